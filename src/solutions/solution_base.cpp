@@ -1,0 +1,189 @@
+#include "solutions/solution_base.h"
+
+#include <cstring>
+
+#include "solutions/solution_strings.h"
+
+namespace veld {
+
+namespace {
+
+void PutLE32(unsigned char* p, std::int32_t n) {
+  const auto u = static_cast<std::uint32_t>(n);
+  p[0] = static_cast<unsigned char>(u & 0xFFu);
+  p[1] = static_cast<unsigned char>((u >> 8) & 0xFFu);
+  p[2] = static_cast<unsigned char>((u >> 16) & 0xFFu);
+  p[3] = static_cast<unsigned char>((u >> 24) & 0xFFu);
+}
+
+std::int32_t GetLE32(const unsigned char* p) {
+  const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+  return static_cast<std::int32_t>(u);
+}
+
+}  // namespace
+
+CSolutionBase::CSolutionBase() : m_strCasingRadiusName(SolutionString(kStrCasingRadius)) {}
+
+CSolutionBase::~CSolutionBase() = default;
+
+// ---- Identity and strings ------------------------------------------------------------
+
+int CSolutionBase::GetTestType() const {
+  if (m_bConstantHead) return kConstantHeadTest;
+  if ((m_nIndex & 0xFF00) != 0) return kSlugTest;
+  return kPumpingTest;
+}
+
+std::string CSolutionBase::GetListTitle() const {
+  const auto nTab = m_strTitle.find('\t');
+  return nTab == std::string::npos ? m_strTitle : m_strTitle.substr(nTab + 1);
+}
+
+const std::string& CSolutionBase::GetDisplayName() const {
+  return m_strDisplayName.empty() ? m_strShortName : m_strDisplayName;
+}
+
+const char* CSolutionBase::GroupName(int nGroup) {
+  switch (nGroup) {
+    case kGroupConfined: return "Confined";
+    case kGroupLeaky: return "Leaky";
+    case kGroupUnconfined: return "Unconfined";
+    case kGroupFractured: return "Fractured";
+    default: return "";
+  }
+}
+
+void CSolutionBase::SetCode(std::uint32_t nCode) {
+  m_nGroup = static_cast<int>(nCode >> 16);
+  m_nIndex = static_cast<int>(nCode & 0xFFFFu);
+}
+
+void CSolutionBase::SetTitleText(const std::string& strText) {
+  m_strTitle = std::string(GroupName(m_nGroup)) + "\t" + strText;
+}
+
+void CSolutionBase::SetHelpTopic(const std::string& strTopic) {
+  m_strHelpKey = std::string(GroupName(m_nGroup)) + ">" + strTopic;
+}
+
+void CSolutionBase::Notify(SolutionNotice kind, const std::string& strText) const {
+  if (m_notifier) m_notifier(kind, strText);
+}
+
+// ---- Options and defaults ---------------------------------------------------------------
+
+int CSolutionBase::FindDefaultOption() const {
+  for (size_t i = 0; i < m_optionNames.size(); ++i)
+    if (m_optionNames[i].find("default") != std::string::npos) return static_cast<int>(i) + 1;
+  return 1;
+}
+
+void CSolutionBase::SetConstantHeadDefaults() {
+  m_bBoundaries = false;
+  m_bConstantHead = true;
+  m_bAgarwal = true;
+  m_bComposite = false;
+  m_bRecovery = true;
+  m_bConstantHeadCompanion = true;
+  m_bImageWells = false;
+  m_bWellLoss = false;
+  m_nFamilyOption = 0;
+  m_nDefaultTransform = kTransformConstantHead;
+}
+
+void CSolutionBase::SetConstantHeadRecoveryDefaults() {
+  m_bComposite = false;
+  m_bConstantHead = true;
+  m_bAgarwal = true;
+  m_bRecovery = true;
+  m_bImageWells = false;
+  m_bWellLoss = false;
+  m_nFamilyOption = 0;
+}
+
+// ---- Solution record ----------------------------------------------------------------------
+
+void CSolutionBase::StoreRecord(unsigned char out[kRecordSize]) {
+  m_bSerializing = true;
+  PutLE32(out, m_nRecordWord);
+  PutLE32(out + 4, m_nIndex);
+  PutLE32(out + 8, m_nGroup);
+  PutLE32(out + 12, m_nSelectedOption);
+  m_bSerializing = false;
+}
+
+void CSolutionBase::LoadRecord(const unsigned char in[kRecordSize]) {
+  m_bSerializing = true;
+  // The stored record word, index and group are read past: the object keeps the
+  // identity it was constructed with.
+  const int nOption = GetLE32(in + 12);
+  m_nSelectedOption = nOption < 1 || nOption > static_cast<int>(m_optionNames.size()) ? FindDefaultOption() : nOption;
+  m_bSerializing = false;
+}
+
+// ---- Root bodies of the virtual operations ------------------------------------------------
+
+int CSolutionBase::InitParameters(CVeldDoc&) { return 0; }
+void CSolutionBase::StoreParameters(CVeldDoc&) {}
+int CSolutionBase::ReportDerivedParameters(CVeldDoc&) { return 0; }
+
+bool CSolutionBase::UsesPumpingPeriodOnly() const {
+  return ((m_nDefaultTransform >> 8) & kTimePumpingOnly) != 0 || (m_bConstantHead && !m_bRecovery);
+}
+
+bool CSolutionBase::UsesRecoveryPeriodOnly() const {
+  return ((m_nDefaultTransform >> 8) & kTimeRecoveryRatio) != 0 || (m_bConstantHead && m_bRecovery);
+}
+
+int CSolutionBase::GetAuxLabel(std::string&) const { return 0; }
+double CSolutionBase::GetAuxValue() const { return 0.0; }
+int CSolutionBase::GetAuxInput(const double*, double&) const { return 0; }
+int CSolutionBase::DampingFromGeometry(double, double, double&) { return 0; }
+int CSolutionBase::FindFamilyIndex(double) const { return 0; }
+double CSolutionBase::FamilyValueAt(int) const { return 0.0; }
+void CSolutionBase::FamilyToRatio(double, double, double, double&) const {}
+void CSolutionBase::RatioToFamily(double, double, double, double&) const {}
+double CSolutionBase::FunctionValue(double) { return 0.0; }
+void CSolutionBase::RootFunction(double, double&, double&) {}
+
+// ---- Rules on the parameter record ------------------------------------------------------------
+
+void CSolutionBase::ApplyRootParameterFactors(const std::string* pNames, double* pFactors, int nCount,
+                                              double dTransmissivityFactor, double dConductivityFactor,
+                                              bool bShowButlerCD) {
+  for (int i = 1; i <= nCount; ++i) pFactors[i] = 1.0;
+  if (nCount >= 1) {
+    if (pNames[1] == "T")
+      pFactors[1] = dTransmissivityFactor;
+    else if (pNames[1] == "K" || pNames[1] == "Kr")
+      pFactors[1] = dConductivityFactor;
+  }
+  for (int i = 2; i <= 3 && i <= nCount; ++i)
+    if (pNames[i] == "C(D)" && bShowButlerCD) pFactors[i] = 2.0;
+  if (nCount >= 4 && (pNames[4] == "K'" || pNames[4] == "Kr'")) pFactors[4] = dConductivityFactor;
+}
+
+int CSolutionBase::ParameterCountForPlot(int nPlotType, const std::string& strLastName) const {
+  if (m_bConstantHead && (nPlotType == 1 || nPlotType == 6) && strLastName == m_strCasingRadiusName)
+    return m_nParamCount - 1;
+  return m_nParamCount;
+}
+
+int CSolutionBase::LeakanceFromRB(const std::string* pNames, const double* pValues, int nCount, double r,
+                                  double& dLeakance, int nWhich) const {
+  if (m_nGroup != kGroupLeaky || !(r > 0.0)) return 0;
+  int nWanted = nWhich == 1 ? 1 : 2;
+  for (int i = 1; i <= nCount; ++i) {
+    if (pNames[i].find("r/B") == std::string::npos && pNames[i].find("1/B") == std::string::npos) continue;
+    if (--nWanted > 0) continue;
+    const double v = pValues[i];
+    if (!(v > 0.0)) return 0;
+    dLeakance = pValues[1] * v * v / (r * r);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace veld

@@ -1,0 +1,50 @@
+#include "solutions/solution_strings.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace veld {
+
+namespace {
+
+struct StringEntry {
+  int nId;
+  const char* pText;
+};
+
+// Sorted by id.
+constexpr StringEntry kStrings[] = {
+    {48, "T"},          {49, "S"},           {50, "Sy"},          {51, "Kz/Kr"},
+    {52, "Sw"},         {53, "r(c)"},        {54, "r(w)"},        {55, "alpha"},
+    {56, "Le/g"},       {57, "Kr"},          {58, "Ss"},          {59, "Kr'"},
+    {60, "Ss'"},        {61, "Kz/Kr'"},      {62, "K"},           {63, "y0"},
+    {64, "Rf"},         {65, "Kx"},          {66, "Ky/Kx"},       {67, "Lf"},
+    {68, "K'"},         {69, "Sf"},          {70, "T'"},          {71, "S'"},
+    {72, "b"},          {73, "Lt"},          {74, "C"},           {75, "P"},
+    {76, "Theis"},      {77, "Cooper-Jacob"}, {78, "Theis (Step Test)"},
+    {79, "Papadopulos-Cooper"},              {80, "Theis (Recovery)"},
+    {86, "Hantush-Jacob"},                   {87, "Hantush"},
+    {102, "Bouwer-Rice"}, {103, "Hvorslev"}, {104, "Dagan"},
+    {110, "Peres-Onur-Reynolds"},            {117, "B"},
+    {140, "C(D)"},      {151, "Lh"},         {154, "Papadopulos (anisotropic)"},
+    {158, "S/S'"},      {163, "Wf"},         {177, "n"},          {179, "beta"},
+    {180, "betaobs"},   {181, "alphaobs"},   {182, "F1"},         {183, "F1obs"},
+    {184, "psi"},       {185, "psiobs"},     {186, "Le"},         {187, "Le(o)"},
+    {190, "Rc"},        {192, "H-b"},        {196, "A"},          {197, "v(0)"},
+    {198, "T2"},        {199, "S2"},         {200, "T1"},         {201, "S1"},
+    {202, "Xi"},        {203, "Yi"},         {206, "a(c)"},       {207, "a(k)"},
+    {208, "b(u)"},      {209, "Tx'x'"},      {210, "Ty'y'/Tx'x'"}, {212, "k"},
+    {214, "Tc"},        {215, "Sc"},         {216, "Wd"},         {217, "K'/b'"},
+    {218, "X(s)"},      {219, "W(s)"},       {220, "K(s)/b(s)"},  {221, "X(b)"},
+    {222, "W(b)"},      {224, "kD"},
+};
+
+}  // namespace
+
+const char* SolutionString(int nId) {
+  const auto* it = std::lower_bound(std::begin(kStrings), std::end(kStrings), nId,
+                                    [](const StringEntry& e, int n) { return e.nId < n; });
+  return it != std::end(kStrings) && it->nId == nId ? it->pText : "";
+}
+
+}  // namespace veld

@@ -1,0 +1,13 @@
+#pragma once
+// The solutions' share of the string table: parameter names and short names
+// that the solution classes load by id. One table, so a name is spelt once.
+
+namespace veld {
+
+// The text of string nId; "" for an id the table does not hold.
+const char* SolutionString(int nId);
+
+// Ids that code refers to by name.
+inline constexpr int kStrCasingRadius = 53;  // "r(c)"
+
+}  // namespace veld
