@@ -3,20 +3,27 @@
 // no meaning, so a series that holds n values has size n + 1. The owner keeps the
 // count of meaningful values (several parallel series often share one count).
 //
-// Growth follows the classic step: the capacity grows by (size + 1) / 8, clamped
-// to 4..1024 elements, so a series filled one point at a time does not reallocate
-// on every point. No series holds more than kMaxIndex values; a request beyond
-// that, or an allocation that fails, leaves the series as it was and returns false.
-// The owner then marks itself out of memory and reports once.
+// Growth follows the class library's rule: when a size exceeds the capacity, the
+// capacity becomes max(capacity + step, size). The step is either given by the
+// caller (Reserve: one eighth of the target size) or, by default, one eighth of
+// the current size; both are clamped to 4..1024 elements, so a series filled one
+// point at a time does not reallocate on every point. No series holds more than
+// kMaxSeriesIndex values; a request beyond that, or an allocation that fails,
+// leaves the series as it was and returns false. The owner then marks itself out
+// of memory and reports once (kMsgOutOfMemory).
 
 #include <algorithm>
 #include <cassert>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace veld {
 
 inline constexpr int kMaxSeriesIndex = 65535;  // largest 1-based index any series holds
+
+// The one text shown (stop icon) when an array of the data model cannot grow.
+inline constexpr const char* kMsgOutOfMemory = "Insufficient resources available for memory allocation.";
 
 namespace series_detail {
 // Test hook: the number of further growths that succeed before one is made to
@@ -31,8 +38,9 @@ inline int& FailAfter() {
 // Makes the growth after nGrowths more succeed fail once (tests only).
 inline void SimulateSeriesAllocationFailure(int nGrowths) { series_detail::FailAfter() = nGrowths; }
 
-// The growth step for a series whose size is nSize.
-inline int SeriesGrowStep(int nSize) { return std::clamp((nSize + 1) / 8, 4, 1024); }
+// The growth step that belongs to nElements elements: nElements / 8 within 4..1024.
+// Reserve passes the target size, the default growth the current size.
+inline int SeriesGrowStep(int nElements) { return std::clamp(nElements / 8, 4, 1024); }
 
 template <class T>
 class Series {
@@ -45,16 +53,27 @@ public:
   bool IsEmpty() const { return m_data.empty(); }
 
   // Resizes to nNewSize elements (index nNewSize - 1 becomes valid). New elements
-  // are value-initialised. Returns false, unchanged, when the size exceeds the
-  // series limit or memory runs out.
-  bool SetSize(int nNewSize) {
+  // are value-initialised. nGrowBy > 0 is the step taken when the capacity must
+  // grow; otherwise the default step of the current size. Returns false, unchanged,
+  // when the size exceeds the series limit or memory runs out.
+  bool SetSize(int nNewSize, int nGrowBy = 0) {
     if (nNewSize < 0 || nNewSize > kMaxSeriesIndex + 1) return false;
-    if (nNewSize > GetCapacity() && !Grow(nNewSize)) return false;
+    if (nNewSize > GetCapacity() && !Grow(nNewSize, nGrowBy > 0 ? nGrowBy : SeriesGrowStep(GetSize())))
+      return false;
     m_data.resize(static_cast<size_t>(nNewSize));
     return true;
   }
 
-  // Makes index i valid, growing when needed.
+  // Makes indices 1..n valid: a series shorter than n + 1 elements grows to
+  // exactly n + 1 with the step (n + 1) / 8; a longer one is left alone.
+  // n = 0 succeeds at once, a negative n fails.
+  bool Reserve(int n) {
+    if (n < 0) return false;
+    if (n == 0 || GetSize() >= n + 1) return true;
+    return SetSize(n + 1, SeriesGrowStep(n + 1));
+  }
+
+  // Makes index i valid, growing by the default step when needed.
   bool EnsureIndex(int i) { return i < GetSize() || SetSize(i + 1); }
 
   T& operator[](int i) {
@@ -70,19 +89,21 @@ public:
 
   T* Data() { return m_data.data(); }
   const T* Data() const { return m_data.data(); }
-  void RemoveAll() { m_data.clear(); m_data.shrink_to_fit(); }
+  void RemoveAll() {
+    m_data.clear();
+    m_data.shrink_to_fit();
+  }
 
   bool operator==(const Series&) const = default;
 
 private:
-  bool Grow(int nNewSize) {
+  bool Grow(int nNewSize, int nStep) {
     int& nFailAfter = series_detail::FailAfter();
     if (nFailAfter == 0) {
       nFailAfter = -1;
       return false;
     }
     if (nFailAfter > 0) --nFailAfter;
-    const int nStep = SeriesGrowStep(GetSize());
     const int nCap = std::min(std::max(GetCapacity() + nStep, nNewSize), kMaxSeriesIndex + 1);
     try {
       m_data.reserve(static_cast<size_t>(nCap));

@@ -19,16 +19,35 @@ public:
     return n;
   }
   void ShowBalloonTip(const BalloonRequest& rq) override { m_balloons.push_back(rq); }
+  // Records what the sheet was given; answers with the scripted record, or
+  // Cancel when none was queued.
+  bool RunUnitsSheet(UnitsSheetData& data) override {
+    m_unitsSheets.push_back(data);
+    if (m_unitsAnswers.empty()) return false;
+    data = m_unitsAnswers.front();
+    m_unitsAnswers.pop_front();
+    return true;
+  }
 
   void QueueAnswer(int nResult) { m_answers.push_back(nResult); }
+  void QueueUnitsSheet(const UnitsSheetData& data) { m_unitsAnswers.push_back(data); }
+  const std::vector<UnitsSheetData>& UnitsSheets() const { return m_unitsSheets; }
   const std::vector<MessageRequest>& Messages() const { return m_messages; }
   const std::vector<BalloonRequest>& Balloons() const { return m_balloons; }
-  void Clear() { m_messages.clear(); m_balloons.clear(); m_answers.clear(); }
+  void Clear() {
+    m_messages.clear();
+    m_balloons.clear();
+    m_answers.clear();
+    m_unitsSheets.clear();
+    m_unitsAnswers.clear();
+  }
 
 private:
   std::vector<MessageRequest> m_messages;
   std::vector<BalloonRequest> m_balloons;
   std::deque<int> m_answers;
+  std::vector<UnitsSheetData> m_unitsSheets;
+  std::deque<UnitsSheetData> m_unitsAnswers;
 };
 
 }  // namespace veld

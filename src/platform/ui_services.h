@@ -31,11 +31,22 @@ struct BalloonRequest {
   int nDisplayMs = 30000;
 };
 
+// The units editor: the test type and the four settings go in (length, time,
+// rate and conductivity units); after OK all nine unit strings come back, the
+// derived ones rebuilt from the settings.
+struct UnitsSheetData {
+  int nTestType = 0;
+  std::string strLengthUnits, strTimeUnits, strRateUnits, strHyKUnits;
+  std::string strRateVolumeUnits, strRateTimeUnits, strRateUnitText, strKLengthUnits, strKTimeUnits;
+};
+
 class UiServices {
 public:
   virtual ~UiServices() = default;
   virtual int MessageBox(const MessageRequest& rq) = 0;
   virtual void ShowBalloonTip(const BalloonRequest& rq) = 0;
+  // Runs the units editor on the record; true after OK.
+  virtual bool RunUnitsSheet(UnitsSheetData& data) = 0;
 
   // Convenience: a box with an OK button and the exclamation icon unless named.
   int Message(const std::string& strText, MsgIcon nIcon = MsgIcon::Exclamation,

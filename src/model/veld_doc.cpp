@@ -1,0 +1,61 @@
+// CVeldDoc: construction, view notification and memory reporting.
+
+#include "model/veld_doc.h"
+
+#include <algorithm>
+
+#include "platform/ui_services.h"
+
+namespace veld {
+
+CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profile) {
+  // The parameter record holds 19 parameters at most; element 0 is unused.
+  bool bOk = true;
+  for (Series<double>* p : {&m_paramValues, &m_paramEstimates, &m_paramInitial, &m_paramFactors, &m_paramMin,
+                            &m_paramMax, &m_paramStdErrors, &m_paramSaved, &m_paramLowerLimit, &m_paramUpperLimit})
+    bOk = bOk && p->SetSize(kParamRecordSize);
+  bOk = bOk && m_paramCorrelations.SetSize(kCorrelationSize);
+  for (Series<int>* p : {&m_paramActive, &m_paramKinds, &m_familyParams, &m_familyCurveKinds})
+    bOk = bOk && p->SetSize(kParamRecordSize);
+  bOk = bOk && m_paramNames.SetSize(kParamRecordSize) && m_paramUnits.SetSize(kParamRecordSize);
+  // The per-observation results start with room for element 0 only.
+  bOk = bOk && m_residuals.SetSize(1) && m_sortedResiduals.SetSize(1);
+  if (!bOk) ReportOutOfMemory();
+
+  SetNamedDefaults();
+}
+
+CVeldDoc::~CVeldDoc() = default;
+
+void CVeldDoc::AddObserver(IDocObserver* pObserver) {
+  if (pObserver && std::find(m_observers.begin(), m_observers.end(), pObserver) == m_observers.end())
+    m_observers.push_back(pObserver);
+}
+
+void CVeldDoc::RemoveObserver(IDocObserver* pObserver) {
+  m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), pObserver), m_observers.end());
+}
+
+void CVeldDoc::UpdateAllViews(int nHint) {
+  // A view may detach itself while it handles the hint: walk a copy.
+  const std::vector<IDocObserver*> observers = m_observers;
+  for (IDocObserver* p : observers)
+    if (std::find(m_observers.begin(), m_observers.end(), p) != m_observers.end()) p->OnUpdate(nHint);
+}
+
+void CVeldDoc::ReportOutOfMemory() {
+  m_bOutOfMemory = 1;
+  m_ui.MessageBox(MessageRequest{kMsgOutOfMemory, {}, MsgIcon::Stop, MsgButtons::Ok});
+}
+
+int CVeldDoc::ReserveObservationSpace(int n) {
+  if (n <= 0) return 0;
+  if (!m_residuals.Reserve(n) || !m_sortedResiduals.Reserve(n)) {
+    ReportOutOfMemory();
+    return 0;
+  }
+  m_nReservedObservations = n + 1;
+  return 1;
+}
+
+}  // namespace veld

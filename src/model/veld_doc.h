@@ -1,0 +1,446 @@
+#pragma once
+// CVeldDoc: the in-memory data set of one document window and everything of its
+// analysis. Views, sheets, wizards and estimators read and change the members
+// directly (they are public on purpose) and then run the common refresh: data
+// check, modified flag, view notification through UpdateAllViews.
+//
+// The document never shows anything itself: it speaks to the user through the
+// injected UiServices and reads its defaults through the injected Profile.
+//
+// Members follow the declaration order of the original data model, group by
+// group. Arrays called 1-based leave element 0 without meaning.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/doc_observer.h"
+#include "model/series.h"
+#include "platform/profile.h"
+
+namespace veld {
+
+class UiServices;
+class CSolutionBase;
+class CWell;
+
+// Sizes of the parameter record: 19 parameters at most (1-based, 20 elements)
+// and a correlation matrix of 401 elements.
+inline constexpr int kParamRecordSize = 20;
+inline constexpr int kMaxParams = kParamRecordSize - 1;
+inline constexpr int kCorrelationSize = 401;
+
+// The named parameter store: 71 slots, 65 of them keep their value in
+// m_namedValues; the others live in aquifer members (see NamedValueIndex).
+inline constexpr int kNamedSlots = 71;
+inline constexpr int kNamedValues = 65;
+
+// The catalogue of selectable solutions (solution_catalogue.cpp).
+inline constexpr int kCatalogueSize = 90;
+
+// Plot types 1..17; per-plot-type arrays with axes run 1..14 (15 entries).
+inline constexpr int kPlotTypeCount = 17;
+inline constexpr int kAxisPlotTypes = 15;
+
+// Test types.
+enum TestType : int { kTestNone = 0, kTestPumping = 1, kTestSlug = 2, kTestConstantHead = 3 };
+
+// Indices into m_viewOptions (0-based) of the three switches the profile gives.
+inline constexpr int kViewShowValidDisplacement = 6;
+inline constexpr int kViewShowNormalizedHead = 7;
+inline constexpr int kViewShowButlerCD = 10;
+
+// A font as the data set keeps it. The GUI makes a QFont from it; the heights
+// are those of the fonts created for screen and printer (0 while none exists).
+struct FontRecord {
+  std::string strFaceName = "Arial";
+  int nPointSize = 11;
+  int nWeight = 400;  // 400 is the normal weight
+  int nScreenHeight = 0;
+  int nPrinterHeight = 0;
+};
+
+// A time window of the estimation: a switch and a start and end time.
+struct EstimationWindow {
+  int bEnabled = 0;
+  double dStart = 0.0;
+  double dEnd = 0.0;
+};
+
+// Extents of one grid-export plane or section.
+struct GridExtent {
+  std::string strGridFile;  // used by the plan only
+  double dXMin = -100.0, dYMin = 0.0, dXMax = 100.0, dYMax = 1.0;
+  int nXLines = 11, nYLines = 11;
+  double dDepthMin = 0.0, dDepthMax = 1.0;  // plan only
+  double dSlice = 0.0;                      // sections only
+  double dTime = 1.0;
+};
+
+class CVeldDoc {
+public:
+  // A new document with the defaults of an empty profile. The full reading of
+  // the user's profile defaults comes with the profile loader.
+  CVeldDoc(UiServices& ui, Profile& profile);
+  ~CVeldDoc();
+  CVeldDoc(const CVeldDoc&) = delete;
+  CVeldDoc& operator=(const CVeldDoc&) = delete;
+
+  UiServices& Ui() { return m_ui; }
+  Profile& Prof() { return m_profile; }
+
+  // ---- views -------------------------------------------------------------
+  void AddObserver(IDocObserver* pObserver);
+  void RemoveObserver(IDocObserver* pObserver);
+  // Calls OnUpdate(nHint) on every observer in the order they were added.
+  void UpdateAllViews(int nHint);
+  void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+  bool IsModified() const { return m_bModified; }
+
+  // ---- memory ------------------------------------------------------------
+  // Marks the document out of memory and shows the memory-exhaustion message.
+  void ReportOutOfMemory();
+  // Grows both per-observation result arrays to at least n + 1 entries; 0 for
+  // n = 0 or when memory runs out (reported once), else 1.
+  int ReserveObservationSpace(int n);
+
+  // ---- parameter record and named store (veld_doc_params.cpp) ------------
+  // Puts the constructor defaults into the named store and the aquifer members.
+  void SetNamedDefaults();
+  // Value of named slot j wherever it lives; slot 30 has none and reads 0.
+  double GetNamedValue(int nSlot) const;
+  // Writes the value of named slot j wherever it lives; slot 30 ignores it.
+  void SetNamedValue(int nSlot, double dValue);
+  // Index into m_namedValues of slot j, -1 when the slot keeps its value in an
+  // aquifer member or has none.
+  static int NamedValueIndex(int nSlot);
+
+  void UpdateSolutionState(int bRefreshToolbar, int bKeepFamily);
+  void ApplySolutionToDocument(int bRefreshToolbar, int bPushUndo);
+  void CopySolutionCaps();
+  void CopySolutionOptions();
+  void CopySolutionTransform();
+  void NotifySolutionChanged();
+  int SetShowNormalizedHead(int nValue);
+  // True while the record does not describe the current solution: no solution
+  // is chosen, or the chosen one has not filled it yet (its InitParameters did
+  // not run because the data had errors). A stale record is never written back.
+  bool IsParamRecordStale() const { return m_bParamRecordStale; }
+
+  // ---- units (veld_doc_units.cpp) ----------------------------------------
+  void ComputeUnitFactors();
+  double ConvertConductivityToCmSec(double dK);
+  double ConvertTransmissivityToSqCmSec(double dT);
+  void UpdateParameterUnits();
+  std::string UnitLabelForParameter(int nKind) const;
+  // The label of a parameter of unit kind nKind in the current units.
+  std::string ParameterUnitLabel(int nKind) const;
+  // Rebuilds the rate and conductivity unit strings from the two settings.
+  void DeriveUnitStrings();
+
+  // ---- solution catalogue (veld_doc_solutions.cpp) -----------------------
+  // The catalogue entry with this code, the first in catalogue order; null
+  // when none has it.
+  CSolutionBase* FindSolution(int nCode) const;
+  int GetSolutionCode() const { return m_nSolutionGroup << 16 | m_nSolutionIndex; }
+
+  // =======================================================================
+  // Members in declaration order.
+
+  // 1. Undo list (snapshots arrive with the undo history).
+  int m_nUndoPos = 0;
+  int m_nUndoLast = 0;
+  int m_bUndoEnabled = 1;
+
+  // 2. State flags.
+  int m_bLowResources = 0;
+  int m_bOutOfMemory = 0;
+  int m_bObsDataValid = 0;
+  int m_bDataValid = 0;
+  int m_bForwardSolution = 0;
+  int m_bLoadFailed = 0;
+  int m_bDataChanged = 1;
+  int m_bTemplateLoad = 0;
+  int m_bMounding = 0;
+  int m_bRecomputeCurves = 1;
+
+  // 3. Parameter record of the current solution (1-based; kParamRecordSize
+  // elements, the correlations kCorrelationSize).
+  Series<double> m_paramValues;
+  Series<double> m_paramEstimates;
+  Series<double> m_paramInitial;
+  Series<double> m_paramFactors;
+  Series<double> m_paramMin;
+  Series<double> m_paramMax;
+  Series<double> m_paramStdErrors;
+  Series<double> m_paramCorrelations;
+  Series<double> m_paramSaved;
+  Series<double> m_paramLowerLimit;
+  Series<double> m_paramUpperLimit;
+  Series<int> m_paramActive;
+  Series<int> m_paramKinds;
+  int m_nParamCount = 0;
+  Series<std::string> m_paramNames;
+  Series<std::string> m_paramUnits;
+  Series<int> m_familyParams;
+  Series<int> m_familyCurveKinds;
+
+  // 4. Estimation and residual statistics.
+  double m_dEstResidualMean = 0.0;
+  double m_dEstResidualVariance = 0.0;
+  double m_dEstResidualStdError = 0.0;
+  int m_nResidualCount = 0;
+  int m_nEstimateCount = 0;
+  int m_bDistanceDrawdownResults = 0;
+  double m_dResidualSumSquares = 0.0;
+  double m_dResidualMean = 0.0;
+  int m_nResiduals = 0;
+  Series<double> m_residuals;  // 1-based, observation order
+  double m_dSimulatedMin = 0.0, m_dSimulatedMax = 0.0;
+  double m_dResidualMin = 0.0, m_dResidualMax = 0.0;
+  Series<double> m_sortedResiduals;  // 1-based, ascending
+  int m_nReservedObservations = 1;   // capacity given by ReserveObservationSpace
+
+  // 5. Named parameter store.
+  std::array<double, kNamedValues> m_namedValues{};
+  std::array<double, kNamedSlots> m_namedMin{};
+  std::array<double, kNamedSlots> m_namedMax{};
+  std::array<int, kNamedSlots> m_namedActive{};
+
+  // 6. Axis-title templates (filled with the axis settings).
+  std::array<std::string, 9> m_strTimeTitles;
+  std::array<std::string, 6> m_strDispTitles;
+
+  // 7. Annotations.
+  std::string m_strTitle, m_strCompany, m_strClient, m_strProjNo, m_strLocation;
+  std::string m_strTestWell, m_strObsWell, m_strTestDate, m_strNotes;
+
+  // 8. Aquifer values.
+  double m_dThickness = 1.0;       // saturated thickness b
+  double m_dAnisotropy = 1.0;      // Kz/Kr
+  double m_dSlabThickness = 1.0;   // slab-shaped blocks
+  double m_dSphereDiameter = 1.0;  // spherical blocks
+  double m_dFractureLength = 1.0;  // vertical fracture
+  double m_dFractureRadius = 1.0;  // horizontal fracture
+  double m_dFractureDepth = 0.0;   // horizontal fracture below the aquifer top
+  double m_dWedgeAngle = 0.0;      // degrees
+  double m_dTrenchLength = 1.0;
+  double m_dAquitardThickness1 = 1.0;
+  double m_dAquitardThickness2 = 1.0;
+
+  // 9. Aquifer model objects (layers, system and boundaries arrive with their
+  // classes) and the image-well and mound settings.
+  double m_dImageTolerance = 1e-5;  // relative convergence of image-well series
+  int m_nReflectionLimit = 1000;
+  int m_nMaxReflections = 3;
+  int m_bUseMaxReflections = 0;
+  double m_dStripXL = 0.0;
+  double m_dStripW = 1.0;
+  double m_dMoundK = 1.0, m_dMoundSy = 0.1, m_dMoundB = 1.0, m_dMoundW = 0.01;
+  double m_dMoundX = 0.0, m_dMoundY = 0.0, m_dMoundR = 1.0, m_dMoundXL = 1.0;
+  double m_dMoundYL = 1.0, m_dMoundT0 = 1.0;
+  int m_bMoundBoundaries = 0;
+  double m_dMoundTolerance = 1e-5;
+  int m_nMoundReflectionLimit = 1000;
+
+  // 10. Well counts and switches (the older per-type records arrive with their
+  // classes).
+  int m_nPumpingWells = 0;
+  int m_nObservationWells = 0;
+  int m_bBoundariesEnabled = 0;
+  int m_bStripEnabled = 0;
+
+  // 11. Data ranges of the data summary.
+  double m_dTimeMin = 0.0, m_dTimeMax = 0.0;  // smallest positive and largest time
+  double m_dDefaultTimeMin = 0.01, m_dDefaultTimeMax = 1440.0;
+  double m_dTimeR2Min = 0.0, m_dTimeR2Max = 0.0;  // t/r^2
+  double m_dAgarwalMin = 0.0, m_dAgarwalMax = 0.0;
+  double m_dRecoveryTimeMin = 0.0, m_dRecoveryTimeMax = 0.0;
+  double m_dDispMin = 0.0, m_dDispMinPositive = 0.0, m_dDispMax = 0.0;
+  double m_dNormDispMin = 0.0, m_dNormDispMax = 0.0;
+  double m_dDerivMin = 0.0, m_dDerivMinPositive = 0.0, m_dDerivMax = 0.0;
+  double m_dRadiusMin = 0.0, m_dRadiusMax = 0.0;
+  double m_dRateMin = 0.0, m_dRateMax = 0.0;
+  double m_dRefDistance = 1.0;  // r_ref
+  int m_nObservations = 0;      // observation points of all observation wells
+
+  // 12. Slug-test values.
+  double m_dSlugH0 = 1.0;             // initial displacement H0
+  double m_dSlugCasingRadius = 0.1;   // r(c)
+  double m_dSlugWellRadius = 0.1;     // r(w)
+  double m_dSlugSkinRadius = 0.1;     // r(sk)
+  double m_dSlugScreenLength = 1.0;
+  double m_dSlugScreenBottom = 1.0;   // depth to the screen bottom
+  double m_dSlugDepth = 0.0;
+  double m_dSlugStaticColumn = 1.0;   // static water column H
+  std::array<int, 3> m_slugCorrections{0, 1, 1};
+  double m_dKinematicViscosity = 1.2e-6;  // square metres per second
+  double m_dGravity = 9.80665;            // metres per square second
+
+  // 13. Units.
+  std::string m_strLengthUnits = "ft";
+  std::string m_strTimeUnits = "min";
+  std::string m_strRateUnits = "consistent";
+  std::string m_strRateVolumeUnits = "ft";
+  std::string m_strRateTimeUnits = "min";
+  std::string m_strRateUnitText = "cu. ft/min";
+  std::string m_strHyKUnits = "consistent";
+  std::string m_strKLengthUnits = "ft";
+  std::string m_strKTimeUnits = "min";
+  int m_nLengthCode = 1;  // unit codes of older keyword data sets
+  int m_nTimeCode = 2;
+  int m_nRateCode = 0;
+  double m_dRateFactor = 1.0;
+  double m_dConductivityFactor = 1.0;
+  double m_dTransmissivityFactor = 1.0;
+
+  // 14. Test and view state.
+  int m_nTestType = kTestNone;
+  std::vector<std::string> m_errorList;
+  std::vector<std::string> m_obsDataList;
+  int m_nPlotType = 17;
+  std::array<int, 11> m_viewOptions{1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::array<int, kAxisPlotTypes> m_xLogAxis{0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<int, kAxisPlotTypes> m_yLogAxis{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0};
+  std::array<int, 5> m_axisPermissions{};
+  int m_nFamilyKind = 0;
+  int m_nFamilyParam = 0;
+  int m_nFamilyOption = 0;
+  int m_nTransformCode = 0;  // low byte displacement transform, second byte time transform
+  // Cleared by UpdateSolutionState; the active view sets it when it copies its
+  // state into the document.
+  int m_bViewStateCopied = 0;
+
+  // 15. Curve and derivative settings.
+  double m_dCriticalU = 0.01;
+  double m_dRecoveryStorativity = 0.001;
+  int m_nFamilyMode = 1;
+  double m_dFamilyUpperMultiplier = 2.0;
+  double m_dFamilyLowerMultiplier = 0.5;
+  int m_nCurveResolution = 100;
+  int m_nPeriodResolution = 1;
+  int m_bStandardAxes = 1;
+  int m_nDerivMethod = 1;
+  int m_nDerivParam = 1;
+  double m_dDerivParam1 = 0.2, m_dDerivParam2 = 0.2;
+  int m_bSlugDerivOfLog = 0;
+  double m_dDistanceDrawdownTime = -1.0;  // plot type 14; -1 until set
+
+  // 16. Axis settings (the per-plot-type ranges arrive with the axis settings).
+  int m_nXLabelUnits = 0;
+  int m_nYLabelUnits = 0;
+  std::array<std::string, kAxisPlotTypes> m_xTitles;  // 1-based by plot type
+  std::array<std::string, kAxisPlotTypes> m_yTitles;
+  int m_nGraphLines = 0;
+  int m_nMinorGraphLines = 0;
+  int m_nBase10Format = 0;
+  double m_dScaleFactor = 1.0;
+
+  // 17. Colours, line styles and fonts. Curve kinds in the order type curve,
+  // family, Theis curve, fitted line, derivative curve, discharge curve.
+  COLORREF m_clrReport = 0, m_clrAxes = 0, m_clrLegend = 0, m_clrLegendTitle = 0, m_clrProjInfo = 0;
+  std::array<COLORREF, 6> m_curveColors{16711680, 8421504, 255, 16711680, 16711680, 16711680};
+  int m_nAxisThickness = 1;
+  int m_nTickThickness = 1;
+  std::array<int, 6> m_curveStyles{0, 2, 2, 0, 0, 0};
+  std::array<int, 6> m_curveThickness{1, 1, 1, 1, 1, 1};
+  FontRecord m_fontReport{"Arial", 11, 400};
+  FontRecord m_fontAxes{"Arial", 11, 400};
+  FontRecord m_fontLegend{"Arial", 11, 400};
+  FontRecord m_fontLegendTitle{"Arial", 36, 400};
+  FontRecord m_fontProjInfo{"Arial", 24, 400};
+  FontRecord m_fontCurve{"Arial", 9, 400};
+
+  // 18. Solution selection and the values copied from the current solution.
+  int m_bSolutionChosen = 0;
+  int m_nSolutionGroup = 0;
+  int m_nSolutionIndex = 0;
+  std::string m_strAquiferType;
+  std::string m_strSolutionName;
+  std::string m_strSolutionTitle;
+  int m_bCompositeAvailable = 0;  // capability copies
+  int m_bRecoveryAllowed = 0;
+  int m_bImageWells = 0;
+  int m_bWellLoss = 0;
+  int m_bFirstObsWellOnly = 0;
+  int m_nSelectedOption = 1;
+  // The seven match options in their exchange order.
+  int m_bPartialPenetration = 0;
+  int m_bMultipleWells = 0;
+  int m_bActiveTypeCurves = 0;
+  // (use standard axes is m_bStandardAxes, group 15)
+  int m_nTypeAB = 0;
+  // (convergence level is m_nSelectedOption)
+  int m_bOneClickMatching = 1;
+
+  // 19. Page, legend and report settings.
+  double m_dTopMargin = 0.5, m_dBottomMargin = 0.5, m_dLeftMargin = 0.5, m_dRightMargin = 0.5;  // inches
+  int m_bShowHeader = 1;
+  int m_bShowFooter = 1;
+  std::string m_strHeaderLeft, m_strHeaderRight, m_strFooterLeft, m_strFooterRight;
+  std::string m_strLogoPath;
+  int m_bShowLogo = 0;
+  // Legend: title, file time stamp, project info, aquifer data, well data, shadow.
+  std::array<int, 6> m_legendShow{1, 1, 1, 1, 1, 1};
+  // Report: title, project info, aquifer data, well data.
+  std::array<int, 4> m_reportShow{1, 1, 1, 1};
+  int m_bLegendBeside = 0;
+
+  // 20. Estimation settings and results.
+  int m_nMaxIterations = 25;
+  double m_dRTOL = 1e-10, m_dBTOL = 1e-10, m_dGTOL = 1e-10, m_dETOL = 1e-5;
+  int m_bUpdateDisplay = 1;
+  int m_bShowActivity = 1;
+  EstimationWindow m_windowGeneral;   // other plots
+  EstimationWindow m_windowRecovery;  // plot types 12 and 13
+  EstimationWindow m_windowCurrent;   // the one the evaluation uses
+  int m_bResultsValid = 0;
+  int m_bStatisticsValid = 0;
+  std::string m_strEstimationResult;
+  int m_nInitialLambdaMode = 0;
+  double m_dInitialLambda = 0.0001;
+  int m_nLambdaMethod = 1;
+  double m_dLambdaGamma = 3.0;
+  double m_dLambdaBeta = 2.0;
+  int m_nLambdaP = 3;
+  int m_bDecomposition = 0;
+  int m_nSensitivityMethod = 0;
+  double m_dDecompositionThreshold = 1000000.0;
+  int m_nWeightingMethod = 0;
+
+  // 21. Grid-export settings.
+  std::string m_strContourLevels, m_strPostingData;
+  int m_bGridSlice = 1;
+  int m_bRunSurfer = 0;
+  int m_nGridPlotType = 1;
+  GridExtent m_gridPlan{"", -100.0, -100.0, 100.0, 100.0, 11, 11, 0.0, 1.0, 0.0, 1.0};
+  GridExtent m_gridXZ;
+  GridExtent m_gridYZ;
+
+  // 22. Solution-specific work values (the numerical tables arrive with them).
+  std::array<std::vector<double>, 19> m_familyLists;
+
+  // 23. Solutions.
+  int m_bEstimating = 0;
+  int m_nFamilyParamCount = 0;
+  CSolutionBase* m_pSolution = nullptr;
+  // The catalogue in its fixed order; an entry is null while its class does not
+  // exist in this build.
+  std::array<CSolutionBase*, kCatalogueSize> m_solutions{};
+
+  // 24. Wells: the pumping-well and observation-well lists do not own.
+  std::vector<CWell*> m_pumpingWells;
+  std::vector<CWell*> m_observationWells;
+
+  // The framework's modified flag.
+  bool m_bModified = false;
+
+private:
+  UiServices& m_ui;
+  Profile& m_profile;
+  std::vector<IDocObserver*> m_observers;
+  bool m_bParamRecordStale = true;
+};
+
+}  // namespace veld

@@ -1,0 +1,179 @@
+// Units: the factors between data units, rate units and the units in which
+// conductivity and transmissivity are shown, and the parameter unit labels.
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "model/units.h"
+#include "model/veld_doc.h"
+
+namespace veld {
+
+namespace {
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool Contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
+
+int IndexOf(const std::string& s, std::initializer_list<std::string_view> names) {
+  int i = 0;
+  for (std::string_view n : names) {
+    if (s == n) return i;
+    ++i;
+  }
+  return -1;
+}
+
+// The time unit found in a setting: "sec", "min" or "day", tested in that order.
+const char* FindTimeUnit(const std::string& strSetting) {
+  for (const char* p : {"sec", "min", "day"})
+    if (Contains(strSetting, p)) return p;
+  return nullptr;
+}
+
+}  // namespace
+
+double RateVolumeFactor(const std::string& strLength, const std::string& strVolume) {
+  // Rows: data length ft, m, cm. Columns: volume ft, m, gal, L, Imp. gal.
+  static constexpr double kTable[3][5] = {
+      {1.0, 35.3145, 0.13368, 0.0353145, 0.16054},
+      {0.028317, 1.0, 0.0037854, 0.001, 0.0045461},
+      {28317.0, 1e6, 3785.4, 1000.0, 4546.1},
+  };
+  const int r = IndexOf(strLength, {"ft", "m", "cm"});
+  const int c = IndexOf(strVolume, {"ft", "m", "gal", "L", "Imp. gal"});
+  return r < 0 || c < 0 ? 1.0 : kTable[r][c];
+}
+
+double TimeUnitLength(const std::string& strDataTime, const std::string& strUnit) {
+  // Rows: data time unit. Columns: sec, min, day. A month is 30.4375 days, a year 365.25.
+  static constexpr double kTable[6][3] = {
+      {1.0, 60.0, 86400.0},
+      {0.0166667, 1.0, 1440.0},
+      {0.0000115741, 0.000694444, 1.0},
+      {1.6534391534391535e-6, 0.0000992063492063492, 0.14285714285714285},
+      {3.802570537683474e-7, 0.000022815423226100844, 0.03285420944558522},
+      {3.168808781402895e-8, 1.901285268841737e-6, 0.0027378507871321013},
+  };
+  const int r = IndexOf(strDataTime, {"sec", "min", "day", "week", "month", "year"});
+  const int c = IndexOf(strUnit, {"sec", "min", "day"});
+  return r < 0 || c < 0 ? 1.0 : kTable[r][c];
+}
+
+void ConductivityLengthFactors(const std::string& strLength, const std::string& strKLength, double& dW,
+                               double& dV) {
+  // Rows: data length ft, m, cm. Columns: ft, m, cm, gal/sq. ft.
+  static constexpr double kW[3][4] = {
+      {1.0, 0.3048, 30.48, 1.0},
+      {3.2808, 1.0, 100.0, 3.2808},
+      {0.032808, 0.01, 1.0, 0.032808},
+  };
+  const int r = IndexOf(strLength, {"ft", "m", "cm"});
+  const int c = IndexOf(strKLength, {"ft", "m", "cm", "gal/sq. ft"});
+  dW = 1.0;
+  dV = 1.0;
+  if (r < 0 || c < 0) return;
+  dW = kW[r][c];
+  if (c == 3) dV = 7.481;
+}
+
+void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLength, const std::string& strTime,
+                     std::string& strVolume, std::string& strRateTime, std::string& strLabel) {
+  if (strRateSetting == "consistent") {
+    strVolume = strLength;
+    strRateTime = strTime;
+    strLabel = "cu. " + strLength + "/" + strTime;
+    return;
+  }
+  strLabel = strRateSetting;
+  const char* pVolume = StartsWith(strRateSetting, "cu. ft") ? "ft"
+                        : StartsWith(strRateSetting, "cu. m") ? "m"
+                        : StartsWith(strRateSetting, "Imp")   ? "Imp. gal"
+                        : StartsWith(strRateSetting, "gal")   ? "gal"
+                        : StartsWith(strRateSetting, "L")     ? "L"
+                                                               : nullptr;
+  // Move-assigned temporaries: plain assignment of literals trips a false
+  // -Wrestrict in GCC 12's string code.
+  if (pVolume) strVolume = std::string(pVolume);
+  if (const char* p = FindTimeUnit(strRateSetting)) strRateTime = std::string(p);
+}
+
+void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string& strLength,
+                             const std::string& strTime, std::string& strKLength, std::string& strKTime) {
+  if (strHyKSetting == "consistent") {
+    strKLength = strLength;
+    strKTime = strTime;
+    return;
+  }
+  const char* pLength = StartsWith(strHyKSetting, "ft")    ? "ft"
+                        : StartsWith(strHyKSetting, "m")   ? "m"
+                        : StartsWith(strHyKSetting, "cm")  ? "cm"
+                        : StartsWith(strHyKSetting, "gal") ? "gal/sq. ft"
+                                                           : nullptr;
+  if (pLength) strKLength = std::string(pLength);
+  if (const char* p = FindTimeUnit(strHyKSetting)) strKTime = std::string(p);
+}
+
+void CVeldDoc::DeriveUnitStrings() {
+  DeriveRateUnits(m_strRateUnits, m_strLengthUnits, m_strTimeUnits, m_strRateVolumeUnits, m_strRateTimeUnits,
+                  m_strRateUnitText);
+  DeriveConductivityUnits(m_strHyKUnits, m_strLengthUnits, m_strTimeUnits, m_strKLengthUnits, m_strKTimeUnits);
+}
+
+void CVeldDoc::ComputeUnitFactors() {
+  const double a = RateVolumeFactor(m_strLengthUnits, m_strRateVolumeUnits);
+  const double h = TimeUnitLength(m_strTimeUnits, m_strRateTimeUnits);
+  m_dRateFactor = a / h;
+
+  double w = 1.0, v = 1.0;
+  ConductivityLengthFactors(m_strLengthUnits, m_strKLengthUnits, w, v);
+  const double dTime = TimeUnitLength(m_strTimeUnits, m_strKTimeUnits);
+  m_dConductivityFactor = dTime * w * v;
+  m_dTransmissivityFactor = dTime * w * w * v;
+}
+
+double CVeldDoc::ConvertConductivityToCmSec(double dK) {
+  const std::string strLength = m_strKLengthUnits, strTime = m_strKTimeUnits;
+  m_strKLengthUnits = "cm";
+  m_strKTimeUnits = "sec";
+  ComputeUnitFactors();
+  const double dFactor = m_dConductivityFactor;
+  m_strKLengthUnits = strLength;
+  m_strKTimeUnits = strTime;
+  ComputeUnitFactors();
+  return dFactor * dK;
+}
+
+double CVeldDoc::ConvertTransmissivityToSqCmSec(double dT) {
+  const std::string strLength = m_strKLengthUnits, strTime = m_strKTimeUnits;
+  m_strKLengthUnits = "cm";
+  m_strKTimeUnits = "sec";
+  ComputeUnitFactors();
+  const double dFactor = m_dTransmissivityFactor;
+  m_strKLengthUnits = strLength;
+  m_strKTimeUnits = strTime;
+  ComputeUnitFactors();
+  return dFactor * dT;
+}
+
+std::string CVeldDoc::ParameterUnitLabel(int nKind) const {
+  const bool bGallons = m_strKLengthUnits == "gal/sq. ft";
+  switch (nKind) {
+    case 1: return bGallons ? "gal/day/ft\u00b2" : m_strKLengthUnits + "/" + m_strKTimeUnits;
+    case 2: return bGallons ? "gal/day/ft" : m_strKLengthUnits + "\u00b2/" + m_strKTimeUnits;
+    case 4: return m_strLengthUnits;
+    case 5: return "1/" + m_strLengthUnits;
+    case 7: return m_strLengthUnits + "/(" + m_strLengthUnits + "\u00b3/" + m_strTimeUnits + ")\u00b2";
+    case 10: return "degrees";
+    default: return {};
+  }
+}
+
+void CVeldDoc::UpdateParameterUnits() {
+  const int n = std::min(m_nParamCount, m_paramUnits.GetSize() - 1);
+  for (int i = 1; i <= n && i < m_paramKinds.GetSize(); ++i) m_paramUnits[i] = ParameterUnitLabel(m_paramKinds[i]);
+}
+
+std::string CVeldDoc::UnitLabelForParameter(int nKind) const { return nKind == 4 ? m_strLengthUnits : std::string(); }
+
+}  // namespace veld
