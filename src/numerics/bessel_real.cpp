@@ -1,0 +1,256 @@
+// Modified Bessel functions I0, I1, K0, K1 of real argument: W. J. Cody's rational
+// Chebyshev approximations (SPECFUN, ACM Algorithm 715, routines CALCI0, CALCI1,
+// CALCK0, CALCK1) with their published coefficients, relative error near 1e-16.
+// Also the dispatch of K of any order, the integral of K0 and the zeros of J0.
+
+#include <array>
+#include <cmath>
+
+#include "numerics/special_functions.h"
+#include "platform/numeric_guards.h"
+
+namespace veld {
+
+namespace {
+
+// Machine constants of the IEEE double versions of Cody's routines.
+constexpr double kIXSmall = 5.55e-17;   // I: below, the series' first term is exact
+constexpr double kI0XMax = 713.986;     // I0: e^x overflows beyond
+constexpr double kI1XMax = 713.987;     // I1: e^x overflows beyond
+constexpr double kKXSmall = 1.11e-16;   // K: below, the leading term is exact
+constexpr double kK1XLeast = 2.23e-308; // K1: 1/x overflows below
+constexpr double kK0XMax = 705.342;     // K0: underflows beyond
+constexpr double kK1XMax = 705.343;     // K1: underflows beyond
+constexpr double kExp40 = 2.353852668370199854e17;  // e^40, to split e^x near overflow
+constexpr double kRec15 = 6.6666666666666666666e-2;
+
+inline bool IsScaled(int nMode) { return nMode == kBesselScaled; }
+
+// e^|x| for large |x|, split so that the product with the rational part stays finite.
+double ScaledUp(double dRational, double ax, double dXMax) {
+  if (ax > dXMax - 15.0) return (dRational * std::exp(ax - 40.0) / std::sqrt(ax)) * kExp40;
+  return dRational * std::exp(ax) / std::sqrt(ax);
+}
+
+}  // namespace
+
+// 0 <= |x| < 15: ratio of polynomials in x^2; |x| >= 15: rational function of 1/|x| - 1/15.
+double BesselI0(double x, int nMode) {
+  static constexpr double P[15] = {
+      -5.2487866627945699800e-18, -1.5982226675653184646e-14, -2.6843448573468483278e-11,
+      -3.0517226450451067446e-08, -2.5172644670688975051e-05, -1.5453977791786851041e-02,
+      -7.0935347449210549190e+00, -2.4125195876041896775e+03, -5.9545626019847898221e+05,
+      -1.0313066708737980747e+08, -1.1912746104985237192e+10, -8.4925101247114157499e+11,
+      -3.2940087627407749166e+13, -5.5050369673018427753e+14, -2.2335582639474375249e+15};
+  static constexpr double Q[5] = {-3.7277560179962773046e+03, 6.5158506418655165707e+06,
+                                  -6.5626560740833869295e+09, 3.7604188704092954661e+12,
+                                  -9.7087946179594019126e+14};
+  static constexpr double PP[8] = {-3.9843750000000000000e-01, 2.9205384596336793945e+00,
+                                   -2.4708469169133954315e+00, 4.7914889422856814203e-01,
+                                   -3.7384991926068969150e-03, -2.6801520353328635310e-03,
+                                   9.9168777670983678974e-05,  -2.1877128189032726730e-06};
+  static constexpr double QQ[7] = {-3.1446690275135491500e+01, 8.5539563258012929600e+01,
+                                   -6.0228002066743340583e+01, 1.3982595353892851542e+01,
+                                   -1.1151759188741312645e+00, 3.2547697594819615062e-02,
+                                   -5.5194330231005480228e-04};
+  const double ax = std::fabs(x);
+  if (ax < kIXSmall) return 1.0;
+  if (ax < 15.0) {
+    double xx = ax * ax;
+    double dSumP = P[0];
+    for (int i = 1; i < 15; ++i) dSumP = dSumP * xx + P[i];
+    xx -= 225.0;
+    const double dSumQ = ((((xx + Q[0]) * xx + Q[1]) * xx + Q[2]) * xx + Q[3]) * xx + Q[4];
+    const double r = dSumP / dSumQ;
+    return IsScaled(nMode) ? r * std::exp(-ax) : r;
+  }
+  if (!IsScaled(nMode) && ax > kI0XMax) return kBesselOverflow;
+  const double xx = 1.0 / ax - kRec15;
+  double dSumP = PP[0];
+  for (int i = 1; i < 8; ++i) dSumP = dSumP * xx + PP[i];
+  double dSumQ = xx + QQ[0];
+  for (int i = 1; i < 7; ++i) dSumQ = dSumQ * xx + QQ[i];
+  const double r = dSumP / dSumQ - PP[0];
+  if (IsScaled(nMode)) return r / std::sqrt(ax);
+  return ScaledUp(r, ax, kI0XMax);
+}
+
+double BesselI1(double x, int nMode) {
+  static constexpr double P[15] = {
+      -1.9705291802535139930e-19, -6.5245515583151902910e-16, -1.1928788903603238754e-12,
+      -1.4831904935994647675e-09, -1.3466829827635152875e-06, -9.1746443287817501309e-04,
+      -4.7207090827310162436e-01, -1.8225946631657315931e+02, -5.1894091982308017540e+04,
+      -1.0588550724769347106e+07, -1.4828267606612366099e+09, -1.3357437682275493024e+11,
+      -6.9876779648010090070e+12, -1.7732037840791591320e+14, -1.4577180278143463643e+15};
+  static constexpr double Q[5] = {-4.0076864679904189921e+03, 7.4810580356655069138e+06,
+                                  -8.0059518998619764991e+09, 4.8544714258273622913e+12,
+                                  -1.3218168307321442305e+15};
+  static constexpr double PP[8] = {-6.0437159056137600000e-02, 4.5748122901933459000e-01,
+                                   -4.2843766903304806403e-01, 9.7356000150886612134e-02,
+                                   -3.2457723974465568321e-03, -3.6395264712121795296e-04,
+                                   1.6258661867440836395e-05,  -3.6347578404608223492e-07};
+  static constexpr double QQ[6] = {-3.8806586721556593450e+00, 3.2593714889036996297e+00,
+                                   -8.5017476463217924408e-01, 7.4212010813186530069e-02,
+                                   -2.2835624489492512649e-03, 3.7510433111922824643e-05};
+  constexpr double kPBar = 3.98437500e-01;
+  const double ax = std::fabs(x);
+  double r;
+  if (ax < kIXSmall) {
+    r = 0.5 * ax;
+  } else if (ax < 15.0) {
+    double xx = ax * ax;
+    double dSumP = P[0];
+    for (int i = 1; i < 15; ++i) dSumP = dSumP * xx + P[i];
+    xx -= 225.0;
+    const double dSumQ = ((((xx + Q[0]) * xx + Q[1]) * xx + Q[2]) * xx + Q[3]) * xx + Q[4];
+    r = (dSumP / dSumQ) * ax;
+    if (IsScaled(nMode)) r *= std::exp(-ax);
+  } else if (!IsScaled(nMode) && ax > kI1XMax) {
+    r = kBesselOverflow;
+  } else {
+    const double xx = 1.0 / ax - kRec15;
+    double dSumP = PP[0];
+    for (int i = 1; i < 8; ++i) dSumP = dSumP * xx + PP[i];
+    double dSumQ = xx + QQ[0];
+    for (int i = 1; i < 6; ++i) dSumQ = dSumQ * xx + QQ[i];
+    const double dRat = dSumP / dSumQ + kPBar;
+    r = IsScaled(nMode) ? dRat / std::sqrt(ax) : ScaledUp(dRat, ax, kI1XMax);
+  }
+  return x < 0.0 ? -r : r;
+}
+
+// 0 < x <= 1: rational parts in x^2 combined with -ln x; x > 1: rational function of 1/x.
+double BesselK0(double x, int nMode) {
+  static constexpr double P[6] = {5.8599221412826100000e-04, 1.3166052564989571850e-01,
+                                  1.1999463724910714109e+01, 4.6850901201934832188e+02,
+                                  5.9169059852270512312e+03, 2.4708152720399552679e+03};
+  static constexpr double Q[2] = {-2.4994418972832303646e+02, 2.1312714303849120380e+04};
+  static constexpr double F[4] = {-1.6414452837299064100e+00, -2.9601657892958843866e+02,
+                                  -1.7733784684952985886e+04, -4.0320340761145482298e+05};
+  static constexpr double G[3] = {-2.5064972445877992730e+02, 2.9865713163054025489e+04,
+                                  -1.6128136304458193998e+06};
+  static constexpr double PP[10] = {1.1394980557384778174e+02, 3.6832589957340267940e+03,
+                                    3.1075408980684392399e+04, 1.0577068948034021957e+05,
+                                    1.7398867902565686251e+05, 1.5097646353289914539e+05,
+                                    7.1557062783764037541e+04, 1.8321525870183537725e+04,
+                                    2.3444738764199315021e+03, 1.1600249425076035558e+02};
+  static constexpr double QQ[10] = {2.0013443064949242491e+02, 4.4329628889746408858e+03,
+                                    3.1474655750295278825e+04, 9.7418829762268075784e+04,
+                                    1.5144644673520157801e+05, 1.2689839587977598727e+05,
+                                    5.8824616785857027752e+04, 1.4847228371802360957e+04,
+                                    1.8821890840982713696e+03, 9.2556599177304839811e+01};
+  if (!(x > 0.0)) return kBesselOverflow;
+  if (x <= 1.0) {
+    const double dLog = std::log(x);
+    if (x < kKXSmall) return P[5] / Q[1] - dLog;
+    const double xx = x * x;
+    const double dSumP = ((((P[0] * xx + P[1]) * xx + P[2]) * xx + P[3]) * xx + P[4]) * xx + P[5];
+    const double dSumQ = (xx + Q[0]) * xx + Q[1];
+    const double dSumF = ((F[0] * xx + F[1]) * xx + F[2]) * xx + F[3];
+    const double dSumG = ((xx + G[0]) * xx + G[1]) * xx + G[2];
+    const double r = dSumP / dSumQ - xx * dSumF * dLog / dSumG - dLog;
+    return IsScaled(nMode) ? r * std::exp(x) : r;
+  }
+  if (!IsScaled(nMode) && x > kK0XMax) return 0.0;
+  const double xx = 1.0 / x;
+  double dSumP = PP[0];
+  for (int i = 1; i < 10; ++i) dSumP = dSumP * xx + PP[i];
+  double dSumQ = xx;
+  for (int i = 0; i < 9; ++i) dSumQ = (dSumQ + QQ[i]) * xx;
+  dSumQ += QQ[9];
+  const double r = dSumP / dSumQ / std::sqrt(x);
+  return IsScaled(nMode) ? r : r * std::exp(-x);
+}
+
+double BesselK1(double x, int nMode) {
+  static constexpr double P[5] = {4.8127070456878442310e-1, 9.9991373567429309922e+1,
+                                  7.1885382604084798576e+3, 1.7733324035147015630e+5,
+                                  7.1938920065420586101e+5};
+  static constexpr double Q[3] = {-2.8143915754538725829e+2, 3.7264298672067697862e+4,
+                                  -2.2149374878243304548e+6};
+  static constexpr double F[5] = {-2.2795590826955002390e-1, -5.3103913335180275253e+1,
+                                  -4.5051623763436087023e+3, -1.4758069205414222471e+5,
+                                  -1.3531161492785421328e+6};
+  static constexpr double G[3] = {-3.0507151578787595807e+2, 4.3117653211351080007e+4,
+                                  -2.7062322985570842656e+6};
+  static constexpr double PP[11] = {6.4257745859173138767e-2, 7.5584584631176030810e+0,
+                                    1.3182609918569941308e+2, 8.1094256146537402173e+2,
+                                    2.3123742209168871550e+3, 3.4540675585544584407e+3,
+                                    2.8590657697910288226e+3, 1.3319486433183221990e+3,
+                                    3.4122953486801312910e+2, 4.4137176114230414036e+1,
+                                    2.2196792496874548962e+0};
+  static constexpr double QQ[9] = {3.6001069306861518855e+1, 3.3031020088765390854e+2,
+                                   1.2082692316002348638e+3, 2.1181000487171943810e+3,
+                                   1.9448440788918006154e+3, 9.6929165726802648634e+2,
+                                   2.5951223655579051357e+2, 3.4552228452758912848e+1,
+                                   1.7710478032601086579e+0};
+  if (!(x >= kK1XLeast)) return kBesselOverflow;
+  if (x <= 1.0) {
+    if (x < kKXSmall) return 1.0 / x;
+    const double xx = x * x;
+    const double dSumP = ((((P[0] * xx + P[1]) * xx + P[2]) * xx + P[3]) * xx + P[4]) * xx + Q[2];
+    const double dSumQ = ((xx + Q[0]) * xx + Q[1]) * xx + Q[2];
+    const double dSumF = (((F[0] * xx + F[1]) * xx + F[2]) * xx + F[3]) * xx + F[4];
+    const double dSumG = ((xx + G[0]) * xx + G[1]) * xx + G[2];
+    const double r = (xx * std::log(x) * dSumF / dSumG + dSumP / dSumQ) / x;
+    return IsScaled(nMode) ? r * std::exp(x) : r;
+  }
+  if (!IsScaled(nMode) && x > kK1XMax) return 0.0;
+  const double xx = 1.0 / x;
+  double dSumP = PP[0];
+  for (int i = 1; i < 11; ++i) dSumP = dSumP * xx + PP[i];
+  double dSumQ = xx;
+  for (int i = 0; i < 8; ++i) dSumQ = (dSumQ + QQ[i]) * xx;
+  dSumQ += QQ[8];
+  const double r = dSumP / dSumQ / std::sqrt(x);
+  return IsScaled(nMode) ? r : r * std::exp(-x);
+}
+
+double BesselKnu(double x, double nu, int nMode) {
+  const double dOrder = std::fabs(nu);
+  if (dOrder == 0.0) return BesselK0(x, nMode);
+  if (dOrder == 1.0) return BesselK1(x, nMode);
+  int nUnderflow = 0;
+  return BesselKnuGeneral(x, dOrder, nMode, nUnderflow);
+}
+
+// x (B + C - A (ln(x/2) + gamma)) with A = sum h^2k/((k!)^2 (2k+1)),
+// B = sum h^2k/((k!)^2 (2k+1)^2), C = sum_{k>=1} h^2k H_k/((k!)^2 (2k+1)), h = x/2.
+// The three sums cancel for large x: about 1e-15 absolute near x = 1, 1e-9 near 20.
+double IntegralK0(double x) {
+  constexpr double kEulerGamma = 0.5772156649015329;
+  constexpr double kPiOver2 = 1.5707963267948966;
+  constexpr double kRelEps = 2.220446e-16;
+  constexpr int kMaxTerms = 131;
+  if (x <= 0.0) return 0.0;
+  if (x >= kIntegralK0Limit) return kPiOver2;
+  const double h = 0.5 * x;
+  const double h2 = h * h;
+  double dPow = 1.0;  // h^2k / (k!)^2
+  double dHarmonic = 0.0;
+  double A = 1.0, B = 1.0, C = 0.0;
+  for (int k = 1; k < kMaxTerms; ++k) {
+    dPow *= h2 / (static_cast<double>(k) * k);
+    dHarmonic += 1.0 / k;
+    const double d2k1 = 2.0 * k + 1.0;
+    const double tA = dPow / d2k1;
+    const double tB = tA / d2k1;
+    const double tC = tA * dHarmonic;
+    A += tA;
+    B += tB;
+    C += tC;
+    if (tA <= kRelEps * A && tB <= kRelEps * B && tC <= kRelEps * C) break;
+  }
+  return x * (B + C - A * (std::log(h) + kEulerGamma));
+}
+
+double CBessel::GetJ0Zero(int k) const {
+  // Entry 0 is 0; entries 1..200 the positive zeros of J0 to ten significant digits.
+  static constexpr double kZeros[201] = {
+#include "numerics/j0_zeros.inc"
+  };
+  if (k < 0 || k > 200) return 0.0;
+  return kZeros[k];
+}
+
+}  // namespace veld

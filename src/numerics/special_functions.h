@@ -1,0 +1,112 @@
+#pragma once
+// Special functions of real argument: error function, exponential integral (the
+// Theis well function), the Hantush leaky well function, an Euler accelerator for
+// alternating series, modified Bessel functions, gamma and Student's t.
+//
+// Every function here is reentrant: none keeps state between calls except the
+// accelerator, whose state lives in the CSeriesAccelerator object its caller owns.
+// Two calls in one expression, or two series accelerated side by side, are safe.
+// Nothing throws; arguments outside a domain give the sentinels of
+// platform/numeric_guards.h.
+
+#include <vector>
+
+namespace veld {
+
+// ---------------------------------------------------------------------------
+// Error function and exponential integral
+
+// erf(x) by a five-term rational approximation; absolute error <= 1.5e-7.
+// |x| <= 1e-4 gives 2x/sqrt(pi); x*x > 700 gives exactly +-1.
+double Erf(double x);
+
+// 1 - Erf(x): carries the same absolute error (1.5e-7), so its relative error is
+// large in the tail. Exactly 0 for x > 0 with x*x > 700 (exactly 2 for such x < 0).
+double Erfc(double x);
+
+// E1(u) = W(u), the Theis well function, u > 0.
+// u < 1: polynomial, absolute error < 2e-7; 1 <= u <= 70: rational, relative error
+// < 4e-8; u > 70: kWellFunctionTiny (1e-100, positive so that it may still divide).
+double WellFunctionW(double u);
+
+// Hantush W(u, beta), beta = r/B >= 0, through the Cauchy product of the series in
+// E_{n+1}(u) with that of e^e, e = beta^2/(4u); at most 30 terms, stopping from the
+// third on when a term is at most dTol times the first one. Callers pass dTol = 1e-7
+// or a tolerance of their own.
+// u > 70 gives kWellFunctionTiny whatever beta; e > 8 gives the steady state
+// 2 K0(beta) (the absolute error of that switch is W(e, beta) <= E1(e) < 2.7e-5).
+double LeakyWellFunction(double u, double beta, double dTol);
+
+// Euler transformation of an alternating series, fed one term at a time (van
+// Wijngaarden's form). Each series owns one accelerator; the caller passes terms
+// j = 1, 2, 3, ... in order, hands back the sum it received each time and stops by
+// its own test on the change of the sum. Starting again with j = 1 discards the
+// previous series.
+class CSeriesAccelerator {
+public:
+  // Returns the new accelerated sum; for j = 1 the incoming sum is ignored and
+  // half the first term comes back.
+  double SeriesAccelerate(double dSum, double dTerm, int j);
+
+private:
+  std::vector<double> m_w;  // 1-based differences table; element 0 unused, never shrunk
+  int m_nCount = 0;         // terms already combined
+};
+
+// ---------------------------------------------------------------------------
+// Modified Bessel functions of real argument
+
+// Scaling mode of every Bessel function below.
+inline constexpr int kBesselPlain = 1;   // the function itself
+inline constexpr int kBesselScaled = 2;  // I times e^(-|x|), K times e^x
+// (Any mode other than kBesselScaled is taken as plain.)
+
+// I0(x). Plain mode: |x| > 713.986 gives kBesselOverflow.
+double BesselI0(double x, int nMode);
+// I1(x), odd in x. Plain mode: |x| > 713.987 gives -+kBesselOverflow.
+double BesselI1(double x, int nMode);
+// K0(x). x <= 0 gives kBesselOverflow (in both modes); plain mode x > 705.342 gives 0.
+double BesselK0(double x, int nMode);
+// K1(x). x < 2.23e-308 gives kBesselOverflow; plain mode x > 705.343 gives 0.
+double BesselK1(double x, int nMode);
+// K_nu(x) of any real order (K is even in nu): orders 0 and +-1 go to BesselK0 and
+// BesselK1, any other to BesselKnuGeneral with |nu|.
+double BesselKnu(double x, double nu, int nMode);
+// K_nu(x), x > 0, nu >= 0, by Temme's series (x <= 2), backward recurrence on the
+// confluent hypergeometric function (x <= 17) or the asymptotic expansion, then
+// forward recurrence in the order. nUnderflow is set to 1 when a plain-mode value
+// underflowed to 0, else 0. Relative accuracy about 1e-14.
+// Arguments outside the domain (x <= 0, nu < 0, not finite) give kBesselOverflow.
+double BesselKnuGeneral(double x, double nu, int nMode, int& nUnderflow);
+
+// Integral of K0(t) from 0 to x by its power series; x <= 0 gives 0, x >= 20 gives
+// pi/2 (the true value there differs by 5.6e-10).
+double IntegralK0(double x);
+
+// Zeros of J0: a constant table, entry 0 = 0 and entries 1..200 the first 200
+// positive zeros rounded to ten significant digits.
+class CBessel {
+public:
+  // Entry k of the table; k outside 0..200 gives 0.
+  double GetJ0Zero(int k) const;
+  int GetJ0ZeroCount() const { return 200; }
+};
+
+// ---------------------------------------------------------------------------
+// Gamma function and Student's t
+
+// Gamma(x), Cephes algorithm (relative error about 1e-15). Zero and the negative
+// integers give kGammaOverflow, as does a value beyond the range of a double.
+// The sign of the result (1 or -1) is written to *pSign when pSign is given.
+double GammaFunction(double x, int* pSign = nullptr);
+
+// Quantile t of Student's distribution with df degrees of freedom and upper-tail
+// probability p (P(T > t) = p), cut down (towards zero) to a multiple of 0.001.
+// df >= 4: Cornish-Fisher expansion about the normal quantile (within 1.6e-3 of the
+// exact value); df > 4000: 1.96 (the normal value for p = 0.025).
+// df = 1, 2, 3 (and df <= 0, treated as 1): the exact quantile, which at p = 0.025
+// gives the tabulated 12.706, 4.303, 3.182.
+// p > 0.5 gives minus the quantile of 1 - p; p outside (0, 1) gives 0.
+double StudentT(int df, double p);
+
+}  // namespace veld
