@@ -3,14 +3,13 @@
 // Reals and colours travel as texts (see GetProfileDouble and GetProfileColor).
 // The GUI stores them with QSettings; tests use CMemoryProfile.
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 
-namespace veld {
+#include "platform/colorref.h"
 
-using COLORREF = std::uint32_t;  // 0x00BBGGRR
+namespace veld {
 
 class Profile {
 public:
