@@ -1,0 +1,328 @@
+#include "numerics/laplace_inversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/numeric_guards.h"
+
+namespace veld {
+
+namespace {
+
+constexpr double kEps = 2.220446049250313e-16;
+// Both parts of a q-d divisor below this count as zero and are replaced by
+// kQDGuard, so a transform that vanishes everywhere inverts to 0, not NaN.
+constexpr double kQDFloor = 1e-15;
+const Complex kQDGuard(1e-15, 1e-15);
+
+bool IsTiny(const Complex& z) { return std::abs(z.real()) < kQDFloor && std::abs(z.imag()) < kQDFloor; }
+Complex Guarded(const Complex& z) { return IsTiny(z) ? kQDGuard : z; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- Stehfest
+
+int NormalizeStehfestN(int nN) {
+  nN = std::clamp(nN, 2, kMaxStehfestN);
+  return nN % 2 == 0 ? nN : nN + 1;
+}
+
+int ComputeStehfestWeights(int nN, std::vector<double>& weights) {
+  nN = NormalizeStehfestN(nN);
+  const int h = nN / 2;
+  // Factorials up to N! as running products of doubles (exact up to 18!).
+  double fact[2 * kMaxStehfestN + 1];
+  fact[0] = 1.0;
+  for (int k = 1; k <= 2 * h; ++k) fact[k] = fact[k - 1] * k;
+
+  weights.assign(static_cast<size_t>(nN) + 1, 0.0);
+  for (int i = 1; i <= nN; ++i) {
+    double dSum = 0.0;
+    for (int k = (i + 1) / 2; k <= std::min(i, h); ++k) {
+      dSum += std::pow(static_cast<double>(k), h) * fact[2 * k] /
+              (fact[h - k] * fact[k] * fact[k - 1] * fact[i - k] * fact[2 * k - i]);
+    }
+    weights[static_cast<size_t>(i)] = ((h + i) % 2 == 0 ? 1.0 : -1.0) * dSum;
+  }
+  return nN;
+}
+
+double StehfestSum(const std::vector<double>& weights, int nN, double dT, RealTransformRef F) {
+  const double a = std::numbers::ln2 / dT;
+  double dSum = 0.0;
+  for (int i = 1; i <= nN; ++i) dSum += weights[static_cast<size_t>(i)] * F(i * a, i);
+  return a * dSum;
+}
+
+// ------------------------------------------------------------------ de Hoog
+
+void CDeHoogInversion::SetParameters(int nM, double dAlpha, double dTolerance) {
+  m_nM = std::max(nM, 1);
+  m_dAlpha = dAlpha;
+  m_dTolerance = dTolerance;
+}
+
+double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
+  const int M = m_nM;
+  const int n2M = 2 * M;
+  const double T = 0.8 * dT;
+  double gamma = m_dAlpha - std::log(m_dTolerance) / (2.0 * T);
+  while (gamma * dT > kMaxExpArg) gamma -= 0.05;
+  const double h = std::numbers::pi / T;
+
+  if (static_cast<int>(m_c.size()) < n2M + 1) m_c.resize(static_cast<size_t>(n2M) + 1);
+  if (static_cast<int>(m_qd.size()) < 2 * n2M) m_qd.resize(static_cast<size_t>(2 * n2M));
+  Complex* c = m_c.data();
+  Complex* q = m_qd.data();        // q_r^(j), j = 0 .. 2M - 2r + 1
+  Complex* e = m_qd.data() + n2M;  // e_r^(j), j = 0 .. 2M - 2r
+
+  // Samples on the contour; a_0 carries the half weight of the trapezoidal rule.
+  c[0] = F(Complex(gamma, 0.0)) / 2.0;
+  for (int k = 1; k <= n2M; ++k) c[k] = F(Complex(gamma, k * h));
+
+  // Quotient-difference table, one column at a time in place: sweeping j upwards
+  // reads entry j + 1 before it is overwritten.
+  for (int j = 0; j < n2M; ++j) {
+    q[j] = c[j + 1] / Guarded(c[j]);
+    e[j] = 0.0;
+  }
+  c[1] = -q[0];
+  for (int r = 1; r <= M; ++r) {
+    for (int j = 0; j <= n2M - 2 * r; ++j) e[j] = q[j + 1] - q[j] + e[j + 1];
+    c[2 * r] = -e[0];
+    if (r == M) break;
+    for (int j = 0; j <= n2M - 2 * r - 1; ++j) q[j] = q[j + 1] * e[j + 1] / Guarded(e[j]);
+    c[2 * r + 1] = -q[0];
+  }
+
+  // The continued fraction at z by its three-term recurrences.
+  const Complex z(std::cos(h * dT), std::sin(h * dT));
+  Complex A2(0.0), B2(1.0);      // A(n-2), B(n-2)
+  Complex A1 = c[0], B1(1.0);    // A(n-1), B(n-1)
+  for (int n = 1; n <= n2M; ++n) {
+    const Complex cz = c[n] * z;
+    const Complex A = A1 + cz * A2;
+    const Complex B = B1 + cz * B2;
+    A2 = A1;
+    B2 = B1;
+    A1 = A;
+    B1 = B;
+  }
+  if (IsTiny(A1) || IsTiny(B1)) return 0.0;
+  return std::exp(gamma * dT) / T * (A1 / B1).real();
+}
+
+// ------------------------------------------------------------ Fourier series
+
+void CFourierInversion::SetParameters(int nN, double dAlpha, double dTolerance) {
+  m_nN = std::max(nN, 1);
+  m_dAlpha = dAlpha;
+  m_dTolerance = dTolerance;
+}
+
+double CFourierInversion::WynnEpsilonStep(double s, int i, bool& bRestart) {
+  bRestart = false;
+  if (static_cast<int>(m_epsilon.size()) < i + 1) m_epsilon.resize(static_cast<size_t>(i) + 1);
+  double* E = m_epsilon.data();
+  E[i] = s;
+  if (i < 2) return s;
+  double d = E[i] - E[i - 1];
+  if (std::abs(d) < kEps) {
+    bRestart = true;
+    return 0.0;
+  }
+  double f = E[i - 1];
+  E[i - 1] = 1.0 / d;
+  for (int k = i - 2; k >= 1; --k) {
+    d = E[k + 1] - E[k];
+    if (std::abs(d) < kEps) {
+      bRestart = true;
+      return 0.0;
+    }
+    const double g = E[k];
+    E[k] = f + 1.0 / d;
+    f = g;
+  }
+  return E[1];
+}
+
+double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
+  const double T = 0.8 * dT;
+  const double h = std::numbers::pi / T;
+  const double gamma = m_dAlpha - std::log(m_dTolerance) / (2.0 * T);
+  const double S0 = F(Complex(gamma, 0.0)).real() / 2.0;
+  const double dHalfTol = m_dTolerance / 2.0;
+  const int nMinTerms = std::max(kMinTerms, 10);
+
+  double S = 0.0;
+  int j = 0, nHits = 0, nAccelHits = 0, i = 0;
+  double dAccel = 0.0;
+  m_bConverged = false;
+  while (j < kMaxTerms) {
+    double dBlock = 0.0;
+    for (int k = 0; k < m_nN; ++k) {
+      ++j;
+      const Complex Fj = F(Complex(gamma, j * h));
+      dBlock += Fj.real() * std::cos(j * h * dT) - Fj.imag() * std::sin(j * h * dT);
+    }
+    const double dOld = S;
+    S += dBlock;
+    if (j < nMinTerms) continue;
+
+    if (std::abs((S - dOld) / dOld) <= dHalfTol && ++nHits == 2) {
+      m_bConverged = true;
+      break;
+    }
+    if (m_bAccelerate) {
+      bool bRestart = false;
+      const double e = WynnEpsilonStep(S, ++i, bRestart);
+      if (bRestart) {
+        i = 0;
+      } else if (i % 2 == 1) {
+        const double dPrevious = dAccel;
+        dAccel = e;
+        if (i >= 5 && dPrevious != 0.0 && std::abs((e - dPrevious) / dPrevious) <= dHalfTol &&
+            ++nAccelHits == 2) {
+          S = e;
+          m_bConverged = true;
+          break;
+        }
+      }
+    }
+  }
+  m_nTerms = j;
+  return std::exp(gamma * dT) * (S + S0) / T;
+}
+
+// ---------------------------------------------------------- adaptive de Hoog
+
+void CAdaptiveDeHoogInversion::SetParameters(double dAlpha, double dTolerance, int nMaxEvaluations) {
+  m_dAlpha = dAlpha;
+  m_dTolerance = dTolerance;
+  m_nMaxEvaluations = nMaxEvaluations;
+}
+
+Complex CAdaptiveDeHoogInversion::Sample(ComplexTransformRef F, int k) {
+  ++m_nEvaluations;
+  return F(Complex(m_dGamma, k * m_dStep));
+}
+
+bool CAdaptiveDeHoogInversion::ExtendQDTable(ComplexTransformRef F) {
+  const int nSize = 2 * m_nOrder + 1;
+  if (static_cast<int>(m_c.size()) < nSize) m_c.resize(static_cast<size_t>(nSize));
+  if (static_cast<int>(m_d.size()) < nSize) m_d.resize(static_cast<size_t>(nSize));
+  Complex* c = m_c.data();
+  Complex* D = m_d.data();
+
+  if (m_bFirstPass) {
+    const Complex a0 = Sample(F, 0) / 2.0;
+    c[0] = a0;
+    const Complex a1 = Sample(F, 1);
+    const Complex a2 = Sample(F, 2);
+    c[1] = -a1 / a0;
+    D[0] = a2 / a1;
+    D[1] = a2 / a1 - a1 / a0;
+    D[2] = 0.0;
+    c[2] = -D[1];
+    m_aLast = a2;
+  }
+
+  for (int K = 2 * m_nStart; K <= 2 * m_nOrder - 1; ++K) {
+    const Complex ak = Sample(F, K + 1);
+    // The rising diagonal is updated in place; the old entries j - 2 and j - 1
+    // are carried along because entry j - 1 is already new when j is formed.
+    Complex dOldJm2 = D[0];
+    Complex dOldJm1 = D[1];
+    D[0] = ak / m_aLast;
+    D[1] = D[0] - dOldJm2;
+    for (int j = 2; j <= K; ++j) {
+      const Complex dOldJ = j < K ? D[j] : Complex(0.0);
+      if (j % 2 == 0) {
+        if (dOldJm1 == Complex(0.0)) return false;
+        D[j] = dOldJm2 * D[j - 1] / dOldJm1;
+      } else {
+        D[j] = D[j - 1] - dOldJm1 + dOldJm2;
+      }
+      dOldJm2 = dOldJm1;
+      dOldJm1 = dOldJ;
+    }
+    c[K + 1] = -D[K];
+    m_aLast = ak;
+  }
+
+  if (m_bFirstPass) {
+    m_dApprox[0] = 0.0;
+    m_dApprox[1] = 0.0;
+  } else {
+    m_dApprox[0] = m_dApprox[1];
+    m_dApprox[1] = m_dApprox[2];
+  }
+  return true;
+}
+
+void CAdaptiveDeHoogInversion::EvaluateContinuedFraction(double dT) {
+  const int M = 2 * m_nOrder;
+  const Complex* c = m_c.data();
+  const Complex z = std::exp(Complex(0.0, m_dStep * dT));
+  // The tail beyond c(M) is replaced by the root of its own recurrence.
+  const Complex hh = (1.0 + (c[M - 1] - c[M]) * z) / 2.0;
+  const Complex R = -hh * (1.0 - std::sqrt(1.0 + c[M] * z / (hh * hh)));
+  Complex Q = R * z;
+  for (int k = M - 1; k >= 1; --k) Q = c[k] * z / (1.0 + Q);
+  m_dApprox[2] = (c[0] / (1.0 + Q)).real();
+}
+
+double CAdaptiveDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
+  const double dTol = std::max(m_dTolerance, kEps);
+  const double e = m_dAlpha + 4.1;
+  const double u = -1.4 * std::log(0.1 * dTol * std::numbers::pi / 2.0) / (e - std::numbers::ln10);
+  m_dGamma = (1.0 + u) / dT;
+  const double Tp = e * dT / 2.0;
+  m_dStep = std::numbers::pi / Tp;
+  m_dInverseT = 1.0 / dT;
+  m_dApprox[0] = m_dApprox[1] = m_dApprox[2] = 0.0;
+  m_dError[0] = m_dError[1] = m_dError[2] = 0.0;
+  m_nEvaluations = 0;
+  m_bFirstPass = true;
+  m_nOrder = 2;
+  m_nStart = 1;
+  m_bConverged = false;
+
+  const double L = std::exp(u) / Tp;
+  double E1 = 0.0, E2 = 0.0, X = 0.0;
+  for (;;) {
+    if (!ExtendQDTable(F)) return 0.0;
+    EvaluateContinuedFraction(dT);
+    m_nStart = m_nOrder;
+    m_bFirstPass = false;
+    ++m_nOrder;
+
+    E1 = std::abs(m_dApprox[2] - m_dApprox[1]) * L;
+    E2 = std::abs(m_dApprox[2] - m_dApprox[0]) * L;
+    X = std::abs(L * m_dApprox[2]);
+    double Z = X * (kEps + dTol / 10.0);
+    if (!(Z > 0.0)) Z = kEps;
+    bool bStop;
+    if (E1 == 0.0 && E2 == 0.0) {
+      bStop = true;
+    } else if (E1 != 0.0 && E2 != 0.0) {
+      bStop = E1 <= kEps || E2 <= kEps || (E1 <= Z && E2 <= Z);
+    } else {
+      const double dOther = E1 != 0.0 ? E1 : E2;
+      bStop = dOther <= kEps && dOther <= Z;
+    }
+    if (bStop) {
+      m_bConverged = true;
+      break;
+    }
+    if (m_nEvaluations >= m_nMaxEvaluations) break;
+  }
+
+  m_dError[0] = E1 + E2 + X * dTol / 10.0;
+  m_dError[1] = X != 0.0 ? (E1 + E2) / X : E1 + E2;
+  m_dError[2] = dTol / 10.0 + m_dError[1];
+  return std::exp(m_dGamma * dT) / Tp * m_dApprox[2];
+}
+
+}  // namespace veld

@@ -1,0 +1,147 @@
+#pragma once
+// Numerical inversion of Laplace transforms. Four schemes, each on its own so
+// that the solution layers, the tests and the benchmarks share one home:
+//   - Gaver-Stehfest on the real axis (weights per N, the weighted sum);
+//   - de Hoog, Knight and Stokes (1982): a quotient-difference continued
+//     fraction of fixed order on a complex Fourier contour;
+//   - the plain Fourier series of Crump (1976), optionally accelerated by
+//     Wynn's epsilon algorithm;
+//   - an adaptive de Hoog variant that extends the continued fraction two
+//     terms at a time until successive approximants agree.
+// Every scheme that iterates has a cap and says whether it met its test.
+
+#include <complex>
+#include <vector>
+
+#include "numerics/function_ref.h"
+
+namespace veld {
+
+using Complex = std::complex<double>;
+
+// F(p) at a real p; i is the 1-based index of the Stehfest term being formed.
+using RealTransformRef = FunctionRef<double(double dP, int i)>;
+// F(p) at a complex p.
+using ComplexTransformRef = FunctionRef<Complex(Complex p)>;
+
+// ---------------------------------------------------------------- Stehfest
+
+// Term counts outside 2..kMaxStehfestN, or odd ones, are brought to the nearest
+// even count in that range: odd N has no Stehfest weights, and above about 20
+// the alternating weights lose every digit in double arithmetic.
+inline constexpr int kMaxStehfestN = 20;
+int NormalizeStehfestN(int nN);
+
+// Fills weights[1..N] with the Gaver-Stehfest coefficients (weights[0] = 0):
+// V_i = (-1)^(N/2+i) sum_k k^(N/2) (2k)! / ((N/2-k)! k! (k-1)! (i-k)! (2k-i)!),
+// k from floor((i+1)/2) to min(i, N/2). N is normalised first; returns the N used.
+int ComputeStehfestWeights(int nN, std::vector<double>& weights);
+
+// (ln 2 / t) sum_i V_i F(i ln 2 / t, i) over the N weights held in weights[1..N].
+double StehfestSum(const std::vector<double>& weights, int nN, double dT, RealTransformRef F);
+
+// ------------------------------------------------------------------ de Hoog
+
+// The fixed-order de Hoog, Knight and Stokes inversion. 2M + 1 transform
+// evaluations per inversion; the work arrays grow only when 2M + 1 exceeds them.
+class CDeHoogInversion {
+public:
+  void SetParameters(int nM, double dAlpha, double dTolerance);
+  int GetM() const { return m_nM; }
+  double GetAlpha() const { return m_dAlpha; }
+  double GetTolerance() const { return m_dTolerance; }
+
+  double Invert(ComplexTransformRef F, double dT);
+
+private:
+  int m_nM = 7;                 // half the number of continued-fraction terms
+  double m_dAlpha = 0.0;        // abscissa of convergence of F
+  double m_dTolerance = 1e-4;   // relative accuracy aimed at; sets the contour shift
+  std::vector<Complex> m_c;     // samples, then continued-fraction coefficients c(0..2M)
+  std::vector<Complex> m_qd;    // quotient-difference work table: q in [0, 2M), e in [2M, 4M)
+};
+
+// ------------------------------------------------------------ Fourier series
+
+class CFourierInversion {
+public:
+  void SetParameters(int nN, double dAlpha, double dTolerance);
+  void SetAcceleration(bool bOn) { m_bAccelerate = bOn; }
+  int GetTermsPerBlock() const { return m_nN; }
+  double GetAlpha() const { return m_dAlpha; }
+  double GetTolerance() const { return m_dTolerance; }
+
+  double Invert(ComplexTransformRef F, double dT);
+
+  // One step of Wynn's epsilon algorithm on the rising diagonal E(1..i) kept in
+  // this object: s is the i-th partial sum. For odd i the result is the
+  // accelerated estimate of the limit. A vanishing difference sets bRestart and
+  // returns 0; the caller then starts the diagonal again with i = 1.
+  double WynnEpsilonStep(double s, int i, bool& bRestart);
+
+  // False when the last inversion stopped at the term cap without meeting its test.
+  bool Converged() const { return m_bConverged; }
+  int TermCount() const { return m_nTerms; }
+
+  // The series is summed at least this far before it is tested.
+  static constexpr int kMinTerms = 98;
+  // A series that has not met its test after this many terms is taken as it stands.
+  static constexpr int kMaxTerms = 50000;
+
+private:
+  int m_nN = 10;                // terms per block
+  double m_dAlpha = 0.0;
+  double m_dTolerance = 1e-5;
+  bool m_bAccelerate = false;   // Wynn's epsilon acceleration of the partial sums
+  std::vector<double> m_epsilon;  // the epsilon diagonal E(1..i), 1-based
+  bool m_bConverged = true;
+  int m_nTerms = 0;
+};
+
+// ---------------------------------------------------------- adaptive de Hoog
+
+class CAdaptiveDeHoogInversion {
+public:
+  void SetParameters(double dAlpha, double dTolerance, int nMaxEvaluations);
+  double GetAlpha() const { return m_dAlpha; }
+  double GetTolerance() const { return m_dTolerance; }
+  int GetEvaluationLimit() const { return m_nMaxEvaluations; }
+
+  double Invert(ComplexTransformRef F, double dT);
+
+  // The two steps of one extension: two more coefficients (false when the
+  // quotient-difference table meets an exactly zero divisor), then the newest
+  // approximant of the continued fraction with its tail estimate.
+  bool ExtendQDTable(ComplexTransformRef F);
+  void EvaluateContinuedFraction(double dT);
+
+  int EvaluationCount() const { return m_nEvaluations; }
+  // Absolute error estimate, relative error estimate, and tolerance/10 plus the latter.
+  double AbsoluteError() const { return m_dError[0]; }
+  double RelativeError() const { return m_dError[1]; }
+  double ErrorBound() const { return m_dError[2]; }
+  // False when the last inversion stopped at the evaluation limit or on a zero divisor.
+  bool Converged() const { return m_bConverged; }
+
+private:
+  Complex Sample(ComplexTransformRef F, int k);
+
+  double m_dAlpha = 0.0;
+  double m_dTolerance = 1e-5;
+  int m_nMaxEvaluations = 5000;
+  bool m_bFirstPass = true;
+  int m_nOrder = 2;             // m: the fraction has 2m + 1 coefficients
+  int m_nStart = 1;             // n: the next extension starts at K = 2n
+  int m_nEvaluations = 0;
+  double m_dGamma = 0.0;        // real shift of the contour
+  double m_dStep = 0.0;         // h' = pi / T'
+  double m_dInverseT = 0.0;
+  double m_dApprox[3] = {0.0, 0.0, 0.0};  // the one before, previous, newest
+  double m_dError[3] = {0.0, 0.0, 0.0};
+  bool m_bConverged = true;
+  Complex m_aLast;              // the last sample, carried from one pass to the next
+  std::vector<Complex> m_c;     // continued-fraction coefficients c(0..2m)
+  std::vector<Complex> m_d;     // rising diagonal of the quotient-difference table
+};
+
+}  // namespace veld

@@ -1,0 +1,266 @@
+// Laplace inversion schemes against closed-form transform pairs and the
+// independent values computed with mpmath at 30 digits (the shared reference
+// set: tables stehfest_weights, stehfest_invert, talbot_invert, dehoog_invert).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "numerics/laplace_inversion.h"
+
+using namespace veld;
+
+namespace {
+
+double Rel(double dValue, double dExact) { return std::abs(dValue - dExact) / std::abs(dExact); }
+
+// The Theis transform at r_D = 1, 2 K0(sqrt p) / p; its inverse is E1(1/(4 t_D)).
+// K0 from libstdc++ keeps the check independent of our own Bessel functions.
+double TheisTransform(double p, int) { return 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p)) / p; }
+// E1(u) = -Ei(-u), Ei from libstdc++.
+double TheisExact(double tD) { return -std::expint(-1.0 / (4.0 * tD)); }
+
+}  // namespace
+
+// --------------------------------------------------------------- Stehfest
+
+TEST(StehfestWeights, EqualThePublishedRationals) {
+  // mpmath reference table "stehfest_weights": exact rationals.
+  const std::vector<double> v8 = {-1.0 / 3, 145.0 / 3, -906, 16394.0 / 3, -43130.0 / 3, 18730, -35840.0 / 3,
+                                  8960.0 / 3};
+  const std::vector<double> v12 = {-1.0 / 60,  961.0 / 60,     -1247,          82663.0 / 3,
+                                   -1579685.0 / 6, 13241387.0 / 10, -58375583.0 / 15, 21159859.0 / 3,
+                                   -16010673.0 / 2, 11105661.0 / 2, -10777536.0 / 5, 1796256.0 / 5};
+  const std::vector<double> v16 = {-1.0 / 2520,          5377.0 / 2520,        -33061.0 / 60,
+                                   6030029.0 / 180,      -7313986.0 / 9,       302285513.0 / 30,
+                                   -3295862234.0 / 45,   106803784103.0 / 315, -147355535079.0 / 140,
+                                   27108159943.0 / 12,   -101991059533.0 / 30, 35824504617.0 / 10,
+                                   -77744822441.0 / 30,  36811494863.0 / 30,   -2399141888.0 / 7,
+                                   299892736.0 / 7};
+  for (const auto* pExpected : {&v8, &v12, &v16}) {
+    std::vector<double> w;
+    const int n = ComputeStehfestWeights(static_cast<int>(pExpected->size()), w);
+    ASSERT_EQ(n, static_cast<int>(pExpected->size()));
+    ASSERT_EQ(w.size(), pExpected->size() + 1);
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(w[i], (*pExpected)[i - 1], 1e-13 * std::abs((*pExpected)[i - 1])) << n << ":" << i;
+  }
+}
+
+TEST(StehfestWeights, InvertConstantsExactly) {
+  // sum V_i = 0 (a constant transform has no inverse) and sum V_i / i = 1 (1/p -> 1).
+  for (int n : {8, 12, 16}) {
+    std::vector<double> w;
+    ComputeStehfestWeights(n, w);
+    double dSum = 0.0, dSumOverI = 0.0, dScale = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      dSum += w[i];
+      dSumOverI += w[i] / i;
+      dScale = std::max(dScale, std::abs(w[i]));
+    }
+    EXPECT_NEAR(dSum, 0.0, 1e-15 * dScale) << n;
+    EXPECT_NEAR(dSumOverI, 1.0, 1e-15 * dScale) << n;
+    EXPECT_NEAR(StehfestSum(w, n, 3.7, [](double p, int) { return 1.0 / p; }), 1.0, 1e-15 * dScale);
+  }
+}
+
+TEST(StehfestWeights, OddOrOutOfRangeCountsBecomeUsableEvenCounts) {
+  std::vector<double> w;
+  EXPECT_EQ(ComputeStehfestWeights(7, w), 8);
+  EXPECT_EQ(w.size(), 9u);
+  EXPECT_EQ(ComputeStehfestWeights(0, w), 2);
+  EXPECT_EQ(ComputeStehfestWeights(-4, w), 2);
+  EXPECT_EQ(ComputeStehfestWeights(40, w), kMaxStehfestN);
+}
+
+TEST(StehfestInversion, MeetsEachTermCountsOwnAccuracy) {
+  // 1/(p + 1) -> exp(-t); the Part's own values 0.367158 (N = 8), 0.367869 (N = 12).
+  struct Case { int n; double dSixDigits; double dRelAccuracy; };
+  for (const Case& c : {Case{8, 0.367158, 2e-3}, Case{12, 0.367869, 1e-4}, Case{16, 0.367879, 1e-6}}) {
+    std::vector<double> w;
+    ComputeStehfestWeights(c.n, w);
+    const double f = StehfestSum(w, c.n, 1.0, [](double p, int) { return 1.0 / (p + 1.0); });
+    EXPECT_NEAR(f, c.dSixDigits, 5e-7) << c.n;
+    EXPECT_LT(Rel(f, std::exp(-1.0)), c.dRelAccuracy) << c.n;
+  }
+}
+
+TEST(StehfestInversion, MatchesTheNTermFormulaInDouble) {
+  // mpmath reference table "stehfest_invert": the same N-term sum carried out in
+  // IEEE double by an independent program; agreement is limited only by the
+  // rounding of the alternating sum (~1e-12 for N = 8, ~1e-10 for N = 12).
+  struct Case { int n; double t; double dExpected; double dTol; bool bTheis; };
+  const Case cases[] = {
+      {8, 2500.0, 8.63304320184682, 1e-11, true},
+      {12, 2500.0, 8.63322509919916, 1e-9, true},
+      {8, 0.25, 0.220113935519317, 1e-11, true},
+      {12, 2.0, 0.135392931249446, 1e-9, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> w;
+    ComputeStehfestWeights(c.n, w);
+    const double f = c.bTheis ? StehfestSum(w, c.n, c.t, TheisTransform)
+                              : StehfestSum(w, c.n, c.t, [](double p, int) { return 1.0 / (p + 1.0); });
+    EXPECT_LT(Rel(f, c.dExpected), c.dTol) << c.n << " t=" << c.t;
+  }
+}
+
+TEST(StehfestInversion, PassesTheTermIndexAlong) {
+  std::vector<double> w;
+  ComputeStehfestWeights(8, w);
+  int nSeen = 0;
+  StehfestSum(w, 8, 1.0, [&](double p, int i) {
+    EXPECT_NEAR(p, i * std::numbers::ln2, 1e-15);
+    nSeen = nSeen * 10 + i;
+    return 0.0;
+  });
+  EXPECT_EQ(nSeen, 12345678);
+}
+
+// ---------------------------------------------------------------- de Hoog
+
+TEST(DeHoogInversion, DefaultsReproduceThePartsOwnValues) {
+  CDeHoogInversion d;  // M = 7, alpha = 0, tolerance 1e-4
+  auto F = [](Complex p) { return 1.0 / (p + 1.0); };
+  EXPECT_NEAR(d.Invert(F, 1.0), 0.367887, 5e-7);
+  EXPECT_NEAR(d.Invert(F, 0.5), 0.606558, 5e-7);
+}
+
+TEST(DeHoogInversion, ReachesOneInAMillionWithATightTolerance) {
+  CDeHoogInversion d;
+  d.SetParameters(14, 0.0, 1e-12);
+  EXPECT_LT(Rel(d.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1.0), std::exp(-1.0)), 1e-6);
+  EXPECT_LT(Rel(d.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 2.0), 0.135335283236613), 1e-6);
+  // mpmath reference table "dehoog_invert": 1/sqrt(p) at t = 2.
+  EXPECT_LT(Rel(d.Invert([](Complex p) { return 1.0 / std::sqrt(p); }, 2.0), 0.398942280401433), 1e-6);
+  // 1/p^2 -> t and 1/(p^2 + 1) -> sin t: a ramp and an oscillation.
+  EXPECT_LT(Rel(d.Invert([](Complex p) { return 1.0 / (p * p); }, 3.0), 3.0), 1e-6);
+  EXPECT_LT(Rel(d.Invert([](Complex p) { return 1.0 / (p * p + 1.0); }, 1.3), std::sin(1.3)), 1e-6);
+}
+
+TEST(DeHoogInversion, ZeroTransformGivesZero) {
+  CDeHoogInversion d;
+  EXPECT_EQ(d.Invert([](Complex) { return Complex(0.0); }, 1.0), 0.0);
+}
+
+TEST(DeHoogInversion, LowersTheShiftBeforeTheExponentialOverflows) {
+  // alpha = 1 at t = 1000 asks for exp(gamma t) far beyond 708; the shift is lowered.
+  CDeHoogInversion d;
+  d.SetParameters(7, 1.0, 1e-4);
+  const double f = d.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1000.0);
+  EXPECT_TRUE(std::isfinite(f));
+}
+
+// ---------------------------------------------------------- Fourier series
+
+TEST(FourierInversion, SumsAtLeast98TermsAndConverges) {
+  // exp(-sqrt p) -> exp(-1/(4t)) / (2 sqrt(pi) t^1.5)
+  const double dExact = std::exp(-0.25) / (2.0 * std::sqrt(std::numbers::pi));
+  CFourierInversion f;  // 10 terms per block, tolerance 1e-5
+  const double v = f.Invert([](Complex p) { return std::exp(-std::sqrt(p)); }, 1.0);
+  EXPECT_TRUE(f.Converged());
+  EXPECT_GE(f.TermCount(), CFourierInversion::kMinTerms);
+  EXPECT_LT(Rel(v, dExact), 1e-3);
+  f.SetParameters(50, 0.0, 1e-8);
+  EXPECT_LT(Rel(f.Invert([](Complex p) { return std::exp(-std::sqrt(p)); }, 1.0), dExact), 1e-6);
+}
+
+TEST(FourierInversion, EpsilonAccelerationStopsEarlierAndCloser) {
+  // 1/(p + 1)^2 -> t exp(-t): the plain series creeps; the accelerated one does not.
+  auto F = [](Complex p) { return 1.0 / ((p + 1.0) * (p + 1.0)); };
+  CFourierInversion plain, fast;
+  fast.SetAcceleration(true);
+  const double vPlain = plain.Invert(F, 1.0);
+  const double vFast = fast.Invert(F, 1.0);
+  EXPECT_TRUE(fast.Converged());
+  EXPECT_LT(fast.TermCount(), plain.TermCount());
+  EXPECT_LT(Rel(vFast, std::exp(-1.0)), 1e-5);
+  EXPECT_LT(Rel(vPlain, std::exp(-1.0)), 1e-3);
+}
+
+TEST(FourierInversion, ASeriesThatNeverSettlesStopsAtItsCap) {
+  CFourierInversion f;
+  const double v = f.Invert([](Complex) { return Complex(std::nan("")); }, 1.0);
+  EXPECT_FALSE(f.Converged());
+  EXPECT_EQ(f.TermCount(), CFourierInversion::kMaxTerms);
+  EXPECT_TRUE(std::isnan(v));
+}
+
+TEST(WynnEpsilon, AcceleratesTheAlternatingSeriesOfLn2) {
+  // The Part's own values: 0.7 at i = 3, 0.693333 at i = 5, 0.6931525 at i = 7.
+  CFourierInversion f;
+  double s = 0.0;
+  double dAt[8] = {};
+  for (int i = 1; i <= 7; ++i) {
+    s += (i % 2 == 1 ? 1.0 : -1.0) / i;
+    bool bRestart = true;
+    dAt[i] = f.WynnEpsilonStep(s, i, bRestart);
+    EXPECT_FALSE(bRestart);
+  }
+  EXPECT_NEAR(dAt[3], 0.7, 1e-15);
+  EXPECT_NEAR(dAt[5], 0.693333, 5e-7);
+  EXPECT_NEAR(dAt[7], 0.6931525, 5e-8);
+  EXPECT_LT(std::abs(dAt[7] - std::numbers::ln2), std::abs(s - std::numbers::ln2) / 1000.0);
+}
+
+TEST(WynnEpsilon, RepeatedPartialSumAsksForARestart) {
+  CFourierInversion f;
+  bool bRestart = false;
+  f.WynnEpsilonStep(1.0, 1, bRestart);
+  EXPECT_EQ(f.WynnEpsilonStep(1.0, 2, bRestart), 0.0);
+  EXPECT_TRUE(bRestart);
+}
+
+// -------------------------------------------------------- adaptive de Hoog
+
+TEST(AdaptiveDeHoogInversion, ReproducesThePartsValuesAndEvaluationCounts) {
+  CAdaptiveDeHoogInversion a;
+  a.SetParameters(0.0, 1e-5, 5000);
+  auto F = [](Complex p) { return 1.0 / (p + 1.0); };
+  EXPECT_NEAR(a.Invert(F, 1.0), 0.367879442, 5e-10);
+  EXPECT_EQ(a.EvaluationCount(), 23);
+  EXPECT_TRUE(a.Converged());
+  EXPECT_NEAR(a.Invert(F, 5.0), 0.006737947, 5e-10);
+  EXPECT_EQ(a.EvaluationCount(), 25);
+}
+
+TEST(AdaptiveDeHoogInversion, ReachesItsToleranceOnClosedFormPairs) {
+  CAdaptiveDeHoogInversion a;
+  a.SetParameters(0.0, 1e-8, 5000);
+  EXPECT_LT(Rel(a.Invert([](Complex p) { return 1.0 / std::sqrt(p); }, 2.0), 0.398942280401433), 1e-7);
+  EXPECT_LT(Rel(a.Invert([](Complex p) { return 1.0 / (p * p + 1.0); }, 1.3), std::sin(1.3)), 1e-7);
+  EXPECT_LT(a.RelativeError(), 1e-7);
+}
+
+TEST(AdaptiveDeHoogInversion, ZeroToleranceFallsBackToMachineEpsilon) {
+  CAdaptiveDeHoogInversion a;
+  a.SetParameters(0.0, 0.0, 5000);
+  const double v = a.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1.0);
+  EXPECT_TRUE(a.Converged());
+  EXPECT_LT(Rel(v, std::exp(-1.0)), 1e-3);
+}
+
+TEST(AdaptiveDeHoogInversion, ZeroDivisorInTheTableGivesZero) {
+  // A constant transform makes the second entry of the diagonal vanish exactly.
+  CAdaptiveDeHoogInversion a;
+  EXPECT_EQ(a.Invert([](Complex) { return Complex(1.0); }, 1.0), 0.0);
+  EXPECT_FALSE(a.Converged());
+}
+
+TEST(AdaptiveDeHoogInversion, StopsAtTheEvaluationLimit) {
+  CAdaptiveDeHoogInversion a;
+  a.SetParameters(0.0, 1e-15, 9);  // 5 samples in the first pass, 2 in each later one
+  a.Invert([](Complex p) { return 1.0 / std::sqrt(p); }, 2.0);
+  EXPECT_FALSE(a.Converged());
+  EXPECT_EQ(a.EvaluationCount(), 9);
+}
+
+TEST(StehfestInversion, SixteenTermsInvertTheTheisTransformToItsRoundingLimit) {
+  // mpmath reference, Stehfest truncation table: N = 16 in double reaches ~2e-8 at t_D = 2500.
+  const double tD = 2500.0;
+  const double dExact = 8.63322470457471;  // mpmath reference table "talbot_invert" theis 2500
+  EXPECT_NEAR(TheisExact(tD), dExact, 1e-13);
+  std::vector<double> w;
+  ComputeStehfestWeights(16, w);
+  EXPECT_LT(Rel(StehfestSum(w, 16, tD, TheisTransform), dExact), 5e-8);
+  EXPECT_LT(Rel(StehfestSum(w, 16, 0.25, TheisTransform), TheisExact(0.25)), 2e-5);
+}
