@@ -14,7 +14,8 @@ namespace veld {
 class Profile {
 public:
   virtual ~Profile() = default;
-  virtual int GetProfileInt(const std::string& strSection, const std::string& strEntry, int nDefault) const = 0;
+  virtual int GetProfileInt(const std::string& strSection, const std::string& strEntry,
+                            int nDefault) const = 0;
   virtual std::string GetProfileString(const std::string& strSection, const std::string& strEntry,
                                        const std::string& strDefault) const = 0;
   virtual bool WriteProfileInt(const std::string& strSection, const std::string& strEntry, int nValue) = 0;
@@ -24,7 +25,8 @@ public:
   // A real stored as text; a text that is not a number reads as 0.0.
   double GetProfileDouble(const std::string& strSection, const std::string& strEntry,
                           const std::string& strDefault) const;
-  // Written with full precision: the profile is ours alone, nothing relies on six digits.
+  // Written with "%g" when that text reads back as the same value, else with the
+  // shortest text that does: the classic form without its loss beyond six digits.
   bool WriteProfileDouble(const std::string& strSection, const std::string& strEntry, double dValue);
   // A colour reference stored as its unsigned decimal text.
   COLORREF GetProfileColor(const std::string& strSection, const std::string& strEntry,

@@ -3,11 +3,17 @@
 // it with real message boxes, balloons, sheets and wizards; tests script it.
 // Every call carries plain records in and out so the core never sees a widget.
 
+#include <optional>
 #include <string>
 
 namespace veld {
 
-// Icons of a message box. Exclamation is what a caller gets when it names none.
+// Application title: the caption of every box and the settings' application key.
+inline constexpr const char* kAppTitle = "VELDORAN for Windows";
+inline constexpr const char* kCompanyName = "Quillmarsh";
+
+// Icons of a message box. Every box shows one: None means the caller named none,
+// and such a box shows the exclamation icon (see MessageRequest::GetIcon).
 enum class MsgIcon { None, Exclamation, Stop, Information, Question };
 
 // Button sets and the answers they give, numbered like the classic dialog results.
@@ -19,16 +25,29 @@ struct MessageRequest {
   std::string strCaption;  // empty: the application title
   MsgIcon nIcon = MsgIcon::Exclamation;
   MsgButtons nButtons = MsgButtons::Ok;
+
+  // What the box shows: the application title unless a caption was named, the
+  // exclamation icon unless an icon was named.
+  std::string GetCaption() const { return strCaption.empty() ? std::string(kAppTitle) : strCaption; }
+  MsgIcon GetIcon() const { return nIcon == MsgIcon::None ? MsgIcon::Exclamation : nIcon; }
 };
 
-// A balloon at the main window or one of its status panes.
+// A point in screen coordinates.
+struct ScreenPoint {
+  int nX = 0;
+  int nY = 0;
+};
+
+// A balloon on the main window. It points at ptAnchor when one is given, else at
+// the centre of status pane nStatusPane (counted from 0), else at the window's centre.
 struct BalloonRequest {
   std::string strText;
-  int nStatusPane = -1;    // pane to point at, -1 for the owner's centre
+  int nStatusPane = -1;  // pane to point at, -1 for the owner's centre
   bool bIcon = true;
   bool bSound = true;
-  int nDelayMs = 100;
-  int nDisplayMs = 30000;
+  int nDelayMs = 100;      // before it shows
+  int nDisplayMs = 30000;  // how long it stays
+  std::optional<ScreenPoint> ptAnchor;
 };
 
 // The units editor: the test type and the four settings go in (length, time,
@@ -54,9 +73,5 @@ public:
     return MessageBox(MessageRequest{strText, {}, nIcon, nButtons});
   }
 };
-
-// Application title: the caption of every box and the settings' application key.
-inline constexpr const char* kAppTitle = "VELDORAN for Windows";
-inline constexpr const char* kCompanyName = "Quillmarsh";
 
 }  // namespace veld
