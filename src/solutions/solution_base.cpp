@@ -1,28 +1,8 @@
 #include "solutions/solution_base.h"
 
-#include <cstring>
-
 #include "solutions/solution_strings.h"
 
 namespace veld {
-
-namespace {
-
-void PutLE32(unsigned char* p, std::int32_t n) {
-  const auto u = static_cast<std::uint32_t>(n);
-  p[0] = static_cast<unsigned char>(u & 0xFFu);
-  p[1] = static_cast<unsigned char>((u >> 8) & 0xFFu);
-  p[2] = static_cast<unsigned char>((u >> 16) & 0xFFu);
-  p[3] = static_cast<unsigned char>((u >> 24) & 0xFFu);
-}
-
-std::int32_t GetLE32(const unsigned char* p) {
-  const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-  return static_cast<std::int32_t>(u);
-}
-
-}  // namespace
 
 CSolutionBase::CSolutionBase() : m_strCasingRadiusName(SolutionString(kStrCasingRadius)) {}
 
@@ -101,26 +81,6 @@ void CSolutionBase::SetConstantHeadRecoveryDefaults() {
   m_bImageWells = false;
   m_bWellLoss = false;
   m_nFamilyOption = 0;
-}
-
-// ---- Solution record ----------------------------------------------------------------------
-
-void CSolutionBase::StoreRecord(unsigned char out[kRecordSize]) {
-  m_bSerializing = true;
-  PutLE32(out, m_nRecordWord);
-  PutLE32(out + 4, m_nIndex);
-  PutLE32(out + 8, m_nGroup);
-  PutLE32(out + 12, m_nSelectedOption);
-  m_bSerializing = false;
-}
-
-void CSolutionBase::LoadRecord(const unsigned char in[kRecordSize]) {
-  m_bSerializing = true;
-  // The stored record word, index and group are read past: the object keeps the
-  // identity it was constructed with.
-  const int nOption = GetLE32(in + 12);
-  m_nSelectedOption = nOption < 1 || nOption > static_cast<int>(m_optionNames.size()) ? FindDefaultOption() : nOption;
-  m_bSerializing = false;
 }
 
 // ---- Root bodies of the virtual operations ------------------------------------------------

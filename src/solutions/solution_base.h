@@ -23,6 +23,7 @@ namespace veld {
 
 class CVeldDoc;
 class CAQBoundary;
+class CArchive;
 
 // Aquifer types: the high half of a solution code.
 enum SolutionGroup : int { kGroupConfined = 1, kGroupLeaky = 2, kGroupUnconfined = 3, kGroupFractured = 4 };
@@ -131,10 +132,10 @@ public:
 
   // ---- Solution record of the data-set file ----------------------------------------
   // Four 32-bit little-endian integers: 1, index, group, selected option. On load
-  // only the option is kept, and an option outside 1..names falls back to the default.
+  // only the option is kept, and an option outside 1..names falls back to the
+  // default one. A short file raises CArchiveException.
   static constexpr int kRecordSize = 16;
-  void StoreRecord(unsigned char out[kRecordSize]);
-  void LoadRecord(const unsigned char in[kRecordSize]);
+  virtual void Serialize(CArchive& ar);
 
   // ---- Virtual operations, in the order every family overrides them --------------
   // Copies the 1-based parameter vector into the model fields; dRatio is r/r_ref

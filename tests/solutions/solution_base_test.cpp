@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/archive.h"
 #include "solutions/test_solution.h"
 
 namespace veld {
@@ -61,11 +62,11 @@ TEST(SolutionBase, FindDefaultOptionTakesFirstNameWithDefault) {
   EXPECT_EQ(sol.FindDefaultOption(), 1);
 }
 
-std::array<unsigned char, 16> Record(int a, int b, int c, int d) {
-  std::array<unsigned char, 16> r{};
-  const int words[4] = {a, b, c, d};
-  for (int w = 0; w < 4; ++w)
-    for (int k = 0; k < 4; ++k) r[4 * w + k] = static_cast<unsigned char>((static_cast<unsigned>(words[w]) >> (8 * k)) & 0xFF);
+// The 16 bytes of a record with these four words, little-endian.
+std::vector<std::uint8_t> Record(int a, int b, int c, int d) {
+  std::vector<std::uint8_t> r;
+  for (int w : {a, b, c, d})
+    for (int k = 0; k < 4; ++k) r.push_back(static_cast<std::uint8_t>((static_cast<unsigned>(w) >> (8 * k)) & 0xFF));
   return r;
 }
 
@@ -73,23 +74,36 @@ TEST(SolutionBase, RecordIsSixteenLittleEndianBytes) {
   CTestSolution sol(kGroupUnconfined, 0x200);
   sol.SetOptions({"0 (default)", "1", "2", "3 (high)"});
   sol.SetSelectedOption(3);
-  std::array<unsigned char, CSolutionBase::kRecordSize> out{};
-  static_assert(CSolutionBase::kRecordSize == 16);
-  sol.StoreRecord(out.data());
-  EXPECT_EQ(out, Record(1, 0x200, 3, 3));
-  EXPECT_EQ(out[4], 0x00);
-  EXPECT_EQ(out[5], 0x02);
+  CArchive ar;
+  sol.Serialize(ar);
+  ASSERT_EQ(ar.GetBuffer().size(), 16u);
+  EXPECT_EQ(ar.GetBuffer(), Record(1, 0x200, 3, 3));
+  EXPECT_EQ(ar.GetBuffer()[5], 0x02);
   EXPECT_FALSE(sol.m_bSerializing);
 }
 
 TEST(SolutionBase, LoadedRecordKeepsOwnIdentityAndOnlyTakesTheOption) {
   CTestSolution sol(kGroupConfined, 9);
   sol.SetOptions({"0 (default)", "1", "2", "3 (high)"});
-  const auto in = Record(7, 0x55, 4, 3);
-  sol.LoadRecord(in.data());
+  std::vector<std::uint8_t> bytes = Record(7, 0x55, 4, 3);
+  bytes.push_back(0xAB);  // the next section of the file
+  CArchive ar(bytes);
+  sol.Serialize(ar);
+  EXPECT_EQ(ar.GetPosition(), 16u);
   EXPECT_EQ(sol.GetCode(), 0x10009u);
   EXPECT_EQ(sol.GetSelectedOption(), 3);
   EXPECT_FALSE(sol.m_bSerializing);
+}
+
+TEST(SolutionBase, ShortRecordRaisesAndLeavesTheFlagDown) {
+  CTestSolution sol(kGroupConfined, 9);
+  sol.SetSelectedOption(1);
+  std::vector<std::uint8_t> bytes = Record(1, 9, 1, 2);
+  bytes.resize(14);
+  CArchive ar(bytes);
+  EXPECT_THROW(sol.Serialize(ar), CArchiveException);
+  EXPECT_FALSE(sol.m_bSerializing);
+  EXPECT_EQ(sol.GetSelectedOption(), 1);
 }
 
 TEST(SolutionBase, OptionOutOfRangeOnLoadFallsBackToDefault) {
@@ -109,8 +123,8 @@ TEST(SolutionBase, OptionOutOfRangeOnLoadFallsBackToDefault) {
   for (const Case& c : cases) {
     CTestSolution sol(kGroupConfined, 9);
     sol.SetOptions(c.names);
-    const auto in = Record(1, 9, 1, c.nStored);
-    sol.LoadRecord(in.data());
+    CArchive ar(Record(1, 9, 1, c.nStored));
+    sol.Serialize(ar);
     EXPECT_EQ(sol.GetSelectedOption(), c.nExpected) << "stored " << c.nStored;
   }
 }
