@@ -8,6 +8,10 @@
 
 namespace veld {
 
+class CWell;
+struct ObsFilterRecord;
+struct RateFilterRecord;
+
 // Application title: the caption of every box and the settings' application key.
 inline constexpr const char* kAppTitle = "VELDORAN for Windows";
 inline constexpr const char* kCompanyName = "Quillmarsh";
@@ -59,6 +63,28 @@ struct UnitsSheetData {
   std::string strRateVolumeUnits, strRateTimeUnits, strRateUnitText, strKLengthUnits, strKTimeUnits;
 };
 
+// The well editor opened on one well (OK stores the pages back into the well).
+struct WellEditRequest {
+  CWell* pWell = nullptr;        // loaded into the pages, with a backup copy for Cancel
+  std::string strCaption;        // the well's name
+  int nListIndex = 0;            // position in the list of all wells; decides the test-well pages
+  int nObsRow = 0;               // observation row to open at, 0 for none
+  int nRateRow = 0;              // rate row to open at, 0 for none; wins over the observation row
+  double* pThickness = nullptr;  // slug tests: the document's saturated thickness, edited too
+  double* pAnisotropy = nullptr; // slug tests: the document's Kz/Kr, edited too
+};
+
+// The import wizards that fill one well from a logger or delimited text file.
+struct ObsImportRequest {
+  CWell* pWell = nullptr;
+  std::string strLengthUnits;
+  std::string strTimeUnits;  // a non-empty unit replaces the wizard's default
+};
+struct RatesImportRequest {
+  CWell* pWell = nullptr;
+  std::string strTimeUnits;
+};
+
 class UiServices {
 public:
   virtual ~UiServices() = default;
@@ -67,11 +93,40 @@ public:
   // Runs the units editor on the record; true after OK.
   virtual bool RunUnitsSheet(UnitsSheetData& data) = 0;
 
+  // Wait cursor around long work (sorting, filtering); nothing to show without a GUI.
+  virtual void BeginWaitCursor() {}
+  virtual void EndWaitCursor() {}
+
+  // The modal editors a well runs. Each answers true for OK/Finish, false for Cancel;
+  // without a GUI nothing is shown and the answer is Cancel.
+  virtual bool EditWell(WellEditRequest& rq) { (void)rq; return false; }
+  virtual bool RunObsImportWizard(const ObsImportRequest& rq) { (void)rq; return false; }
+  virtual bool RunRatesImportWizard(const RatesImportRequest& rq) { (void)rq; return false; }
+  // The filter dialogs: on OK the record is cleared and its rule fields filled.
+  virtual bool GetObsFilterSpec(ObsFilterRecord& rec) { (void)rec; return false; }
+  virtual bool GetRateFilterSpec(RateFilterRecord& rec) { (void)rec; return false; }
+
   // Convenience: a box with an OK button and the exclamation icon unless named.
   int Message(const std::string& strText, MsgIcon nIcon = MsgIcon::Exclamation,
               MsgButtons nButtons = MsgButtons::Ok) {
     return MessageBox(MessageRequest{strText, {}, nIcon, nButtons});
   }
+};
+
+// Shows the wait cursor for the lifetime of the object (nothing without a UiServices).
+class CWaitCursor {
+public:
+  explicit CWaitCursor(UiServices* pUi) : m_pUi(pUi) {
+    if (m_pUi) m_pUi->BeginWaitCursor();
+  }
+  ~CWaitCursor() {
+    if (m_pUi) m_pUi->EndWaitCursor();
+  }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+  UiServices* m_pUi;
 };
 
 }  // namespace veld
