@@ -14,6 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSqrtTwoPi = 2.5066282746310007;
 constexpr double kStirlingMax = 143.01608;  // beyond, x^(x - 1/2) is split to avoid overflow
 constexpr double kEulerGamma = 0.5772156649015329;
+constexpr double kGammaMaxArg = 171.62437695630272;  // gamma overflows a double beyond
 
 double Polevl(double x, const double* pCoef, int nDegree) {
   double r = pCoef[0];
@@ -50,7 +51,7 @@ double GammaImpl(double x, int& nSign) {
   nSign = 1;
   const double q = std::fabs(x);
   if (q > 33.0) {
-    if (x >= 0.0) return Stirling(x);
+    if (x >= 0.0) return x > kGammaMaxArg ? kGammaOverflow : Stirling(x);
     double p = std::floor(q);
     if (p == q) return kGammaOverflow;  // a pole
     if (std::fmod(p, 2.0) == 0.0) nSign = -1;
