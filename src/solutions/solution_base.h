@@ -14,6 +14,7 @@
 // matched) it calls the notifier the document installs, which routes the text
 // to UiServices.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -210,6 +211,26 @@ public:
   double SolveTime(double t);
   // Maps the Jacob-corrected drawdown sum of the model back to measured drawdown.
   static double JacobBackConversion(double s, double b);
+
+  // ---- Image wells of the boundaries (solution_base_images.cpp) -------------------
+  // The document's boundaries in array order: the sides AB, BC, CD and DA.
+  using BoundarySet = std::array<const CAQBoundary*, 4>;
+  // Sets the convergence tolerance and the reflection limit, then arranges.
+  void SetBoundaries(const BoundarySet& boundaries, double dTolerance, int nLimit);
+  // Orders the active boundaries (type above 0) for the summation: a parallel
+  // pair first. Does nothing in a class without the boundaries capability.
+  void ArrangeBoundaries(const BoundarySet& boundaries);
+  // DimensionlessDrawdown at the current source plus its images.
+  double DrawdownWithBoundaries(double t);
+  // The image series; each returns dSum plus the images it adds. The source
+  // position is the origin of the series and is restored afterwards.
+  double ReflectTwoParallel(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2, double c);
+  double ReflectThree(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2, const CAQBoundary& b3);
+  double ReflectFour(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2, const CAQBoundary& b3,
+                     const CAQBoundary& b4);
+  // True when the newest term is negligible against the sum, or when n has
+  // passed the reflection limit (told to the user once per limit value).
+  bool ReflectionConverged(int n, double dTerm, double dSum);
 
   // ---- Capability switches, in the order the document and chooser read them -------
   bool m_bListed = false;                 // offered by the solution chooser

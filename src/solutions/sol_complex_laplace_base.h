@@ -1,0 +1,56 @@
+#pragma once
+// CSolComplexLaplaceBase: the layer for solutions whose Laplace-domain response
+// is evaluated at complex p. A family implements ComplexLaplaceSolution and
+// inverts it with one of three schemes: de Hoog with a fixed number of terms,
+// the Fourier series (Crump) with optional epsilon acceleration, or the
+// adaptive de Hoog variant. The schemes themselves live in the numerical
+// library; this layer holds their settings and work arrays per object.
+
+#include "numerics/laplace_inversion.h"
+#include "solutions/sol_laplace_base.h"
+
+namespace veld {
+
+class CSolComplexLaplaceBase : public CSolLaplaceBase {
+public:
+  CSolComplexLaplaceBase() = default;
+
+  // The transform at complex p. (The real LaplaceSolution of these families
+  // evaluates the same model on the real axis and serves the Stehfest paths.)
+  virtual Complex ComplexLaplaceSolution(Complex p) = 0;
+
+  // de Hoog (default M = 7, alpha = 0, tolerance 1e-4).
+  void SetDeHoogParameters(int nM, double dAlpha, double dTolerance) {
+    m_deHoog.SetParameters(nM, dAlpha, dTolerance);
+  }
+  double InvertDeHoog(double t);
+
+  // Fourier series (default 10 terms per block, alpha = 0, tolerance 1e-5).
+  void SetInversionParameters(int nN, double dAlpha, double dTolerance) {
+    m_fourier.SetParameters(nN, dAlpha, dTolerance);
+  }
+  void SetAcceleration(bool bOn) { m_fourier.SetAcceleration(bOn); }
+  double InvertDeHoog2(double t);
+  double WynnEpsilonStep(double s, int i, bool& bRestart) { return m_fourier.WynnEpsilonStep(s, i, bRestart); }
+
+  // Adaptive de Hoog (alpha = 0, tolerance 1e-5, at most 5000 transform evaluations).
+  void SetAdaptiveParameters(double dAlpha, double dTolerance, int nMaxEvaluations) {
+    m_adaptive.SetParameters(dAlpha, dTolerance, nMaxEvaluations);
+  }
+  double InvertLaplace3(double t);
+  bool ExtendQDTable();
+  void EvaluateContinuedFraction(double t) { m_adaptive.EvaluateContinuedFraction(t); }
+
+  const CDeHoogInversion& DeHoog() const { return m_deHoog; }
+  const CFourierInversion& Fourier() const { return m_fourier; }
+  const CAdaptiveDeHoogInversion& Adaptive() const { return m_adaptive; }
+
+private:
+  Complex Transform(Complex p) { return ComplexLaplaceSolution(p); }
+
+  CDeHoogInversion m_deHoog;
+  CFourierInversion m_fourier;
+  CAdaptiveDeHoogInversion m_adaptive;
+};
+
+}  // namespace veld

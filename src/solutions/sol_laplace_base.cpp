@@ -1,0 +1,56 @@
+#include "solutions/sol_laplace_base.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "numerics/laplace_inversion.h"
+
+namespace veld {
+
+CSolLaplaceBase::CSolLaplaceBase() : m_dLn2(std::numbers::ln2) {
+  m_nStehfestN = ComputeStehfestWeights(m_nStehfestN, m_stehfestWeights);
+}
+
+double CSolLaplaceBase::LaplaceSecondary(double p) {
+  LaplaceSolution(p, 0);
+  return m_dAuxResult;
+}
+
+double CSolLaplaceBase::LaplaceHalfP(double p) { return p * LaplaceSolution(p, 0) / 2.0; }
+
+double CSolLaplaceBase::InvertSecondary(double t) { return StehfestInvert(t, kInvertSecondary); }
+
+double CSolLaplaceBase::InvertHalfP(double t) { return StehfestInvert(t, kInvertHalfP); }
+
+bool CSolLaplaceBase::InversionConverged(double, double) { return true; }
+
+void CSolLaplaceBase::SetStehfestN(int nN) {
+  if (NormalizeStehfestN(nN) == m_nStehfestN) return;
+  m_nStehfestN = ComputeStehfestWeights(nN, m_stehfestWeights);
+}
+
+double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
+  const double a = m_dLn2 / t;
+  m_nRepetitions = 0;
+  double dPrevious = 0.0;
+  for (;;) {
+    double dAux = 0.0;
+    const double dResult = StehfestSum(m_stehfestWeights, m_nStehfestN, t, [&](double p, int i) {
+      switch (nKind) {
+        case kInvertSecondary: return LaplaceSecondary(p);
+        case kInvertHalfP: return LaplaceHalfP(p);
+        default: {
+          const double v = LaplaceSolution(p, i);
+          if (m_bConstantHead) dAux += m_stehfestWeights[static_cast<size_t>(i)] * m_dAuxResult;
+          return v;
+        }
+      }
+    });
+    m_dAuxResult = a * dAux;
+    if (InversionConverged(dResult, dPrevious) || m_nRepetitions + 1 >= kMaxInversionPasses) return dResult;
+    ++m_nRepetitions;
+    dPrevious = dResult;
+  }
+}
+
+}  // namespace veld

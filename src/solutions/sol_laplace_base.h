@@ -1,0 +1,70 @@
+#pragma once
+// CSolLaplaceBase: the layer under every solution whose response is known in
+// the Laplace domain. A family implements LaplaceSolution (p, i), the transform
+// of its dimensionless response at real p, and inverts it here by the
+// Gaver-Stehfest algorithm. Two derived transforms (the second result a family
+// leaves behind, and p F(p)/2) have their own inversions; constant-head
+// families combine both in a convolution for the recovery after the test.
+
+#include <vector>
+
+#include "solutions/solution_base.h"
+
+namespace veld {
+
+class CSolLaplaceBase : public CSolutionBase {
+public:
+  CSolLaplaceBase();
+
+  // What StehfestInvert inverts.
+  enum InversionKind : int {
+    kInvertSolution = 0,   // LaplaceSolution, and for constant-head families its second result too
+    kInvertSecondary = 1,  // LaplaceSecondary
+    kInvertHalfP = 2,      // LaplaceHalfP
+  };
+
+  // ---- Virtual operations appended to those of CSolutionBase ------------------
+  // F(p) at real p > 0; i is the term index 1..N of the current inversion (0
+  // outside one). May leave a second transform value in m_dAuxResult.
+  virtual double LaplaceSolution(double p, int i) = 0;
+  // The second transform: LaplaceSolution (p, 0), then the value it left behind.
+  virtual double LaplaceSecondary(double p);
+  // p F(p) / 2.
+  virtual double LaplaceHalfP(double p);
+  virtual double InvertSecondary(double t);
+  virtual double InvertHalfP(double t);
+  // True when the inversion just computed may be returned; a family that says
+  // false changes what the next pass computes and limits the passes itself.
+  virtual bool InversionConverged(double dValue, double dPrevious);
+
+  // ---- Stehfest inversion -------------------------------------------------------
+  // Recomputes the weights only when N changes (odd or out-of-range N is brought
+  // to a usable even count, see NormalizeStehfestN).
+  void SetStehfestN(int nN);
+  int GetStehfestN() const { return m_nStehfestN; }
+  const std::vector<double>& GetStehfestWeights() const { return m_stehfestWeights; }
+  // The inverse at dimensionless time t. For a constant-head family the inverse
+  // of the second transform is left in m_dAuxResult (the dimensionless discharge).
+  double StehfestInvert(double t, int nKind = kInvertSolution);
+  int GetRepetitionCount() const { return m_nRepetitions; }
+
+  // A family that never accepts its inversion is stopped after this many passes.
+  static constexpr int kMaxInversionPasses = 64;
+
+  // ---- Series controls shared by the partial-penetration and leaky families -----
+  int m_nMinSeriesTerms = 25;        // the radial partial-penetration series sets it from the screen fraction
+  int m_nMaxSeriesTerms = 25000;
+  int m_nMaxSeriesTerms2 = 25000;
+  double m_dSeriesTolerance = 1e-8;
+  double m_dSeriesLimit = 1000.0;
+
+  double m_dConvolutionEnd = 0.0;    // upper limit T of the convolution (dimensionless time)
+
+protected:
+  std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries
+  int m_nStehfestN = 8;
+  double m_dLn2;
+  int m_nRepetitions = 0;                 // passes StehfestInvert repeated its inversion
+};
+
+}  // namespace veld
