@@ -1,0 +1,77 @@
+#include "gui/framework/my_dialog.h"
+
+#include <QKeyEvent>
+
+#include <QAbstractButton>
+
+#include "gui/framework/balloon_tip.h"
+#include "gui/framework/data_exchange.h"
+#include "gui/framework/quick_tip_ctrl.h"
+
+namespace veld {
+
+namespace {
+constexpr int kQuickTipDelayMs = 100;
+constexpr int kQuickTipCheckMs = 30000;
+}  // namespace
+
+CMyDialog::CMyDialog(const FrameworkEnv& env, QWidget* pParent)
+    : QDialog(pParent), m_env(env), m_bQuickTips(env.QuickTipsOn()) {}
+
+void CMyDialog::DoDataExchange(CDataExchange& /*dx*/) {}
+
+bool CMyDialog::UpdateData(bool bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate, m_env);
+  DoDataExchange(dx);
+  return !dx.Failed();
+}
+
+bool CMyDialog::OnInitDialog() {
+  m_bInitialized = true;
+  UpdateData(false);
+  return true;
+}
+
+void CMyDialog::OnOK() {
+  if (!UpdateData(true)) return;
+  EndDialog(IDOK);
+}
+
+void CMyDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+int CMyDialog::DoModal() {
+  if (!m_bInitialized) OnInitDialog();
+  const int n = exec();
+  return n == QDialog::Rejected ? IDCANCEL : n;
+}
+
+void CMyDialog::ShowHelp() { m_env.ShowHelpTopic(m_strHelpKey); }
+
+void CMyDialog::ShowQuickTip(const QString& strText) {
+  if (!m_bQuickTips) return;
+  // The Help button of the window that opened the dialog, else the dialog itself.
+  QWidget* pAnchor = FindHelpButton(parentWidget());
+  if (!pAnchor) pAnchor = this;
+  CBalloonTip::Show(this, strText, WidgetCentre(pAnchor), kBalloonAboveRight, true, kQuickTipDelayMs,
+                    kQuickTipCheckMs);
+}
+
+bool CMyDialog::OnHelpInfo() {
+  ShowHelp();
+  return true;
+}
+
+void CMyDialog::keyPressEvent(QKeyEvent* pEvent) {
+  if (pEvent->key() == Qt::Key_F1 && pEvent->modifiers() == Qt::NoModifier && OnHelpInfo()) {
+    pEvent->accept();
+    return;
+  }
+  QDialog::keyPressEvent(pEvent);
+}
+
+CQuickTipCtrl& CMyDialog::QuickTips() {
+  if (!m_pQuickTip) m_pQuickTip = new CQuickTipCtrl(this, m_bQuickTips);
+  return *m_pQuickTip;
+}
+
+}  // namespace veld
