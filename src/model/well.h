@@ -21,6 +21,7 @@
 #include "model/series.h"
 #include "model/well_filter.h"
 #include "platform/colorref.h"
+#include "platform/numeric_guards.h"
 #include "platform/profile.h"
 #include "platform/ui_services.h"
 
@@ -251,7 +252,7 @@ public:
   Series<double> m_dWeights;    // 0 or less: excluded from estimation
   double m_dConstantHead = 1.0;  // s(w) held at a constant-head test well
   double m_dValueMin = 0.0;
-  double m_dValueMinPositive = 1e30;
+  double m_dValueMinPositive = kEmptyRangeLow;
   double m_dValueMax = 0.0;
   double m_dFirstTime = 0.0;
   double m_dLastTime = 0.0;
@@ -259,9 +260,9 @@ public:
   Series<double> m_dComputed;
   Series<double> m_dSimulated;   // residuals are formed against these
   Series<double> m_dDeconvolved; // slug-test deconvolution transform
-  double m_dDerivMin = 1e30;
-  double m_dDerivMinPositive = 1e30;
-  double m_dDerivMax = -1e30;
+  double m_dDerivMin = kEmptyRangeLow;
+  double m_dDerivMinPositive = kEmptyRangeLow;
+  double m_dDerivMax = kEmptyRangeHigh;
   double m_dDeconvMin = 0.0;     // range of the positive deconvolution values
   double m_dDeconvMax = 0.0;
 

@@ -94,8 +94,8 @@ double CWell::GetResidualBase(int i) const {
 
 void CWell::SetDerivative(int i, double v) {
   if (i <= 0) {
-    m_dDerivMin = m_dDerivMinPositive = 1e30;
-    m_dDerivMax = -1e30;
+    m_dDerivMin = m_dDerivMinPositive = kEmptyRangeLow;
+    m_dDerivMax = kEmptyRangeHigh;
     return;
   }
   int nPeriod;

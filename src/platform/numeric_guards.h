@@ -20,4 +20,8 @@ inline constexpr double kGammaOverflow = 1.7976931348623157e308;  // gamma at it
 inline constexpr double kIntegralK0Limit = 20.0;     // integral of K0 taken as pi/2 from here on
 inline constexpr int kBesselKnuMaxTerms = 100000;    // cap on the backward recurrence (never reached by finite x)
 
+// Well data (model/well.h)
+inline constexpr double kEmptyRangeLow = 1e30;    // minimum of a range that holds no value yet
+inline constexpr double kEmptyRangeHigh = -1e30;  // maximum of a range that holds no value yet
+
 }  // namespace veld
