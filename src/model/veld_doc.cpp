@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui_services.h"
+#include "solutions/solution_base.h"
 
 namespace veld {
 
@@ -23,6 +24,16 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   if (!bOk) ReportOutOfMemory();
 
   SetNamedDefaults();
+
+  // What a solution wants the user to see goes through this document's UI.
+  for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())
+    p->SetNotifier([this](SolutionNotice kind, const std::string& strText) {
+      if (kind == SolutionNotice::HelpPopup)
+        m_ui.ShowHelpPopup(strText);
+      else
+        m_ui.Message(strText);
+    });
+  if (m_solutions.IsIncomplete()) ReportOutOfMemory();
 }
 
 CVeldDoc::~CVeldDoc() = default;

@@ -11,12 +11,14 @@
 // group. Arrays called 1-based leave element 0 without meaning.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/doc_observer.h"
 #include "model/series.h"
+#include "model/solution_catalogue.h"
 #include "platform/profile.h"
 
 namespace veld {
@@ -35,9 +37,6 @@ inline constexpr int kCorrelationSize = 401;
 // m_namedValues; the others live in aquifer members (see NamedValueIndex).
 inline constexpr int kNamedSlots = 71;
 inline constexpr int kNamedValues = 65;
-
-// The catalogue of selectable solutions (solution_catalogue.cpp).
-inline constexpr int kCatalogueSize = 90;
 
 // Plot types 1..17; per-plot-type arrays with axes run 1..14 (15 entries).
 inline constexpr int kPlotTypeCount = 17;
@@ -126,7 +125,7 @@ public:
   // True while the record does not describe the current solution: no solution
   // is chosen, or the chosen one has not filled it yet (its InitParameters did
   // not run because the data had errors). A stale record is never written back.
-  bool IsParamRecordStale() const { return m_bParamRecordStale; }
+  bool IsParamRecordStale() const { return !m_pSolution || m_pParamRecordSolution != m_pSolution; }
 
   // ---- units (veld_doc_units.cpp) ----------------------------------------
   void ComputeUnitFactors();
@@ -139,11 +138,23 @@ public:
   // Rebuilds the rate and conductivity unit strings from the two settings.
   void DeriveUnitStrings();
 
-  // ---- solution catalogue (veld_doc_solutions.cpp) -----------------------
+  // ---- solution catalogue (veld_doc_solution.cpp) ------------------------
   // The catalogue entry with this code, the first in catalogue order; null
   // when none has it.
-  CSolutionBase* FindSolution(int nCode) const;
-  int GetSolutionCode() const { return m_nSolutionGroup << 16 | m_nSolutionIndex; }
+  CSolutionBase* FindSolution(std::uint32_t nCode) const { return m_solutions.Find(nCode); }
+  std::uint32_t GetSolutionCode() const {
+    return static_cast<std::uint32_t>(m_nSolutionGroup) << 16 | (static_cast<std::uint32_t>(m_nSolutionIndex) & 0xFFFF);
+  }
+
+  // ---- services of other parts of the document ----------------------------
+  // Records the current parameter values as the next undo snapshot.
+  void PushUndoState();
+  // Transform-dependent axis titles into m_xTitles/m_yTitles, and back.
+  void StoreAxisTitles();
+  void LoadAxisTitles();
+  // Refills the parameter toolbar, or shows the current value of its parameter.
+  void UpdateParameterToolbar();
+  void ShowParameterValue();
 
   // =======================================================================
   // Members in declaration order.
@@ -425,9 +436,9 @@ public:
   int m_bEstimating = 0;
   int m_nFamilyParamCount = 0;
   CSolutionBase* m_pSolution = nullptr;
-  // The catalogue in its fixed order; an entry is null while its class does not
-  // exist in this build.
-  std::array<CSolutionBase*, kCatalogueSize> m_solutions{};
+  // The embedded solution objects and the catalogue over them in its fixed
+  // order; a place is null while its class does not exist in this build.
+  CSolutionCatalogue m_solutions{DocumentSolutionCatalogue(), EmbeddedOutsideCatalogue()};
 
   // 24. Wells: the pumping-well and observation-well lists do not own.
   std::vector<CWell*> m_pumpingWells;
@@ -440,7 +451,9 @@ private:
   UiServices& m_ui;
   Profile& m_profile;
   std::vector<IDocObserver*> m_observers;
-  bool m_bParamRecordStale = true;
+  // The solution whose InitParameters filled the record last; the record is
+  // stale while it differs from m_pSolution.
+  const CSolutionBase* m_pParamRecordSolution = nullptr;
 };
 
 }  // namespace veld

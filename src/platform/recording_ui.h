@@ -3,6 +3,7 @@
 // tests use it in place of the GUI, and a GUI-less caller can use it to stay quiet.
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/ui_services.h"
@@ -19,6 +20,7 @@ public:
     return n;
   }
   void ShowBalloonTip(const BalloonRequest& rq) override { m_balloons.push_back(rq); }
+  void ShowHelpPopup(const std::string& strText) override { m_helpPopups.push_back(strText); }
   // Records what the sheet was given; answers with the scripted record, or
   // Cancel when none was queued.
   bool RunUnitsSheet(UnitsSheetData& data) override {
@@ -34,9 +36,11 @@ public:
   const std::vector<UnitsSheetData>& UnitsSheets() const { return m_unitsSheets; }
   const std::vector<MessageRequest>& Messages() const { return m_messages; }
   const std::vector<BalloonRequest>& Balloons() const { return m_balloons; }
+  const std::vector<std::string>& HelpPopups() const { return m_helpPopups; }
   void Clear() {
     m_messages.clear();
     m_balloons.clear();
+    m_helpPopups.clear();
     m_answers.clear();
     m_unitsSheets.clear();
     m_unitsAnswers.clear();
@@ -45,6 +49,7 @@ public:
 private:
   std::vector<MessageRequest> m_messages;
   std::vector<BalloonRequest> m_balloons;
+  std::vector<std::string> m_helpPopups;
   std::deque<int> m_answers;
   std::vector<UnitsSheetData> m_unitsSheets;
   std::deque<UnitsSheetData> m_unitsAnswers;

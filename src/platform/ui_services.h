@@ -90,6 +90,8 @@ public:
   virtual ~UiServices() = default;
   virtual int MessageBox(const MessageRequest& rq) = 0;
   virtual void ShowBalloonTip(const BalloonRequest& rq) = 0;
+  // A short text in the help system's pop-up window; nothing is returned.
+  virtual void ShowHelpPopup(const std::string& strText) = 0;
   // Runs the units editor on the record; true after OK.
   virtual bool RunUnitsSheet(UnitsSheetData& data) = 0;
 

@@ -1,0 +1,163 @@
+// The solution catalogue of the document and the embedded objects outside it.
+
+#include "model/solution_catalogue.h"
+
+#include <algorithm>
+#include <cassert>
+#include <new>
+
+#include "solutions/solution_base.h"
+
+namespace veld {
+
+namespace {
+
+// Fixed order: the file stores the solution records in this order.
+constexpr SolutionCatalogueEntry kCatalogue[] = {
+    {"CSolTheis1935Hantush1961", 0x10001, nullptr},
+    {"CSolTheis1935Recovery", 0x10004, nullptr},
+    {"CSolTheis1935StepTest", 0x10005, nullptr},
+    {"CSolCooperJacob1946", 0x10002, nullptr},
+    {"CSolCooperJacob1946Step", 0x10021, nullptr},
+    {"CSolMoenchPrickett1972", 0x1001B, nullptr},
+    {"CSolButler1988", 0x1001C, nullptr},
+    {"CSolPapadopulosCooper1967", 0x10003, nullptr},
+    {"CSolDoughertyBabu1984", 0x10009, nullptr},
+    {"CSolDoughertyBabu1984StepTest", 0x10020, nullptr},
+    {"CSolHantush1962Wedge", 0x10006, nullptr},
+    {"CSolMurdoch1994", 0x10008, nullptr},
+    {"CSolShapiro1989", 0x10010, nullptr},
+    {"CSolTheis1935Fracture", 0x10011, nullptr},
+    {"CSolPapadopulos1965", 0x10007, nullptr},
+    {"CSolJacobLohman1952", 0x1000C, nullptr},
+    {"CSolJacobLohman1952StraightLine", 0x1000D, nullptr},
+    {"CSolHurstClarkBrauer1969", 0x10012, nullptr},
+    {"CSolDoughertyBabu1984CH", 0x10014, nullptr},
+    {"CSolDaviau1985", 0x10015, nullptr},
+    {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
+    {"CSolGringartenRamey1973", 0x10016, nullptr},
+    {"CSolBarker1988", 0x10017, nullptr},
+    {"CSolBarker1988CH", 0x10018, nullptr},
+    {"CSolBarker1988LineSource", 0x10019, nullptr},
+    {"CSolBoonstraBoehmer2006", 0x1001E, nullptr},
+    {"CSolButlerTsou2001", 0x1001F, nullptr},
+    {"CSolButlerTsou2001Dike", 0x10023, nullptr},
+    {"CSolHantushJacob1955", 0x20001, nullptr},
+    {"CSolHantushJacob1955StepTest", 0x20008, nullptr},
+    {"CSolHantush1960AquitardStorage", 0x2000C, nullptr},
+    {"CSolHantush1960", 0x20002, nullptr},
+    {"CSolHantush1959CH", 0x20006, nullptr},
+    {"CSolCooleyCase1973", 0x2000F, nullptr},
+    {"CSolNeumanWitherspoon1969", 0x20005, nullptr},
+    {"CSolMoench1985Case1", 0x20003, nullptr},
+    {"CSolMoench1985Case1CH", 0x20009, nullptr},
+    {"CSolMoench1985Case2", 0x20004, nullptr},
+    {"CSolMoench1985Case3", 0x2000D, nullptr},
+    {"CSolNeumanWitherspoon1969Inertial", 0x2000B, nullptr},
+    {"CSolTheis1935Unconfined", 0x30001, nullptr},
+    {"CSolCooperJacob1946Unconfined", 0x30002, nullptr},
+    {"CSolTheis1935RecoveryUnconfined", 0x3000A, nullptr},
+    {"CSolNeuman1974", 0x30003, nullptr},
+    {"CSolStreltsova1974", 0x30005, nullptr},
+    {"CSolMoench1997", 0x30006, nullptr},
+    {"CSolMathiasButler2006", 0x3000C, nullptr},
+    {"CSolMathiasButler2006TwoParam", 0x3000D, nullptr},
+    {"CSolMathiasButler2006ThreeParam", 0x3000E, nullptr},
+    {"CSolTartakovskyNeuman2007", 0x3000F, nullptr},
+    {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
+    {"CSolNeuman1974Trench", 0x30007, nullptr},
+    {"CSolHantush1967RectangularMound", 0x30008, nullptr},
+    {"CSolHantush1967CircularMound", 0x30009, nullptr},
+    {"CSolNeuman1974Inertial", 0x3000B, nullptr},
+    {"CSolMoench1984Slab", 0x40001, nullptr},
+    {"CSolMoench1984Sphere", 0x40002, nullptr},
+    {"CSolBarker1988Slab", 0x40012, nullptr},
+    {"CSolBarker1988SlabCH", 0x40013, nullptr},
+    {"CSolBarker1988Sphere", 0x40014, nullptr},
+    {"CSolBarker1988SphereCH", 0x40015, nullptr},
+    {"CSolGringartenWitherspoon1972", 0x40003, nullptr},
+    {"CSolOzkanRaghavan1991CH", 0x4000C, nullptr},
+    {"CSolGringartenRameyRaghavan1974", 0x4000D, nullptr},
+    {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E, nullptr},
+    {"CSolGringartenRamey1974Horizontal", 0x40004, nullptr},
+    {"CSolGringartenRamey1974Recovery", 0x40011, nullptr},
+    {"CSolGringartenRamey1974Vertical", 0x4000A, nullptr},
+    {"CSolBouwerRice1976", 0x10100, nullptr},  // confined
+    {"CSolHvorslev1951", 0x10300, nullptr},  // confined
+    {"CSolDagan1978Confined", 0x10600, nullptr},
+    {"CSolCooperBredehoeftPapadopulos1967", 0x10200, nullptr},
+    {"CSolDoughertyBabu1984Slug", 0x10B00, nullptr},
+    {"CSolHyder1994", 0x10400, nullptr},  // confined
+    {"CSolHyder1994", 0x10500, nullptr},  // confined, with skin
+    {"CSolButler1998", 0x10D00, nullptr},
+    {"CSolButlerZhan2004SlugTestWell", 0x11100, nullptr},
+    {"CSolButlerZhan2004Slug", 0x11000, nullptr},
+    {"CSolPeres1989", 0x11300, nullptr},
+    {"CSolMcElweeZenner1998", 0x11400, nullptr},
+    {"CSolMoench1985Case1Slug", 0x21200, nullptr},
+    {"CSolBouwerRice1976", 0x30100, nullptr},  // unconfined
+    {"CSolHvorslev1951", 0x30200, nullptr},  // unconfined
+    {"CSolDagan1978", 0x30F00, nullptr},
+    {"CSolDagan1978PartSubmerged", 0x30600, nullptr},
+    {"CSolHyder1994", 0x30400, nullptr},  // unconfined
+    {"CSolHyder1994", 0x30500, nullptr},  // unconfined, with skin
+    {"CSolMoench1997Slug", 0x30A00, nullptr},
+    {"CSolSpringerGelhar1991", 0x30C00, nullptr},
+    {"CSolBarkerBlack1983", 0x40E00, nullptr},
+};
+static_assert(std::size(kCatalogue) == 90);
+
+constexpr SolutionCatalogueEntry kOutside[] = {
+    {"CSolNeumanWitherspoon1972", 0x10001, nullptr},  // shares Theis's code, never found by it
+    {"CSolDoughertyBabu1984CHRecovery", 0x10013, nullptr},
+    {"CSolGringartenWitherspoon1972Recovery", 0x4000B, nullptr},
+    {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F, nullptr},
+};
+
+}  // namespace
+
+std::span<const SolutionCatalogueEntry> DocumentSolutionCatalogue() { return kCatalogue; }
+std::span<const SolutionCatalogueEntry> EmbeddedOutsideCatalogue() { return kOutside; }
+
+CSolutionCatalogue::CSolutionCatalogue(std::span<const SolutionCatalogueEntry> catalogue,
+                                       std::span<const SolutionCatalogueEntry> outside) {
+  m_entries.assign(catalogue.size(), nullptr);
+  auto create = [this](const SolutionCatalogueEntry& e) -> CSolutionBase* {
+    if (!e.pfnCreate) return nullptr;
+    try {
+      std::unique_ptr<CSolutionBase> p = e.pfnCreate(e.nCode);
+      // A class that sets another code than its place expects is a wiring fault.
+      assert(p->GetCode() == e.nCode);
+      m_objects.push_back(std::move(p));
+      m_objectNames.push_back(e.pClassName);
+      return m_objects.back().get();
+    } catch (const std::bad_alloc&) {
+      m_bIncomplete = true;
+      return nullptr;
+    }
+  };
+  for (size_t i = 0; i < catalogue.size(); ++i) m_entries[i] = create(catalogue[i]);
+  for (const SolutionCatalogueEntry& e : outside) create(e);
+}
+
+CSolutionCatalogue::~CSolutionCatalogue() = default;
+
+CSolutionBase* CSolutionCatalogue::Find(std::uint32_t nCode) const {
+  for (CSolutionBase* p : m_entries)
+    if (p && p->GetCode() == nCode) return p;
+  return nullptr;
+}
+
+int CSolutionCatalogue::IndexOf(const CSolutionBase* pSolution) const {
+  if (!pSolution) return -1;
+  const auto it = std::find(m_entries.begin(), m_entries.end(), pSolution);
+  return it == m_entries.end() ? -1 : static_cast<int>(it - m_entries.begin());
+}
+
+CSolutionBase* CSolutionCatalogue::FindEmbedded(std::string_view strClassName) const {
+  for (size_t i = 0; i < m_objects.size(); ++i)
+    if (m_objectNames[i] == strClassName) return m_objects[i].get();
+  return nullptr;
+}
+
+}  // namespace veld
