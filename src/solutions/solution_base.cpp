@@ -1,5 +1,9 @@
 #include "solutions/solution_base.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "platform/ui_services.h"
 #include "solutions/solution_strings.h"
 
 namespace veld {
@@ -48,8 +52,36 @@ void CSolutionBase::SetHelpTopic(const std::string& strTopic) {
   m_strHelpKey = std::string(GroupName(m_nGroup)) + ">" + strTopic;
 }
 
+void CSolutionBase::SetIdentity(const SolutionIdentity& id) {
+  SetCode(MakeSolutionCode(id.nGroup, id.nIndex));
+  m_strShortName = SolutionString(id.nShortNameId);
+  SetTitleText(id.pTitle);
+  m_strDescription = id.pDescription;
+  m_strCitation = id.pCitation;
+  if (id.pHelpTopic != nullptr) SetHelpTopic(id.pHelpTopic);
+}
+
+void CSolutionBase::SetAxisPermissions(int nLinear, int nSemiLog, int nLog, int nFourth, int nFifth) {
+  const int values[5] = {nLinear, nSemiLog, nLog, nFourth, nFifth};
+  std::copy(std::begin(values), std::end(values), std::begin(m_axisPermissions));
+}
+
 void CSolutionBase::Notify(SolutionNotice kind, const std::string& strText) const {
   if (m_notifier) m_notifier(kind, strText);
+}
+
+void CSolutionBase::CNumericsForwarder::Notify(const std::string& strText, Severity nSeverity) {
+  m_owner.Notify(nSeverity == Severity::Stop ? SolutionNotice::Failure : SolutionNotice::Message, strText);
+}
+
+SolutionNotifier MakeUiSolutionNotifier(UiServices& ui) {
+  return [&ui](SolutionNotice kind, const std::string& strText) {
+    switch (kind) {
+      case SolutionNotice::HelpPopup: ui.ShowHelpPopup(strText); break;
+      case SolutionNotice::Failure: ui.Message(strText, MsgIcon::Stop); break;
+      case SolutionNotice::Message: ui.Message(strText, MsgIcon::Exclamation); break;
+    }
+  };
 }
 
 // ---- Options and defaults ---------------------------------------------------------------

@@ -20,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "numerics/numerics_notifier.h"
+
 namespace veld {
 
 class CVeldDoc;
 class CAQBoundary;
 class CArchive;
+class UiServices;
 
 // Aquifer types: the high half of a solution code.
 enum SolutionGroup : int { kGroupConfined = 1, kGroupLeaky = 2, kGroupUnconfined = 3, kGroupFractured = 4 };
@@ -50,8 +53,13 @@ inline constexpr int kTimeRecoveryRatio = 2; // only recovery, time is t/t'
 enum class SolutionNotice {
   Message,    // a message box with the exclamation icon; the evaluation goes on
   HelpPopup,  // a short hint in the help system's pop-up window
+  Failure,    // a failure of the numerical library, shown with the stop icon
 };
 using SolutionNotifier = std::function<void(SolutionNotice, const std::string&)>;
+
+// The notifier a document installs: messages and failures become message
+// boxes, hints the help pop-up, all through its UiServices.
+SolutionNotifier MakeUiSolutionNotifier(UiServices& ui);
 
 // The position, radii and screen of one well as a solution sees it.
 // Penetration codes: 0 fully penetrating, 1 screened interval, 2 piezometer,
@@ -86,6 +94,19 @@ struct PenetrationRatios {
   double dSrcTopC = 1.0;       // 1 - top / b
   double dSrcBottomC = 1.0;    // 1 - bottom / b
   double dHorizontalDepthC = 1.0;  // 1 - horizontal depth / b
+};
+
+// What a concrete class states about itself, given in one place of its
+// constructor: code, short name (a string id), the title text after the group
+// name, description, citation and help topic (null keeps the base class's key).
+struct SolutionIdentity {
+  int nGroup = 0;
+  int nIndex = 0;
+  int nShortNameId = 0;
+  const char* pTitle = "";
+  const char* pDescription = "";
+  const char* pCitation = "";
+  const char* pHelpTopic = nullptr;
 };
 
 class CSolutionBase {
@@ -130,6 +151,9 @@ public:
   void SetConstantHeadDefaults();
   void SetConstantHeadRecoveryDefaults();
   void SetNotifier(SolutionNotifier fn) { m_notifier = std::move(fn); }
+  // The same notifier seen by the numerical library: a family hands it to the
+  // integrators and inversions it owns, so one injection covers the solution.
+  CNumericsNotifier* GetNumericsNotifier() { return &m_numericsNotifier; }
 
   // ---- Solution record of the data-set file ----------------------------------------
   // Four 32-bit little-endian integers: 1, index, group, selected option. On load
@@ -367,6 +391,10 @@ protected:
   // class serves for two aquifer types switch their identity with it.
   void SetCode(std::uint32_t nCode);
   void Notify(SolutionNotice kind, const std::string& strText) const;
+  // Code, strings and help key at once: the title becomes "Group\ttext", the help
+  // key "Group>topic".
+  void SetIdentity(const SolutionIdentity& id);
+  void SetAxisPermissions(int nLinear, int nSemiLog, int nLog, int nFourth, int nFifth);
   // Sets the title as group name, tab, text; the help key as group name, ">", topic.
   void SetTitleText(const std::string& strText);
   void SetHelpTopic(const std::string& strTopic);
@@ -388,7 +416,18 @@ protected:
   bool m_bSlugStraightLine = false;
 
 private:
+  // Forwards the library's notices to the solution's notifier.
+  class CNumericsForwarder final : public CNumericsNotifier {
+  public:
+    explicit CNumericsForwarder(const CSolutionBase& owner) : m_owner(owner) {}
+    void Notify(const std::string& strText, Severity nSeverity) override;
+
+  private:
+    const CSolutionBase& m_owner;
+  };
+
   SolutionNotifier m_notifier;
+  CNumericsForwarder m_numericsNotifier{*this};
 };
 
 }  // namespace veld

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/archive.h"
+#include "platform/recording_ui.h"
+#include "solutions/solution_strings.h"
 #include "solutions/test_solution.h"
 
 namespace veld {
@@ -49,6 +51,39 @@ TEST(SolutionBase, TitleStringsAndDisplayName) {
   EXPECT_EQ(sol.GetDisplayName(), "Hantush-Jacob");
   sol.SetDisplayName("HJ");
   EXPECT_EQ(sol.GetDisplayName(), "HJ");
+}
+
+TEST(SolutionBase, IdentityFromOneRecord) {
+  CTestSolution sol(kGroupConfined, 99);
+  sol.Identify({kGroupConfined, 1, 76, "Theis (1935)/Hantush (1961)",
+                "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and partial "
+                "penetration.",
+                "Theis (1935); Hantush (1961)", "Theis"});
+  EXPECT_EQ(sol.GetCode(), 0x10001u);
+  EXPECT_EQ(sol.GetShortName(), "Theis");
+  EXPECT_EQ(sol.GetTitle(), "Confined\tTheis (1935)/Hantush (1961)");
+  EXPECT_EQ(sol.GetCitation(), "Theis (1935); Hantush (1961)");
+  EXPECT_EQ(sol.GetHelpKey(), "Confined>Theis");
+
+  // A class that names no help topic keeps the key its base set.
+  sol.Identify({kGroupUnconfined, 10, 80, "Theis (1935) residual drawdown/recovery", "", "Theis (1935)", nullptr});
+  EXPECT_EQ(sol.GetTitle(), "Unconfined\tTheis (1935) residual drawdown/recovery");
+  EXPECT_EQ(sol.GetShortName(), "Theis (Recovery)");
+  EXPECT_EQ(sol.GetHelpKey(), "Confined>Theis");
+
+  sol.Axes(0, 1, 0, 1, 0);
+  EXPECT_EQ(sol.m_axisPermissions[1], 1);
+  EXPECT_EQ(sol.m_axisPermissions[3], 1);
+  EXPECT_EQ(sol.m_axisPermissions[4], 0);
+}
+
+TEST(SolutionBase, StringTableHoldsParameterNames) {
+  EXPECT_STREQ(SolutionString(53), "r(c)");
+  EXPECT_STREQ(SolutionString(48), "T");
+  EXPECT_STREQ(SolutionString(140), "C(D)");
+  EXPECT_STREQ(SolutionString(224), "kD");
+  EXPECT_STREQ(SolutionString(47), "");  // not a solution string
+  EXPECT_STREQ(SolutionString(100000), "");
 }
 
 TEST(SolutionBase, FindDefaultOptionTakesFirstNameWithDefault) {
@@ -251,6 +286,25 @@ TEST(SolutionBase, NotifierReceivesNoticesAndSilenceIsSafe) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].first, SolutionNotice::HelpPopup);
   EXPECT_EQ(heard[0].second, "Invalid slope.");
+}
+
+TEST(SolutionBase, UiNotifierRoutesEveryKindOfNotice) {
+  CTestSolution sol(kGroupConfined, 1);
+  CRecordingUi ui;
+  sol.SetNotifier(MakeUiSolutionNotifier(ui));
+  sol.Say("Invalid slope.");
+  ASSERT_EQ(ui.HelpPopups().size(), 1u);
+  EXPECT_EQ(ui.HelpPopups()[0], "Invalid slope.");
+  EXPECT_TRUE(ui.Messages().empty());
+
+  // The numerical library of a family reaches the same notifier.
+  sol.GetNumericsNotifier()->Notify("Roundoff error", CNumericsNotifier::Severity::Stop);
+  sol.GetNumericsNotifier()->Notify("Too many subintervals", CNumericsNotifier::Severity::Plain);
+  ASSERT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages()[0].strText, "Roundoff error");
+  EXPECT_EQ(ui.Messages()[0].nIcon, MsgIcon::Stop);
+  EXPECT_EQ(ui.Messages()[1].nIcon, MsgIcon::Exclamation);
+  EXPECT_EQ(ui.Messages()[1].GetCaption(), kAppTitle);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
     SetTitleText(strTitle);
     m_strHelpKey = strHelp;
   }
+  void Identify(const SolutionIdentity& id) { SetIdentity(id); }
+  void Axes(int a, int b, int c, int d, int e) { SetAxisPermissions(a, b, c, d, e); }
   void SetDisplayName(const std::string& s) { m_strDisplayName = s; }
   void SetOptions(std::vector<std::string> names) { m_optionNames = std::move(names); }
   void SetSlugStraightLine(bool b) { m_bSlugStraightLine = b; }
