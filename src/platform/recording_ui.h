@@ -31,8 +31,6 @@ public:
     return true;
   }
 
-  void ShowHelpPopup(const std::string& strText) override { m_helpPopups.push_back(strText); }
-
   void QueueAnswer(int nResult) { m_answers.push_back(nResult); }
   void QueueUnitsSheet(const UnitsSheetData& data) { m_unitsAnswers.push_back(data); }
   const std::vector<UnitsSheetData>& UnitsSheets() const { return m_unitsSheets; }
@@ -46,7 +44,6 @@ public:
     m_answers.clear();
     m_unitsSheets.clear();
     m_unitsAnswers.clear();
-    m_helpPopups.clear();
   }
 
 private:
@@ -56,7 +53,6 @@ private:
   std::deque<int> m_answers;
   std::vector<UnitsSheetData> m_unitsSheets;
   std::deque<UnitsSheetData> m_unitsAnswers;
-  std::vector<std::string> m_helpPopups;
 };
 
 }  // namespace veld

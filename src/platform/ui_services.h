@@ -94,8 +94,6 @@ public:
   virtual void ShowHelpPopup(const std::string& strText) = 0;
   // Runs the units editor on the record; true after OK.
   virtual bool RunUnitsSheet(UnitsSheetData& data) = 0;
-  // Shows a short text in the help system's pop-up window; nothing comes back.
-  virtual void ShowHelpPopup(const std::string& strText) = 0;
 
   // Wait cursor around long work (sorting, filtering); nothing to show without a GUI.
   virtual void BeginWaitCursor() {}
