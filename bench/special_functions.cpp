@@ -3,12 +3,12 @@
 // Each benchmark walks a fixed set of arguments spread over the function's range;
 // items/s gives the values per second.
 
+#include "numerics/special_functions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
-
-#include "numerics/special_functions.h"
 
 namespace {
 
@@ -36,7 +36,9 @@ void RunOver(benchmark::State& state, const std::vector<double>& args, F f) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(args.size()));
 }
 
-void BM_WellFunctionW(benchmark::State& state) { RunOver(state, WellArguments(), veld::WellFunctionW); }
+void BM_WellFunctionW(benchmark::State& state) {
+  RunOver(state, WellArguments(), veld::WellFunctionW);
+}
 void BM_StdExpintE1(benchmark::State& state) {
   RunOver(state, WellArguments(), [](double u) { return -std::expint(-u); });
 }

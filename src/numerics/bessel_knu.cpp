@@ -23,9 +23,9 @@ constexpr double kElim = 2.303 * (1021.0 * 0.30102999566398120 - 3.0);
 
 // Coefficients of the series of g1 = (1/gamma(1-dnu) - 1/gamma(1+dnu))/(2 dnu) in dnu^2,
 // used for |dnu| <= 0.1 where the difference cancels.
-constexpr double kG1Series[8] = {0.577215664901533,     -0.0420026350340952, -0.0421977345555443,
-                                 0.007218943246663,     -0.0002152416741149, -2.01348547807e-05,
-                                 1.133027232e-06,       6.116095e-09};
+constexpr double kG1Series[8] = {0.577215664901533, -0.0420026350340952, -0.0421977345555443,
+                                 0.007218943246663, -0.0002152416741149, -2.01348547807e-05,
+                                 1.133027232e-06,   6.116095e-09};
 
 // The coefficients of the backward recurrence: no fixed limit, but the first few
 // hundred (all a finite x > 2 needs) live on the stack of the call.

@@ -14,17 +14,19 @@ namespace veld {
 namespace {
 
 // Machine constants of the IEEE double versions of Cody's routines.
-constexpr double kIXSmall = 5.55e-17;   // I: below, the series' first term is exact
-constexpr double kI0XMax = 713.986;     // I0: e^x overflows beyond
-constexpr double kI1XMax = 713.987;     // I1: e^x overflows beyond
-constexpr double kKXSmall = 1.11e-16;   // K: below, the leading term is exact
-constexpr double kK1XLeast = 2.23e-308; // K1: 1/x overflows below
-constexpr double kK0XMax = 705.342;     // K0: underflows beyond
-constexpr double kK1XMax = 705.343;     // K1: underflows beyond
+constexpr double kIXSmall = 5.55e-17;               // I: below, the series' first term is exact
+constexpr double kI0XMax = 713.986;                 // I0: e^x overflows beyond
+constexpr double kI1XMax = 713.987;                 // I1: e^x overflows beyond
+constexpr double kKXSmall = 1.11e-16;               // K: below, the leading term is exact
+constexpr double kK1XLeast = 2.23e-308;             // K1: 1/x overflows below
+constexpr double kK0XMax = 705.342;                 // K0: underflows beyond
+constexpr double kK1XMax = 705.343;                 // K1: underflows beyond
 constexpr double kExp40 = 2.353852668370199854e17;  // e^40, to split e^x near overflow
 constexpr double kRec15 = 6.6666666666666666666e-2;
 
-inline bool IsScaled(int nMode) { return nMode == kBesselScaled; }
+inline bool IsScaled(int nMode) {
+  return nMode == kBesselScaled;
+}
 
 // e^|x| for large |x|, split so that the product with the rational part stays finite.
 double ScaledUp(double dRational, double ax, double dXMax) {
@@ -173,17 +175,14 @@ double BesselK1(double x, int nMode) {
                                   -1.3531161492785421328e+6};
   static constexpr double G[3] = {-3.0507151578787595807e+2, 4.3117653211351080007e+4,
                                   -2.7062322985570842656e+6};
-  static constexpr double PP[11] = {6.4257745859173138767e-2, 7.5584584631176030810e+0,
-                                    1.3182609918569941308e+2, 8.1094256146537402173e+2,
-                                    2.3123742209168871550e+3, 3.4540675585544584407e+3,
-                                    2.8590657697910288226e+3, 1.3319486433183221990e+3,
-                                    3.4122953486801312910e+2, 4.4137176114230414036e+1,
-                                    2.2196792496874548962e+0};
-  static constexpr double QQ[9] = {3.6001069306861518855e+1, 3.3031020088765390854e+2,
-                                   1.2082692316002348638e+3, 2.1181000487171943810e+3,
-                                   1.9448440788918006154e+3, 9.6929165726802648634e+2,
-                                   2.5951223655579051357e+2, 3.4552228452758912848e+1,
-                                   1.7710478032601086579e+0};
+  static constexpr double PP[11] = {
+      6.4257745859173138767e-2, 7.5584584631176030810e+0, 1.3182609918569941308e+2, 8.1094256146537402173e+2,
+      2.3123742209168871550e+3, 3.4540675585544584407e+3, 2.8590657697910288226e+3, 1.3319486433183221990e+3,
+      3.4122953486801312910e+2, 4.4137176114230414036e+1, 2.2196792496874548962e+0};
+  static constexpr double QQ[9] = {
+      3.6001069306861518855e+1, 3.3031020088765390854e+2, 1.2082692316002348638e+3,
+      2.1181000487171943810e+3, 1.9448440788918006154e+3, 9.6929165726802648634e+2,
+      2.5951223655579051357e+2, 3.4552228452758912848e+1, 1.7710478032601086579e+0};
   if (!(x >= kK1XLeast)) return kBesselOverflow;
   if (x <= 1.0) {
     if (x < kKXSmall) return 1.0 / x;

@@ -40,13 +40,16 @@ double Erf(double x) {
     r = 1.0;
   } else {
     const double t = 1.0 / (1.0 + 0.3275911 * a);
-    r = 1.0 - t * (0.254829592 + t * (-0.284496736 + t * (1.421413741 + t * (-1.453152027 + 1.061405429 * t)))) *
-                  std::exp(-a * a);
+    r = 1.0 -
+        t * (0.254829592 + t * (-0.284496736 + t * (1.421413741 + t * (-1.453152027 + 1.061405429 * t)))) *
+            std::exp(-a * a);
   }
   return x < 0.0 ? -r : r;
 }
 
-double Erfc(double x) { return 1.0 - Erf(x); }
+double Erfc(double x) {
+  return 1.0 - Erf(x);
+}
 
 double WellFunctionW(double u) {
   if (u < 1.0) {

@@ -108,7 +108,9 @@ double StudentTExact(int df, double p) {
   return std::sqrt(3.0) * std::tan(0.5 * (lo + hi));
 }
 
-double TruncateToThousandths(double t) { return std::trunc(1000.0 * t) * 0.001; }
+double TruncateToThousandths(double t) {
+  return std::trunc(1000.0 * t) * 0.001;
+}
 
 }  // namespace
 
@@ -142,9 +144,10 @@ double StudentT(int df, double p) {
   const double n = df;
   const double z2 = z * z;
   const double z3 = z2 * z, z5 = z3 * z2, z7 = z5 * z2, z9 = z7 * z2;
-  const double t = z + (z3 + z) / (4.0 * n) + (5.0 * z5 + 16.0 * z3 + 3.0 * z) / (96.0 * n * n) +
-                   (3.0 * z7 + 19.0 * z5 + 17.0 * z3 - 15.0 * z) / (384.0 * n * n * n) +
-                   (79.0 * z9 + 776.0 * z7 + 1482.0 * z5 - 1920.0 * z3 - 945.0 * z) / (92160.0 * n * n * n * n);
+  const double t =
+      z + (z3 + z) / (4.0 * n) + (5.0 * z5 + 16.0 * z3 + 3.0 * z) / (96.0 * n * n) +
+      (3.0 * z7 + 19.0 * z5 + 17.0 * z3 - 15.0 * z) / (384.0 * n * n * n) +
+      (79.0 * z9 + 776.0 * z7 + 1482.0 * z5 - 1920.0 * z3 - 945.0 * z) / (92160.0 * n * n * n * n);
   return TruncateToThousandths(t);
 }
 

@@ -6,8 +6,8 @@
 // Every function here is reentrant: none keeps state between calls except the
 // accelerator, whose state lives in the CSeriesAccelerator object its caller owns.
 // Two calls in one expression, or two series accelerated side by side, are safe.
-// Nothing throws; arguments outside a domain give the sentinels of
-// platform/numeric_guards.h.
+// Nothing throws; overflow, underflow and the poles give the sentinels of
+// platform/numeric_guards.h, as documented at each function.
 
 #include <vector>
 
@@ -25,8 +25,9 @@ double Erf(double x);
 double Erfc(double x);
 
 // E1(u) = W(u), the Theis well function, u > 0.
-// u < 1: polynomial, absolute error < 2e-7; 1 <= u <= 70: rational, relative error
-// < 4e-8; u > 70: kWellFunctionTiny (1e-100, positive so that it may still divide).
+// u < 1: polynomial, absolute error < 2.3e-7; 1 <= u <= 70: rational, relative error
+// < 3.4e-8; u > 70: kWellFunctionTiny (1e-100, positive so that it may still divide).
+// Defined for u > 0 only (0 gives infinity, a negative u NaN).
 double WellFunctionW(double u);
 
 // Hantush W(u, beta), beta = r/B >= 0, through the Cauchy product of the series in
@@ -95,17 +96,19 @@ public:
 // ---------------------------------------------------------------------------
 // Gamma function and Student's t
 
-// Gamma(x), Cephes algorithm (relative error about 1e-15). Zero and the negative
+// Gamma(x), Cephes algorithm (relative error about 1e-15 up to |x| = 33, 1e-14 beyond,
+// where Stirling's formula takes over). Zero and the negative
 // integers give kGammaOverflow, as does a value beyond the range of a double.
 // The sign of the result (1 or -1) is written to *pSign when pSign is given.
 double GammaFunction(double x, int* pSign = nullptr);
 
 // Quantile t of Student's distribution with df degrees of freedom and upper-tail
 // probability p (P(T > t) = p), cut down (towards zero) to a multiple of 0.001.
-// df >= 4: Cornish-Fisher expansion about the normal quantile (within 1.6e-3 of the
-// exact value); df > 4000: 1.96 (the normal value for p = 0.025).
-// df = 1, 2, 3 (and df <= 0, treated as 1): the exact quantile, which at p = 0.025
-// gives the tabulated 12.706, 4.303, 3.182.
+// p = 0.025 (the two-sided 95% value of the report's confidence intervals) with
+// df = 1, 2, 3 gives the tabulated 12.706, 4.303, 3.182 (df <= 0 counts as 1) and
+// with df > 4000 the normal value 1.96. Otherwise df >= 4 takes the Cornish-Fisher
+// expansion about the normal quantile (before the cut within 6e-4 of the exact value
+// at p = 0.025) and df <= 3 the exact quantile.
 // p > 0.5 gives minus the quantile of 1 - p; p outside (0, 1) gives 0.
 double StudentT(int df, double p);
 

@@ -140,6 +140,8 @@ int IsUnicodeTextFile(std::istream& file, int& nKind) {
   return LooksLikeUtf16Le(buf.data(), n) ? 1 : 0;
 }
 
-int GetSharedIntSetting() { return 0; }
+int GetSharedIntSetting() {
+  return 0;
+}
 
 }  // namespace veld

@@ -45,7 +45,8 @@ TEST(BesselCody, PlainAndScaledAgreeWithLibstdcxxOverTheWholeRange) {
       const double dRef = c.pRef(x);
       const double dScale = c.bIsI ? std::exp(-x) : std::exp(x);
       ASSERT_NEAR(c.pOurs(x, kBesselPlain) / dRef, 1.0, kCodyVsLibstdcxx) << c.pName << " x = " << x;
-      ASSERT_NEAR(c.pOurs(x, kBesselScaled) / (dRef * dScale), 1.0, kCodyVsLibstdcxx) << c.pName << " x = " << x;
+      ASSERT_NEAR(c.pOurs(x, kBesselScaled) / (dRef * dScale), 1.0, kCodyVsLibstdcxx)
+          << c.pName << " x = " << x;
     }
   }
 }
@@ -170,7 +171,9 @@ TEST(BesselKnu, DomainGuards) {
 }
 
 // The series cancels: its terms reach x I0(x)-sized sums while the result is near pi/2.
-double IntegralK0Bound(double x) { return 4.0 * std::numeric_limits<double>::epsilon() * x * std::cyl_bessel_i(0.0, x); }
+double IntegralK0Bound(double x) {
+  return 4.0 * std::numeric_limits<double>::epsilon() * x * std::cyl_bessel_i(0.0, x);
+}
 
 TEST(IntegralK0, AgreesWithMpmathAndTheLimits) {
   const auto rows = test::ReadReferenceTable("integral_k0.csv");
@@ -178,7 +181,9 @@ TEST(IntegralK0, AgreesWithMpmathAndTheLimits) {
   for (const auto& r : rows) {
     const double x = r[0];
     if (x >= 20.0) continue;
-    EXPECT_NEAR(IntegralK0(x), r[1], std::max(IntegralK0Bound(x), 4.0 * std::numeric_limits<double>::epsilon() * r[1])) << "x = " << x;
+    EXPECT_NEAR(IntegralK0(x), r[1],
+                std::max(IntegralK0Bound(x), 4.0 * std::numeric_limits<double>::epsilon() * r[1]))
+        << "x = " << x;
   }
   // values.md (mpmath quadrature and the Struve closed form).
   EXPECT_NEAR(IntegralK0(0.1), 0.342164443757974, 1e-15);
@@ -205,12 +210,14 @@ TEST(CBessel, ZerosOfJ0) {
     // Rounded to ten significant digits: J0 there is at most |J1(z)| half a unit of the
     // tenth digit away from 0 (J0' = -J1).
     const double dHalfUnit = 0.5 * std::pow(10.0, std::floor(std::log10(z)) - 9.0);
-    EXPECT_LE(std::fabs(std::cyl_bessel_j(0.0, z)), std::fabs(std::cyl_bessel_j(1.0, z)) * dHalfUnit * 1.001 + 1e-15)
+    EXPECT_LE(std::fabs(std::cyl_bessel_j(0.0, z)),
+              std::fabs(std::cyl_bessel_j(1.0, z)) * dHalfUnit * 1.001 + 1e-15)
         << "k = " << k;
     // McMahon's expansion (Abramowitz and Stegun 9.5.12), which also shows that no zero
     // is missing: three terms, the fourth bounding the error.
     const double b8 = 8.0 * (k - 0.25) * std::numbers::pi;
-    const double dMcMahon = b8 / 8.0 + 1.0 / b8 - 124.0 / (3.0 * std::pow(b8, 3)) + 120928.0 / (15.0 * std::pow(b8, 5));
+    const double dMcMahon =
+        b8 / 8.0 + 1.0 / b8 - 124.0 / (3.0 * std::pow(b8, 3)) + 120928.0 / (15.0 * std::pow(b8, 5));
     EXPECT_NEAR(z, dMcMahon, 401743168.0 / (105.0 * std::pow(b8, 7)) + dHalfUnit) << "k = " << k;
   }
 }

@@ -22,9 +22,13 @@ constexpr double kWSmallAbsErr = 2.3e-7;
 // W(u), 1 <= u <= 70: |u e^u W - rational| < 2e-8 and u e^u W >= 0.596, so relative 3.4e-8.
 constexpr double kWLargeRelErr = 3.4e-8;
 
-double E1(double u) { return -std::expint(-u); }  // libstdc++ gives Ei; E1(u) = -Ei(-u)
+double E1(double u) {
+  return -std::expint(-u);
+}  // libstdc++ gives Ei; E1(u) = -Ei(-u)
 
-double WellFunctionAbsErr(double u) { return u < 1.0 ? kWSmallAbsErr : kWLargeRelErr * E1(u); }
+double WellFunctionAbsErr(double u) {
+  return u < 1.0 ? kWSmallAbsErr : kWLargeRelErr * E1(u);
+}
 
 TEST(Erf, AgreesWithLibstdcxxWithinTheApproximationError) {
   double dWorst = 0.0;
@@ -111,10 +115,10 @@ TEST(LeakyWellFunction, PublishedHantushTable) {
   // (1962); four decimals (copied from shared/reference/values.md, section 2.2).
   const struct {
     double u, beta, w;
-  } kTable[] = {{1e-6, 0.01, 9.4425},  {1e-6, 0.1, 4.8541},  {1e-6, 0.5, 1.8488}, {1e-6, 1.0, 0.8420},
-                {1e-6, 2.5, 0.1247},   {1e-2, 0.01, 4.0356}, {1e-2, 0.05, 3.9795}, {1e-2, 0.1, 3.8150},
-                {1e-2, 0.3, 2.7104},   {1e-2, 0.5, 1.8486},  {1e-5, 0.01, 9.4176}, {1e-4, 0.01, 8.3983},
-                {0.1, 0.15, 1.7829},   {0.1, 0.3, 1.6704},   {0.1, 0.5, 1.4422},   {1.0, 1.0, 0.1855}};
+  } kTable[] = {{1e-6, 0.01, 9.4425}, {1e-6, 0.1, 4.8541},  {1e-6, 0.5, 1.8488},  {1e-6, 1.0, 0.8420},
+                {1e-6, 2.5, 0.1247},  {1e-2, 0.01, 4.0356}, {1e-2, 0.05, 3.9795}, {1e-2, 0.1, 3.8150},
+                {1e-2, 0.3, 2.7104},  {1e-2, 0.5, 1.8486},  {1e-5, 0.01, 9.4176}, {1e-4, 0.01, 8.3983},
+                {0.1, 0.15, 1.7829},  {0.1, 0.3, 1.6704},   {0.1, 0.5, 1.4422},   {1.0, 1.0, 0.1855}};
   for (const auto& row : kTable)
     EXPECT_NEAR(LeakyWellFunction(row.u, row.beta, 1e-7), row.w, 0.5e-4 + 1e-6) << row.u << ", " << row.beta;
 }
@@ -158,11 +162,13 @@ TEST(SeriesAccelerator, SumsSlowAlternatingSeriesQuickly) {
   CSeriesAccelerator acc;
   int nTerms = 0;
   // ln 2 = 1 - 1/2 + 1/3 - ...: the plain partial sums need 1e10 terms for 1e-10.
-  const double dLn2 = Accelerated(acc, [](int j) { return (j % 2 ? 1.0 : -1.0) / j; }, 1e-13, nTerms);
+  const double dLn2 = Accelerated(
+      acc, [](int j) { return (j % 2 ? 1.0 : -1.0) / j; }, 1e-13, nTerms);
   EXPECT_NEAR(dLn2, std::log(2.0), 1e-11);
   EXPECT_LT(nTerms, 60);
   // pi/4 = 1 - 1/3 + 1/5 - ..., started anew on the same object.
-  const double dPi4 = Accelerated(acc, [](int j) { return (j % 2 ? 1.0 : -1.0) / (2.0 * j - 1.0); }, 1e-13, nTerms);
+  const double dPi4 = Accelerated(
+      acc, [](int j) { return (j % 2 ? 1.0 : -1.0) / (2.0 * j - 1.0); }, 1e-13, nTerms);
   EXPECT_NEAR(dPi4, std::numbers::pi / 4.0, 1e-11);
 }
 

@@ -35,7 +35,8 @@ TEST(GammaFunction, ExactValuesPolesAndSign) {
   EXPECT_EQ(GammaFunction(1.0), 1.0);
   EXPECT_EQ(GammaFunction(2.0), 1.0);
   EXPECT_NEAR(GammaFunction(0.5), std::sqrt(std::numbers::pi), 4e-16);
-  for (double x : {0.0, -1.0, -2.0, -34.0, -50.0, -170.0}) EXPECT_EQ(GammaFunction(x), 1.7976931348623157e308) << x;
+  for (double x : {0.0, -1.0, -2.0, -34.0, -50.0, -170.0})
+    EXPECT_EQ(GammaFunction(x), 1.7976931348623157e308) << x;
   // Beyond the range of a double: the sentinel, not infinity.
   EXPECT_EQ(GammaFunction(172.0), 1.7976931348623157e308);
   EXPECT_EQ(GammaFunction(1e10), 1.7976931348623157e308);

@@ -36,16 +36,16 @@ const FormatCase kFormatCases[] = {
     {-0.000012346, 4, "-1.235E-5"},
     {0.5, 4, "0.5"},
     {0.1234567, 3, "0.123"},
-    {9999.7, 4, "9999.7"},     // fixed up to 10^digits, one decimal at least
-    {10000.0, 4, "10000."},    // 10^digits itself is still fixed
-    {9.99996e-5, 4, "1.0E-4"}, // rounding carries into the exponent
+    {9999.7, 4, "9999.7"},      // fixed up to 10^digits, one decimal at least
+    {10000.0, 4, "10000."},     // 10^digits itself is still fixed
+    {9.99996e-5, 4, "1.0E-4"},  // rounding carries into the exponent
     {1e300, 4, "1.0E+300"},
     {2.5e-300, 2, "2.5E-300"},
     {7.0, 1, "7."},
     {0.7, 1, "0.7"},
     {0.07, 1, "7.0E-2"},
-    {3.14159, 1, "3.1"},       // fixed notation keeps one decimal at least
-    {3.14159, 0, "3.1"},       // fewer than one digit is taken as one
+    {3.14159, 1, "3.1"},  // fixed notation keeps one decimal at least
+    {3.14159, 0, "3.1"},  // fewer than one digit is taken as one
 };
 
 void ExpectFormatCases(const char* pWhere) {
@@ -53,7 +53,9 @@ void ExpectFormatCases(const char* pWhere) {
     EXPECT_EQ(FormatNumber(c.x, c.nDigits), c.pExpected) << pWhere << ": " << c.x << " with " << c.nDigits;
 }
 
-TEST(FormatNumber, FixedAndExponentForms) { ExpectFormatCases("C locale"); }
+TEST(FormatNumber, FixedAndExponentForms) {
+  ExpectFormatCases("C locale");
+}
 
 TEST(FormatNumber, NotFiniteValues) {
   EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), 4), "INF");
@@ -65,7 +67,8 @@ TEST(FormatNumber, NotFiniteValues) {
 TEST(FormatNumber, IgnoresTheUsersNumericLocale) {
   const std::string strOldC = std::setlocale(LC_ALL, nullptr);
   const char* pCommaLocale = nullptr;
-  for (const char* pName : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
+  for (const char* pName :
+       {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
     if (std::setlocale(LC_ALL, pName)) {
       pCommaLocale = pName;
       break;
@@ -129,7 +132,9 @@ protected:
   pos_type seekoff(off_type, std::ios::seekdir, std::ios::openmode) override {
     return m_bCanSeek ? pos_type(0) : pos_type(off_type(-1));
   }
-  pos_type seekpos(pos_type, std::ios::openmode) override { return m_bCanSeek ? pos_type(0) : pos_type(off_type(-1)); }
+  pos_type seekpos(pos_type, std::ios::openmode) override {
+    return m_bCanSeek ? pos_type(0) : pos_type(off_type(-1));
+  }
   int_type underflow() override { throw std::ios::failure("device error"); }
 
 private:
@@ -143,7 +148,8 @@ int Check(const std::string& bytes, int& nKind) {
 }
 
 TEST(IsUnicodeTextFile, ByteOrderMarkAndStatistics) {
-  const std::u16string strLogger = u"Date,Time,Level\r\n2024-03-01,12:00:00,12.345\r\n2024-03-01,12:01:00,12.351\r\n";
+  const std::u16string strLogger =
+      u"Date,Time,Level\r\n2024-03-01,12:00:00,12.345\r\n2024-03-01,12:01:00,12.351\r\n";
   int nKind = -1;
   EXPECT_EQ(Check(Utf16Le(strLogger, true), nKind), 1);
   EXPECT_EQ(nKind, 2);
@@ -152,10 +158,17 @@ TEST(IsUnicodeTextFile, ByteOrderMarkAndStatistics) {
   // Without a mark: ours by statistics, kind 0.
   EXPECT_EQ(Check(Utf16Le(strLogger, false), nKind), 1);
   EXPECT_EQ(nKind, 0);
-  EXPECT_EQ(Check(Utf16Le(u"\u041F\u0440\u0438\u0431\u043E\u0440 1: \u0443\u0440\u043E\u0432\u0435\u043D\u044C 12,5 \u043C", false), nKind), 1);
+  EXPECT_EQ(Check(Utf16Le(u"\u041F\u0440\u0438\u0431\u043E\u0440 1: "
+                          u"\u0443\u0440\u043E\u0432\u0435\u043D\u044C 12,5 \u043C",
+                          false),
+                  nKind),
+            1);
   // Single-byte text, including the text that fools simpler tests, is not UTF-16.
-  for (const std::string& s : {std::string("Time Level\r\n0.5 12.3\r\n1.0 12.4\r\n"), std::string("Bush hid the facts"),
-                               std::string("a b c d e f g h"), std::string("Pr\xFC" "fung \xB0" "C \xE9t\xE9\r\n"),
+  for (const std::string& s : {std::string("Time Level\r\n0.5 12.3\r\n1.0 12.4\r\n"),
+                               std::string("Bush hid the facts"), std::string("a b c d e f g h"),
+                               std::string("Pr\xFC"
+                                           "fung \xB0"
+                                           "C \xE9t\xE9\r\n"),
                                std::string(""), std::string("x")}) {
     EXPECT_EQ(Check(s, nKind), 0) << s;
     EXPECT_EQ(nKind, 0);
@@ -190,7 +203,9 @@ TEST(IsUnicodeTextFile, ReadsTheFirst256BytesAndLeavesTheStreamUsable) {
   }
 }
 
-TEST(GetSharedIntSetting, IsZero) { EXPECT_EQ(GetSharedIntSetting(), 0); }
+TEST(GetSharedIntSetting, IsZero) {
+  EXPECT_EQ(GetSharedIntSetting(), 0);
+}
 
 }  // namespace
 }  // namespace veld
