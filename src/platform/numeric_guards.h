@@ -24,4 +24,8 @@ inline constexpr int kBesselKnuMaxTerms = 100000;    // cap on the backward recu
 inline constexpr double kEmptyRangeLow = 1e30;    // minimum of a range that holds no value yet
 inline constexpr double kEmptyRangeHigh = -1e30;  // maximum of a range that holds no value yet
 
+// Integrands, tables and linear algebra (numerics/integrands.h, numerics/linear_algebra.h)
+inline constexpr double kMinExpArg = -1021.0;        // exponent floor of the vertical-fracture kernel
+inline constexpr double kSingularPivot = 1e-13;      // LU pivot / largest element of its row: below, singular
+
 }  // namespace veld

@@ -1,0 +1,86 @@
+// Kernels of the Gringarten-Ramey (1974) fracture solutions.
+
+#include "numerics/integrands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "numerics/special_functions.h"
+#include "platform/numeric_guards.h"
+
+namespace veld {
+
+namespace {
+
+// Below these times the fracture edge has not yet reached the point: at rD = 1 the
+// point sits on the edge and sees half the fracture, elsewhere all (rD < 1) or none.
+constexpr double kEdgeTime = std::numbers::pi * 0.0001;
+constexpr double kReachFactor = 0.005;  // times (1 - rD)^2
+// Beyond tau / hD^2 = 7 / pi^2 the images have spread the pressure evenly over the
+// thickness (the first Fourier term is e^-7 of the mean) and the sum is 2.
+constexpr double kUniformRatio = 0.7092482854963644;
+constexpr double kImageSumTolerance = 0.0001;  // stop when a set of four images adds less than this share
+
+}  // namespace
+
+double CGringartenRameyInnerIntegrand::Integrand(double y) {
+  if (m_dTau <= 0.0) return 0.0;
+  // I0 scaled by e^(-x), x = rD y / (2 tau), and e^(-(rD - y)^2 / (4 tau)) give together
+  // I0(x) e^(-(rD^2 + y^2) / (4 tau)).
+  const double dDiff = m_dRD - y;
+  return y * BesselI0(m_dRD * y / (2.0 * m_dTau), kBesselScaled) *
+         std::exp(-std::min(dDiff * dDiff / (4.0 * m_dTau), kMaxExpArg));
+}
+
+int CGringartenRameyHorizontalIntegrand::SetParameters(double dRD, double dZw, double dBottom, double dTop,
+                                                       double dZ, int nPenetration, double dHD) {
+  m_dRD = dRD;
+  m_dZw = dZw;
+  m_dBottom = dBottom;
+  m_dTop = dTop;
+  m_dZ = dZ;
+  m_nPenetration = nPenetration;
+  m_dHD = dHD;
+  m_inner.m_dRD = dRD;
+  return nPenetration;
+}
+
+double CGringartenRameyHorizontalIntegrand::RadialFactor(double tau) {
+  if (m_dRD == 1.0 && tau < kEdgeTime) return 0.5;
+  if (m_dRD != 1.0 && tau < kReachFactor * (1.0 - m_dRD) * (1.0 - m_dRD)) return m_dRD > 1.0 ? 0.0 : 1.0;
+  m_inner.m_dTau = tau;
+  return 0.5 * m_inner.Integrate(0.0, 1.0) / tau;
+}
+
+double CGringartenRameyHorizontalIntegrand::Integrand(double tau) {
+  if (tau <= 0.0) return 0.0;
+  const double A = RadialFactor(tau);
+  if (A == 0.0) return 0.0;
+  if (tau / (m_dHD * m_dHD) > kUniformRatio) return 2.0 * A;
+
+  // Images of the fracture and of its reflection in the base, repeated every 2 hD.
+  const double d1 = m_dHD * (m_dZ - m_dZw);
+  const double d2 = m_dHD * (m_dZ + m_dZw);
+  const double l = 4.0 * tau;
+  auto term = [l](double d) { return std::exp(-std::min(d * d / l, kMaxExpArg)); };
+  double S = std::exp(-d1 * d1 / l) + std::exp(-d2 * d2 / l);
+  for (int n = 1;; ++n) {
+    const double w = 2.0 * n * m_dHD;
+    const double dFour = term(d1 - w) + term(d2 - w) + term(d1 + w) + term(d2 + w);
+    S += dFour;
+    if (dFour < kImageSumTolerance * S) break;
+  }
+  const double r = A * S * m_dHD / std::sqrt(std::numbers::pi * tau);
+  return r > 0.0 ? r : 0.0;
+}
+
+double CGringartenRameyVerticalIntegrand::Integrand(double tau) {
+  if (tau <= 0.0) return 0.0;
+  const double dRoot = std::sqrt(tau);
+  const double r = (Erf((1.0 - m_dXD) / (2.0 * dRoot)) + Erf((1.0 + m_dXD) / (2.0 * dRoot))) *
+                   std::exp(std::max(-m_dC * m_dYD * m_dYD / (4.0 * tau), kMinExpArg)) / dRoot;
+  return r > 0.0 ? r : 0.0;
+}
+
+}  // namespace veld
