@@ -27,12 +27,7 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
 
   // What a solution wants the user to see goes through this document's UI.
   for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())
-    p->SetNotifier([this](SolutionNotice kind, const std::string& strText) {
-      if (kind == SolutionNotice::HelpPopup)
-        m_ui.ShowHelpPopup(strText);
-      else
-        m_ui.Message(strText);
-    });
+    p->SetNotifier(MakeUiSolutionNotifier(m_ui));
   if (m_solutions.IsIncomplete()) ReportOutOfMemory();
 }
 

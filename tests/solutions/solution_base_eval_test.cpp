@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/well.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_base.h"
 #include "solutions/test_solution.h"
@@ -62,15 +63,14 @@ TEST(SolutionEval, TwoRatePeriodsSuperposeThroughEvaluateAt) {
   sol.SetParameters(values, 1.0);
   sol.SetPumpingWellEx(0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 20.0, 0, 0.0, 0.0);
 
-  struct Period {
-    double dStart, dRate;
-  };
-  const Period periods[] = {{0.0, Q1}, {t2, Q2}};
-  double s = 0.0, dPrev = 0.0;
-  for (const Period& p : periods) {
-    sol.SetTimeReference(p.dRate, dPrev, Q2, p.dStart, 1e30);
-    if (p.dStart < t) s += sol.EvaluateAt(t);
-    dPrev = p.dRate;
+  // The pumping well's rate periods; element 0 is the rate before pumping.
+  CWell well;
+  ASSERT_EQ(well.AddRatePeriod(0.0, Q1, 1), 1);
+  ASSERT_EQ(well.AddRatePeriod(t2, Q2, 2), 1);
+  double s = 0.0;
+  for (int k = 1; k <= well.GetRateCount(); ++k) {
+    sol.SetTimeReference(well.GetRate(k), well.GetRate(k - 1), Q2, well.GetRateTime(k), 1e30);
+    if (well.GetRateTime(k) < t) s += sol.EvaluateAt(t);
   }
 
   // By hand: s = Q1 W(u1) / (4 pi T) + (Q2 - Q1) W(u2) / (4 pi T).
