@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "numerics/laplace_inversion.h"
+#include "platform/numeric_guards.h"
 
 namespace veld {
 
@@ -51,6 +52,14 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
     ++m_nRepetitions;
     dPrevious = dResult;
   }
+}
+
+double CLaplaceConvolutionIntegrand::Integrand(double x) {
+  const double T = m_owner.m_dConvolutionEnd;
+  if (x <= 0.0 || x >= T) return 0.0;
+  double dHalfP = m_owner.InvertHalfP(T - x);
+  if (dHalfP < 0.0) dHalfP = kTiny;
+  return m_owner.InvertSecondary(x) * dHalfP;
 }
 
 }  // namespace veld

@@ -8,9 +8,26 @@
 
 #include <vector>
 
+#include "numerics/integrator.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
+
+class CSolLaplaceBase;
+
+// The convolution of the two inversions of a Laplace solution, used by the
+// constant-head families for the recovery after the test:
+//   f(x) = InvertSecondary (x) * InvertHalfP (T - x)  for 0 < x < T, else 0,
+// with T the solution's convolution end time. A negative InvertHalfP value (an
+// inversion artefact near the end of the interval) is replaced by kTiny.
+class CLaplaceConvolutionIntegrand : public CIntegrator {
+public:
+  explicit CLaplaceConvolutionIntegrand(CSolLaplaceBase& owner) : m_owner(owner) {}
+  double Integrand(double x) override;
+
+private:
+  CSolLaplaceBase& m_owner;
+};
 
 class CSolLaplaceBase : public CSolutionBase {
 public:
@@ -59,6 +76,7 @@ public:
   double m_dSeriesLimit = 1000.0;
 
   double m_dConvolutionEnd = 0.0;    // upper limit T of the convolution (dimensionless time)
+  CLaplaceConvolutionIntegrand m_convolution{*this};
 
 protected:
   std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries

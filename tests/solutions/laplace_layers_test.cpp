@@ -94,3 +94,18 @@ TEST(SolComplexLaplaceBase, InvertsThroughEachScheme) {
   EXPECT_NEAR(sol.InvertDeHoog2(1.0), std::exp(-1.0), 1e-3);
   EXPECT_GE(sol.Fourier().TermCount(), 98);
 }
+
+TEST(SolLaplaceBase, ConvolutionIntegrandCombinesBothInversions) {
+  CRationalTransform sol;
+  sol.SetStehfestN(12);
+  sol.m_dConvolutionEnd = 2.0;
+  // exp(-2x) * exp(-(T - x)) / 2 at x = 0.5
+  EXPECT_NEAR(sol.m_convolution.Integrand(0.5), std::exp(-1.0) * std::exp(-1.5) / 2.0, 1e-5);
+  EXPECT_EQ(sol.m_convolution.Integrand(0.0), 0.0);
+  EXPECT_EQ(sol.m_convolution.Integrand(2.0), 0.0);
+  EXPECT_EQ(sol.m_convolution.Integrand(-1.0), 0.0);
+  // The integral over (0, T): (exp(-T) - exp(-2T)) / 2.
+  const double dIntegral = sol.m_convolution.Integrate(0.0, 2.0);
+  // (The integrator stops at its default relative tolerance, 1e-4.)
+  EXPECT_NEAR(dIntegral, (std::exp(-2.0) - std::exp(-4.0)) / 2.0, 1e-3 * dIntegral);
+}
