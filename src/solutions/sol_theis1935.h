@@ -1,0 +1,146 @@
+#pragma once
+// The Theis (1935) family: the line-source solution for a confined aquifer with
+// Hantush's (1961) partial-penetration correction, and its variants: the
+// anisotropic aquifer of Papadopulos (1965), the recovery straight line
+// (confined and unconfined), the step-drawdown test with well losses, a
+// uniform-flux trench, and the unconfined form with Jacob's correction.
+//
+// Class tree: CSolComplexLaplaceBase <- CSolTheis1935Hantush1961 <- step test,
+// Papadopulos, trench, unconfined; CSolutionBase <- CSolTheis1935Recovery <-
+// its unconfined twin.
+
+#include "numerics/integrator.h"
+#include "solutions/sol_complex_laplace_base.h"
+
+namespace veld {
+
+class CVeldDoc;
+class Profile;
+
+class CSolTheis1935Hantush1961 : public CSolComplexLaplaceBase {
+public:
+  CSolTheis1935Hantush1961();
+
+  // T = P1, S = P2, Kz/Kr = P3, b = P4, Xi = P5, Yi = P6.
+  void SetParameters(const double* pValues, double dRatio) override;
+  int InitParameters(CVeldDoc& doc) override;
+  void StoreParameters(CVeldDoc& doc) override;
+  // W(u) at r = max(distance, r(w) of the source), plus the partial-penetration term.
+  double DimensionlessDrawdown(double t) override;
+  // The bounded response times the rate of the period over 4 pi T.
+  double Displacement(double t) override;
+  // The Theis transform at r_D = 1: 2 K0(sqrt p) / p.
+  double LaplaceSolution(double p, int i) override;
+  Complex ComplexLaplaceSolution(Complex p) override;
+
+  // Hantush's (1961) correction for partially penetrating source and
+  // observation wells; 0 unless partial penetration is on and both wells have
+  // a non-zero penetration code. At most kPPMaxTerms terms.
+  double PartialPenetrationTerm(double u, double dTolerance);
+  static constexpr int kPPMaxTerms = 200;
+  // Terms stop once n pi r sqrt(Kz/Kr) / b has passed this.
+  static constexpr double kPPMaxBeta = 20.0;
+  // Number of terms the last PartialPenetrationTerm summed.
+  int GetPPTermCount() const { return m_nPPTerms; }
+
+protected:
+  // Rate of the current period as the type-curve members use it.
+  double PeriodRate() const { return m_bAgarwalMode ? m_dPrevRate : m_dRateStep; }
+
+private:
+  int m_nPPTerms = 0;
+};
+
+class CSolPapadopulos1965 : public CSolTheis1935Hantush1961 {
+public:
+  CSolPapadopulos1965();
+
+  // Offered by the chooser only when the profile value "Settings"/"Papadopulos1965"
+  // is not 0; the document calls this once it has its profile.
+  void ReadListedSetting(const Profile& profile);
+
+  // Tx'x' = P1, S = P2, Ty'y'/Tx'x' = P3, A = P4 (degrees): the principal
+  // transmissivities turned into the x-y frame.
+  void SetParameters(const double* pValues, double dRatio) override;
+  int InitParameters(CVeldDoc& doc) override;
+  void StoreParameters(CVeldDoc& doc) override;
+  void SetParameterFactors(CVeldDoc& doc) override;
+  // Txx, Tyy and Txy behind the last parameter.
+  int ReportDerivedParameters(CVeldDoc& doc) override;
+  double DimensionlessDrawdown(double t) override;
+  double Displacement(double t) override;
+
+  double m_dTxx = 1.0;
+  double m_dTyy = 1.0;
+  double m_dTxy = 0.0;
+  double m_dAngle = 0.0;  // A, degrees
+};
+
+class CSolTheis1935StepTest : public CSolTheis1935Hantush1961 {
+public:
+  CSolTheis1935StepTest();
+  // T, S, skin Sw, well-loss coefficient C and exponent P.
+  void SetParameters(const double* pValues, double dRatio) override;
+  int InitParameters(CVeldDoc& doc) override;
+  void StoreParameters(CVeldDoc& doc) override;
+  // The Theis response plus the linear well loss of the skin.
+  double DimensionlessDrawdown(double t) override;
+};
+
+class CSolTheis1935Fracture;
+
+// The point-source response at offset x along the trench.
+class CTheisTrenchIntegrand : public CIntegrator {
+public:
+  explicit CTheisTrenchIntegrand(CSolTheis1935Fracture& owner) : m_owner(owner) {}
+  double Integrand(double x) override;
+  double m_dDx = 0.0;   // x_obs - x_src
+  double m_dDy = 0.0;   // y_obs - y_src
+  double m_dScale = 0.0;  // S / (4 T t)
+
+private:
+  CSolTheis1935Fracture& m_owner;
+};
+
+class CSolTheis1935Fracture : public CSolTheis1935Hantush1961 {
+public:
+  CSolTheis1935Fracture();
+  // T = P1, S = P2, Ky/Kx = P3 (not used by the evaluation), trench length L = P4.
+  void SetParameters(const double* pValues, double dRatio) override;
+  // The trench has its own list: "T", "S", "Ky/Kx", "Lt".
+  int InitParameters(CVeldDoc& doc) override;
+  void StoreParameters(CVeldDoc& doc) override;
+  // The mean of W over the trench, by the integrator member.
+  double DimensionlessDrawdown(double t) override;
+
+  CTheisTrenchIntegrand m_integrand{*this};
+};
+
+class CSolTheis1935Unconfined : public CSolTheis1935Hantush1961 {
+public:
+  CSolTheis1935Unconfined();
+};
+
+class CSolTheis1935Recovery : public CSolutionBase {
+public:
+  CSolTheis1935Recovery();
+  // T = P1, S/S' = P2.
+  void SetParameters(const double* pValues, double dRatio) override;
+  int InitParameters(CVeldDoc& doc) override;
+  void StoreParameters(CVeldDoc& doc) override;
+  // (rate step / reference rate) ln((t/t') / (S/S')); 0 for a period that
+  // starts when pumping has stopped.
+  double DimensionlessDrawdown(double t) override;
+  double Displacement(double t) override;
+  // The straight line through two points of residual drawdown against log10(t/t').
+  int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) override;
+
+  double m_dStorativityRatio = 1.0;  // S/S'
+};
+
+class CSolTheis1935RecoveryUnconfined : public CSolTheis1935Recovery {
+public:
+  CSolTheis1935RecoveryUnconfined();
+};
+
+}  // namespace veld

@@ -1,0 +1,316 @@
+// The variants of the Theis family: Papadopulos (1965), the step-drawdown
+// test, the uniform-flux trench, the unconfined form and the recovery line.
+
+#include <cmath>
+#include <numbers>
+
+#include "model/veld_doc.h"
+#include "numerics/special_functions.h"
+#include "platform/profile.h"
+#include "solutions/sol_theis1935.h"
+#include "solutions/solution_params.h"
+#include "solutions/solution_strings.h"
+
+namespace veld {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+constexpr ParamRow kPapadopulosRows[] = {
+    {kSlotTransmissivity, 209, kKindTransmissivity, 1e-20, 1e10},  // Tx'x'
+    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0},        // S
+    {kSlotKyKx, 210, kKindDimensionless, 1e-10, 1e10},             // Ty'y'/Tx'x'
+    {kSlotAngle, 196, kKindAngle, -1e10, 1e10},                    // A
+};
+
+constexpr ParamRow kStepTestRows[] = {
+    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10},  // T
+    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0},       // S
+    {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0},          // Sw
+    {kSlotWellLossC, 74, kKindWellLoss, 0.0, 1e5},                // C
+    {kSlotWellLossP, 75, kKindDimensionless, 1.0, 5.0},           // P
+};
+
+constexpr ParamRow kTrenchRows[] = {
+    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10},  // T
+    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0},       // S
+    {kSlotKyKx, 66, kKindDimensionless, 1e-10, 1e10},             // Ky/Kx
+    {kSlotTrenchLength, 73, kKindLength, 1e-5, 1e10},             // Lt
+};
+
+constexpr ParamRow kRecoveryRows[] = {
+    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10},  // T
+    {kSlotStorativityRatio, 158, kKindDimensionless, 1e-10, 1e10},  // S/S'
+};
+
+}  // namespace
+
+// ---- Papadopulos (1965) ----------------------------------------------------------------
+
+CSolPapadopulos1965::CSolPapadopulos1965() {
+  SetCode(MakeSolutionCode(kGroupConfined, 7));
+  m_strShortName = SolutionString(154);
+  SetTitleText("Papadopulos (1965)");
+  m_strDescription =
+      "Type curve solution for a pumping/recovery test in an anisotropic confined aquifer with variable rate and "
+      "partial penetration.";
+  m_bListed = false;  // until the profile says otherwise
+  m_bPartialPenetration = false;
+  m_bPartialPenetrationDefault = false;
+  m_nDefaultFamilyParam = 0;
+  m_bSpareCapability2 = true;
+}
+
+void CSolPapadopulos1965::ReadListedSetting(const Profile& profile) {
+  m_bListed = profile.GetProfileInt("Settings", "Papadopulos1965", 0) != 0;
+}
+
+void CSolPapadopulos1965::SetParameters(const double* pValues, double) {
+  const double dTxx = pValues[1];
+  const double dTyy = pValues[3] * pValues[1];
+  m_dTransmissivity = dTxx;
+  m_dStorativity = pValues[2];
+  m_dKyKx = pValues[3];
+  m_dAngle = pValues[4];
+  // The principal axes x', y' lie at the angle A to x, y.
+  const double c = -2.0 * m_dAngle * kPi / 180.0;
+  const double m = (dTxx + dTyy) / 2.0;
+  const double h = (dTxx - dTyy) / 2.0;
+  m_dTxx = m + h * std::cos(c);
+  m_dTyy = m - h * std::cos(c);
+  m_dTxy = m_dAngle == 0.0 ? 0.0 : -h * std::sin(c);
+}
+
+int CSolPapadopulos1965::InitParameters(CVeldDoc& doc) {
+  RunInitialGuesses(doc, kGuessPumping);
+  LoadParameterRecord(doc, kPapadopulosRows);
+  doc.m_nParamCount = m_nParamCount;
+  doc.m_nFamilyParamCount = 0;
+  doc.m_familyParams[1] = 3;
+  doc.m_familyCurveKinds[1] = 3;
+  return m_nParamCount;
+}
+
+void CSolPapadopulos1965::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kPapadopulosRows); }
+
+void CSolPapadopulos1965::SetParameterFactors(CVeldDoc& doc) {
+  for (int i = 1; i < doc.m_paramFactors.GetSize(); ++i) doc.m_paramFactors[i] = 1.0;
+  doc.m_paramFactors[1] = doc.m_dTransmissivityFactor;
+}
+
+int CSolPapadopulos1965::ReportDerivedParameters(CVeldDoc& doc) {
+  SetParameters(doc.m_paramValues.Data(), 1.0);
+  const double dFactor = doc.m_dTransmissivityFactor;
+  const struct {
+    const char* pName;
+    double dValue;
+  } derived[] = {{"Txx", m_dTxx}, {"Tyy", m_dTyy}, {"Txy", m_dTxy}};
+  int i = doc.m_nParamCount;
+  for (const auto& d : derived) {
+    ++i;
+    if (i >= doc.m_paramValues.GetSize()) break;
+    doc.m_paramValues[i] = d.dValue * dFactor;
+    doc.m_paramNames[i] = d.pName;
+    doc.m_paramKinds[i] = kKindTransmissivity;
+  }
+  return 3;
+}
+
+double CSolPapadopulos1965::DimensionlessDrawdown(double t) {
+  double dx = m_obs.dX - m_src.dX;
+  const double dy = m_obs.dY - m_src.dY;
+  if (WellDistance() == 0.0) dx = m_src.dWellRadius;
+  const double dDet = m_dTxx * m_dTyy - m_dTxy * m_dTxy;
+  const double u = m_dStorativity * (m_dTxx * dy * dy + m_dTyy * dx * dx - 2.0 * m_dTxy * dx * dy) /
+                   (4.0 * ElapsedTime(t) * dDet);
+  return WellFunctionW(u);
+}
+
+double CSolPapadopulos1965::Displacement(double t) {
+  return DrawdownWithBoundaries(t) * PeriodRate() /
+         (4.0 * kPi * std::sqrt(m_dTxx * m_dTyy - m_dTxy * m_dTxy));
+}
+
+// ---- Step-drawdown test -----------------------------------------------------------------
+
+CSolTheis1935StepTest::CSolTheis1935StepTest() {
+  SetCode(MakeSolutionCode(kGroupConfined, 5));
+  m_strShortName = SolutionString(78);
+  SetTitleText("Theis (1935) step-drawdown test");
+  m_strDescription =
+      "Type curve solution for a step-drawdown test in a confined aquifer with variable rate and well losses.";
+  m_strCitation = "Theis (1935); Bear (1979)";
+  SetHelpTopic("Theis Step Test");
+  m_bWellLoss = true;
+  m_nFamilyOption = 1;
+  m_bSkin = true;
+  m_bBoundaries = false;
+  m_viewValues[0] = 1;
+  m_nParamCount = 5;
+}
+
+void CSolTheis1935StepTest::SetParameters(const double* pValues, double) {
+  m_dTransmissivity = pValues[1];
+  m_dStorativity = pValues[2];
+  m_dSkin = pValues[3];
+  m_dWellLossC = pValues[4];
+  m_dWellLossP = pValues[5];
+}
+
+int CSolTheis1935StepTest::InitParameters(CVeldDoc& doc) {
+  RunInitialGuesses(doc, kGuessPumping);
+  LoadParameterRecord(doc, kStepTestRows);
+  doc.m_nParamCount = m_nParamCount;
+  return m_nParamCount;
+}
+
+void CSolTheis1935StepTest::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kStepTestRows); }
+
+double CSolTheis1935StepTest::DimensionlessDrawdown(double t) {
+  return CSolTheis1935Hantush1961::DimensionlessDrawdown(t) + LinearWellLoss();
+}
+
+// ---- Uniform-flux trench ------------------------------------------------------------------
+
+double CTheisTrenchIntegrand::Integrand(double x) {
+  const double dx = m_dDx + x;
+  return WellFunctionW((dx * dx + m_dDy * m_dDy) * m_dScale);
+}
+
+CSolTheis1935Fracture::CSolTheis1935Fracture() {
+  SetCode(MakeSolutionCode(kGroupConfined, 17));
+  SetTitleText("Theis (1935) fracture/trench");
+  m_strDescription =
+      "Type curve solution for pumping/recovery from a fully-penetrating uniform-flux trench in a confined aquifer "
+      "with variable rate and horizontal anisotropy.";
+  m_strCitation = "Theis (1935)";
+  m_bListed = false;
+  m_bTrench = true;
+}
+
+void CSolTheis1935Fracture::SetParameters(const double* pValues, double) {
+  m_dTransmissivity = pValues[1];
+  m_dStorativity = pValues[2];
+  m_dKyKx = pValues[3];
+  m_dTrenchLength = pValues[4];
+}
+
+int CSolTheis1935Fracture::InitParameters(CVeldDoc& doc) {
+  RunInitialGuesses(doc, kGuessPumping);
+  LoadParameterRecord(doc, kTrenchRows);
+  doc.m_nParamCount = m_nParamCount;
+  doc.m_nFamilyParamCount = 1;
+  doc.m_familyParams[1] = 3;
+  doc.m_familyCurveKinds[1] = 3;
+  return m_nParamCount;
+}
+
+void CSolTheis1935Fracture::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kTrenchRows); }
+
+double CSolTheis1935Fracture::DimensionlessDrawdown(double t) {
+  const double L = m_dTrenchLength;
+  m_integrand.m_dDx = m_obs.dX - m_src.dX;
+  m_integrand.m_dDy = m_obs.dY - m_src.dY;
+  m_integrand.m_dScale = m_dStorativity / (4.0 * m_dTransmissivity * ElapsedTime(t));
+  // The trench spans the aquifer: both wells count as fully penetrating meanwhile.
+  const int nSrc = m_src.nPenetration, nObs = m_obs.nPenetration;
+  m_src.nPenetration = 0;
+  m_obs.nPenetration = 0;
+  const double dIntegral = m_integrand.Integrate(-L / 2.0, L / 2.0);
+  m_src.nPenetration = nSrc;
+  m_obs.nPenetration = nObs;
+  m_integrand.ErrorCode = 0;
+  return dIntegral / L;
+}
+
+// ---- Unconfined ---------------------------------------------------------------------------
+
+CSolTheis1935Unconfined::CSolTheis1935Unconfined() {
+  SetCode(MakeSolutionCode(kGroupUnconfined, 1));
+  SetTitleText("Theis (1935)");
+  m_strDescription =
+      "Type curve solution for a pumping test in an unconfined aquifer with variable rate and partial penetration.  "
+      "Jacob's correction for partial dewatering of aquifer applied to displacement data.";
+  m_strCitation = "Theis (1935)";
+  SetHelpTopic("Theis");
+  m_bRecovery = false;
+  m_bAgarwal = false;
+  m_nDefaultTransform = kTransformJacob;
+}
+
+// ---- Recovery -----------------------------------------------------------------------------
+
+CSolTheis1935Recovery::CSolTheis1935Recovery() {
+  SetCode(MakeSolutionCode(kGroupConfined, 4));
+  m_strShortName = SolutionString(80);
+  SetTitleText("Theis (1935) residual drawdown/recovery");
+  m_strDescription = "Straight-line solution for a recovery test in a confined aquifer with variable rate.";
+  m_strCitation = "Theis (1935)";
+  SetHelpTopic("Theis Recovery");
+
+  m_bListed = true;
+  m_bComposite = false;
+  m_bRecovery = true;
+  m_bPartialPenetration = false;
+  m_bPartialPenetrationDefault = false;
+  m_bImageWells = false;
+  m_bMatchSpare = true;
+  m_nFamilyKind = 4;
+  m_nDefaultFamilyParam = 0;
+  m_nFamilyOption = 0;
+  m_bStraightLine = true;
+  m_bLineSource = true;
+  m_bVariableRate = true;
+  m_bAgarwal = false;
+  m_bBoundaries = false;
+  const int axes[5] = {0, 1, 0, 1, 0};
+  for (int i = 0; i < 5; ++i) m_axisPermissions[i] = axes[i];
+  m_nDefaultTransform = kTimeRecoveryRatio << 8;
+  m_nParamCount = 2;
+}
+
+void CSolTheis1935Recovery::SetParameters(const double* pValues, double) {
+  m_dTransmissivity = pValues[1];
+  m_dStorativityRatio = pValues[2];
+}
+
+int CSolTheis1935Recovery::InitParameters(CVeldDoc& doc) {
+  RunInitialGuesses(doc, kGuessRecovery);
+  LoadParameterRecord(doc, kRecoveryRows);
+  doc.m_nParamCount = m_nParamCount;
+  return m_nParamCount;
+}
+
+void CSolTheis1935Recovery::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kRecoveryRows); }
+
+double CSolTheis1935Recovery::DimensionlessDrawdown(double t) {
+  if (m_dPeriodStart >= m_dStopTime) return 0.0;
+  return m_dRateStep / m_dRefRate * std::log(ElapsedTime(t) / m_dStorativityRatio);
+}
+
+double CSolTheis1935Recovery::Displacement(double t) {
+  return DimensionlessDrawdown(t) * m_dRefRate / (4.0 * kPi * m_dTransmissivity);
+}
+
+int CSolTheis1935Recovery::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {
+  if (x2 == x1) return 1;
+  const double m = (y2 - y1) / (x2 - x1);
+  if (m <= 0.0) return 1;  // a falling line has no recovery reading
+  m_dStorativityRatio = std::pow(10.0, x2 - y2 / m);
+  m_dTransmissivity = m_dRefRate * 2.303 / (4.0 * kPi * m);
+  pParams[1] = m_dTransmissivity;
+  pParams[2] = m_dStorativityRatio;
+  return 1;
+}
+
+CSolTheis1935RecoveryUnconfined::CSolTheis1935RecoveryUnconfined() {
+  SetCode(MakeSolutionCode(kGroupUnconfined, 10));
+  SetTitleText("Theis (1935) residual drawdown/recovery");
+  m_strDescription =
+      "Straight-line solution for a recovery test in an unconfined aquifer with variable rate.  Applies to "
+      "late-time recovery data (t/t' approaching 1).";
+  m_bListed = false;
+}
+
+}  // namespace veld
