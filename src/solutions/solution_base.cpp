@@ -31,11 +31,16 @@ const std::string& CSolutionBase::GetDisplayName() const {
 
 const char* CSolutionBase::GroupName(int nGroup) {
   switch (nGroup) {
-    case kGroupConfined: return "Confined";
-    case kGroupLeaky: return "Leaky";
-    case kGroupUnconfined: return "Unconfined";
-    case kGroupFractured: return "Fractured";
-    default: return "";
+    case kGroupConfined:
+      return "Confined";
+    case kGroupLeaky:
+      return "Leaky";
+    case kGroupUnconfined:
+      return "Unconfined";
+    case kGroupFractured:
+      return "Fractured";
+    default:
+      return "";
   }
 }
 
@@ -77,9 +82,15 @@ void CSolutionBase::CNumericsForwarder::Notify(const std::string& strText, Sever
 SolutionNotifier MakeUiSolutionNotifier(UiServices& ui) {
   return [&ui](SolutionNotice kind, const std::string& strText) {
     switch (kind) {
-      case SolutionNotice::HelpPopup: ui.ShowHelpPopup(strText); break;
-      case SolutionNotice::Failure: ui.Message(strText, MsgIcon::Stop); break;
-      case SolutionNotice::Message: ui.Message(strText, MsgIcon::Exclamation); break;
+      case SolutionNotice::HelpPopup:
+        ui.ShowHelpPopup(strText);
+        break;
+      case SolutionNotice::Failure:
+        ui.Message(strText, MsgIcon::Stop);
+        break;
+      case SolutionNotice::Message:
+        ui.Message(strText, MsgIcon::Exclamation);
+        break;
     }
   };
 }
@@ -117,9 +128,13 @@ void CSolutionBase::SetConstantHeadRecoveryDefaults() {
 
 // ---- Root bodies of the virtual operations ------------------------------------------------
 
-int CSolutionBase::InitParameters(CVeldDoc&) { return 0; }
+int CSolutionBase::InitParameters(CVeldDoc&) {
+  return 0;
+}
 void CSolutionBase::StoreParameters(CVeldDoc&) {}
-int CSolutionBase::ReportDerivedParameters(CVeldDoc&) { return 0; }
+int CSolutionBase::ReportDerivedParameters(CVeldDoc&) {
+  return 0;
+}
 
 bool CSolutionBase::UsesPumpingPeriodOnly() const {
   return ((m_nDefaultTransform >> 8) & kTimePumpingOnly) != 0 || (m_bConstantHead && !m_bRecovery);
@@ -129,15 +144,29 @@ bool CSolutionBase::UsesRecoveryPeriodOnly() const {
   return ((m_nDefaultTransform >> 8) & kTimeRecoveryRatio) != 0 || (m_bConstantHead && m_bRecovery);
 }
 
-int CSolutionBase::GetAuxLabel(std::string&) const { return 0; }
-double CSolutionBase::GetAuxValue() const { return 0.0; }
-int CSolutionBase::GetAuxInput(const double*, double&) const { return 0; }
-int CSolutionBase::DampingFromGeometry(double, double, double&) { return 0; }
-int CSolutionBase::FindFamilyIndex(double) const { return 0; }
-double CSolutionBase::FamilyValueAt(int) const { return 0.0; }
+int CSolutionBase::GetAuxLabel(std::string&) const {
+  return 0;
+}
+double CSolutionBase::GetAuxValue() const {
+  return 0.0;
+}
+int CSolutionBase::GetAuxInput(const double*, double&) const {
+  return 0;
+}
+int CSolutionBase::DampingFromGeometry(double, double, double&) {
+  return 0;
+}
+int CSolutionBase::FindFamilyIndex(double) const {
+  return 0;
+}
+double CSolutionBase::FamilyValueAt(int) const {
+  return 0.0;
+}
 void CSolutionBase::FamilyToRatio(double, double, double, double&) const {}
 void CSolutionBase::RatioToFamily(double, double, double, double&) const {}
-double CSolutionBase::FunctionValue(double) { return 0.0; }
+double CSolutionBase::FunctionValue(double) {
+  return 0.0;
+}
 void CSolutionBase::RootFunction(double, double&, double&) {}
 
 // ---- Rules on the parameter record ------------------------------------------------------------

@@ -38,16 +38,16 @@ enum SolutionTestType : int { kPumpingTest = 1, kSlugTest = 2, kConstantHeadTest
 // Low byte of the default data transform: how displacements are transformed.
 enum DisplacementTransform : int {
   kTransformNone = 0,
-  kTransformJacob = 1,             // s - s^2/(2b); simulated values are mapped back
-  kTransformDaganSubmerged = 3,    // partially submerged screen
-  kTransformConstantHead = 4,      // every constant-head solution
-  kTransformPeres = 5,             // deconvolution
-  kTransformWellLossRemoved = 7,   // s - C Q^P of the step test
+  kTransformJacob = 1,            // s - s^2/(2b); simulated values are mapped back
+  kTransformDaganSubmerged = 3,   // partially submerged screen
+  kTransformConstantHead = 4,     // every constant-head solution
+  kTransformPeres = 5,            // deconvolution
+  kTransformWellLossRemoved = 7,  // s - C Q^P of the step test
 };
 
 // Second byte of the default data transform (bit flags of the time transform).
-inline constexpr int kTimePumpingOnly = 1;   // only observations of the pumping period
-inline constexpr int kTimeRecoveryRatio = 2; // only recovery, time is t/t'
+inline constexpr int kTimePumpingOnly = 1;    // only observations of the pumping period
+inline constexpr int kTimeRecoveryRatio = 2;  // only recovery, time is t/t'
 
 // What a solution may want the user to see; the document decides how.
 enum class SolutionNotice {
@@ -74,25 +74,25 @@ struct SolutionWell {
   double dPackerRadius = 0.0;     // r(p)
   double dScreenTop = 0.0;
   double dScreenBottom = 0.0;
-  double dDepth = 0.0;            // piezometer depth (observation point only)
+  double dDepth = 0.0;  // piezometer depth (observation point only)
   int nPenetration = 0;
-  double dScreenLength = 0.0;     // bottom - top, or b when fully penetrating
+  double dScreenLength = 0.0;  // bottom - top, or b when fully penetrating
 };
 
 // Penetration ratios refreshed by every EvaluateAt. b' is the saturated
 // thickness b, or the first aquitard's thickness for an observation point
 // outside the pumped aquifer.
 struct PenetrationRatios {
-  double dObsTop = 0.0;        // top / b'
-  double dObsBottom = 0.0;     // bottom / b'
-  double dObsDepth = 0.0;      // depth / b'
-  double dSrcTop = 0.0;        // top / b
-  double dSrcBottom = 0.0;     // bottom / b
-  double dObsTopC = 1.0;       // 1 - top / b'
-  double dObsBottomC = 1.0;    // 1 - bottom / b'
-  double dObsDepthC = 1.0;     // 1 - depth / b'
-  double dSrcTopC = 1.0;       // 1 - top / b
-  double dSrcBottomC = 1.0;    // 1 - bottom / b
+  double dObsTop = 0.0;            // top / b'
+  double dObsBottom = 0.0;         // bottom / b'
+  double dObsDepth = 0.0;          // depth / b'
+  double dSrcTop = 0.0;            // top / b
+  double dSrcBottom = 0.0;         // bottom / b
+  double dObsTopC = 1.0;           // 1 - top / b'
+  double dObsBottomC = 1.0;        // 1 - bottom / b'
+  double dObsDepthC = 1.0;         // 1 - depth / b'
+  double dSrcTopC = 1.0;           // 1 - top / b
+  double dSrcBottomC = 1.0;        // 1 - bottom / b
   double dHorizontalDepthC = 1.0;  // 1 - horizontal depth / b
 };
 
@@ -129,9 +129,9 @@ public:
   bool IsSlugTest() const { return GetTestType() == kSlugTest; }
 
   const std::string& GetShortName() const { return m_strShortName; }
-  const std::string& GetTitle() const { return m_strTitle; }        // "Confined\tTheis (1935)/..."
-  std::string GetListTitle() const;                                  // the text after the tab
-  const std::string& GetDisplayName() const;                         // alternate name or short name
+  const std::string& GetTitle() const { return m_strTitle; }  // "Confined\tTheis (1935)/..."
+  std::string GetListTitle() const;                           // the text after the tab
+  const std::string& GetDisplayName() const;                  // alternate name or short name
   const std::string& GetDescription() const { return m_strDescription; }
   const std::string& GetCitation() const { return m_strCitation; }
   const std::string& GetHelpKey() const { return m_strHelpKey; }
@@ -249,32 +249,33 @@ public:
   // The image series; each returns dSum plus the images it adds. The source
   // position is the origin of the series and is restored afterwards.
   double ReflectTwoParallel(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2, double c);
-  double ReflectThree(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2, const CAQBoundary& b3);
-  double ReflectFour(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2, const CAQBoundary& b3,
-                     const CAQBoundary& b4);
+  double ReflectThree(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2,
+                      const CAQBoundary& b3);
+  double ReflectFour(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2,
+                     const CAQBoundary& b3, const CAQBoundary& b4);
   // True when the newest term is negligible against the sum, or when n has
   // passed the reflection limit (told to the user once per limit value).
   bool ReflectionConverged(int n, double dTerm, double dSum);
 
   // ---- Capability switches, in the order the document and chooser read them -------
-  bool m_bListed = false;                 // offered by the solution chooser
-  bool m_bComposite = false;              // Composite plot available
-  bool m_bRecovery = false;               // accepts recovery data; constant head: the period used
-  bool m_bPartialPenetration = false;     // models partially penetrating wells
-  bool m_bImageWells = false;             // accepts image wells of boundaries
-  bool m_bMatchSpare = false;             // copied into the match options, no solution-side use
-  bool m_bWellLoss = false;               // adds C Q^P and the skin term at the pumping well
-  int m_nFamilyKind = 0;                  // copied into the document's family kind
-  int m_nDefaultFamilyParam = 0;          // copied into the document's family parameter
-  int m_nFamilyOption = 0;                // copied into the document's family option
-  bool m_bSingleWell = false;             // uses the test well only
+  bool m_bListed = false;                     // offered by the solution chooser
+  bool m_bComposite = false;                  // Composite plot available
+  bool m_bRecovery = false;                   // accepts recovery data; constant head: the period used
+  bool m_bPartialPenetration = false;         // models partially penetrating wells
+  bool m_bImageWells = false;                 // accepts image wells of boundaries
+  bool m_bMatchSpare = false;                 // copied into the match options, no solution-side use
+  bool m_bWellLoss = false;                   // adds C Q^P and the skin term at the pumping well
+  int m_nFamilyKind = 0;                      // copied into the document's family kind
+  int m_nDefaultFamilyParam = 0;              // copied into the document's family parameter
+  int m_nFamilyOption = 0;                    // copied into the document's family option
+  bool m_bSingleWell = false;                 // uses the test well only
   bool m_bPartialPenetrationDefault = false;  // initial partial-penetration match option
-  bool m_bStraightLine = false;           // a straight-line (graphical) method
-  bool m_bLineSource = false;             // line source; else a finite-diameter well
+  bool m_bStraightLine = false;               // a straight-line (graphical) method
+  bool m_bLineSource = false;                 // line source; else a finite-diameter well
   bool m_bWellboreStorage = false;
   bool m_bSkin = false;
   bool m_bVariableRate = false;
-  bool m_bUnderdamped = false;            // slug test for oscillating responses
+  bool m_bUnderdamped = false;  // slug test for oscillating responses
   bool m_bPlaneFracture = false;
   bool m_bTrench = false;
   bool m_bHorizontal = false;             // horizontal line source
@@ -290,12 +291,12 @@ public:
   bool m_bSpareCapability2 = false;       // no solution-side use
 
   // ---- Evaluation switches, set by the document before each evaluation --------------
-  bool m_bPartialPenetrationOn = false;   // the document's option; slug tests always on
-  bool m_bNormalizedHead = false;         // the document shows head / H(0)
-  bool m_bAgarwalMode = false;            // the current plot is the Agarwal plot
-  bool m_bRecoveryMode = false;           // residual drawdown, or recovery-only solution
-  bool m_bParallelPair = false;           // the two active boundaries are parallel
-  bool m_bImageWellsOn = false;           // image wells capability and document switch
+  bool m_bPartialPenetrationOn = false;  // the document's option; slug tests always on
+  bool m_bNormalizedHead = false;        // the document shows head / H(0)
+  bool m_bAgarwalMode = false;           // the current plot is the Agarwal plot
+  bool m_bRecoveryMode = false;          // residual drawdown, or recovery-only solution
+  bool m_bParallelPair = false;          // the two active boundaries are parallel
+  bool m_bImageWellsOn = false;          // image wells capability and document switch
 
   // ---- Presentation copied by the document when the solution is chosen --------------
   int m_axisPermissions[5] = {0, 0, 0, 0, 0};  // linear, semi-log, log, two chooser switches
@@ -303,45 +304,45 @@ public:
   int m_nDefaultTransform = 0;                 // low byte displacement, second byte time transform
 
   // ---- Rate-period reference (SetTimeReference) ------------------------------------
-  double m_dRate = 1.0;           // Q of the period
-  double m_dPrevRate = 0.0;       // Q of the previous period
-  double m_dRateStep = 1.0;       // Q - Qprev
-  double m_dRefRate = 1.0;        // reference rate (the source's last pumping rate)
-  double m_dAuxResult = 1.0;      // second result of the last evaluation (constant head: discharge)
-  double m_dConstantHead = 1.0;   // s_w of a constant-head test well
-  double m_dPeriodStart = 0.0;    // t_i
-  double m_dStopTime = 1.0;       // time pumping stopped
+  double m_dRate = 1.0;          // Q of the period
+  double m_dPrevRate = 0.0;      // Q of the previous period
+  double m_dRateStep = 1.0;      // Q - Qprev
+  double m_dRefRate = 1.0;       // reference rate (the source's last pumping rate)
+  double m_dAuxResult = 1.0;     // second result of the last evaluation (constant head: discharge)
+  double m_dConstantHead = 1.0;  // s_w of a constant-head test well
+  double m_dPeriodStart = 0.0;   // t_i
+  double m_dStopTime = 1.0;      // time pumping stopped
 
   // ---- Aquifer values -------------------------------------------------------------------
-  double m_dThickness = 1.0;      // b
-  double m_dTransmissivity = 1.0; // T
-  double m_dKyKx = 1.0;           // horizontal anisotropy
-  double m_dAnisotropy = 1.0;     // Kz/Kr
-  double m_dStorativity = 1.0;    // S
-  double m_dSpecificYield = 1.0;  // Sy
-  double m_dSkin = 0.0;           // skin factor
-  double m_dWellLossC = 0.0;      // C
-  double m_dWellLossP = 2.0;      // P
-  double m_dSlugWorking = 1.0;    // h of the casing correction; the straight-line slug y0
-  double m_dConductivity = 1.0;   // K of the slug-test bases
+  double m_dThickness = 1.0;        // b
+  double m_dTransmissivity = 1.0;   // T
+  double m_dKyKx = 1.0;             // horizontal anisotropy
+  double m_dAnisotropy = 1.0;       // Kz/Kr
+  double m_dStorativity = 1.0;      // S
+  double m_dSpecificYield = 1.0;    // Sy
+  double m_dSkin = 0.0;             // skin factor
+  double m_dWellLossC = 0.0;        // C
+  double m_dWellLossP = 2.0;        // P
+  double m_dSlugWorking = 1.0;      // h of the casing correction; the straight-line slug y0
+  double m_dConductivity = 1.0;     // K of the slug-test bases
   double m_dEffectiveLength = 1.0;  // Le of the inertial slug bases
-  double m_dDamping = 1.0;        // C(D) of the inertial slug bases
+  double m_dDamping = 1.0;          // C(D) of the inertial slug bases
 
-  int m_nParamCount = -1;         // parameters shown in the record; set by each class
+  int m_nParamCount = -1;  // parameters shown in the record; set by each class
 
   // ---- Family geometry ----------------------------------------------------------------
-  double m_dWedgeAngle = 0.0;       // degrees
-  double m_dFractureLength = 1.0;   // the vertical-fracture and trench solutions write their fit here
+  double m_dWedgeAngle = 0.0;      // degrees
+  double m_dFractureLength = 1.0;  // the vertical-fracture and trench solutions write their fit here
   double m_dTrenchLength = 1.0;
-  double m_dFractureRadius = 1.0;   // horizontal fracture
-  double m_dFractureDepth = 1.0;    // horizontal fracture
+  double m_dFractureRadius = 1.0;  // horizontal fracture
+  double m_dFractureDepth = 1.0;   // horizontal fracture
   double m_dSlabThickness = 1.0;
   double m_dSphereDiameter = 1.0;
-  double m_dStripWall = 0.0;        // position of the first wall of a strip aquifer
+  double m_dStripWall = 0.0;  // position of the first wall of a strip aquifer
   double m_dStripWidth = 1.0;
 
   // ---- Image wells --------------------------------------------------------------------
-  double m_dImageX = 0.0;           // the Theis class keeps its hidden "Xi", "Yi" here
+  double m_dImageX = 0.0;  // the Theis class keeps its hidden "Xi", "Yi" here
   double m_dImageY = 0.0;
   double m_dReflectionTolerance = 1e-5;
   double m_dAquitardThickness1 = 1.0;  // also b' of observation points outside the pumped aquifer
@@ -349,15 +350,15 @@ public:
   std::vector<const CAQBoundary*> m_boundaries;  // active boundaries in summation order (non-owning)
   int m_nBoundaryCount = 0;
   int m_nReflectionLimit = 1000;
-  int m_nReportedLimit = 0;         // the limit whose message was last shown
+  int m_nReportedLimit = 0;  // the limit whose message was last shown
 
   // ---- Geometry of one evaluation ---------------------------------------------------------
-  double m_dDistance = 0.0;         // r of the last evaluation
-  double m_dRefDistance = 0.0;      // r_ref
-  double m_dSkinRadius = 1.0;       // outer radius of the well skin r(sk)
-  SolutionWell m_obs;               // SetObservationWell
-  SolutionWell m_src;               // SetPumpingWellEx
-  int m_nSourceIndex = 0;           // 0 for the first source of an evaluation
+  double m_dDistance = 0.0;     // r of the last evaluation
+  double m_dRefDistance = 0.0;  // r_ref
+  double m_dSkinRadius = 1.0;   // outer radius of the well skin r(sk)
+  SolutionWell m_obs;           // SetObservationWell
+  SolutionWell m_src;           // SetPumpingWellEx
+  int m_nSourceIndex = 0;       // 0 for the first source of an evaluation
   double m_dHorizontalLength = 1.0;
   double m_dHorizontalDepth = 0.0;
   double m_dTransducerDepth = 0.0;  // test well, slug tests
@@ -371,12 +372,12 @@ public:
   double m_dObsStaticColumn = 1.0;  // H of the observation well
   double m_dGravelPorosity = 0.0;   // n(e) of the casing correction
   bool m_bCasingCorrection = false;
-  int m_nCasingMethod = 1;          // 1 Bouwer-Rice (1976), 2 Butler eq. (6.11b), 3 Butler eq. (3.1)
+  int m_nCasingMethod = 1;  // 1 Bouwer-Rice (1976), 2 Butler eq. (6.11b), 3 Butler eq. (3.1)
   bool m_bFrictionLoss = false;
-  double m_dViscosity = 0.0;        // kinematic viscosity in data units
-  double m_dGravity = 9.8;          // gravitational acceleration in data units
+  double m_dViscosity = 0.0;  // kinematic viscosity in data units
+  double m_dGravity = 9.8;    // gravitational acceleration in data units
 
-  bool m_bSerializing = false;      // true while the record is read or written
+  bool m_bSerializing = false;  // true while the record is read or written
 
   std::string m_strLengthUnit;
   std::string m_strTimeUnit;
@@ -399,12 +400,12 @@ protected:
   void SetTitleText(const std::string& strText);
   void SetHelpTopic(const std::string& strTopic);
 
-  int m_nRecordWord = 1;            // first word of the record, always 1
-  int m_nIndex = 0;                 // low half of the code
-  int m_nGroup = 0;                 // high half of the code
+  int m_nRecordWord = 1;  // first word of the record, always 1
+  int m_nIndex = 0;       // low half of the code
+  int m_nGroup = 0;       // high half of the code
   std::string m_strShortName;
   std::string m_strTitle;
-  std::string m_strDisplayName;     // alternate display name; empty unless a class sets one
+  std::string m_strDisplayName;  // alternate display name; empty unless a class sets one
   std::string m_strDescription;
   std::string m_strCitation;
   std::string m_strHelpKey;

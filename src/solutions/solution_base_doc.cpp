@@ -16,8 +16,9 @@ void CSolutionBase::SetParameterFactors(CVeldDoc& doc) {
   for (int i = 1; i < nSize; ++i) doc.m_paramFactors[i] = 1.0;
   const int nCount = std::min({doc.m_nParamCount, nSize - 1, doc.m_paramNames.GetSize() - 1});
   if (nCount < 1) return;
-  ApplyRootParameterFactors(doc.m_paramNames.Data(), doc.m_paramFactors.Data(), nCount, doc.m_dTransmissivityFactor,
-                            doc.m_dConductivityFactor, doc.m_viewOptions[kViewShowButlerCD] != 0);
+  ApplyRootParameterFactors(doc.m_paramNames.Data(), doc.m_paramFactors.Data(), nCount,
+                            doc.m_dTransmissivityFactor, doc.m_dConductivityFactor,
+                            doc.m_viewOptions[kViewShowButlerCD] != 0);
 }
 
 int CSolutionBase::GetParameterCount(int nPlotType, const CVeldDoc& doc) const {

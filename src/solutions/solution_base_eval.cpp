@@ -16,10 +16,10 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kFourPi = 4.0 * std::numbers::pi;
 constexpr double kDblEps = 2.220446049250313e-16;  // convergence of SolveTime on |f|
-constexpr int kLayerCodeSolution = 0x20005;         // the two-aquifer solution reads layer codes
-constexpr double kFullScreenShapeLog = 200.0;       // d of ShapeFactorTerm for a screen spanning b
+constexpr int kLayerCodeSolution = 0x20005;        // the two-aquifer solution reads layer codes
+constexpr double kFullScreenShapeLog = 200.0;      // d of ShapeFactorTerm for a screen spanning b
 constexpr int kSolveTimeNewtonSteps = 200;
-constexpr double kSolveTimeBisectWidth = 0.25;      // ln(hi/lo) below which Newton takes over
+constexpr double kSolveTimeBisectWidth = 0.25;  // ln(hi/lo) below which Newton takes over
 
 }  // namespace
 
@@ -37,7 +37,8 @@ void CSolutionBase::SetObservationWell(double x, double y, double rc, double rw,
   m_obs.dScreenBottom = dBottom;
   m_obs.dDepth = dDepth;
   // Only the two-aquifer solution evaluates points outside the pumped aquifer.
-  m_obs.nPenetration = static_cast<int>(GetCode()) == kLayerCodeSolution ? nPenetration : (nPenetration & 0xFFFF);
+  m_obs.nPenetration =
+      static_cast<int>(GetCode()) == kLayerCodeSolution ? nPenetration : (nPenetration & 0xFFFF);
   m_obs.dScreenLength = dBottom - dTop;
 }
 
@@ -59,8 +60,8 @@ void CSolutionBase::SetPumpingWellEx(double x, double y, double rc, double rw, d
   m_dHorizontalDepth = dHorizontalDepth;
 }
 
-void CSolutionBase::SetPumpingWell(double x, double y, double rc, double rw, double req, double rp, double dTop,
-                                   double dBottom, int nPenetration) {
+void CSolutionBase::SetPumpingWell(double x, double y, double rc, double rw, double req, double rp,
+                                   double dTop, double dBottom, int nPenetration) {
   SetPumpingWellEx(x, y, rc, rw, req, rp, dTop, dBottom, nPenetration, 0.0, 0.0);
 }
 
@@ -134,9 +135,12 @@ double CSolutionBase::WellDistance() const {
 
 double CSolutionBase::DimensionlessDrawdownFactor(double dQ) const {
   switch (GetTestType()) {
-    case kSlugTest: return 1.0 / m_dH0;
-    case kConstantHeadTest: return ConstantHeadFactor();
-    default: return kFourPi * m_dTransmissivity / dQ;
+    case kSlugTest:
+      return 1.0 / m_dH0;
+    case kConstantHeadTest:
+      return ConstantHeadFactor();
+    default:
+      return kFourPi * m_dTransmissivity / dQ;
   }
 }
 
@@ -149,7 +153,9 @@ double CSolutionBase::DimensionlessTimeFactor(double r, double rw) const {
   return m_dTransmissivity / (m_dStorativity * rr * rr);
 }
 
-double CSolutionBase::ConstantHeadFactor() const { return 1.0 / (kTwoPi * m_dTransmissivity * m_dConstantHead); }
+double CSolutionBase::ConstantHeadFactor() const {
+  return 1.0 / (kTwoPi * m_dTransmissivity * m_dConstantHead);
+}
 
 double CSolutionBase::NonlinearWellLoss() const {
   if (!m_bWellLoss || WellDistance() != 0.0) return 0.0;
@@ -206,8 +212,10 @@ double CSolutionBase::EffectiveCasingRadius(double rc, double rw, double req, do
   if (!m_bCasingCorrection || GetTestType() != kSlugTest || m_bUnderdamped) return r0;
   const bool bUnconfinedLine = m_nGroup == kGroupUnconfined && m_bSlugStraightLine;
   switch (m_nCasingMethod) {
-    case 2: return bUnconfinedLine ? r0 * std::sqrt(std::fabs(m_dH0Corrected / h)) : r0;
-    case 3: return r0 * std::sqrt(std::fabs(m_dH0Corrected / m_dH0));
+    case 2:
+      return bUnconfinedLine ? r0 * std::sqrt(std::fabs(m_dH0Corrected / h)) : r0;
+    case 3:
+      return r0 * std::sqrt(std::fabs(m_dH0Corrected / m_dH0));
     default:
       // A water level falling inside a gravel pack of porosity n.
       return bUnconfinedLine ? std::sqrt(r0 * r0 + m_dGravelPorosity * (rw * rw - rc * rc)) : r0;
@@ -215,7 +223,8 @@ double CSolutionBase::EffectiveCasingRadius(double rc, double rw, double req, do
 }
 
 double CSolutionBase::TestWellCasingRadius() const {
-  return EffectiveCasingRadius(m_src.dCasingRadius, m_src.dWellRadius, m_src.dEquipmentRadius, m_dSlugWorking);
+  return EffectiveCasingRadius(m_src.dCasingRadius, m_src.dWellRadius, m_src.dEquipmentRadius,
+                               m_dSlugWorking);
 }
 
 double CSolutionBase::AnisotropicRadius(double r, double L) const {

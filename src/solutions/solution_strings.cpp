@@ -13,6 +13,7 @@ struct StringEntry {
 };
 
 // Sorted by id.
+// clang-format off
 constexpr StringEntry kStrings[] = {
     {48, "T"},          {49, "S"},           {50, "Sy"},          {51, "Kz/Kr"},
     {52, "Sw"},         {53, "r(c)"},        {54, "r(w)"},        {55, "alpha"},
@@ -38,6 +39,10 @@ constexpr StringEntry kStrings[] = {
     {218, "X(s)"},      {219, "W(s)"},       {220, "K(s)/b(s)"},  {221, "X(b)"},
     {222, "W(b)"},      {224, "kD"},
 };
+// clang-format on
+static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
+                             [](const StringEntry& a, const StringEntry& b) { return a.nId < b.nId; }),
+              "the lookup bisects the table by id");
 
 }  // namespace
 

@@ -315,7 +315,7 @@ TEST(SolutionEval, JacobBackConversionInvertsTheCorrection) {
     const double sCorrected = sMeasured - sMeasured * sMeasured / (2.0 * b);
     EXPECT_NEAR(CSolutionBase::JacobBackConversion(sCorrected, b), sMeasured, 1e-13 * b) << sMeasured;
   }
-  EXPECT_EQ(CSolutionBase::JacobBackConversion(6.0, b), 6.0);   // 2s/b = 1
+  EXPECT_EQ(CSolutionBase::JacobBackConversion(6.0, b), 6.0);  // 2s/b = 1
   EXPECT_EQ(CSolutionBase::JacobBackConversion(9.0, b), 9.0);
 }
 

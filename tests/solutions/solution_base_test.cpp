@@ -32,7 +32,7 @@ TEST(SolutionBase, TestTypeFollowsConstantHeadSwitchThenIndex) {
     int nExpected;
   };
   const Case cases[] = {
-      {1, false, kPumpingTest},   {0xFF, false, kPumpingTest}, {0x100, false, kSlugTest},
+      {1, false, kPumpingTest},   {0xFF, false, kPumpingTest},      {0x100, false, kSlugTest},
       {0x1400, false, kSlugTest}, {0x100, true, kConstantHeadTest}, {0x12, true, kConstantHeadTest},
   };
   for (const Case& c : cases) {
@@ -55,10 +55,11 @@ TEST(SolutionBase, TitleStringsAndDisplayName) {
 
 TEST(SolutionBase, IdentityFromOneRecord) {
   CTestSolution sol(kGroupConfined, 99);
-  sol.Identify({kGroupConfined, 1, 76, "Theis (1935)/Hantush (1961)",
-                "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and partial "
-                "penetration.",
-                "Theis (1935); Hantush (1961)", "Theis"});
+  sol.Identify(
+      {kGroupConfined, 1, 76, "Theis (1935)/Hantush (1961)",
+       "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and partial "
+       "penetration.",
+       "Theis (1935); Hantush (1961)", "Theis"});
   EXPECT_EQ(sol.GetCode(), 0x10001u);
   EXPECT_EQ(sol.GetShortName(), "Theis");
   EXPECT_EQ(sol.GetTitle(), "Confined\tTheis (1935)/Hantush (1961)");
@@ -66,7 +67,8 @@ TEST(SolutionBase, IdentityFromOneRecord) {
   EXPECT_EQ(sol.GetHelpKey(), "Confined>Theis");
 
   // A class that names no help topic keeps the key its base set.
-  sol.Identify({kGroupUnconfined, 10, 80, "Theis (1935) residual drawdown/recovery", "", "Theis (1935)", nullptr});
+  sol.Identify(
+      {kGroupUnconfined, 10, 80, "Theis (1935) residual drawdown/recovery", "", "Theis (1935)", nullptr});
   EXPECT_EQ(sol.GetTitle(), "Unconfined\tTheis (1935) residual drawdown/recovery");
   EXPECT_EQ(sol.GetShortName(), "Theis (Recovery)");
   EXPECT_EQ(sol.GetHelpKey(), "Confined>Theis");
@@ -101,7 +103,8 @@ TEST(SolutionBase, FindDefaultOptionTakesFirstNameWithDefault) {
 std::vector<std::uint8_t> Record(int a, int b, int c, int d) {
   std::vector<std::uint8_t> r;
   for (int w : {a, b, c, d})
-    for (int k = 0; k < 4; ++k) r.push_back(static_cast<std::uint8_t>((static_cast<unsigned>(w) >> (8 * k)) & 0xFF));
+    for (int k = 0; k < 4; ++k)
+      r.push_back(static_cast<std::uint8_t>((static_cast<unsigned>(w) >> (8 * k)) & 0xFF));
   return r;
 }
 
@@ -148,7 +151,7 @@ TEST(SolutionBase, OptionOutOfRangeOnLoadFallsBackToDefault) {
     int nExpected;
   };
   const Case cases[] = {
-      {{}, 3, 1},                                        // a solution without options
+      {{}, 3, 1},  // a solution without options
       {{"0 (default)", "1", "2", "3 (high)"}, 0, 1},
       {{"0 (default)", "1", "2", "3 (high)"}, 5, 1},
       {{"0 (default)", "1", "2", "3 (high)"}, -2, 1},
@@ -212,7 +215,7 @@ TEST(SolutionBase, TimeTransformByteSelectsPeriods) {
   sol.m_nDefaultTransform = 0x200;  // recovery ratio
   EXPECT_FALSE(sol.UsesPumpingPeriodOnly());
   EXPECT_TRUE(sol.UsesRecoveryPeriodOnly());
-  sol.m_nDefaultTransform = 1;      // Jacob's correction only
+  sol.m_nDefaultTransform = 1;  // Jacob's correction only
   EXPECT_FALSE(sol.UsesPumpingPeriodOnly() || sol.UsesRecoveryPeriodOnly());
 }
 

@@ -14,7 +14,9 @@
 
 namespace veld {
 
-inline double TheisW(double u) { return -std::expint(-u); }
+inline double TheisW(double u) {
+  return -std::expint(-u);
+}
 
 class CTestSolution : public CSolutionBase {
 public:
