@@ -6,6 +6,7 @@
 #include <cassert>
 #include <new>
 
+#include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
@@ -14,9 +15,9 @@ namespace {
 
 // Fixed order: the file stores the solution records in this order.
 constexpr SolutionCatalogueEntry kCatalogue[] = {
-    {"CSolTheis1935Hantush1961", 0x10001, nullptr},
-    {"CSolTheis1935Recovery", 0x10004, nullptr},
-    {"CSolTheis1935StepTest", 0x10005, nullptr},
+    {"CSolTheis1935Hantush1961", 0x10001, &MakeSolution<CSolTheis1935Hantush1961>},
+    {"CSolTheis1935Recovery", 0x10004, &MakeSolution<CSolTheis1935Recovery>},
+    {"CSolTheis1935StepTest", 0x10005, &MakeSolution<CSolTheis1935StepTest>},
     {"CSolCooperJacob1946", 0x10002, nullptr},
     {"CSolCooperJacob1946Step", 0x10021, nullptr},
     {"CSolMoenchPrickett1972", 0x1001B, nullptr},
@@ -27,8 +28,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHantush1962Wedge", 0x10006, nullptr},
     {"CSolMurdoch1994", 0x10008, nullptr},
     {"CSolShapiro1989", 0x10010, nullptr},
-    {"CSolTheis1935Fracture", 0x10011, nullptr},
-    {"CSolPapadopulos1965", 0x10007, nullptr},
+    {"CSolTheis1935Fracture", 0x10011, &MakeSolution<CSolTheis1935Fracture>},
+    {"CSolPapadopulos1965", 0x10007, &MakeSolution<CSolPapadopulos1965>},
     {"CSolJacobLohman1952", 0x1000C, nullptr},
     {"CSolJacobLohman1952StraightLine", 0x1000D, nullptr},
     {"CSolHurstClarkBrauer1969", 0x10012, nullptr},
@@ -54,9 +55,9 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMoench1985Case2", 0x20004, nullptr},
     {"CSolMoench1985Case3", 0x2000D, nullptr},
     {"CSolNeumanWitherspoon1969Inertial", 0x2000B, nullptr},
-    {"CSolTheis1935Unconfined", 0x30001, nullptr},
+    {"CSolTheis1935Unconfined", 0x30001, &MakeSolution<CSolTheis1935Unconfined>},
     {"CSolCooperJacob1946Unconfined", 0x30002, nullptr},
-    {"CSolTheis1935RecoveryUnconfined", 0x3000A, nullptr},
+    {"CSolTheis1935RecoveryUnconfined", 0x3000A, &MakeSolution<CSolTheis1935RecoveryUnconfined>},
     {"CSolNeuman1974", 0x30003, nullptr},
     {"CSolStreltsova1974", 0x30005, nullptr},
     {"CSolMoench1997", 0x30006, nullptr},

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui_services.h"
+#include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
@@ -28,6 +29,9 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   // What a solution wants the user to see goes through this document's UI.
   for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())
     p->SetNotifier(MakeUiSolutionNotifier(m_ui));
+  // Papadopulos (1965) is offered only when the user's settings ask for it.
+  if (auto* pPapadopulos = dynamic_cast<CSolPapadopulos1965*>(m_solutions.FindEmbedded("CSolPapadopulos1965")))
+    pPapadopulos->ReadListedSetting(m_profile);
   if (m_solutions.IsIncomplete()) ReportOutOfMemory();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "numerics/well_func.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
@@ -31,10 +32,8 @@ int NormalizeStehfestN(int nN) {
 int ComputeStehfestWeights(int nN, std::vector<double>& weights) {
   nN = NormalizeStehfestN(nN);
   const int h = nN / 2;
-  // Factorials up to N! as running products of doubles (exact up to 18!).
   double fact[2 * kMaxStehfestN + 1];
-  fact[0] = 1.0;
-  for (int k = 1; k <= 2 * h; ++k) fact[k] = fact[k - 1] * k;
+  for (int k = 0; k <= 2 * h; ++k) fact[k] = Factorial(k);
 
   weights.assign(static_cast<size_t>(nN) + 1, 0.0);
   for (int i = 1; i <= nN; ++i) {

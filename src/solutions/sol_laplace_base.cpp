@@ -10,6 +10,7 @@ namespace veld {
 
 CSolLaplaceBase::CSolLaplaceBase() : m_dLn2(std::numbers::ln2) {
   m_nStehfestN = ComputeStehfestWeights(m_nStehfestN, m_stehfestWeights);
+  m_convolution.SetNotifier(GetNumericsNotifier());
 }
 
 double CSolLaplaceBase::LaplaceSecondary(double p) {

@@ -13,7 +13,6 @@
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_params.h"
-#include "solutions/solution_strings.h"
 
 namespace veld {
 
@@ -81,14 +80,10 @@ constexpr ParamRow kTheisRows[] = {
 }  // namespace
 
 CSolTheis1935Hantush1961::CSolTheis1935Hantush1961() {
-  SetCode(MakeSolutionCode(kGroupConfined, 1));
-  m_strShortName = SolutionString(76);
-  SetTitleText("Theis (1935)/Hantush (1961)");
-  m_strDescription =
-      "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and partial "
-      "penetration.";
-  m_strCitation = "Theis (1935); Hantush (1961)";
-  SetHelpTopic("Theis");
+  SetIdentity({kGroupConfined, 1, 76, "Theis (1935)/Hantush (1961)",
+               "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and partial "
+               "penetration.",
+               "Theis (1935); Hantush (1961)", "Theis"});
 
   m_bListed = true;
   m_bComposite = true;
@@ -109,7 +104,7 @@ CSolTheis1935Hantush1961::CSolTheis1935Hantush1961() {
   m_bTrench = false;
   m_bAgarwal = true;
   m_bBoundaries = true;
-  for (int& n : m_axisPermissions) n = 1;
+  SetAxisPermissions(1, 1, 1, 1, 1);
   m_nDefaultTransform = kTransformNone;
   m_nParamCount = 4;
 }

@@ -9,7 +9,6 @@
 #include "platform/profile.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_params.h"
-#include "solutions/solution_strings.h"
 
 namespace veld {
 
@@ -49,12 +48,11 @@ constexpr ParamRow kRecoveryRows[] = {
 // ---- Papadopulos (1965) ----------------------------------------------------------------
 
 CSolPapadopulos1965::CSolPapadopulos1965() {
-  SetCode(MakeSolutionCode(kGroupConfined, 7));
-  m_strShortName = SolutionString(154);
-  SetTitleText("Papadopulos (1965)");
-  m_strDescription =
-      "Type curve solution for a pumping/recovery test in an anisotropic confined aquifer with variable rate and "
-      "partial penetration.";
+  // The citation and help key stay those of the reference member.
+  SetIdentity({kGroupConfined, 7, 154, "Papadopulos (1965)",
+               "Type curve solution for a pumping/recovery test in an anisotropic confined aquifer with variable rate "
+               "and partial penetration.",
+               "Theis (1935); Hantush (1961)", nullptr});
   m_bListed = false;  // until the profile says otherwise
   m_bPartialPenetration = false;
   m_bPartialPenetrationDefault = false;
@@ -135,13 +133,10 @@ double CSolPapadopulos1965::Displacement(double t) {
 // ---- Step-drawdown test -----------------------------------------------------------------
 
 CSolTheis1935StepTest::CSolTheis1935StepTest() {
-  SetCode(MakeSolutionCode(kGroupConfined, 5));
-  m_strShortName = SolutionString(78);
-  SetTitleText("Theis (1935) step-drawdown test");
-  m_strDescription =
-      "Type curve solution for a step-drawdown test in a confined aquifer with variable rate and well losses.";
-  m_strCitation = "Theis (1935); Bear (1979)";
-  SetHelpTopic("Theis Step Test");
+  SetIdentity({kGroupConfined, 5, 78, "Theis (1935) step-drawdown test",
+               "Type curve solution for a step-drawdown test in a confined aquifer with variable rate and well "
+               "losses.",
+               "Theis (1935); Bear (1979)", "Theis Step Test"});
   m_bWellLoss = true;
   m_nFamilyOption = 1;
   m_bSkin = true;
@@ -179,12 +174,11 @@ double CTheisTrenchIntegrand::Integrand(double x) {
 }
 
 CSolTheis1935Fracture::CSolTheis1935Fracture() {
-  SetCode(MakeSolutionCode(kGroupConfined, 17));
-  SetTitleText("Theis (1935) fracture/trench");
-  m_strDescription =
-      "Type curve solution for pumping/recovery from a fully-penetrating uniform-flux trench in a confined aquifer "
-      "with variable rate and horizontal anisotropy.";
-  m_strCitation = "Theis (1935)";
+  SetIdentity({kGroupConfined, 17, 76, "Theis (1935) fracture/trench",
+               "Type curve solution for pumping/recovery from a fully-penetrating uniform-flux trench in a confined "
+               "aquifer with variable rate and horizontal anisotropy.",
+               "Theis (1935)", nullptr});
+  m_integrand.SetNotifier(GetNumericsNotifier());
   m_bListed = false;
   m_bTrench = true;
 }
@@ -227,13 +221,10 @@ double CSolTheis1935Fracture::DimensionlessDrawdown(double t) {
 // ---- Unconfined ---------------------------------------------------------------------------
 
 CSolTheis1935Unconfined::CSolTheis1935Unconfined() {
-  SetCode(MakeSolutionCode(kGroupUnconfined, 1));
-  SetTitleText("Theis (1935)");
-  m_strDescription =
-      "Type curve solution for a pumping test in an unconfined aquifer with variable rate and partial penetration.  "
-      "Jacob's correction for partial dewatering of aquifer applied to displacement data.";
-  m_strCitation = "Theis (1935)";
-  SetHelpTopic("Theis");
+  SetIdentity({kGroupUnconfined, 1, 76, "Theis (1935)",
+               "Type curve solution for a pumping test in an unconfined aquifer with variable rate and partial "
+               "penetration.  Jacob's correction for partial dewatering of aquifer applied to displacement data.",
+               "Theis (1935)", "Theis"});
   m_bRecovery = false;
   m_bAgarwal = false;
   m_nDefaultTransform = kTransformJacob;
@@ -242,12 +233,9 @@ CSolTheis1935Unconfined::CSolTheis1935Unconfined() {
 // ---- Recovery -----------------------------------------------------------------------------
 
 CSolTheis1935Recovery::CSolTheis1935Recovery() {
-  SetCode(MakeSolutionCode(kGroupConfined, 4));
-  m_strShortName = SolutionString(80);
-  SetTitleText("Theis (1935) residual drawdown/recovery");
-  m_strDescription = "Straight-line solution for a recovery test in a confined aquifer with variable rate.";
-  m_strCitation = "Theis (1935)";
-  SetHelpTopic("Theis Recovery");
+  SetIdentity({kGroupConfined, 4, 80, "Theis (1935) residual drawdown/recovery",
+               "Straight-line solution for a recovery test in a confined aquifer with variable rate.", "Theis (1935)",
+               "Theis Recovery"});
 
   m_bListed = true;
   m_bComposite = false;
@@ -264,8 +252,7 @@ CSolTheis1935Recovery::CSolTheis1935Recovery() {
   m_bVariableRate = true;
   m_bAgarwal = false;
   m_bBoundaries = false;
-  const int axes[5] = {0, 1, 0, 1, 0};
-  for (int i = 0; i < 5; ++i) m_axisPermissions[i] = axes[i];
+  SetAxisPermissions(0, 1, 0, 1, 0);
   m_nDefaultTransform = kTimeRecoveryRatio << 8;
   m_nParamCount = 2;
 }
@@ -305,11 +292,11 @@ int CSolTheis1935Recovery::MatchFromPoints(double* pParams, double x1, double y1
 }
 
 CSolTheis1935RecoveryUnconfined::CSolTheis1935RecoveryUnconfined() {
-  SetCode(MakeSolutionCode(kGroupUnconfined, 10));
-  SetTitleText("Theis (1935) residual drawdown/recovery");
-  m_strDescription =
-      "Straight-line solution for a recovery test in an unconfined aquifer with variable rate.  Applies to "
-      "late-time recovery data (t/t' approaching 1).";
+  // The help key stays that of the confined recovery member.
+  SetIdentity({kGroupUnconfined, 10, 80, "Theis (1935) residual drawdown/recovery",
+               "Straight-line solution for a recovery test in an unconfined aquifer with variable rate.  Applies to "
+               "late-time recovery data (t/t' approaching 1).",
+               "Theis (1935)", nullptr});
   m_bListed = false;
 }
 

@@ -619,3 +619,38 @@ TEST_F(TheisRecord, PapadopulosShowsTransmissivityInUnitsAndReportsTheTensor) {
   EXPECT_NEAR(doc.m_paramValues[6], 40.0, 1e-12);
   EXPECT_NEAR(doc.m_paramValues[7], 0.0, 1e-12);
 }
+
+TEST_F(TheisRecord, TheDocumentEmbedsTheFamilyAtItsCataloguePlaces) {
+  const std::uint32_t codes[] = {0x10001, 0x10004, 0x10005, 0x10011, 0x10007, 0x30001, 0x3000A};
+  for (std::uint32_t nCode : codes) {
+    const CSolutionBase* p = doc.FindSolution(nCode);
+    ASSERT_NE(p, nullptr) << std::hex << nCode;
+    EXPECT_EQ(p->GetCode(), nCode);
+  }
+  EXPECT_NE(dynamic_cast<const CSolTheis1935Hantush1961*>(doc.FindSolution(0x10001)), nullptr);
+  EXPECT_NE(dynamic_cast<const CSolTheis1935RecoveryUnconfined*>(doc.FindSolution(0x3000A)), nullptr);
+  EXPECT_FALSE(doc.FindSolution(0x10007)->m_bListed);
+
+  CMemoryProfile offering;
+  offering.WriteProfileInt("Settings", "Papadopulos1965", 1);
+  CVeldDoc doc2(ui, offering);
+  EXPECT_TRUE(doc2.FindSolution(0x10007)->m_bListed);
+}
+
+TEST_F(TheisRecord, ReflectionLimitReachesTheUserThroughTheDocument) {
+  auto* pSol = dynamic_cast<CSolTheis1935Hantush1961*>(doc.FindSolution(0x10001));
+  ASSERT_NE(pSol, nullptr);
+  CAQBoundary ab, bc, cd, da;
+  ab.SetGeometry(0, 0, 100, 0, kBoundaryNoFlow);
+  cd.SetGeometry(100, 60, 0, 60, kBoundaryNoFlow);
+  pSol->SetBoundaries({&ab, &bc, &cd, &da}, 1e-30, 2);
+  pSol->m_bImageWellsOn = true;
+  WellPair s;
+  s.ys = 20.0;
+  s.yo = 30.0;
+  Evaluate(*pSol, TheisParams(1.0, 1e-3), s, 1e4);
+  Evaluate(*pSol, TheisParams(1.0, 1e-3), s, 2e4);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].nIcon, MsgIcon::Exclamation);
+  EXPECT_EQ(ui.Messages()[0].strText.rfind("Number of boundary reflections has exceeded limit (2).", 0), 0u);
+}
