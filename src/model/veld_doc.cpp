@@ -3,6 +3,7 @@
 #include "model/veld_doc.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/ui_services.h"
 #include "solutions/sol_theis1935.h"
@@ -22,9 +23,20 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   bOk = bOk && m_paramNames.SetSize(kParamRecordSize) && m_paramUnits.SetSize(kParamRecordSize);
   // The per-observation results start with room for element 0 only.
   bOk = bOk && m_residuals.SetSize(1) && m_sortedResiduals.SetSize(1);
-  if (!bOk) ReportOutOfMemory();
 
   SetNamedDefaults();
+
+  // Four sides of the aquifer rectangle and of the mound rectangle; their
+  // types and corners stay at the defaults of an empty profile (type 0, all
+  // corners at the origin).
+  try {
+    for (int i = 0; i < 4; ++i) {
+      m_boundaries.push_back(std::make_unique<CAQBoundary>());
+      m_moundBoundaries.push_back(std::make_unique<CAQBoundary>());
+    }
+  } catch (const std::bad_alloc&) {
+    bOk = false;
+  }
 
   // What a solution wants the user to see goes through this document's UI.
   for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())
@@ -32,7 +44,8 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   // Papadopulos (1965) is offered only when the user's settings ask for it.
   if (auto* pPapadopulos = dynamic_cast<CSolPapadopulos1965*>(m_solutions.FindEmbedded("CSolPapadopulos1965")))
     pPapadopulos->ReadListedSetting(m_profile);
-  if (m_solutions.IsIncomplete()) ReportOutOfMemory();
+  // One report for whatever could not be built.
+  if (!bOk || m_solutions.IsIncomplete()) ReportOutOfMemory();
 }
 
 CVeldDoc::~CVeldDoc() = default;

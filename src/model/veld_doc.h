@@ -16,16 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "model/aq_boundary.h"
 #include "model/doc_observer.h"
 #include "model/series.h"
 #include "model/solution_catalogue.h"
+#include "model/well.h"
 #include "platform/profile.h"
 
 namespace veld {
 
 class UiServices;
 class CSolutionBase;
-class CWell;
 
 // Sizes of the parameter record: 19 parameters at most (1-based, 20 elements)
 // and a correlation matrix of 401 elements.
@@ -125,6 +126,9 @@ public:
   // True while the record does not describe the current solution: no solution
   // is chosen, or the chosen one has not filled it yet (its InitParameters did
   // not run because the data had errors). A stale record is never written back.
+  // False when the record's arrays could not be given their size (the document
+  // is then out of memory and the record is never filled).
+  bool HasParamRecord() const;
   bool IsParamRecordStale() const { return !m_pSolution || m_pParamRecordSolution != m_pSolution; }
 
   // ---- units (veld_doc_units.cpp) ----------------------------------------
@@ -240,8 +244,10 @@ public:
   double m_dAquitardThickness1 = 1.0;
   double m_dAquitardThickness2 = 1.0;
 
-  // 9. Aquifer model objects (layers, system and boundaries arrive with their
-  // classes) and the image-well and mound settings.
+  // 9. Aquifer model objects (the layers and the aquifer system arrive with
+  // their classes), boundaries and the image-well and mound settings.
+  // The four sides AB, BC, CD and DA of a rectangle, owned.
+  std::vector<std::unique_ptr<CAQBoundary>> m_boundaries;
   double m_dImageTolerance = 1e-5;  // relative convergence of image-well series
   int m_nReflectionLimit = 1000;
   int m_nMaxReflections = 3;
@@ -254,6 +260,7 @@ public:
   int m_bMoundBoundaries = 0;
   double m_dMoundTolerance = 1e-5;
   int m_nMoundReflectionLimit = 1000;
+  std::vector<std::unique_ptr<CAQBoundary>> m_moundBoundaries;  // same corner scheme
 
   // 10. Well counts and switches (the older per-type records arrive with their
   // classes).
@@ -440,7 +447,9 @@ public:
   // order; a place is null while its class does not exist in this build.
   CSolutionCatalogue m_solutions{DocumentSolutionCatalogue(), EmbeddedOutsideCatalogue()};
 
-  // 24. Wells: the pumping-well and observation-well lists do not own.
+  // 24. Wells in list order (owned); the pumping-well and observation-well
+  // lists only refer to them and are rebuilt by the data check.
+  std::vector<std::unique_ptr<CWell>> m_wells;
   std::vector<CWell*> m_pumpingWells;
   std::vector<CWell*> m_observationWells;
 

@@ -9,6 +9,17 @@
 
 namespace veld {
 
+bool CVeldDoc::HasParamRecord() const {
+  for (const Series<double>* p : {&m_paramValues, &m_paramEstimates, &m_paramInitial, &m_paramFactors, &m_paramMin,
+                                  &m_paramMax, &m_paramStdErrors, &m_paramSaved, &m_paramLowerLimit,
+                                  &m_paramUpperLimit})
+    if (p->GetSize() < kParamRecordSize) return false;
+  for (const Series<int>* p : {&m_paramActive, &m_paramKinds, &m_familyParams, &m_familyCurveKinds})
+    if (p->GetSize() < kParamRecordSize) return false;
+  return m_paramCorrelations.GetSize() >= kCorrelationSize && m_paramNames.GetSize() >= kParamRecordSize &&
+         m_paramUnits.GetSize() >= kParamRecordSize;
+}
+
 void CVeldDoc::UpdateSolutionState(int bRefreshToolbar, int bKeepFamily) {
   m_bViewStateCopied = 0;
   if (!m_pSolution) {
@@ -19,7 +30,8 @@ void CVeldDoc::UpdateSolutionState(int bRefreshToolbar, int bKeepFamily) {
   CSolutionBase& sol = *m_pSolution;
   if (const int nGroup = sol.GetGroup(); nGroup >= kGroupConfined && nGroup <= kGroupFractured)
     m_strAquiferType = CSolutionBase::GroupName(nGroup);
-  if (!m_bLoadFailed)
+  const bool bRecord = HasParamRecord();
+  if (!m_bLoadFailed && bRecord)
     for (int i = 1; i <= 15; ++i) m_paramActive[i] = 1;
 
   const int nFamilyParam = m_nFamilyParam;
@@ -30,7 +42,7 @@ void CVeldDoc::UpdateSolutionState(int bRefreshToolbar, int bKeepFamily) {
   // With errors in the data the solution cannot fill the record: it keeps what
   // it held, and stays stale when it belonged to another solution, so that no
   // later write-back puts the old values into this solution's slots.
-  if (m_bDataValid) {
+  if (m_bDataValid && bRecord) {
     sol.InitParameters(*this);
     m_pParamRecordSolution = &sol;
   }
@@ -41,7 +53,7 @@ void CVeldDoc::UpdateSolutionState(int bRefreshToolbar, int bKeepFamily) {
   SetShowNormalizedHead(m_viewOptions[kViewShowNormalizedHead]);
   sol.SetParameterFactors(*this);
 
-  const int n = std::clamp(m_nParamCount, 0, kMaxParams);
+  const int n = bRecord ? std::clamp(m_nParamCount, 0, kMaxParams) : 0;
   for (int i = 1; i <= n; ++i) m_paramInitial[i] = m_paramValues[i];
 
   StoreAxisTitles();

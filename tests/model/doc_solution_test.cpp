@@ -333,3 +333,26 @@ TEST_F(DocSolutionTest, NothingHappensWithoutASolution) {
   EXPECT_EQ(m_doc.m_namedValues, before);
   EXPECT_TRUE(m_doc.IsParamRecordStale());
 }
+
+TEST(DocMemory, ARecordThatCouldNotBeSizedIsNeverFilled) {
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  SimulateSeriesAllocationFailure(3);  // the fourth array of the record fails
+  CVeldDoc doc(ui, profile);
+  EXPECT_EQ(doc.m_bOutOfMemory, 1);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].strText, kMsgOutOfMemory);
+  EXPECT_FALSE(doc.HasParamRecord());
+
+  CSlotSolution a(0x10001, 0, 1);
+  doc.m_bDataValid = 1;
+  doc.m_pSolution = &a;
+  doc.m_nSolutionGroup = 1;
+  doc.m_nSolutionIndex = 1;
+  doc.UpdateSolutionState(1, 1);
+  EXPECT_EQ(a.m_nInitCalls, 0);
+  EXPECT_TRUE(doc.IsParamRecordStale());
+  doc.ApplySolutionToDocument(1, 1);
+  EXPECT_EQ(a.m_nStoreCalls, 0);
+  EXPECT_EQ(ui.Messages().size(), 1u);
+}

@@ -188,6 +188,13 @@ TEST_F(DocTest, NewDocumentHasTheDocumentedDefaults) {
   EXPECT_EQ(m_doc.m_pSolution, nullptr);
   EXPECT_EQ(m_doc.m_bSolutionChosen, 0);
   EXPECT_TRUE(m_doc.IsParamRecordStale());
+  EXPECT_TRUE(m_doc.m_wells.empty());
+  ASSERT_EQ(m_doc.m_boundaries.size(), 4u);
+  ASSERT_EQ(m_doc.m_moundBoundaries.size(), 4u);
+  EXPECT_EQ(m_doc.m_boundaries[3]->GetType(), kBoundaryInactive);
+  EXPECT_EQ(m_doc.m_nMaxReflections, 3);
+  EXPECT_EQ(m_doc.m_dStripW, 1.0);
+  EXPECT_EQ(m_doc.m_dMoundW, 0.01);
   // Aquifer values.
   EXPECT_EQ(m_doc.m_dThickness, 1.0);
   EXPECT_EQ(m_doc.m_dAnisotropy, 1.0);
