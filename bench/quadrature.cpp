@@ -47,8 +47,12 @@ void Run(benchmark::State& state, double a, double b) {
   state.counters["code"] = f.ErrorCode;
 }
 
-void BM_AdaptiveSmooth(benchmark::State& state) { Run<CSmooth>(state, 0.0, 5.0); }
-void BM_AdaptiveSingular(benchmark::State& state) { Run<CSingular>(state, 0.0, 1.0); }
+void BM_AdaptiveSmooth(benchmark::State& state) {
+  Run<CSmooth>(state, 0.0, 5.0);
+}
+void BM_AdaptiveSingular(benchmark::State& state) {
+  Run<CSingular>(state, 0.0, 1.0);
+}
 
 // The horizontal-fracture kernel over a time interval: an adaptive integral whose
 // every evaluation runs an inner adaptive integral.

@@ -34,7 +34,8 @@ public:
   // Stores rD, zw (fracture height), the observation screen's bottom and top, z (the
   // observation point's height), the penetration code and hD; passes rD on to the
   // inner integrand. Returns nPenetration.
-  int SetParameters(double dRD, double dZw, double dBottom, double dTop, double dZ, int nPenetration, double dHD);
+  int SetParameters(double dRD, double dZw, double dBottom, double dTop, double dZ, int nPenetration,
+                    double dHD);
 
   double Integrand(double tau) override;
 

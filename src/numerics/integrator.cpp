@@ -35,38 +35,21 @@ bool AllocateArray(std::vector<T>& v, size_t nSize) {
   return true;
 }
 
-// Neville's scheme through n points (xa[1..n], ya[1..n]) evaluated at x = 0: the
-// value and the last correction made, which serves as its error. The abscissae
-// are distinct (Romberg's step sizes shrink by 4 each time).
-void ExtrapolateToZero(const double* xa, const double* ya, int n, double& dValue, double& dError) {
-  double c[kIntegratorMaxRefinements + 1];
-  double d[kIntegratorMaxRefinements + 1];
-  int ns = 1;
-  double dDist = std::fabs(xa[1]);
-  for (int i = 1; i <= n; ++i) {
-    double dDistI = std::fabs(xa[i]);
-    if (dDistI < dDist) {
-      ns = i;
-      dDist = dDistI;
-    }
-    c[i] = ya[i];
-    d[i] = ya[i];
-  }
-  dValue = ya[ns--];
-  dError = 0.0;
+// Extrapolates to h = 0 the polynomial through the n points (h[i], s[i]), i = 1..n,
+// by Neville's scheme. dError is the value minus the extrapolation through the
+// n - 1 points nearest to 0 (the last n - 1, since the step sizes shrink), which is
+// the last correction the scheme makes. The h are distinct.
+void ExtrapolateToZero(const double* h, const double* s, int n, double& dValue, double& dError) {
+  // p[i] holds P(i..i+m)(0), the polynomial through points i..i+m at 0.
+  double p[kIntegratorMaxRefinements + 1];
+  for (int i = 1; i <= n; ++i) p[i] = s[i];
+  double dShorter = p[n];
   for (int m = 1; m < n; ++m) {
-    for (int i = 1; i <= n - m; ++i) {
-      double ho = xa[i];
-      double hp = xa[i + m];
-      double w = c[i + 1] - d[i];
-      double den = w / (ho - hp);
-      d[i] = hp * den;
-      c[i] = ho * den;
-    }
-    // Follow the path through the tableau that stays closest to the middle.
-    dError = (2 * ns < n - m) ? c[ns + 1] : d[ns--];
-    dValue += dError;
+    if (m == n - 1) dShorter = p[2];
+    for (int i = 1; i + m <= n; ++i) p[i] = (h[i] * p[i + 1] - h[i + m] * p[i]) / (h[i] - h[i + m]);
   }
+  dValue = p[1];
+  dError = p[1] - dShorter;
 }
 
 }  // namespace
@@ -200,7 +183,7 @@ std::string CIntegrator::ErrorText() const {
   switch (ErrorCode) {
     case kIntegralLimitReached: {
       int nLimit = (Method == kIntegrateRomberg || Method == kIntegrateSimpson) ? kIntegratorMaxRefinements
-                                                                                 : SubdivisionLimit;
+                                                                                : SubdivisionLimit;
       str += "\nMax. no. of subdivisions (" + std::to_string(nLimit) + ") reached.";
       break;
     }

@@ -91,7 +91,9 @@ inline int& FailAfter() {
 }  // namespace alg691_detail
 
 // Makes the array allocation after nAllocations more succeed fail once (tests only).
-inline void SimulateAlg691AllocationFailure(int nAllocations) { alg691_detail::FailAfter() = nAllocations; }
+inline void SimulateAlg691AllocationFailure(int nAllocations) {
+  alg691_detail::FailAfter() = nAllocations;
+}
 
 class CIntegrator {
 public:

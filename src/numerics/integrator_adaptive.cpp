@@ -257,7 +257,8 @@ CIntegrator::RuleResult CIntegrator::LocalRule(double a, double b, int nKey, dou
       rr.dAsc = dAsc * dh;
     }
     double error = std::fabs(rr.dResult - resg);
-    if (rr.dAsc != 0.0 && error != 0.0) error = rr.dAsc * std::min(1.0, std::pow(200.0 * error / rr.dAsc, 1.5));
+    if (rr.dAsc != 0.0 && error != 0.0)
+      error = rr.dAsc * std::min(1.0, std::pow(200.0 * error / rr.dAsc, 1.5));
     if (rr.dAbs > uflow / (10.0 * epmach)) error = std::max(10.0 * epmach * rr.dAbs, error);
     rr.dError = error;
     // Stop when the next rule brought too little, or the error is at roundoff level.

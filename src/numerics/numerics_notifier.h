@@ -10,7 +10,8 @@
 namespace veld {
 
 // The one text with which the numerical library reports exhausted memory.
-inline constexpr const char* kNumericsOutOfMemoryText = "Insufficient resources available for memory allocation.";
+inline constexpr const char* kNumericsOutOfMemoryText =
+    "Insufficient resources available for memory allocation.";
 
 class CNumericsNotifier {
 public:

@@ -45,14 +45,17 @@ void CTableInterpolator::Init(int nA, int nB, int nC, const double* pAxis1, cons
   m_pValues = pValues;
 }
 
-double CTableInterpolator::At(int i, int j, int k) const { return m_pValues[j + i * m_nB + k * m_nAB]; }
+double CTableInterpolator::At(int i, int j, int k) const {
+  return m_pValues[j + i * m_nB + k * m_nAB];
+}
 
 double CTableInterpolator::InterpolateLayer(double x, double y, int k) const {
   const Bracket bx = FindBracket(m_pAxis1, m_nA, x, true);
   const Bracket by = FindBracket(m_pAxis2, m_nB, y, true);
   const int i = bx.i;
   const int j = by.i;
-  return ((by.t - by.t0) * (bx.t - bx.t0) * At(i + 1, j + 1, k) + (by.t - by.t0) * (bx.t1 - bx.t) * At(i, j + 1, k) +
+  return ((by.t - by.t0) * (bx.t - bx.t0) * At(i + 1, j + 1, k) +
+          (by.t - by.t0) * (bx.t1 - bx.t) * At(i, j + 1, k) +
           (by.t1 - by.t) * (bx.t - bx.t0) * At(i + 1, j, k) + (bx.t1 - bx.t) * (by.t1 - by.t) * At(i, j, k)) /
          ((by.t1 - by.t0) * (bx.t1 - bx.t0));
 }

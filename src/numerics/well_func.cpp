@@ -35,7 +35,9 @@ constexpr double kReciprocalNumerator = 864.0;
 
 class CSubmergedShapeTable : public CTableInterpolator {
 public:
-  CSubmergedShapeTable() { Init(kRatioCount, kFractionCount, 1, kRatio, kFraction, nullptr, kSubmergedTable); }
+  CSubmergedShapeTable() {
+    Init(kRatioCount, kFractionCount, 1, kRatio, kFraction, nullptr, kSubmergedTable);
+  }
   double At(int i, int j, int k) const override {
     const double v = CTableInterpolator::At(i, j, k);
     const double x = kRatio[i];
@@ -43,7 +45,8 @@ public:
   }
 };
 
-bool Entry(const float* pTable, const double* pTimes, int nTimes, int i, int a, double& dTime, double& dValue) {
+bool Entry(const float* pTable, const double* pTimes, int nTimes, int i, int a, double& dTime,
+           double& dValue) {
   dValue = 0.0;
   if (i < 0 || i >= nTimes) return false;
   dTime = pTimes[i];
@@ -92,12 +95,15 @@ int CWellFunc::NearestTableIndex(double beta) const {
   if (beta > kQuickNeumanBeta.back()) return kQuickNeumanFamilies - 1;
   // The interval [beta_m, beta_(m+1)] that holds beta.
   int m = static_cast<int>(std::upper_bound(kQuickNeumanBeta.begin(), kQuickNeumanBeta.end(), beta) -
-                           kQuickNeumanBeta.begin()) - 1;
+                           kQuickNeumanBeta.begin()) -
+          1;
   m = std::clamp(m, 0, kQuickNeumanFamilies - 2);
   return beta - kQuickNeumanBeta[m] > kQuickNeumanBeta[m + 1] - beta ? m + 1 : m;
 }
 
-double CWellFunc::TableValue(int i) const { return kQuickNeumanBeta[std::clamp(i, 0, kQuickNeumanFamilies - 1)]; }
+double CWellFunc::TableValue(int i) const {
+  return kQuickNeumanBeta[std::clamp(i, 0, kQuickNeumanFamilies - 1)];
+}
 
 double CWellFunc::InterpolateTable(double a, double b, double c) const {
   const double x = std::clamp(a / b, kRatio[0], kRatio[kRatioCount - 1]);

@@ -28,7 +28,7 @@ inline constexpr std::array<double, kQuickNeumanTimesA> kQuickNeumanTimeA = {
     0.1, 0.2, 0.35, 0.6, 1, 2, 3.5, 6, 10, 20, 35, 60, 100, 200, 350, 600, 1000, 2000, 3500};
 inline constexpr std::array<double, kQuickNeumanTimesB> kQuickNeumanTimeB = {
     0.0001, 0.0002, 0.00035, 0.0006, 0.001, 0.002, 0.0035, 0.006, 0.01, 0.02, 0.035, 0.06, 0.1,
-    0.2,    0.35,   0.6,     1,      2,     3.5,    6,     10,    20,   35,    60,   100};
+    0.2,    0.35,   0.6,     1,      2,     3.5,   6,      10,    20,   35,   60,    100};
 
 class CWellFunc {
 public:

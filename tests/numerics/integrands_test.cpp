@@ -1,9 +1,9 @@
+#include "numerics/integrands.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-
-#include "numerics/integrands.h"
 
 using namespace veld;
 
@@ -62,7 +62,8 @@ TEST(GringartenRameyHorizontal, ImageSumAgreesWithItsPoissonForm) {
     f.SetParameters(0.5, c.zw, 0.0, 1.0, c.z, 0, c.hD);
     ASSERT_LE(c.tau / (c.hD * c.hD), 0.7092482854963644);
     const double A = f.RadialFactor(c.tau);  // checked on its own above
-    const double dExact = A * (PoissonImageSum(c.hD * (c.z - c.zw), c.hD, c.tau) +
+    const double dExact = A *
+                          (PoissonImageSum(c.hD * (c.z - c.zw), c.hD, c.tau) +
                            PoissonImageSum(c.hD * (c.z + c.zw), c.hD, c.tau)) *
                           c.hD / std::sqrt(kPi * c.tau);
     EXPECT_NEAR(f.Integrand(c.tau), dExact, 2e-4 * dExact) << c.z << " " << c.zw << " " << c.hD;
@@ -90,8 +91,8 @@ TEST(GringartenRameyVertical, KernelAgainstItsClosedForm) {
     f.m_dYD = 0.7;
     f.m_dC = 2.5;
     const double r = std::sqrt(tau);
-    const double dExact = (std::erf(0.6 / (2.0 * r)) + std::erf(1.4 / (2.0 * r))) *
-                          std::exp(-2.5 * 0.49 / (4.0 * tau)) / r;
+    const double dExact =
+        (std::erf(0.6 / (2.0 * r)) + std::erf(1.4 / (2.0 * r))) * std::exp(-2.5 * 0.49 / (4.0 * tau)) / r;
     EXPECT_NEAR(f.Integrand(tau), dExact, 2.0 * kErfAccuracy / r);
   }
   // On the fracture axis at xD = 0: int_0^T 2 erf(1/(2 sqrt t)) / sqrt(t) dt has the

@@ -1,11 +1,11 @@
+#include "numerics/integrator.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "numerics/integrator.h"
 
 using namespace veld;
 
@@ -40,7 +40,9 @@ public:
 };
 
 // x^(-1/2) ln x on (0, 1]; the integrand is taken as 0 at the singular end.
-double SqrtLog(double x) { return x <= 0.0 ? 0.0 : std::log(x) / std::sqrt(x); }
+double SqrtLog(double x) {
+  return x <= 0.0 ? 0.0 : std::log(x) / std::sqrt(x);
+}
 
 double MonomialIntegral(int k, double a, double b) {
   return (std::pow(b, k + 1) - std::pow(a, k + 1)) / (k + 1);
@@ -219,7 +221,8 @@ TEST(IntegratorRules, NestedRulesAreExactToTheirDegree) {
     int nPoints = 2 * counts[r] - 1;
     for (int p = 0; p < nPoints; p += 2) {
       double s = 0.0;
-      for (int k = 0; k < counts[r]; ++k) s += rules::kNestedWeights[nOffset + k] * 2.0 * std::pow(rules::kNestedNodes[k], p);
+      for (int k = 0; k < counts[r]; ++k)
+        s += rules::kNestedWeights[nOffset + k] * 2.0 * std::pow(rules::kNestedNodes[k], p);
       EXPECT_NEAR(s, 2.0 / (p + 1), 4e-15) << "rule of " << nPoints << " points, x^" << p;
     }
     nOffset += counts[r];

@@ -1,11 +1,11 @@
+#include "numerics/linear_algebra.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
-
-#include "numerics/linear_algebra.h"
 
 using namespace veld;
 
@@ -14,10 +14,10 @@ namespace {
 // (the last row is a million times larger), with the solution chosen by hand:
 // x = (1, -2, 3, 0.5) gives b row by row as 0 - 2 - 3 + 1.5, 4 + 4 + 0 + 0.5,
 // -2 - 6 + 15 - 0.5, 1e6 + 0 + 6e6 + 2e6.
-const std::vector<double> kA = {0, 1, -1, 3,  //
-                                4, -2, 0, 1,  //
-                                -2, 3, 5, -1,  //
-                                1e6, 0, 2e6, 4e6};
+const std::vector<double> kA = {0,   1,  -1,  3,   //
+                                4,   -2, 0,   1,   //
+                                -2,  3,  5,   -1,  //
+                                1e6, 0,  2e6, 4e6};
 const std::vector<double> kB = {-3.5, 8.5, 6.5, 9e6};
 const std::vector<double> kX = {1, -2, 3, 0.5};
 }  // namespace
@@ -41,7 +41,8 @@ TEST(LUDecomposition, SolvesAHandSolvedSystemWithPivoting) {
     for (int r = 0; r < 4 && !bMatched; ++r) {
       if (used[r]) continue;
       bool bSame = true;
-      for (int j = 0; j < 4; ++j) bSame = bSame && std::fabs(row[j] - kA[r * 4 + j]) <= 1e-9 * (1.0 + std::fabs(kA[r * 4 + j]));
+      for (int j = 0; j < 4; ++j)
+        bSame = bSame && std::fabs(row[j] - kA[r * 4 + j]) <= 1e-9 * (1.0 + std::fabs(kA[r * 4 + j]));
       if (bSame) used[r] = bMatched = true;
     }
     EXPECT_TRUE(bMatched) << "row " << i << " of L U";
@@ -60,10 +61,10 @@ TEST(LUDecomposition, SolvesAHandSolvedSystemWithPivoting) {
 TEST(LUDecomposition, SingularMatrixIsReportedAndTheVectorKept) {
   CLUDecomposition lu;
   // Third row = first + second.
-  std::vector<double> a = {1, 2, 3, 4,  //
+  std::vector<double> a = {1, 2,  3, 4,  //
                            2, -1, 0, 5,  //
-                           3, 1, 3, 9,  //
-                           0, 1, 7, 2};
+                           3, 1,  3, 9,  //
+                           0, 1,  7, 2};
   std::vector<double> b = {1, 2, 3, 4};
   EXPECT_EQ(lu.Solve(a.data(), b.data(), 4), kLUSingular);
   EXPECT_EQ(b, (std::vector<double>{1, 2, 3, 4}));

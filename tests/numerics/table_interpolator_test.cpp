@@ -1,9 +1,10 @@
+#include "numerics/table_interpolator.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "numerics/table_interpolator.h"
 #include "numerics/well_func.h"
 
 using namespace veld;
@@ -24,13 +25,16 @@ struct Table {
         for (size_t j = 0; j < B; ++j) v[j + i * B + k * A * B] = f(a1[i], a2[j], a3.empty() ? 0.0 : a3[k]);
   }
   void Bind(CTableInterpolator& t) const {
-    t.Init(static_cast<int>(a1.size()), static_cast<int>(a2.size()), a3.empty() ? 1 : static_cast<int>(a3.size()),
-           a1.data(), a2.data(), a3.empty() ? nullptr : a3.data(), v.data());
+    t.Init(static_cast<int>(a1.size()), static_cast<int>(a2.size()),
+           a3.empty() ? 1 : static_cast<int>(a3.size()), a1.data(), a2.data(),
+           a3.empty() ? nullptr : a3.data(), v.data());
   }
 };
 
 // Bilinear in (x, y), linear in z: linear interpolation reproduces it exactly.
-double Bilinear(double x, double y, double z) { return 2.0 + 3.0 * x - y + 0.5 * x * y + 2.0 * z; }
+double Bilinear(double x, double y, double z) {
+  return 2.0 + 3.0 * x - y + 0.5 * x * y + 2.0 * z;
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ TEST(TableInterpolator, ThreeAxesInterpolateLinearlyBetweenLayers) {
   CTableInterpolator t;
   tab.Bind(t);
   for (double z : tab.a3) EXPECT_DOUBLE_EQ(t.Interpolate(0.0, 1.0, z), Bilinear(0.0, 1.0, z));
-  for (double z : {3.5, 0.25, -1.0}) EXPECT_NEAR(t.Interpolate(1.2, 0.4, z), Bilinear(1.2, 0.4, z), 1e-13) << z;
+  for (double z : {3.5, 0.25, -1.0})
+    EXPECT_NEAR(t.Interpolate(1.2, 0.4, z), Bilinear(1.2, 0.4, z), 1e-13) << z;
   EXPECT_DOUBLE_EQ(t.Interpolate(0.0, 1.0, 9.0), Bilinear(0.0, 1.0, 4.0));
   EXPECT_DOUBLE_EQ(t.Interpolate(0.0, 1.0, -9.0), Bilinear(0.0, 1.0, -2.0));
 }
@@ -87,10 +92,10 @@ TEST(WellFunc, PartiallySubmergedShapeFactor) {
   CWellFunc wf;
   EXPECT_DOUBLE_EQ(wf.InterpolateTable(2.0, 2.0, 2.0), 864.0 / 447.0);  // x = 1, y = 1: the stored q
   EXPECT_DOUBLE_EQ(wf.InterpolateTable(10.0, 1.0, 20.0), 864.0 / (100.0 * 14.1));
-  EXPECT_DOUBLE_EQ(wf.InterpolateTable(500.0, 1.0, 500.0), 0.172);  // a row stored as the value
-  EXPECT_DOUBLE_EQ(wf.InterpolateTable(3000.0, 1.0, 3000.0), 0.139);  // clamped to the row of 2000
+  EXPECT_DOUBLE_EQ(wf.InterpolateTable(500.0, 1.0, 500.0), 0.172);      // a row stored as the value
+  EXPECT_DOUBLE_EQ(wf.InterpolateTable(3000.0, 1.0, 3000.0), 0.139);    // clamped to the row of 2000
   EXPECT_DOUBLE_EQ(wf.InterpolateTable(1.0, 2.0, 1.0), 864.0 / 447.0);  // x below 1
-  EXPECT_DOUBLE_EQ(wf.InterpolateTable(2000.0, 1.0, -5.0), 0.144);  // negative y taken as 0
+  EXPECT_DOUBLE_EQ(wf.InterpolateTable(2000.0, 1.0, -5.0), 0.144);      // negative y taken as 0
   // Halfway in ln x between the last q row (100) and the first value row (500), at y = 1.
   EXPECT_NEAR(wf.InterpolateTable(std::sqrt(50000.0), 1.0, std::sqrt(50000.0)),
               0.5 * (864.0 / (10000.0 * 0.37) + 0.172), 1e-15);
@@ -104,8 +109,8 @@ TEST(WellFunc, QuickNeumanFamilyLookup) {
     double beta;
     int index;
   };
-  for (Case c : {Case{0.0005, 0}, Case{10.0, 18}, Case{0.009, 2}, Case{0.006, 1}, Case{0.001, 0}, Case{7.0, 18},
-                 Case{1.25, 10}, Case{3.5, 14}, Case{0.55, 8}})
+  for (Case c : {Case{0.0005, 0}, Case{10.0, 18}, Case{0.009, 2}, Case{0.006, 1}, Case{0.001, 0},
+                 Case{7.0, 18}, Case{1.25, 10}, Case{3.5, 14}, Case{0.55, 8}})
     EXPECT_EQ(wf.NearestTableIndex(c.beta), c.index) << c.beta;
   EXPECT_EQ(wf.TableValue(-5), 0.001);
   EXPECT_EQ(wf.TableValue(40), 7.0);
@@ -134,12 +139,13 @@ TEST(WellFunc, StehfestSetsSignsAndFactorials) {
   CWellFunc wf;
   // Exact Gaver-Stehfest weights (shared/reference/values.md, stehfest_weights).
   const double v8[] = {-1.0 / 3, 145.0 / 3, -906, 16394.0 / 3, -43130.0 / 3, 18730, -35840.0 / 3, 8960.0 / 3};
-  const double v12[] = {-1.0 / 60,      961.0 / 60,       -1247,         82663.0 / 3,
-                        -1579685.0 / 6, 13241387.0 / 10,  -58375583.0 / 15, 21159859.0 / 3,
-                        -16010673.0 / 2, 11105661.0 / 2, -10777536.0 / 5, 1796256.0 / 5};
+  const double v12[] = {-1.0 / 60,       961.0 / 60,       -1247,          82663.0 / 3,     -1579685.0 / 6,
+                        13241387.0 / 10, -58375583.0 / 15, 21159859.0 / 3, -16010673.0 / 2, 11105661.0 / 2,
+                        -10777536.0 / 5, 1796256.0 / 5};
   EXPECT_EQ(wf.GetStehfestN(), 12);
   ASSERT_EQ(wf.GetStehfestWeights(1).size(), 9u);
-  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(wf.GetStehfestWeights(1)[i], v8[i - 1], 1e-12 * std::fabs(v8[i - 1]));
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_NEAR(wf.GetStehfestWeights(1)[i], v8[i - 1], 1e-12 * std::fabs(v8[i - 1]));
   for (int s : {0, 2}) {
     ASSERT_EQ(wf.GetStehfestWeights(s).size(), 13u);
     for (int i = 1; i <= 12; ++i)
