@@ -27,8 +27,7 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   SetNamedDefaults();
 
   // Four sides of the aquifer rectangle and of the mound rectangle; their
-  // types and corners stay at the defaults of an empty profile (type 0, all
-  // corners at the origin).
+  // types and corners come from the profile below.
   try {
     for (int i = 0; i < 4; ++i) {
       m_boundaries.push_back(std::make_unique<CAQBoundary>());
@@ -37,6 +36,10 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   } catch (const std::bad_alloc&) {
     bOk = false;
   }
+
+  // The user's defaults: annotations, aquifer and mound settings, units, view,
+  // match, axes, fonts, colours, page, report and grid settings.
+  LoadProfileDefaults();
 
   // What a solution wants the user to see goes through this document's UI.
   for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())

@@ -18,6 +18,7 @@
 
 #include "model/aq_boundary.h"
 #include "model/doc_observer.h"
+#include "model/global_settings.h"
 #include "model/series.h"
 #include "model/solution_catalogue.h"
 #include "model/well.h"
@@ -141,6 +142,27 @@ public:
   std::string ParameterUnitLabel(int nKind) const;
   // Rebuilds the rate and conductivity unit strings from the two settings.
   void DeriveUnitStrings();
+
+  // ---- profile defaults and preference writers (veld_doc_profile.cpp) ----
+  // The defaults a new data set takes from the user's profile, in their
+  // reading order (doc_profile.h lists every entry).
+  void LoadProfileDefaults();
+  // Each writer writes its dialog's entries back after the dialog's OK. The
+  // font writers take the display resolution (logical pixels per inch) of the
+  // screen font's device: the main window's display for the axes font, the
+  // first view's for the report font; without a screen font or a resolution
+  // the record's point size is written as it is.
+  void SavePageSettings();
+  void SaveAxesSettings(int nDisplayDpi = 0);
+  void SaveReportSettings(int nViewDpi = 0);
+  void SaveOptionsSettings();
+  void SaveMatchSettings();
+  void SaveGridSettings();
+  void SaveBoundarySettings();
+  void SaveMoundSettings();
+  // Help>Quick Tips toggles quick tips and every hint of the run.
+  void OnHelpQuickTips(CGlobalSettings& settings);
+  CommandState OnUpdateHelpQuickTips(const CGlobalSettings& settings) const;
 
   // ---- solution catalogue (veld_doc_solution.cpp) ------------------------
   // The catalogue entry with this code, the first in catalogue order; null
