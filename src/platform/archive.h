@@ -72,6 +72,9 @@ public:
   std::size_t GetPosition() const { return m_nPos; }  // read position
   std::size_t GetRemaining() const { return m_buf.size() - m_nPos; }
   bool IsAtEnd() const { return m_nPos >= m_buf.size(); }
+  // Raises end of file unless nBytes more can be read: a reader checks a count it
+  // took from the file against what remains before it allocates for it.
+  void CheckRemaining(std::uint64_t nBytes) const { Need(nBytes, m_nPos); }
 
   // --- writing -----------------------------------------------------------------
   void WriteByte(std::uint8_t n);
