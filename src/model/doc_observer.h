@@ -6,12 +6,12 @@
 namespace veld {
 
 enum DocUpdateHint : int {
-  kHintRecomputeCurves = 1,     // recompute the solution curves
-  kHintTakeViewState = 2,       // take plot type and view options from the document
-  kHintReloadAxes = 4,          // reload the axis settings
-  kHintCompositeFallback = 8,   // fall back from Composite to Displacement-Time
-  kHintRefresh = 16,            // refresh
-  kHintErase = 32,              // erase
+  kHintRecomputeCurves = 1,    // recompute the solution curves
+  kHintTakeViewState = 2,      // take plot type and view options from the document
+  kHintReloadAxes = 4,         // reload the axis settings
+  kHintCompositeFallback = 8,  // fall back from Composite to Displacement-Time
+  kHintRefresh = 16,           // refresh
+  kHintErase = 32,             // erase
 };
 
 class IDocObserver {

@@ -36,11 +36,15 @@ inline int& FailAfter() {
 }  // namespace series_detail
 
 // Makes the growth after nGrowths more succeed fail once (tests only).
-inline void SimulateSeriesAllocationFailure(int nGrowths) { series_detail::FailAfter() = nGrowths; }
+inline void SimulateSeriesAllocationFailure(int nGrowths) {
+  series_detail::FailAfter() = nGrowths;
+}
 
 // The growth step that belongs to nElements elements: nElements / 8 within 4..1024.
 // Reserve passes the target size, the default growth the current size.
-inline int SeriesGrowStep(int nElements) { return std::clamp(nElements / 8, 4, 1024); }
+inline int SeriesGrowStep(int nElements) {
+  return std::clamp(nElements / 8, 4, 1024);
+}
 
 template <class T>
 class Series {
@@ -85,7 +89,9 @@ public:
     return m_data[static_cast<size_t>(i)];
   }
   // Element i when it exists, else the fallback: for readers of optional series.
-  T At(int i, T fallback = T()) const { return i >= 0 && i < GetSize() ? m_data[static_cast<size_t>(i)] : fallback; }
+  T At(int i, T fallback = T()) const {
+    return i >= 0 && i < GetSize() ? m_data[static_cast<size_t>(i)] : fallback;
+  }
 
   T* Data() { return m_data.data(); }
   const T* Data() const { return m_data.data(); }

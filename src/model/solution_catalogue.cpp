@@ -84,7 +84,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolGringartenRamey1974Recovery", 0x40011, nullptr},
     {"CSolGringartenRamey1974Vertical", 0x4000A, nullptr},
     {"CSolBouwerRice1976", 0x10100, nullptr},  // confined
-    {"CSolHvorslev1951", 0x10300, nullptr},  // confined
+    {"CSolHvorslev1951", 0x10300, nullptr},    // confined
     {"CSolDagan1978Confined", 0x10600, nullptr},
     {"CSolCooperBredehoeftPapadopulos1967", 0x10200, nullptr},
     {"CSolDoughertyBabu1984Slug", 0x10B00, nullptr},
@@ -97,7 +97,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMcElweeZenner1998", 0x11400, nullptr},
     {"CSolMoench1985Case1Slug", 0x21200, nullptr},
     {"CSolBouwerRice1976", 0x30100, nullptr},  // unconfined
-    {"CSolHvorslev1951", 0x30200, nullptr},  // unconfined
+    {"CSolHvorslev1951", 0x30200, nullptr},    // unconfined
     {"CSolDagan1978", 0x30F00, nullptr},
     {"CSolDagan1978PartSubmerged", 0x30600, nullptr},
     {"CSolHyder1994", 0x30400, nullptr},  // unconfined
@@ -117,8 +117,12 @@ constexpr SolutionCatalogueEntry kOutside[] = {
 
 }  // namespace
 
-std::span<const SolutionCatalogueEntry> DocumentSolutionCatalogue() { return kCatalogue; }
-std::span<const SolutionCatalogueEntry> EmbeddedOutsideCatalogue() { return kOutside; }
+std::span<const SolutionCatalogueEntry> DocumentSolutionCatalogue() {
+  return kCatalogue;
+}
+std::span<const SolutionCatalogueEntry> EmbeddedOutsideCatalogue() {
+  return kOutside;
+}
 
 CSolutionCatalogue::CSolutionCatalogue(std::span<const SolutionCatalogueEntry> catalogue,
                                        std::span<const SolutionCatalogueEntry> outside) {

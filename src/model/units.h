@@ -12,14 +12,16 @@ double RateVolumeFactor(const std::string& strLength, const std::string& strVolu
 // Length of time unit strUnit in data time units strDataTime (sec, min, day, week, month, year).
 double TimeUnitLength(const std::string& strDataTime, const std::string& strUnit);
 // Length factor w and volume factor v from data length unit to conductivity length unit.
-void ConductivityLengthFactors(const std::string& strLength, const std::string& strKLength, double& dW, double& dV);
+void ConductivityLengthFactors(const std::string& strLength, const std::string& strKLength, double& dW,
+                               double& dV);
 
 // The rate strings that follow from the rate setting ("consistent" or a unit text
 // such as "gal/min"): volume unit, time unit and label. The unit editor applies
 // this before it stores the settings. Parts of the setting that name no known
 // unit leave the previous strings as they were.
-void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLength, const std::string& strTime,
-                     std::string& strVolume, std::string& strRateTime, std::string& strLabel);
+void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLength,
+                     const std::string& strTime, std::string& strVolume, std::string& strRateTime,
+                     std::string& strLabel);
 // The same for the conductivity setting: length and time unit of K and T labels.
 void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string& strLength,
                              const std::string& strTime, std::string& strKLength, std::string& strKTime);

@@ -14,8 +14,9 @@ namespace veld {
 CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profile) {
   // The parameter record holds 19 parameters at most; element 0 is unused.
   bool bOk = true;
-  for (Series<double>* p : {&m_paramValues, &m_paramEstimates, &m_paramInitial, &m_paramFactors, &m_paramMin,
-                            &m_paramMax, &m_paramStdErrors, &m_paramSaved, &m_paramLowerLimit, &m_paramUpperLimit})
+  for (Series<double>* p :
+       {&m_paramValues, &m_paramEstimates, &m_paramInitial, &m_paramFactors, &m_paramMin, &m_paramMax,
+        &m_paramStdErrors, &m_paramSaved, &m_paramLowerLimit, &m_paramUpperLimit})
     bOk = bOk && p->SetSize(kParamRecordSize);
   bOk = bOk && m_paramCorrelations.SetSize(kCorrelationSize);
   for (Series<int>* p : {&m_paramActive, &m_paramKinds, &m_familyParams, &m_familyCurveKinds})
@@ -45,7 +46,8 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())
     p->SetNotifier(MakeUiSolutionNotifier(m_ui));
   // Papadopulos (1965) is offered only when the user's settings ask for it.
-  if (auto* pPapadopulos = dynamic_cast<CSolPapadopulos1965*>(m_solutions.FindEmbedded("CSolPapadopulos1965")))
+  if (auto* pPapadopulos =
+          dynamic_cast<CSolPapadopulos1965*>(m_solutions.FindEmbedded("CSolPapadopulos1965")))
     pPapadopulos->ReadListedSetting(m_profile);
   // One report for whatever could not be built.
   if (!bOk || m_solutions.IsIncomplete()) ReportOutOfMemory();

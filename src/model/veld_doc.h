@@ -169,7 +169,8 @@ public:
   // when none has it.
   CSolutionBase* FindSolution(std::uint32_t nCode) const { return m_solutions.Find(nCode); }
   std::uint32_t GetSolutionCode() const {
-    return static_cast<std::uint32_t>(m_nSolutionGroup) << 16 | (static_cast<std::uint32_t>(m_nSolutionIndex) & 0xFFFF);
+    return static_cast<std::uint32_t>(m_nSolutionGroup) << 16 |
+           (static_cast<std::uint32_t>(m_nSolutionIndex) & 0xFFFF);
   }
 
   // ---- services of other parts of the document ----------------------------
@@ -306,14 +307,14 @@ public:
   int m_nObservations = 0;      // observation points of all observation wells
 
   // 12. Slug-test values.
-  double m_dSlugH0 = 1.0;             // initial displacement H0
-  double m_dSlugCasingRadius = 0.1;   // r(c)
-  double m_dSlugWellRadius = 0.1;     // r(w)
-  double m_dSlugSkinRadius = 0.1;     // r(sk)
+  double m_dSlugH0 = 1.0;            // initial displacement H0
+  double m_dSlugCasingRadius = 0.1;  // r(c)
+  double m_dSlugWellRadius = 0.1;    // r(w)
+  double m_dSlugSkinRadius = 0.1;    // r(sk)
   double m_dSlugScreenLength = 1.0;
-  double m_dSlugScreenBottom = 1.0;   // depth to the screen bottom
+  double m_dSlugScreenBottom = 1.0;  // depth to the screen bottom
   double m_dSlugDepth = 0.0;
-  double m_dSlugStaticColumn = 1.0;   // static water column H
+  double m_dSlugStaticColumn = 1.0;  // static water column H
   std::array<int, 3> m_slugCorrections{0, 1, 1};
   double m_dKinematicViscosity = 1.2e-6;  // square metres per second
   double m_dGravity = 9.80665;            // metres per square second

@@ -18,6 +18,7 @@ struct NamedDefault {
 // The defaults of a new document, slot by slot. Slot 0 starts below zero: a
 // transmissivity that is not positive asks the solution to guess initial
 // values from the data first.
+// clang-format off
 constexpr NamedDefault kNamedDefaults[kNamedSlots] = {
     {0, -1.0, 1e-05, 100000.0, 1},
     {1, 0.001, 1e-10, 0.1, 1},
@@ -91,6 +92,7 @@ constexpr NamedDefault kNamedDefaults[kNamedSlots] = {
     {69, 1.0, 1e-05, 100000.0, 1},
     {70, 0.001, 1e-10, 0.1, 1},
 };
+// clang-format on
 
 }  // namespace
 
@@ -106,12 +108,18 @@ double CVeldDoc::GetNamedValue(int nSlot) const {
   const int i = NamedValueIndex(nSlot);
   if (i >= 0) return m_namedValues[static_cast<size_t>(i)];
   switch (nSlot) {
-    case 25: return m_dAnisotropy;
-    case 26: return m_dThickness;
-    case 29: return m_dFractureLength;
-    case 31: return m_dFractureRadius;
-    case 32: return m_dTrenchLength;
-    default: return 0.0;
+    case 25:
+      return m_dAnisotropy;
+    case 26:
+      return m_dThickness;
+    case 29:
+      return m_dFractureLength;
+    case 31:
+      return m_dFractureRadius;
+    case 32:
+      return m_dTrenchLength;
+    default:
+      return 0.0;
   }
 }
 
@@ -122,12 +130,23 @@ void CVeldDoc::SetNamedValue(int nSlot, double dValue) {
     return;
   }
   switch (nSlot) {
-    case 25: m_dAnisotropy = dValue; break;
-    case 26: m_dThickness = dValue; break;
-    case 29: m_dFractureLength = dValue; break;
-    case 31: m_dFractureRadius = dValue; break;
-    case 32: m_dTrenchLength = dValue; break;
-    default: break;
+    case 25:
+      m_dAnisotropy = dValue;
+      break;
+    case 26:
+      m_dThickness = dValue;
+      break;
+    case 29:
+      m_dFractureLength = dValue;
+      break;
+    case 31:
+      m_dFractureRadius = dValue;
+      break;
+    case 32:
+      m_dTrenchLength = dValue;
+      break;
+    default:
+      break;
   }
 }
 

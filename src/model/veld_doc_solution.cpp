@@ -10,9 +10,9 @@
 namespace veld {
 
 bool CVeldDoc::HasParamRecord() const {
-  for (const Series<double>* p : {&m_paramValues, &m_paramEstimates, &m_paramInitial, &m_paramFactors, &m_paramMin,
-                                  &m_paramMax, &m_paramStdErrors, &m_paramSaved, &m_paramLowerLimit,
-                                  &m_paramUpperLimit})
+  for (const Series<double>* p :
+       {&m_paramValues, &m_paramEstimates, &m_paramInitial, &m_paramFactors, &m_paramMin, &m_paramMax,
+        &m_paramStdErrors, &m_paramSaved, &m_paramLowerLimit, &m_paramUpperLimit})
     if (p->GetSize() < kParamRecordSize) return false;
   for (const Series<int>* p : {&m_paramActive, &m_paramKinds, &m_familyParams, &m_familyCurveKinds})
     if (p->GetSize() < kParamRecordSize) return false;
@@ -104,7 +104,12 @@ int CVeldDoc::SetShowNormalizedHead(int nValue) {
   if (m_nTestType == kTestSlug) {
     nSwitch = nValue;
     switch (GetSolutionCode()) {
-      case 0x10100: case 0x10300: case 0x10600: case 0x30100: case 0x30200: case 0x30F00:
+      case 0x10100:
+      case 0x10300:
+      case 0x10600:
+      case 0x30100:
+      case 0x30200:
+      case 0x30F00:
         // The straight-line slug methods plot a falling head as normalized head.
         if (m_dSlugH0 < 0.0) nSwitch = 1;
         m_nTransformCode = nSwitch == 1 ? 2 : 0;

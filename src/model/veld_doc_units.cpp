@@ -12,8 +12,12 @@ namespace veld {
 
 namespace {
 
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-bool Contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
+bool StartsWith(const std::string& s, std::string_view prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+bool Contains(const std::string& s, std::string_view part) {
+  return s.find(part) != std::string::npos;
+}
 
 int IndexOf(const std::string& s, std::initializer_list<std::string_view> names) {
   int i = 0;
@@ -77,8 +81,9 @@ void ConductivityLengthFactors(const std::string& strLength, const std::string& 
   if (c == 3) dV = 7.481;
 }
 
-void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLength, const std::string& strTime,
-                     std::string& strVolume, std::string& strRateTime, std::string& strLabel) {
+void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLength,
+                     const std::string& strTime, std::string& strVolume, std::string& strRateTime,
+                     std::string& strLabel) {
   if (strRateSetting == "consistent") {
     strVolume = strLength;
     strRateTime = strTime;
@@ -86,12 +91,12 @@ void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLe
     return;
   }
   strLabel = strRateSetting;
-  const char* pVolume = StartsWith(strRateSetting, "cu. ft") ? "ft"
+  const char* pVolume = StartsWith(strRateSetting, "cu. ft")  ? "ft"
                         : StartsWith(strRateSetting, "cu. m") ? "m"
                         : StartsWith(strRateSetting, "Imp")   ? "Imp. gal"
                         : StartsWith(strRateSetting, "gal")   ? "gal"
                         : StartsWith(strRateSetting, "L")     ? "L"
-                                                               : nullptr;
+                                                              : nullptr;
   // Move-assigned temporaries: plain assignment of literals trips a false
   // -Wrestrict in GCC 12's string code.
   if (pVolume) strVolume = std::string(pVolume);
@@ -117,7 +122,8 @@ void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string
 void CVeldDoc::DeriveUnitStrings() {
   DeriveRateUnits(m_strRateUnits, m_strLengthUnits, m_strTimeUnits, m_strRateVolumeUnits, m_strRateTimeUnits,
                   m_strRateUnitText);
-  DeriveConductivityUnits(m_strHyKUnits, m_strLengthUnits, m_strTimeUnits, m_strKLengthUnits, m_strKTimeUnits);
+  DeriveConductivityUnits(m_strHyKUnits, m_strLengthUnits, m_strTimeUnits, m_strKLengthUnits,
+                          m_strKTimeUnits);
 }
 
 void CVeldDoc::ComputeUnitFactors() {
@@ -159,21 +165,31 @@ double CVeldDoc::ConvertTransmissivityToSqCmSec(double dT) {
 std::string CVeldDoc::ParameterUnitLabel(int nKind) const {
   const bool bGallons = m_strKLengthUnits == "gal/sq. ft";
   switch (nKind) {
-    case 1: return bGallons ? "gal/day/ft\u00b2" : m_strKLengthUnits + "/" + m_strKTimeUnits;
-    case 2: return bGallons ? "gal/day/ft" : m_strKLengthUnits + "\u00b2/" + m_strKTimeUnits;
-    case 4: return m_strLengthUnits;
-    case 5: return "1/" + m_strLengthUnits;
-    case 7: return m_strLengthUnits + "/(" + m_strLengthUnits + "\u00b3/" + m_strTimeUnits + ")\u00b2";
-    case 10: return "degrees";
-    default: return {};
+    case 1:
+      return bGallons ? "gal/day/ft\u00b2" : m_strKLengthUnits + "/" + m_strKTimeUnits;
+    case 2:
+      return bGallons ? "gal/day/ft" : m_strKLengthUnits + "\u00b2/" + m_strKTimeUnits;
+    case 4:
+      return m_strLengthUnits;
+    case 5:
+      return "1/" + m_strLengthUnits;
+    case 7:
+      return m_strLengthUnits + "/(" + m_strLengthUnits + "\u00b3/" + m_strTimeUnits + ")\u00b2";
+    case 10:
+      return "degrees";
+    default:
+      return {};
   }
 }
 
 void CVeldDoc::UpdateParameterUnits() {
   const int n = std::min(m_nParamCount, m_paramUnits.GetSize() - 1);
-  for (int i = 1; i <= n && i < m_paramKinds.GetSize(); ++i) m_paramUnits[i] = ParameterUnitLabel(m_paramKinds[i]);
+  for (int i = 1; i <= n && i < m_paramKinds.GetSize(); ++i)
+    m_paramUnits[i] = ParameterUnitLabel(m_paramKinds[i]);
 }
 
-std::string CVeldDoc::UnitLabelForParameter(int nKind) const { return nKind == 4 ? m_strLengthUnits : std::string(); }
+std::string CVeldDoc::UnitLabelForParameter(int nKind) const {
+  return nKind == 4 ? m_strLengthUnits : std::string();
+}
 
 }  // namespace veld

@@ -21,7 +21,8 @@ namespace {
 class CSlotSolution : public CTestSolution {
 public:
   CSlotSolution(std::uint32_t nCode, int nSlot1, int nSlot2)
-      : CTestSolution(static_cast<int>(nCode >> 16), static_cast<int>(nCode & 0xFFFF)), m_nSlot1(nSlot1),
+      : CTestSolution(static_cast<int>(nCode >> 16), static_cast<int>(nCode & 0xFFFF)),
+        m_nSlot1(nSlot1),
         m_nSlot2(nSlot2) {
     SetStrings("Slot", "Slot solution", "Confined>Slot");
   }
@@ -136,8 +137,9 @@ TEST(SolutionCatalogue, DocumentCatalogueHasNinetyDistinctCodesInItsOrder) {
     std::uint32_t nCode;
   };
   const Place places[] = {
-      {68, "CSolBouwerRice1976", 0x10100}, {69, "CSolHvorslev1951", 0x10300}, {73, "CSolHyder1994", 0x10400},
-      {74, "CSolHyder1994", 0x10500},      {81, "CSolBouwerRice1976", 0x30100}, {82, "CSolHvorslev1951", 0x30200},
+      {68, "CSolBouwerRice1976", 0x10100}, {69, "CSolHvorslev1951", 0x10300},
+      {73, "CSolHyder1994", 0x10400},      {74, "CSolHyder1994", 0x10500},
+      {81, "CSolBouwerRice1976", 0x30100}, {82, "CSolHvorslev1951", 0x30200},
       {85, "CSolHyder1994", 0x30400},      {86, "CSolHyder1994", 0x30500},
   };
   int nDuplicates = 0;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/series.h"
+
+#include <gtest/gtest.h>
 
 using namespace veld;
 

@@ -1,6 +1,7 @@
+#include "model/units.h"
+
 #include <gtest/gtest.h>
 
-#include "model/units.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
@@ -187,9 +188,16 @@ TEST_F(UnitsTest, ConversionToCentimetresAndSecondsLeavesTheDocumentAlone) {
 TEST_F(UnitsTest, ParameterUnitLabelsByKind) {
   SetUnits("ft", "min", "consistent", "consistent");
   const std::pair<int, const char*> cases[] = {
-      {1, "ft/min"}, {2, "ft\u00b2/min"}, {3, ""},        {4, "ft"},
-      {5, "1/ft"},   {6, ""},             {7, "ft/(ft\u00b3/min)\u00b2"}, {10, "degrees"},
-      {0, ""},       {11, ""},
+      {1, "ft/min"},
+      {2, "ft\u00b2/min"},
+      {3, ""},
+      {4, "ft"},
+      {5, "1/ft"},
+      {6, ""},
+      {7, "ft/(ft\u00b3/min)\u00b2"},
+      {10, "degrees"},
+      {0, ""},
+      {11, ""},
   };
   for (const auto& [nKind, pLabel] : cases) EXPECT_EQ(m_doc.ParameterUnitLabel(nKind), pLabel) << nKind;
 

@@ -1,10 +1,11 @@
+#include "model/veld_doc.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
-#include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
 
@@ -273,6 +274,6 @@ TEST_F(DocTest, ReserveObservationSpaceGrowsBothArrays) {
   EXPECT_EQ(m_doc.m_residuals.GetCapacity(), 9001);
   EXPECT_EQ(m_doc.ReserveObservationSpace(9001), 1);
   EXPECT_EQ(m_doc.m_residuals.GetCapacity(), 9001 + 1024);  // step (9002 / 8) capped at 1024
-  EXPECT_EQ(m_doc.ReserveObservationSpace(65536), 0);  // beyond any series
+  EXPECT_EQ(m_doc.ReserveObservationSpace(65536), 0);       // beyond any series
   EXPECT_EQ(m_doc.m_bOutOfMemory, 1);
 }
