@@ -27,6 +27,10 @@
 
 namespace veld {
 
+class CArchive;
+class COWObject;
+class CPWObject;
+
 // Registry value that seeds a new well's multi-rate flag and that the editor writes back.
 inline constexpr const char* kWellSettingsSection = "WellSettings";
 inline constexpr const char* kUseMultiRateEntry = "UseMultiRate";
@@ -197,6 +201,19 @@ public:
   int EditProperties(int nObsRow, int nRateRow, double* pThickness = nullptr, double* pAnisotropy = nullptr);
   int ImportRates();
   int ImportObservations();
+
+  // ---- record in the data-set file and copies (well_record.cpp) --------------------------------
+  // Writes or reads the well record (version 5; versions 1 to 5 are read, a newer one with the
+  // version 5 layout). A well out of memory writes nothing. A read that stops early (a series
+  // that cannot grow) leaves HasReadError set; a corrupt series count raises the archive's error.
+  void Serialize(CArchive& ar);
+  // Makes this well a copy of the source: everything but the curve arrays and the
+  // out-of-memory and serializing flags.
+  void CopyFrom(const CWell& source);
+  // Fill this well from an older per-type record; the list index, the test type and the fields
+  // the record does not hold keep their values.
+  void FromPWObject(const CPWObject& rec);
+  void FromOWObject(const COWObject& rec);
 
   // ---- state ----------------------------------------------------------------------------------
   void OnOutOfMemory();
