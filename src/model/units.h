@@ -26,4 +26,14 @@ void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLe
 void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string& strLength,
                              const std::string& strTime, std::string& strKLength, std::string& strKTime);
 
+// Scales of the slug-test corrections, which know only a few units: data length
+// units per metre (3.2808 for "ft", 100 for "cm", else 1) and seconds per data
+// time unit (60 for "min", 86400 for "day", else 1).
+inline double CorrectionLengthScale(const std::string& strLength) {
+  return strLength == "ft" ? 3.2808 : strLength == "cm" ? 100.0 : 1.0;
+}
+inline double CorrectionTimeScale(const std::string& strTime) {
+  return strTime == "min" ? 60.0 : strTime == "day" ? 86400.0 : 1.0;
+}
+
 }  // namespace veld

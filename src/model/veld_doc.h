@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "model/series.h"
 #include "model/solution_catalogue.h"
 #include "model/well.h"
+#include "numerics/well_func.h"
 #include "platform/profile.h"
 
 namespace veld {
@@ -173,6 +175,93 @@ public:
            (static_cast<std::uint32_t>(m_nSolutionIndex) & 0xFFFF);
   }
 
+  // ---- evaluation against the data (veld_doc_eval*.cpp) ------------------
+  // Observations are addressed by one 1-based global index over the points of
+  // the observation wells in list order (the first well only while the current
+  // solution uses the first observation well only); on plot type 14 index i is
+  // observation well i itself. Parameter vectors are 1-based.
+  //
+  // The observation well and local point (1-based) of global index nIndex; null
+  // when the index lies outside 1..the total.
+  CWell* LocateObservation(int nIndex, int& nPoint) const;
+  // Observed value and weight of global index nIndex for fitting; 0 (weight 0)
+  // when the index lies beyond the last well.
+  int GetObservationForFit(double& dValue, double& dWeight, int nIndex);
+  // Simulated value of global index nIndex for the vector pParams; 0 (value 0)
+  // when the index lies outside the observations.
+  int SimulateObservation(double& dValue, const double* pParams, int nIndex);
+  // The displacement of the current solution at observation well `well` and time
+  // t, superposed over the pumping wells and their rate periods; 0 without a
+  // current solution.
+  int SimulateDisplacement(double t, double& dValue, const double* pParams, const CWell& well);
+  // A value of a plotted curve at observation well nObsWell (0-based in the
+  // observation list): closed forms for the straight-line solutions.
+  int SimulateCurveValue(double t, double& dValue, const double* pParams, int nObsWell);
+  // d s / d ln t (or d s / d t) of the plotted curve from two evaluations.
+  int SimulateDerivative(double t, double& dValue, const double* pParams, int nObsWell, int bLogarithmic);
+  // Displacement correction selected by the low byte of nCode (the document's
+  // transform code when nCode is 0).
+  void CorrectDisplacement(double& s, double t, int nCode);
+  // Time transform selected by the second byte of nCode (likewise).
+  void TransformTime(double& t, double& s, int nCode);
+  // The value kind of CWell::GetValue for the current plot type and solution.
+  int GetTimeTransformKind() const;
+  // r_ref; stored unless the test is a slug test or there is no pumping well.
+  double ComputeReferenceDistance();
+  // b^2 p4 / r_ref^2 of the current vector.
+  double ComputeDimensionlessFactor() const;
+  double KinematicViscosityInDataUnits() const;
+  double GravityInDataUnits() const;
+  // Fills every observation well's derivative series (veld_doc_deriv.cpp).
+  void ComputeObservedDerivatives();
+  // Quick Neuman type-curve family tables (veld_doc_typecurves.cpp).
+  int ComputeTypeCurves(int bUseFamily);
+  int IsTypeCurveFamilyCurrent();
+  int ComputeTypeCurveFamily();
+  // One visual-matching step from the anchor (x1, y1) to (x2, y2).
+  int MatchFromPoints(double x1, double y1, double x2, double y2, int bXLog, int bYLog);
+  // The time after which u falls below the critical u at observation well n.
+  double CooperJacobValidTime(int nObsWell);
+  // The time window of fitting; returns whether one applies (veld_doc_match.cpp).
+  int GetTimeWindow(double& dStart, double& dEnd) const;
+
+  // ---- data check and data summary (veld_doc_check*.cpp) -----------------
+  void CheckErrors();
+  void BuildWellLists();
+  int CheckLowResources();
+  // Each appends to its list; AddError also clears the no-errors flag and
+  // AddObsDataError the observation-data-usable flag. AddError of null is 0.
+  int AddError(const char* pText);
+  int AddError(const std::string& strText) { return AddError(strText.c_str()); }
+  void AddWarning(const std::string& strText);
+  void AddObsDataError(const std::string& strText);
+  int IsDataValid() const { return m_bDataValid ? 1 : 0; }
+  int IsObsDataValid() const { return m_bObsDataValid ? 1 : 0; }
+  void MarkDataChanged(int bResultsValid);
+  void UpdateDataSummary();
+  void CountObservationsInPeriods();
+  void ComputePumpingWellRange();
+  void ComputeResultRanges();
+  // r(w) of the first observation well, times sqrt(Kz/Kr) when its screen is
+  // shorter than b: the effective radius of the slug-test formulas.
+  double EffectiveWellRadius() const;
+
+  // ---- initial parameter guesses (veld_doc_guess*.cpp) --------------------
+  // Results: 0 success, -1 slope (or K) not positive, -2 not enough data (after a
+  // message), -3 zero distance; 1 when no solution is chosen.
+  int ComputeInitialGuessesPumping(int nMode);
+  int CooperJacobFit(int nMode, double& dT, double& dS);
+  int ComputeInitialGuessesRateNormalized();
+  int CooperJacobFitAllData(double& dT, double& dS);
+  int ComputeInitialGuessesStraightLine();
+  int ComputeInitialGuessesSlug();
+  double ComputeShapeFactor();
+  double EffectiveCasingRadiusAt(double h);
+  // Step-test well efficiency at the well-loss prediction time: the linear-loss
+  // coefficient, the efficiency in per cent and the time; 0 when it cannot be
+  // formed (no solution, pumping well or observation well, or no rate).
+  int ComputeWellEfficiency(double& dCoefficient, double& dEfficiency, double& dTime);
+
   // ---- services of other parts of the document ----------------------------
   // Records the current parameter values as the next undo snapshot.
   void PushUndoState();
@@ -305,6 +394,17 @@ public:
   double m_dRateMin = 0.0, m_dRateMax = 0.0;
   double m_dRefDistance = 1.0;  // r_ref
   int m_nObservations = 0;      // observation points of all observation wells
+  double m_dDeconvMin = 0.0, m_dDeconvMax = 0.0;  // slug-test deconvolution
+  double m_dSwQMin = 0.0, m_dSwQMax = 0.0;        // s(w)/Q at the first and last time
+  int m_nRatePeriods = 0;      // rate periods of all pumping wells
+  int m_nPumpingObs = 0;       // observation points inside the pumping interval
+  int m_nRecoveryObs = 0;      // and inside the recovery interval
+  // Flags of the data check.
+  int m_bFiniteRadii = 0;      // every pumping well has r(w) and r(c) other than 0
+  int m_bVariableRate = 0;     // the first pumping well has more than one rate period
+  int m_bAllPiezometers = 1;   // every observation well that does not pump is a piezometer
+  int m_bSinglePair = 0;       // one observation well, or no partially penetrating well
+  int m_nPartialPenCount = 0;  // partially penetrating pumping and observation wells
 
   // 12. Slug-test values.
   double m_dSlugH0 = 1.0;            // initial displacement H0
@@ -367,6 +467,17 @@ public:
   double m_dDerivParam1 = 0.2, m_dDerivParam2 = 0.2;
   int m_bSlugDerivOfLog = 0;
   double m_dDistanceDrawdownTime = -1.0;  // plot type 14; -1 until set
+  double m_dWellLossTime = 1.0;  // prediction time of the step-test well efficiency
+  // Set by a view while it computes plot curves.
+  int m_bDrawingCurves = 0;
+  // The observed derivatives are rebuilt while this is set.
+  int m_bDerivativesDirty = 1;
+  // Visual matching: the observation well chosen for it (0-based in the
+  // observation list), the active type curve and the adjust-storage switch of
+  // the view's matching modes.
+  int m_nMatchObsWell = 0;
+  int m_nActiveTypeCurve = 0;
+  int m_bAdjustStorage = 1;
 
   // 16. Axis settings (the per-plot-type ranges arrive with the axis settings).
   int m_nXLabelUnits = 0;
@@ -461,6 +572,19 @@ public:
 
   // 22. Solution-specific work values (the numerical tables arrive with them).
   std::array<std::vector<double>, 19> m_familyLists;
+  // The numerical tables, and the Quick Neuman family computed for the current
+  // geometry: type A (19 x 19) and type B (19 x 25) tables in single precision,
+  // family-major, with the five rounded geometry percentages they belong to.
+  CWellFunc m_wellFunc;
+  std::vector<float> m_quickNeumanA;
+  std::vector<float> m_quickNeumanB;
+  std::array<int, 5> m_quickNeumanPercent{-1, -1, -1, -1, -1};
+  int m_bFamilyCurrent = 0;
+  int m_bTypeCurvesReady = 0;
+  // Dimensionless Neuman (1974) drawdown (ts, tolerance, beta) of the current
+  // solution, the source of the Quick Neuman tables; installed by the Neuman
+  // family, empty while no such solution exists (the tables then stay absent).
+  std::function<double(CSolutionBase&, double, double, double)> m_fnNeumanDrawdown;
 
   // 23. Solutions.
   int m_bEstimating = 0;
@@ -480,6 +604,15 @@ public:
   bool m_bModified = false;
 
 private:
+  // Steps of CheckErrors.
+  void CheckPenetration();
+  void CheckPumpingTest();
+  void CheckSlugTest();
+  void DeselectSolution();
+  // Hands the boundaries, the image-well tolerance and the reflection limit to
+  // the current solution.
+  void ApplyBoundariesToSolution();
+
   UiServices& m_ui;
   Profile& m_profile;
   std::vector<IDocObserver*> m_observers;

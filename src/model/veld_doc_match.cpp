@@ -1,6 +1,9 @@
 // Match menu, document side.
 
+#include <algorithm>
+
 #include "model/veld_doc.h"
+#include "solutions/solution_base.h"
 
 namespace veld {
 
@@ -8,5 +11,36 @@ namespace veld {
 // are built; refreshing it does nothing yet.
 void CVeldDoc::UpdateParameterToolbar() {}
 void CVeldDoc::ShowParameterValue() {}
+
+int CVeldDoc::GetTimeWindow(double& dStart, double& dEnd) const {
+  dStart = m_dTimeMin;
+  dEnd = m_dTimeMax;
+  int bResult = 0;
+  if (m_pSolution) {
+    const CWell* pSource = m_pumpingWells.empty() ? nullptr : m_pumpingWells.front();
+    const bool bRecoveryPlot = m_nPlotType == 12 || m_nPlotType == 13;
+    bool bPumping = false;
+    bool bRecovery = false;
+    if (m_pSolution->m_bConstantHead) {
+      bRecovery = bRecoveryPlot;
+      bPumping = !bRecoveryPlot;
+    } else if (bRecoveryPlot) {
+      bRecovery = true;
+    } else if (m_pSolution->UsesPumpingPeriodOnly()) {
+      bPumping = true;
+    } else if (m_pSolution->UsesRecoveryPeriodOnly()) {
+      bRecovery = true;
+    }
+    if (pSource && bPumping) pSource->GetPumpingInterval(dStart, dEnd);
+    if (pSource && bRecovery) pSource->ClipToRecovery(dStart, dEnd);
+    bResult = bPumping || bRecovery;
+  }
+  if (m_windowCurrent.bEnabled) {
+    dStart = std::max(m_windowCurrent.dStart, dStart);
+    dEnd = std::min(m_windowCurrent.dEnd, dEnd);
+    bResult = 1;
+  }
+  return bResult;
+}
 
 }  // namespace veld

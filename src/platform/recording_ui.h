@@ -31,6 +31,9 @@ public:
     return true;
   }
 
+  void SetStatusText(const std::string& strText) override { m_statusTexts.push_back(strText); }
+  const std::vector<std::string>& StatusTexts() const { return m_statusTexts; }
+
   void QueueAnswer(int nResult) { m_answers.push_back(nResult); }
   void QueueUnitsSheet(const UnitsSheetData& data) { m_unitsAnswers.push_back(data); }
   const std::vector<UnitsSheetData>& UnitsSheets() const { return m_unitsSheets; }
@@ -44,6 +47,7 @@ public:
     m_answers.clear();
     m_unitsSheets.clear();
     m_unitsAnswers.clear();
+    m_statusTexts.clear();
   }
 
 private:
@@ -53,6 +57,7 @@ private:
   std::deque<int> m_answers;
   std::vector<UnitsSheetData> m_unitsSheets;
   std::deque<UnitsSheetData> m_unitsAnswers;
+  std::vector<std::string> m_statusTexts;
 };
 
 }  // namespace veld

@@ -108,6 +108,9 @@ public:
   virtual bool GetObsFilterSpec(ObsFilterRecord& rec) { (void)rec; return false; }
   virtual bool GetRateFilterSpec(RateFilterRecord& rec) { (void)rec; return false; }
 
+  // A text in the message pane of the main window's status bar; empty clears it.
+  virtual void SetStatusText(const std::string& strText) { (void)strText; }
+
   // Convenience: a box with an OK button and the exclamation icon unless named.
   int Message(const std::string& strText, MsgIcon nIcon = MsgIcon::Exclamation,
               MsgButtons nButtons = MsgButtons::Ok) {

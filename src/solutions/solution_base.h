@@ -298,6 +298,16 @@ public:
   bool m_bParallelPair = false;          // the two active boundaries are parallel
   bool m_bImageWellsOn = false;          // image wells capability and document switch
 
+  // ---- Visual matching: the switches of the class and what the document hands ----------
+  // ---- to MatchFromPoints with each drag --------------------------------------------------
+  bool m_bVisualMatching = true;          // the solution can be matched with the mouse
+  bool m_bPlotCoordinates = false;        // MatchFromPoints takes plotted (log10) coordinates
+  int m_nMatchPlotType = 0;               // plot type of the drag
+  int m_nMatchTypeAB = 0;                 // the document's Type A / Type B choice
+  int m_nMatchActiveCurve = 0;            // the active type curve of the family
+  bool m_bMatchAdjustStorage = true;      // a drag also adjusts the storage parameter
+  double m_dMatchRateFactor = 1.0;        // the document's rate factor
+
   // ---- Presentation copied by the document when the solution is chosen --------------
   int m_axisPermissions[5] = {0, 0, 0, 0, 0};  // linear, semi-log, log, two chooser switches
   int m_viewValues[3] = {0, 1, 1};             // read by the views only; [0] is the first view switch

@@ -31,11 +31,10 @@ void StoreParameterRecord(CVeldDoc& doc, std::span<const ParamRow> rows) {
   }
 }
 
-void RunInitialGuesses(CVeldDoc& doc, InitialGuessKind) {
-  // A transmissivity that is not positive asks for guesses from the data. The
-  // document's straight-line fits that provide them are not part of this
-  // build yet; until they are, the record starts from the stored values.
-  (void)doc;
+void RunInitialGuesses(CVeldDoc& doc, InitialGuessKind nKind) {
+  // A transmissivity that is not positive asks for guesses from the data.
+  if (doc.GetNamedValue(kSlotTransmissivity) > 0.0) return;
+  doc.ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
 }
 
 }  // namespace veld

@@ -17,12 +17,14 @@ enum NamedSlot : int {
   kSlotStorativity = 1,      // S (also Ss)
   kSlotStorativityRatio = 2, // S/S' of the recovery method
   kSlotSkin = 13,            // Sw
+  kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,       // C
   kSlotWellLossP = 18,       // P
   kSlotKyKx = 21,            // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
   kSlotKzKr = 25,            // vertical anisotropy: the aquifer's Kz/Kr
   kSlotThickness = 26,       // the aquifer's saturated thickness b
   kSlotTrenchLength = 32,    // Lt
+  kSlotEffectiveLength = 41, // Le of the inertial slug tests
   kSlotImageX = 56,          // Xi
   kSlotImageY = 57,          // Yi
   kSlotAngle = 62,           // A, degrees

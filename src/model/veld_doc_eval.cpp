@@ -1,0 +1,471 @@
+// Evaluation of the current solution against the data: the global observation
+// index, the observed and simulated values that the estimators fit, and the
+// superposition of the solution over the pumping wells and their rate periods.
+//
+// The solution object is reloaded before every value (aquifer values, unit
+// strings, observation point, source well, rate period), so evaluations for
+// different wells, plots and vectors may interleave freely.
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/units.h"
+#include "model/veld_doc.h"
+#include "platform/numeric_guards.h"
+#include "solutions/solution_base.h"
+
+namespace veld {
+
+namespace {
+
+constexpr double kFourPi = 12.566370614359172;
+constexpr double kEulerGamma = 0.5772156649015329;
+
+bool IsCooperJacobLine(std::uint32_t nCode) { return nCode == 0x10002 || nCode == 0x10021 || nCode == 0x30002; }
+bool IsTheisRecoveryLine(std::uint32_t nCode) { return nCode == 0x10004 || nCode == 0x3000a; }
+
+// Rate of the last period before recovery (the reference rate of a source).
+double LastPumpingRate(const CWell& well) {
+  return well.GetRate(std::min(well.m_nPumpingPeriods, well.GetRateCount()));
+}
+
+// The observation point of a solution: a well's position, radii and screen.
+void SetObservationPoint(CSolutionBase& sol, const CWell& w) {
+  sol.SetObservationWell(w.GetX(), w.GetY(), w.GetCasingRadius(), w.GetRadius(), w.GetEquipmentRadius(),
+                         w.GetPackerRadius(), w.GetScreenTop(), w.GetScreenBottom(), w.m_dPiezometerDepth,
+                         w.m_nPenetration);
+}
+
+}  // namespace
+
+// ---- Global observation index ---------------------------------------------------------
+
+CWell* CVeldDoc::LocateObservation(int nIndex, int& nPoint) const {
+  nPoint = 0;
+  if (nIndex < 1) return nullptr;
+  const size_t nWells = m_bFirstObsWellOnly ? std::min<size_t>(1, m_observationWells.size()) : m_observationWells.size();
+  int nTotal = 0;
+  for (size_t i = 0; i < nWells; ++i) {
+    CWell* pWell = m_observationWells[i];
+    const int n = pWell->GetPointCount();
+    if (nIndex <= nTotal + n) {
+      nPoint = nIndex - nTotal;
+      return pWell;
+    }
+    nTotal += n;
+  }
+  return nullptr;
+}
+
+namespace {
+// On the distance-drawdown plot global index i is observation well i.
+CWell* DistanceDrawdownWell(const std::vector<CWell*>& wells, int bFirstOnly, int nIndex) {
+  const int nWells = bFirstOnly ? std::min(1, static_cast<int>(wells.size())) : static_cast<int>(wells.size());
+  return nIndex >= 1 && nIndex <= nWells ? wells[static_cast<size_t>(nIndex - 1)] : nullptr;
+}
+}  // namespace
+
+int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) {
+  dValue = 0.0;
+  dWeight = 0.0;
+  double dStart = 0.0, dEnd = 0.0;
+  const int bWindow = GetTimeWindow(dStart, dEnd);
+
+  if (m_nPlotType == 14) {
+    CWell* pWell = DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
+    if (!pWell) return 0;
+    double w = 0.0;
+    dValue = pWell->InterpolateValueWeight(m_dDistanceDrawdownTime, w);
+    dWeight = pWell->m_bActive ? w : 0.0;
+    return 1;
+  }
+
+  int k = 0;
+  CWell* pWell = LocateObservation(nIndex, k);
+  if (!pWell) return 0;
+  const double t = pWell->GetObsTime(k);
+  double s = pWell->GetValue(k, GetTimeTransformKind());
+  if (m_pSolution && m_pSolution->m_bConstantHead && m_nPlotType != 12 && m_nPlotType != 13)
+    CorrectDisplacement(s, t, 0);
+  double w = pWell->m_bActive ? pWell->GetWeight(k, m_nWeightingMethod) : 0.0;
+  if (bWindow) {
+    if (t < dStart || t > dEnd || t <= 0.0) w = 0.0;
+    if ((m_nPlotType == 12 || m_nPlotType == 13) && !m_pumpingWells.empty() &&
+        !(t > m_pumpingWells.front()->m_dRecoveryStart))
+      w = 0.0;
+  }
+  // Points outside the pumped aquifer carry a layer code in the high half.
+  if (m_pSolution && !m_pSolution->m_bSecondAquiferWells && (static_cast<unsigned>(pWell->m_nPenetration) >> 16) != 0)
+    w = 0.0;
+  dValue = s;
+  dWeight = w;
+  return 1;
+}
+
+int CVeldDoc::SimulateObservation(double& dValue, const double* pParams, int nIndex) {
+  dValue = 0.0;
+  const CWell* pWell = nullptr;
+  double t = 0.0;
+  if (m_nPlotType == 14) {
+    pWell = DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
+    t = m_dDistanceDrawdownTime;
+  } else {
+    int k = 0;
+    pWell = LocateObservation(nIndex, k);
+    if (pWell) {
+      t = pWell->GetObsTime(k);
+      if (m_nPlotType == 13 || (m_pSolution && m_pSolution->m_bConstantHead && m_pSolution->UsesRecoveryPeriodOnly())) {
+        double s = 0.0;
+        TransformTime(t, s, 0x800);
+      }
+    }
+  }
+  // An index past the last observation (an estimator that counts the points of
+  // every well while only the first takes part) has nothing to simulate.
+  if (!pWell) return 0;
+  return SimulateDisplacement(t, dValue, pParams, *pWell);
+}
+
+// ---- Superposition ----------------------------------------------------------------------
+
+int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pParams, const CWell& well) {
+  dValue = 0.0;
+  if (!m_pSolution) return 0;
+  CSolutionBase& sol = *m_pSolution;
+
+  sol.m_dThickness = m_dThickness;
+  sol.m_dAquitardThickness1 = m_dAquitardThickness1;
+  sol.m_dAquitardThickness2 = m_dAquitardThickness2;
+  sol.m_dAnisotropy = m_dAnisotropy;
+  sol.m_dSlabThickness = m_dSlabThickness;
+  sol.SetWellLossOptions(KinematicViscosityInDataUnits(), GravityInDataUnits(), m_slugCorrections[2] != 0);
+  sol.m_bImageWellsOn = sol.m_bImageWells && m_bBoundariesEnabled;
+  sol.m_strLengthUnit = m_strLengthUnits;
+  sol.m_strTimeUnit = m_strTimeUnits;
+
+  if (m_nTestType == kTestSlug) {
+    if (m_observationWells.empty()) return 0;
+    const CWell& test = *m_observationWells.front();
+    sol.SetParameters(pParams, 1.0);
+    sol.m_dH0 = test.m_dInitialDisplacement;
+    sol.m_dH0Corrected = test.m_dExpectedInitialDisplacement;
+    sol.m_dStaticColumn = test.m_dStaticWaterColumn;
+    sol.m_dObsStaticColumn = well.m_dStaticWaterColumn;
+    sol.m_dTransducerDepth = test.m_dTransducerDepth;
+    // The document's correction switches: casing correction on, its method, friction loss.
+    sol.SetVerticalOptions(m_dSlugDepth, m_slugCorrections[1], m_slugCorrections[0] != 0);
+    sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(), test.GetEquipmentRadius(),
+                       test.GetPackerRadius(), test.GetScreenTop(), test.GetScreenBottom(),
+                       test.GetScreenLength() < m_dThickness ? 1 : 0);
+    SetObservationPoint(sol, well);
+    sol.m_dSkinRadius = m_dSlugSkinRadius;
+    sol.m_bPartialPenetrationOn = true;
+    sol.m_nSourceIndex = 0;
+    dValue = sol.EvaluateAt(t);
+    return 1;
+  }
+
+  const double rRef = ComputeReferenceDistance();
+  sol.m_dWedgeAngle = m_dWedgeAngle;
+  sol.m_dFractureDepth = m_dFractureDepth;
+  sol.m_dSphereDiameter = m_dSphereDiameter;
+  sol.m_dTrenchLength = m_dTrenchLength;
+  SetObservationPoint(sol, well);
+
+  const bool bWellLoss = sol.m_bWellLoss;
+  const bool bConstantHead = sol.m_bConstantHead;
+  const bool bPumpingOnly = sol.UsesPumpingPeriodOnly();
+  const bool bRecoveryOnly = sol.UsesRecoveryPeriodOnly();
+  const bool bResidual =
+      (m_bDrawingCurves && m_nPlotType == 12) || bRecoveryOnly || (bConstantHead && m_nPlotType == 12);
+  const bool bAgarwal = m_nPlotType == 13;
+  sol.m_bAgarwalMode = bAgarwal;
+  sol.m_bPartialPenetrationOn = m_bPartialPenetration != 0;
+  sol.m_bRecoveryMode = bResidual;
+
+  const double f = m_dRateFactor;
+  const size_t nSources = m_bMultipleWells ? m_pumpingWells.size() : std::min<size_t>(1, m_pumpingWells.size());
+  double s = 0.0;
+  for (size_t u = 0; u < nSources; ++u) {
+    const CWell& src = *m_pumpingWells[u];
+    double tt = t;
+    double d = src.DistanceTo(well);
+    if (m_nPlotType == 14 && m_bDrawingCurves) {
+      // The curve of the distance-drawdown plot runs over distance: the point
+      // at distance t from the source toward the well, at the plot's time.
+      double x = src.GetX();
+      double y = src.GetY();
+      well.PointToward(x, y, t);
+      sol.m_obs.dX = x;
+      sol.m_obs.dY = y;
+      d = t;
+      tt = m_dDistanceDrawdownTime;
+    }
+    d = std::max(d, src.GetRadius());
+    sol.SetParameters(pParams, d / rRef);
+    sol.m_dDistance = d;
+    sol.m_dRefDistance = rRef;
+    sol.SetPumpingWellEx(src.GetX(), src.GetY(), src.GetCasingRadius(), src.GetRadius(), src.GetEquipmentRadius(),
+                         src.GetPackerRadius(), src.GetScreenTop(), src.GetScreenBottom(), src.m_nPenetration,
+                         src.m_dHorizontalLength, src.m_dHorizontalDepth);
+    sol.m_nSourceIndex = static_cast<int>(u);
+
+    int k0 = 1;
+    int k1 = src.GetTestType() == kTestSlug ? 0 : src.GetRateCount();
+    if (bPumpingOnly) {
+      k1 = (bConstantHead || !sol.m_bVariableRate) ? 1 : src.m_nPumpingPeriods;
+    } else if (bAgarwal) {
+      k0 = k1 = src.m_nRecoveryIndex;
+    } else if (bResidual) {
+      k1 = bConstantHead ? 1 : src.m_nRecoveryIndex;
+    } else if (bConstantHead) {
+      k1 = 1;
+    }
+    k0 = std::max(k0, 1);  // a source without recovery has no Agarwal period
+    k1 = std::min(k1, src.GetRateCount());
+
+    const double dRefRate = LastPumpingRate(src) * f;
+    const int nPeriodOfT = bWellLoss ? src.FindRatePeriod(tt) : 0;
+    for (int k = k0; k <= k1; ++k) {
+      const double tk = src.GetRateTime(k);
+      sol.SetTimeReference(src.GetRate(k) * f, src.GetRate(k - 1) * f, dRefRate, tk, src.m_dRecoveryStart);
+      if (!bConstantHead || bAgarwal) {
+        const double dRefTime = bRecoveryOnly ? src.m_dRecoveryStart : tk;
+        if (bConstantHead || dRefTime < tt || (bAgarwal && tt > 0.0)) {
+          s += sol.EvaluateAt(tt);
+          if (bWellLoss && (k == nPeriodOfT || bAgarwal)) s += sol.NonlinearWellLoss();
+        }
+      } else {
+        sol.m_dConstantHead = src.m_dConstantHead;
+        if (m_nPlotType == 6 && m_bDrawingCurves)
+          s += sol.ScaledResponse(tt) / f;
+        else if (m_nPlotType == 12)
+          s += sol.EvaluateAt(tt);
+        else
+          s += sol.UnscaledResponse(tt) * f;
+      }
+    }
+  }
+
+  // The model gives the drawdown of a constant-thickness aquifer; map it back
+  // to the measured drawdown of a dewatering one.
+  if ((sol.m_nDefaultTransform & 0xFF) == kTransformJacob) s = CSolutionBase::JacobBackConversion(s, m_dThickness);
+  dValue = s;
+  return 1;
+}
+
+double CVeldDoc::ComputeReferenceDistance() {
+  if (m_nTestType == kTestSlug || m_pumpingWells.empty()) return 1.0;
+  const CWell& src = *m_pumpingWells.front();
+  double r = src.GetRadius();
+  if (m_pSolution) {
+    const int i = m_pSolution->m_nWellRadiusParam;
+    if (i >= 1 && i <= m_pSolution->m_nParamCount && i < m_paramValues.GetSize()) r = m_paramValues[i];
+  }
+  if (!m_observationWells.empty()) {
+    const double d = src.DistanceTo(*m_observationWells.front());
+    if (d >= r) r = d;
+  }
+  m_dRefDistance = r;
+  return r;
+}
+
+double CVeldDoc::ComputeDimensionlessFactor() const {
+  return m_dThickness * m_dThickness * m_paramValues.At(4) / (m_dRefDistance * m_dRefDistance);
+}
+
+double CVeldDoc::KinematicViscosityInDataUnits() const {
+  const double a = CorrectionLengthScale(m_strLengthUnits);
+  return a * a * CorrectionTimeScale(m_strTimeUnits) * m_dKinematicViscosity;
+}
+
+double CVeldDoc::GravityInDataUnits() const {
+  const double c = CorrectionTimeScale(m_strTimeUnits);
+  return CorrectionLengthScale(m_strLengthUnits) * c * c * m_dGravity;
+}
+
+// ---- Corrections and transforms ------------------------------------------------------------
+
+void CVeldDoc::CorrectDisplacement(double& s, double t, int nCode) {
+  const int nTransform = (nCode > 0 ? nCode : m_nTransformCode) & 0xFF;
+  switch (nTransform) {
+    case 1:
+      s = std::max(s - s * s / (2.0 * m_dThickness), kTiny);
+      break;
+    case 2:
+      s /= m_dSlugH0;
+      break;
+    case 3: {
+      const double h = m_dSlugStaticColumn;
+      const double H0 = m_dSlugH0;
+      s = s * (2.0 * h - H0) / (H0 * (2.0 * h - s));
+      break;
+    }
+    case 4:
+      if (!m_pumpingWells.empty()) s /= m_pumpingWells.front()->RateAt(t);
+      break;
+    case 6:
+      s /= t;
+      break;
+    case 7:
+      if (!m_pumpingWells.empty())
+        s -= m_paramValues.At(4) * std::pow(m_dRateFactor * m_pumpingWells.front()->RateAt(t), m_paramValues.At(5));
+      break;
+    default:
+      break;
+  }
+}
+
+void CVeldDoc::TransformTime(double& t, double& s, int nCode) {
+  if (m_pumpingWells.empty()) return;
+  const CWell& src = *m_pumpingWells.front();
+  const int nTransform = ((nCode > 0 ? nCode : m_nTransformCode) >> 8) & 0xFF;
+  switch (nTransform) {
+    case 1:
+      if (m_bVariableRate) {
+        const double Q = src.GetRate(src.FindPumpingPeriod(t));
+        if (Q != 0.0) s = LastPumpingRate(src) * s / Q;
+        t = src.VariableRateFactor(t);
+      }
+      break;
+    case 2:
+      t = src.RecoveryRateFactor(t);
+      break;
+    case 4:
+      t = t / (t - src.m_dRecoveryStart);
+      break;
+    case 8:
+      t = src.AgarwalTime(t);
+      break;
+    default:
+      break;
+  }
+}
+
+int CVeldDoc::GetTimeTransformKind() const {
+  if (m_nPlotType == 13) return 1;
+  if (m_nPlotType == 14) return 3;
+  if (m_pSolution && (m_pSolution->m_nDefaultTransform & 0xFF) == kTransformPeres) return 2;
+  return 0;
+}
+
+// ---- Curve values -----------------------------------------------------------------------
+
+int CVeldDoc::SimulateCurveValue(double t, double& dValue, const double* pParams, int nObsWell) {
+  dValue = 0.0;
+  if (!m_pSolution || nObsWell < 0 || nObsWell >= static_cast<int>(m_observationWells.size())) return 0;
+  CSolutionBase& sol = *m_pSolution;
+  const CWell& well = *m_observationWells[static_cast<size_t>(nObsWell)];
+  const std::uint32_t nCode = sol.GetCode();
+
+  if (IsCooperJacobLine(nCode) || IsTheisRecoveryLine(nCode)) {
+    if (m_pumpingWells.empty()) return 0;
+    const CWell& src = *m_pumpingWells.front();
+    const double Q = LastPumpingRate(src) * m_dRateFactor;
+    sol.m_dRate = Q;
+    if (IsTheisRecoveryLine(nCode)) {
+      dValue = std::log10(t / pParams[2]) * Q * 2.303 / (kFourPi * pParams[1]);
+      return 1;
+    }
+    double r = std::max(src.DistanceTo(well), src.GetRadius());
+    if (m_nPlotType == 14) {
+      r = t;
+      t = m_dDistanceDrawdownTime;
+    }
+    sol.m_dDistance = std::max(src.DistanceTo(*m_observationWells.front()), src.GetRadius());
+    const double T = pParams[1];
+    const double S = pParams[2];
+    const double dSlope = Q / (kFourPi * T);
+    double s = dSlope * std::log(4.0 * std::exp(-kEulerGamma) * T * std::max(t, kTiny) / (r * r * S));
+    if (sol.m_bWellLoss) s += 2.0 * dSlope * pParams[3];
+    dValue = s;
+    return 1;
+  }
+
+  double s = 0.0;
+  const int nResult = SimulateDisplacement(t, s, pParams, well);
+  if (m_nPlotType != 6 && !sol.m_bConstantHead) CorrectDisplacement(s, t, 0);
+  dValue = s;
+  return nResult;
+}
+
+int CVeldDoc::SimulateDerivative(double t, double& dValue, const double* pParams, int nObsWell, int bLogarithmic) {
+  dValue = 0.0;
+  double t1, t2;
+  if (bLogarithmic) {
+    const double x = std::log(std::max(t, kTiny));
+    double h = 0.05;
+    if (m_nDerivMethod == 3 && m_dDerivParam1 > h) h = m_dDerivParam1;
+    if (m_nDerivMethod == 4 && m_dDerivParam2 > h) h = m_dDerivParam2;
+    t1 = std::exp(x - h);
+    t2 = std::exp(x + h);
+  } else if (t > 0.0) {
+    t1 = 0.95 * t;
+    t2 = 1.05 * t;
+  } else {
+    t1 = 0.0;
+    t2 = 0.05;
+  }
+  double s1 = 0.0, s2 = 0.0;
+  if (!SimulateCurveValue(t1, s1, pParams, nObsWell)) return 0;
+  const int nResult = SimulateCurveValue(t2, s2, pParams, nObsWell);
+  if (m_nTestType == kTestSlug && m_bSlugDerivOfLog)
+    dValue = std::log(std::max(s2 / s1, kTiny)) / (t2 - t1);
+  else
+    dValue = (s2 - s1) / std::log(t2 / t1);
+  return nResult;
+}
+
+// ---- Visual matching and the valid time of the straight line ---------------------------------
+
+int CVeldDoc::MatchFromPoints(double x1, double y1, double x2, double y2, int bXLog, int bYLog) {
+  if (!m_pSolution || !m_pSolution->m_bVisualMatching) return 0;
+  CSolutionBase& sol = *m_pSolution;
+  if (!sol.m_bPlotCoordinates) {
+    if (bXLog) {
+      x1 = std::pow(10.0, x1);
+      x2 = std::pow(10.0, x2);
+    }
+    if (bYLog) {
+      y1 = std::pow(10.0, y1);
+      y2 = std::pow(10.0, y2);
+    }
+    if (m_nPlotType == 12 && !m_pumpingWells.empty()) {
+      // t/t' back to t.
+      const double tr = m_pumpingWells.front()->m_dRecoveryStart;
+      x1 = tr * (x1 + kTiny) / (x1 + kTiny - 1.0);
+      x2 = tr * (x2 + kTiny) / (x2 + kTiny - 1.0);
+    }
+  }
+  sol.m_nMatchPlotType = m_nPlotType;
+  sol.m_nMatchTypeAB = m_nTypeAB;
+  sol.m_nMatchActiveCurve = m_nActiveTypeCurve;
+  sol.m_bMatchAdjustStorage = m_bAdjustStorage != 0;
+  sol.m_dMatchRateFactor = m_dRateFactor;
+  if (!m_pumpingWells.empty() && m_nMatchObsWell >= 0 &&
+      m_nMatchObsWell < static_cast<int>(m_observationWells.size())) {
+    const CWell& src = *m_pumpingWells.front();
+    sol.m_dDistance = std::max(src.DistanceTo(*m_observationWells[static_cast<size_t>(m_nMatchObsWell)]),
+                               src.GetRadius());
+  }
+  if (m_nPlotType == 6) std::swap(y1, y2);
+  return sol.MatchFromPoints(m_paramValues.Data(), x1, y1, x2, y2);
+}
+
+double CVeldDoc::CooperJacobValidTime(int nObsWell) {
+  if (m_nTestType != kTestPumping) return 1.0;
+  const double T = m_paramValues.At(1);
+  const double S = m_paramValues.At(2);
+  double a = 0.25 / (m_dCriticalU * T);
+  const CWell* pSource = m_pumpingWells.empty() ? nullptr : m_pumpingWells.front();
+  if (pSource && nObsWell >= 0 && nObsWell < static_cast<int>(m_observationWells.size())) {
+    const double r = std::max(pSource->DistanceTo(*m_observationWells[static_cast<size_t>(nObsWell)]),
+                              pSource->GetRadius());
+    a *= r * r;
+  }
+  if (m_pSolution && IsTheisRecoveryLine(m_pSolution->GetCode()))
+    return a * m_dRecoveryStorativity + (pSource ? pSource->m_dRecoveryStart : 0.0);
+  return a * S;
+}
+
+}  // namespace veld
