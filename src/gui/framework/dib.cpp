@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <cstdlib>
 
 #include "platform/ui_services.h"
 
@@ -13,6 +14,42 @@ namespace {
 const char* const kMsgUnreadable = "Unable to load device-independent bitmap!";
 const char* const kMsgTooLarge = "DIB is too large";
 constexpr int kFileHeaderSize = 14;
+
+qint64 Le(const QByteArray& a, int nAt, int nBytes) {
+  qint64 v = 0;
+  for (int i = nBytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(a[nAt + i]);
+  return v;
+}
+
+// The bytes an uncompressed bitmap needs: headers, colour table and every row
+// padded to 4 bytes. -1 when that cannot be told from the headers (compressed
+// bitmaps, unknown header sizes); the reader then judges alone.
+qint64 NeededBytes(const QByteArray& head) {
+  if (head.size() < kFileHeaderSize + 16) return -1;
+  const qint64 nInfo = Le(head, 14, 4);
+  qint64 nWidth = 0, nHeight = 0, nBits = 0, nCompression = 0, nUsed = 0;
+  int nEntry = 4;
+  if (nInfo == 12) {
+    nWidth = Le(head, 18, 2);
+    nHeight = Le(head, 20, 2);
+    nBits = Le(head, 24, 2);
+    nEntry = 3;
+  } else if (nInfo >= 40 && head.size() >= kFileHeaderSize + 40) {
+    nWidth = static_cast<qint32>(Le(head, 18, 4));
+    nHeight = std::abs(static_cast<qint64>(static_cast<qint32>(Le(head, 22, 4))));
+    nBits = Le(head, 28, 2);
+    nCompression = Le(head, 30, 4);
+    nUsed = Le(head, 46, 4);
+  } else {
+    return -1;
+  }
+  if (nCompression != 0 && nCompression != 3) return -1;
+  if (nWidth <= 0 || nHeight <= 0 || nBits <= 0 || nBits > 32) return -1;
+  const qint64 nMasks = (nInfo == 40 && nCompression == 3) ? 12 : 0;
+  const qint64 nColours = nUsed ? nUsed : (nBits <= 8 ? (qint64(1) << nBits) : 0);
+  const qint64 nRow = (nWidth * nBits + 31) / 32 * 4;
+  return kFileHeaderSize + nInfo + nMasks + nColours * nEntry + nRow * nHeight;
+}
 
 void Report(UiServices* pUi, const char* pszText) {
   if (pUi) pUi->Message(pszText, MsgIcon::Information);
@@ -27,7 +64,7 @@ bool CDib::Load(const QString& strPath, UiServices* pUi) {
   if (!file.open(QIODevice::ReadOnly)) return false;
 
   // A bitmap file starts with its 14-byte file header and the signature "BM".
-  const QByteArray header = file.peek(kFileHeaderSize);
+  const QByteArray header = file.peek(kFileHeaderSize + 40);
   if (header.size() < kFileHeaderSize || header[0] != 'B' || header[1] != 'M') {
     Report(pUi, kMsgUnreadable);
     return false;
@@ -35,17 +72,22 @@ bool CDib::Load(const QString& strPath, UiServices* pUi) {
 
   QImageReader reader(&file, "bmp");
   reader.setDecideFormatFromContent(false);
+  // A top-down bitmap reports a negative height here; its rows are read all the same.
   const QSize size = reader.size();
-  if (!size.isValid()) {
+  const int nWidth = size.width();
+  const int nHeight = std::abs(size.height());
+  if (nWidth <= 0 || nHeight <= 0) {
     Report(pUi, kMsgUnreadable);
     return false;
   }
   // Checked before the pixels are read, so a forged header allocates nothing.
-  if (size.width() > kDibMaxExtent || size.height() > kDibMaxExtent) {
+  if (nWidth > kDibMaxExtent || nHeight > kDibMaxExtent) {
     Report(pUi, kMsgTooLarge);
     return false;
   }
-  QImage image = reader.read();
+  // The reader fills missing rows of a short file; such a file is refused instead.
+  const qint64 nNeeded = NeededBytes(header);
+  QImage image = nNeeded > file.size() ? QImage() : reader.read();
   if (image.isNull()) {
     Report(pUi, kMsgUnreadable);
     return false;
