@@ -3,6 +3,7 @@
 // the preferences, the message boxes, the help routine and the way to the view of
 // the active data-set window. The application shell builds one and hands it to every
 // page, sheet and dialog it opens; tests build one over fakes. Nothing here is global.
+// Pages, sheets and dialogs keep a reference: the environment must outlive them.
 
 #include <QString>
 #include <cstdint>
