@@ -28,4 +28,13 @@ inline constexpr double kEmptyRangeHigh = -1e30;  // maximum of a range that hol
 inline constexpr double kMinExpArg = -1021.0;        // exponent floor of the vertical-fracture kernel
 inline constexpr double kSingularPivot = 1e-13;      // LU pivot / largest element of its row: below, singular
 
+// Plot engine (gui/views/xy_plot.h)
+inline constexpr int kDeviceCoordMin = -32768;        // device coordinates are limited to 16 bits, as the
+inline constexpr int kDeviceCoordMax = 32767;         // mouse code and the metafile writers expect
+inline constexpr double kAxisLimitCap = 1e300;        // a linear axis limit beyond this is taken as this
+inline constexpr double kLogAxisFallbackDecades = 3;  // a log axis missing one positive limit spans this many decades
+inline constexpr double kTickLabelZeroRatio = 1e-12;  // a tick value this small against the axis extent is 0
+inline constexpr int kMaxAxisIntervals = 1000;        // major intervals an axis draws at most
+inline constexpr int kMaxMinorTicks = 100;            // minor subdivisions per major interval at most
+
 }  // namespace veld
