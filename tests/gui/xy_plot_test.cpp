@@ -3,8 +3,13 @@
 // axes and coordinates, and a sample log-log plot written as a PNG to look at.
 #include "gui/views/xy_plot.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <vector>
@@ -246,6 +251,79 @@ private slots:
       QVERIFY2(Dark(img, 100, 200), qPrintable(strMode));  // on 40,290 - 120,170
       QVERIFY2(Dark(img, 67, 249) || Dark(img, 67, 250) || Dark(img, 66, 250), qPrintable(strMode));
     }
+  }
+
+  // An SVG device ignores clip regions, so metafile-like output relies on computed
+  // clipping: every stroke it writes, arcs of circle symbols included, stays in the rectangle.
+  void computedClippingKeepsVectorOutputInside() {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(300, 300));
+    svg.setViewBox(QRect(0, 0, 300, 300));
+    CXYPlot plot;
+    plot.SetPlotRect(50, 50, 250, 250, 0);
+    plot.SetXAxis(0, 100, 4, 0, 1, 0, 0);
+    plot.SetYAxis(0, 100, 4, 0, 1, 0, 0);
+    QPainter dc(&svg);
+    dc.setPen(CXYPlot::MakePen(&svg, kPenSolid, 1, kBlack));
+    plot.SetClip(dc, kClipComputed);
+    for (int i = 0; i < 60; ++i) {  // a wave that leaves through the top and the bottom edge
+      const double x0 = -10 + i * 2.0, x1 = x0 + 2;
+      plot.DrawLineData(dc, x0, 50 + 80 * std::sin(x0 / 8), x1, 50 + 80 * std::sin(x1 / 8));
+    }
+    plot.DrawDashedData(dc, -20, 30, 130, 110);
+    plot.DrawLineStyled(dc, 90, -10, 110, 120, kPenDashDot, 1, kBlue);
+    for (int nCode : {kSymbolCircle, kSymbolSquareDiagonals, kSymbolDiamond, kSymbolTriangle, kSymbolPlus}) {
+      plot.DrawSymbolAtData(dc, 1, 50, nCode, kBlack, 8, 1);
+      plot.DrawSymbolAtData(dc, 99, 99, nCode, kBlack, 8, 1);
+    }
+    plot.SetClip(dc, kClipOff);
+    dc.end();
+
+    const QString strSvg = QString::fromUtf8(buffer.data());
+    static const QRegularExpression attribute(QStringLiteral("(?:points|d)=\"([^\"]*)\""));
+    static const QRegularExpression pair(QStringLiteral("(-?[0-9.]+),(-?[0-9.]+)"));
+    int nPoints = 0;
+    for (const auto& a : attribute.globalMatch(strSvg)) {
+      for (const auto& p : pair.globalMatch(a.captured(1))) {
+        const double x = p.captured(1).toDouble(), y = p.captured(2).toDouble();
+        QVERIFY2(x >= 49.99 && x <= 250.01 && y >= 49.99 && y <= 250.01, qPrintable(p.captured(0)));
+        ++nPoints;
+      }
+    }
+    QVERIFY(nPoints > 100);
+  }
+
+  // Only a printer counts as printing: there the frame has no bevel, ticks are drawn
+  // whatever the clip, and a y title that is not to rotate is stacked.
+  void printerIsRecognised() {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("plot.pdf")));
+    QImage img = Blank(10, 10);
+    QPainter onImage(&img);
+    QVERIFY(!CXYPlot::IsPrinting(onImage));
+    onImage.end();
+    {
+      QPainter dc(&printer);
+      QVERIFY(CXYPlot::IsPrinting(dc));
+      CXYPlot plot;
+      plot.SetShadow(1);
+      plot.SetPlotRect(800, 400, 3800, 3400, 0);
+      plot.SetXAxis(1, 1000, 3, 9, 1, 1, 1);
+      plot.SetYAxis(0, 5, 5, 2, 1, 0, 2);
+      plot.SetLabelOptions(0, 0);
+      const QFont font(QStringLiteral("DejaVu Sans"), 10);
+      plot.DrawFrame(dc, 1, 0);
+      plot.DrawTicks(dc, 1);
+      plot.DrawTickLabels(dc, font, kBlack, 0);
+      plot.DrawAxisTitles(dc, QStringLiteral("Time (min)"), QStringLiteral("s^2"), font, kBlack);
+      QVERIFY(plot.GetLabelsLeft() < 800);
+    }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plot.pdf"))).size() > 0);
   }
 
   void clipLineDevice_data() {
