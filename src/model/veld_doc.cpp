@@ -41,6 +41,8 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   // The user's defaults: annotations, aquifer and mound settings, units, view,
   // match, axes, fonts, colours, page, report and grid settings.
   LoadProfileDefaults();
+  // Axis records before any settings, with the grid of "GraphLines", and the titles.
+  InitAxisSettings();
 
   // What a solution wants the user to see goes through this document's UI.
   for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())

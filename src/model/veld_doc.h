@@ -53,6 +53,25 @@ enum TestType : int { kTestNone = 0, kTestPumping = 1, kTestSlug = 2, kTestConst
 inline constexpr int kViewShowValidDisplacement = 6;
 inline constexpr int kViewShowNormalizedHead = 7;
 inline constexpr int kViewShowButlerCD = 10;
+// The tenth switch: the derivative is drawn on the displacement plot.
+inline constexpr int kViewShowDerivative = 9;
+
+// One value per plot type 1..14 (element 0 unused), all starting at v.
+template <class T>
+constexpr std::array<T, kAxisPlotTypes> PlotTypeArray(T v) {
+  std::array<T, kAxisPlotTypes> a{};
+  a.fill(v);
+  return a;
+}
+
+// A range that the axis scaling keeps beside the per-plot-type records: the
+// current limits and the automatic ones computed from the data.
+struct AxisRange {
+  double dMin = 0.0;
+  double dMax = 1.0;
+  double dAutoMin = 0.0;
+  double dAutoMax = 1.0;
+};
 
 // A font as the data set keeps it. The GUI makes a QFont from it; the heights
 // are those of the fonts created for screen and printer (0 while none exists).
@@ -262,12 +281,32 @@ public:
   // formed (no solution, pumping well or observation well, or no rate).
   int ComputeWellEfficiency(double& dCoefficient, double& dEfficiency, double& dTime);
 
-  // ---- services of other parts of the document ----------------------------
-  // Records the current parameter values as the next undo snapshot.
-  void PushUndoState();
+  // ---- axis settings and titles (veld_doc_axes.cpp, veld_doc_titles.cpp) --
+  // The record of every plot type before any settings exist, the title
+  // templates and titles (the constructor's share).
+  void InitAxisSettings();
+  // Default settings of plot type t from the data ranges; t outside 1..14 does nothing.
+  void ComputeAxisDefaults(int t);
+  // Refreshes the automatic ranges of t and applies them where the automatic
+  // switches are on; defaults first when t has no settings yet.
+  void AutoScaleAxes(int t);
+  // Round the automatic ranges of t to nice numbers (linear) or decades
+  // (logarithmic); with bEqualSpan both axes take the larger span.
+  void NiceLinearRange(int t, int bEqualSpan);
+  void NiceLogRange(int t, int bEqualSpan);
+  // The recovery-time and Agarwal-time ranges (plot types 12 and 13).
+  void ComputeAgarwalRange();
+  // The t/t' range of plot type 12 and the x ranges of plot type 13.
+  void ComputeRatioRange();
   // Transform-dependent axis titles into m_xTitles/m_yTitles, and back.
   void StoreAxisTitles();
   void LoadAxisTitles();
+  // The titles of plot type t with their units, ready to draw.
+  void GetAxisTitles(int t, std::string& strX, std::string& strY);
+
+  // ---- services of other parts of the document ----------------------------
+  // Records the current parameter values as the next undo snapshot.
+  void PushUndoState();
   // Refills the parameter toolbar, or shows the current value of its parameter.
   void UpdateParameterToolbar();
   void ShowParameterValue();
@@ -479,7 +518,32 @@ public:
   int m_nActiveTypeCurve = 0;
   int m_bAdjustStorage = 1;
 
-  // 16. Axis settings (the per-plot-type ranges arrive with the axis settings).
+  // 16. Axis settings: the record of each plot type 1..14 (element 0 unused).
+  std::array<double, kAxisPlotTypes> m_xLastMin{}, m_xLastMax{}, m_yLastMin{}, m_yLastMax{};  // View>Format's
+  std::array<double, kAxisPlotTypes> m_xLinMin{}, m_xLinMax{}, m_yLinMin{}, m_yLinMax{};      // linear axis
+  std::array<double, kAxisPlotTypes> m_xLogMin{}, m_xLogMax{}, m_yLogMin{}, m_yLogMax{};      // logarithmic axis
+  std::array<double, kAxisPlotTypes> m_xAutoLinMin{}, m_xAutoLinMax{}, m_yAutoLinMin{}, m_yAutoLinMax{};
+  std::array<double, kAxisPlotTypes> m_xAutoLogMin{}, m_xAutoLogMax{}, m_yAutoLogMin{}, m_yAutoLogMax{};
+  // 1: the current range follows the automatic one.
+  std::array<int, kAxisPlotTypes> m_xAutoLin = PlotTypeArray(1), m_xAutoLog = PlotTypeArray(1);
+  std::array<int, kAxisPlotTypes> m_yAutoLin = PlotTypeArray(1), m_yAutoLog = PlotTypeArray(1);
+  // Major intervals of a linear axis; -1 until the plot type has settings.
+  std::array<int, kAxisPlotTypes> m_xIntervals = PlotTypeArray(-1), m_yIntervals = PlotTypeArray(-1);
+  // Minor ticks per interval (linear) and per decade (logarithmic).
+  std::array<int, kAxisPlotTypes> m_xMinorLin = PlotTypeArray(-1), m_xMinorLog = PlotTypeArray(-1);
+  std::array<int, kAxisPlotTypes> m_yMinorLin = PlotTypeArray(-1), m_yMinorLog = PlotTypeArray(-1);
+  std::array<int, kAxisPlotTypes> m_xLabelStep = PlotTypeArray(1), m_yLabelStep = PlotTypeArray(1);
+  // Grid lines: 0 none, 1 major, 2 major and minor ("GraphLines" of the profile).
+  std::array<int, kAxisPlotTypes> m_xGrid{}, m_yGrid{};
+  std::array<int, kAxisPlotTypes> m_plotFrame{};
+  // Special ranges: t/t' on the x axis of plot type 12 (and of 1 and 7 for the
+  // Theis recovery solutions); the y ranges of plot type 1 under displacement
+  // transforms 2 (normalized), 3 (transformed) and 5 (equivalent drawdown).
+  AxisRange m_ratioRange{1.0, 100.0, 1.0, 100.0};
+  AxisRange m_normLinRange{0.0, 1.0, 0.0, 1.0};
+  AxisRange m_normLogRange{0.001, 1.0, 0.001, 1.0};
+  AxisRange m_transLogRange{0.001, 1.0, 0.001, 1.0};
+  AxisRange m_equivLinRange{0.0, 1.0, 0.0, 1.0};
   int m_nXLabelUnits = 0;
   int m_nYLabelUnits = 0;
   std::array<std::string, kAxisPlotTypes> m_xTitles;  // 1-based by plot type
@@ -612,6 +676,10 @@ private:
   // Hands the boundaries, the image-well tolerance and the reflection limit to
   // the current solution.
   void ApplyBoundariesToSolution();
+  // Axis helpers (veld_doc_axes.cpp, veld_doc_titles.cpp).
+  void ResetSpecialRanges();
+  void ScaleDisplacementAxis(int t);
+  void InitAxisTitles();
 
   UiServices& m_ui;
   Profile& m_profile;
