@@ -304,6 +304,27 @@ public:
   // The titles of plot type t with their units, ready to draw.
   void GetAxisTitles(int t, std::string& strX, std::string& strY);
 
+  // ---- type-curve families (veld_doc_families.cpp) ------------------------
+  // Every list a copy of its built-in table (type_curve_families.h).
+  void InitFamilyLists();
+  // The built-in table that the current solution code and m_nFamilyParam
+  // choose, 1..19; 0 for none. Lists are numbered like the tables.
+  int FamilyTableNumber() const;
+  // The chosen built-in table: its length, and entry i (0-based; 0.0 beyond it
+  // or when none is chosen).
+  int GetFamilyValueCount() const;
+  double GetFamilyValue(int i) const;
+  // The chosen custom list: its length, and entry i.
+  int GetFamilyValueCountB() const;
+  double GetFamilyValueB(int i) const;
+  // Entry i of the chosen list, which grows to i + 1 entries when shorter.
+  void SetFamilyValue(int i, double x);
+  // The length of the chosen list.
+  void SetFamilyValueB(int n);
+  // Older data sets keep the active flags in record order only: copy them into
+  // the named store as the current solution maps its parameters.
+  void RestoreSolutionSelections();
+
   // ---- services of other parts of the document ----------------------------
   // Records the current parameter values as the next undo snapshot.
   void PushUndoState();
@@ -635,6 +656,8 @@ public:
   GridExtent m_gridYZ;
 
   // 22. Solution-specific work values (the numerical tables arrive with them).
+  // The custom type-curve families: list k (1..19) at index k - 1, starting
+  // as a copy of built-in table k.
   std::array<std::vector<double>, 19> m_familyLists;
   // The numerical tables, and the Quick Neuman family computed for the current
   // geometry: type A (19 x 19) and type B (19 x 25) tables in single precision,
@@ -680,6 +703,8 @@ private:
   void ResetSpecialRanges();
   void ScaleDisplacementAxis(int t);
   void InitAxisTitles();
+  // The custom family list that the current code and family parameter choose.
+  std::vector<double>* ChosenFamilyList();
 
   UiServices& m_ui;
   Profile& m_profile;
