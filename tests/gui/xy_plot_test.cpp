@@ -222,6 +222,14 @@ private slots:
       QCOMPARE(Thickness(img, 21, 100), c.nWidth);
       fontHeights.push_back(InkBox(img, QRect(15, 150, 500, 140)).height());
     }
+    // Below 20 dpi a twentieth of an inch is under one dot: dashes of one dot, not an endless walk.
+    QImage coarse = Blank(100, 20, 10);
+    QPainter dc(&coarse);
+    dc.setPen(CXYPlot::MakePen(&coarse, kPenSolid, 1, kBlack));
+    CXYPlot().DrawDashedDevice(dc, 10, 10, 20, 10);
+    dc.end();
+    QCOMPARE(Runs(coarse, 10, 10, 13), (std::vector<int>{1, 1, 1, 1}));
+
     const double dRatio = static_cast<double>(fontHeights[1]) / fontHeights[0];
     QVERIFY2(dRatio > 5.5 && dRatio < 7.0, qPrintable(QString("font ratio %1").arg(dRatio)));
   }
