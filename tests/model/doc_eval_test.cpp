@@ -447,3 +447,33 @@ TEST_F(DocObservationIndex, VisualMatchHandsPlotValuesToTheSolution) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DocConstantHead, OneResponsePerSourceScaledByTheRateFactor) {
+  CDocFixture f;
+  CLinearSolution sol(0x10010);
+  sol.SetConstantHeadDefaults();
+  f.m_doc.m_nTestType = kTestConstantHead;
+  CWell& ch = f.AddWell("CH", 0.0, 0.0, 0.25);
+  ch.SetTestType(kTestConstantHead);
+  f.SetRates(ch, {{0.0, 5.0}, {10.0, 7.0}, {20.0, 0.0}});
+  ch.m_dConstantHead = 2.0;
+  CWell& ow = f.AddWell("OW", 30.0, 40.0);
+  f.SetObs(ow, {{1.0, 0.5}, {25.0, 0.2}});
+  f.Choose(sol, {0.3, 0.05, 0.0});
+  f.m_doc.CheckErrors();
+  f.m_doc.m_dRateFactor = 3.0;
+  f.m_doc.m_nPlotType = 1;
+  // Only the first period, whatever t: (a t + c r) / (2 pi T) times f, T = 1.
+  double s = 0.0;
+  ASSERT_EQ(f.m_doc.SimulateDisplacement(15.0, s, f.Params(), ow), 1);
+  EXPECT_NEAR(s, (0.3 * 15.0 + 0.05 * 50.0) / (2.0 * std::numbers::pi) * 3.0, 1e-12);
+  EXPECT_DOUBLE_EQ(sol.m_dConstantHead, 2.0);
+  // The residual plot takes the displacement of the period itself.
+  f.m_doc.m_nPlotType = 12;
+  ASSERT_EQ(f.m_doc.SimulateDisplacement(15.0, s, f.Params(), ow), 1);
+  EXPECT_NEAR(s, 5.0 * 3.0 * (0.3 * 15.0 + 0.05 * 50.0), 1e-12);
+}
+
+}  // namespace
