@@ -25,10 +25,12 @@ constexpr const char* kMsgNoObsWells = "No. of obs. wells = 0.  Enter observatio
 constexpr const char* kMsgMaxAboveThickness =
     "WARNING:  Maximum displacement > saturated thickness.  Correct for unconfined aquifers.";
 constexpr const char* kMsgAskPartialPenetration =
-    "Your current settings for match options have partial penetration turned off.  Would you like to turn partial "
+    "Your current settings for match options have partial penetration turned off.  Would you like to turn "
+    "partial "
     "penetration on?";
 constexpr const char* kMsgAskMultipleWells =
-    "Your current settings for match options have multiple/image wells turned off.  Would you like to turn multiple "
+    "Your current settings for match options have multiple/image wells turned off.  Would you like to turn "
+    "multiple "
     "wells on?";
 constexpr const char* kMsgStreltsova = "Streltsova solution only valid for piezometers!";
 constexpr const char* kMsgGringartenRamey = "Gringarten-Ramey solution only valid for piezometers!";
@@ -45,7 +47,9 @@ constexpr const char* kMsgNoPiezometers = "Solution is valid for obs. wells only
 constexpr std::uint32_t kQuickNeuman = 0x30004;
 constexpr std::uint32_t kStreltsova = 0x30005;
 
-int Kind(const CWell& w) { return w.m_nPenetration & 0xFFFF; }
+int Kind(const CWell& w) {
+  return w.m_nPenetration & 0xFFFF;
+}
 
 bool AnswersYes(UiServices& ui, const char* pQuestion) {
   return ui.MessageBox(MessageRequest{pQuestion, {}, MsgIcon::Question, MsgButtons::YesNo}) == IDYES;
@@ -68,7 +72,9 @@ int CVeldDoc::AddError(const char* pText) {
   return 1;
 }
 
-void CVeldDoc::AddWarning(const std::string& strText) { m_errorList.push_back(strText); }
+void CVeldDoc::AddWarning(const std::string& strText) {
+  m_errorList.push_back(strText);
+}
 
 void CVeldDoc::AddObsDataError(const std::string& strText) {
   m_obsDataList.push_back(strText);
@@ -119,7 +125,8 @@ void CVeldDoc::UpdateDataSummary() {
     const bool bHeld = w.IsConstantHeadWell();
     const double sMin = bHeld ? w.m_dConstantHead : w.m_dValueMin;
     const double sMax = bHeld ? w.m_dConstantHead : w.m_dValueMax;
-    const double sMinPos = bHeld ? (w.m_dConstantHead > 0.0 ? w.m_dConstantHead : kEmptyRangeLow) : w.m_dValueMinPositive;
+    const double sMinPos =
+        bHeld ? (w.m_dConstantHead > 0.0 ? w.m_dConstantHead : kEmptyRangeLow) : w.m_dValueMinPositive;
     if (bFirst) {
       m_dTimeMin = t0;
       m_dTimeMax = t1;
@@ -245,7 +252,8 @@ void CVeldDoc::CheckPenetration() {
   m_bAllPiezometers = 1;
   for (CWell* w : m_observationWells) {
     if (m_nTestType == kTestSlug)
-      w->m_nPenetration = (w->GetScreenTop() > 0.0 || w->GetScreenLength() < m_dThickness) ? kPartialPenetration : 0;
+      w->m_nPenetration =
+          (w->GetScreenTop() > 0.0 || w->GetScreenLength() < m_dThickness) ? kPartialPenetration : 0;
     o += w->m_nPenetration > 0;
     if (w->GetRateCount() == 0 && Kind(*w) != kPiezometer) m_bAllPiezometers = 0;
   }
@@ -318,7 +326,7 @@ void CVeldDoc::CheckPumpingTest() {
   if (m_pSolution && m_pSolution->GetCode() == kQuickNeuman) DeselectSolution();
   if (m_pSolution && !m_bAllPiezometers) {
     const std::uint32_t nCode = m_pSolution->GetCode();
-    const char* pText = nCode == kStreltsova                      ? kMsgStreltsova
+    const char* pText = nCode == kStreltsova                     ? kMsgStreltsova
                         : (nCode == 0x40004 || nCode == 0x40011) ? kMsgGringartenRamey
                                                                  : nullptr;
     if (pText) {

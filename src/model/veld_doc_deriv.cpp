@@ -104,8 +104,8 @@ private:
       ws.push_back(1.0);
     }
     double dIntercept = 0.0;
-    return CRegress().FitLine(xs.data(), ys.data(), ws.data(), static_cast<int>(window.size()), dSlope, dIntercept,
-                              false, false) == 1;
+    return CRegress().FitLine(xs.data(), ys.data(), ws.data(), static_cast<int>(window.size()), dSlope,
+                              dIntercept, false, false) == 1;
   }
 
   bool Windowed(int j, double& d) {
@@ -118,19 +118,22 @@ private:
     if (m_nRight >= j) {
       std::vector<int> right{j};
       int nLastLater = j;
-      for (int p = j + 1; p <= Last() && !Complete(static_cast<int>(right.size()), j, right.back(), true); ++p) {
+      for (int p = j + 1; p <= Last() && !Complete(static_cast<int>(right.size()), j, right.back(), true);
+           ++p) {
         right.push_back(p);
         nLastLater = p;
       }
       m_nRight = nLastLater;
-      const bool bIncomplete = m_nMethod == kSmoothing ? static_cast<int>(right.size()) <= m_nWindow
-                                                       : X(nLastLater) - X(j) < m_dL;
+      const bool bIncomplete =
+          m_nMethod == kSmoothing ? static_cast<int>(right.size()) <= m_nWindow : X(nLastLater) - X(j) < m_dL;
       if (bIncomplete) {
         // Too close to the end: fill the window with earlier points.
         for (int q = j - 1; q >= 0; --q) {
           right.push_back(q);
           m_nRight = q;
-          if (m_nMethod == kSmoothing ? static_cast<int>(right.size()) > m_nWindow : X(nLastLater) - X(q) > m_dL) break;
+          if (m_nMethod == kSmoothing ? static_cast<int>(right.size()) > m_nWindow
+                                      : X(nLastLater) - X(q) > m_dL)
+            break;
         }
       }
       m_bRightFit = Fit(right, m_dSlopeR);
@@ -145,14 +148,14 @@ private:
 
   std::vector<DerivPoint> m_pts;
   int m_nMethod;
-  int m_nWindow;  // m of the smoothing method
-  double m_dL;    // minimum distance in ln t
-  int m_nLeft = 0;   // Bourdet: the left point of the previous point
-  int m_nRight = 1;  // right scan position
+  int m_nWindow;                    // m of the smoothing method
+  double m_dL;                      // minimum distance in ln t
+  int m_nLeft = 0;                  // Bourdet: the left point of the previous point
+  int m_nRight = 1;                 // right scan position
   double m_dxR = 0.0, m_dyR = 0.0;  // last right difference
   double m_dSlopeR = 0.0;           // last right fit
   bool m_bRightFit = false;
-  int m_nLastLater = 0;             // last later point of the right fit
+  int m_nLastLater = 0;  // last later point of the right fit
 };
 
 }  // namespace
@@ -167,8 +170,8 @@ void CVeldDoc::ComputeObservedDerivatives() {
 
   const int nKind = GetTimeTransformKind();
   const bool bDeconvolution = (m_nTransformCode & 0xFF) == kTransformPeres;
-  const bool bPumpingOnly =
-      (m_pSolution && m_pSolution->UsesPumpingPeriodOnly()) || (m_nPlotType == 1 && m_nTestType == kTestConstantHead);
+  const bool bPumpingOnly = (m_pSolution && m_pSolution->UsesPumpingPeriodOnly()) ||
+                            (m_nPlotType == 1 && m_nTestType == kTestConstantHead);
   const bool bRecoveryOnly = (m_pSolution && m_pSolution->UsesRecoveryPeriodOnly()) || m_nPlotType == 13;
   int nCode = m_nTransformCode;
   if (m_nPlotType == 13 && ((nCode >> 8) & 0xFF) == 0) nCode = 0x800;
@@ -189,12 +192,14 @@ void CVeldDoc::ComputeObservedDerivatives() {
     well.SetDerivative(0, 0.0);
     int nLast = well.GetPointCount();
     if (bPumpingOnly)
-      nLast = well.IsConstantHeadWell() ? std::min(well.m_nPumpingPeriods, well.GetRateCount()) : well.m_nPumpingObsCount;
+      nLast = well.IsConstantHeadWell() ? std::min(well.m_nPumpingPeriods, well.GetRateCount())
+                                        : well.m_nPumpingObsCount;
 
     std::vector<DerivPoint> pts;
     for (int k = 1; k <= nLast; ++k) {
       double t = well.GetObsTime(k);
-      if (pSource && ((bPumpingOnly && !pSource->IsPumpingAt(t)) || (bRecoveryOnly && !pSource->IsRecoveryAt(t))))
+      if (pSource &&
+          ((bPumpingOnly && !pSource->IsPumpingAt(t)) || (bRecoveryOnly && !pSource->IsRecoveryAt(t))))
         continue;
       double s = well.GetValue(k, nKind);
       CorrectDisplacement(s, t, nCode);

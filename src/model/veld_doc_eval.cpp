@@ -21,8 +21,12 @@ namespace {
 constexpr double kFourPi = 12.566370614359172;
 constexpr double kEulerGamma = 0.5772156649015329;
 
-bool IsCooperJacobLine(std::uint32_t nCode) { return nCode == 0x10002 || nCode == 0x10021 || nCode == 0x30002; }
-bool IsTheisRecoveryLine(std::uint32_t nCode) { return nCode == 0x10004 || nCode == 0x3000a; }
+bool IsCooperJacobLine(std::uint32_t nCode) {
+  return nCode == 0x10002 || nCode == 0x10021 || nCode == 0x30002;
+}
+bool IsTheisRecoveryLine(std::uint32_t nCode) {
+  return nCode == 0x10004 || nCode == 0x3000a;
+}
 
 // Rate of the last period before recovery (the reference rate of a source).
 double LastPumpingRate(const CWell& well) {
@@ -43,7 +47,8 @@ void SetObservationPoint(CSolutionBase& sol, const CWell& w) {
 CWell* CVeldDoc::LocateObservation(int nIndex, int& nPoint) const {
   nPoint = 0;
   if (nIndex < 1) return nullptr;
-  const size_t nWells = m_bFirstObsWellOnly ? std::min<size_t>(1, m_observationWells.size()) : m_observationWells.size();
+  const size_t nWells =
+      m_bFirstObsWellOnly ? std::min<size_t>(1, m_observationWells.size()) : m_observationWells.size();
   int nTotal = 0;
   for (size_t i = 0; i < nWells; ++i) {
     CWell* pWell = m_observationWells[i];
@@ -60,7 +65,8 @@ CWell* CVeldDoc::LocateObservation(int nIndex, int& nPoint) const {
 namespace {
 // On the distance-drawdown plot global index i is observation well i.
 CWell* DistanceDrawdownWell(const std::vector<CWell*>& wells, int bFirstOnly, int nIndex) {
-  const int nWells = bFirstOnly ? std::min(1, static_cast<int>(wells.size())) : static_cast<int>(wells.size());
+  const int nWells =
+      bFirstOnly ? std::min(1, static_cast<int>(wells.size())) : static_cast<int>(wells.size());
   return nIndex >= 1 && nIndex <= nWells ? wells[static_cast<size_t>(nIndex - 1)] : nullptr;
 }
 }  // namespace
@@ -95,7 +101,8 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
       w = 0.0;
   }
   // Points outside the pumped aquifer carry a layer code in the high half.
-  if (m_pSolution && !m_pSolution->m_bSecondAquiferWells && (static_cast<unsigned>(pWell->m_nPenetration) >> 16) != 0)
+  if (m_pSolution && !m_pSolution->m_bSecondAquiferWells &&
+      (static_cast<unsigned>(pWell->m_nPenetration) >> 16) != 0)
     w = 0.0;
   dValue = s;
   dWeight = w;
@@ -114,7 +121,8 @@ int CVeldDoc::SimulateObservation(double& dValue, const double* pParams, int nIn
     pWell = LocateObservation(nIndex, k);
     if (pWell) {
       t = pWell->GetObsTime(k);
-      if (m_nPlotType == 13 || (m_pSolution && m_pSolution->m_bConstantHead && m_pSolution->UsesRecoveryPeriodOnly())) {
+      if (m_nPlotType == 13 ||
+          (m_pSolution && m_pSolution->m_bConstantHead && m_pSolution->UsesRecoveryPeriodOnly())) {
         double s = 0.0;
         TransformTime(t, s, 0x800);
       }
@@ -154,9 +162,9 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
     sol.m_dTransducerDepth = test.m_dTransducerDepth;
     // The document's correction switches: casing correction on, its method, friction loss.
     sol.SetVerticalOptions(m_dSlugDepth, m_slugCorrections[1], m_slugCorrections[0] != 0);
-    sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(), test.GetEquipmentRadius(),
-                       test.GetPackerRadius(), test.GetScreenTop(), test.GetScreenBottom(),
-                       test.GetScreenLength() < m_dThickness ? 1 : 0);
+    sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(),
+                       test.GetEquipmentRadius(), test.GetPackerRadius(), test.GetScreenTop(),
+                       test.GetScreenBottom(), test.GetScreenLength() < m_dThickness ? 1 : 0);
     SetObservationPoint(sol, well);
     sol.m_dSkinRadius = m_dSlugSkinRadius;
     sol.m_bPartialPenetrationOn = true;
@@ -184,7 +192,8 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
   sol.m_bRecoveryMode = bResidual;
 
   const double f = m_dRateFactor;
-  const size_t nSources = m_bMultipleWells ? m_pumpingWells.size() : std::min<size_t>(1, m_pumpingWells.size());
+  const size_t nSources =
+      m_bMultipleWells ? m_pumpingWells.size() : std::min<size_t>(1, m_pumpingWells.size());
   double s = 0.0;
   for (size_t u = 0; u < nSources; ++u) {
     const CWell& src = *m_pumpingWells[u];
@@ -205,9 +214,10 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
     sol.SetParameters(pParams, d / rRef);
     sol.m_dDistance = d;
     sol.m_dRefDistance = rRef;
-    sol.SetPumpingWellEx(src.GetX(), src.GetY(), src.GetCasingRadius(), src.GetRadius(), src.GetEquipmentRadius(),
-                         src.GetPackerRadius(), src.GetScreenTop(), src.GetScreenBottom(), src.m_nPenetration,
-                         src.m_dHorizontalLength, src.m_dHorizontalDepth);
+    sol.SetPumpingWellEx(src.GetX(), src.GetY(), src.GetCasingRadius(), src.GetRadius(),
+                         src.GetEquipmentRadius(), src.GetPackerRadius(), src.GetScreenTop(),
+                         src.GetScreenBottom(), src.m_nPenetration, src.m_dHorizontalLength,
+                         src.m_dHorizontalDepth);
     sol.m_nSourceIndex = static_cast<int>(u);
 
     int k0 = 1;
@@ -249,7 +259,8 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
 
   // The model gives the drawdown of a constant-thickness aquifer; map it back
   // to the measured drawdown of a dewatering one.
-  if ((sol.m_nDefaultTransform & 0xFF) == kTransformJacob) s = CSolutionBase::JacobBackConversion(s, m_dThickness);
+  if ((sol.m_nDefaultTransform & 0xFF) == kTransformJacob)
+    s = CSolutionBase::JacobBackConversion(s, m_dThickness);
   dValue = s;
   return 1;
 }
@@ -309,7 +320,8 @@ void CVeldDoc::CorrectDisplacement(double& s, double t, int nCode) {
       break;
     case 7:
       if (!m_pumpingWells.empty())
-        s -= m_paramValues.At(4) * std::pow(m_dRateFactor * m_pumpingWells.front()->RateAt(t), m_paramValues.At(5));
+        s -= m_paramValues.At(4) *
+             std::pow(m_dRateFactor * m_pumpingWells.front()->RateAt(t), m_paramValues.At(5));
       break;
     default:
       break;
@@ -389,7 +401,8 @@ int CVeldDoc::SimulateCurveValue(double t, double& dValue, const double* pParams
   return nResult;
 }
 
-int CVeldDoc::SimulateDerivative(double t, double& dValue, const double* pParams, int nObsWell, int bLogarithmic) {
+int CVeldDoc::SimulateDerivative(double t, double& dValue, const double* pParams, int nObsWell,
+                                 int bLogarithmic) {
   dValue = 0.0;
   double t1, t2;
   if (bLogarithmic) {
@@ -445,8 +458,8 @@ int CVeldDoc::MatchFromPoints(double x1, double y1, double x2, double y2, int bX
   if (!m_pumpingWells.empty() && m_nMatchObsWell >= 0 &&
       m_nMatchObsWell < static_cast<int>(m_observationWells.size())) {
     const CWell& src = *m_pumpingWells.front();
-    sol.m_dDistance = std::max(src.DistanceTo(*m_observationWells[static_cast<size_t>(m_nMatchObsWell)]),
-                               src.GetRadius());
+    sol.m_dDistance =
+        std::max(src.DistanceTo(*m_observationWells[static_cast<size_t>(m_nMatchObsWell)]), src.GetRadius());
   }
   if (m_nPlotType == 6) std::swap(y1, y2);
   return sol.MatchFromPoints(m_paramValues.Data(), x1, y1, x2, y2);

@@ -18,16 +18,18 @@ namespace veld {
 
 namespace {
 
-constexpr const char* kMsgNoPumpingPeriods = "Data set contains no pumping periods!\nUnable to compute initial guesses!";
+constexpr const char* kMsgNoPumpingPeriods =
+    "Data set contains no pumping periods!\nUnable to compute initial guesses!";
 constexpr const char* kMsgFewBeforeRecovery =
     "Insufficient data prior to first recovery period!\nUnable to compute initial guesses!";
-constexpr const char* kMsgNoRecovery = "Data set contains no recovery periods!\nUnable to compute initial guesses!";
+constexpr const char* kMsgNoRecovery =
+    "Data set contains no recovery periods!\nUnable to compute initial guesses!";
 constexpr const char* kMsgFewInRecovery =
     "Insufficient data during first recovery period!\nUnable to compute initial guesses!";
 constexpr const char* kMsgInsufficient = "Insufficient data!\nUnable to compute initial guesses!";
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kBoundLow = 0.01;   // search bounds of a guess: 0.01 and 100 times its value
+constexpr double kBoundLow = 0.01;  // search bounds of a guess: 0.01 and 100 times its value
 constexpr double kBoundHigh = 100.0;
 constexpr double kInertialStorativity = 0.0001;
 constexpr double kGravityInMetres = 9.81;
@@ -116,10 +118,9 @@ int CVeldDoc::CooperJacobFit(int nMode, double& dT, double& dS) {
   const bool bRecovery = nMode == 1;
   if (!bRecovery && (!pSource || pSource->GetRateCount() < 1)) return fail(kMsgNoPumpingPeriods);
   if (!bRecovery) {
-    const int nBefore = !pObs ? 0
-                        : pObs->IsConstantHeadWell()
-                            ? std::min(pObs->m_nPumpingPeriods, pObs->GetRateCount())
-                            : pObs->m_nPumpingObsCount;
+    const int nBefore = !pObs                        ? 0
+                        : pObs->IsConstantHeadWell() ? std::min(pObs->m_nPumpingPeriods, pObs->GetRateCount())
+                                                     : pObs->m_nPumpingObsCount;
     if (nBefore <= 1) return fail(kMsgFewBeforeRecovery);
   } else {
     if (!pSource || !pSource->HasRecovery()) return fail(kMsgNoRecovery);
@@ -309,13 +310,14 @@ double CVeldDoc::ComputeShapeFactor() {
     };
     double f;
     if (b > H) {
-      const double A = poly({-0.08266, 1.129939, -6.08262, 16.151415, -21.619042, 13.001818, -0.659559, -2.138999,
-                             2.199771});
-      const double Bc = poly({0.034415, -0.426776, 2.052955, -4.803751, 5.474552, -2.067378, -1.066726, 1.014026,
-                              0.051496});
+      const double A = poly(
+          {-0.08266, 1.129939, -6.08262, 16.151415, -21.619042, 13.001818, -0.659559, -2.138999, 2.199771});
+      const double Bc = poly(
+          {0.034415, -0.426776, 2.052955, -4.803751, 5.474552, -2.067378, -1.066726, 1.014026, 0.051496});
       f = A + Bc * std::min(std::log((b - H) / rw), static_cast<double>(kMaxLogSpan));
     } else {
-      f = poly({-0.053952, 0.965855, -6.569694, 21.820118, -37.596775, 33.183849, -12.82476, 1.746488, 0.611386});
+      f = poly(
+          {-0.053952, 0.965855, -6.569694, 21.820118, -37.596775, 33.183849, -12.82476, 1.746488, 0.611386});
     }
     return 1.0 / (1.1 / std::log(H / rw) + f / (L / rw));
   }
@@ -334,9 +336,9 @@ double CVeldDoc::EffectiveCasingRadiusAt(double h) {
   sol.m_dH0 = test.m_dInitialDisplacement;
   sol.m_dH0Corrected = test.m_dExpectedInitialDisplacement;
   sol.SetVerticalOptions(m_dSlugDepth, m_slugCorrections[1], m_slugCorrections[0] != 0);
-  sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(), test.GetEquipmentRadius(),
-                     test.GetPackerRadius(), test.GetScreenTop(), test.GetScreenBottom(),
-                     test.GetScreenLength() < m_dThickness ? 1 : 0);
+  sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(),
+                     test.GetEquipmentRadius(), test.GetPackerRadius(), test.GetScreenTop(),
+                     test.GetScreenBottom(), test.GetScreenLength() < m_dThickness ? 1 : 0);
   sol.m_dSlugWorking = h;
   return sol.TestWellCasingRadius();
 }
@@ -349,7 +351,9 @@ namespace {
 class CSingleRateScope {
 public:
   CSingleRateScope(CWell& well, double Q)
-      : m_well(well), m_nRateCount(well.m_nRateCount), m_nPumpingPeriods(well.m_nPumpingPeriods),
+      : m_well(well),
+        m_nRateCount(well.m_nRateCount),
+        m_nPumpingPeriods(well.m_nPumpingPeriods),
         m_dFirstRate(well.m_dRates[1]) {
     well.m_nRateCount = 1;
     well.m_nPumpingPeriods = 1;

@@ -19,13 +19,15 @@ constexpr double kFamilyTolerance = 1e-9;
 // tabulation's storativity ratio.
 constexpr float kTypeBScale = 999999999.9999999f;
 
-int RoundPercent(double dRatio) { return static_cast<int>(0.5 + 100.0 * dRatio); }
+int RoundPercent(double dRatio) {
+  return static_cast<int>(0.5 + 100.0 * dRatio);
+}
 
 // The status-bar text of one family row: "Calculating type A curve 3 of 19 (β=0.01)".
 std::string FamilyProgressText(char cType, int i, double dBeta) {
   char buf[96];
-  std::snprintf(buf, sizeof buf, "Calculating type %c curve %d of %d (\xCE\xB2=%.3G)", cType, i, kQuickNeumanFamilies,
-                dBeta);
+  std::snprintf(buf, sizeof buf, "Calculating type %c curve %d of %d (\xCE\xB2=%.3G)", cType, i,
+                kQuickNeumanFamilies, dBeta);
   return buf;
 }
 
@@ -35,7 +37,8 @@ namespace {
 // The five rounded percentages that describe the screen geometry of the first
 // pumping and observation well; false when the test has no such pair.
 bool GeometryPercentages(const CVeldDoc& doc, std::array<int, 5>& now) {
-  if (doc.m_nTestType != kTestPumping || doc.m_pumpingWells.empty() || doc.m_observationWells.empty()) return false;
+  if (doc.m_nTestType != kTestPumping || doc.m_pumpingWells.empty() || doc.m_observationWells.empty())
+    return false;
   const double b = doc.m_dThickness;
   const CWell& src = *doc.m_pumpingWells.front();
   const CWell& obs = *doc.m_observationWells.front();
@@ -91,12 +94,13 @@ int CVeldDoc::ComputeTypeCurveFamily() {
     const double dBeta = static_cast<float>(kQuickNeumanBeta[static_cast<size_t>(i)]);
     auto loadGeometry = [&] {
       sol.m_dThickness = m_dThickness;
-      sol.SetObservationWell(obs.GetX(), obs.GetY(), obs.GetCasingRadius(), obs.GetRadius(), obs.GetEquipmentRadius(),
-                             obs.GetPackerRadius(), obs.GetScreenTop(), obs.GetScreenBottom(), obs.m_dPiezometerDepth,
-                             obs.m_nPenetration);
-      sol.SetPumpingWellEx(src.GetX(), src.GetY(), src.GetCasingRadius(), src.GetRadius(), src.GetEquipmentRadius(),
-                           src.GetPackerRadius(), src.GetScreenTop(), src.GetScreenBottom(), src.m_nPenetration,
-                           src.m_dHorizontalLength, src.m_dHorizontalDepth);
+      sol.SetObservationWell(obs.GetX(), obs.GetY(), obs.GetCasingRadius(), obs.GetRadius(),
+                             obs.GetEquipmentRadius(), obs.GetPackerRadius(), obs.GetScreenTop(),
+                             obs.GetScreenBottom(), obs.m_dPiezometerDepth, obs.m_nPenetration);
+      sol.SetPumpingWellEx(src.GetX(), src.GetY(), src.GetCasingRadius(), src.GetRadius(),
+                           src.GetEquipmentRadius(), src.GetPackerRadius(), src.GetScreenTop(),
+                           src.GetScreenBottom(), src.m_nPenetration, src.m_dHorizontalLength,
+                           src.m_dHorizontalDepth);
     };
     m_ui.SetStatusText(FamilyProgressText('A', i + 1, dBeta));
     loadGeometry();

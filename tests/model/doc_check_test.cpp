@@ -20,8 +20,8 @@ using Strings = std::vector<std::string>;
 struct FaultyDataSet {
   const char* pName;
   std::function<void(CDocFixture&)> build;
-  Strings errors;    // the check list: errors and warnings in the order found
-  Strings obsData;   // the observation-data list
+  Strings errors;   // the check list: errors and warnings in the order found
+  Strings obsData;  // the observation-data list
   int bDataValid;
   int bObsDataValid;
 };
@@ -40,13 +40,17 @@ const FaultyDataSet kFaultyDataSets[] = {
      0,
      0},
     {"pumping test without observation wells",
-     [](CDocFixture& f) { f.SetRates(f.AddWell("PW", 0, 0), {{0.0, 5.0}}); },
+     [](CDocFixture& f) {
+       f.SetRates(f.AddWell("PW", 0, 0), {{0.0, 5.0}});
+     },
      {},
      {"No. of obs. wells = 0.  Enter observation data.", "Number of observations < 2."},
      1,
      0},
     {"no pumping wells and no drawdown",
-     [](CDocFixture& f) { f.SetObs(f.AddWell("OW", 0, 0), {{1.0, -0.5}, {2.0, 0.0}}); },
+     [](CDocFixture& f) {
+       f.SetObs(f.AddWell("OW", 0, 0), {{1.0, -0.5}, {2.0, 0.0}});
+     },
      {"Maximum drawdown in observation data <= 0.0.", "No. of pumping wells = 0.  Enter pumping rates."},
      {},
      0,
@@ -111,8 +115,8 @@ const FaultyDataSet kFaultyDataSets[] = {
      },
      {"WARNING:  Maximum displacement > initial displacement.",
       "WARNING:  Initial displacement > saturated thickness.", "Screen length = corrected well radius.",
-      "Static water column height = corrected well radius.", "Outer radius of well skin < effective well radius.",
-      "Casing radius <= equipment radius."},
+      "Static water column height = corrected well radius.",
+      "Outer radius of well skin < effective well radius.", "Casing radius <= equipment radius."},
      {},
      0,
      0},
@@ -190,12 +194,14 @@ TEST_F(DocCheck, AsksToSwitchOnPartialPenetrationAndMultipleWells) {
   m_ui.QueueAnswer(IDNO);
   m_doc.CheckErrors();
   ASSERT_EQ(m_ui.Messages().size(), 2u);
-  EXPECT_EQ(m_ui.Messages()[0].strText,
-            "Your current settings for match options have partial penetration turned off.  Would you like to turn "
-            "partial penetration on?");
-  EXPECT_EQ(m_ui.Messages()[1].strText,
-            "Your current settings for match options have multiple/image wells turned off.  Would you like to turn "
-            "multiple wells on?");
+  EXPECT_EQ(
+      m_ui.Messages()[0].strText,
+      "Your current settings for match options have partial penetration turned off.  Would you like to turn "
+      "partial penetration on?");
+  EXPECT_EQ(
+      m_ui.Messages()[1].strText,
+      "Your current settings for match options have multiple/image wells turned off.  Would you like to turn "
+      "multiple wells on?");
   for (const MessageRequest& rq : m_ui.Messages()) {
     EXPECT_EQ(rq.GetIcon(), MsgIcon::Question);
     EXPECT_EQ(rq.nButtons, MsgButtons::YesNo);
@@ -257,8 +263,9 @@ TEST_F(DocCheck, LowResourcesAreAnnounced) {
   m_doc.CheckErrors();
   EXPECT_EQ(m_doc.m_bLowResources, 1);
   ASSERT_FALSE(m_ui.Messages().empty());
-  EXPECT_EQ(m_ui.Messages()[0].strText,
-            "Low system resources.  Save your work and close program.  Free resources before restarting program.");
+  EXPECT_EQ(
+      m_ui.Messages()[0].strText,
+      "Low system resources.  Save your work and close program.  Free resources before restarting program.");
   EXPECT_EQ(m_ui.Messages()[0].GetIcon(), MsgIcon::Stop);
   m_doc.m_wells[0]->m_bOutOfMemory = 0;
   m_ui.Clear();

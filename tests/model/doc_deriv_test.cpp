@@ -41,7 +41,7 @@ TEST_F(DocDerivatives, EveryMethodGivesTheSlopeOfALineInLogTime) {
   struct Case {
     int nMethod, nSmoothing;
     double dSpane, dBourdet;
-  } cases[] = {{1, 1, 0.2, 0.2}, {2, 1, 0.2, 0.2}, {2, 3, 0.2, 0.2}, {3, 1, 0.2, 0.2},
+  } cases[] = {{1, 1, 0.2, 0.2},  {2, 1, 0.2, 0.2}, {2, 3, 0.2, 0.2},  {3, 1, 0.2, 0.2},
                {3, 1, 0.75, 0.2}, {4, 1, 0.2, 0.2}, {4, 1, 0.2, 0.75}, {4, 1, 0.2, 5.0}};
   // Unevenly spaced times: x = ln t grows by 0.05, 0.1, 0.15, ...
   SetRates(AddWell("PW", 0.0, 0.0), {{0.0, 1.0}});

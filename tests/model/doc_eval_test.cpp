@@ -58,7 +58,9 @@ protected:
   }
   double Simulate(double t, int nObsWell = 0) {
     double s = -1.0;
-    EXPECT_EQ(m_doc.SimulateDisplacement(t, s, Params(), *m_doc.m_observationWells[static_cast<size_t>(nObsWell)]), 1);
+    EXPECT_EQ(
+        m_doc.SimulateDisplacement(t, s, Params(), *m_doc.m_observationWells[static_cast<size_t>(nObsWell)]),
+        1);
     return s;
   }
 
@@ -83,7 +85,8 @@ TEST_F(DocEvaluation, SuperposesEveryWellAndRatePeriod) {
 TEST_F(DocEvaluation, WithoutTheMultipleWellsOptionOnlyTheFirstWellPumps) {
   m_doc.m_bMultipleWells = 0;
   const std::vector<Source> first{m_sources[0]};
-  for (double t : {7.5, 17.0, 30.0}) EXPECT_NEAR(Simulate(t), HandSum(first, 3.0, 4.0, t, 0.3, 0.05, 2.0), 1e-9);
+  for (double t : {7.5, 17.0, 30.0})
+    EXPECT_NEAR(Simulate(t), HandSum(first, 3.0, 4.0, t, 0.3, 0.05, 2.0), 1e-9);
 }
 
 TEST_F(DocEvaluation, ResidualModeStopsAtTheRecoveryPeriod) {
@@ -416,7 +419,8 @@ TEST_F(DocObservationIndex, CooperJacobLinesInClosedForm) {
   const double Q = 30.0;
   const double base = Q / (4 * std::numbers::pi * 50.0);
   EXPECT_NEAR(s, base * std::log(2.2458 * 50.0 * 100.0 / (400.0 * 1e-4)) + 2 * base * 2.0, 1e-3 * base);
-  EXPECT_NEAR(s, base * std::log(4 * std::exp(-0.5772156649015329) * 50.0 * 100.0 / (400.0 * 1e-4)) + 4 * base,
+  EXPECT_NEAR(s,
+              base * std::log(4 * std::exp(-0.5772156649015329) * 50.0 * 100.0 / (400.0 * 1e-4)) + 4 * base,
               1e-12);
   // Theis recovery line: log10(t / (S/S')) Q 2.303 / (4 pi T).
   CLinearSolution rec(0x10004);

@@ -20,7 +20,8 @@ constexpr double kPi = std::numbers::pi;
 
 // Cooper and Jacob (1946) with superposition in time: the drawdown per rate step
 // is 2.303 dQ / (4 pi T) log10(2.25 T (t - t_k) / (r^2 S)).
-double CooperJacob(const std::vector<std::pair<double, double>>& periods, double T, double S, double r, double t) {
+double CooperJacob(const std::vector<std::pair<double, double>>& periods, double T, double S, double r,
+                   double t) {
   double s = 0.0;
   double qPrev = 0.0;
   for (const auto& [tk, Q] : periods) {
@@ -119,12 +120,17 @@ TEST_F(DocGuess, LackOfDataIsReportedOnceAndGivesMinusTwo) {
     int nMode;
     const char* pText;
   } cases[] = {
-      {{}, {{1.0, 0.1}, {2.0, 0.2}}, 0, "Data set contains no pumping periods!\nUnable to compute initial guesses!"},
+      {{},
+       {{1.0, 0.1}, {2.0, 0.2}},
+       0,
+       "Data set contains no pumping periods!\nUnable to compute initial guesses!"},
       {{{0.0, 5.0}, {10.0, 0.0}},
        {{5.0, 0.1}, {12.0, 0.2}, {20.0, 0.1}},
        0,
        "Insufficient data prior to first recovery period!\nUnable to compute initial guesses!"},
-      {{{0.0, 5.0}}, {{1.0, 0.1}, {2.0, 0.2}}, 1,
+      {{{0.0, 5.0}},
+       {{1.0, 0.1}, {2.0, 0.2}},
+       1,
        "Data set contains no recovery periods!\nUnable to compute initial guesses!"},
       {{{0.0, 5.0}, {10.0, 0.0}},
        {{5.0, 0.1}, {8.0, 0.2}, {20.0, 0.1}},
@@ -300,7 +306,7 @@ TEST(DocShapeFactor, BouwerRiceAgainstPublishedCoefficients) {
     double L, rw, H, b, dOurs, dVanRooy;
   } cases[] = {
       {1, 0.1, 5, 20, 1.6587138, 1.64615191109310},
-      {1, 0.1, 5, 5, 2.4423845, 2.50160109449599},      // screen reaching the base: C
+      {1, 0.1, 5, 5, 2.4423845, 2.50160109449599},       // screen reaching the base: C
       {3, 0.05, 10, 1000, 3.1463619, 3.15818614462115},  // ln((b - H)/rw) beyond 6
       {10, 0.05, 10, 10, 4.1299013, 4.14107807561912},
       {10, 0.34375, 17.92, 18.92, 2.6619248, 2.65939667588085},
@@ -344,10 +350,13 @@ TEST(DocShapeFactor, HvorslevAgainstThePublishedShapeFactor) {
   // the whole aquifer (../shared/reference/values.md, hvorslev_F).
   struct Case {
     double L, R, F;
-  } cases[] = {{1, 0.05, 1.70298921759946}, {1, 0.1, 2.09563645243765}, {5, 0.05, 5.92938779113371},
+  } cases[] = {{1, 0.05, 1.70298921759946},
+               {1, 0.1, 2.09563645243765},
+               {5, 0.05, 5.92938779113371},
                {10, 0.025, 9.39947463591448}};
   for (const Case& c : cases)
-    EXPECT_NEAR(ShapeFactorOf(0x10300, c.L, c.R, c.L, c.L), 2.0 * kPi * c.L / c.F, 1e-12) << c.L << " " << c.R;
+    EXPECT_NEAR(ShapeFactorOf(0x10300, c.L, c.R, c.L, c.L), 2.0 * kPi * c.L / c.F, 1e-12)
+        << c.L << " " << c.R;
   // A screen inside the aquifer counts half its length.
   EXPECT_NEAR(ShapeFactorOf(0x10300, 4, 0.1, 6, 10), std::asinh(20.0), 1e-12);
 }

@@ -19,7 +19,9 @@ struct TheisSource {
   std::vector<std::pair<double, double>> periods;
 };
 
-double E1(double u) { return -std::expint(-u); }
+double E1(double u) {
+  return -std::expint(-u);
+}
 
 class DocTheisSuperposition : public ::testing::Test, public CDocFixture {
 protected:
@@ -55,7 +57,8 @@ protected:
       for (const auto& [tk, Q] : src.periods) {
         if (tk < t) {
           const double dQ = Q - qPrev;
-          const double term = dQ / (4.0 * std::numbers::pi * m_dT) * E1(r * r * m_dS / (4.0 * m_dT * (t - tk)));
+          const double term =
+              dQ / (4.0 * std::numbers::pi * m_dT) * E1(r * r * m_dS / (4.0 * m_dT * (t - tk)));
           s += term;
           dTol += std::fabs(dQ) / (4.0 * std::numbers::pi * m_dT) * 3e-7 + 4e-8 * std::fabs(term);
         }
