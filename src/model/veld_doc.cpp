@@ -44,6 +44,7 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   // Axis records before any settings, with the grid of "GraphLines", and the titles.
   InitAxisSettings();
   InitFamilyLists();
+  InitUndoHistory();
 
   // What a solution wants the user to see goes through this document's UI.
   for (const std::unique_ptr<CSolutionBase>& p : m_solutions.Objects())

@@ -22,6 +22,7 @@
 #include "model/global_settings.h"
 #include "model/series.h"
 #include "model/solution_catalogue.h"
+#include "model/undo_snapshot.h"
 #include "model/well.h"
 #include "numerics/well_func.h"
 #include "platform/profile.h"
@@ -326,8 +327,14 @@ public:
   void RestoreSolutionSelections();
 
   // ---- services of other parts of the document ----------------------------
-  // Records the current parameter values as the next undo snapshot.
+  // Records the current parameter values as the next undo snapshot
+  // (veld_doc_undo.cpp); nothing while m_bUndoEnabled is 0.
   void PushUndoState();
+  // Edit>Undo and Edit>Redo: one snapshot back or forward, its values restored
+  // and the parameter record rebuilt from the named store. Nothing happens at
+  // either end of the history.
+  void UndoStep();
+  void RedoStep();
   // Refills the parameter toolbar, or shows the current value of its parameter.
   void UpdateParameterToolbar();
   void ShowParameterValue();
@@ -335,7 +342,9 @@ public:
   // =======================================================================
   // Members in declaration order.
 
-  // 1. Undo list (snapshots arrive with the undo history).
+  // 1. Undo list: one snapshot per level; the entries behind m_nUndoLast are
+  // stale and kept for reuse.
+  std::vector<std::unique_ptr<CUndoSnapshot>> m_undoList;
   int m_nUndoPos = 0;
   int m_nUndoLast = 0;
   int m_bUndoEnabled = 1;
@@ -703,6 +712,10 @@ private:
   void ResetSpecialRanges();
   void ScaleDisplacementAxis(int t);
   void InitAxisTitles();
+  // Undo helpers (veld_doc_undo.cpp): the constructor's one uncaptured
+  // snapshot, and the restore of the snapshot at a position.
+  void InitUndoHistory();
+  void RestoreUndoSnapshot(int nPos);
   // The custom family list that the current code and family parameter choose.
   std::vector<double>* ChosenFamilyList();
 
