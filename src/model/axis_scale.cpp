@@ -24,15 +24,19 @@ double Scale(double v, int k) {
 }
 
 // True when m is a whole number up to the rounding of one scaling.
-bool IsWhole(double m) { return m - std::floor(m) <= 8.0 * DBL_EPSILON * m; }
+bool IsWhole(double m) {
+  return m - std::floor(m) <= 8.0 * DBL_EPSILON * m;
+}
 
 // The k with 1 <= v x 10^-k < 10; log10 alone may land a hair off at exact
 // powers of ten.
 int Decade(double v) {
   int k = static_cast<int>(std::floor(std::log10(v)));
   const double m = Scale(v, -k);
-  if (m < 1.0) --k;
-  else if (m >= 10.0) ++k;
+  if (m < 1.0)
+    --k;
+  else if (m >= 10.0)
+    ++k;
   return k;
 }
 
@@ -45,9 +49,13 @@ double NiceUp(double v) {
   return std::isfinite(r) ? r : v;  // no rounding beyond the largest double
 }
 
-double NiceDown(double v) { return -NiceUp(-v); }
+double NiceDown(double v) {
+  return -NiceUp(-v);
+}
 
-double DecadeBelow(double v) { return Scale(1.0, Decade(v)); }
+double DecadeBelow(double v) {
+  return Scale(1.0, Decade(v));
+}
 
 double DecadeAbove(double v) {
   const int k = Decade(v);

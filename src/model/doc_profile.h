@@ -25,8 +25,8 @@ enum class ProfileType { Int, Real, Color, Text };
 enum class ProfileWriter { None, Page, Axes, Report, Options, Match, Grid, Boundary, Mound };
 
 // Flags of an entry.
-inline constexpr unsigned kProfileNotRead = 1;       // written by its writer, never read back
-inline constexpr unsigned kProfilePumpingOnly = 2;   // written only while the test type is a pumping test
+inline constexpr unsigned kProfileNotRead = 1;      // written by its writer, never read back
+inline constexpr unsigned kProfilePumpingOnly = 2;  // written only while the test type is a pumping test
 
 // A side type or a corner coordinate of the aquifer or mound boundaries. Side k
 // runs from corner k to corner k + 1 (AB from A to B ... DA from D to A): a corner

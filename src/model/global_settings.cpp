@@ -39,7 +39,8 @@ void LoadGlobalSettings(const Profile& profile, CGlobalSettings& settings) {
 }
 
 void SaveGlobalSettings(Profile& profile, const CGlobalSettings& settings) {
-  for (const GlobalEntry& e : kGlobalEntries) profile.WriteProfileInt(kGlobalSection, e.pszKey, settings.*e.pMember);
+  for (const GlobalEntry& e : kGlobalEntries)
+    profile.WriteProfileInt(kGlobalSection, e.pszKey, settings.*e.pMember);
 }
 
 void SetQuickTipsSwitches(CGlobalSettings& settings, Profile& profile, int nValue) {

@@ -47,10 +47,18 @@ void CUndoSnapshot::CaptureFrom(const CVeldDoc& doc) {
   for (size_t i = 0; i < kSources.size(); ++i) {
     const Source& s = kSources[i];
     switch (s.nKind) {
-      case Source::NamedValue: m_values[i] = doc.m_namedValues[static_cast<size_t>(s.n)]; break;
-      case Source::NamedSlot: m_values[i] = doc.GetNamedValue(s.n); break;
-      case Source::WellRadius: m_values[i] = pWell ? pWell->GetRadius() : 0.0; break;
-      case Source::CasingRadius: m_values[i] = pWell ? pWell->GetCasingRadius() : 0.0; break;
+      case Source::NamedValue:
+        m_values[i] = doc.m_namedValues[static_cast<size_t>(s.n)];
+        break;
+      case Source::NamedSlot:
+        m_values[i] = doc.GetNamedValue(s.n);
+        break;
+      case Source::WellRadius:
+        m_values[i] = pWell ? pWell->GetRadius() : 0.0;
+        break;
+      case Source::CasingRadius:
+        m_values[i] = pWell ? pWell->GetCasingRadius() : 0.0;
+        break;
     }
   }
 }
@@ -60,8 +68,12 @@ void CUndoSnapshot::RestoreTo(CVeldDoc& doc) const {
   for (size_t i = 0; i < kSources.size(); ++i) {
     const Source& s = kSources[i];
     switch (s.nKind) {
-      case Source::NamedValue: doc.m_namedValues[static_cast<size_t>(s.n)] = m_values[i]; break;
-      case Source::NamedSlot: doc.SetNamedValue(s.n, m_values[i]); break;
+      case Source::NamedValue:
+        doc.m_namedValues[static_cast<size_t>(s.n)] = m_values[i];
+        break;
+      case Source::NamedSlot:
+        doc.SetNamedValue(s.n, m_values[i]);
+        break;
       case Source::WellRadius:
         if (pWell) pWell->SetWellValue(m_values[i]);
         break;

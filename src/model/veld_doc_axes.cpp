@@ -15,12 +15,16 @@ namespace {
 constexpr int kFirstAxisPlot = 1;
 constexpr int kLastAxisPlot = 14;
 
-bool HasAxes(int t) { return t >= kFirstAxisPlot && t <= kLastAxisPlot; }
+bool HasAxes(int t) {
+  return t >= kFirstAxisPlot && t <= kLastAxisPlot;
+}
 
 // Plot types whose x axis is a time or a function of it and whose y axis is
 // the displacement: 1, 2, 8 to 11, 13 and 14 (the distance-drawdown plot
 // reads the distance instead of the time).
-bool IsDisplacementPlot(int t) { return t == 1 || t == 2 || (t >= 8 && t <= 11) || t == 13 || t == 14; }
+bool IsDisplacementPlot(int t) {
+  return t == 1 || t == 2 || (t >= 8 && t <= 11) || t == 13 || t == 14;
+}
 
 // The x range (a, b) of the displacement plots, and of plot type 12. With
 // fewer than two observations the default time range.
@@ -59,11 +63,14 @@ void DisplacementXRange(const CVeldDoc& d, int t, double& a, double& b) {
       a = d.m_dRadiusMin;
       b = d.m_dRadiusMax;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
-double PositiveOr(double v, double dFallback) { return v > 0.0 ? v : dFallback; }
+double PositiveOr(double v, double dFallback) {
+  return v > 0.0 ? v : dFallback;
+}
 
 // Sets v only when x is positive: a logarithmic limit never takes a value that
 // the axis cannot show.
@@ -195,7 +202,8 @@ void CVeldDoc::ComputeAxisDefaults(int t) {
         yl0 = yg0 = m_dDispMin;
         yl1 = yg1 = m_dDispMax;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   m_xAutoLinMin[t] = xl0;
@@ -275,7 +283,8 @@ void CVeldDoc::AutoScaleAxes(int t) {
       NiceLinearRange(t, 0);
       NiceLogRange(t, 0);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

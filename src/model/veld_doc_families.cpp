@@ -20,9 +20,10 @@ constexpr double kTable2[] = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0
 constexpr double kTable3[] = {0.001, 0.004, 0.01, 0.03, 0.06, 0.1, 0.2, 0.4, 0.6, 0.8,
                               1,     1.5,   2,    2.5,  3,    4,   5,   6,   7};
 constexpr double kTable4[] = {1e-05, 0.0001, 0.001, 0.01, 0.1};
-constexpr double kDecades[] = {1e-10, 1e-09, 1e-08, 1e-07, 1e-06, 1e-05, 0.0001, 0.001, 0.01, 0.1};  // 5, 9, 10, 15
-constexpr double kRatios[] = {0, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100};                             // 6, 11
-constexpr double kSmall[] = {0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1};                              // 7, 8, 14
+constexpr double kDecades[] = {1e-10, 1e-09,  1e-08, 1e-07, 1e-06,
+                               1e-05, 0.0001, 0.001, 0.01,  0.1};      // 5, 9, 10, 15
+constexpr double kRatios[] = {0, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100};  // 6, 11
+constexpr double kSmall[] = {0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1};   // 7, 8, 14
 constexpr double kTable12[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.75, 1, 1.5, 2, 3, 5, 10};
 constexpr double kTable13[] = {0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5};
 constexpr double kTable16[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10};
@@ -31,8 +32,8 @@ constexpr double kTable18[] = {0.5, 1, 1.5, 2, 2.5, 3};
 constexpr double kTable19[] = {1e-13, 5e-13, 1e-12, 5e-12, 1e-11, 5e-11, 1e-10};
 
 constexpr std::array<std::span<const double>, kFamilyTableCount> kTables{
-    kTable1, kTable2, kTable3,   kTable4,   kDecades,  kRatios,  kSmall,   kSmall,   kDecades, kDecades,
-    kRatios, kTable12, kTable13, kSmall,    kDecades, kTable16, kTable17, kTable18, kTable19};
+    kTable1, kTable2,  kTable3,  kTable4, kDecades, kRatios,  kSmall,   kSmall,   kDecades, kDecades,
+    kRatios, kTable12, kTable13, kSmall,  kDecades, kTable16, kTable17, kTable18, kTable19};
 
 // The table of s among pairs (family parameter, table); 0 when s is not listed.
 int BySlot(int s, std::initializer_list<std::pair<int, int>> pairs) {
@@ -40,6 +41,37 @@ int BySlot(int s, std::initializer_list<std::pair<int, int>> pairs) {
     if (nParam == s) return nTable;
   return 0;
 }
+
+// The preset family of a group of solution codes: table nAny whatever the
+// family parameter, or (nAny = 0) the table of the family parameter.
+struct FamilyChoice {
+  std::initializer_list<std::uint32_t> codes;
+  int nAny;
+  std::initializer_list<std::pair<int, int>> bySlot;
+};
+
+// No code chooses table 4.
+const FamilyChoice kFamilyChoices[] = {
+    {{0x10001, 0x10009, 0x10014, 0x10015}, 7, {}},
+    {{0x10003}, 0, {{2, 9}, {3, 17}, {4, 16}}},
+    {{0x10006}, 1, {}},
+    {{0x10008}, 8, {}},
+    {{0x10010}, 19, {}},
+    {{0x10017, 0x10018, 0x10019}, 0, {{3, 18}, {5, 11}}},
+    {{0x10200}, 5, {}},
+    {{0x10400, 0x10500, 0x11000, 0x11100, 0x30400, 0x30500}, 0, {{2, 10}, {3, 7}, {5, 15}, {6, 14}}},
+    {{0x10700, 0x10D00, 0x30C00}, 12, {}},
+    {{0x10800}, 13, {}},
+    {{0x20001, 0x20006, 0x20008}, 1, {}},
+    {{0x20002}, 2, {}},
+    {{0x20003, 0x20004, 0x20005, 0x20009, 0x2000A, 0x2000B, 0x2000C, 0x2000D}, 0, {{3, 1}, {4, 2}}},
+    {{0x30001, 0x40004, 0x40011}, 7, {}},
+    {{0x30003, 0x30004, 0x30005, 0x30006, 0x3000B}, 3, {}},
+    {{0x30A00}, 0, {{2, 9}, {4, 7}, {5, 11}}},
+    {{0x40001, 0x40002}, 6, {}},
+    {{0x40003, 0x4000C, 0x4000D, 0x4000E}, 8, {}},
+    {{0x40012, 0x40013, 0x40014, 0x40015}, 0, {{5, 18}, {7, 6}, {8, 11}}},
+};
 
 // The copies of one group of solution codes: record index k to named slot j;
 // k = 0 clears the flag of slot j.
@@ -80,31 +112,10 @@ std::span<const double> BuiltInFamilyTable(int k) {
 }
 
 int FamilyTableFor(std::uint32_t c, int s) {
-  switch (c) {
-    case 0x10001: case 0x10009: case 0x10014: case 0x10015: return 7;
-    case 0x10003: return BySlot(s, {{2, 9}, {3, 17}, {4, 16}});
-    case 0x10006: return 1;
-    case 0x10008: return 8;
-    case 0x10010: return 19;
-    case 0x10017: case 0x10018: case 0x10019: return BySlot(s, {{3, 18}, {5, 11}});
-    case 0x10200: return 5;
-    case 0x10400: case 0x10500: case 0x11000: case 0x11100: case 0x30400: case 0x30500:
-      return BySlot(s, {{2, 10}, {3, 7}, {5, 15}, {6, 14}});
-    case 0x10700: case 0x10D00: case 0x30C00: return 12;
-    case 0x10800: return 13;
-    case 0x20001: case 0x20006: case 0x20008: return 1;
-    case 0x20002: return 2;
-    case 0x20003: case 0x20004: case 0x20005: case 0x20009: case 0x2000A: case 0x2000B: case 0x2000C:
-    case 0x2000D:
-      return BySlot(s, {{3, 1}, {4, 2}});
-    case 0x30001: case 0x40004: case 0x40011: return 7;
-    case 0x30003: case 0x30004: case 0x30005: case 0x30006: case 0x3000B: return 3;
-    case 0x30A00: return BySlot(s, {{2, 9}, {4, 7}, {5, 11}});
-    case 0x40001: case 0x40002: return 6;
-    case 0x40003: case 0x4000C: case 0x4000D: case 0x4000E: return 8;
-    case 0x40012: case 0x40013: case 0x40014: case 0x40015: return BySlot(s, {{5, 18}, {7, 6}, {8, 11}});
-    default: return 0;
-  }
+  for (const FamilyChoice& row : kFamilyChoices)
+    if (std::find(row.codes.begin(), row.codes.end(), c) != row.codes.end())
+      return row.nAny ? row.nAny : BySlot(s, row.bySlot);
+  return 0;
 }
 
 void CVeldDoc::InitFamilyLists() {
@@ -118,9 +129,13 @@ void CVeldDoc::InitFamilyLists() {
   }
 }
 
-int CVeldDoc::FamilyTableNumber() const { return FamilyTableFor(GetSolutionCode(), m_nFamilyParam); }
+int CVeldDoc::FamilyTableNumber() const {
+  return FamilyTableFor(GetSolutionCode(), m_nFamilyParam);
+}
 
-int CVeldDoc::GetFamilyValueCount() const { return static_cast<int>(BuiltInFamilyTable(FamilyTableNumber()).size()); }
+int CVeldDoc::GetFamilyValueCount() const {
+  return static_cast<int>(BuiltInFamilyTable(FamilyTableNumber()).size());
+}
 
 double CVeldDoc::GetFamilyValue(int i) const {
   const std::span<const double> table = BuiltInFamilyTable(FamilyTableNumber());

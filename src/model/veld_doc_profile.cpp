@@ -13,12 +13,20 @@ namespace veld {
 namespace {
 
 // A target member of the document, as a function returning a reference to it.
+// clang-format off
 #define VELD_FIELD(expr) +[](CVeldDoc& d) -> auto& { return d.expr; }
 #define VELD_FONT(member) FontSizeTarget{+[](CVeldDoc& d) -> FontRecord& { return d.member; }}
+// clang-format on
 
-constexpr BoundaryTarget SideType(int bMound, int nSide) { return {bMound, nSide, BoundaryTarget::Type}; }
-constexpr BoundaryTarget CornerX(int bMound, int nCorner) { return {bMound, nCorner, BoundaryTarget::X}; }
-constexpr BoundaryTarget CornerY(int bMound, int nCorner) { return {bMound, nCorner, BoundaryTarget::Y}; }
+constexpr BoundaryTarget SideType(int bMound, int nSide) {
+  return {bMound, nSide, BoundaryTarget::Type};
+}
+constexpr BoundaryTarget CornerX(int bMound, int nCorner) {
+  return {bMound, nCorner, BoundaryTarget::X};
+}
+constexpr BoundaryTarget CornerY(int bMound, int nCorner) {
+  return {bMound, nCorner, BoundaryTarget::Y};
+}
 
 using W = ProfileWriter;
 
@@ -94,10 +102,12 @@ const std::array kEntries = std::to_array<ProfileEntry>({
     // View options.
     {"OptionsSettings", "ShowValidDisplacement", "0", VELD_FIELD(m_viewOptions[kViewShowValidDisplacement]),
      W::Options},
-    {"OptionsSettings", "ShowNormalizedHead", "0", VELD_FIELD(m_viewOptions[kViewShowNormalizedHead]), W::Options},
+    {"OptionsSettings", "ShowNormalizedHead", "0", VELD_FIELD(m_viewOptions[kViewShowNormalizedHead]),
+     W::Options},
     {"OptionsSettings", "ShowButlerCD", "0", VELD_FIELD(m_viewOptions[kViewShowButlerCD]), W::Options},
     {"OptionsSettings", "CurveResolution", "100", VELD_FIELD(m_nCurveResolution), W::Options},
-    {"OptionsSettings", "PeriodResolution", "1", VELD_FIELD(m_nPeriodResolution), W::Options, kProfilePumpingOnly},
+    {"OptionsSettings", "PeriodResolution", "1", VELD_FIELD(m_nPeriodResolution), W::Options,
+     kProfilePumpingOnly},
 
     // Match options.
     {"MatchSettings", "StandardAxes", "1", VELD_FIELD(m_bStandardAxes), W::Match},
@@ -225,9 +235,12 @@ const std::array kEntries = std::to_array<ProfileEntry>({
     // Written for the user's next session but never read: these members start
     // at 0 in every document and take other values only from data-set files.
     {"AxesSettings", "MinorGraphLines", "0", VELD_FIELD(m_nMinorGraphLines), W::Axes, kProfileNotRead},
-    {"BoundarySettings", "UseMaxReflections", "0", VELD_FIELD(m_bUseMaxReflections), W::Boundary, kProfileNotRead},
-    {"BoundarySettings", "EnableBoundaries", "0", VELD_FIELD(m_bBoundariesEnabled), W::Boundary, kProfileNotRead},
-    {"BoundarySettings", "EnableStripAquifer", "0", VELD_FIELD(m_bStripEnabled), W::Boundary, kProfileNotRead},
+    {"BoundarySettings", "UseMaxReflections", "0", VELD_FIELD(m_bUseMaxReflections), W::Boundary,
+     kProfileNotRead},
+    {"BoundarySettings", "EnableBoundaries", "0", VELD_FIELD(m_bBoundariesEnabled), W::Boundary,
+     kProfileNotRead},
+    {"BoundarySettings", "EnableStripAquifer", "0", VELD_FIELD(m_bStripEnabled), W::Boundary,
+     kProfileNotRead},
     {"MoundSettings", "EnableBoundaries", "0", VELD_FIELD(m_bMoundBoundaries), W::Mound, kProfileNotRead},
 });
 
@@ -282,7 +295,8 @@ void ReadEntry(CVeldDoc& doc, const Profile& profile, const ProfileEntry& e) {
                  },
                  [&](const BoundaryTarget& t) {
                    if (t.nPart != BoundaryTarget::Type) {
-                     SetCorner(doc, t.bMound, t.nIndex, t.nPart, profile.GetProfileDouble(s, k, e.pszDefault));
+                     SetCorner(doc, t.bMound, t.nIndex, t.nPart,
+                               profile.GetProfileDouble(s, k, e.pszDefault));
                    } else if (CAQBoundary* pSide = Side(doc, t.bMound, t.nIndex)) {
                      pSide->SetType(profile.GetProfileInt(s, k, ParseInt(e.pszDefault)));
                    }
@@ -301,23 +315,30 @@ int ShownPointSize(const FontRecord& font, int nDpi) {
 void WriteEntry(CVeldDoc& doc, Profile& profile, const ProfileEntry& e, int nDpi) {
   const char* s = e.pszSection;
   const char* k = e.pszKey;
-  std::visit(Overloaded{
-                 [&](int& (*f)(CVeldDoc&)) { profile.WriteProfileInt(s, k, f(doc)); },
-                 [&](double& (*f)(CVeldDoc&)) { profile.WriteProfileDouble(s, k, f(doc)); },
-                 [&](COLORREF& (*f)(CVeldDoc&)) { profile.WriteProfileColor(s, k, f(doc)); },
-                 [&](std::string& (*f)(CVeldDoc&)) { profile.WriteProfileString(s, k, f(doc)); },
-                 [&](const FontSizeTarget& t) { profile.WriteProfileInt(s, k, ShownPointSize(t.pFont(doc), nDpi)); },
-                 [&](const BoundaryTarget& t) {
-                   const CAQBoundary* pSide = Side(doc, t.bMound, t.nIndex);
-                   if (!pSide) return;
-                   switch (t.nPart) {
-                     case BoundaryTarget::Type: profile.WriteProfileInt(s, k, pSide->GetType()); break;
-                     case BoundaryTarget::X: profile.WriteProfileDouble(s, k, pSide->GetX1()); break;
-                     case BoundaryTarget::Y: profile.WriteProfileDouble(s, k, pSide->GetY1()); break;
-                   }
-                 },
-             },
-             e.target);
+  std::visit(
+      Overloaded{
+          [&](int& (*f)(CVeldDoc&)) { profile.WriteProfileInt(s, k, f(doc)); },
+          [&](double& (*f)(CVeldDoc&)) { profile.WriteProfileDouble(s, k, f(doc)); },
+          [&](COLORREF& (*f)(CVeldDoc&)) { profile.WriteProfileColor(s, k, f(doc)); },
+          [&](std::string& (*f)(CVeldDoc&)) { profile.WriteProfileString(s, k, f(doc)); },
+          [&](const FontSizeTarget& t) { profile.WriteProfileInt(s, k, ShownPointSize(t.pFont(doc), nDpi)); },
+          [&](const BoundaryTarget& t) {
+            const CAQBoundary* pSide = Side(doc, t.bMound, t.nIndex);
+            if (!pSide) return;
+            switch (t.nPart) {
+              case BoundaryTarget::Type:
+                profile.WriteProfileInt(s, k, pSide->GetType());
+                break;
+              case BoundaryTarget::X:
+                profile.WriteProfileDouble(s, k, pSide->GetX1());
+                break;
+              case BoundaryTarget::Y:
+                profile.WriteProfileDouble(s, k, pSide->GetY1());
+                break;
+            }
+          },
+      },
+      e.target);
 }
 
 void WriteGroup(CVeldDoc& doc, Profile& profile, ProfileWriter nWriter, int nDpi = 0) {
@@ -344,11 +365,14 @@ ProfileType ProfileEntry::GetType() const {
                     target);
 }
 
-std::span<const ProfileEntry> DocumentProfileEntries() { return kEntries; }
+std::span<const ProfileEntry> DocumentProfileEntries() {
+  return kEntries;
+}
 
 const ProfileEntry* FindProfileEntry(std::string_view strSection, std::string_view strKey) {
-  auto it = std::find_if(kEntries.begin(), kEntries.end(),
-                         [&](const ProfileEntry& e) { return e.pszSection == strSection && e.pszKey == strKey; });
+  auto it = std::find_if(kEntries.begin(), kEntries.end(), [&](const ProfileEntry& e) {
+    return e.pszSection == strSection && e.pszKey == strKey;
+  });
   return it == kEntries.end() ? nullptr : &*it;
 }
 
@@ -366,14 +390,30 @@ void CVeldDoc::LoadProfileDefaults() {
   DeriveUnitStrings();
 }
 
-void CVeldDoc::SavePageSettings() { WriteGroup(*this, m_profile, ProfileWriter::Page); }
-void CVeldDoc::SaveAxesSettings(int nDisplayDpi) { WriteGroup(*this, m_profile, ProfileWriter::Axes, nDisplayDpi); }
-void CVeldDoc::SaveReportSettings(int nViewDpi) { WriteGroup(*this, m_profile, ProfileWriter::Report, nViewDpi); }
-void CVeldDoc::SaveOptionsSettings() { WriteGroup(*this, m_profile, ProfileWriter::Options); }
-void CVeldDoc::SaveMatchSettings() { WriteGroup(*this, m_profile, ProfileWriter::Match); }
-void CVeldDoc::SaveGridSettings() { WriteGroup(*this, m_profile, ProfileWriter::Grid); }
-void CVeldDoc::SaveBoundarySettings() { WriteGroup(*this, m_profile, ProfileWriter::Boundary); }
-void CVeldDoc::SaveMoundSettings() { WriteGroup(*this, m_profile, ProfileWriter::Mound); }
+void CVeldDoc::SavePageSettings() {
+  WriteGroup(*this, m_profile, ProfileWriter::Page);
+}
+void CVeldDoc::SaveAxesSettings(int nDisplayDpi) {
+  WriteGroup(*this, m_profile, ProfileWriter::Axes, nDisplayDpi);
+}
+void CVeldDoc::SaveReportSettings(int nViewDpi) {
+  WriteGroup(*this, m_profile, ProfileWriter::Report, nViewDpi);
+}
+void CVeldDoc::SaveOptionsSettings() {
+  WriteGroup(*this, m_profile, ProfileWriter::Options);
+}
+void CVeldDoc::SaveMatchSettings() {
+  WriteGroup(*this, m_profile, ProfileWriter::Match);
+}
+void CVeldDoc::SaveGridSettings() {
+  WriteGroup(*this, m_profile, ProfileWriter::Grid);
+}
+void CVeldDoc::SaveBoundarySettings() {
+  WriteGroup(*this, m_profile, ProfileWriter::Boundary);
+}
+void CVeldDoc::SaveMoundSettings() {
+  WriteGroup(*this, m_profile, ProfileWriter::Mound);
+}
 
 void CVeldDoc::OnHelpQuickTips(CGlobalSettings& settings) {
   SetQuickTipsSwitches(settings, m_profile, settings.m_bEnableQuickTips ? 0 : 1);

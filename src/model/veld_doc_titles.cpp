@@ -20,18 +20,25 @@ constexpr const char* kQuarter = "\u00AC";
 // the fixed title of transform 3.
 int DispTemplate(int D) {
   switch (D) {
-    case 1: return 1;  // "Corrected Displacement"
-    case 2: return 3;  // "Normalized Head"
-    case 3: return -1;
-    case 5: return 5;  // "Equivalent Drawdown"
-    default: return 0;  // "Displacement"
+    case 1:
+      return 1;  // "Corrected Displacement"
+    case 2:
+      return 3;  // "Normalized Head"
+    case 3:
+      return -1;
+    case 5:
+      return 5;  // "Equivalent Drawdown"
+    default:
+      return 0;  // "Displacement"
   }
 }
 
 constexpr const char* kTransformedDisplacement = "Transformed Displacement";
 
 // The first of the three time titles of time transform T.
-size_t TimeTemplate(int T) { return T == 1 ? 3 : T == 2 ? 6 : 0; }
+size_t TimeTemplate(int T) {
+  return T == 1 ? 3 : T == 2 ? 6 : 0;
+}
 
 // The exponent characters after a caret, as they are shown.
 std::string ShowExponents(const std::string& str) {
@@ -74,10 +81,11 @@ bool CompositeFollows(const CVeldDoc& d, int D) {
 }  // namespace
 
 void CVeldDoc::InitAxisTitles() {
-  m_strTimeTitles = {"Time",      "Time, t/r^2",      "Time",      "Adjusted Time", "Adjusted Time, t/r^2",
-                     "Adjusted Time", "Time t/t'", "Time t/t'", "Time t/t'"};
-  m_strDispTitles = {"Displacement", "Corrected Displacement", "Residual Displacement", "Normalized Head", "",
-                     "Equivalent Drawdown"};
+  m_strTimeTitles = {"Time",          "Time, t/r^2", "Time",      "Adjusted Time", "Adjusted Time, t/r^2",
+                     "Adjusted Time", "Time t/t'",   "Time t/t'", "Time t/t'"};
+  m_strDispTitles = {
+      "Displacement",       "Corrected Displacement", "Residual Displacement", "Normalized Head", "",
+      "Equivalent Drawdown"};
   const std::string strHalf(kHalf), strQuarter(kQuarter);
   m_xTitles = {"",
                "Time",
@@ -131,7 +139,8 @@ void CVeldDoc::LoadAxisTitles() {
   m_strTimeTitles[k + 1] = m_xTitles[2];
   m_strTimeTitles[k + 2] = m_xTitles[7];
   const int j = DispTemplate(D);
-  if (j >= 0) m_strDispTitles[static_cast<size_t>(j)] = CompositeFollows(*this, D) ? m_yTitles[2] : m_yTitles[1];
+  if (j >= 0)
+    m_strDispTitles[static_cast<size_t>(j)] = CompositeFollows(*this, D) ? m_yTitles[2] : m_yTitles[1];
 }
 
 void CVeldDoc::GetAxisTitles(int t, std::string& strX, std::string& strY) {
@@ -150,14 +159,25 @@ void CVeldDoc::GetAxisTitles(int t, std::string& strX, std::string& strY) {
 
   std::string u;
   switch (t) {
-    case 2: u = Tu + "/" + L + "^2"; break;
+    case 2:
+      u = Tu + "/" + L + "^2";
+      break;
     case 4:
     case 5:
-    case 14: u = L; break;
-    case 8: u = Tu + "^" + kHalf; break;
-    case 9: u = Tu + "^" + kQuarter; break;
-    case 11: u = Tu + "^-^" + kHalf; break;
-    case 12: break;
+    case 14:
+      u = L;
+      break;
+    case 8:
+      u = Tu + "^" + kHalf;
+      break;
+    case 9:
+      u = Tu + "^" + kQuarter;
+      break;
+    case 11:
+      u = Tu + "^-^" + kHalf;
+      break;
+    case 12:
+      break;
     default:
       if (nCode != 0x10004 && nCode != 0x3000A) u = Tu;  // t/t' of the recovery solutions has no unit
       break;

@@ -49,7 +49,7 @@ protected:
 TEST(AxisScale, RoundsOutwardToOneDigitOrADecade) {
   struct Case {
     double v, up;
-  } const kUp[] = {{0.37, 0.4}, {1440.0, 2000.0}, {7.0, 7.0},       {0.07, 0.07},  {0.3, 0.3},
+  } const kUp[] = {{0.37, 0.4},      {1440.0, 2000.0}, {7.0, 7.0},     {0.07, 0.07},   {0.3, 0.3},
                    {1000.0, 1000.0}, {1001.0, 2000.0}, {0.001, 0.001}, {123.0, 200.0}, {9.5, 10.0}};
   for (const Case& c : kUp) {
     EXPECT_EQ(NiceUp(c.v), c.up) << c.v;
@@ -135,7 +135,8 @@ TEST_F(AxesTest, DefaultsFollowTheDataRanges) {
 TEST_F(AxesTest, LogRoundingWidensToAtLeastOneDecade) {
   const struct {
     double x0, x1, r0, r1;
-  } kCases[] = {{0.02, 300.0, 0.01, 1000.0}, {5.0, 5.0, 1.0, 10.0}, {1.0, 1.0, 0.1, 10.0}, {10.0, 10.0, 1.0, 100.0}};
+  } kCases[] = {
+      {0.02, 300.0, 0.01, 1000.0}, {5.0, 5.0, 1.0, 10.0}, {1.0, 1.0, 0.1, 10.0}, {10.0, 10.0, 1.0, 100.0}};
   for (const auto& c : kCases) {
     m_doc.m_xAutoLogMin[3] = c.x0;
     m_doc.m_xAutoLogMax[3] = c.x1;
@@ -149,8 +150,11 @@ TEST_F(AxesTest, LogRoundingWidensToAtLeastOneDecade) {
 TEST_F(AxesTest, LinearRoundingOfEqualAndNegativeLimits) {
   const struct {
     double y0, y1, r0, r1;
-  } kCases[] = {{0.0, 0.0, 0.0, 1.0}, {-0.37, 1440.0, -0.4, 2000.0}, {-2.0, -2.0, -2.0, 0.0},
-                {0.3, 0.3, 0.0, 0.3}, {1e-320, 1e-320, 0.0, 1.0}};  // no max above the smallest normal double
+  } kCases[] = {{0.0, 0.0, 0.0, 1.0},
+                {-0.37, 1440.0, -0.4, 2000.0},
+                {-2.0, -2.0, -2.0, 0.0},
+                {0.3, 0.3, 0.0, 0.3},
+                {1e-320, 1e-320, 0.0, 1.0}};  // no max above the smallest normal double
   for (const auto& c : kCases) {
     m_doc.m_xAutoLinMin[4] = c.y0;
     m_doc.m_xAutoLinMax[4] = c.y1;
@@ -200,7 +204,7 @@ TEST_F(AxesTest, NormalizedHeadUsesItsOwnRange) {
   m_doc.m_dSlugH0 = 4.0;
   m_doc.m_dDispMin = -0.4;
   m_doc.m_viewOptions[kViewShowNormalizedHead] = 1;  // transform 2 with no solution chosen
-  m_doc.AutoScaleAxes(1);                             // defaults
+  m_doc.AutoScaleAxes(1);                            // defaults
   EXPECT_EQ(m_doc.m_nTransformCode & 0xFF, 2);
   EXPECT_EQ(m_doc.m_normLinRange.dMin, -1.0);
   m_doc.AutoScaleAxes(1);

@@ -31,14 +31,16 @@ protected:
 
 const std::vector<double> kTable1 = {0.01, 0.02, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1, 0.2,
                                      0.3,  0.4,  0.6,  0.8,  1,    2,    3,    4,    5,   6};
-const std::vector<double> kTable2 = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50};
+const std::vector<double> kTable2 = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2,
+                                     0.5,   1,     2,     5,    10,   20,   50};
 const std::vector<double> kTable7 = {0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1};
 
 }  // namespace
 
 TEST(FamilyTables, SizesAndEndsOfTheBuiltInTables) {
   const int kSizes[] = {20, 15, 19, 5, 10, 10, 7, 7, 10, 10, 10, 12, 10, 7, 10, 10, 5, 6, 7};
-  for (int k = 1; k <= 19; ++k) EXPECT_EQ(BuiltInFamilyTable(k).size(), static_cast<size_t>(kSizes[k - 1])) << k;
+  for (int k = 1; k <= 19; ++k)
+    EXPECT_EQ(BuiltInFamilyTable(k).size(), static_cast<size_t>(kSizes[k - 1])) << k;
   EXPECT_TRUE(BuiltInFamilyTable(0).empty());
   EXPECT_TRUE(BuiltInFamilyTable(20).empty());
   EXPECT_EQ(BuiltInFamilyTable(5).front(), 1e-10);
@@ -63,7 +65,8 @@ TEST(FamilyTables, LookupByCodeAndFamilyParameter) {
       {0x3000B, 1, 3},  {0x30A00, 4, 7},  {0x40002, 1, 6},  {0x4000E, 1, 8},  {0x40015, 7, 6},
       {0x40013, 8, 11}, {0x10002, 1, 0},  {0, 0, 0},
   };
-  for (const auto& c : kCases) EXPECT_EQ(FamilyTableFor(c.nCode, c.s), c.nTable) << std::hex << c.nCode << " " << c.s;
+  for (const auto& c : kCases)
+    EXPECT_EQ(FamilyTableFor(c.nCode, c.s), c.nTable) << std::hex << c.nCode << " " << c.s;
   // No code chooses table 4.
   for (std::uint32_t g = 1; g <= 4; ++g)
     for (std::uint32_t i = 0; i < 0x2000; ++i)
@@ -95,7 +98,9 @@ TEST_F(FamilyTest, NewDocumentHasTheModesAndListsAsCopies) {
   EXPECT_EQ(m_doc.m_dFamilyLowerMultiplier, 0.5);
   for (int k = 1; k <= 19; ++k) {
     const auto table = BuiltInFamilyTable(k);
-    EXPECT_EQ(m_doc.m_familyLists[static_cast<size_t>(k - 1)], std::vector<double>(table.begin(), table.end())) << k;
+    EXPECT_EQ(m_doc.m_familyLists[static_cast<size_t>(k - 1)],
+              std::vector<double>(table.begin(), table.end()))
+        << k;
   }
 }
 

@@ -1,3 +1,5 @@
+#include "model/doc_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "model/doc_profile.h"
 #include "model/global_settings.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -221,17 +222,26 @@ TEST(DocProfile, EveryWriterWritesBackWhatTheDocumentRead) {
   for (const ProfileEntry& e : DocumentProfileEntries()) {
     ++n;
     switch (e.GetType()) {
-      case ProfileType::Int: profile.WriteProfileInt(e.pszSection, e.pszKey, 40 + n); break;
-      case ProfileType::Real: profile.WriteProfileDouble(e.pszSection, e.pszKey, n + 0.1234567890123); break;
-      case ProfileType::Color: profile.WriteProfileColor(e.pszSection, e.pszKey, 0x10000u + n); break;
-      case ProfileType::Text: profile.WriteProfileString(e.pszSection, e.pszKey, "text " + std::to_string(n)); break;
+      case ProfileType::Int:
+        profile.WriteProfileInt(e.pszSection, e.pszKey, 40 + n);
+        break;
+      case ProfileType::Real:
+        profile.WriteProfileDouble(e.pszSection, e.pszKey, n + 0.1234567890123);
+        break;
+      case ProfileType::Color:
+        profile.WriteProfileColor(e.pszSection, e.pszKey, 0x10000u + n);
+        break;
+      case ProfileType::Text:
+        profile.WriteProfileString(e.pszSection, e.pszKey, "text " + std::to_string(n));
+        break;
     }
     expected[std::string(e.pszSection) + "/" + e.pszKey] =
         e.IsRead() ? profile.GetProfileString(e.pszSection, e.pszKey, "") : "0";
   }
   CVeldDoc doc(ui, profile);
   doc.m_nTestType = kTestPumping;
-  for (const ProfileEntry& e : DocumentProfileEntries()) profile.WriteProfileString(e.pszSection, e.pszKey, "unset");
+  for (const ProfileEntry& e : DocumentProfileEntries())
+    profile.WriteProfileString(e.pszSection, e.pszKey, "unset");
 
   doc.SavePageSettings();
   doc.SaveAxesSettings();
@@ -270,8 +280,8 @@ TEST(DocProfile, WritersWriteTheirOwnKeysOnly) {
   profile.m_writes.clear();
   doc.SaveBoundarySettings();
   EXPECT_EQ(profile.m_writes.size(), 18u);  // 8 corners, 4 sides, 6 switches and values
-  EXPECT_EQ(std::set<std::string>(profile.m_writes.begin(), profile.m_writes.end()).count(
-                "BoundarySettings/EnableStripAquifer"),
+  EXPECT_EQ(std::set<std::string>(profile.m_writes.begin(), profile.m_writes.end())
+                .count("BoundarySettings/EnableStripAquifer"),
             1u);
 }
 
@@ -366,10 +376,11 @@ TEST(GlobalSettings, DefaultsRoundTripAndQuickTipsToggle) {
 
   doc.OnHelpQuickTips(settings);
   EXPECT_EQ(settings.m_bEnableQuickTips, 1);
-  for (int v : {settings.m_bShowMatchSolutionHint, settings.m_bShowMatchVisualHint,
-                settings.m_bShowMatchStandardAxesHint, settings.m_bShowMatchAutomaticHint,
-                settings.m_bShowMatchActiveCurvesHint, settings.m_bShowMatchTypeAHint, settings.m_bShowMatchTypeBHint,
-                settings.m_bShowMatchCheckSlopeHint, settings.m_bShowFindObsHint, settings.m_bShowCheckErrorsHint})
+  for (int v :
+       {settings.m_bShowMatchSolutionHint, settings.m_bShowMatchVisualHint,
+        settings.m_bShowMatchStandardAxesHint, settings.m_bShowMatchAutomaticHint,
+        settings.m_bShowMatchActiveCurvesHint, settings.m_bShowMatchTypeAHint, settings.m_bShowMatchTypeBHint,
+        settings.m_bShowMatchCheckSlopeHint, settings.m_bShowFindObsHint, settings.m_bShowCheckErrorsHint})
     EXPECT_EQ(v, 1);
   EXPECT_EQ(settings.m_nLanguage, 3);
 

@@ -81,7 +81,8 @@ TEST_F(UndoTest, SnapshotKeepsItsValuesInTheirOrder) {
   for (int k = 50; k <= 54; ++k) expected.push_back(100.0 + k);
   for (int k = 56; k <= 64; ++k) expected.push_back(100.0 + k);
   ASSERT_EQ(expected.size(), static_cast<size_t>(CUndoSnapshot::kValueCount));
-  for (int i = 0; i < CUndoSnapshot::kValueCount; ++i) EXPECT_EQ(snap.GetValue(i), expected[static_cast<size_t>(i)]) << i;
+  for (int i = 0; i < CUndoSnapshot::kValueCount; ++i)
+    EXPECT_EQ(snap.GetValue(i), expected[static_cast<size_t>(i)]) << i;
   EXPECT_TRUE(snap.HasRadii());
 }
 
@@ -118,7 +119,8 @@ TEST_F(UndoTest, UndoAndRedoStepThroughTheHistory) {
   // Redo returns exactly the later values, named values 42 to 48 included.
   m_doc.RedoStep();
   EXPECT_EQ(m_doc.m_nUndoPos, 2);
-  for (int k = 42; k <= 48; ++k) EXPECT_EQ(m_doc.m_namedValues[static_cast<size_t>(k)], v2[static_cast<size_t>(k)]);
+  for (int k = 42; k <= 48; ++k)
+    EXPECT_EQ(m_doc.m_namedValues[static_cast<size_t>(k)], v2[static_cast<size_t>(k)]);
   m_doc.RedoStep();
   EXPECT_EQ(m_doc.m_namedValues, v3);
   m_doc.RedoStep();  // nothing left to redo
