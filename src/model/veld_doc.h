@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "model/aq_boundary.h"
 #include "model/doc_observer.h"
 #include "model/global_settings.h"
+#include "model/ow_object.h"
+#include "model/pw_object.h"
 #include "model/series.h"
 #include "model/solution_catalogue.h"
 #include "model/undo_snapshot.h"
@@ -31,6 +34,8 @@ namespace veld {
 
 class UiServices;
 class CSolutionBase;
+class CArchive;
+struct DataSetContext;
 
 // Sizes of the parameter record: 19 parameters at most (1-based, 20 elements)
 // and a correlation matrix of 401 elements.
@@ -127,6 +132,40 @@ public:
   // Grows both per-observation result arrays to at least n + 1 entries; 0 for
   // n = 0 or when memory runs out (reported once), else 1.
   int ReserveObservationSpace(int n);
+
+  // ---- data-set file (veld_doc_file.cpp, data_set_settings.cpp) ----------
+  // Writes the data set into the archive or reads it from the archive, by the
+  // archive's mode. A load that stops early (after its message) leaves
+  // m_bLoadFailed set; a short or corrupt file raises CArchiveException.
+  void Serialize(CArchive& ar);
+  // Sections 2 to 15: the settings of the data set.
+  void SerializeSettingsSections(CArchive& ar, DataSetContext& ctx);
+  // Every section after the settings and, on a full load, the work that ends
+  // it (veld_doc_file_data.cpp); clears m_bLoadFailed when a load is complete.
+  void SerializeDataSections(CArchive& ar, DataSetContext& ctx);
+  // Reads the data set at the path into this new document; 1 when it was read
+  // to its end and the document is usable (it then takes the path), else 0
+  // after the reader's or the standard message.
+  int OnOpenDocument(const std::filesystem::path& path);
+  // The save that every save command ends in: refuses (with the low-resources
+  // message) before anything is written while the document or a well ran out
+  // of memory; writes a temporary file beside the target and puts it in the
+  // target's place only when every byte was written, so that a failed save
+  // leaves the previous file as it was. 1 on success (the document is then
+  // unmodified), 0 after a message.
+  int OnSaveDocument(const std::filesystem::path& path);
+  bool CanSave() const;
+  // File>Save As: asks for a path and saves there; the document takes the path
+  // and title only when the save succeeded.
+  int OnFileSaveAs();
+  int SaveAs(const std::filesystem::path& path);
+  // Saves a numbered copy beside the data set ("test(1).vdr"); the document
+  // keeps its path, title and modified state. 0 when untitled or the save failed.
+  int OnFileSaveCopyAs();
+  const std::filesystem::path& GetPathName() const { return m_pathName; }
+  // Takes the path and, as the document's title, its file name.
+  void SetPathName(const std::filesystem::path& path);
+  const std::string& GetDocTitle() const { return m_strDocTitle; }
 
   // ---- parameter record and named store (veld_doc_params.cpp) ------------
   // Puts the constructor defaults into the named store and the aquifer members.
@@ -443,10 +482,11 @@ public:
   int m_nMoundReflectionLimit = 1000;
   std::vector<std::unique_ptr<CAQBoundary>> m_moundBoundaries;  // same corner scheme
 
-  // 10. Well counts and switches (the older per-type records arrive with their
-  // classes).
+  // 10. Well counts, the older per-type well records (owned) and switches.
   int m_nPumpingWells = 0;
+  std::vector<std::unique_ptr<CPWObject>> m_oldPumpingWells;
   int m_nObservationWells = 0;
+  std::vector<std::unique_ptr<COWObject>> m_oldObservationWells;
   int m_bBoundariesEnabled = 0;
   int m_bStripEnabled = 0;
 
@@ -722,6 +762,8 @@ private:
   UiServices& m_ui;
   Profile& m_profile;
   std::vector<IDocObserver*> m_observers;
+  std::filesystem::path m_pathName;  // empty while untitled
+  std::string m_strDocTitle;
   // The solution whose InitParameters filled the record last; the record is
   // stale while it differs from m_pSolution.
   const CSolutionBase* m_pParamRecordSolution = nullptr;

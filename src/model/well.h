@@ -30,6 +30,7 @@ namespace veld {
 class CArchive;
 class COWObject;
 class CPWObject;
+class CVeldDoc;
 
 // Registry value that seeds a new well's multi-rate flag and that the editor writes back.
 inline constexpr const char* kWellSettingsSection = "WellSettings";
@@ -214,6 +215,13 @@ public:
   // the record does not hold keep their values.
   void FromPWObject(const CPWObject& rec);
   void FromOWObject(const COWObject& rec);
+  // Replaces this well by a well of another data-set file that the user chooses (file dialog,
+  // then the well chooser); the well keeps its own list index and test type. 0 only when the
+  // document to read the file into cannot be made (no UiServices or Profile, or no memory).
+  int ImportFromDataSet();
+  // The same from a data set already read: "File contains no wells." when it has none, else
+  // the chooser; 1 when a well was copied.
+  int ImportFromDocument(const CVeldDoc& source);
 
   // ---- state ----------------------------------------------------------------------------------
   void OnOutOfMemory();

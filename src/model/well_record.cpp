@@ -1,11 +1,17 @@
 // The well record of the data-set file, copying a well, and filling a well from
 // the older per-type records.
 
+#include <memory>
+#include <new>
+
+#include "model/data_set_file.h"
 #include "model/ow_object.h"
 #include "model/pw_object.h"
 #include "model/series_io.h"
+#include "model/veld_doc.h"
 #include "model/well.h"
 #include "platform/archive.h"
+#include "platform/ui_services.h"
 
 namespace veld {
 
@@ -291,6 +297,49 @@ void CWell::FromOWObject(const COWObject& rec) {
   m_typeCurve = WellCurveStyle{rec.m_nCurveColor, rec.m_nCurveStyle, rec.m_nCurveThickness};
   m_derivCurve = WellCurveStyle{rec.m_nDerivCurveColor, rec.m_nDerivCurveStyle, rec.m_nDerivCurveThickness};
   m_bDerivCurveSameAsType = rec.m_bDerivUseCurve;
+}
+
+// ---- importing a well of another data set ----------------------------------------------------
+
+int CWell::ImportFromDataSet() {
+  if (!m_pUi || !m_pProfile) return 0;
+  std::unique_ptr<CVeldDoc> pSource;
+  try {
+    pSource = std::make_unique<CVeldDoc>(*m_pUi, *m_pProfile);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  FileDialogRequest rq;
+  rq.bOpen = true;
+  rq.strDefaultExt = kDataSetDefaultExt;
+  rq.strFileName = kDataSetFileName;
+  rq.strFilter = kDataSetFileFilter;
+  rq.bHideReadOnly = true;
+  rq.bPromptOverwrite = true;
+  if (m_pUi->RunFileDialog(rq) && pSource->OnOpenDocument(rq.strFileName)) ImportFromDocument(*pSource);
+  return 1;
+}
+
+int CWell::ImportFromDocument(const CVeldDoc& source) {
+  if (!m_pUi) return 0;
+  if (source.m_wells.empty()) {
+    m_pUi->Message(kMsgNoWellsInFile, MsgIcon::Information);
+    return 0;
+  }
+  ImportWellRequest rq;
+  rq.pDocument = &source;
+  if (!m_pUi->RunImportWellDialog(rq)) return 0;
+  if (rq.nSelected < 0 || rq.nSelected >= static_cast<int>(source.m_wells.size()) || !source.m_wells[rq.nSelected])
+    return 0;
+  // The copy brings the other data set's position and test type; the well stays
+  // where it is in this data set.
+  const int nIndex = m_nIndex;
+  const int nTestType = m_nTestType;
+  CopyFrom(*source.m_wells[rq.nSelected]);
+  m_nIndex = nIndex;
+  m_nTestType = nTestType;
+  if (IsConstantHeadWell()) ReserveObservations(m_nRateCount);
+  return 1;
 }
 
 }  // namespace veld

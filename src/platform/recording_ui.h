@@ -34,6 +34,40 @@ public:
   void SetStatusText(const std::string& strText) override { m_statusTexts.push_back(strText); }
   const std::vector<std::string>& StatusTexts() const { return m_statusTexts; }
 
+  // File dialogs answer with the queued path (an empty one: Cancel), else Cancel.
+  bool RunFileDialog(FileDialogRequest& rq) override {
+    m_fileDialogs.push_back(rq);
+    if (m_fileAnswers.empty() || m_fileAnswers.front().empty()) {
+      if (!m_fileAnswers.empty()) m_fileAnswers.pop_front();
+      return false;
+    }
+    rq.strFileName = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return true;
+  }
+  void AddToRecentFileList(const std::string& strPath) override { m_recentFiles.push_back(strPath); }
+  // A logo whose path was named with FailLogo does not load.
+  bool LoadLogoBitmap(const std::string& strPath) override {
+    m_logoLoads.push_back(strPath);
+    return strPath != m_strFailingLogo;
+  }
+  // The well chooser answers with the queued position, else Cancel.
+  bool RunImportWellDialog(ImportWellRequest& rq) override {
+    m_importWellDialogs.push_back(rq);
+    if (m_importWellAnswers.empty()) return false;
+    rq.nSelected = m_importWellAnswers.front();
+    m_importWellAnswers.pop_front();
+    return true;
+  }
+
+  void QueueFileDialog(const std::string& strPath) { m_fileAnswers.push_back(strPath); }
+  void QueueImportWell(int nSelected) { m_importWellAnswers.push_back(nSelected); }
+  void FailLogo(const std::string& strPath) { m_strFailingLogo = strPath; }
+  const std::vector<FileDialogRequest>& FileDialogs() const { return m_fileDialogs; }
+  const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+  const std::vector<std::string>& LogoLoads() const { return m_logoLoads; }
+  const std::vector<ImportWellRequest>& ImportWellDialogs() const { return m_importWellDialogs; }
+
   void QueueAnswer(int nResult) { m_answers.push_back(nResult); }
   void QueueUnitsSheet(const UnitsSheetData& data) { m_unitsAnswers.push_back(data); }
   const std::vector<UnitsSheetData>& UnitsSheets() const { return m_unitsSheets; }
@@ -58,6 +92,13 @@ private:
   std::vector<UnitsSheetData> m_unitsSheets;
   std::deque<UnitsSheetData> m_unitsAnswers;
   std::vector<std::string> m_statusTexts;
+  std::vector<FileDialogRequest> m_fileDialogs;
+  std::deque<std::string> m_fileAnswers;
+  std::vector<std::string> m_recentFiles;
+  std::vector<std::string> m_logoLoads;
+  std::string m_strFailingLogo;
+  std::vector<ImportWellRequest> m_importWellDialogs;
+  std::deque<int> m_importWellAnswers;
 };
 
 }  // namespace veld

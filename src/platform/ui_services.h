@@ -8,6 +8,7 @@
 
 namespace veld {
 
+class CVeldDoc;
 class CWell;
 struct ObsFilterRecord;
 struct RateFilterRecord;
@@ -85,6 +86,23 @@ struct RatesImportRequest {
   std::string strTimeUnits;
 };
 
+// A file dialog. On OK strFileName holds the chosen path (UTF-8).
+struct FileDialogRequest {
+  bool bOpen = true;             // an open dialog; false: a save dialog
+  std::string strDefaultExt;     // added to a typed name without extension ("vdr")
+  std::string strFileName;       // what the name field starts with
+  std::string strFilter;         // "Description|pattern|...||"
+  bool bHideReadOnly = true;     // no read-only box
+  bool bPromptOverwrite = false; // ask before an existing file is replaced
+};
+
+// The chooser of one well of another data set: it lists the document's wells; after
+// OK nSelected is the 0-based position of the chosen well in the document's list.
+struct ImportWellRequest {
+  const CVeldDoc* pDocument = nullptr;
+  int nSelected = -1;
+};
+
 class UiServices {
 public:
   virtual ~UiServices() = default;
@@ -98,6 +116,15 @@ public:
   // Wait cursor around long work (sorting, filtering); nothing to show without a GUI.
   virtual void BeginWaitCursor() {}
   virtual void EndWaitCursor() {}
+
+  // Files of data sets. Without a GUI the dialogs answer Cancel, a legend logo
+  // counts as loaded and no recent-file list is kept.
+  virtual bool RunFileDialog(FileDialogRequest& rq) { (void)rq; return false; }
+  virtual void AddToRecentFileList(const std::string& strPath) { (void)strPath; }
+  // Loads the legend logo bitmap of a data set being read; false when it cannot be
+  // loaded (the loader has told the user why).
+  virtual bool LoadLogoBitmap(const std::string& strPath) { (void)strPath; return true; }
+  virtual bool RunImportWellDialog(ImportWellRequest& rq) { (void)rq; return false; }
 
   // The modal editors a well runs. Each answers true for OK/Finish, false for Cancel;
   // without a GUI nothing is shown and the answer is Cancel.

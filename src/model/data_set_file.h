@@ -1,0 +1,93 @@
+#pragma once
+// The data-set file (".vdr"): a header with the application title and a version,
+// then the document's sections, field after field with nothing that names a
+// section. Every field carries the first version that has it; a reader takes a
+// field only from a file at least that new, and a field it does not take keeps the
+// value the document had before (the defaults of a new document).
+//
+// CVeldDoc::Serialize runs the header and then the sections in file order. Each
+// section is one function over the document and the archive that both writes and
+// reads (the archive's mode decides), gated by the DataSetContext.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/program_version.h"
+
+namespace veld {
+
+class CArchive;
+class CVeldDoc;
+class UiServices;
+
+// The major word of the header carries this flag; readers ignore it.
+inline constexpr std::uint16_t kMajorWordFlag = 0x2000;
+
+inline constexpr const char* kDataSetExtension = ".vdr";
+inline constexpr const char* kDataSetDefaultExt = "vdr";
+inline constexpr const char* kDataSetFileName = "*.vdr";
+inline constexpr const char* kDataSetFileFilter = "VELDORAN-Windows (*.vdr)|*.vdr|All files (*.*)|*.*||";
+// A path at least this long does not fit the name field of the file dialogs.
+inline constexpr std::size_t kFileDialogNameBuffer = 260;
+
+// What the reader and the writer tell the user.
+inline constexpr const char* kMsgInvalidFileFormat = "Invalid File Format!";
+inline constexpr const char* kMsgCannotSaveVersion = "Unable to save document (invalid version number).";
+inline constexpr const char* kMsgLowResourcesSave = "Unable to save this data set with low resources available.";
+inline constexpr const char* kMsgNoWellsInFile = "File contains no wells.";
+// The class library's standard texts for an open or a save that failed.
+inline constexpr const char* kMsgFailedToOpen = "Failed to open document.";
+inline constexpr const char* kMsgUnexpectedFormat = "Unexpected file format.";
+inline constexpr const char* kMsgFailedToSave = "Failed to save document.";
+
+// The version of the data set being read or written, and what earlier sections
+// told the reader that later ones need.
+struct DataSetContext {
+  int nMajor = kProgramMajor;      // low byte of the major word
+  int nMinor = kProgramMinor;      // the minor word
+  int nVersion = kProgramVersion;  // nMajor * 256 + nMinor
+  // Per-plot-type records in the file (the count of the display words, section 9);
+  // the document keeps plot types 1..14 and passes over any beyond.
+  int nPlotTypes = 14;
+
+  // True when a field introduced with version nGate is in the file.
+  bool Has(int nGate) const { return nVersion >= nGate; }
+};
+
+// The version as the user sees it: "4.05", "4.50", "0.05".
+std::string VersionText(int nMajor, int nMinor);
+
+// The header. Writing: the title and the two version words, or, when the major
+// number is below 1, the invalid-version message and nothing at all. Reading: the
+// title and the version into ctx; false (after the reader's message) when the file
+// is not a data set or has no valid version.
+bool WriteDataSetHeader(CArchive& ar, int nMajor, int nMinor, UiServices& ui);
+bool ReadDataSetHeader(CArchive& ar, DataSetContext& ctx, UiServices& ui);
+
+// Sections 2 to 15, the document's settings, in file order.
+void SerializeAnnotations(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);         // 2
+void SerializeAquiferGeometry(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);     // 3
+void SerializeBoundaries(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);          // 4
+void SerializeAquitards(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);           // 5
+void SerializeUnits(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);               // 6
+void SerializeViewOptions(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);         // 7
+void SerializeRecomputeFlag(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);       // 8
+void SerializePlotDisplay(CVeldDoc& doc, CArchive& ar, DataSetContext& ctx);               // 9
+void SerializeSolutionSelection(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);   // 10
+void SerializeDerivativeSettings(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);  // 11
+void SerializeCurveOptions(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);        // 12
+void SerializePageSetup(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);           // 13
+void SerializeLegendAndReport(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);     // 14
+void SerializeEstimationSettings(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);  // 15
+
+// Solution codes that later versions renumbered: the code a stored one stands for now.
+std::uint32_t RenumberRetiredSolutionCode(std::uint32_t nCode);
+
+// The name of the next numbered copy of a data set: "test.vdr" gives "test(1).vdr",
+// "test(4).vdr" gives "test(5).vdr", each number raised further while bExists says a
+// file of that name is there. Empty when the path does not end in ".vdr".
+std::string NumberedCopyPath(const std::string& strPath, const std::function<bool(const std::string&)>& bExists);
+
+}  // namespace veld
