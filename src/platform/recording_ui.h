@@ -82,6 +82,13 @@ public:
     m_unitsSheets.clear();
     m_unitsAnswers.clear();
     m_statusTexts.clear();
+    m_fileDialogs.clear();
+    m_fileAnswers.clear();
+    m_recentFiles.clear();
+    m_logoLoads.clear();
+    m_strFailingLogo.clear();
+    m_importWellDialogs.clear();
+    m_importWellAnswers.clear();
   }
 
 private:
