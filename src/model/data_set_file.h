@@ -35,7 +35,8 @@ inline constexpr std::size_t kFileDialogNameBuffer = 260;
 // What the reader and the writer tell the user.
 inline constexpr const char* kMsgInvalidFileFormat = "Invalid File Format!";
 inline constexpr const char* kMsgCannotSaveVersion = "Unable to save document (invalid version number).";
-inline constexpr const char* kMsgLowResourcesSave = "Unable to save this data set with low resources available.";
+inline constexpr const char* kMsgLowResourcesSave =
+    "Unable to save this data set with low resources available.";
 inline constexpr const char* kMsgNoWellsInFile = "File contains no wells.";
 // The class library's standard texts for an open or a save that failed.
 inline constexpr const char* kMsgFailedToOpen = "Failed to open document.";
@@ -88,6 +89,7 @@ std::uint32_t RenumberRetiredSolutionCode(std::uint32_t nCode);
 // The name of the next numbered copy of a data set: "test.vdr" gives "test(1).vdr",
 // "test(4).vdr" gives "test(5).vdr", each number raised further while bExists says a
 // file of that name is there. Empty when the path does not end in ".vdr".
-std::string NumberedCopyPath(const std::string& strPath, const std::function<bool(const std::string&)>& bExists);
+std::string NumberedCopyPath(const std::string& strPath,
+                             const std::function<bool(const std::string&)>& bExists);
 
 }  // namespace veld

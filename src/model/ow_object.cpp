@@ -24,7 +24,9 @@ COWObject::COWObject(UiServices* pUi) : m_pUi(pUi) {
   }
 }
 
-std::unique_ptr<COWObject> COWObject::CreateObject(UiServices* pUi) { return std::make_unique<COWObject>(pUi); }
+std::unique_ptr<COWObject> COWObject::CreateObject(UiServices* pUi) {
+  return std::make_unique<COWObject>(pUi);
+}
 
 int COWObject::SchemaForVersion(int nMajor, int nMinor) {
   const int v = nMinor | (nMajor << 8);

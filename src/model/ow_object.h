@@ -74,10 +74,10 @@ public:
 
   // ===== data ===================================================================================
   std::string m_strName;
-  int m_nCount = 0;                    // observations n
-  int m_nCapacity = kMaxSeriesIndex;   // largest observation number accepted
-  int m_nPumpingCount = 0;             // observations in the pumping period
-  int m_nRecoveryCount = 0;            // observations in the recovery period
+  int m_nCount = 0;                   // observations n
+  int m_nCapacity = kMaxSeriesIndex;  // largest observation number accepted
+  int m_nPumpingCount = 0;            // observations in the pumping period
+  int m_nRecoveryCount = 0;           // observations in the recovery period
   Series<double> m_times;
   Series<double> m_displacements;
   Series<double> m_weights;

@@ -25,7 +25,9 @@ CPWObject::CPWObject(UiServices* pUi) : m_pUi(pUi) {
   m_rates[1] = 1.0;
 }
 
-std::unique_ptr<CPWObject> CPWObject::CreateObject(UiServices* pUi) { return std::make_unique<CPWObject>(pUi); }
+std::unique_ptr<CPWObject> CPWObject::CreateObject(UiServices* pUi) {
+  return std::make_unique<CPWObject>(pUi);
+}
 
 int CPWObject::SchemaForVersion(int nMajor, int nMinor) {
   const int v = (nMajor * 256) | nMinor;

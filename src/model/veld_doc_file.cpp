@@ -116,11 +116,13 @@ int CVeldDoc::OnFileSaveCopyAs() {
   return nResult;
 }
 
-std::string NumberedCopyPath(const std::string& strPath, const std::function<bool(const std::string&)>& bExists) {
+std::string NumberedCopyPath(const std::string& strPath,
+                             const std::function<bool(const std::string&)>& bExists) {
   // The number goes before the file's own suffix: a ".vdr" elsewhere in the path
   // (a folder "a.vdr.old") is part of the name.
   const std::string strExt = kDataSetExtension;
-  if (strPath.size() <= strExt.size() || strPath.compare(strPath.size() - strExt.size(), strExt.size(), strExt) != 0)
+  if (strPath.size() <= strExt.size() ||
+      strPath.compare(strPath.size() - strExt.size(), strExt.size(), strExt) != 0)
     return {};
   std::string strBase = strPath.substr(0, strPath.size() - strExt.size());
   int n = 1;

@@ -257,7 +257,7 @@ void CWell::FromPWObject(const CPWObject& rec) {
   m_dRateMin = rec.m_dMinRate;
   m_dRateMax = rec.m_dMaxRate;
   ComputeRateRange();
-  m_obsSymbol = WellSymbol{rec.m_nSymbol,   rec.m_nSymbolSize,  rec.m_strSymbol,
+  m_obsSymbol = WellSymbol{rec.m_nSymbol,       rec.m_nSymbolSize,  rec.m_strSymbol,
                            rec.m_strSymbolSize, rec.m_nSymbolColor, rec.m_nSymbolThickness};
   m_dischargeCurve = WellCurveStyle{rec.m_nCurveColor, rec.m_nCurveStyle, rec.m_nCurveThickness};
 }
@@ -289,7 +289,7 @@ void CWell::FromOWObject(const COWObject& rec) {
   m_dFirstTime = rec.m_dFirstTime;
   m_dLastTime = rec.m_dLastTime;
   ComputeObsRange();
-  m_obsSymbol = WellSymbol{rec.m_nSymbol,   rec.m_nSymbolSize,  rec.m_strSymbol,
+  m_obsSymbol = WellSymbol{rec.m_nSymbol,       rec.m_nSymbolSize,  rec.m_strSymbol,
                            rec.m_strSymbolSize, rec.m_nSymbolColor, rec.m_nSymbolThickness};
   m_derivSymbol = WellSymbol{rec.m_nDerivSymbol,       rec.m_nDerivSymbolSize,  rec.m_strDerivSymbol,
                              rec.m_strDerivSymbolSize, rec.m_nDerivSymbolColor, rec.m_nDerivSymbolThickness};
@@ -329,7 +329,8 @@ int CWell::ImportFromDocument(const CVeldDoc& source) {
   ImportWellRequest rq;
   rq.pDocument = &source;
   if (!m_pUi->RunImportWellDialog(rq)) return 0;
-  if (rq.nSelected < 0 || rq.nSelected >= static_cast<int>(source.m_wells.size()) || !source.m_wells[rq.nSelected])
+  if (rq.nSelected < 0 || rq.nSelected >= static_cast<int>(source.m_wells.size()) ||
+      !source.m_wells[rq.nSelected])
     return 0;
   // The copy brings the other data set's position and test type; the well stays
   // where it is in this data set.

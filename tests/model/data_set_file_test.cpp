@@ -25,8 +25,8 @@ struct Settings {
   int nIndex = 3;
   int nRecompute = 1;
   std::string strLogo = "logo.bmp";
-  int nPlotCount = 14;       // the stored count of display-word pairs (14 pairs follow)
-  int nFirstListCount = 2;   // the stored count of family list 1 (2 values follow)
+  int nPlotCount = 14;      // the stored count of display-word pairs (14 pairs follow)
+  int nFirstListCount = 2;  // the stored count of family list 1 (2 values follow)
 };
 
 void Boundary(RawBytes& b, int k) {
@@ -41,7 +41,8 @@ std::vector<std::uint8_t> SettingsFile(int v, const Settings& s = {}) {
   RawBytes b;
   b.Str("VELDORAN for Windows").Word(static_cast<std::uint16_t>(0x2000 | (v >> 8))).Word(v & 0xFF);
   // 2 annotations
-  for (const char* p : {"Title", "Company", "Client", "P-7", "Location", "TW-1", "OW-2", "2024-05-01"}) b.Str(p);
+  for (const char* p : {"Title", "Company", "Client", "P-7", "Location", "TW-1", "OW-2", "2024-05-01"})
+    b.Str(p);
   if (has(0x233)) b.Str("Notes");
   // 3 aquifer geometry
   b.Dbls({10.0, 0.5, 2.0, 3.0});
@@ -288,7 +289,8 @@ TEST(DataSetFile, Version_3_06_ReadsToItsGatesAndNoFurther) {
   EXPECT_EQ(d.m_viewOptions[10], 1);
   EXPECT_EQ(d.m_nDerivMethod, 3);
   EXPECT_EQ(d.m_dDerivParam1, f.m_dDerivParam1);
-  for (int k = 1; k <= 15; ++k) EXPECT_EQ(d.m_familyLists[k - 1], (std::vector<double>{1.0 * k, k + 0.5})) << k;
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_EQ(d.m_familyLists[k - 1], (std::vector<double>{1.0 * k, k + 0.5})) << k;
   for (int k = 16; k <= 19; ++k) EXPECT_EQ(d.m_familyLists[k - 1], f.m_familyLists[k - 1]) << k;
   EXPECT_EQ(d.m_legendShow[1], 0);
   EXPECT_EQ(d.m_legendShow[5], f.m_legendShow[5]);
@@ -314,7 +316,8 @@ TEST(DataSetFile, ANewerDataSetIsReadAfterAWarning) {
   Loaded l;
   Read(l, SettingsFile(0x433));
   ASSERT_EQ(l.ui.Messages().size(), 1u);
-  EXPECT_EQ(l.ui.Messages()[0].strText, "Version of data set (4.51) newer than program version!\n\nContinuing...");
+  EXPECT_EQ(l.ui.Messages()[0].strText,
+            "Version of data set (4.51) newer than program version!\n\nContinuing...");
   EXPECT_EQ(l.ui.Messages()[0].GetIcon(), MsgIcon::Exclamation);
   EXPECT_EQ(l.ui.Messages()[0].GetCaption(), "VELDORAN for Windows");
   EXPECT_EQ(l.nLeft, 0u);
@@ -402,8 +405,8 @@ TEST(DataSetFile, APlotTypeNoViewHasBecomesTheDefaultPage) {
 
 TEST(DataSetFile, TextOutsideWindows1252IsStoredInSixteenBitForm) {
   Loaded l;
-  l.doc.m_strCompany = "M\xC3\xBCller";                 // u-umlaut: one 1252 byte
-  l.doc.m_strClient = "\xCE\xA9mega";                   // capital omega: not in 1252
+  l.doc.m_strCompany = "M\xC3\xBCller";  // u-umlaut: one 1252 byte
+  l.doc.m_strClient = "\xCE\xA9mega";    // capital omega: not in 1252
   const std::vector<std::uint8_t> bytes = Write(l.doc);
   const std::size_t nCompany = 25 + 1 + l.doc.m_strTitle.size();
   ASSERT_GT(bytes.size(), nCompany + 20);

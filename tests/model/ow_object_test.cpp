@@ -33,7 +33,7 @@ std::vector<std::uint8_t> OWRecord(int nSchema, const OWFixture& f) {
   for (const auto* s : {&f.times, &f.disps, &f.weights})
     for (int i = nFirst; i <= f.n; ++i) b.Dbl((*s)[i]);
   b.Dbls({10.0, 20.0, 3.0, 8.0, 5.0}).Word(2);  // x, y, screen top and bottom, piezometer; penetration
-  b.Dbls({1.0, 4.0, 0.5, 0.875});                // first and last time, displacement range
+  b.Dbls({1.0, 4.0, 0.5, 0.875});               // first and last time, displacement range
   b.Word(3).Word(4).Str("circle").Str("large").Int(0x0000FF);
   if (nSchema >= 3) b.Word(2);
   if (nSchema >= 4) {

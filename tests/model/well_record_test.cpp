@@ -27,7 +27,7 @@ std::vector<std::uint8_t> WellRecord(int v, int nRates = 2, int nObs = 3, bool b
   b.Int(nRates);
   for (int k = 0; k < (v >= 2 ? 5 : 4); ++k)
     for (int i = 1; i <= nRates; ++i) b.Dbl(10.0 * k + i);  // times, rates, weights, computed, simulated
-  b.Int(1).Int(2);  // pumping periods, recovery index
+  b.Int(1).Int(2);                                          // pumping periods, recovery index
   if (bTrueRanges) {
     b.Dbls({0.0, 12.0});
   } else {
@@ -52,10 +52,10 @@ std::vector<std::uint8_t> WellRecord(int v, int nRates = 2, int nObs = 3, bool b
   if (v >= 5) b.Int(0).Int(0);
   b.Int(3).Int(4).Str("circle").Str("large").Int(0x0000FF).Int(2);
   b.Int(5).Int(1).Str("cross").Str("tiny");
-  b.Int(0x00FF00).Int(3).Int(0);               // derivative colour, thickness, same as data
-  b.Int(0x111111).Int(1).Int(2);               // type curve
-  b.Int(0x222222).Int(2).Int(3).Int(0);        // derivative curve and its flag
-  b.Int(0x333333).Int(3).Int(4);               // discharge curve
+  b.Int(0x00FF00).Int(3).Int(0);         // derivative colour, thickness, same as data
+  b.Int(0x111111).Int(1).Int(2);         // type curve
+  b.Int(0x222222).Int(2).Int(3).Int(0);  // derivative curve and its flag
+  b.Int(0x333333).Int(3).Int(4);         // discharge curve
   return b.Bytes();
 }
 
