@@ -8,6 +8,16 @@
 // CVeldDoc::Serialize runs the header and then the sections in file order. Each
 // section is one function over the document and the archive that both writes and
 // reads (the archive's mode decides), gated by the DataSetContext.
+//
+// What a file says is not trusted:
+// - a count goes through CheckSeriesCount (series_io.h) or the archive's
+//   CheckRemaining before anything is allocated for it, and never indexes past the
+//   document's arrays (extra per-plot-type entries of a newer file are passed over);
+// - an integer setting that holds -1 for "not set yet" (axis intervals, minor ticks)
+//   is read with SignedWord, which keeps the -1 that Word would turn into 65535;
+// - an older per-type well record that stops early says so through HasReadError:
+//   one without periods, or with a capacity below its count, stops without running
+//   out of memory.
 
 #include <cstddef>
 #include <cstdint>
