@@ -3,9 +3,10 @@
 // CALCK0, CALCK1) with their published coefficients, relative error near 1e-16.
 // Also the dispatch of K of any order, the integral of K0 and the zeros of J0.
 
-#include <array>
 #include <cmath>
+#include <span>
 
+#include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 
@@ -34,9 +35,40 @@ double ScaledUp(double dRational, double ax, double dXMax) {
   return dRational * std::exp(ax) / std::sqrt(ax);
 }
 
+// The coefficients of CALCI0 or CALCI1 and the |x| beyond which its plain value overflows.
+struct CodyICoefficients {
+  std::span<const double> P, Q;    // |x| < 15
+  std::span<const double> PP, QQ;  // |x| >= 15
+  double dXMax;
+};
+
+// I0 (nOrder 0) or I1 (nOrder 1) at ax = |x|. 0 <= ax < 15: ratio of polynomials in
+// x^2 (times x for I1); ax >= 15: rational function of 1/ax - 1/15 plus PBAR, times
+// e^ax / sqrt(ax).
+double BesselIOfAbs(const CodyICoefficients& c, int nOrder, double ax, int nMode) {
+  constexpr double kPBar = 3.98437500e-01;
+  if (ax < kIXSmall) return nOrder == 0 ? 1.0 : 0.5 * ax;
+  if (ax < 15.0) {
+    const double xx = ax * ax;
+    double r = Polynomial(c.P, xx) / MonicPolynomial(c.Q, xx - 225.0);
+    if (nOrder == 1) r *= ax;
+    return IsScaled(nMode) ? r * std::exp(-ax) : r;
+  }
+  if (!IsScaled(nMode) && ax > c.dXMax) return kBesselOverflow;
+  const double xx = 1.0 / ax - kRec15;
+  const double r = Polynomial(c.PP, xx) / MonicPolynomial(c.QQ, xx) + kPBar;
+  return IsScaled(nMode) ? r / std::sqrt(ax) : ScaledUp(r, ax, c.dXMax);
+}
+
+// K0 and K1 for x > 1: a rational function of 1/x over sqrt(x), times e^-x unless scaled.
+double BesselKLargeArgument(std::span<const double> PP, std::span<const double> QQ, double x, int nMode) {
+  const double xx = 1.0 / x;
+  const double r = Polynomial(PP, xx) / MonicPolynomial(QQ, xx) / std::sqrt(x);
+  return IsScaled(nMode) ? r : r * std::exp(-x);
+}
+
 }  // namespace
 
-// 0 <= |x| < 15: ratio of polynomials in x^2; |x| >= 15: rational function of 1/|x| - 1/15.
 double BesselI0(double x, int nMode) {
   static constexpr double P[15] = {
       -5.2487866627945699800e-18, -1.5982226675653184646e-14, -2.6843448573468483278e-11,
@@ -47,6 +79,7 @@ double BesselI0(double x, int nMode) {
   static constexpr double Q[5] = {-3.7277560179962773046e+03, 6.5158506418655165707e+06,
                                   -6.5626560740833869295e+09, 3.7604188704092954661e+12,
                                   -9.7087946179594019126e+14};
+  // PP[0] is -PBAR: CALCI0 adds -PP[0] to the ratio, the PBAR that BesselIOfAbs adds for both orders.
   static constexpr double PP[8] = {-3.9843750000000000000e-01, 2.9205384596336793945e+00,
                                    -2.4708469169133954315e+00, 4.7914889422856814203e-01,
                                    -3.7384991926068969150e-03, -2.6801520353328635310e-03,
@@ -55,26 +88,7 @@ double BesselI0(double x, int nMode) {
                                    -6.0228002066743340583e+01, 1.3982595353892851542e+01,
                                    -1.1151759188741312645e+00, 3.2547697594819615062e-02,
                                    -5.5194330231005480228e-04};
-  const double ax = std::fabs(x);
-  if (ax < kIXSmall) return 1.0;
-  if (ax < 15.0) {
-    double xx = ax * ax;
-    double dSumP = P[0];
-    for (int i = 1; i < 15; ++i) dSumP = dSumP * xx + P[i];
-    xx -= 225.0;
-    const double dSumQ = ((((xx + Q[0]) * xx + Q[1]) * xx + Q[2]) * xx + Q[3]) * xx + Q[4];
-    const double r = dSumP / dSumQ;
-    return IsScaled(nMode) ? r * std::exp(-ax) : r;
-  }
-  if (!IsScaled(nMode) && ax > kI0XMax) return kBesselOverflow;
-  const double xx = 1.0 / ax - kRec15;
-  double dSumP = PP[0];
-  for (int i = 1; i < 8; ++i) dSumP = dSumP * xx + PP[i];
-  double dSumQ = xx + QQ[0];
-  for (int i = 1; i < 7; ++i) dSumQ = dSumQ * xx + QQ[i];
-  const double r = dSumP / dSumQ - PP[0];
-  if (IsScaled(nMode)) return r / std::sqrt(ax);
-  return ScaledUp(r, ax, kI0XMax);
+  return BesselIOfAbs({P, Q, PP, QQ, kI0XMax}, 0, std::fabs(x), nMode);
 }
 
 double BesselI1(double x, int nMode) {
@@ -94,30 +108,7 @@ double BesselI1(double x, int nMode) {
   static constexpr double QQ[6] = {-3.8806586721556593450e+00, 3.2593714889036996297e+00,
                                    -8.5017476463217924408e-01, 7.4212010813186530069e-02,
                                    -2.2835624489492512649e-03, 3.7510433111922824643e-05};
-  constexpr double kPBar = 3.98437500e-01;
-  const double ax = std::fabs(x);
-  double r;
-  if (ax < kIXSmall) {
-    r = 0.5 * ax;
-  } else if (ax < 15.0) {
-    double xx = ax * ax;
-    double dSumP = P[0];
-    for (int i = 1; i < 15; ++i) dSumP = dSumP * xx + P[i];
-    xx -= 225.0;
-    const double dSumQ = ((((xx + Q[0]) * xx + Q[1]) * xx + Q[2]) * xx + Q[3]) * xx + Q[4];
-    r = (dSumP / dSumQ) * ax;
-    if (IsScaled(nMode)) r *= std::exp(-ax);
-  } else if (!IsScaled(nMode) && ax > kI1XMax) {
-    r = kBesselOverflow;
-  } else {
-    const double xx = 1.0 / ax - kRec15;
-    double dSumP = PP[0];
-    for (int i = 1; i < 8; ++i) dSumP = dSumP * xx + PP[i];
-    double dSumQ = xx + QQ[0];
-    for (int i = 1; i < 6; ++i) dSumQ = dSumQ * xx + QQ[i];
-    const double dRat = dSumP / dSumQ + kPBar;
-    r = IsScaled(nMode) ? dRat / std::sqrt(ax) : ScaledUp(dRat, ax, kI1XMax);
-  }
+  const double r = BesselIOfAbs({P, Q, PP, QQ, kI1XMax}, 1, std::fabs(x), nMode);
   return x < 0.0 ? -r : r;
 }
 
@@ -146,22 +137,12 @@ double BesselK0(double x, int nMode) {
     const double dLog = std::log(x);
     if (x < kKXSmall) return P[5] / Q[1] - dLog;
     const double xx = x * x;
-    const double dSumP = ((((P[0] * xx + P[1]) * xx + P[2]) * xx + P[3]) * xx + P[4]) * xx + P[5];
-    const double dSumQ = (xx + Q[0]) * xx + Q[1];
-    const double dSumF = ((F[0] * xx + F[1]) * xx + F[2]) * xx + F[3];
-    const double dSumG = ((xx + G[0]) * xx + G[1]) * xx + G[2];
-    const double r = dSumP / dSumQ - xx * dSumF * dLog / dSumG - dLog;
+    const double r = Polynomial(P, xx) / MonicPolynomial(Q, xx) -
+                     xx * Polynomial(F, xx) * dLog / MonicPolynomial(G, xx) - dLog;
     return IsScaled(nMode) ? r * std::exp(x) : r;
   }
   if (!IsScaled(nMode) && x > kK0XMax) return 0.0;
-  const double xx = 1.0 / x;
-  double dSumP = PP[0];
-  for (int i = 1; i < 10; ++i) dSumP = dSumP * xx + PP[i];
-  double dSumQ = xx;
-  for (int i = 0; i < 9; ++i) dSumQ = (dSumQ + QQ[i]) * xx;
-  dSumQ += QQ[9];
-  const double r = dSumP / dSumQ / std::sqrt(x);
-  return IsScaled(nMode) ? r : r * std::exp(-x);
+  return BesselKLargeArgument(PP, QQ, x, nMode);
 }
 
 double BesselK1(double x, int nMode) {
@@ -187,22 +168,15 @@ double BesselK1(double x, int nMode) {
   if (x <= 1.0) {
     if (x < kKXSmall) return 1.0 / x;
     const double xx = x * x;
-    const double dSumP = ((((P[0] * xx + P[1]) * xx + P[2]) * xx + P[3]) * xx + P[4]) * xx + Q[2];
-    const double dSumQ = ((xx + Q[0]) * xx + Q[1]) * xx + Q[2];
-    const double dSumF = (((F[0] * xx + F[1]) * xx + F[2]) * xx + F[3]) * xx + F[4];
-    const double dSumG = ((xx + G[0]) * xx + G[1]) * xx + G[2];
-    const double r = (xx * std::log(x) * dSumF / dSumG + dSumP / dSumQ) / x;
+    // CALCK1 closes its numerator with the last coefficient of the denominator.
+    const double dSumP = Polynomial(P, xx) * xx + Q[2];
+    const double r = (xx * std::log(x) * Polynomial(F, xx) / MonicPolynomial(G, xx) +
+                      dSumP / MonicPolynomial(Q, xx)) /
+                     x;
     return IsScaled(nMode) ? r * std::exp(x) : r;
   }
   if (!IsScaled(nMode) && x > kK1XMax) return 0.0;
-  const double xx = 1.0 / x;
-  double dSumP = PP[0];
-  for (int i = 1; i < 11; ++i) dSumP = dSumP * xx + PP[i];
-  double dSumQ = xx;
-  for (int i = 0; i < 8; ++i) dSumQ = (dSumQ + QQ[i]) * xx;
-  dSumQ += QQ[8];
-  const double r = dSumP / dSumQ / std::sqrt(x);
-  return IsScaled(nMode) ? r : r * std::exp(-x);
+  return BesselKLargeArgument(PP, QQ, x, nMode);
 }
 
 double BesselKnu(double x, double nu, int nMode) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 
@@ -16,19 +17,13 @@ constexpr double kStirlingMax = 143.01608;  // beyond, x^(x - 1/2) is split to a
 constexpr double kEulerGamma = 0.5772156649015329;
 constexpr double kGammaMaxArg = 171.62437695630272;  // gamma overflows a double beyond
 
-double Polevl(double x, const double* pCoef, int nDegree) {
-  double r = pCoef[0];
-  for (int i = 1; i <= nDegree; ++i) r = r * x + pCoef[i];
-  return r;
-}
-
 // Stirling's formula for gamma(x), x > 33.
 double Stirling(double x) {
   static constexpr double kStir[5] = {7.87311395793093628397e-4, -2.29549961613378126380e-4,
                                       -2.68132617805781232825e-3, 3.47222221605458667310e-3,
                                       8.33333333333482257126e-2};
   double w = 1.0 / x;
-  w = 1.0 + w * Polevl(w, kStir, 4);
+  w = 1.0 + w * Polynomial(kStir, w);
   double y = std::exp(x);
   if (x > kStirlingMax) {
     const double v = std::pow(x, 0.5 * x - 0.25);
@@ -82,7 +77,7 @@ double GammaImpl(double x, int& nSign) {
   }
   if (x == 2.0) return z;
   x -= 2.0;
-  return z * Polevl(x, P, 6) / Polevl(x, Q, 7);
+  return z * Polynomial(P, x) / Polynomial(Q, x);
 
 small:
   if (x == 0.0) return kGammaOverflow;
