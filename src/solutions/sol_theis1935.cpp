@@ -107,6 +107,7 @@ CSolTheis1935Hantush1961::CSolTheis1935Hantush1961() {
   SetAxisPermissions(1, 1, 1, 1, 1);
   m_nDefaultTransform = kTransformNone;
   m_nParamCount = 4;
+  m_paramRows = kTheisRows;
 }
 
 void CSolTheis1935Hantush1961::SetParameters(const double* pValues, double) {
@@ -119,16 +120,16 @@ void CSolTheis1935Hantush1961::SetParameters(const double* pValues, double) {
 }
 
 int CSolTheis1935Hantush1961::InitParameters(CVeldDoc& doc) {
-  RunInitialGuesses(doc, kGuessPumping);
-  LoadParameterRecord(doc, kTheisRows);
-  doc.m_nParamCount = m_nParamCount;
-  doc.m_nFamilyParamCount = 1;
-  doc.m_familyParams[1] = 3;
-  doc.m_familyCurveKinds[1] = 3;
+  InitParameterRecord(doc, kGuessPumping, m_paramRows, m_nParamCount);
+  if (m_nFamilySelection != kKeepFamilySelection) {
+    doc.m_nFamilyParamCount = m_nFamilySelection;
+    doc.m_familyParams[1] = 3;
+    doc.m_familyCurveKinds[1] = 3;
+  }
   return m_nParamCount;
 }
 
-void CSolTheis1935Hantush1961::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kTheisRows); }
+void CSolTheis1935Hantush1961::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, m_paramRows); }
 
 double CSolTheis1935Hantush1961::DimensionlessDrawdown(double t) {
   const double r = std::max(WellDistance(), m_src.dWellRadius);

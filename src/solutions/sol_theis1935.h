@@ -9,8 +9,11 @@
 // Papadopulos, trench, unconfined; CSolutionBase <- CSolTheis1935Recovery <-
 // its unconfined twin.
 
+#include <span>
+
 #include "numerics/integrator.h"
 #include "solutions/sol_complex_laplace_base.h"
+#include "solutions/solution_params.h"
 
 namespace veld {
 
@@ -23,6 +26,7 @@ public:
 
   // T = P1, S = P2, Kz/Kr = P3, b = P4, Xi = P5, Yi = P6.
   void SetParameters(const double* pValues, double dRatio) override;
+  // The member's record from its rows (m_paramRows), and the type-curve selection.
   int InitParameters(CVeldDoc& doc) override;
   void StoreParameters(CVeldDoc& doc) override;
   // W(u) at r = max(distance, r(w) of the source), plus the partial-penetration term.
@@ -47,6 +51,13 @@ protected:
   // Rate of the current period as the type-curve members use it.
   double PeriodRate() const { return m_bAgarwalMode ? m_dPrevRate : m_dRateStep; }
 
+  // What the members' parameter records differ in: the rows mapped onto the named
+  // slots, and the type-curve selection switch InitParameters sets (with both
+  // selection lists' first entries 3), or kKeepFamilySelection to leave it.
+  static constexpr int kKeepFamilySelection = -1;
+  std::span<const ParamRow> m_paramRows;
+  int m_nFamilySelection = 1;
+
 private:
   int m_nPPTerms = 0;
 };
@@ -62,8 +73,6 @@ public:
   // Tx'x' = P1, S = P2, Ty'y'/Tx'x' = P3, A = P4 (degrees): the principal
   // transmissivities turned into the x-y frame.
   void SetParameters(const double* pValues, double dRatio) override;
-  int InitParameters(CVeldDoc& doc) override;
-  void StoreParameters(CVeldDoc& doc) override;
   void SetParameterFactors(CVeldDoc& doc) override;
   // Txx, Tyy and Txy behind the last parameter.
   int ReportDerivedParameters(CVeldDoc& doc) override;
@@ -81,8 +90,6 @@ public:
   CSolTheis1935StepTest();
   // T, S, skin Sw, well-loss coefficient C and exponent P.
   void SetParameters(const double* pValues, double dRatio) override;
-  int InitParameters(CVeldDoc& doc) override;
-  void StoreParameters(CVeldDoc& doc) override;
   // The Theis response plus the linear well loss of the skin.
   double DimensionlessDrawdown(double t) override;
 };
@@ -105,11 +112,9 @@ private:
 class CSolTheis1935Fracture : public CSolTheis1935Hantush1961 {
 public:
   CSolTheis1935Fracture();
-  // T = P1, S = P2, Ky/Kx = P3 (not used by the evaluation), trench length L = P4.
+  // T = P1, S = P2, Ky/Kx = P3 (not used by the evaluation), trench length L = P4;
+  // the record names them "T", "S", "Ky/Kx", "Lt".
   void SetParameters(const double* pValues, double dRatio) override;
-  // The trench has its own list: "T", "S", "Ky/Kx", "Lt".
-  int InitParameters(CVeldDoc& doc) override;
-  void StoreParameters(CVeldDoc& doc) override;
   // The mean of W over the trench, by the integrator member.
   double DimensionlessDrawdown(double t) override;
 

@@ -58,6 +58,8 @@ CSolPapadopulos1965::CSolPapadopulos1965() {
   m_bPartialPenetrationDefault = false;
   m_nDefaultFamilyParam = 0;
   m_bSpareCapability2 = true;
+  m_paramRows = kPapadopulosRows;
+  m_nFamilySelection = 0;
 }
 
 void CSolPapadopulos1965::ReadListedSetting(const Profile& profile) {
@@ -79,18 +81,6 @@ void CSolPapadopulos1965::SetParameters(const double* pValues, double) {
   m_dTyy = m - h * std::cos(c);
   m_dTxy = m_dAngle == 0.0 ? 0.0 : -h * std::sin(c);
 }
-
-int CSolPapadopulos1965::InitParameters(CVeldDoc& doc) {
-  RunInitialGuesses(doc, kGuessPumping);
-  LoadParameterRecord(doc, kPapadopulosRows);
-  doc.m_nParamCount = m_nParamCount;
-  doc.m_nFamilyParamCount = 0;
-  doc.m_familyParams[1] = 3;
-  doc.m_familyCurveKinds[1] = 3;
-  return m_nParamCount;
-}
-
-void CSolPapadopulos1965::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kPapadopulosRows); }
 
 void CSolPapadopulos1965::SetParameterFactors(CVeldDoc& doc) {
   for (int i = 1; i < doc.m_paramFactors.GetSize(); ++i) doc.m_paramFactors[i] = 1.0;
@@ -143,6 +133,8 @@ CSolTheis1935StepTest::CSolTheis1935StepTest() {
   m_bBoundaries = false;
   m_viewValues[0] = 1;
   m_nParamCount = 5;
+  m_paramRows = kStepTestRows;
+  m_nFamilySelection = kKeepFamilySelection;
 }
 
 void CSolTheis1935StepTest::SetParameters(const double* pValues, double) {
@@ -152,15 +144,6 @@ void CSolTheis1935StepTest::SetParameters(const double* pValues, double) {
   m_dWellLossC = pValues[4];
   m_dWellLossP = pValues[5];
 }
-
-int CSolTheis1935StepTest::InitParameters(CVeldDoc& doc) {
-  RunInitialGuesses(doc, kGuessPumping);
-  LoadParameterRecord(doc, kStepTestRows);
-  doc.m_nParamCount = m_nParamCount;
-  return m_nParamCount;
-}
-
-void CSolTheis1935StepTest::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kStepTestRows); }
 
 double CSolTheis1935StepTest::DimensionlessDrawdown(double t) {
   return CSolTheis1935Hantush1961::DimensionlessDrawdown(t) + LinearWellLoss();
@@ -181,6 +164,7 @@ CSolTheis1935Fracture::CSolTheis1935Fracture() {
   m_integrand.SetNotifier(GetNumericsNotifier());
   m_bListed = false;
   m_bTrench = true;
+  m_paramRows = kTrenchRows;
 }
 
 void CSolTheis1935Fracture::SetParameters(const double* pValues, double) {
@@ -189,18 +173,6 @@ void CSolTheis1935Fracture::SetParameters(const double* pValues, double) {
   m_dKyKx = pValues[3];
   m_dTrenchLength = pValues[4];
 }
-
-int CSolTheis1935Fracture::InitParameters(CVeldDoc& doc) {
-  RunInitialGuesses(doc, kGuessPumping);
-  LoadParameterRecord(doc, kTrenchRows);
-  doc.m_nParamCount = m_nParamCount;
-  doc.m_nFamilyParamCount = 1;
-  doc.m_familyParams[1] = 3;
-  doc.m_familyCurveKinds[1] = 3;
-  return m_nParamCount;
-}
-
-void CSolTheis1935Fracture::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kTrenchRows); }
 
 double CSolTheis1935Fracture::DimensionlessDrawdown(double t) {
   const double L = m_dTrenchLength;
@@ -263,10 +235,7 @@ void CSolTheis1935Recovery::SetParameters(const double* pValues, double) {
 }
 
 int CSolTheis1935Recovery::InitParameters(CVeldDoc& doc) {
-  RunInitialGuesses(doc, kGuessRecovery);
-  LoadParameterRecord(doc, kRecoveryRows);
-  doc.m_nParamCount = m_nParamCount;
-  return m_nParamCount;
+  return InitParameterRecord(doc, kGuessRecovery, kRecoveryRows, m_nParamCount);
 }
 
 void CSolTheis1935Recovery::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kRecoveryRows); }

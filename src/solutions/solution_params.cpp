@@ -37,4 +37,11 @@ void RunInitialGuesses(CVeldDoc& doc, InitialGuessKind nKind) {
   doc.ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
 }
 
+int InitParameterRecord(CVeldDoc& doc, InitialGuessKind nKind, std::span<const ParamRow> rows, int nShown) {
+  RunInitialGuesses(doc, nKind);
+  LoadParameterRecord(doc, rows);
+  doc.m_nParamCount = nShown;
+  return nShown;
+}
+
 }  // namespace veld

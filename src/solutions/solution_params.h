@@ -58,4 +58,9 @@ void StoreParameterRecord(CVeldDoc& doc, std::span<const ParamRow> rows);
 enum InitialGuessKind : int { kGuessPumping = 0, kGuessRecovery = 1 };
 void RunInitialGuesses(CVeldDoc& doc, InitialGuessKind nKind);
 
+// What an InitParameters built on a table of rows does first: the initial guesses
+// of the kind asked for, then LoadParameterRecord, then the count the record shows
+// (nShown). Returns nShown.
+int InitParameterRecord(CVeldDoc& doc, InitialGuessKind nKind, std::span<const ParamRow> rows, int nShown);
+
 }  // namespace veld
