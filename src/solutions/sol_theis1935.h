@@ -94,19 +94,13 @@ public:
   double DimensionlessDrawdown(double t) override;
 };
 
-class CSolTheis1935Fracture;
-
 // The point-source response at offset x along the trench.
 class CTheisTrenchIntegrand : public CIntegrator {
 public:
-  explicit CTheisTrenchIntegrand(CSolTheis1935Fracture& owner) : m_owner(owner) {}
   double Integrand(double x) override;
   double m_dDx = 0.0;   // x_obs - x_src
   double m_dDy = 0.0;   // y_obs - y_src
   double m_dScale = 0.0;  // S / (4 T t)
-
-private:
-  CSolTheis1935Fracture& m_owner;
 };
 
 class CSolTheis1935Fracture : public CSolTheis1935Hantush1961 {
@@ -118,7 +112,7 @@ public:
   // The mean of W over the trench, by the integrator member.
   double DimensionlessDrawdown(double t) override;
 
-  CTheisTrenchIntegrand m_integrand{*this};
+  CTheisTrenchIntegrand m_integrand;
 };
 
 class CSolTheis1935Unconfined : public CSolTheis1935Hantush1961 {

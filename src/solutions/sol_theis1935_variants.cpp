@@ -179,13 +179,8 @@ double CSolTheis1935Fracture::DimensionlessDrawdown(double t) {
   m_integrand.m_dDx = m_obs.dX - m_src.dX;
   m_integrand.m_dDy = m_obs.dY - m_src.dY;
   m_integrand.m_dScale = m_dStorativity / (4.0 * m_dTransmissivity * ElapsedTime(t));
-  // The trench spans the aquifer: both wells count as fully penetrating meanwhile.
-  const int nSrc = m_src.nPenetration, nObs = m_obs.nPenetration;
-  m_src.nPenetration = 0;
-  m_obs.nPenetration = 0;
+  // The kernel is W alone: the trench spans the aquifer, so no well's screen enters.
   const double dIntegral = m_integrand.Integrate(-L / 2.0, L / 2.0);
-  m_src.nPenetration = nSrc;
-  m_obs.nPenetration = nObs;
   m_integrand.ErrorCode = 0;
   return dIntegral / L;
 }

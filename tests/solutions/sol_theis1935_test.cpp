@@ -366,7 +366,7 @@ TEST(Theis1935Fracture, AveragesTheWellFunctionAlongTheTrench) {
   WellPair s;
   s.xo = 7.0;
   s.yo = 4.0;
-  s.nSrcPen = 1;  // set aside while the trench integrates
+  s.nSrcPen = 1;  // a screen does not enter the trench's response
   s.dSrcBottom = 5.0;
   const double T = 2.0, S = 1e-3, L = 20.0, t = 25.0;
   const double v = Evaluate(sol, {0, T, S, 1.0, L, 0, 0, 0}, s, t);
@@ -381,7 +381,7 @@ TEST(Theis1935Fracture, AveragesTheWellFunctionAlongTheTrench) {
   for (int i = 1; i < n; ++i) sum += f(-L / 2 + i * h) * (i % 2 ? 4.0 : 2.0);
   const double dExpected = sum * h / 3.0 / L;
   EXPECT_NEAR(v * 4 * kPi * T, dExpected, 1e-4 * dExpected);
-  EXPECT_EQ(sol.m_src.nPenetration, 1);  // restored
+  EXPECT_EQ(sol.m_src.nPenetration, 1);  // left as the document set it
   EXPECT_EQ(sol.m_integrand.ErrorCode, 0);
   // A short trench is a point source.
   const double vPoint = Evaluate(sol, {0, T, S, 1.0, 1e-3, 0, 0, 0}, s, t);
