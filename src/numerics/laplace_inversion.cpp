@@ -279,7 +279,6 @@ double CAdaptiveDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   m_dGamma = (1.0 + u) / dT;
   const double Tp = e * dT / 2.0;
   m_dStep = std::numbers::pi / Tp;
-  m_dInverseT = 1.0 / dT;
   m_dApprox[0] = m_dApprox[1] = m_dApprox[2] = 0.0;
   m_dError[0] = m_dError[1] = m_dError[2] = 0.0;
   m_nEvaluations = 0;

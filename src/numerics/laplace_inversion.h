@@ -135,7 +135,6 @@ private:
   int m_nEvaluations = 0;
   double m_dGamma = 0.0;        // real shift of the contour
   double m_dStep = 0.0;         // h' = pi / T'
-  double m_dInverseT = 0.0;
   double m_dApprox[3] = {0.0, 0.0, 0.0};  // the one before, previous, newest
   double m_dError[3] = {0.0, 0.0, 0.0};
   bool m_bConverged = true;

@@ -8,7 +8,7 @@
 
 namespace veld {
 
-CSolLaplaceBase::CSolLaplaceBase() : m_dLn2(std::numbers::ln2) {
+CSolLaplaceBase::CSolLaplaceBase() {
   m_nStehfestN = ComputeStehfestWeights(m_nStehfestN, m_stehfestWeights);
   m_convolution.SetNotifier(GetNumericsNotifier());
 }
@@ -32,7 +32,7 @@ void CSolLaplaceBase::SetStehfestN(int nN) {
 }
 
 double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
-  const double a = m_dLn2 / t;
+  const double a = std::numbers::ln2 / t;
   m_nRepetitions = 0;
   double dPrevious = 0.0;
   for (;;) {

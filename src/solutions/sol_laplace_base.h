@@ -81,7 +81,6 @@ public:
 protected:
   std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries
   int m_nStehfestN = 8;
-  double m_dLn2;
   int m_nRepetitions = 0;                 // passes StehfestInvert repeated its inversion
 };
 
