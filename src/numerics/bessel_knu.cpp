@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "numerics/special_functions.h"
@@ -15,7 +16,7 @@ namespace veld {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979324;
+constexpr double kPi = std::numbers::pi;
 constexpr double kRootHalfPi = 1.2533141373155;  // sqrt(pi/2)
 constexpr double kTol = 1e-15;                   // max(1.11e-16, 1e-15)
 // Largest x for which e^(-x) stays a normal double: 2.303 (1021 log10 2 - 3).

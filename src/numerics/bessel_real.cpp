@@ -4,6 +4,7 @@
 // Also the dispatch of K of any order, the integral of K0 and the zeros of J0.
 
 #include <cmath>
+#include <numbers>
 #include <span>
 
 #include "numerics/polynomial.h"
@@ -191,8 +192,8 @@ double BesselKnu(double x, double nu, int nMode) {
 // B = sum h^2k/((k!)^2 (2k+1)^2), C = sum_{k>=1} h^2k H_k/((k!)^2 (2k+1)), h = x/2.
 // The three sums cancel for large x: about 1e-15 absolute near x = 1, 1e-9 near 20.
 double IntegralK0(double x) {
-  constexpr double kEulerGamma = 0.5772156649015329;
-  constexpr double kPiOver2 = 1.5707963267948966;
+  constexpr double kEulerGamma = std::numbers::egamma;
+  constexpr double kPiOver2 = std::numbers::pi / 2.0;
   constexpr double kRelEps = 2.220446e-16;
   constexpr int kMaxTerms = 131;
   if (x <= 0.0) return 0.0;

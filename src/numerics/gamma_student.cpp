@@ -2,6 +2,7 @@
 // confidence intervals in the report.
 
 #include <cmath>
+#include <numbers>
 
 #include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
@@ -11,10 +12,10 @@ namespace veld {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kSqrtTwoPi = 2.5066282746310007;
 constexpr double kStirlingMax = 143.01608;  // beyond, x^(x - 1/2) is split to avoid overflow
-constexpr double kEulerGamma = 0.5772156649015329;
+constexpr double kEulerGamma = std::numbers::egamma;
 constexpr double kGammaMaxArg = 171.62437695630272;  // gamma overflows a double beyond
 
 // Stirling's formula for gamma(x), x > 33.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "numerics/well_func.h"
@@ -11,7 +12,7 @@ namespace veld {
 
 namespace {
 
-constexpr double kEps = 2.220446049250313e-16;
+constexpr double kEps = std::numeric_limits<double>::epsilon();
 // Both parts of a q-d divisor below this count as zero and are replaced by
 // kQDGuard, so a transform that vanishes everywhere inverts to 0, not NaN.
 constexpr double kQDFloor = 1e-15;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/numeric_guards.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kFourPi = 4.0 * std::numbers::pi;
-constexpr double kDblEps = 2.220446049250313e-16;  // convergence of SolveTime on |f|
+constexpr double kDblEps = std::numeric_limits<double>::epsilon();  // convergence of SolveTime on |f|
 constexpr int kLayerCodeSolution = 0x20005;        // the two-aquifer solution reads layer codes
 constexpr double kFullScreenShapeLog = 200.0;      // d of ShapeFactorTerm for a screen spanning b
 constexpr int kSolveTimeNewtonSteps = 200;
