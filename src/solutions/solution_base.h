@@ -253,6 +253,8 @@ public:
                       const CAQBoundary& b3);
   double ReflectFour(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2,
                      const CAQBoundary& b3, const CAQBoundary& b4);
+  // Active boundaries taking part in the image wells (the length of m_boundaries).
+  int GetBoundaryCount() const { return static_cast<int>(m_boundaries.size()); }
   // True when the newest term is negligible against the sum, or when n has
   // passed the reflection limit (told to the user once per limit value).
   bool ReflectionConverged(int n, double dTerm, double dSum);
@@ -358,7 +360,6 @@ public:
   double m_dAquitardThickness1 = 1.0;  // also b' of observation points outside the pumped aquifer
   double m_dAquitardThickness2 = 1.0;
   std::vector<const CAQBoundary*> m_boundaries;  // active boundaries in summation order (non-owning)
-  int m_nBoundaryCount = 0;
   int m_nReflectionLimit = 1000;
   int m_nReportedLimit = 0;  // the limit whose message was last shown
 

@@ -123,22 +123,22 @@ void CSolutionBase::ArrangeBoundaries(const BoundarySet& boundaries) {
   m_boundaries.clear();
   for (const CAQBoundary* pBoundary : boundaries)
     if (IsActive(pBoundary)) m_boundaries.push_back(pBoundary);
-  m_nBoundaryCount = static_cast<int>(m_boundaries.size());
 
   // Which pairs face each other is decided on the active boundaries alone: a
   // side of negative type takes no part, so it must not make a corner look
   // like a parallel pair or enter the list of three.
   const bool bPairABCD = IsActive(boundaries[kAB]) && IsActive(boundaries[kCD]);
   const bool bPairBCDA = IsActive(boundaries[kBC]) && IsActive(boundaries[kDA]);
+  const int nCount = GetBoundaryCount();
   m_bParallelPair = false;
-  if (m_nBoundaryCount == 2) {
+  if (nCount == 2) {
     m_bParallelPair = bPairABCD || bPairBCDA;
-  } else if (m_nBoundaryCount == 3) {
+  } else if (nCount == 3) {
     if (bPairABCD)
       m_boundaries = {boundaries[kAB], boundaries[kCD], IsActive(boundaries[kBC]) ? boundaries[kBC] : boundaries[kDA]};
     else
       m_boundaries = {boundaries[kBC], boundaries[kDA], IsActive(boundaries[kAB]) ? boundaries[kAB] : boundaries[kCD]};
-  } else if (m_nBoundaryCount == 4) {
+  } else if (nCount == 4) {
     // The pair with the longer sides first.
     if (boundaries[kBC]->GetLength() >= boundaries[kAB]->GetLength())
       m_boundaries = {boundaries[kBC], boundaries[kDA], boundaries[kAB], boundaries[kCD]};
@@ -160,12 +160,12 @@ bool CSolutionBase::ReflectionConverged(int n, double dTerm, double dSum) {
 
 double CSolutionBase::DrawdownWithBoundaries(double t) {
   double s = DimensionlessDrawdown(t);
-  if (!m_bImageWellsOn || m_nBoundaryCount == 0 || m_bConstantHead || !(s > kImageFloor)) return s;
+  if (!m_bImageWellsOn || m_boundaries.empty() || m_bConstantHead || !(s > kImageFloor)) return s;
 
   CSourceMover src(*this);
   const Point o = src.Origin();
   const std::vector<const CAQBoundary*>& b = m_boundaries;
-  switch (m_nBoundaryCount) {
+  switch (GetBoundaryCount()) {
     case 1:
       s += Sign(*b[0]) * src.At(Reflect(*b[0], o), t);
       break;

@@ -158,7 +158,7 @@ TEST(ImageWells, ArrangementPutsTheParallelPairFirst) {
     Rectangle r(kBoundaryNoFlow, kBoundaryNoFlow, kBoundaryNoFlow, 0);
     CPointSource sol;
     sol.ArrangeBoundaries(r.Set());
-    ASSERT_EQ(sol.m_nBoundaryCount, 3);
+    ASSERT_EQ(sol.GetBoundaryCount(), 3);
     EXPECT_EQ(sol.m_boundaries, (std::vector<const CAQBoundary*>{&r.ab, &r.cd, &r.bc}));
   }
   {
@@ -189,7 +189,7 @@ TEST(ImageWells, ArrangementPutsTheParallelPairFirst) {
     CPointSource sol;
     sol.m_bBoundaries = false;
     sol.ArrangeBoundaries(r.Set());
-    EXPECT_EQ(sol.m_nBoundaryCount, 0);
+    EXPECT_EQ(sol.GetBoundaryCount(), 0);
   }
 }
 
@@ -199,7 +199,7 @@ TEST(ImageWells, BoundariesOfNegativeTypeTakeNoPart) {
     CPointSource sol;
     sol.SetBoundaries(r.Set(), 1e-5, 1000);
     Place(sol, 30, 15, 75, 40);
-    EXPECT_EQ(sol.m_nBoundaryCount, 0);
+    EXPECT_EQ(sol.GetBoundaryCount(), 0);
     EXPECT_DOUBLE_EQ(sol.Displacement(100.0), E1((45.0 * 45 + 25 * 25) / 400.0));
     EXPECT_EQ(sol.m_sources.size(), 1u);
   }
