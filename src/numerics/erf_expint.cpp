@@ -70,27 +70,41 @@ double WellFunctionW(double u) {
 // the plain series sum (-e)^k E_{k+1}(u)/k! multiplied by the series of e^e and scaled
 // back, whose terms fall off much faster than the plain series'.
 double LeakyWellFunction(double u, double beta, double dTol) {
+  return CLeakyWellSeries(u).Value(beta, dTol);
+}
+
+void CLeakyWellSeries::FormEntry(int n) {
+  const double u = m_dU;
+  if (n == 0) {
+    m_E[0] = WellFunctionW(u);
+    m_dExpU = std::exp(-u);
+  } else {
+    m_E[n] = (m_dExpU - u * m_E[n - 1]) / n;  // forward recurrence of the generalised integrals
+    double c = 0.0;
+    for (int j = 0; j <= n; ++j) {
+      const double dPart = m_E[n - j] * kInverseFactorial[n - j] * kInverseFactorial[j];
+      c += (j & 1) ? -dPart : dPart;
+    }
+    m_c[n] = c;
+  }
+  m_nFormed = n;
+}
+
+double CLeakyWellSeries::Value(double beta, double dTol) {
+  const double u = m_dU;
   if (u > kWellFunctionMaxU) return kWellFunctionTiny;
   const double e = beta * beta / (4.0 * u);
   if (e > kLeakySteadyRatio) return 2.0 * BesselK0(beta, kBesselPlain);
 
-  // E[n] = E_{n+1}(u), a work table of this call alone.
-  std::array<double, kLeakyMaxTerms + 1> E;
-  E[0] = WellFunctionW(u);
+  if (m_nFormed < 0) FormEntry(0);
   const double A = std::exp(-e);
-  const double B = std::exp(-u);
-  double S = A * E[0];
+  double S = A * m_E[0];
   const double S0 = S;
   double dPowE = 1.0;  // e^n, kept as a running product
   for (int n = 1; n <= kLeakyMaxTerms; ++n) {
-    E[n] = (B - u * E[n - 1]) / n;  // forward recurrence of the generalised integrals
-    double c = 0.0;
-    for (int j = 0; j <= n; ++j) {
-      const double dPart = E[n - j] * kInverseFactorial[n - j] * kInverseFactorial[j];
-      c += (j & 1) ? -dPart : dPart;
-    }
+    if (n > m_nFormed) FormEntry(n);
     dPowE *= e;
-    const double dTerm = (n & 1) ? -(dPowE * c * A) : dPowE * c * A;
+    const double dTerm = (n & 1) ? -(dPowE * m_c[n] * A) : dPowE * m_c[n] * A;
     S += dTerm;
     // The test is against the first term, not the running sum.
     if (n >= 3 && std::fabs(dTerm) <= dTol * S0) break;

@@ -4,12 +4,16 @@
 // alternating series, modified Bessel functions, gamma and Student's t.
 //
 // Every function here is reentrant: none keeps state between calls except the
-// accelerator, whose state lives in the CSeriesAccelerator object its caller owns.
+// accelerator and the leaky series, whose state lives in the CSeriesAccelerator or
+// CLeakyWellSeries object its caller owns.
 // Two calls in one expression, or two series accelerated side by side, are safe.
 // Nothing throws; overflow, underflow and the poles give the sentinels of
 // platform/numeric_guards.h, as documented at each function.
 
+#include <array>
 #include <vector>
+
+#include "platform/numeric_guards.h"
 
 namespace veld {
 
@@ -37,6 +41,25 @@ double WellFunctionW(double u);
 // u > 70 gives kWellFunctionTiny whatever beta; e > 8 gives the steady state
 // 2 K0(beta) (the absolute error of that switch is W(e, beta) <= E1(e) < 2.7e-5).
 double LeakyWellFunction(double u, double beta, double dTol);
+
+// LeakyWellFunction at one u for many beta (the terms of Hantush's partial-penetration
+// series). The inner sums of the series depend on u alone: they are formed once, as
+// far as the betas asked for so far have needed them, and each further beta costs
+// only its powers of e. Value gives LeakyWellFunction's result to the bit.
+class CLeakyWellSeries {
+public:
+  explicit CLeakyWellSeries(double u) : m_dU(u) {}
+  double Value(double beta, double dTol);
+
+private:
+  void FormEntry(int n);  // entry n of E and c; n is one past the entries formed
+
+  double m_dU;
+  double m_dExpU = 0.0;  // e^-u, once entry 0 is formed
+  int m_nFormed = -1;    // E[0..m_nFormed] and c[1..m_nFormed] hold their values
+  std::array<double, kLeakyMaxTerms + 1> m_E;  // E_{n+1}(u)
+  std::array<double, kLeakyMaxTerms + 1> m_c;  // sum_j (-1)^j E_{n-j+1}(u) / (j! (n-j)!)
+};
 
 // Euler transformation of an alternating series, fed one term at a time (van
 // Wijngaarden's form). Each series owns one accelerator; the caller passes terms

@@ -163,11 +163,12 @@ double CSolTheis1935Hantush1961::PartialPenetrationTerm(double u, double dTolera
     obs.Bind(q.dObsTop, q.dObsBottom, false);
 
   const double w = std::sqrt(m_dAnisotropy) * m_dDistance * kPi / m_dThickness;
+  CLeakyWellSeries leaky(u);  // every term has the same u
   double dSum = 0.0;
   double dSumAtFifth = 0.0;
   int n = 1;
   for (; n <= kPPMaxTerms; ++n) {
-    dSum += LeakyWellFunction(u, n * w, dTolerance) * tables.source.At(n) * obs.At(n);
+    dSum += leaky.Value(n * w, dTolerance) * tables.source.At(n) * obs.At(n);
     if (n * w > kPPMaxBeta) break;
     if (n % 5 == 0) {
       if (std::abs(dSum) <= dTolerance || std::abs(dSum - dSumAtFifth) <= dTolerance * std::abs(dSum)) break;

@@ -138,6 +138,18 @@ TEST(LeakyWellFunction, LimitsAndTheSwitchToSteadyState) {
   EXPECT_EQ(LeakyWellFunction(0.0312, 1.0, 1e-7), dSteady);
 }
 
+// One series serves many beta at its u: whatever was formed for earlier betas (and
+// tolerances), each value is the one a fresh evaluation gives (which the mpmath table
+// above checks).
+TEST(LeakyWellFunction, ASeriesAtOneUServesEveryBetaInAnyOrder) {
+  for (double u : {1e-6, 0.01, 0.3, 2.0, 69.0, 71.0}) {
+    CLeakyWellSeries series(u);
+    for (double beta : {0.05, 1.5, 0.2, 3.0, 0.0, 0.6, 40.0, 0.01})
+      for (double dTol : {1e-7, 1e-12, 1e-4})
+        EXPECT_EQ(series.Value(beta, dTol), LeakyWellFunction(u, beta, dTol)) << u << ", " << beta << ", " << dTol;
+  }
+}
+
 // Hantush W(u, r/B) to four decimals (values.md, mpmath: 3.81502, 1.44220, 0.18547).
 TEST(LeakyWellFunction, SpotValues) {
   EXPECT_NEAR(LeakyWellFunction(0.01, 0.1, 1e-7), 3.8150, 0.5e-4);
