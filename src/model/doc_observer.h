@@ -18,6 +18,10 @@ class IDocObserver {
 public:
   virtual ~IDocObserver() = default;
   virtual void OnUpdate(int nHint) = 0;
+  // The vertical resolution (logical pixels per inch) of the view's display; 0
+  // when the observer has no display. The document makes and measures its screen
+  // fonts with that of its first view.
+  virtual int GetLogPixelsY() const { return 0; }
 };
 
 }  // namespace veld

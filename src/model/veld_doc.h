@@ -15,12 +15,14 @@
 #include <functional>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/aq_boundary.h"
 #include "model/doc_observer.h"
 #include "model/global_settings.h"
+#include "model/log_font.h"
 #include "model/ow_object.h"
 #include "model/pw_object.h"
 #include "model/series.h"
@@ -29,6 +31,7 @@
 #include "model/well.h"
 #include "numerics/well_func.h"
 #include "platform/profile.h"
+#include "platform/ui_services.h"
 
 namespace veld {
 
@@ -87,7 +90,21 @@ struct FontRecord {
   int nWeight = 400;  // 400 is the normal weight
   int nScreenHeight = 0;
   int nPrinterHeight = 0;
+
+  // The screen font made from the record (CVeldDoc::CreatePlotFonts): every field
+  // 0 except face name, height and weight. None exists while the height is 0.
+  bool HasScreenFont() const { return nScreenHeight != 0; }
+  LogFont ScreenFont() const {
+    LogFont lf;
+    lf.nHeight = nScreenHeight;
+    lf.nWeight = nWeight;
+    lf.strFaceName = strFaceName;
+    return lf;
+  }
 };
+
+// The entries of the new-data-set chooser in their list order; "Default" first.
+const std::vector<NewDataSetEntry>& NewDataSetEntries();
 
 // A time window of the estimation: a switch and a start and end time.
 struct EstimationWindow {
@@ -123,8 +140,24 @@ public:
   void RemoveObserver(IDocObserver* pObserver);
   // Calls OnUpdate(nHint) on every observer in the order they were added.
   void UpdateAllViews(int nHint);
+  // The first view (the first observer added), null when there is none.
+  IDocObserver* GetFirstView() const { return m_observers.empty() ? nullptr : m_observers.front(); }
   void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
   bool IsModified() const { return m_bModified; }
+
+  // ---- lifecycle, fonts and residuals (veld_doc_lifecycle.cpp, veld_doc_fonts.cpp,
+  // veld_doc_residuals.cpp) ------------------------------------------------------
+  // Makes the screen font of each of the six font records for the resolution of
+  // the first view; without a view nothing is made.
+  void CreatePlotFonts();
+  // The six font records in their stored order: report, axes, legend, legend
+  // title, legend project information, curve labels.
+  std::array<FontRecord*, 6> FontRecords();
+  // Recomputes the simulated values and weighted residuals of every observation
+  // when the data changed since the last time; clears m_bDataChanged.
+  void ComputeResiduals();
+  // A balloon at the point, or at the solution indicator of the status bar.
+  int ShowBalloonTip(const std::string& strText, std::optional<ScreenPoint> ptAnchor = std::nullopt);
 
   // ---- memory ------------------------------------------------------------
   // Marks the document out of memory and shows the memory-exhaustion message.
@@ -587,6 +620,7 @@ public:
   int m_nMatchObsWell = 0;
   int m_nActiveTypeCurve = 0;
   int m_bAdjustStorage = 1;
+  double m_dReservedValue = 0.0;  // stored after the distance-drawdown time
 
   // 16. Axis settings: the record of each plot type 1..14 (element 0 unused).
   std::array<double, kAxisPlotTypes> m_xLastMin{}, m_xLastMax{}, m_yLastMin{}, m_yLastMax{};  // View>Format's
@@ -627,7 +661,9 @@ public:
   // family, Theis curve, fitted line, derivative curve, discharge curve.
   COLORREF m_clrReport = 0, m_clrAxes = 0, m_clrLegend = 0, m_clrLegendTitle = 0, m_clrProjInfo = 0;
   std::array<COLORREF, 6> m_curveColors{16711680, 8421504, 255, 16711680, 16711680, 16711680};
+  int m_nAxisStyle = 0;  // line style of the axes
   int m_nAxisThickness = 1;
+  int m_nTickStyle = 0;  // line style of the ticks
   int m_nTickThickness = 1;
   std::array<int, 6> m_curveStyles{0, 2, 2, 0, 0, 0};
   std::array<int, 6> m_curveThickness{1, 1, 1, 1, 1, 1};
@@ -721,6 +757,8 @@ public:
   // solution, the source of the Quick Neuman tables; installed by the Neuman
   // family, empty while no such solution exists (the tables then stay absent).
   std::function<double(CSolutionBase&, double, double, double)> m_fnNeumanDrawdown;
+  // The Quick Neuman family tables belong to the data set (a flag stored with the wells).
+  int m_bFamilyCurvesValid = 0;
 
   // 23. Solutions.
   int m_bEstimating = 0;

@@ -254,6 +254,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelled out for compilers without deduction from aggregate initialisation (clang 14).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 int ParseInt(const char* psz) {
   int n = 0;

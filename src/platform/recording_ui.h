@@ -34,6 +34,31 @@ public:
   void SetStatusText(const std::string& strText) override { m_statusTexts.push_back(strText); }
   const std::vector<std::string>& StatusTexts() const { return m_statusTexts; }
 
+  // The new-data-set chooser answers with the queued entry text (OK), or Cancel
+  // when none was queued.
+  bool ChooseNewDataSet(NewDataSetRequest& rq) override {
+    m_newDataSetRequests.push_back(rq);
+    if (m_newDataSetChoices.empty()) return false;
+    rq.strChoice = m_newDataSetChoices.front();
+    m_newDataSetChoices.pop_front();
+    return true;
+  }
+  void BeginProgress(const std::string& strTitle, int nSteps) override {
+    m_progressTitles.push_back(strTitle);
+    m_nProgressSteps = nSteps;
+    m_nProgressDone = 0;
+    m_bProgressOpen = true;
+  }
+  void StepProgress() override { ++m_nProgressDone; }
+  void EndProgress() override { m_bProgressOpen = false; }
+
+  void QueueNewDataSetChoice(const std::string& strChoice) { m_newDataSetChoices.push_back(strChoice); }
+  const std::vector<NewDataSetRequest>& NewDataSetRequests() const { return m_newDataSetRequests; }
+  const std::vector<std::string>& ProgressTitles() const { return m_progressTitles; }
+  int ProgressSteps() const { return m_nProgressSteps; }
+  int ProgressDone() const { return m_nProgressDone; }
+  bool IsProgressOpen() const { return m_bProgressOpen; }
+
   // File dialogs answer with the queued path (an empty one: Cancel), else Cancel.
   bool RunFileDialog(FileDialogRequest& rq) override {
     m_fileDialogs.push_back(rq);
@@ -89,6 +114,9 @@ public:
     m_strFailingLogo.clear();
     m_importWellDialogs.clear();
     m_importWellAnswers.clear();
+    m_newDataSetRequests.clear();
+    m_newDataSetChoices.clear();
+    m_progressTitles.clear();
   }
 
 private:
@@ -106,6 +134,12 @@ private:
   std::string m_strFailingLogo;
   std::vector<ImportWellRequest> m_importWellDialogs;
   std::deque<int> m_importWellAnswers;
+  std::vector<NewDataSetRequest> m_newDataSetRequests;
+  std::deque<std::string> m_newDataSetChoices;
+  std::vector<std::string> m_progressTitles;
+  int m_nProgressSteps = 0;
+  int m_nProgressDone = 0;
+  bool m_bProgressOpen = false;
 };
 
 }  // namespace veld

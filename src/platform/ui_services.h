@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veld {
 
@@ -103,6 +104,19 @@ struct ImportWellRequest {
   int nSelected = -1;
 };
 
+// The chooser of the kind of a new data set (File>New): the entries with their
+// descriptions go in, the first preselected; after OK strChoice holds the text of
+// the chosen entry (empty when none is selected).
+struct NewDataSetEntry {
+  std::string strName;
+  std::string strDescription;
+};
+struct NewDataSetRequest {
+  std::vector<NewDataSetEntry> entries;
+  int nSelected = 0;  // 0-based entry selected when the chooser opens
+  std::string strChoice;
+};
+
 class UiServices {
 public:
   virtual ~UiServices() = default;
@@ -112,6 +126,15 @@ public:
   virtual void ShowHelpPopup(const std::string& strText) = 0;
   // Runs the units editor on the record; true after OK.
   virtual bool RunUnitsSheet(UnitsSheetData& data) = 0;
+
+  // File>New: the chooser of the kind of new data set; true for OK. Without a GUI
+  // the answer is Cancel, which leaves the default data set.
+  virtual bool ChooseNewDataSet(NewDataSetRequest& rq) { (void)rq; return false; }
+  // A progress window of nSteps steps under the title; each step advances it by
+  // one. Nothing is shown without a GUI.
+  virtual void BeginProgress(const std::string& strTitle, int nSteps) { (void)strTitle; (void)nSteps; }
+  virtual void StepProgress() {}
+  virtual void EndProgress() {}
 
   // Wait cursor around long work (sorting, filtering); nothing to show without a GUI.
   virtual void BeginWaitCursor() {}
