@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,21 @@ const FaultyDataSet kFaultyDataSets[] = {
      0},
 };
 
+// A data set shows as its name in CamelCase: GoogleTest prints it after the
+// case number, which CTest turns into the test's name (".../NoTestType").
+void PrintTo(const FaultyDataSet& c, std::ostream* os) {
+  bool bWordStart = true;
+  for (const char* p = c.pName; *p; ++p) {
+    const auto ch = static_cast<unsigned char>(*p);
+    if (!std::isalnum(ch)) {
+      bWordStart = true;
+      continue;
+    }
+    *os << static_cast<char>(bWordStart ? std::toupper(ch) : ch);
+    bWordStart = false;
+  }
+}
+
 class DocCheckFaulty : public ::testing::TestWithParam<FaultyDataSet> {};
 
 TEST_P(DocCheckFaulty, ListsItsProblemsInTheOrderFound) {
@@ -139,13 +155,7 @@ TEST_P(DocCheckFaulty, ListsItsProblemsInTheOrderFound) {
   EXPECT_EQ(f.m_doc.m_obsDataList, c.obsData);
 }
 
-INSTANTIATE_TEST_SUITE_P(DataSets, DocCheckFaulty, ::testing::ValuesIn(kFaultyDataSets),
-                         [](const ::testing::TestParamInfo<FaultyDataSet>& info) {
-                           std::string s;
-                           for (const char* p = info.param.pName; *p; ++p)
-                             if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
-                           return s;
-                         });
+INSTANTIATE_TEST_SUITE_P(DataSets, DocCheckFaulty, ::testing::ValuesIn(kFaultyDataSets));
 
 class DocCheck : public ::testing::Test, public CDocFixture {};
 
