@@ -110,15 +110,37 @@ struct Loaded {
   std::size_t nLeft = 0;  // bytes the reader did not take
 };
 
-// Reads the bytes into a new document; the reader's messages stay in ui.
-void Read(Loaded& l, std::vector<std::uint8_t> bytes) {
+// Reads the header and the settings sections into a new document, as the whole
+// reader does before the data sections; false when the header stopped it. The
+// reader's messages stay in ui.
+bool Read(Loaded& l, std::vector<std::uint8_t> bytes) {
+  l.ui.Clear();
+  CArchive ar(std::move(bytes));
+  DataSetContext ctx;
+  const bool bHeader = ReadDataSetHeader(ar, ctx, l.ui);
+  if (bHeader) l.doc.SerializeSettingsSections(ar, ctx);
+  l.nLeft = ar.GetRemaining();
+  return bHeader;
+}
+
+// The whole reader on the bytes.
+void ReadWhole(Loaded& l, std::vector<std::uint8_t> bytes) {
   l.ui.Clear();
   CArchive ar(std::move(bytes));
   l.doc.Serialize(ar);
-  l.nLeft = ar.GetRemaining();
 }
 
+// The header and the settings sections as the writer lays them down.
 std::vector<std::uint8_t> Write(CVeldDoc& doc) {
+  CArchive ar;
+  DataSetContext ctx;
+  CRecordingUi ui;
+  if (WriteDataSetHeader(ar, kProgramMajor, kProgramMinor, ui)) doc.SerializeSettingsSections(ar, ctx);
+  return ar.TakeBuffer();
+}
+
+// The whole file as the writer lays it down.
+std::vector<std::uint8_t> WriteWhole(CVeldDoc& doc) {
   CArchive ar;
   doc.Serialize(ar);
   return ar.TakeBuffer();
@@ -130,7 +152,7 @@ TEST(DataSetFile, HeaderIsTheTitleAndTwoVersionWords) {
   CRecordingUi ui;
   CMemoryProfile profile;
   CVeldDoc doc(ui, profile);
-  const std::vector<std::uint8_t> bytes = Write(doc);
+  const std::vector<std::uint8_t> bytes = WriteWhole(doc);
   const std::string strTitle = "VELDORAN for Windows";
   ASSERT_GT(bytes.size(), 25u);
   EXPECT_EQ(bytes[0], 20);
@@ -163,11 +185,14 @@ TEST(DataSetFile, AWriterWithoutAValidVersionWritesNothing) {
 TEST(DataSetFile, TheLatestVersionWritesWhatItReadsByteForByte) {
   const std::vector<std::uint8_t> bytes = SettingsFile(0x432);
   Loaded l;
-  Read(l, bytes);
+  EXPECT_TRUE(Read(l, bytes));
   EXPECT_EQ(l.nLeft, 0u);
-  EXPECT_EQ(l.doc.m_bLoadFailed, 0);
   EXPECT_TRUE(l.ui.Messages().empty());
   EXPECT_EQ(Write(l.doc), bytes);
+  // The whole writer starts with the same bytes.
+  const std::vector<std::uint8_t> whole = WriteWhole(l.doc);
+  ASSERT_GE(whole.size(), bytes.size());
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), whole.begin()));
 }
 
 TEST(DataSetFile, TheLatestVersionFillsEverySettingsField) {
@@ -314,14 +339,13 @@ TEST(DataSetFile, Version_4_05_HasEverySettingsField) {
 
 TEST(DataSetFile, ANewerDataSetIsReadAfterAWarning) {
   Loaded l;
-  Read(l, SettingsFile(0x433));
+  EXPECT_TRUE(Read(l, SettingsFile(0x433)));
   ASSERT_EQ(l.ui.Messages().size(), 1u);
   EXPECT_EQ(l.ui.Messages()[0].strText,
             "Version of data set (4.51) newer than program version!\n\nContinuing...");
   EXPECT_EQ(l.ui.Messages()[0].GetIcon(), MsgIcon::Exclamation);
   EXPECT_EQ(l.ui.Messages()[0].GetCaption(), "VELDORAN for Windows");
   EXPECT_EQ(l.nLeft, 0u);
-  EXPECT_EQ(l.doc.m_bLoadFailed, 0);
   EXPECT_EQ(l.doc.m_nWeightingMethod, 2);
 }
 
@@ -349,7 +373,7 @@ TEST(DataSetFile, HeadersThatStopTheReader) {
     SCOPED_TRACE(c.strMessage);
     Loaded l;
     const std::string strTitleBefore = l.doc.m_strTitle;
-    Read(l, c.bytes);
+    ReadWhole(l, c.bytes);
     EXPECT_EQ(l.doc.m_bLoadFailed, 1);
     ASSERT_EQ(l.ui.Messages().size(), 1u);
     EXPECT_EQ(l.ui.Messages()[0].strText, c.strMessage);
@@ -387,7 +411,9 @@ TEST(DataSetFile, ALogoThatCannotBeLoadedIsForgotten) {
   Loaded l;
   l.ui.FailLogo("missing.bmp");
   CArchive ar(SettingsFile(0x432, s));
-  l.doc.Serialize(ar);
+  DataSetContext ctx;
+  ASSERT_TRUE(ReadDataSetHeader(ar, ctx, l.ui));
+  l.doc.SerializeSettingsSections(ar, ctx);
   EXPECT_EQ(l.ui.LogoLoads(), (std::vector<std::string>{"missing.bmp"}));
   EXPECT_TRUE(l.doc.m_strLogoPath.empty());
   EXPECT_EQ(l.doc.m_bShowLogo, 1);
