@@ -75,7 +75,14 @@ TEST_F(AxesTest, NewDocumentHasNoSettingsYet) {
     EXPECT_EQ(m_doc.m_xAutoLin[t], 1);
     EXPECT_EQ(m_doc.m_yAutoLog[t], 1);
     EXPECT_EQ(m_doc.m_xGrid[t], 0);
+    // Ranges no setting has touched yet start defined, not as leftovers.
+    EXPECT_EQ(m_doc.m_xLastMin[t], 0.0);
+    EXPECT_EQ(m_doc.m_yLastMax[t], 0.0);
+    EXPECT_EQ(m_doc.m_xLinMax[t], 0.0);
+    EXPECT_EQ(m_doc.m_yAutoLogMin[t], 0.0);
+    EXPECT_EQ(m_doc.m_plotFrame[t], 0);
   }
+  EXPECT_EQ(m_doc.m_nMinorGraphLines, 0);
   EXPECT_EQ(m_doc.m_xLogAxis[4], 0);
   EXPECT_EQ(m_doc.m_xLogAxis[5], 0);
   EXPECT_EQ(m_doc.m_xLogAxis[6], 1);
