@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -63,18 +64,38 @@ TEST(FormatNumber, NotFiniteValues) {
   EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), 4), "NAN");
 }
 
+// The first installed locale that writes a decimal comma, set for LC_ALL; nullptr
+// when there is none.
+const char* SetCommaLocale() {
+  for (const char* pName :
+       {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
+    if (std::setlocale(LC_ALL, pName)) return pName;
+  }
+  return nullptr;
+}
+
+// A bare system has only the C locales; compile a German one into a private folder
+// (glibc's localedef, the locales package's sources) and point LOCPATH at it, so that
+// the test runs everywhere instead of being skipped.
+const char* MakeCommaLocale() {
+  const std::string strDir = ::testing::TempDir() + "veld_comma_locale";
+  const std::string strCmd =
+      "mkdir -p '" + strDir + "' && localedef -i de_DE -f UTF-8 '" + strDir + "/de_DE.UTF-8' >/dev/null 2>&1";
+  if (std::system(strCmd.c_str()) != 0) return nullptr;
+  setenv("LOCPATH", strDir.c_str(), 1);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return "de_DE.UTF-8";
+  unsetenv("LOCPATH");
+  return nullptr;
+}
+
 // A desktop whose locale writes a decimal comma must not change the program's numbers.
 TEST(FormatNumber, IgnoresTheUsersNumericLocale) {
   const std::string strOldC = std::setlocale(LC_ALL, nullptr);
-  const char* pCommaLocale = nullptr;
-  for (const char* pName :
-       {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
-    if (std::setlocale(LC_ALL, pName)) {
-      pCommaLocale = pName;
-      break;
-    }
-  }
-  if (!pCommaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const bool bHadLocPath = std::getenv("LOCPATH") != nullptr;
+  const char* pCommaLocale = SetCommaLocale();
+  if (!pCommaLocale) pCommaLocale = MakeCommaLocale();
+  if (!pCommaLocale)
+    GTEST_SKIP() << "no locale with a decimal comma is installed, and localedef could not make one";
   std::locale oldGlobal = std::locale::global(std::locale(pCommaLocale));
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", 0.5);
@@ -82,6 +103,7 @@ TEST(FormatNumber, IgnoresTheUsersNumericLocale) {
   ExpectFormatCases(pCommaLocale);
   std::locale::global(oldGlobal);
   std::setlocale(LC_ALL, strOldC.c_str());
+  if (!bHadLocPath) unsetenv("LOCPATH");
   EXPECT_TRUE(bCommaActive) << "the locale " << pCommaLocale << " should write a decimal comma";
 }
 
