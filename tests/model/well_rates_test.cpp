@@ -142,8 +142,8 @@ TEST(WellRates, RangeIncludesZero) {
   EXPECT_EQ(well.m_dRateMin, -2.0);
 }
 
-// Mended: the Part's formulas divide by the last rate and take powers of time
-// differences; zero rates and times out of order must not reach the caller as inf or NaN.
+// The rate factors divide by the last rate and take powers of time differences;
+// zero rates and times out of order must not reach the caller as inf or NaN.
 TEST(WellRates, ZeroRatesAndDegenerateTimesGiveFiniteFactors) {
   CWell zeroFirst;
   zeroFirst.AddRatePeriod(0.0, 0.0, 1);
