@@ -227,9 +227,10 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::ui
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) return fail(std::strerror(errno));
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
+    // Closing may be where the last bytes fail to reach the disk; only a clean close
+    // lets the temporary replace the file.
+    out.close();
     if (!out) {
-      out.close();
       std::error_code ecRemove;
       std::filesystem::remove(tmp, ecRemove);
       return fail("write error");
