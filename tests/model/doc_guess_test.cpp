@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "model/doc_test_helpers.h"
 #include "solutions/solution_params.h"
@@ -389,6 +390,18 @@ TEST_F(DocGuess, WellEfficiencyBorrowsTheWellAndPutsItBack) {
   EXPECT_NEAR(dCoefficient, dExpected, 1e-9);
   EXPECT_NEAR(dEfficiency, dExpected * 300.0 * 100.0 / s, 1e-9);
   EXPECT_EQ(dTime, 1000.0);
+
+  // An evaluation that fails by throwing still gives the well its rates back.
+  struct CFailingSolution : CLinearSolution {
+    double Displacement(double) override { throw std::runtime_error("evaluation failed"); }
+  } failing;
+  failing.m_bWellLoss = true;
+  Choose(failing, {0.01, 0.1, 2e-5});
+  EXPECT_THROW(m_doc.ComputeWellEfficiency(dCoefficient, dEfficiency, dTime), std::runtime_error);
+  EXPECT_EQ(pw.GetRateCount(), 3);
+  EXPECT_EQ(pw.m_nPumpingPeriods, 3);
+  EXPECT_EQ((std::vector<double>{pw.m_dRates[1], pw.m_dRates[2], pw.m_dRates[3]}), rates);
+  Choose(m_sol, {0.01, 0.1, 2e-5});
 
   // A last rate of 0 leaves nothing to relate the losses to.
   pw.m_dRates[3] = 0.0;
