@@ -20,7 +20,7 @@ public:
   double LaplaceSolution(double p, int i) override {
     m_lastTerm = i;
     m_dAuxResult = 1.0 / (p + 2.0);
-    return 1.0 / (p * (p + 1.0));
+    return m_dSign / (p * (p + 1.0));
   }
   Complex ComplexLaplaceSolution(Complex p) override { return 1.0 / (p + 1.0); }
   bool InversionConverged(double dValue, double dPrevious) override {
@@ -32,6 +32,7 @@ public:
   }
   int m_lastTerm = -1;
   bool m_bRefine = false;
+  double m_dSign = 1.0;  // -1 turns the response, and so p F(p)/2, negative
 };
 
 }  // namespace
@@ -108,4 +109,10 @@ TEST(SolLaplaceBase, ConvolutionIntegrandCombinesBothInversions) {
   const double dIntegral = sol.m_convolution.Integrate(0.0, 2.0);
   // (The integrator stops at its default relative tolerance, 1e-4.)
   EXPECT_NEAR(dIntegral, (std::exp(-2.0) - std::exp(-4.0)) / 2.0, 1e-3 * dIntegral);
+
+  // A negative p F(p)/2 inverse is floored at 2.220446e-16, so the product keeps
+  // the sign of the secondary inverse and never turns negative.
+  sol.m_dSign = -1.0;
+  ASSERT_LT(sol.InvertHalfP(1.5), 0.0);
+  EXPECT_NEAR(sol.m_convolution.Integrand(0.5), std::exp(-1.0) * 2.220446e-16, 1e-4 * 2.220446e-16);
 }
