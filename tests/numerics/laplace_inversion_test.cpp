@@ -1,24 +1,30 @@
 // Laplace inversion schemes against closed-form transform pairs and the
 // independent values computed with mpmath at 30 digits (the shared reference
 // set: tables stehfest_weights, stehfest_invert, talbot_invert, dehoog_invert).
+#include "numerics/laplace_inversion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "numerics/laplace_inversion.h"
-
 using namespace veld;
 
 namespace {
 
-double Rel(double dValue, double dExact) { return std::abs(dValue - dExact) / std::abs(dExact); }
+double Rel(double dValue, double dExact) {
+  return std::abs(dValue - dExact) / std::abs(dExact);
+}
 
 // The Theis transform at r_D = 1, 2 K0(sqrt p) / p; its inverse is E1(1/(4 t_D)).
 // K0 from libstdc++ keeps the check independent of our own Bessel functions.
-double TheisTransform(double p, int) { return 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p)) / p; }
+double TheisTransform(double p, int) {
+  return 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p)) / p;
+}
 // E1(u) = -Ei(-u), Ei from libstdc++.
-double TheisExact(double tD) { return -std::expint(-1.0 / (4.0 * tD)); }
+double TheisExact(double tD) {
+  return -std::expint(-1.0 / (4.0 * tD));
+}
 
 }  // namespace
 
@@ -26,23 +32,23 @@ double TheisExact(double tD) { return -std::expint(-1.0 / (4.0 * tD)); }
 
 TEST(StehfestWeights, EqualThePublishedRationals) {
   // mpmath reference table "stehfest_weights": exact rationals.
-  const std::vector<double> v8 = {-1.0 / 3, 145.0 / 3, -906, 16394.0 / 3, -43130.0 / 3, 18730, -35840.0 / 3,
-                                  8960.0 / 3};
-  const std::vector<double> v12 = {-1.0 / 60,  961.0 / 60,     -1247,          82663.0 / 3,
-                                   -1579685.0 / 6, 13241387.0 / 10, -58375583.0 / 15, 21159859.0 / 3,
-                                   -16010673.0 / 2, 11105661.0 / 2, -10777536.0 / 5, 1796256.0 / 5};
-  const std::vector<double> v16 = {-1.0 / 2520,          5377.0 / 2520,        -33061.0 / 60,
-                                   6030029.0 / 180,      -7313986.0 / 9,       302285513.0 / 30,
-                                   -3295862234.0 / 45,   106803784103.0 / 315, -147355535079.0 / 140,
-                                   27108159943.0 / 12,   -101991059533.0 / 30, 35824504617.0 / 10,
-                                   -77744822441.0 / 30,  36811494863.0 / 30,   -2399141888.0 / 7,
-                                   299892736.0 / 7};
+  const std::vector<double> v8 = {-1.0 / 3,     145.0 / 3, -906,         16394.0 / 3,
+                                  -43130.0 / 3, 18730,     -35840.0 / 3, 8960.0 / 3};
+  const std::vector<double> v12 = {
+      -1.0 / 60,        961.0 / 60,     -1247,           82663.0 / 3,    -1579685.0 / 6,  13241387.0 / 10,
+      -58375583.0 / 15, 21159859.0 / 3, -16010673.0 / 2, 11105661.0 / 2, -10777536.0 / 5, 1796256.0 / 5};
+  const std::vector<double> v16 = {
+      -1.0 / 2520,           5377.0 / 2520,      -33061.0 / 60,        6030029.0 / 180,
+      -7313986.0 / 9,        302285513.0 / 30,   -3295862234.0 / 45,   106803784103.0 / 315,
+      -147355535079.0 / 140, 27108159943.0 / 12, -101991059533.0 / 30, 35824504617.0 / 10,
+      -77744822441.0 / 30,   36811494863.0 / 30, -2399141888.0 / 7,    299892736.0 / 7};
   for (const auto* pExpected : {&v8, &v12, &v16}) {
     std::vector<double> w;
     const int n = ComputeStehfestWeights(static_cast<int>(pExpected->size()), w);
     ASSERT_EQ(n, static_cast<int>(pExpected->size()));
     ASSERT_EQ(w.size(), pExpected->size() + 1);
-    for (int i = 1; i <= n; ++i) EXPECT_NEAR(w[i], (*pExpected)[i - 1], 1e-13 * std::abs((*pExpected)[i - 1])) << n << ":" << i;
+    for (int i = 1; i <= n; ++i)
+      EXPECT_NEAR(w[i], (*pExpected)[i - 1], 1e-13 * std::abs((*pExpected)[i - 1])) << n << ":" << i;
   }
 }
 
@@ -73,8 +79,12 @@ TEST(StehfestWeights, OddOrOutOfRangeCountsBecomeUsableEvenCounts) {
 }
 
 TEST(StehfestInversion, MeetsEachTermCountsOwnAccuracy) {
-  // 1/(p + 1) -> exp(-t); the Part's own values 0.367158 (N = 8), 0.367869 (N = 12).
-  struct Case { int n; double dSixDigits; double dRelAccuracy; };
+  // 1/(p + 1) -> exp(-t) = 0.367879 at t = 1: eight terms give 0.367158, twelve 0.367869.
+  struct Case {
+    int n;
+    double dSixDigits;
+    double dRelAccuracy;
+  };
   for (const Case& c : {Case{8, 0.367158, 2e-3}, Case{12, 0.367869, 1e-4}, Case{16, 0.367879, 1e-6}}) {
     std::vector<double> w;
     ComputeStehfestWeights(c.n, w);
@@ -88,7 +98,13 @@ TEST(StehfestInversion, MatchesTheNTermFormulaInDouble) {
   // mpmath reference table "stehfest_invert": the same N-term sum carried out in
   // IEEE double by an independent program; agreement is limited only by the
   // rounding of the alternating sum (~1e-12 for N = 8, ~1e-10 for N = 12).
-  struct Case { int n; double t; double dExpected; double dTol; bool bTheis; };
+  struct Case {
+    int n;
+    double t;
+    double dExpected;
+    double dTol;
+    bool bTheis;
+  };
   const Case cases[] = {
       {8, 2500.0, 8.63304320184682, 1e-11, true},
       {12, 2500.0, 8.63322509919916, 1e-9, true},
@@ -118,7 +134,7 @@ TEST(StehfestInversion, PassesTheTermIndexAlong) {
 
 // ---------------------------------------------------------------- de Hoog
 
-TEST(DeHoogInversion, DefaultsReproduceThePartsOwnValues) {
+TEST(DeHoogInversion, DefaultsReproduceTheKnownSevenTermValues) {
   CDeHoogInversion d;  // M = 7, alpha = 0, tolerance 1e-4
   auto F = [](Complex p) { return 1.0 / (p + 1.0); };
   EXPECT_NEAR(d.Invert(F, 1.0), 0.367887, 5e-7);
@@ -186,7 +202,7 @@ TEST(FourierInversion, ASeriesThatNeverSettlesStopsAtItsCap) {
 }
 
 TEST(WynnEpsilon, AcceleratesTheAlternatingSeriesOfLn2) {
-  // The Part's own values: 0.7 at i = 3, 0.693333 at i = 5, 0.6931525 at i = 7.
+  // The accelerated partial sums of ln 2: 0.7 at i = 3, 0.693333 at i = 5, 0.6931525 at i = 7.
   CFourierInversion f;
   double s = 0.0;
   double dAt[8] = {};
@@ -212,7 +228,7 @@ TEST(WynnEpsilon, RepeatedPartialSumAsksForARestart) {
 
 // -------------------------------------------------------- adaptive de Hoog
 
-TEST(AdaptiveDeHoogInversion, ReproducesThePartsValuesAndEvaluationCounts) {
+TEST(AdaptiveDeHoogInversion, ReproducesTheKnownValuesAndEvaluationCounts) {
   CAdaptiveDeHoogInversion a;
   a.SetParameters(0.0, 1e-5, 5000);
   auto F = [](Complex p) { return 1.0 / (p + 1.0); };
@@ -263,4 +279,42 @@ TEST(StehfestInversion, SixteenTermsInvertTheTheisTransformToItsRoundingLimit) {
   ComputeStehfestWeights(16, w);
   EXPECT_LT(Rel(StehfestSum(w, 16, tD, TheisTransform), dExact), 5e-8);
   EXPECT_LT(Rel(StehfestSum(w, 16, 0.25, TheisTransform), TheisExact(0.25)), 2e-5);
+}
+
+namespace {
+// K0 of complex argument (Re z > 0) by the trapezoidal rule on
+// K0(z) = integral over s from 0 to infinity of exp(-z cosh s): the integrand is
+// analytic in a strip, so a step of 0.1 is good to about 1e-15. Kept here so that
+// the check shares nothing with the library's Bessel functions.
+Complex ComplexK0(Complex z) {
+  const double h = 0.1;
+  Complex sum = 0.5 * std::exp(-z);
+  for (int k = 1; k < 2000; ++k) {
+    const Complex term = std::exp(-z * std::cosh(k * h));
+    sum += term;
+    if (std::abs(term) < 1e-18 * std::abs(sum)) break;
+  }
+  return h * sum;
+}
+Complex TheisTransformComplex(Complex p) {
+  return 2.0 * ComplexK0(std::sqrt(p)) / p;
+}
+}  // namespace
+
+TEST(DeHoogInversion, BothSchemesInvertTheTheisTransformToOneInAMillion) {
+  // mpmath reference tables "dehoog_invert" / "talbot_invert": theis at t_D = 2500;
+  // "W (u)": W(1) = 0.219383934395520 is the inverse at t_D = 0.25.
+  struct Case {
+    double tD, dExact;
+  };
+  const Case cases[] = {{2500.0, 8.63322470457471}, {0.25, 0.219383934395520}};
+  CDeHoogInversion fixed;
+  fixed.SetParameters(14, 0.0, 1e-10);
+  CAdaptiveDeHoogInversion adaptive;
+  adaptive.SetParameters(0.0, 1e-8, 5000);
+  for (const Case& c : cases) {
+    EXPECT_LT(Rel(fixed.Invert(TheisTransformComplex, c.tD), c.dExact), 1e-6) << c.tD;
+    EXPECT_LT(Rel(adaptive.Invert(TheisTransformComplex, c.tD), c.dExact), 1e-6) << c.tD;
+    EXPECT_TRUE(adaptive.Converged()) << c.tD;
+  }
 }
