@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../tests/numerics/complex_k0_reference.h"
 #include "numerics/laplace_inversion.h"
 #include "solutions/sol_theis1935.h"
 
@@ -22,28 +23,14 @@ constexpr int kPoints = 200;
 // Dimensionless times from 1e-1 to 1e5, evenly spaced in log.
 std::vector<double> CurveTimes() {
   std::vector<double> t(kPoints);
-  for (int i = 0; i < kPoints; ++i) t[static_cast<size_t>(i)] = std::pow(10.0, -1.0 + 6.0 * i / (kPoints - 1));
+  for (int i = 0; i < kPoints; ++i)
+    t[static_cast<size_t>(i)] = std::pow(10.0, -1.0 + 6.0 * i / (kPoints - 1));
   return t;
 }
 
 void PerPoint(benchmark::State& state) {
   state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPoints,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// K0 of complex argument (Re z > 0) by the trapezoidal rule on
-// K0(z) = integral over s from 0 to infinity of exp(-z cosh s): the integrand is
-// analytic in a strip, so a step of 0.1 gives about 1e-15; the sum stops once
-// the terms are below 1e-18 of it.
-Complex ComplexK0(Complex z) {
-  const double h = 0.1;
-  Complex sum = 0.5 * std::exp(-z);
-  for (int k = 1; k < 2000; ++k) {
-    const Complex term = std::exp(-z * std::cosh(k * h));
-    sum += term;
-    if (std::abs(term) < 1e-18 * std::abs(sum)) break;
-  }
-  return h * sum;
 }
 
 }  // namespace
@@ -88,14 +75,14 @@ BENCHMARK(BM_TheisCurveStehfest)->Arg(8)->Arg(12);
 static void BM_TheisCurveDeHoog(benchmark::State& state) {
   CDeHoogInversion deHoog;
   deHoog.SetParameters(static_cast<int>(state.range(0)), 0.0, state.range(0) > 7 ? 1e-10 : 1e-4);
-  auto F = [](Complex p) { return 2.0 * ComplexK0(std::sqrt(p)) / p; };
   const std::vector<double> times = CurveTimes();
   double dWorst = 0.0;
   for (double t : times)
-    dWorst = std::max(dWorst, std::abs(deHoog.Invert(F, t) / -std::expint(-1.0 / (4.0 * t)) - 1.0));
+    dWorst = std::max(
+        dWorst, std::abs(deHoog.Invert(reference::TheisTransform, t) / -std::expint(-1.0 / (4.0 * t)) - 1.0));
   for (auto _ : state) {
     double dSum = 0.0;
-    for (double t : times) dSum += deHoog.Invert(F, t);
+    for (double t : times) dSum += deHoog.Invert(reference::TheisTransform, t);
     benchmark::DoNotOptimize(dSum);
   }
   PerPoint(state);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "complex_k0_reference.h"
+
 using namespace veld;
 
 namespace {
@@ -281,26 +283,6 @@ TEST(StehfestInversion, SixteenTermsInvertTheTheisTransformToItsRoundingLimit) {
   EXPECT_LT(Rel(StehfestSum(w, 16, 0.25, TheisTransform), TheisExact(0.25)), 2e-5);
 }
 
-namespace {
-// K0 of complex argument (Re z > 0) by the trapezoidal rule on
-// K0(z) = integral over s from 0 to infinity of exp(-z cosh s): the integrand is
-// analytic in a strip, so a step of 0.1 is good to about 1e-15. Kept here so that
-// the check shares nothing with the library's Bessel functions.
-Complex ComplexK0(Complex z) {
-  const double h = 0.1;
-  Complex sum = 0.5 * std::exp(-z);
-  for (int k = 1; k < 2000; ++k) {
-    const Complex term = std::exp(-z * std::cosh(k * h));
-    sum += term;
-    if (std::abs(term) < 1e-18 * std::abs(sum)) break;
-  }
-  return h * sum;
-}
-Complex TheisTransformComplex(Complex p) {
-  return 2.0 * ComplexK0(std::sqrt(p)) / p;
-}
-}  // namespace
-
 TEST(DeHoogInversion, BothSchemesInvertTheTheisTransformToOneInAMillion) {
   // mpmath reference tables "dehoog_invert" / "talbot_invert": theis at t_D = 2500;
   // "W (u)": W(1) = 0.219383934395520 is the inverse at t_D = 0.25.
@@ -313,8 +295,8 @@ TEST(DeHoogInversion, BothSchemesInvertTheTheisTransformToOneInAMillion) {
   CAdaptiveDeHoogInversion adaptive;
   adaptive.SetParameters(0.0, 1e-8, 5000);
   for (const Case& c : cases) {
-    EXPECT_LT(Rel(fixed.Invert(TheisTransformComplex, c.tD), c.dExact), 1e-6) << c.tD;
-    EXPECT_LT(Rel(adaptive.Invert(TheisTransformComplex, c.tD), c.dExact), 1e-6) << c.tD;
+    EXPECT_LT(Rel(fixed.Invert(reference::TheisTransform, c.tD), c.dExact), 1e-6) << c.tD;
+    EXPECT_LT(Rel(adaptive.Invert(reference::TheisTransform, c.tD), c.dExact), 1e-6) << c.tD;
     EXPECT_TRUE(adaptive.Converged()) << c.tD;
   }
 }
