@@ -84,6 +84,16 @@ TEST(SolLaplaceBase, AFamilyCanAskForFurtherPasses) {
   EXPECT_NEAR(v, 1.0 - std::exp(-2.0), 1e-5);
 }
 
+TEST(SolLaplaceBase, AFamilyThatNeverAgreesStillGetsAnAnswer) {
+  // A test that never passes must not hold the program in the inversion.
+  struct CNeverSatisfied : CRationalTransform {
+    bool InversionConverged(double, double) override { return false; }
+  } sol;
+  const double v = sol.StehfestInvert(1.0);
+  EXPECT_EQ(sol.GetRepetitionCount(), CSolLaplaceBase::kMaxInversionPasses - 1);
+  EXPECT_NEAR(v, 1.0 - std::exp(-1.0), 2e-3);
+}
+
 TEST(SolComplexLaplaceBase, InvertsThroughEachScheme) {
   CRationalTransform sol;
   EXPECT_NEAR(sol.InvertDeHoog(1.0), 0.367887, 5e-7);  // M = 7, tolerance 1e-4
