@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds VELDORAN and runs every test: the Release build with the GUI tests
-# (offscreen), then the core again under AddressSanitizer and UBSan.
+# (offscreen), then the core again under AddressSanitizer and UBSan, then the
+# data-set file reader under libFuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/deps.sh"
@@ -21,5 +22,13 @@ cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$here/build-asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$jobs"
+
+echo "== Data-set file reader under libFuzzer"
+# Only the core library and the fuzz targets are built; each target runs a fixed
+# number of inputs from its committed corpus.
+cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_COMPILER=clang++ -DVELD_FUZZ=ON >/dev/null
+cmake --build "$here/build-fuzz" -j "$jobs"
+ctest --test-dir "$here/build-fuzz" --output-on-failure
 
 echo "== All tests passed"

@@ -1,0 +1,289 @@
+// make_examples: writes the example data sets of examples/ from the published field
+// data in examples/data. Each data set is built the way the editors build one (wells,
+// rate periods, observations, units and aquifer values through the document), checked
+// like any edited data set, and saved by the document's own writer, so that the
+// examples always carry the current file format.
+//
+//   make_examples <data folder> <output folder>
+//
+// The build runs it into the build tree; the core tests compare the committed
+// examples with what it wrote.
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/veld_doc.h"
+#include "model/well.h"
+#include "platform/profile.h"
+#include "platform/recording_ui.h"
+
+using namespace veld;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Colours of the observation wells of one data set, in list order (0x00BBGGRR), so
+// that the wells of a plot can be told apart.
+constexpr COLORREF kWellColors[] = {0x0000FF, 0xFF0000, 0x008000, 0x800080};
+
+// One time and value per line; '#' starts a comment line. Numbers are read with a
+// decimal point whatever the locale.
+std::vector<std::pair<double, double>> ReadTwoColumns(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot open " + path.string());
+  std::vector<std::pair<double, double>> points;
+  std::string strLine;
+  int nLine = 0;
+  while (std::getline(in, strLine)) {
+    ++nLine;
+    const std::size_t nFirst = strLine.find_first_not_of(" \t\r");
+    if (nFirst == std::string::npos || strLine[nFirst] == '#') continue;
+    double v[2] = {0.0, 0.0};
+    const char* p = strLine.data() + nFirst;
+    const char* pEnd = strLine.data() + strLine.size();
+    for (double& d : v) {
+      while (p < pEnd && (*p == ' ' || *p == '\t')) ++p;
+      const auto [pNext, ec] = std::from_chars(p, pEnd, d);
+      if (ec != std::errc())
+        throw std::runtime_error(path.string() + ":" + std::to_string(nLine) + ": not a number");
+      p = pNext;
+    }
+    points.emplace_back(v[0], v[1]);
+  }
+  if (points.empty()) throw std::runtime_error(path.string() + ": no data");
+  return points;
+}
+
+// A data set in the making: a document of its own with a silent UI and an empty
+// profile, so that nothing of the user's preferences enters an example.
+class CExampleBuilder {
+public:
+  CExampleBuilder(const fs::path& dataDir, int nTestType) : m_dataDir(dataDir) {
+    m_doc.m_nTestType = nTestType;
+  }
+
+  CVeldDoc& Doc() { return m_doc; }
+
+  void Annotate(const std::string& strTitle, const std::string& strLocation, const std::string& strTestWell,
+                const std::string& strObsWell, const std::string& strNotes) {
+    m_doc.m_strTitle = strTitle;
+    m_doc.m_strLocation = strLocation;
+    m_doc.m_strTestWell = strTestWell;
+    m_doc.m_strObsWell = strObsWell;
+    m_doc.m_strNotes = strNotes;
+  }
+
+  // Lengths in metres; rates in cubic metres per day and conductivities in metres per
+  // day, as the literature gives them, whatever the time unit of the records.
+  void SetUnits(const std::string& strTime) {
+    static const std::string strMetres = "m", strRate = "cu. m/day", strConductivity = "m/day";
+    m_doc.m_strLengthUnits = strMetres;
+    m_doc.m_strTimeUnits = strTime;
+    m_doc.m_strRateUnits = strRate;
+    m_doc.m_strHyKUnits = strConductivity;
+    m_doc.DeriveUnitStrings();
+    m_doc.ComputeUnitFactors();
+  }
+
+  // A well at distance r east of the origin, where the pumped (or tested) well stands.
+  CWell& AddWell(const std::string& strName, double r) {
+    auto p = std::make_unique<CWell>(&m_ui, &m_profile);
+    p->SetIndex(static_cast<int>(m_doc.m_wells.size()));
+    p->SetTestType(m_doc.m_nTestType);
+    p->SetName(strName);
+    p->SetPosition(r, 0.0);
+    m_doc.m_wells.push_back(std::move(p));
+    return *m_doc.m_wells.back();
+  }
+
+  static void SetRates(CWell& w, const std::vector<std::pair<double, double>>& periods) {
+    int i = 1;
+    for (const auto& [t, Q] : periods)
+      if (!w.AddRatePeriod(t, Q, i++)) throw std::runtime_error("rate period refused: " + w.GetName());
+    w.ComputeRateRange();
+    w.ScanRecovery();
+  }
+
+  // The records of the file as observations of weight 1. A head file (dSign -1) gives
+  // drawdowns, the displacements of a pumping test, as the negative heads.
+  void ReadObservations(CWell& w, const std::string& strFile, double dSign) {
+    int i = 1;
+    for (const auto& [t, v] : ReadTwoColumns(m_dataDir / strFile))
+      if (!w.SetObservation(t, dSign * v, 1.0, i++))
+        throw std::runtime_error("observation refused: " + strFile);
+    w.ComputeObsRange();
+  }
+
+  // Distinct colours for the observed data and the curves of each observation well.
+  void ColourObservationWells() {
+    int k = 0;
+    for (const auto& p : m_doc.m_wells) {
+      if (p->GetObsCount() == 0) continue;
+      const COLORREF clr = kWellColors[k++ % std::size(kWellColors)];
+      p->SetObsSymbol(p->m_obsSymbol.strName, p->m_obsSymbol.strSizeName, p->m_obsSymbol.nThickness, clr,
+                      p->m_obsSymbol.nCode, p->m_obsSymbol.nSizeCode);
+      p->SetTypeCurveStyle(clr, p->m_typeCurve.nStyle, p->m_typeCurve.nThickness);
+    }
+  }
+
+  // The refresh every edit ends in, then the document's own save.
+  void Save(const fs::path& path) {
+    ColourObservationWells();
+    m_doc.CheckErrors();
+    if (!m_doc.OnSaveDocument(path)) {
+      std::string strWhy;
+      for (const MessageRequest& rq : m_ui.Messages()) strWhy += " " + rq.strText;
+      throw std::runtime_error("cannot save " + path.string() + ":" + strWhy);
+    }
+  }
+
+private:
+  fs::path m_dataDir;
+  CRecordingUi m_ui;
+  CMemoryProfile m_profile;
+  CVeldDoc m_doc{m_ui, m_profile};
+};
+
+constexpr const char* kFromKrusemanDeRidder = "Published field data (Kruseman & de Ridder).";
+
+// Constant-rate test in a confined aquifer 7 m thick (18 to 25 m below surface);
+// a fully penetrating well pumping 788 m3/d; piezometers at 30 m and 90 m.
+void MakeOudeKorendijk(const fs::path& dataDir, const fs::path& out) {
+  CExampleBuilder b(dataDir, kTestPumping);
+  CVeldDoc& doc = b.Doc();
+  b.Annotate("Oude Korendijk pumping test", "Oude Korendijk, the Netherlands", "PW", "H30, H90",
+             kFromKrusemanDeRidder);
+  b.SetUnits("min");
+  doc.m_dThickness = 7.0;
+  CWell& pw = b.AddWell("PW", 0.0);
+  pw.SetScreen(0.0, 7.0, 0.0, 0.0, 1.0, kFullPenetration);
+  CExampleBuilder::SetRates(pw, {{0.0, 788.0}});
+  for (const auto& [strName, strFile, r] :
+       {std::tuple{"H30", "oudekorendijk_h30.dat", 30.0}, std::tuple{"H90", "oudekorendijk_h90.dat", 90.0}}) {
+    CWell& w = b.AddWell(strName, r);
+    w.SetScreen(0.0, 7.0, 0.0, 0.0, 1.0, kFullPenetration);
+    b.ReadObservations(w, strFile, 1.0);
+  }
+  b.Save(out / "oude_korendijk.vdr");
+}
+
+// Constant-rate test in a leaky aquifer 37 m thick (8 to 45 m below surface) under an
+// 8 m aquitard; a fully penetrating well pumping 761 m3/d; piezometers at 30 to 120 m.
+void MakeDalem(const fs::path& dataDir, const fs::path& out) {
+  CExampleBuilder b(dataDir, kTestPumping);
+  CVeldDoc& doc = b.Doc();
+  b.Annotate("Dalem pumping test", "Dalem, the Netherlands", "PW", "P30, P60, P90, P120",
+             kFromKrusemanDeRidder);
+  b.SetUnits("day");
+  doc.m_dThickness = 37.0;
+  doc.m_dAquitardThickness1 = 8.0;
+  CWell& pw = b.AddWell("PW", 0.0);
+  pw.SetScreen(0.0, 37.0, 0.0, 0.0, 1.0, kFullPenetration);
+  CExampleBuilder::SetRates(pw, {{0.0, 761.0}});
+  for (const auto& [strName, strFile, r] :
+       {std::tuple{"P30", "dalem_p30.txt", 30.0}, std::tuple{"P60", "dalem_p60.txt", 60.0},
+        std::tuple{"P90", "dalem_p90.txt", 90.0}, std::tuple{"P120", "dalem_p120.txt", 120.0}}) {
+    CWell& w = b.AddWell(strName, r);
+    w.SetScreen(0.0, 37.0, 0.0, 0.0, 1.0, kFullPenetration);
+    b.ReadObservations(w, strFile, -1.0);
+  }
+  b.Save(out / "dalem.vdr");
+}
+
+// Unconfined aquifer 21 m thick with delayed yield; the well, screened 10 to 21 m
+// below the water table, pumped 873 m3/d for 25 hours; two piezometers at 90 m, one
+// at 3 m depth and one screened 12 to 19 m deep.
+void MakeVennebulten(const fs::path& dataDir, const fs::path& out) {
+  CExampleBuilder b(dataDir, kTestPumping);
+  CVeldDoc& doc = b.Doc();
+  b.Annotate("Vennebulten pumping test", "Vennebulten, the Netherlands", "PW", "Shallow, Deep",
+             kFromKrusemanDeRidder);
+  b.SetUnits("min");
+  doc.m_dThickness = 21.0;
+  CWell& pw = b.AddWell("PW", 0.0);
+  pw.SetScreen(10.0, 21.0, 0.0, 0.0, 1.0, kPartialPenetration);
+  CExampleBuilder::SetRates(pw, {{0.0, 873.0}, {25.0 * 60.0, 0.0}});
+  CWell& shallow = b.AddWell("Shallow", 90.0);
+  shallow.SetScreen(3.0, 3.0, 3.0, 0.0, 1.0, kPiezometer);
+  b.ReadObservations(shallow, "venne_shallow.txt", -1.0);
+  CWell& deep = b.AddWell("Deep", 90.0);
+  deep.SetScreen(12.0, 19.0, 0.0, 0.0, 1.0, kPartialPenetration);
+  b.ReadObservations(deep, "venne_deep.txt", -1.0);
+  b.Save(out / "vennebulten.vdr");
+}
+
+// Slug test in a confined aquifer 98 m thick (top 24 m below surface) through a fully
+// open well with r(w) = r(c) = 0.076 m; a slug of 10.16 L, H0 = 0.56 m. The file holds
+// the head change in the well, which is the displacement of a slug test.
+void MakeDawsonville(const fs::path& dataDir, const fs::path& out) {
+  constexpr double dRadius = 0.076;
+  constexpr double dSlugVolume = 10.16e-3;  // cubic metres
+  constexpr double dH0 = 0.56;
+  CExampleBuilder b(dataDir, kTestSlug);
+  CVeldDoc& doc = b.Doc();
+  b.Annotate("Dawsonville slug test", "Dawsonville, Georgia, USA", "Test well", "Test well",
+             "Published field data (Cooper, Bredehoeft & Papadopulos 1967).");
+  b.SetUnits("day");
+  doc.m_dThickness = 98.0;
+  CWell& w = b.AddWell("Test well", 0.0);
+  w.SetRadii(dRadius, dRadius, dRadius, 0.0, 0.0);
+  w.SetSlugScreen(0.0, 98.0, 0.0);
+  w.SetInitialDisplacement(dH0);
+  // The rise that the slug volume gives in the casing.
+  w.m_dExpectedInitialDisplacement = dSlugVolume / (std::numbers::pi * dRadius * dRadius);
+  // The head of a confined aquifer stands at least at its top: the column reaches
+  // from the bottom of the open interval to there at the least.
+  w.SetStaticWaterColumn(98.0);
+  b.ReadObservations(w, "dawsonville_slug.txt", 1.0);
+  b.Save(out / "dawsonville.vdr");
+}
+
+// Pumping and recovery in the pumped well of a leaky aquifer 27 m thick (10 to 37 m
+// below surface); r(w) = 0.155 m (taken for the casing too), 1848 m3/d for 20 minutes.
+void MakeHardinxveld(const fs::path& dataDir, const fs::path& out) {
+  constexpr double dRadius = 0.155;
+  CExampleBuilder b(dataDir, kTestPumping);
+  CVeldDoc& doc = b.Doc();
+  b.Annotate("Hardinxveld-Giessendam pumping and recovery test", "Hardinxveld-Giessendam, the Netherlands",
+             "PW", "PW", "Published field data.");
+  b.SetUnits("day");
+  doc.m_dThickness = 27.0;
+  CWell& pw = b.AddWell("PW", 0.0);
+  pw.SetRadii(dRadius, dRadius, dRadius, 0.0, 0.0);
+  pw.SetScreen(0.0, 27.0, 0.0, 0.0, 1.0, kFullPenetration);
+  CExampleBuilder::SetRates(pw, {{0.0, 1848.0}, {20.0 / 1440.0, 0.0}});
+  b.ReadObservations(pw, "recovery.txt", -1.0);
+  b.Save(out / "hardinxveld.vdr");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_examples <data folder> <output folder>\n");
+    return 2;
+  }
+  const fs::path dataDir = argv[1];
+  const fs::path out = argv[2];
+  try {
+    fs::create_directories(out);
+    for (const auto& make : {MakeOudeKorendijk, MakeDalem, MakeVennebulten, MakeDawsonville, MakeHardinxveld})
+      make(dataDir, out);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_examples: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
