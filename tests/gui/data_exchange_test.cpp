@@ -163,6 +163,25 @@ private slots:
     QCOMPARE(dlg.m_dSecond, 3.0);
   }
 
+  // A field left empty fails the conversion itself: the message box, no balloon, and
+  // the focus back on that field.
+  void emptyFieldIsRefusedWithFocusOnIt() {
+    m_ui.Clear();
+    TwoFieldDialog dlg(m_env);
+    dlg.OnInitDialog();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.m_pFirst->setFocus();
+    dlg.m_pSecond->clear();
+    dlg.OnOK();
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(m_ui.Messages().size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_ui.Messages()[0].strText), QStringLiteral("Please enter a number."));
+    QCOMPARE(QApplication::focusWidget(), dlg.m_pSecond);
+    QVERIFY(dlg.findChildren<CBalloonTip*>().isEmpty());
+    QCOMPARE(dlg.m_dSecond, 2.0);
+  }
+
   void logoFileMustLoadAsABitmap() {
     QTemporaryDir dir;
     const QString strNotBmp = dir.filePath(QStringLiteral("logo.bmp"));
