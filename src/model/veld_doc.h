@@ -106,6 +106,11 @@ struct FontRecord {
 // The entries of the new-data-set chooser in their list order; "Default" first.
 const std::vector<NewDataSetEntry>& NewDataSetEntries();
 
+// The kinds of new data set the chooser offers, and the kind an entry's text names
+// (the default data set for "Default" and any text that names none).
+enum class NewDataSetKind { Default, PumpingTest, ConstantHeadTest, ForwardSolution, SlugTest, Template, DosImport };
+NewDataSetKind NewDataSetKindFromChoice(const std::string& strChoice);
+
 // A time window of the estimation: a switch and a start and end time.
 struct EstimationWindow {
   int bEnabled = 0;
@@ -147,6 +152,13 @@ public:
 
   // ---- lifecycle, fonts and residuals (veld_doc_lifecycle.cpp, veld_doc_fonts.cpp,
   // veld_doc_residuals.cpp) ------------------------------------------------------
+  // File>New: a default data set with one older pumping-well and observation-well
+  // record, then the chooser of the kind of data set and the wizard it names; 1 on
+  // success.
+  int OnNewDocument();
+  // Before the document closes: offers to save an unsaved change. 1 when closing
+  // may go on, 0 when the user cancelled or the save failed.
+  int SaveModified();
   // Makes the screen font of each of the six font records for the resolution of
   // the first view; without a view nothing is made.
   void CreatePlotFonts();
@@ -776,6 +788,9 @@ public:
 
   // The framework's modified flag.
   bool m_bModified = false;
+  // The kind chosen for this data set when File>New made it; the wizard of that
+  // kind fills the data set.
+  NewDataSetKind m_nNewDataSetKind = NewDataSetKind::Default;
 
 private:
   // Steps of CheckErrors.
@@ -786,6 +801,8 @@ private:
   // Hands the boundaries, the image-well tolerance and the reflection limit to
   // the current solution.
   void ApplyBoundariesToSolution();
+  // The work that ends a full load of a data set (veld_doc_file_results.cpp).
+  void FinishLoad(const DataSetContext& ctx);
   // Axis helpers (veld_doc_axes.cpp, veld_doc_titles.cpp).
   void ResetSpecialRanges();
   void ScaleDisplacementAxis(int t);

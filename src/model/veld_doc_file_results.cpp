@@ -1,0 +1,292 @@
+// The analysis sections of the data-set file, which a template load skips: match
+// options, the Quick Neuman family block, the parameter record, the results of the
+// last estimation, the solution records and the forward-solution flag; then the
+// work that ends a full load.
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "model/data_set_sections.h"
+#include "model/series_io.h"
+#include "model/veld_doc.h"
+#include "platform/archive.h"
+#include "platform/ui_services.h"
+#include "solutions/solution_base.h"
+
+namespace veld {
+
+namespace {
+
+constexpr int kFamilyFloatsA = kFamilyTableBytesA / 4;
+constexpr int kFamilyFloatsB = kFamilyTableBytesB / 4;
+// Named parameters the load-time upgrades set.
+constexpr int kSlotK = 0, kSlotCasingRadius = 8, kSlotDamping = 34, kSlotLe = 41;
+// Bytes of one position of the parameter record: five DBL and a WORD.
+constexpr int kRecordPositionBytes = 5 * 8 + 2;
+
+void SerializeFloats(CArchive& ar, std::vector<float>& values, int n) {
+  if (ar.IsLoading()) {
+    ar.CheckRemaining(static_cast<std::uint64_t>(n) * 4);
+    values.assign(static_cast<std::size_t>(n), 0.0f);
+  }
+  for (int i = 0; i < n; ++i) {
+    if (ar.IsStoring()) {
+      const float f = i < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(i)] : 0.0f;
+      ar.WriteInt(std::bit_cast<std::int32_t>(f));
+    } else {
+      values[static_cast<std::size_t>(i)] = std::bit_cast<float>(ar.ReadInt());
+    }
+  }
+}
+
+// One WORD element of an int series; reading drops a value that has no element.
+void SerializeWordElement(CArchive& ar, Series<int>& s, int i) {
+  if (ar.IsStoring()) {
+    ar.WriteWord(static_cast<std::uint16_t>(s.At(i)));
+  } else {
+    const int n = ar.ReadWord();
+    if (i < s.GetSize()) s[i] = n;
+  }
+}
+
+// A count from the file that indexes a series: within what a series holds.
+int CheckedCount(CArchive& ar, std::int64_t n) {
+  if (n < 0 || n > kMaxSeriesIndex) {
+    throw CArchiveException(CArchiveException::Cause::BadFormat, ar.GetPosition(),
+                            "count " + std::to_string(n) + " out of range");
+  }
+  return static_cast<int>(n);
+}
+
+int TotalObservationPoints(const CVeldDoc& d) {
+  int n = 0;
+  for (const CWell* p : d.m_observationWells) n += p->GetPointCount();
+  return n;
+}
+
+// Room for n values in both per-observation arrays; nothing to make for n = 0.
+bool MakeObservationRoom(CVeldDoc& d, int n) {
+  return n <= 0 || d.ReserveObservationSpace(n);
+}
+
+}  // namespace
+
+// ---- section 27: match options ----------------------------------------------------------------
+
+void SerializeMatchOptions(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) {
+  ar.Word(d.m_bPartialPenetration);
+  ar.Word(d.m_bMultipleWells);
+  if (ctx.Has(0x236)) {
+    ar.Word(d.m_bUpdateDisplay);
+    ar.Word(d.m_bShowActivity);
+  }
+  if (ctx.Has(0x239)) ar.Word(d.m_nSelectedOption);
+}
+
+// ---- section 28: Quick Neuman family block ----------------------------------------------------
+
+void SerializeFamilyBlock(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) {
+  int bPresent = 0;
+  if (ar.IsStoring()) bPresent = d.m_bFamilyCurvesValid && d.IsTypeCurveFamilyCurrent() ? 1 : 0;
+  ar.Word(bPresent);
+  if (!bPresent) return;
+  for (int& n : d.m_quickNeumanPercent) ar.Word(n);
+  SerializeFloats(ar, d.m_quickNeumanA, kFamilyFloatsA);
+  SerializeFloats(ar, d.m_quickNeumanB, kFamilyFloatsB);
+  if (ar.IsLoading() && !ctx.Has(0x10F)) {
+    d.m_quickNeumanPercent = {1, 0, 0, 0, 1};
+    d.Ui().Message(kMsgNeumanCurvesReadError);
+  }
+}
+
+// ---- section 29: parameter record -------------------------------------------------------------
+
+int SerializeParameterRecord(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) {
+  int m = kStoredRecordParams;
+  if (ctx.Has(0x203))
+    ar.Word(m);
+  else
+    m = kRecordParamsBeforeCount;
+  if (ar.IsLoading()) ar.CheckRemaining(static_cast<std::uint64_t>(m) * kRecordPositionBytes);
+  // Positions beyond the record's nineteen are read past.
+  for (int i = 1; i <= m; ++i) {
+    for (Series<double>* p :
+         {&d.m_paramValues, &d.m_paramEstimates, &d.m_paramInitial, &d.m_paramMin, &d.m_paramMax})
+      SerializeElements(ar, *p, i, i);
+    SerializeWordElement(ar, d.m_paramActive, i);
+  }
+  return m;
+}
+
+// ---- section 30: estimation results -----------------------------------------------------------
+
+bool SerializeEstimationResults(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx, int m) {
+  ar.Word(d.m_bResultsValid);
+  if (ctx.Has(0x352)) {
+    ar.Int(d.m_bStatisticsValid);
+    ar.Str(d.m_strEstimationResult);
+  } else if (ar.IsLoading()) {
+    d.m_bStatisticsValid = d.m_bResultsValid;
+  }
+  if (d.m_bStatisticsValid != 0) {
+    ar.Dbl(d.m_dEstResidualMean);
+    ar.Dbl(d.m_dEstResidualVariance);
+    ar.Dbl(d.m_dEstResidualStdError);
+    if (ctx.Has(0x113))
+      ar.Long(d.m_nResidualCount);
+    else
+      ar.Word(d.m_nResidualCount);
+    ar.Word(d.m_nEstimateCount);
+    // One value per observation point (two in files before 0x113). The room made
+    // holds every value read and every residual counted, whatever the file claims.
+    const int nPoints = TotalObservationPoints(d);
+    if (ar.IsLoading()) {
+      d.m_nResidualCount = CheckedCount(ar, d.m_nResidualCount);
+      ar.CheckRemaining(static_cast<std::uint64_t>(nPoints) * 8 * (ctx.Has(0x113) ? 1 : 2));
+      if (!MakeObservationRoom(d, std::max({d.m_nObservations, d.m_nResidualCount, nPoints}))) return false;
+    }
+    int g = 1;
+    for (CWell* pWell : d.m_observationWells) {
+      const int n = pWell->GetPointCount();
+      for (int i = 1; i <= n; ++i, ++g) {
+        if (!ctx.Has(0x113)) {
+          double dComputed = 0.0;
+          ar.Dbl(dComputed);
+          if (i < pWell->m_dComputed.GetSize()) pWell->m_dComputed[i] = dComputed;
+          if (i < pWell->m_dSimulated.GetSize()) pWell->m_dSimulated[i] = dComputed;
+        }
+        SerializeElements(ar, d.m_residuals, g, g);
+      }
+    }
+    if (ar.IsLoading()) {
+      const int nCopy = std::min(d.m_nResidualCount, d.m_sortedResiduals.GetSize() - 1);
+      for (int k = 1; k <= nCopy; ++k) d.m_sortedResiduals[k] = d.m_residuals.At(k);
+    }
+    ar.Dbl(d.m_dSimulatedMin);
+    ar.Dbl(d.m_dSimulatedMax);
+    ar.Dbl(d.m_dResidualMin);
+    ar.Dbl(d.m_dResidualMax);
+    // Standard errors and correlations of the m stored positions; what lies beyond
+    // the record's room is read past.
+    if (ar.IsLoading()) ar.CheckRemaining((static_cast<std::uint64_t>(m) + std::uint64_t{1} * m * m) * 8);
+    SerializeElements(ar, d.m_paramStdErrors, 1, m);
+    SerializeElements(ar, d.m_paramCorrelations, 1, m * m);
+  }
+  if (!ctx.Has(0x349)) return true;
+  ar.Long(d.m_nResiduals);
+  if (ar.IsLoading()) {
+    d.m_nResiduals = CheckedCount(ar, d.m_nResiduals);
+    ar.CheckRemaining(static_cast<std::uint64_t>(d.m_nResiduals) * 8);
+    if (d.m_nResiduals != 0 && !MakeObservationRoom(d, std::max(d.m_nResiduals, d.m_nObservations)))
+      return false;
+  }
+  SerializeElements(ar, d.m_sortedResiduals, 1, d.m_nResiduals);
+  ar.Dbl(d.m_dResidualSumSquares);
+  ar.Dbl(d.m_dResidualMean);
+  return true;
+}
+
+// ---- section 31: solution records -------------------------------------------------------------
+
+void SerializeSolutionRecords(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) {
+  if (!ctx.Has(0x349)) {
+    // Older files kept one option for every solution.
+    if (ar.IsLoading() && d.m_bSolutionChosen)
+      for (int i = 0; i < d.m_solutions.GetSize(); ++i)
+        if (CSolutionBase* p = d.m_solutions[i]) p->SetSelectedOption(d.m_nSelectedOption);
+    return;
+  }
+  if (ar.IsStoring()) {
+    const auto entries = DocumentSolutionCatalogue();
+    ar.WriteInt(d.m_solutions.GetSize());
+    for (int i = 0; i < d.m_solutions.GetSize(); ++i) {
+      if (CSolutionBase* p = d.m_solutions[i]) {
+        ar.WriteInt(static_cast<std::int32_t>(p->GetCode()));
+        p->Serialize(ar);
+        continue;
+      }
+      // A place whose class this build lacks keeps its record with the default option.
+      const std::uint32_t nCode = entries[static_cast<std::size_t>(i)].nCode;
+      ar.WriteInt(static_cast<std::int32_t>(nCode));
+      for (std::uint32_t n : {1u, nCode & 0xFFFFu, nCode >> 16, 1u})
+        ar.WriteInt(static_cast<std::int32_t>(n));
+    }
+    return;
+  }
+  const int c = ar.ReadInt();
+  if (c < 0)
+    throw CArchiveException(CArchiveException::Cause::BadFormat, ar.GetPosition(), "negative solution count");
+  ar.CheckRemaining(static_cast<std::uint64_t>(c) * (4 + CSolutionBase::kRecordSize));
+  for (int i = 0; i < c; ++i) {
+    const auto nCode = static_cast<std::uint32_t>(ar.ReadInt());
+    if (CSolutionBase* p = d.FindSolution(nCode)) {
+      p->Serialize(ar);
+    } else {
+      // A solution this program does not have: its record is read and dropped.
+      std::uint8_t record[CSolutionBase::kRecordSize];
+      ar.ReadBytes(record, sizeof record);
+    }
+  }
+}
+
+// ---- section 32: forward-solution flag --------------------------------------------------------
+
+void SerializeForwardFlag(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) {
+  if (ctx.Has(0x34D)) ar.Int(d.m_bForwardSolution);
+}
+
+// ---- after a full load ------------------------------------------------------------------------
+
+void CVeldDoc::FinishLoad(const DataSetContext& ctx) {
+  ComputePumpingWellRange();
+  UpdateDataSummary();
+  CheckErrors();
+
+  const std::uint32_t nCode = GetSolutionCode();
+  if (m_nTestType == kTestSlug && !ctx.Has(0x34A) && !m_observationWells.empty()) {
+    // Older slug tests had no damping length of their own: derive it from the geometry.
+    if (CSolutionBase* p = FindSolution(nCode)) {
+      const CWell& w = *m_observationWells.front();
+      p->SetThickness(m_dThickness);
+      p->SetAnisotropy(m_dAnisotropy);
+      p->SetWellLossOptions(KinematicViscosityInDataUnits(), GravityInDataUnits(), m_slugCorrections[2] != 0);
+      p->SetStaticWaterColumn(w.GetStaticWaterColumn());
+      p->SetPumpingWell(w.GetX(), w.GetY(), w.GetCasingRadius(), w.GetRadius(), w.GetEquipmentRadius(),
+                        w.GetPackerRadius(), w.GetScreenTop(), w.GetScreenBottom(),
+                        w.GetScreenLength() < m_dThickness ? 1 : 0);
+      double dLe = GetNamedValue(kSlotLe);
+      const double dK = m_dThickness != 0.0 ? GetNamedValue(kSlotK) / m_dThickness : 0.0;
+      if (p->DampingFromGeometry(dK, GetNamedValue(kSlotDamping), dLe)) {
+        SetNamedValue(kSlotLe, dLe);
+        MarkDataChanged(0);
+      }
+    }
+  }
+  if (nCode == 0x30006 && !ctx.Has(0x34B) && !m_pumpingWells.empty()) {
+    SetNamedValue(kSlotCasingRadius, m_pumpingWells.front()->GetCasingRadius());
+    m_namedActive[kSlotCasingRadius] = 0;
+  }
+
+  // The stored solution becomes current again. A data set whose solution was
+  // deselected ("None") stays without one.
+  m_pSolution = m_bSolutionChosen ? FindSolution(nCode) : nullptr;
+  if (m_pSolution) {
+    m_bSolutionChosen = m_pSolution->m_bListed ? 1 : 0;
+    if (m_bSolutionChosen) ApplyBoundariesToSolution();
+  }
+  UpdateSolutionState(1, 0);
+  m_bLoadFailed = 0;
+
+  if ((nCode == 0x10004 || nCode == 0x3000A) && m_nPlotType == 1) m_nPlotType = 12;
+  // Plot types the file's version did not have get ranges from the data.
+  if (!ctx.Has(0x10F) && m_nTestType == kTestPumping) AutoScaleAxes(6);
+  if (!ctx.Has(0x112)) AutoScaleAxes(7);
+  if (!ctx.Has(0x235))
+    for (int t = 8; t <= 11; ++t) AutoScaleAxes(t);
+  if (!ctx.Has(0x349)) AutoScaleAxes(14);
+  if (!ctx.Has(0x350)) AutoScaleAxes(13);
+  UpdateAllViews(7);
+}
+
+}  // namespace veld
