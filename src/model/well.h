@@ -195,6 +195,33 @@ public:
   double GetDeconvolved(int i) const;
   void GetDeconvolutionRange(double& dMin, double& dMax, int nMerge) const;
 
+  // ---- computed curves (well_curves.cpp) ---------------------------------------------------------
+  // Curve kinds: 1..6 the fixed pairs (1 solution curve, 2 and 3 family curves at the
+  // multipliers, 4 and 5 Theis reference curves, 6 derivative or discharge curve),
+  // 7 + 256 * i family curve i (i = 0..19); points are axis values, stored from index 0.
+  static constexpr int kCurveKindFamily = 7;
+  static constexpr int kFamilyCurvePairs = 20;
+  // Selects the kind's pair and reserves room for at least 101 points; returns the room,
+  // 0 when nothing is selected (kind 0 clears the selection and returns the room).
+  int SelectCurveArrays(int nKind);
+  int ReserveCurveArrays(std::vector<double>& x, std::vector<double>& y, int n);
+  // Empties the selected curve (its points are computed anew).
+  void ClearCurve();
+  void AppendCurvePoint(double x, double y);
+  // Point i (0-based) of the selected curve; false outside 0..last.
+  bool GetCurvePoint(int i, double& x, double& y) const;
+  // Points held by the selected curve, or by the kind's curve without changing the selection.
+  int GetCurvePointCount() const { return m_nLastCurvePoint + 1; }
+  int GetCurvePointCount(int nKind) const;
+  // Shifts every point of the kind's curve (a drag of visual matching); returns the selection result.
+  int OffsetCurve(double dx, double dy, int nKind);
+  // The characteristic point of the kind's curve where its label sits; false when the
+  // curve holds no point. bXLog/bYLog say the stored values are already logarithms.
+  bool FindCurvePoint(int nKind, double& x, double& y, int nSelector, double dBound1, double dBound2, int bXLog,
+                      int bYLog);
+  // Empties every curve of the well (the data the curves were computed from changed).
+  void ClearAllCurves();
+
   // ---- editing and import ---------------------------------------------------------------------
   // Runs the well editor; on OK the well holds the edits, the multi-rate flag goes to the
   // profile and the result is 1. The two pointers are the document's saturated thickness and
@@ -315,7 +342,9 @@ public:
   int m_bDerivCurveSameAsType = 1;
   WellCurveStyle m_dischargeCurve;
 
-  // computed curves (not stored): six fixed pairs, twenty family pairs, the selected pair
+  // computed curves (not stored): six fixed pairs, twenty family pairs, the selected pair.
+  // Each pair keeps its own last-point index, so that a curve computed once can be
+  // replayed after other kinds were filled; m_nLastCurvePoint mirrors the selected one.
   std::vector<double> m_curveX[6];
   std::vector<double> m_curveY[6];
   std::vector<std::vector<double>> m_familyX;
@@ -324,6 +353,9 @@ public:
   std::vector<double>* m_pCurveY = nullptr;
   int m_nCurveCapacity = 100;
   int m_nLastCurvePoint = -1;
+  int m_curveLast[6] = {-1, -1, -1, -1, -1, -1};
+  std::vector<int> m_familyLast = std::vector<int>(kFamilyCurvePairs, -1);
+  int* m_pCurveLast = nullptr;
 
   // own units, shown while no document's are attached
   std::string m_strLengthUnits = "ft";
