@@ -16,19 +16,41 @@ bool HasDisplay() {
   return (x && *x) || (w && *w);
 }
 
+// The program path for the hints; the message handler below has no other way to it.
+const char* g_pProgram = "veldoran";
+
+void TellHowToRun() {
+  std::fprintf(stderr,
+               "Run it inside a desktop session, or with a virtual display:\n"
+               "  xvfb-run -a %s [data set]\n"
+               "or headless with QT_QPA_PLATFORM=offscreen.\n",
+               g_pProgram);
+}
+
+// A DISPLAY that names no running server (a stale variable, a closed X forwarding)
+// makes Qt give up with a fatal message and an abort while the application object is
+// built; say plainly what happened instead.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+  std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "veldoran: the display could not be opened.\n");
+    TellHowToRun();
+    std::_Exit(2);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 0) g_pProgram = argv[0];
   if (!HasDisplay()) {
-    std::fprintf(stderr,
-                 "veldoran: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                 "Run it inside a desktop session, or with a virtual display:\n"
-                 "  xvfb-run -a %s [data set]\n"
-                 "or headless with QT_QPA_PLATFORM=offscreen.\n",
-                 argv[0]);
+    std::fprintf(stderr, "veldoran: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+    TellHowToRun();
     return 2;
   }
+  qInstallMessageHandler(StartupMessageHandler);
   QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
   // Numbers in files and fields never take a decimal comma.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName(QStringLiteral("Quillmarsh"));

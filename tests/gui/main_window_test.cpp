@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <QProcess>
 #include <QtTest>
 
 #include "gui/app/main_frame.h"
@@ -12,6 +13,33 @@ private slots:
     QCOMPARE(frame.windowTitle(), QStringLiteral("VELDORAN for Windows"));
     QVERIFY(frame.MdiArea()->subWindowList().isEmpty());
     QVERIFY(frame.close());
+  }
+
+  // Without a display the program says so and how to run it, and ends with code 2
+  // instead of aborting inside Qt; a DISPLAY that names no server counts as none.
+  void saysPlainlyWhenThereIsNoDisplay_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unset") << QString() << QStringLiteral("no display found");
+    QTest::newRow("no server") << QStringLiteral(":4242")
+                               << QStringLiteral("the display could not be opened");
+  }
+  void saysPlainlyWhenThereIsNoDisplay() {
+    QFETCH(QString, display);
+    QFETCH(QString, expected);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* pName : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+      env.remove(QString::fromLatin1(pName));
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess proc;
+    proc.setProcessEnvironment(env);
+    proc.start(QStringLiteral(VELD_EXECUTABLE), QStringList());
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(proc.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(proc.readAllStandardError());
+    QVERIFY2(err.contains(expected), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("xvfb-run")), qPrintable(err));
   }
 };
 
