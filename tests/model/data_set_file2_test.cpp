@@ -292,3 +292,464 @@ TEST(DataSections, ARichDataSetReadsBackFieldByFieldAndWritesTheSameBytes) {
   ExpectSameDataSet(a.m_doc, b.doc);
   EXPECT_EQ(Write(b.doc), first);
 }
+
+// ---- data sets of older versions ------------------------------------------------------------
+
+namespace {
+
+// What a hand-built data set of an older version holds beyond its version.
+struct OldSet {
+  int v = 0x432;
+  int nTestType = kTestPumping;
+  std::uint32_t nCode = 0;  // the stored solution (chosen when not 0)
+  // Section 17 as the version lays it down.
+  std::function<void(RawBytes&)> wells = [](RawBytes& b) { b.Word(0).Word(0); };
+  int nObservations = 0;  // the count of section 18
+  int nTitles = 15;       // entries of each stored title array
+  // Section 30 after the first status word: null for a data set without results.
+  std::function<void(RawBytes&)> results;
+  std::vector<std::uint32_t> solutionCodes{0x10001};  // records of section 31
+};
+
+// Named parameters in file order with their gates, as older files lay them down.
+const std::vector<std::pair<int, std::vector<int>>> kNamedGates = {
+    {0, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16}},
+    {0x112, {17, 18}},
+    {0x202, {19}},
+    {0x203, {20}},
+    {0x234, {21}},
+    {0x236, {22, 23, 24, 25}},
+    {0x237, {26, 27, 28, 29, 31}},
+    {0x238, {32}},
+    {0x302, {33}},
+    {0x304, {34}},
+    {0x307, {8}},
+    {0x348, {35}},
+    {0x349, {36}},
+    {0x34A, {41, 42}},
+    {0x34E, {43, 44}},
+    {0x351, {45, 46, 47}},
+    {0x352, {48, 49, 50, 51}},
+    {0x353, {52, 53, 54}},
+    {0x401, {58, 59, 60}},
+    {0x403, {68}},
+    {0x404, {62, 63, 64, 65, 66, 67}},
+    {0x433, {69, 70}},
+};
+bool BoundsOnly(int j) {
+  return j == 25 || j == 26 || j == 29 || j == 31 || j == 32;
+}
+
+// Header and settings of version v for a data set of the given test type and
+// solution: the settings sections are not under test here, so their own writer lays
+// them down at that version.
+std::vector<std::uint8_t> HeaderAndSettings(const OldSet& s) {
+  Doc d;
+  d.doc.m_nTestType = s.nTestType;
+  d.doc.m_bSolutionChosen = s.nCode != 0 ? 1 : 0;
+  d.doc.m_nSolutionGroup = static_cast<int>(s.nCode >> 16);
+  d.doc.m_nSolutionIndex = static_cast<int>(s.nCode & 0xFFFF);
+  DataSetContext ctx;
+  ctx.nMajor = s.v >> 8;
+  ctx.nMinor = s.v & 0xFF;
+  ctx.nVersion = s.v;
+  CArchive ar;
+  d.doc.SerializeSettingsSections(ar, ctx);
+  RawBytes b;
+  b.Str("VELDORAN for Windows").Word(static_cast<std::uint16_t>(0x2000 | (s.v >> 8))).Word(s.v & 0xFF);
+  b.Append(ar.GetBuffer());
+  return b.Bytes();
+}
+
+// A data set of version s.v: the settings, then sections 16 to 32 field by field.
+std::vector<std::uint8_t> OldFile(const OldSet& s) {
+  const int v = s.v;
+  auto has = [v](int nGate) { return v >= nGate; };
+  RawBytes b;
+  b.Append(HeaderAndSettings(s));
+  // 16: value 100 + j, bounds j and 1000 + j.
+  for (const auto& [nGate, slots] : kNamedGates) {
+    if (!has(nGate)) continue;
+    for (int j : slots) {
+      if (!BoundsOnly(j)) b.Dbl(100.0 + j);
+      b.Dbls({1.0 * j, 1000.0 + j});
+    }
+  }
+  // 17
+  s.wells(b);
+  // 18
+  b.Dbl(300.0);
+  if (has(0x113))
+    b.Int(s.nObservations);
+  else
+    b.Word(static_cast<std::uint16_t>(s.nObservations));
+  if (has(0x112)) b.Dbl(45.0);
+  if (has(0x349)) b.Dbl(90.0);
+  if (has(0x353)) b.Dbl(0.0);
+  if (has(0x349)) b.Dbls({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  if (has(0x354)) b.Dbl(10.0);
+  // 19: H0, r(c), r(w), r(sk), screen length, porosity, screen bottom ...
+  b.Dbls({0.7, 0.05, 0.1});
+  if (has(0x236)) b.Dbl(0.2);
+  b.Dbls({3.0, 0.25, 10.0});
+  if (has(0x301)) b.Word(0);
+  if (has(0x302)) b.Dbl(9.0).Word(1);
+  if (has(0x306)) b.Word(1).Dbls({1.1e-6, 9.81});
+  // 20: plot type k has x values k + 0.1 .. k + 0.6 and words 7, 2, 3, 4, k % 3;
+  // y values -k - 0.1 .. and words 5, 6, 7, 8, 1 (and 2).
+  const int nPlots = has(0x10F) ? 14 : 5;
+  for (int k = 1; k <= nPlots; ++k) {
+    for (int i = 1; i <= 6; ++i) b.Dbl(k + 0.1 * i);
+    b.Word(7).Word(2).Word(3).Word(4).Word(static_cast<std::uint16_t>(k % 3));
+    for (int i = 1; i <= 6; ++i) b.Dbl(-k - 0.1 * i);
+    b.Word(5).Word(6).Word(7).Word(8).Word(1);
+    if (has(0x114)) b.Word(2);
+  }
+  // 21
+  if (has(0x302)) {
+    b.Dbls({1.5, 150.0, 0.002, 2.0, 0.003, 3.0});
+    for (int k = 1; k <= nPlots; ++k) b.Word(0).Word(1).Word(0).Word(1);
+  }
+  // 22
+  for (const char* p : {"T1", "T4", "T7", "D1", "D2", "D3", "D4"}) b.Str(p);
+  if (has(0x201))
+    for (const char* p : {"T2", "T5", "T8", "T3", "T6", "T9"}) b.Str(p);
+  if (has(0x353)) b.Str("D6");
+  // 23
+  if (has(0x401)) b.Int(1).Int(0).Dbl(1.5);
+  b.Word(static_cast<std::uint16_t>(s.nTitles));
+  for (int k = 0; k < s.nTitles; ++k) b.Str("X" + std::to_string(k));
+  b.Word(static_cast<std::uint16_t>(s.nTitles));
+  for (int k = 0; k < s.nTitles; ++k) b.Str("Y" + std::to_string(k));
+  // 24
+  for (int c = 1; c <= 7; ++c) b.Int(0x010101 * c);
+  if (has(0x211))
+    for (int w = 1; w <= 12; ++w) b.Word(static_cast<std::uint16_t>(w % 4));
+  if (has(0x306)) b.Word(150).Word(3);
+  // 25
+  const int nFonts = has(0x212) ? 6 : has(0x20F) ? 5 : 3;
+  for (int k = 1; k <= nFonts; ++k)
+    b.Str("Font" + std::to_string(k)).Word(static_cast<std::uint16_t>(8 + k)).Word(700);
+  // 26
+  if (has(0x238)) {
+    b.Str("g.grd").Str("c.lvl").Str("p.dat").Word(0).Word(1).Word(2);
+    b.Dbls({-5, -6, 5, 6}).Word(3).Word(4).Dbls({0.5, 1.5, 2.5});
+    b.Dbls({-7, -8, 7, 8}).Word(5).Word(6).Dbls({3.5, 4.5});
+    b.Dbls({-9, -10, 9, 10}).Word(7).Word(8).Dbls({5.5, 6.5});
+  }
+  // 27
+  b.Word(1).Word(0);
+  if (has(0x236)) b.Word(0).Word(0);
+  if (has(0x239)) b.Word(3);
+  // 28
+  b.Word(0);
+  // 29
+  const int m = has(0x203) ? 15 : 6;
+  if (has(0x203)) b.Word(15);
+  for (int i = 1; i <= m; ++i) b.Dbls({10.0 * i, 11.0 * i, 12.0 * i, 13.0 * i, 14.0 * i}).Word(1);
+  // 30
+  if (s.results) {
+    s.results(b);
+  } else {
+    b.Word(0);
+    if (has(0x352)) b.Int(0).Str("");
+    if (has(0x349)) b.Int(0).Dbls({0.0, 0.0});
+  }
+  // 31
+  if (has(0x349)) {
+    b.Int(static_cast<std::int32_t>(s.solutionCodes.size()));
+    for (std::uint32_t nCode : s.solutionCodes)
+      b.Int(static_cast<std::int32_t>(nCode)).Int(1).Int(nCode & 0xFFFF).Int(nCode >> 16).Int(1);
+  }
+  // 32
+  if (has(0x34D)) b.Int(0);
+  return b.Bytes();
+}
+
+// The records of the given wells as section 17 of form A lays them down.
+std::function<void(RawBytes&)> FormA(std::function<void(CDocFixture&)> fnWells) {
+  return [fnWells](RawBytes& b) {
+    CDocFixture f;
+    fnWells(f);
+    CArchive ar;
+    ar.WriteWord(static_cast<std::uint16_t>(f.m_doc.m_wells.size()));
+    for (const auto& p : f.m_doc.m_wells) p->Serialize(ar);
+    ar.WriteWord(0);
+    b.Append(ar.GetBuffer());
+  };
+}
+
+// Form B: older pumping-well records, the family flag, older observation-well
+// records, laid down by hand in the record layout of version v (schemas 2 and 3 of
+// the records as their readers take them by version).
+std::function<void(RawBytes&)> FormB(int v, int nPumping, int nObs, int nPoints = 3) {
+  return [=](RawBytes& b) {
+    const int nPWSchema = v <= 0x10E ? 1 : v <= 0x210 ? 2 : v <= 0x304 ? 3 : 4;
+    const int nOWSchema = v <= 0x112 ? 1 : v <= 0x210 ? 2 : v <= 0x304 ? 3 : v == 0x305 ? 4 : 5;
+    b.Word(static_cast<std::uint16_t>(nPumping));
+    for (int i = 0; i < nPumping; ++i) {
+      b.Str("PW" + std::to_string(i + 1)).Word(1).Word(10).Word(1).Word(0).Dbls({0.0, 0.0});
+      b.Dbls({0.0, 0.0}).Dbls({0.0, 250.0});             // element 0 and period 1: times, rates
+      b.Dbls({0.0, 0.0, 0.15, 0.2, 0.0, 10.0}).Word(0);  // x, y, r(w), r(c), screen, penetration
+      if (nPWSchema >= 2) b.Word(1).Word(2).Str("circle").Str("small").Int(0xFF);
+      if (nPWSchema >= 3) b.Word(1);
+      if (nPWSchema >= 4) b.Int(0xFF00).Word(0).Word(1);
+    }
+    b.Word(0);  // family curves
+    b.Word(static_cast<std::uint16_t>(nObs));
+    for (int i = 0; i < nObs; ++i) {
+      b.Str("OW" + std::to_string(i + 1))
+          .Word(static_cast<std::uint16_t>(nPoints))
+          .Word(1000)
+          .Word(0)
+          .Word(0);
+      const int nFirst = nOWSchema == 1 ? 0 : 1;  // the first schema keeps element 0
+      for (int k = nFirst; k <= nPoints; ++k) b.Dbl(1.0 * k);
+      for (int k = nFirst; k <= nPoints; ++k) b.Dbl(0.1 * k);
+      for (int k = nFirst; k <= nPoints; ++k) b.Dbl(1.0);
+      b.Dbls({25.0 * (i + 1), 0.0, 0.0, 10.0, 0.0}).Word(0);
+      b.Dbls({1.0, 1.0 * nPoints, 0.1, 0.1 * nPoints}).Word(1).Word(2).Str("square").Str("small").Int(0);
+      if (nOWSchema >= 3) b.Word(1);
+      if (nOWSchema >= 4) {
+        b.Word(1).Word(2).Str("square").Str("small").Int(0).Word(1).Word(1);
+        b.Int(0xFF0000).Word(0).Word(1).Int(0xFF0000).Word(0).Word(1).Word(1);
+      }
+      if (nOWSchema >= 5) b.Word(0);
+      if (nOWSchema >= 2)
+        for (int k = 1; k <= nPoints; ++k) b.Dbl(0.0);  // computed values
+    }
+  };
+}
+
+struct Loaded : Doc {
+  std::size_t nLeft = 0;
+};
+void Load(Loaded& l, const OldSet& s) {
+  l.nLeft = Read(l.doc, OldFile(s));
+}
+
+}  // namespace
+
+TEST(OlderDataSets, Version_2_36_SharesTAndSWithTheSecondAquifer) {
+  OldSet s;
+  s.v = 0x236;
+  s.wells = FormB(0x236, 1, 1);
+  s.nTitles = 12;  // plot types up to 11
+  Loaded l;
+  Load(l, s);
+  const CVeldDoc& d = l.doc;
+  EXPECT_EQ(l.nLeft, 0u);
+  EXPECT_EQ(d.m_bLoadFailed, 0);
+  // T2 and S2 take T's and S's values and bounds.
+  EXPECT_EQ(d.GetNamedValue(27), 100.0);
+  EXPECT_EQ(d.m_namedMin[27], 0.0);
+  EXPECT_EQ(d.m_namedMax[28], 1001.0);
+  EXPECT_EQ(d.GetNamedValue(28), 101.0);
+  EXPECT_EQ(d.m_namedMax[25], 1025.0);  // the pair of Kz/Kr is there from 2.36
+  Loaded fresh;
+  EXPECT_EQ(d.m_namedMax[26], fresh.doc.m_namedMax[26]);
+  // The older records became wells.
+  ASSERT_EQ(d.m_wells.size(), 2u);
+  EXPECT_EQ(d.m_wells[0]->GetName(), "PW1");
+  EXPECT_EQ(d.m_wells[1]->GetName(), "OW1");
+  EXPECT_EQ(d.m_wells[1]->GetIndex(), 1);
+  EXPECT_EQ(d.m_oldPumpingWells.size(), 1u);
+  EXPECT_EQ(d.m_pumpingWells.size(), 1u);
+  // Slug block: the skin radius is there; the static column equals the screen bottom.
+  EXPECT_EQ(d.m_dSlugSkinRadius, 0.2);
+  EXPECT_EQ(d.m_dSlugStaticColumn, 10.0);
+  EXPECT_EQ(d.m_slugCorrections[0], 1);
+  // Titles of the plot types 12 to 14 came later.
+  EXPECT_EQ(d.m_xTitles[11], "X11");
+  EXPECT_EQ(d.m_xTitles[12], "Time, t/t'");
+  EXPECT_EQ(d.m_yTitles[13], "Recovery");
+  EXPECT_EQ(d.m_xTitles[14], "Radial Distance");
+  // No extra axis values before 3.02: the y ones come from plot type 1.
+  EXPECT_EQ(d.m_normLogRange.dMin, d.m_yLogMin[1]);
+  EXPECT_EQ(d.m_transLogRange.dMax, -1.6);
+  EXPECT_EQ(d.m_xIntervals[3], 7);
+  EXPECT_EQ(d.m_plotFrame[3], 2);
+  // Fonts, grid and two of the match options are there.
+  EXPECT_EQ(d.m_fontCurve.strFaceName, "Font6");
+  EXPECT_EQ(d.m_fontCurve.nPointSize, 14);
+  EXPECT_EQ(d.m_gridYZ.dTime, fresh.doc.m_gridYZ.dTime);  // grid from 2.38
+  EXPECT_EQ(d.m_bUpdateDisplay, 0);
+  EXPECT_EQ(d.m_nSelectedOption, fresh.doc.m_nSelectedOption);
+  EXPECT_EQ(d.m_paramValues[15], 150.0);
+}
+
+TEST(OlderDataSets, Version_2_37_KeepsItsOwnTAndSOfTheSecondAquifer) {
+  OldSet s;
+  s.v = 0x237;
+  s.wells = FormB(0x237, 1, 1);
+  s.nTitles = 12;
+  Loaded l;
+  Load(l, s);
+  EXPECT_EQ(l.nLeft, 0u);
+  EXPECT_EQ(l.doc.GetNamedValue(27), 127.0);
+  EXPECT_EQ(l.doc.m_namedMin[28], 28.0);
+  EXPECT_EQ(l.doc.m_namedMax[31], 1031.0);
+}
+
+TEST(OlderDataSets, Version_3_45_SlugTestMovesItsBlockIntoTheTestWell) {
+  OldSet s;
+  s.v = 0x345;
+  s.nTestType = kTestSlug;
+  s.wells = FormB(0x345, 1, 2);
+  Loaded l;
+  Load(l, s);
+  const CVeldDoc& d = l.doc;
+  EXPECT_EQ(l.nLeft, 0u);
+  EXPECT_EQ(d.m_bLoadFailed, 0);
+  // The pumping record of a slug test stays an older record only.
+  EXPECT_EQ(d.m_oldPumpingWells.size(), 1u);
+  ASSERT_EQ(d.m_wells.size(), 2u);
+  const CWell& w = *d.m_wells[0];
+  EXPECT_EQ(w.GetName(), "OW1");
+  EXPECT_EQ(w.GetIndex(), 0);
+  EXPECT_EQ(w.GetScreenTop(), 7.0);
+  EXPECT_EQ(w.GetScreenBottom(), 10.0);
+  EXPECT_EQ(w.m_dTransducerDepth, 0.0);
+  EXPECT_EQ(w.GetCasingRadius(), 0.05);
+  EXPECT_EQ(w.GetRadius(), 0.1);
+  EXPECT_EQ(w.m_dSkinRadius, 0.2);
+  EXPECT_EQ(w.GetEquipmentRadius(), 0.0);
+  EXPECT_EQ(w.m_dInitialDisplacement, 0.7);
+  EXPECT_EQ(w.GetStaticWaterColumn(), 9.0);
+  // The second well keeps its own construction.
+  EXPECT_EQ(d.m_wells[1]->GetScreenTop(), 0.0);
+}
+
+namespace {
+
+// One pumping well with r(w) 0.3 and r(c) 0.4 and one observation well, in form A.
+void PumpingPair(CDocFixture& f) {
+  CWell& pw = f.AddWell("PW", 0.0, 0.0);
+  pw.SetRadii(0.4, 0.3, 0.3, 0.0, 0.0);
+  CDocFixture::SetRates(pw, {{0.0, 100.0}});
+  CWell& ow = f.AddWell("OW", 20.0, 0.0);
+  CDocFixture::SetObs(ow, {{1.0, 0.1}, {2.0, 0.2}, {4.0, 0.3}});
+}
+
+}  // namespace
+
+TEST(OlderDataSets, TheFirstPumpingWellTakesItsRadiiFromNamedParameters) {
+  struct Case {
+    int v;
+    std::uint32_t nCode;
+    double dWellRadius;
+    double dCasingRadius;
+  };
+  // Named parameter 7 holds 107 and 8 holds 108 (only from 3.07 on); the well 0.3, 0.4.
+  const Case cases[] = {
+      {0x349, 0x30006, 107.0, 0.4}, {0x34B, 0x30006, 107.0, 108.0}, {0x350, 0x40001, 107.0, 108.0},
+      {0x350, 0x10003, 0.3, 0.4},   {0x349, 0x10003, 107.0, 108.0}, {0x349, 0x10001, 0.3, 0.4},
+      {0x34E, 0x20003, 0.3, 0.4},   {0x401, 0x40002, 107.0, 108.0}, {0x402, 0x40002, 0.3, 0.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.v) + " " + std::to_string(c.nCode));
+    OldSet s;
+    s.v = c.v;
+    s.nCode = c.nCode;
+    s.wells = FormA(PumpingPair);
+    s.nObservations = 3;
+    Loaded l;
+    Load(l, s);
+    EXPECT_EQ(l.nLeft, 0u);
+    ASSERT_EQ(l.doc.m_pumpingWells.size(), 1u);
+    EXPECT_EQ(l.doc.m_pumpingWells[0]->GetRadius(), c.dWellRadius);
+    EXPECT_EQ(l.doc.m_pumpingWells[0]->GetCasingRadius(), c.dCasingRadius);
+  }
+}
+
+TEST(OlderDataSets, MoenchBefore_3_4B_TakesRcFromTheFirstPumpingWell) {
+  OldSet s;
+  s.v = 0x349;
+  s.nCode = 0x30006;
+  s.wells = FormA(PumpingPair);
+  Loaded l;
+  Load(l, s);
+  EXPECT_EQ(l.doc.GetNamedValue(8), 0.4);
+  EXPECT_EQ(l.doc.m_namedActive[8], 0);
+  s.v = 0x34B;
+  Loaded later;
+  Load(later, s);
+  EXPECT_EQ(later.doc.GetNamedValue(8), 108.0);
+}
+
+TEST(OlderDataSets, Version_1_12_HasTwoValuesPerPointAndNoSixthAxisWord) {
+  OldSet s;
+  s.v = 0x112;
+  s.wells = FormB(0x112, 1, 1, 3);
+  s.nObservations = 3;
+  s.nTitles = 8;
+  s.results = [](RawBytes& b) {
+    b.Word(1).Dbls({0.5, 0.25, 0.125}).Word(3).Word(2);         // statistics, WORD residual count, estimates
+    for (int i = 1; i <= 3; ++i) b.Dbls({1.0 * i, -0.01 * i});  // computed value, residual
+    b.Dbls({0.1, 3.0, -0.03, -0.01});
+    for (int i = 1; i <= 6 + 36; ++i) b.Dbl(0.5 * i);  // standard errors, correlations
+  };
+  Loaded l;
+  Load(l, s);
+  const CVeldDoc& d = l.doc;
+  EXPECT_EQ(l.nLeft, 0u);
+  EXPECT_EQ(d.m_bLoadFailed, 0);
+  // y word 6 takes the value of y word 5.
+  for (int t = 1; t <= 14; ++t) EXPECT_EQ(d.m_plotFrame[t], d.m_yGrid[t]) << t;
+  // Results: the residuals, their sorted copy, the computed values in the well.
+  EXPECT_EQ(d.m_bStatisticsValid, 1);
+  EXPECT_EQ(d.m_nResidualCount, 3);
+  EXPECT_EQ(d.m_residuals[2], -0.02);
+  EXPECT_EQ(d.m_sortedResiduals[3], -0.03);
+  const CWell& ow = *d.m_observationWells.at(0);
+  EXPECT_EQ(ow.m_dComputed[2], 2.0);
+  EXPECT_EQ(ow.m_dSimulated[3], 3.0);
+  EXPECT_EQ(d.m_paramStdErrors[6], 3.0);
+  EXPECT_EQ(d.m_paramCorrelations[36], 21.0);
+  EXPECT_EQ(d.m_paramValues[6], 60.0);
+  EXPECT_EQ(d.m_paramValues[7], Loaded().doc.m_paramValues[7]);
+  // Titles of plot types 8 to 14 were inserted after the eight stored ones.
+  EXPECT_EQ(d.m_xTitles[7], "X7");
+  EXPECT_EQ(d.m_xTitles[8], "Time^\xC2\xAB");
+  EXPECT_EQ(d.m_xTitles[9], "Time^\xC2\xAC");
+  EXPECT_EQ(d.m_xTitles[11], "Time^-^\xC2\xAB");
+  EXPECT_EQ(d.m_yTitles[10], "Displacement");
+  EXPECT_EQ(d.m_xTitles[13], "Agarwal Equivalent Time");
+}
+
+TEST(OlderDataSets, ATitleArrayOfEightEntriesGetsTheLaterTitlesWhateverTheVersion) {
+  OldSet s;
+  s.nTitles = 8;
+  Loaded l;
+  Load(l, s);
+  EXPECT_EQ(l.doc.m_xTitles[7], "X7");
+  EXPECT_EQ(l.doc.m_xTitles[10], "Time");
+  EXPECT_EQ(l.doc.m_xTitles[12], "Time, t/t'");
+  EXPECT_EQ(l.doc.m_yTitles[14], "Displacement");
+}
+
+TEST(OlderDataSets, AnUnknownSolutionCodeConsumesExactlyOneRecord) {
+  OldSet s;
+  s.v = 0x349;
+  s.solutionCodes = {0x7FFF0001, 0x10001, 0x10004};
+  Loaded l;
+  Load(l, s);
+  EXPECT_EQ(l.nLeft, 0u);
+  EXPECT_EQ(l.doc.m_bLoadFailed, 0);
+}
+
+TEST(OlderDataSets, ATemplateLoadStopsAfterTheGridSettings) {
+  OldSet s;
+  const std::vector<std::uint8_t> bytes = OldFile(s);
+  Loaded l;
+  l.doc.m_bTemplateLoad = 1;
+  l.doc.m_nSelectedOption = 9;
+  l.doc.m_paramValues[1] = -5.0;
+  l.nLeft = Read(l.doc, bytes);
+  EXPECT_EQ(l.doc.m_bLoadFailed, 0);
+  EXPECT_GT(l.nLeft, 0u);
+  EXPECT_EQ(l.doc.m_gridYZ.dTime, 6.5);     // the last field a template reads
+  EXPECT_EQ(l.doc.m_nSelectedOption, 9);    // match options untouched
+  EXPECT_EQ(l.doc.m_paramValues[1], -5.0);  // parameter record untouched
+  EXPECT_EQ(l.doc.m_bMultipleWells, 0);
+}
