@@ -1,0 +1,388 @@
+// Plot drawing on QImage and SVG devices, for data sets built through the document:
+// a pumping test with the Theis solution, a recovery test and a slug test. Every plot type
+// the view offers renders without a NaN; the Theis curve is checked against W(u) from the
+// standard library's exponential integral; a drawing replays the cached curves without
+// evaluating; rate changes get their curve points; the residual trend needs a weighted
+// point. The Displacement-Time, Derivative-Time and Residual-Time plots are written as
+// PNGs under the build folder to look at.
+#include "gui/views/plot_drawing.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "gui/views/veld_view.h"
+#include "gui/views/xy_plot.h"
+#include "model/veld_doc.h"
+#include "platform/profile.h"
+#include "platform/recording_ui.h"
+#include "solutions/solution_base.h"
+
+using namespace veld;
+
+namespace {
+
+constexpr double kT = 25.0;   // transmissivity, ft^2/min
+constexpr double kS = 2e-4;   // storativity
+constexpr double kQ = 500.0;  // ft^3/min
+
+double E1(double u) {
+  return -std::expint(-u);
+}
+
+// Theis drawdown of one rate Q since time t0.
+double Theis(double r, double t, double Q, double t0 = 0.0) {
+  return t > t0 ? Q / (4.0 * std::numbers::pi * kT) * E1(r * r * kS / (4.0 * kT * (t - t0))) : 0.0;
+}
+
+enum class DataSet { Pumping, Recovery, Slug };
+
+// A document with wells, rates and observations built through the document's API and,
+// for the pumping and recovery tests, the Theis solution chosen.
+struct TestDoc {
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc{ui, profile};
+
+  CWell& AddWell(const char* pName, double x, double y, double rw) {
+    auto p = std::make_unique<CWell>(&ui, &profile);
+    p->SetName(pName);
+    p->SetPosition(x, y);
+    p->SetRadii(rw, rw, rw, 0.0, 0.0);
+    p->SetIndex(static_cast<int>(doc.m_wells.size()));
+    p->SetTestType(doc.m_nTestType);
+    doc.m_wells.push_back(std::move(p));
+    return *doc.m_wells.back();
+  }
+
+  explicit TestDoc(DataSet kind, int nPointsPerWell = 30, int nObsWells = 2) {
+    if (kind == DataSet::Slug) {
+      doc.m_nTestType = kTestSlug;
+      doc.m_dSlugH0 = 2.0;
+      CWell& w = AddWell("SW-1", 0.0, 0.0, 0.1);
+      w.SetInitialDisplacement(2.0);
+      for (int i = 1; i <= nPointsPerWell; ++i) {
+        const double t = 0.01 * std::pow(10.0, 4.0 * (i - 1) / (nPointsPerWell - 1));
+        w.SetObservation(t, 2.0 * std::exp(-t / 3.0), 1.0, i);
+      }
+      w.ComputeObsRange();
+      doc.CheckErrors();
+      return;
+    }
+    doc.m_nTestType = kTestPumping;
+    CWell& pw = AddWell("PW-1", 0.0, 0.0, 0.25);
+    const double dStop = kind == DataSet::Recovery ? 600.0 : 1e30;
+    pw.AddRatePeriod(0.0, kQ, 1);
+    if (kind == DataSet::Recovery) pw.AddRatePeriod(dStop, 0.0, 2);
+    pw.ComputeRateRange();
+    pw.ScanRecovery();
+    const double radii[] = {60.0, 150.0, 400.0};
+    const char* names[] = {"OW-1", "OW-2", "OW-3"};
+    for (int k = 0; k < nObsWells; ++k) {
+      CWell& ow = AddWell(names[k], radii[k], 0.0, 0.1);
+      for (int i = 1; i <= nPointsPerWell; ++i) {
+        const double t = 0.1 * std::pow(10.0, 4.0 * (i - 1) / (nPointsPerWell - 1));  // 0.1 .. 1000 min
+        const double s = Theis(radii[k], t, kQ) - Theis(radii[k], t, kQ, dStop);
+        ow.SetObservation(t, s * (1.0 + 0.02 * std::sin(3.0 * i)), 1.0, i);
+      }
+      ow.ComputeObsRange();
+    }
+    doc.CheckErrors();
+    CSolutionBase* pTheis = doc.FindSolution(0x10001);
+    QVERIFY(pTheis != nullptr);
+    doc.m_pSolution = pTheis;
+    doc.m_bSolutionChosen = 1;
+    doc.m_nSolutionGroup = pTheis->GetGroup();
+    doc.m_nSolutionIndex = pTheis->GetIndex();
+    doc.UpdateSolutionState(0, 0);
+    doc.m_paramValues[1] = kT;
+    doc.m_paramValues[2] = kS;
+    doc.ApplySolutionToDocument(0, 0);
+    doc.MarkDataChanged(0);
+  }
+};
+
+// The state the view hands the drawing, taken from a view showing plot type t.
+CPlotViewState StateFor(CVeldDoc& doc, int t, int bXLog = -1, int bYLog = -1) {
+  if (bXLog >= 0) doc.m_xLogAxis[t] = bXLog;
+  if (bYLog >= 0) doc.m_yLogAxis[t] = bYLog;
+  doc.m_nPlotType = t;
+  CVeldView view(doc);
+  view.UpdatePlotState();
+  CPlotViewState st;
+  st.nPlotType = t;
+  st.bXLog = view.GetXLog();
+  st.bYLog = view.GetYLog();
+  st.dXMin = view.GetXMin();
+  st.dXMax = view.GetXMax();
+  st.dYMin = view.GetYMin();
+  st.dYMax = view.GetYMax();
+  st.nXMinorTicks = view.GetXMinorTicks();
+  st.nYMinorTicks = view.GetYMinorTicks();
+  st.viewState = view.GetViewStates();
+  return st;
+}
+
+bool Offered(CVeldDoc& doc, int t) {
+  CVeldView view(doc);
+  return view.IsPlotTypeAvailable(t);
+}
+
+QImage Blank(int w = 1000, int h = 800) {
+  QImage img(w, h, QImage::Format_ARGB32);
+  img.fill(Qt::white);
+  img.setDotsPerMeterX(3780);  // 96 dpi
+  img.setDotsPerMeterY(3780);
+  return img;
+}
+
+QImage Render(CVeldDoc& doc, CPlotViewState& st, CXYPlot& plot) {
+  QImage img = Blank();
+  QPainter dc(&img);
+  CPlotDrawing(doc, plot).DrawPlot(dc, img.rect(), st);
+  return img;
+}
+
+// Every point of every cached curve of every observation well is finite.
+bool CachesFinite(CVeldDoc& doc, int* pPoints) {
+  *pPoints = 0;
+  for (CWell* p : doc.m_observationWells) {
+    for (int nKind : {1, 2, 3, 4, 5, 6}) {
+      if (!p->SelectCurveArrays(nKind)) continue;
+      double x, y;
+      for (int i = 0; p->GetCurvePoint(i, x, y); ++i) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        ++*pPoints;
+      }
+    }
+  }
+  return true;
+}
+
+void Save(const QImage& img, const char* pName) {
+  QDir().mkpath(QStringLiteral(VELD_TEST_OUTPUT_DIR));
+  QVERIFY(img.save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/") + QString::fromLatin1(pName)));
+}
+
+int DarkPixels(const QImage& img, const QRect& rc) {
+  int n = 0;
+  for (int y = rc.top(); y <= rc.bottom(); ++y)
+    for (int x = rc.left(); x <= rc.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 160) ++n;
+  return n;
+}
+
+}  // namespace
+
+class PlotDrawingTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void everyOfferedPlotTypeRendersWithoutNaN_data() {
+    QTest::addColumn<int>("nKind");
+    QTest::addColumn<int>("nMinOffered");
+    QTest::newRow("pumping test with Theis") << static_cast<int>(DataSet::Pumping) << 12;
+    QTest::newRow("recovery test with Theis") << static_cast<int>(DataSet::Recovery) << 14;
+    QTest::newRow("slug test") << static_cast<int>(DataSet::Slug) << 1;
+  }
+  void everyOfferedPlotTypeRendersWithoutNaN() {
+    QFETCH(int, nKind);
+    QFETCH(int, nMinOffered);
+    TestDoc td(static_cast<DataSet>(nKind));
+    CVeldDoc& doc = td.doc;
+    int nOffered = 0;
+    for (int t = 1; t <= 14; ++t) {
+      if (!Offered(doc, t)) continue;
+      ++nOffered;
+      CPlotViewState st = StateFor(doc, t);
+      st.viewState[kStateFamilyShown] = 1;
+      st.viewState[kPlotShowTheis] = 1;
+      st.viewState[kStateDerivativeShown] = 1;
+      CXYPlot plot;
+      // An SVG writes every coordinate as text: no "nan" or "inf" may reach it.
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(QSize(1000, 800));
+      svg.setViewBox(QRect(0, 0, 1000, 800));
+      {
+        QPainter dc(&svg);
+        CPlotDrawing(doc, plot).DrawPlot(dc, QRect(0, 0, 1000, 800), st);
+      }
+      const QString strSvg = QString::fromUtf8(buffer.data()).toLower();
+      QVERIFY2(!strSvg.contains("nan") && !strSvg.contains("inf"),
+               qPrintable(QString("plot type %1").arg(t)));
+      int nPoints = 0;
+      QVERIFY2(CachesFinite(doc, &nPoints), qPrintable(QString("plot type %1").arg(t)));
+      const QImage img = Render(doc, st, plot);
+      QVERIFY2(DarkPixels(img, plot.GetPlotRect().adjusted(2, 2, -2, -2)) > 20,
+               qPrintable(QString("plot type %1 shows nothing inside its frame").arg(t)));
+      // Curves of a chosen solution on the plots that show them.
+      if (doc.m_bSolutionChosen && (t == 1 || t == 2 || t == 7 || t == 12 || t == 13 || t == 14))
+        QVERIFY2(nPoints > 50, qPrintable(QString("plot type %1: %2 curve points").arg(t).arg(nPoints)));
+    }
+    QVERIFY2(nOffered >= nMinOffered, qPrintable(QString("%1 plot types offered").arg(nOffered)));
+  }
+
+  // The cached Theis curve of each well is s = Q/(4 pi T) W(r^2 S / 4Tt), point for point,
+  // and the log-log picture shows the curve passing through the data.
+  void displacementTimeTheisCurveFollowsWOfU() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    QVERIFY(st.bXLog && st.bYLog);
+    CXYPlot plot;
+    const QImage img = Render(doc, st, plot);
+    Save(img, "plot_displacement_time_loglog.png");
+    const double radii[] = {60.0, 150.0};
+    for (size_t n = 0; n < 2; ++n) {
+      CWell& w = *doc.m_observationWells[n];
+      QVERIFY(w.SelectCurveArrays(1));
+      QVERIFY(w.GetCurvePointCount() >= doc.m_nCurveResolution);
+      double x, y;
+      int nChecked = 0;
+      for (int i = 0; w.GetCurvePoint(i, x, y); ++i) {
+        const double s = Theis(radii[n], std::pow(10.0, x), kQ);
+        if (s < 1e-6) continue;  // floored far below the axis
+        QVERIFY2(std::fabs(y - std::log10(s)) < 1e-5, qPrintable(QString("well %1 t=%2").arg(n).arg(x)));
+        ++nChecked;
+      }
+      QVERIFY(nChecked > 50);
+      // Pixel probe: where the curve passes at t = 100 min, the well's curve colour is on the image.
+      const QPoint pt = plot.DataToDevice(2.0, std::log10(Theis(radii[n], 100.0, kQ)));
+      bool bInk = false;
+      for (int dy = -2; dy <= 2 && !bInk; ++dy)
+        for (int dx = -2; dx <= 2 && !bInk; ++dx) bInk = qGray(img.pixel(pt.x() + dx, pt.y() + dy)) < 200;
+      QVERIFY2(bInk, qPrintable(QString("no curve at t = 100 for well %1").arg(n)));
+    }
+  }
+
+  // A repaint replays the caches: changing the parameters without a refresh leaves the
+  // picture as it was; a refresh moves the curve.
+  void drawingReplaysTheCachedCurves() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    CXYPlot plot;
+    const QImage first = Render(doc, st, plot);
+    QCOMPARE(st.bRecomputeCurves, 0);  // the drawing refreshed and cleared the request
+    doc.m_paramValues[1] = 4.0 * kT;
+    const QImage replay = Render(doc, st, plot);
+    QCOMPARE(replay, first);
+    st.bRecomputeCurves = 1;
+    const QImage moved = Render(doc, st, plot);
+    QVERIFY(moved != first);
+    // A refresh alone fills the caches: the number of points is what the curves hold.
+    QImage img = Blank();
+    QPainter dc(&img);
+    CPlotDrawing drawing(doc, plot);
+    drawing.Layout(dc, img.rect(), st);
+    const int nPoints = drawing.RefreshCurves(st);
+    int nCached = 0;
+    QVERIFY(CachesFinite(doc, &nCached));
+    QCOMPARE(nPoints, nCached);
+  }
+
+  // With the finer pumping-period refinement, the curve has a point exactly at the rate
+  // change and then steps of 0.1, 0.2, 0.4, ... device units until the regular step.
+  void rateChangeGetsItsOwnCurvePoints() {
+    TestDoc td(DataSet::Recovery);
+    CVeldDoc& doc = td.doc;
+    doc.m_nPeriodResolution = 2;
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    CXYPlot plot;
+    Render(doc, st, plot);
+    CWell& w = *doc.m_observationWells.front();
+    QVERIFY(w.SelectCurveArrays(1));
+    const double p = (plot.GetXMax() - plot.GetXMin()) / plot.XAxisLength();
+    const double dStep = (plot.GetXMax() - plot.GetXMin()) / doc.m_nCurveResolution;
+    const double xChange = std::log10(600.0);
+    double x, y;
+    int i = 0;
+    while (w.GetCurvePoint(i, x, y) && x < xChange - 1e-12) ++i;
+    QVERIFY(w.GetCurvePoint(i, x, y));
+    QCOMPARE(x, xChange);
+    double xPrev = x;
+    for (double f = 0.1; f * p < dStep; f *= 2) {
+      QVERIFY(w.GetCurvePoint(++i, x, y));
+      QVERIFY2(std::fabs((x - xPrev) - f * p) < 1e-9 * std::fabs(p), qPrintable(QString("step %1").arg(f)));
+      xPrev = x;
+    }
+    QVERIFY(w.GetCurvePoint(++i, x, y));
+    QVERIFY(std::fabs((x - xPrev) - dStep) < 1e-9);
+  }
+
+  void derivativeTimePlot() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    CPlotViewState st = StateFor(doc, 7, 1, 1);
+    CXYPlot plot;
+    const QImage img = Render(doc, st, plot);
+    Save(img, "plot_derivative_time.png");
+    // Late-time derivative of the Theis curve: d s / d ln t -> Q / (4 pi T).
+    CWell& w = *doc.m_observationWells.front();
+    QVERIFY(w.SelectCurveArrays(6));
+    double x, y;
+    QVERIFY(w.GetCurvePoint(w.GetCurvePointCount() - 1, x, y));
+    const double dLate =
+        kQ / (4.0 * std::numbers::pi * kT) * std::exp(-60.0 * 60.0 * kS / (4.0 * kT * std::pow(10.0, x)));
+    QVERIFY2(std::fabs(std::pow(10.0, y) / dLate - 1.0) < 2e-3,
+             qPrintable(QString::number(std::pow(10.0, y))));
+  }
+
+  // Residual-Time: the trend is drawn over the weighted points; with none weighted there
+  // is nothing to fit and no line (and no division by zero).
+  void residualTimeTrendNeedsAWeightedPoint() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    doc.m_paramValues[1] = 0.8 * kT;  // residuals with a visible drift
+    CPlotViewState st = StateFor(doc, 3, 0, 0);
+    CXYPlot plot;
+    const QImage img = Render(doc, st, plot);
+    Save(img, "plot_residual_time.png");
+    const QRect rc = plot.GetPlotRect();
+    const QColor clrTrend = QColor(0, 0, 255);  // the fitted-line colour of a new data set
+    auto trendPixels = [&](const QImage& im) {
+      int n = 0;
+      for (int y = rc.top() + 2; y < rc.bottom() - 1; ++y)
+        for (int x = rc.left() + 2; x < rc.right() - 1; ++x)
+          if (QColor(im.pixel(x, y)) == clrTrend) ++n;
+      return n;
+    };
+    QVERIFY(trendPixels(img) > rc.width() / 2);
+    for (CWell* p : doc.m_observationWells)
+      for (int i = 1; i <= p->GetObsCount(); ++i) p->m_dWeights[i] = 0.0;
+    st.viewState[kStateDataShown] = 0;
+    const QImage none = Render(doc, st, plot);
+    QCOMPARE(trendPixels(none), 0);
+  }
+
+  void normalQuantileMatchesTheNormalDistribution_data() {
+    QTest::addColumn<unsigned>("i");
+    QTest::addColumn<unsigned>("n");
+    QTest::addColumn<double>("z");
+    // Phi^-1 of the plotting position i / (n + 1).
+    QTest::newRow("median") << 5u << 9u << 0.0;
+    QTest::newRow("97.5 %") << 39u << 39u << 1.959964;
+    QTest::newRow("2.5 %") << 1u << 39u << -1.959964;
+    QTest::newRow("84.13 %") << 8413u << 9999u << 0.999815;
+    QTest::newRow("0.1 %") << 1u << 999u << -3.090232;
+  }
+  void normalQuantileMatchesTheNormalDistribution() {
+    QFETCH(unsigned, i);
+    QFETCH(unsigned, n);
+    QFETCH(double, z);
+    QVERIFY2(std::fabs(NormalQuantileForRank(i, n) - z) < 4.5e-4,
+             qPrintable(QString::number(NormalQuantileForRank(i, n))));
+  }
+};
+
+QTEST_MAIN(PlotDrawingTest)
+#include "plot_drawing_test.moc"
