@@ -753,3 +753,231 @@ TEST(OlderDataSets, ATemplateLoadStopsAfterTheGridSettings) {
   EXPECT_EQ(l.doc.m_paramValues[1], -5.0);  // parameter record untouched
   EXPECT_EQ(l.doc.m_bMultipleWells, 0);
 }
+
+// ---- section 30: room for the results ---------------------------------------------------------
+
+TEST(DataSections, ResultsAreReadIntoRoomForEveryValue) {
+  // Section 18 claims one point and the results two residuals; the wells hold three
+  // points, and the results carry one value for each of them.
+  OldSet s;
+  s.v = 0x349;
+  s.wells = FormA(PumpingPair);
+  s.nObservations = 1;
+  s.results = [](RawBytes& b) {
+    b.Word(1).Dbls({0.5, 0.25, 0.125}).Int(2).Word(2);
+    b.Dbls({-0.01, -0.02, -0.03});
+    b.Dbls({0.1, 3.0, -0.03, -0.01});
+    for (int i = 1; i <= 15 + 225; ++i) b.Dbl(0.5 * i);
+    b.Int(3).Dbls({-0.03, -0.02, -0.01}).Dbls({0.0014, -0.02});
+  };
+  Loaded l;
+  Load(l, s);
+  const CVeldDoc& d = l.doc;
+  EXPECT_EQ(l.nLeft, 0u);
+  EXPECT_EQ(d.m_bLoadFailed, 0);
+  ASSERT_GE(d.m_residuals.GetSize(), 4);
+  EXPECT_EQ(d.m_residuals[3], -0.03);
+  ASSERT_GE(d.m_sortedResiduals.GetSize(), 4);
+  EXPECT_EQ(d.m_sortedResiduals[3], -0.01);
+  EXPECT_EQ(d.m_paramCorrelations[225], 120.0);
+  EXPECT_EQ(d.m_dResidualMean, -0.02);
+}
+
+TEST(DataSections, ResultsWithoutObservationsDoNotStopTheLoad) {
+  OldSet s;
+  s.v = 0x349;
+  s.results = [](RawBytes& b) {
+    b.Word(1).Dbls({0.0, 0.0, 0.0}).Int(0).Word(1);
+    b.Dbls({0.0, 0.0, 0.0, 0.0});
+    for (int i = 1; i <= 15 + 225; ++i) b.Dbl(0.0);
+    b.Int(0).Dbls({0.0, 0.0});
+  };
+  Loaded l;
+  Load(l, s);
+  EXPECT_EQ(l.nLeft, 0u);
+  EXPECT_EQ(l.doc.m_bLoadFailed, 0);
+  EXPECT_TRUE(l.ui.Messages().empty());
+}
+
+// ---- truncated and corrupt files --------------------------------------------------------------
+
+namespace {
+
+// Where each section of the document's data set ends, laid down section by section
+// (the header first).
+std::vector<std::size_t> SectionEnds(CVeldDoc& d, std::vector<std::uint8_t>& bytes) {
+  CArchive ar;
+  DataSetContext ctx;
+  std::vector<std::size_t> ends;
+  auto mark = [&] { ends.push_back(ar.GetBuffer().size()); };
+  CRecordingUi ui;
+  WriteDataSetHeader(ar, kProgramMajor, kProgramMinor, ui);
+  mark();
+  using Section = void (*)(CVeldDoc&, CArchive&, const DataSetContext&);
+  for (Section fn : {&SerializeAnnotations, &SerializeAquiferGeometry, &SerializeBoundaries,
+                     &SerializeAquitards, &SerializeUnits, &SerializeViewOptions, &SerializeRecomputeFlag}) {
+    fn(d, ar, ctx);
+    mark();
+  }
+  SerializePlotDisplay(d, ar, ctx);
+  mark();
+  for (Section fn : {&SerializeSolutionSelection, &SerializeDerivativeSettings, &SerializeCurveOptions,
+                     &SerializePageSetup, &SerializeLegendAndReport, &SerializeEstimationSettings,
+                     &SerializeNamedParameters}) {
+    fn(d, ar, ctx);
+    mark();
+  }
+  SerializeWells(d, ar, ctx);
+  mark();
+  for (Section fn :
+       {&SerializeDataSetValues, &SerializeSlugBlock, &SerializeAxisRecords, &SerializeAxisExtras,
+        &SerializeTitleVariants, &SerializeTitleArrays, &SerializeColoursAndStyles, &SerializeFonts,
+        &SerializeGridSettings, &SerializeMatchOptions, &SerializeFamilyBlock}) {
+    fn(d, ar, ctx);
+    mark();
+  }
+  const int m = SerializeParameterRecord(d, ar, ctx);
+  mark();
+  SerializeEstimationResults(d, ar, ctx, m);
+  mark();
+  SerializeSolutionRecords(d, ar, ctx);
+  mark();
+  SerializeForwardFlag(d, ar, ctx);
+  mark();
+  bytes = ar.TakeBuffer();
+  return ends;
+}
+
+fs::path TestFolder(const std::string& strName) {
+  const fs::path dir = fs::path(VELD_TEST_OUTPUT_DIR) / "data_set_file2_test" / strName;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Opens the bytes as a file: whether the document opened, and the last message.
+std::pair<int, std::string> Open(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  EXPECT_TRUE(WriteFileBytes(file, bytes));
+  Doc d;
+  const int nOpened = d.doc.OnOpenDocument(file);
+  return {nOpened, d.ui.Messages().empty() ? std::string() : d.ui.Messages().back().strText};
+}
+
+}  // namespace
+
+TEST(DataSections, AFileCutAtAnySectionBoundaryDoesNotOpen) {
+  CDocFixture f;
+  MakeRich(f);
+  std::vector<std::uint8_t> bytes;
+  const std::vector<std::size_t> ends = SectionEnds(f.m_doc, bytes);
+  ASSERT_EQ(bytes, Write(f.m_doc));  // the sections laid down one by one are the file
+  ASSERT_EQ(ends.back(), bytes.size());
+  const fs::path file = TestFolder("cut") / "cut.vdr";
+  for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
+    for (std::size_t n : {ends[k] - 1, ends[k], ends[k] + 1}) {
+      SCOPED_TRACE("section end " + std::to_string(k) + ", " + std::to_string(n) + " bytes");
+      const auto [nOpened, strMessage] =
+          Open(file, {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)});
+      EXPECT_EQ(nOpened, 0);
+      EXPECT_EQ(strMessage, k == 0 && n < ends[0] ? "Invalid File Format!" : "Unexpected file format.");
+    }
+  }
+  // In memory, every shorter prefix fails in the same way: the reader raises the
+  // archive error or leaves the load-failed flag set.
+  for (std::size_t n = ends[0]; n < bytes.size(); n += 5) {
+    Doc d;
+    CArchive ar(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    bool bThrown = false;
+    try {
+      d.doc.Serialize(ar);
+    } catch (const CArchiveException&) {
+      bThrown = true;
+    }
+    EXPECT_TRUE(bThrown || d.doc.m_bLoadFailed) << n;
+  }
+}
+
+TEST(DataSections, CorruptCountsGiveTheOpenMessageWithoutAHugeAllocation) {
+  CDocFixture f;
+  MakeRich(f);
+  std::vector<std::uint8_t> bytes;
+  const std::vector<std::size_t> ends = SectionEnds(f.m_doc, bytes);
+  // Section ends by number: ends[k] is where section k + 2 ends (ends[0] the header).
+  auto end = [&](int nSection) { return ends[static_cast<std::size_t>(nSection - 1)]; };
+  auto put = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t n, int nBytes) {
+    for (int i = 0; i < nBytes; ++i)
+      b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (8 * i));
+  };
+  const std::size_t nResultText = 1 + f.m_doc.m_strEstimationResult.size();
+  struct Case {
+    const char* pWhat;
+    std::size_t nAt;
+    std::uint32_t nStored;  // what the intact file holds there
+    std::uint32_t nValue;
+    int nBytes;
+  };
+  // The first well's rate count follows its version, name, position, five radii,
+  // five screen values and its penetration code.
+  const std::size_t nRateCount =
+      end(16) + 2 + 4 + 1 + f.m_doc.m_wells[0]->GetName().size() - 1 + 16 + 40 + 40 + 4;
+  const Case cases[] = {
+      {"well count", end(16), 3, 0xFFFF, 2},
+      {"rate count of the first well", nRateCount, 3, 0x7FFFFFFF, 4},
+      {"x-title count", end(22) + 16, 15, 0xFFFF, 2},
+      {"x-title count, 32 bits", end(22) + 16, 15, 0xFFFFFFFF, 6},
+      {"parameter record count", end(28), 15, 0xFFFF, 2},
+      {"residual count", end(29) + 2 + 4 + nResultText + 24, 19, 0x7FFFFFFF, 4},
+      {"sorted-residual count", end(30) - 16 - 8 * 19 - 4, 19, 0x7FFFFFFF, 4},
+      {"solution count", end(30), 90, 0x7FFFFFFF, 4},
+      {"negative solution count", end(30), 90, 0xFFFFFFFF, 4},
+  };
+  auto get = [&](std::size_t at, int nBytes) {
+    std::uint32_t n = 0;
+    for (int i = 0; i < nBytes; ++i) n |= std::uint32_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
+    return n;
+  };
+  const fs::path file = TestFolder("corrupt") / "corrupt.vdr";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    ASSERT_EQ(get(c.nAt, c.nBytes == 4 ? 4 : 2), c.nStored);
+    std::vector<std::uint8_t> bad = bytes;
+    if (c.nBytes == 6) {
+      put(bad, c.nAt, 0xFFFF, 2);
+      put(bad, c.nAt + 2, c.nValue, 4);
+    } else {
+      put(bad, c.nAt, c.nValue, c.nBytes);
+    }
+    const auto [nOpened, strMessage] = Open(file, bad);
+    EXPECT_EQ(nOpened, 0);
+    EXPECT_EQ(strMessage, "Unexpected file format.");
+  }
+}
+
+TEST(DataSections, AWellThatRunsOutOfMemoryStopsTheLoadWithItsNumber) {
+  // Wells long enough that reading them must grow their series.
+  CDocFixture f;
+  for (int w = 1; w <= 3; ++w) {
+    CWell& well = f.AddWell("W" + std::to_string(w), 10.0 * w, 0.0);
+    std::vector<std::pair<double, double>> obs;
+    for (int i = 1; i <= 300; ++i) obs.push_back({1.0 * i, 0.001 * i});
+    CDocFixture::SetObs(well, obs);
+  }
+  const std::vector<std::uint8_t> bytes = Write(f.m_doc);
+  std::vector<std::string> seen;
+  for (int n = 0; n < 100; ++n) {
+    Doc d;
+    SimulateSeriesAllocationFailure(n);
+    CArchive ar(bytes);
+    d.doc.Serialize(ar);
+    SimulateSeriesAllocationFailure(-1);
+    for (const MessageRequest& m : d.ui.Messages()) {
+      if (m.strText.rfind("Error occurred while reading well no. ", 0) != 0) continue;
+      seen.push_back(m.strText);
+      EXPECT_EQ(d.doc.m_bLoadFailed, 1);
+    }
+  }
+  for (const char* p : {"Error occurred while reading well no. 1", "Error occurred while reading well no. 2",
+                        "Error occurred while reading well no. 3"})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), p), seen.end()) << p;
+}
