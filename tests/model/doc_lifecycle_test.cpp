@@ -177,3 +177,99 @@ TEST_F(DocResiduals, SkippedWellKeepsItsPlaceInTheNumbering) {
   m_doc.ComputeResiduals();
   EXPECT_EQ(m_doc.m_dResidualSumSquares, -1.0);
 }
+
+// ---- File>New and closing -------------------------------------------------------------------
+
+TEST_F(DocLifecycle, ANewDefaultDataSetHoldsOneOlderRecordOfEachKind) {
+  m_doc.AddObserver(&m_view);
+  m_ui.QueueNewDataSetChoice("Default");
+  EXPECT_EQ(m_doc.OnNewDocument(), 1);
+  ASSERT_EQ(m_ui.NewDataSetRequests().size(), 1u);
+  const NewDataSetRequest& rq = m_ui.NewDataSetRequests()[0];
+  EXPECT_EQ(rq.nSelected, 0);
+  ASSERT_EQ(rq.entries.size(), NewDataSetEntries().size());
+  EXPECT_EQ(rq.entries[0].strName, "Default");
+  EXPECT_EQ(m_doc.m_oldPumpingWells.size(), 1u);
+  EXPECT_EQ(m_doc.m_oldObservationWells.size(), 1u);
+  EXPECT_TRUE(m_doc.m_wells.empty());
+  EXPECT_EQ(m_doc.m_nTestType, kTestNone);
+  EXPECT_EQ(m_doc.m_pSolution, nullptr);
+  EXPECT_EQ(m_doc.m_nNewDataSetKind, NewDataSetKind::Default);
+  EXPECT_TRUE(m_doc.m_fontReport.HasScreenFont());  // made for the view
+  EXPECT_EQ(m_view.m_hints, std::vector<int>{5});
+}
+
+TEST(NewDataSetChoice, TheFirstNameInTheEntryDecides) {
+  const std::pair<const char*, NewDataSetKind> table[] = {
+      {"Default", NewDataSetKind::Default},
+      {"Pumping Test Wizard", NewDataSetKind::PumpingTest},
+      {"Constant-Head Test Wizard", NewDataSetKind::ConstantHeadTest},
+      {"Slug Test Wizard", NewDataSetKind::SlugTest},
+      {"Forward Solution Wizard", NewDataSetKind::ForwardSolution},
+      {"Import VELDORAN for DOS Wizard", NewDataSetKind::DosImport},
+      {"New from Template", NewDataSetKind::Template},
+      {"Slug Test from Pumping Test", NewDataSetKind::PumpingTest},  // the order of the names decides
+      {"", NewDataSetKind::Default},
+  };
+  for (const auto& [pText, kind] : table) EXPECT_EQ(NewDataSetKindFromChoice(pText), kind) << pText;
+  // Every entry the chooser offers other than "Default" names a kind.
+  for (const NewDataSetEntry& e : NewDataSetEntries())
+    EXPECT_EQ(NewDataSetKindFromChoice(e.strName) == NewDataSetKind::Default, e.strName == "Default")
+        << e.strName;
+}
+
+TEST_F(DocLifecycle, ClosingOffersEveryUnsavedChange) {
+  // Unchanged: nothing to ask.
+  EXPECT_EQ(m_doc.SaveModified(), 1);
+  EXPECT_TRUE(m_ui.Messages().empty());
+
+  m_doc.SetModifiedFlag();
+  m_ui.QueueAnswer(IDCANCEL);
+  EXPECT_EQ(m_doc.SaveModified(), 0);
+  ASSERT_EQ(m_ui.Messages().size(), 1u);
+  EXPECT_EQ(m_ui.Messages()[0].strText, "Save changes to Untitled?");
+  EXPECT_EQ(m_ui.Messages()[0].nButtons, MsgButtons::YesNoCancel);
+  EXPECT_TRUE(m_doc.IsModified());
+
+  m_ui.Clear();
+  m_ui.QueueAnswer(IDNO);
+  EXPECT_EQ(m_doc.SaveModified(), 1);
+  EXPECT_TRUE(m_doc.IsModified());  // dropped by the user's choice, not by the document
+}
+
+TEST_F(DocLifecycle, ALowResourcesDocumentStillAsksBeforeItsChangeIsDropped) {
+  m_doc.m_bLowResources = 1;
+  m_doc.SetModifiedFlag();
+  m_ui.QueueAnswer(IDOK);
+  m_ui.QueueAnswer(IDYES);  // the save is refused: closing stops, the change stays
+  EXPECT_EQ(m_doc.SaveModified(), 0);
+  ASSERT_GE(m_ui.Messages().size(), 2u);
+  EXPECT_EQ(m_ui.Messages()[0].strText, "Unable to save this data set with low resources available.");
+  EXPECT_EQ(m_ui.Messages()[0].nIcon, MsgIcon::Information);
+  EXPECT_EQ(m_ui.Messages()[1].strText, "Save changes to Untitled?");
+  EXPECT_TRUE(m_doc.IsModified());
+
+  m_ui.Clear();
+  m_ui.QueueAnswer(IDOK);
+  m_ui.QueueAnswer(IDNO);
+  EXPECT_EQ(m_doc.SaveModified(), 1);
+}
+
+TEST_F(DocLifecycle, SavingOnCloseWritesTheDataSetToItsPath) {
+  const std::filesystem::path dir = std::filesystem::path(VELD_TEST_OUTPUT_DIR) / "doc_lifecycle_test";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "close.vdr";
+  std::filesystem::remove(file);
+  m_doc.SetPathName(file);
+  m_doc.m_strTitle = "Kept";
+  m_doc.SetModifiedFlag();
+  m_ui.QueueAnswer(IDYES);
+  EXPECT_EQ(m_doc.SaveModified(), 1);
+  EXPECT_EQ(m_ui.Messages().at(0).strText, "Save changes to close.vdr?");
+  EXPECT_FALSE(m_doc.IsModified());
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldDoc back(ui, profile);
+  ASSERT_EQ(back.OnOpenDocument(file), 1);
+  EXPECT_EQ(back.m_strTitle, "Kept");
+}
