@@ -302,6 +302,8 @@ struct OldSet {
   int v = 0x432;
   int nTestType = kTestPumping;
   std::uint32_t nCode = 0;  // the stored solution (chosen when not 0)
+  int bChosen = -1;         // the stored chosen flag when not derived from the code
+  int nPlotType = 17;
   // Section 17 as the version lays it down.
   std::function<void(RawBytes&)> wells = [](RawBytes& b) { b.Word(0).Word(0); };
   int nObservations = 0;  // the count of section 18
@@ -346,7 +348,8 @@ bool BoundsOnly(int j) {
 std::vector<std::uint8_t> HeaderAndSettings(const OldSet& s) {
   Doc d;
   d.doc.m_nTestType = s.nTestType;
-  d.doc.m_bSolutionChosen = s.nCode != 0 ? 1 : 0;
+  d.doc.m_bSolutionChosen = s.bChosen >= 0 ? s.bChosen : s.nCode != 0 ? 1 : 0;
+  d.doc.m_nPlotType = s.nPlotType;
   d.doc.m_nSolutionGroup = static_cast<int>(s.nCode >> 16);
   d.doc.m_nSolutionIndex = static_cast<int>(s.nCode & 0xFFFF);
   DataSetContext ctx;
@@ -980,4 +983,31 @@ TEST(DataSections, AWellThatRunsOutOfMemoryStopsTheLoadWithItsNumber) {
   for (const char* p : {"Error occurred while reading well no. 1", "Error occurred while reading well no. 2",
                         "Error occurred while reading well no. 3"})
     EXPECT_NE(std::find(seen.begin(), seen.end(), p), seen.end()) << p;
+}
+
+TEST(DataSections, TheStoredSolutionBecomesCurrentUnlessItWasDeselected) {
+  struct Case {
+    std::uint32_t nCode;
+    int bChosen;
+    int nPlotType;
+    std::uint32_t nCurrent;  // code of the current solution after the load, 0 for none
+    int nPlotTypeAfter;
+  };
+  const Case cases[] = {
+      {0x10001, 1, 1, 0x10001, 1}, {0x10004, 1, 1, 0x10004, 12},  // the recovery solution draws t/t'
+      {0x10004, 1, 3, 0x10004, 3}, {0x10001, 0, 1, 0, 1},         // "None" was chosen: it stays so
+      {0x1005F, 1, 1, 0, 1},                                      // a code no solution has
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nCode) + " " + std::to_string(c.bChosen));
+    OldSet s;
+    s.nCode = c.nCode;
+    s.bChosen = c.bChosen;
+    s.nPlotType = c.nPlotType;
+    Loaded l;
+    Load(l, s);
+    EXPECT_EQ(l.doc.m_bLoadFailed, 0);
+    EXPECT_EQ(l.doc.m_pSolution ? l.doc.m_pSolution->GetCode() : 0u, c.nCurrent);
+    EXPECT_EQ(l.doc.m_nPlotType, c.nPlotTypeAfter);
+  }
 }
