@@ -13,6 +13,7 @@
 // is allocated for them, and values beyond the room the document keeps for them are
 // read past rather than stored.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,13 @@ void SerializeSolutionRecords(CVeldDoc& doc, CArchive& ar, const DataSetContext&
 void SerializeForwardFlag(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx);      // 32
 
 // The string-array record of the title arrays: a WORD count (0xFFFF and a 32-bit
-// count when larger), then the strings.
+// count when larger), then the strings. A reader holds the first nKeep strings and
+// the count of all of them.
+struct StringArray {
+  std::vector<std::string> strings;
+  std::uint64_t nCount = 0;
+};
 void WriteStringArray(CArchive& ar, const std::string* pFirst, int nCount);
-std::vector<std::string> ReadStringArray(CArchive& ar);
+StringArray ReadStringArray(CArchive& ar, std::size_t nKeep);
 
 }  // namespace veld

@@ -83,16 +83,20 @@ void CopyAxisRecord(CVeldDoc& d, int to, int from) {
 constexpr const char* kHalf = "\u00AB";
 constexpr const char* kQuarter = "\u00AC";
 
-void InsertTitle(std::vector<std::string>& titles, std::size_t p, const std::string& strTitle) {
-  if (titles.size() < p) titles.resize(p);
-  titles.insert(titles.begin() + static_cast<std::ptrdiff_t>(p), strTitle);
+void InsertTitle(StringArray& titles, std::size_t p, const std::string& strTitle) {
+  if (titles.nCount < p) titles.nCount = p;
+  ++titles.nCount;
+  // Only the entries the document keeps are held; an insertion shifts them up.
+  if (p >= titles.strings.size() && p >= static_cast<std::size_t>(kAxisPlotTypes)) return;
+  if (titles.strings.size() < p) titles.strings.resize(p);
+  titles.strings.insert(titles.strings.begin() + static_cast<std::ptrdiff_t>(p), strTitle);
+  if (titles.strings.size() > static_cast<std::size_t>(kAxisPlotTypes)) titles.strings.resize(kAxisPlotTypes);
 }
 
 // Older files lack the titles of the plot types that came later: they are inserted
 // at their positions, shifting what follows.
-void InsertMissingTitles(std::vector<std::string>& x, std::vector<std::string>& y,
-                         const DataSetContext& ctx) {
-  auto missing = [&](int nGate, std::size_t p) { return !ctx.Has(nGate) || x.size() <= p; };
+void InsertMissingTitles(StringArray& x, StringArray& y, const DataSetContext& ctx) {
+  auto missing = [&](int nGate, std::size_t p) { return !ctx.Has(nGate) || x.nCount <= p; };
   auto insert = [&](std::size_t p, const std::string& strX, const char* pY) {
     InsertTitle(x, p, strX);
     InsertTitle(y, p, pY);
@@ -146,13 +150,17 @@ void WriteStringArray(CArchive& ar, const std::string* pFirst, int nCount) {
   for (int i = 0; i < nCount; ++i) ar.WriteString(pFirst[i]);
 }
 
-std::vector<std::string> ReadStringArray(CArchive& ar) {
-  std::uint64_t n = ar.ReadWord();
-  if (n == kLongArrayCount) n = static_cast<std::uint32_t>(ar.ReadInt());
-  ar.CheckRemaining(n);  // every string takes at least its length byte
-  std::vector<std::string> strings(static_cast<std::size_t>(n));
-  for (std::string& s : strings) s = ar.ReadString();
-  return strings;
+StringArray ReadStringArray(CArchive& ar, std::size_t nKeep) {
+  StringArray array;
+  array.nCount = ar.ReadWord();
+  if (array.nCount == kLongArrayCount) array.nCount = static_cast<std::uint32_t>(ar.ReadInt());
+  ar.CheckRemaining(array.nCount);  // every string takes at least its length byte
+  array.strings.reserve(std::min<std::uint64_t>(array.nCount, nKeep));
+  for (std::uint64_t i = 0; i < array.nCount; ++i) {
+    std::string s = ar.ReadString();
+    if (i < nKeep) array.strings.push_back(std::move(s));
+  }
+  return array;
 }
 
 // ---- section 20: per-plot-type axis records ---------------------------------------------------
@@ -235,14 +243,14 @@ void SerializeTitleArrays(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) 
     WriteStringArray(ar, d.m_yTitles.data(), kAxisPlotTypes);
     return;
   }
-  std::vector<std::string> x = ReadStringArray(ar);
-  std::vector<std::string> y = ReadStringArray(ar);
+  StringArray x = ReadStringArray(ar, kAxisPlotTypes);
+  StringArray y = ReadStringArray(ar, kAxisPlotTypes);
   InsertMissingTitles(x, y, ctx);
   // The document keeps one title per plot type; a title the file lacks keeps its
   // default, one beyond the plot types is dropped.
   for (std::size_t t = 0; t < d.m_xTitles.size(); ++t) {
-    if (t < x.size()) d.m_xTitles[t] = x[t];
-    if (t < y.size()) d.m_yTitles[t] = y[t];
+    if (t < x.strings.size()) d.m_xTitles[t] = x.strings[t];
+    if (t < y.strings.size()) d.m_yTitles[t] = y.strings[t];
   }
 }
 
