@@ -76,6 +76,7 @@ struct TestDoc {
       return;
     }
     doc.m_nTestType = kTestPumping;
+    doc.m_dDistanceDrawdownTime = 100.0;
     CWell& pw = AddWell("PW-1", 0.0, 0.0, 0.25);
     const double dStop = kind == DataSet::Recovery ? 600.0 : 1e30;
     pw.AddRatePeriod(0.0, kQ, 1);

@@ -438,6 +438,13 @@ private slots:
     plot.DrawTickLabels(dc, QFont(QStringLiteral("DejaVu Sans"), 8), kBlack, bLog);
     plot.DrawAxisTitles(dc, QStringLiteral("x"), QStringLiteral("y"), QFont(QStringLiteral("DejaVu Sans"), 8),
                         kBlack);
+
+    // Data in the middle of the range that stands in are drawn: the symbols' limits
+    // followed the axis.
+    const double xMid = (plot.GetXMin() + plot.GetXMax()) / 2;
+    const QImage before = img.copy();
+    plot.DrawSymbolAtData(dc, bLog ? std::pow(10.0, xMid) : xMid, 0.5, kSymbolSquare, kBlack, 3, 1);
+    QVERIFY2(img != before, "no symbol inside the fallback range");
   }
 
   // Coordinates that are not numbers never reach a conversion to int: they map to the

@@ -128,6 +128,14 @@ void CXYPlot::SetAxis(CAxisLayout& ax, double dMin, double dMax, int nIntervals,
     ax.dMin = std::floor(dLo);
     ax.dMax = std::ceil(dHi);
     if (ax.dMax - ax.dMin < 1) ax.dMax = ax.dMin + 1;  // one value: its decade
+    // A limit that was replaced is replaced for the symbols too: they are drawn only
+    // between the limits, and a limit without a logarithm would let none through.
+    if (!bLowOk) ax.dLimitLow = std::pow(10.0, bHighOk ? dLo : ax.dMin);
+    if (!bHighOk) ax.dLimitHigh = std::pow(10.0, bLowOk ? dHi : ax.dMax);
+    if (bLowOk && bHighOk && dMin == dMax) {  // one value: its decade
+      ax.dLimitLow = std::pow(10.0, ax.dMin);
+      ax.dLimitHigh = std::pow(10.0, ax.dMax);
+    }
     ax.dStep = 1;
     ax.nIntervals = static_cast<int>(std::lround(ax.dMax - ax.dMin));  // at most ~640 decades of a double
   } else {
@@ -138,6 +146,11 @@ void CXYPlot::SetAxis(CAxisLayout& ax, double dMin, double dMax, int nIntervals,
     dLo = std::clamp(dLo, -kAxisLimitCap, kAxisLimitCap);
     dHi = std::clamp(dHi, -kAxisLimitCap, kAxisLimitCap);
     if (dHi == dLo) dHi = dLo + std::max(1.0, std::fabs(dLo) * 0.1);
+    if (!bLowOk || !bHighOk || dMin == dMax) {
+      // The symbols keep to the range that stands in for the unusable one.
+      ax.dLimitLow = dLo;
+      ax.dLimitHigh = dHi;
+    }
     ax.nIntervals = std::clamp(nIntervals, 1, kMaxAxisIntervals);
     ax.dMin = dLo;
     ax.dMax = dHi;
