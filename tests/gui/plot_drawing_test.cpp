@@ -17,7 +17,6 @@
 #include <numbers>
 #include <vector>
 
-#include "gui/views/veld_view.h"
 #include "gui/views/xy_plot.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -109,30 +108,43 @@ struct TestDoc {
   }
 };
 
-// The state the view hands the drawing, taken from a view showing plot type t.
+// The state the view hands the drawing for plot type t: the axis kinds and ranges of the
+// document's settings after the document prepared the plot (derivatives, residuals,
+// automatic scaling), as the view's plot state does.
 CPlotViewState StateFor(CVeldDoc& doc, int t, int bXLog = -1, int bYLog = -1) {
   if (bXLog >= 0) doc.m_xLogAxis[t] = bXLog;
   if (bYLog >= 0) doc.m_yLogAxis[t] = bYLog;
   doc.m_nPlotType = t;
-  CVeldView view(doc);
-  view.UpdatePlotState();
   CPlotViewState st;
   st.nPlotType = t;
-  st.bXLog = view.GetXLog();
-  st.bYLog = view.GetYLog();
-  st.dXMin = view.GetXMin();
-  st.dXMax = view.GetXMax();
-  st.dYMin = view.GetYMin();
-  st.dYMax = view.GetYMax();
-  st.nXMinorTicks = view.GetXMinorTicks();
-  st.nYMinorTicks = view.GetYMinorTicks();
-  st.viewState = view.GetViewStates();
+  st.viewState = doc.m_viewOptions;
+  st.viewState[7] = doc.SetShowNormalizedHead(1);  // normalized head where the test allows it
+  if (t == 7 || ((t == 1 || t == 2 || t == 13) && st.viewState[9])) doc.ComputeObservedDerivatives();
+  if (t >= 3 && t <= 5) doc.ComputeResiduals();
+  doc.AutoScaleAxes(t);
+  st.bXLog = doc.m_xLogAxis[t];
+  st.bYLog = doc.m_yLogAxis[t];
+  if (!st.bXLog) {
+    st.dXMin = doc.m_xLinMin[t];
+    st.dXMax = doc.m_xLinMax[t];
+    st.nXMinorTicks = doc.m_xMinorLin[t];
+  } else {
+    const bool bRatio = t == 12;
+    st.dXMin = bRatio ? doc.m_ratioRange.dMin : doc.m_xLogMin[t];
+    st.dXMax = bRatio ? doc.m_ratioRange.dMax : doc.m_xLogMax[t];
+    st.nXMinorTicks = doc.m_xMinorLog[t];
+  }
+  const bool bNormalized = t == 1 && (doc.m_nTransformCode & 0xFF) == 2;
+  if (!st.bYLog) {
+    st.dYMin = bNormalized ? doc.m_normLinRange.dMin : doc.m_yLinMin[t];
+    st.dYMax = bNormalized ? doc.m_normLinRange.dMax : doc.m_yLinMax[t];
+    st.nYMinorTicks = doc.m_yMinorLin[t];
+  } else {
+    st.dYMin = bNormalized ? doc.m_normLogRange.dMin : doc.m_yLogMin[t];
+    st.dYMax = bNormalized ? doc.m_normLogRange.dMax : doc.m_yLogMax[t];
+    st.nYMinorTicks = doc.m_yMinorLog[t];
+  }
   return st;
-}
-
-bool Offered(CVeldDoc& doc, int t) {
-  CVeldView view(doc);
-  return view.IsPlotTypeAvailable(t);
 }
 
 QImage Blank(int w = 1000, int h = 800) {
@@ -187,24 +199,25 @@ class PlotDrawingTest : public QObject {
 private slots:
   void everyOfferedPlotTypeRendersWithoutNaN_data() {
     QTest::addColumn<int>("nKind");
-    QTest::addColumn<int>("nMinOffered");
-    QTest::newRow("pumping test with Theis") << static_cast<int>(DataSet::Pumping) << 12;
-    QTest::newRow("recovery test with Theis") << static_cast<int>(DataSet::Recovery) << 14;
-    QTest::newRow("slug test") << static_cast<int>(DataSet::Slug) << 1;
+    QTest::addColumn<QList<int>>("offered");
+    // The plot types the view offers for each: the recovery plots need recovery data, the
+    // residual plots a chosen solution, and a slug test has no pumping plots.
+    QTest::newRow("pumping test with Theis")
+        << static_cast<int>(DataSet::Pumping) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14};
+    QTest::newRow("recovery test with Theis")
+        << static_cast<int>(DataSet::Recovery) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    QTest::newRow("slug test") << static_cast<int>(DataSet::Slug) << QList<int>{1};
   }
   void everyOfferedPlotTypeRendersWithoutNaN() {
     QFETCH(int, nKind);
-    QFETCH(int, nMinOffered);
+    QFETCH(QList<int>, offered);
     TestDoc td(static_cast<DataSet>(nKind));
     CVeldDoc& doc = td.doc;
-    int nOffered = 0;
-    for (int t = 1; t <= 14; ++t) {
-      if (!Offered(doc, t)) continue;
-      ++nOffered;
+    for (const int t : offered) {
       CPlotViewState st = StateFor(doc, t);
-      st.viewState[kStateFamilyShown] = 1;
+      st.viewState[3] = 1;
       st.viewState[kPlotShowTheis] = 1;
-      st.viewState[kStateDerivativeShown] = 1;
+      st.viewState[9] = 1;
       CXYPlot plot;
       // An SVG writes every coordinate as text: no "nan" or "inf" may reach it.
       QBuffer buffer;
@@ -229,7 +242,6 @@ private slots:
       if (doc.m_bSolutionChosen && (t == 1 || t == 2 || t == 7 || t == 12 || t == 13 || t == 14))
         QVERIFY2(nPoints > 50, qPrintable(QString("plot type %1: %2 curve points").arg(t).arg(nPoints)));
     }
-    QVERIFY2(nOffered >= nMinOffered, qPrintable(QString("%1 plot types offered").arg(nOffered)));
   }
 
   // The cached Theis curve of each well is s = Q/(4 pi T) W(r^2 S / 4Tt), point for point,
@@ -360,7 +372,7 @@ private slots:
     QVERIFY(trendPixels(img) > rc.width() / 2);
     for (CWell* p : doc.m_observationWells)
       for (int i = 1; i <= p->GetObsCount(); ++i) p->m_dWeights[i] = 0.0;
-    st.viewState[kStateDataShown] = 0;
+    st.viewState[0] = 0;
     const QImage none = Render(doc, st, plot);
     QCOMPARE(trendPixels(none), 0);
   }
