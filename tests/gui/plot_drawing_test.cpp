@@ -10,7 +10,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QPrinter>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -375,6 +377,95 @@ private slots:
     st.viewState[0] = 0;
     const QImage none = Render(doc, st, plot);
     QCOMPARE(trendPixels(none), 0);
+  }
+
+  // Points of weight 0 take no part in the trend: the line is the least-squares line of
+  // the weighted residuals, found on the image where it should be.
+  void residualTrendSkipsZeroWeights() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    doc.m_paramValues[1] = 0.8 * kT;
+    for (CWell* p : doc.m_observationWells)
+      for (int i = 1; i <= p->GetObsCount(); ++i)
+        if (p->GetObsTime(i) < 50.0) p->m_dWeights[i] = 0.0;  // the early half of the data
+    CPlotViewState st = StateFor(doc, 3, 0, 0);
+    st.viewState[0] = 0;  // the line alone
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int n = 0;
+    for (CWell* p : doc.m_observationWells)
+      for (int i = 1; i <= p->GetObsCount(); ++i)
+        if (p->m_dWeights[i] > 0) {
+          const double x = p->GetObsTime(i), y = p->Residual(i, 0);
+          sx += x;
+          sy += y;
+          sxx += x * x;
+          sxy += x * y;
+          ++n;
+        }
+    QVERIFY(n > 4);
+    const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double a = (sy - b * sx) / n;
+    CXYPlot plot;
+    const QImage img = Render(doc, st, plot);
+    for (const double f : {0.2, 0.5, 0.8}) {
+      const double x = plot.GetXMin() + f * (plot.GetXMax() - plot.GetXMin());
+      const QPoint pt = plot.DataToDevice(x, a + b * x);
+      bool bFound = false;
+      for (int dy = -2; dy <= 2; ++dy) bFound |= QColor(img.pixel(pt.x(), pt.y() + dy)) == QColor(0, 0, 255);
+      QVERIFY2(bFound, qPrintable(QString("no trend at x = %1").arg(x)));
+    }
+  }
+
+  // Zoom 2 doubles the side of the screen plot, which stays square.
+  void zoomDoublesTheSquare() {
+    TestDoc td(DataSet::Pumping);
+    CPlotViewState st = StateFor(td.doc, 1, 1, 1);
+    CXYPlot plot;
+    QImage img = Blank();
+    QPainter dc(&img);
+    CPlotDrawing drawing(td.doc, plot);
+    drawing.Layout(dc, QRect(0, 0, 1000, 500), st);
+    const QRect one = plot.GetPlotRect();
+    st.dZoom = 2.0;
+    drawing.Layout(dc, QRect(0, 0, 1000, 500), st);
+    const QRect two = plot.GetPlotRect();
+    QCOMPARE(one.width() - 1, 300);  // 0.6 of the target's height
+    QCOMPARE(one.height(), one.width());
+    QCOMPARE(two.width() - 1, 600);
+    QCOMPARE(two.height(), two.width());
+    QCOMPARE(two.topLeft(), one.topLeft());
+  }
+
+  // A printed page shows the curves of the screen: printing never evaluates, even when a
+  // recomputation is pending.
+  void printingReplaysTheScreenCurves() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    CXYPlot plot;
+    Render(doc, st, plot);
+    CWell& w = *doc.m_observationWells.front();
+    QVERIFY(w.SelectCurveArrays(1));
+    std::vector<double> before;
+    double x, y;
+    for (int i = 0; w.GetCurvePoint(i, x, y); ++i) before.push_back(y);
+    doc.m_paramValues[1] = 3.0 * kT;
+    st.bRecomputeCurves = 1;
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("plot.pdf")));
+    {
+      QPainter dc(&printer);
+      CPlotDrawing(doc, plot).DrawPlot(dc, printer.pageLayout().paintRectPixels(printer.resolution()), st);
+    }
+    QCOMPARE(st.bRecomputeCurves, 0);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plot.pdf"))).size() > 1000);
+    QVERIFY(w.SelectCurveArrays(1));
+    std::vector<double> after;
+    for (int i = 0; w.GetCurvePoint(i, x, y); ++i) after.push_back(y);
+    QCOMPARE(after, before);
+    QVERIFY(plot.GetPlotRect().width() > 2000);  // laid out in printer dots
   }
 
   void normalQuantileMatchesTheNormalDistribution_data() {
