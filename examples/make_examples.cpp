@@ -20,7 +20,6 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -126,6 +125,26 @@ public:
     w.ComputeObsRange();
   }
 
+  // A fully penetrating well "PW" at the origin pumping Q from time 0, and fully
+  // penetrating observation wells at their distances with the records of their files
+  // (dSign as for ReadObservations). The thickness must be set first.
+  struct ObservationFile {
+    const char* pName;
+    const char* pFile;
+    double dDistance;
+  };
+  void AddConstantRateTest(double dRate, const std::vector<ObservationFile>& files, double dSign) {
+    const double b = m_doc.m_dThickness;
+    CWell& pw = AddWell("PW", 0.0);
+    pw.SetScreen(0.0, b, 0.0, 0.0, 1.0, kFullPenetration);
+    SetRates(pw, {{0.0, dRate}});
+    for (const ObservationFile& f : files) {
+      CWell& w = AddWell(f.pName, f.dDistance);
+      w.SetScreen(0.0, b, 0.0, 0.0, 1.0, kFullPenetration);
+      ReadObservations(w, f.pFile, dSign);
+    }
+  }
+
   // Distinct colours for the observed data and the curves of each observation well.
   void ColourObservationWells() {
     int k = 0;
@@ -167,15 +186,8 @@ void MakeOudeKorendijk(const fs::path& dataDir, const fs::path& out) {
              kFromKrusemanDeRidder);
   b.SetUnits("min");
   doc.m_dThickness = 7.0;
-  CWell& pw = b.AddWell("PW", 0.0);
-  pw.SetScreen(0.0, 7.0, 0.0, 0.0, 1.0, kFullPenetration);
-  CExampleBuilder::SetRates(pw, {{0.0, 788.0}});
-  for (const auto& [strName, strFile, r] :
-       {std::tuple{"H30", "oudekorendijk_h30.dat", 30.0}, std::tuple{"H90", "oudekorendijk_h90.dat", 90.0}}) {
-    CWell& w = b.AddWell(strName, r);
-    w.SetScreen(0.0, 7.0, 0.0, 0.0, 1.0, kFullPenetration);
-    b.ReadObservations(w, strFile, 1.0);
-  }
+  b.AddConstantRateTest(
+      788.0, {{"H30", "oudekorendijk_h30.dat", 30.0}, {"H90", "oudekorendijk_h90.dat", 90.0}}, 1.0);
   b.Save(out / "oude_korendijk.vdr");
 }
 
@@ -189,16 +201,12 @@ void MakeDalem(const fs::path& dataDir, const fs::path& out) {
   b.SetUnits("day");
   doc.m_dThickness = 37.0;
   doc.m_dAquitardThickness1 = 8.0;
-  CWell& pw = b.AddWell("PW", 0.0);
-  pw.SetScreen(0.0, 37.0, 0.0, 0.0, 1.0, kFullPenetration);
-  CExampleBuilder::SetRates(pw, {{0.0, 761.0}});
-  for (const auto& [strName, strFile, r] :
-       {std::tuple{"P30", "dalem_p30.txt", 30.0}, std::tuple{"P60", "dalem_p60.txt", 60.0},
-        std::tuple{"P90", "dalem_p90.txt", 90.0}, std::tuple{"P120", "dalem_p120.txt", 120.0}}) {
-    CWell& w = b.AddWell(strName, r);
-    w.SetScreen(0.0, 37.0, 0.0, 0.0, 1.0, kFullPenetration);
-    b.ReadObservations(w, strFile, -1.0);
-  }
+  b.AddConstantRateTest(761.0,
+                        {{"P30", "dalem_p30.txt", 30.0},
+                         {"P60", "dalem_p60.txt", 60.0},
+                         {"P90", "dalem_p90.txt", 90.0},
+                         {"P120", "dalem_p120.txt", 120.0}},
+                        -1.0);
   b.Save(out / "dalem.vdr");
 }
 
