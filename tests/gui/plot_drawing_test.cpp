@@ -416,6 +416,35 @@ private slots:
     }
   }
 
+  // Two family curves by multipliers: the family parameter (here S) times the minimum and
+  // the maximum multiplier, each the Theis curve of that storativity.
+  void familyCurvesUseTheMultipliers() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    doc.m_nFamilyParam = 2;
+    doc.m_nFamilyMode = 1;
+    doc.m_dFamilyLowerMultiplier = 0.5;
+    doc.m_dFamilyUpperMultiplier = 2.0;
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    st.viewState[3] = 1;
+    CXYPlot plot;
+    Render(doc, st, plot);
+    QCOMPARE(doc.m_paramValues[2], kS);  // the parameter is given back
+    CWell& w = *doc.m_observationWells.front();
+    for (const auto& [nKind, dFactor] : {std::pair{2, 0.5}, std::pair{3, 2.0}}) {
+      QVERIFY(w.SelectCurveArrays(nKind));
+      QVERIFY(w.GetCurvePointCount() > 50);
+      double x, y;
+      for (int i = 0; w.GetCurvePoint(i, x, y); ++i) {
+        const double t = std::pow(10.0, x);
+        const double s = kQ / (4.0 * std::numbers::pi * kT) * E1(60.0 * 60.0 * kS * dFactor / (4.0 * kT * t));
+        if (s > 1e-6)
+          QVERIFY2(std::fabs(y - std::log10(s)) < 1e-5,
+                   qPrintable(QString("kind %1 t=%2").arg(nKind).arg(t)));
+      }
+    }
+  }
+
   // Zoom 2 doubles the side of the screen plot, which stays square.
   void zoomDoublesTheSquare() {
     TestDoc td(DataSet::Pumping);
