@@ -4,15 +4,21 @@
 #include "numerics/text_utils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <locale>
 #include <sstream>
 #include <streambuf>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace veld {
 namespace {
@@ -76,9 +82,10 @@ const char* SetCommaLocale() {
 
 // A bare system has only the C locales; compile a German one into a private folder
 // (glibc's localedef, the locales package's sources) and point LOCPATH at it, so that
-// the test runs everywhere instead of being skipped.
-const char* MakeCommaLocale() {
-  const std::string strDir = ::testing::TempDir() + "veld_comma_locale";
+// the test runs everywhere instead of being skipped. The folder is this process's own
+// (test runs may overlap) and strDir names it for removal.
+const char* MakeCommaLocale(std::string& strDir) {
+  strDir = ::testing::TempDir() + "veld_comma_locale_" + std::to_string(getpid());
   const std::string strCmd =
       "mkdir -p '" + strDir + "' && localedef -i de_DE -f UTF-8 '" + strDir + "/de_DE.UTF-8' >/dev/null 2>&1";
   if (std::system(strCmd.c_str()) != 0) return nullptr;
@@ -90,10 +97,16 @@ const char* MakeCommaLocale() {
 
 // A desktop whose locale writes a decimal comma must not change the program's numbers.
 TEST(FormatNumber, IgnoresTheUsersNumericLocale) {
+#if defined(__SANITIZE_ADDRESS__)
+  // glibc keeps the LOCPATH search list of a loaded locale for good; not ours to free.
+  __lsan::ScopedDisabler noLeakCheck;
+#endif
   const std::string strOldC = std::setlocale(LC_ALL, nullptr);
   const bool bHadLocPath = std::getenv("LOCPATH") != nullptr;
   const char* pCommaLocale = SetCommaLocale();
-  if (!pCommaLocale) pCommaLocale = MakeCommaLocale();
+  std::string strMadeDir;
+  if (!pCommaLocale) pCommaLocale = MakeCommaLocale(strMadeDir);
+  if (!strMadeDir.empty() && !pCommaLocale) std::filesystem::remove_all(strMadeDir);
   if (!pCommaLocale)
     GTEST_SKIP() << "no locale with a decimal comma is installed, and localedef could not make one";
   std::locale oldGlobal = std::locale::global(std::locale(pCommaLocale));
@@ -104,6 +117,7 @@ TEST(FormatNumber, IgnoresTheUsersNumericLocale) {
   std::locale::global(oldGlobal);
   std::setlocale(LC_ALL, strOldC.c_str());
   if (!bHadLocPath) unsetenv("LOCPATH");
+  if (!strMadeDir.empty()) std::filesystem::remove_all(strMadeDir);
   EXPECT_TRUE(bCommaActive) << "the locale " << pCommaLocale << " should write a decimal comma";
 }
 
