@@ -606,6 +606,16 @@ public:
   // Cleared by UpdateSolutionState; the active view sets it when it copies its
   // state into the document.
   int m_bViewStateCopied = 0;
+  // What the views share through the document: the active view's visual-matching
+  // flag; whether an update recomputes the curves at once (else it waits for
+  // View>Refresh, and the pending flag says one is owed); the drawing running now
+  // (a paint that arrives through a message pump meanwhile must draw everything);
+  // the print preview that is open.
+  int m_bVisualMatching = 0;
+  int m_bAutoRefresh = 1;
+  int m_bAutoRefreshPending = 0;
+  int m_bDrawingInProgress = 0;
+  int m_bPrintPreview = 0;
 
   // 15. Curve and derivative settings.
   double m_dCriticalU = 0.01;

@@ -308,6 +308,11 @@ public:
   int m_nMatchTypeAB = 0;                 // the document's Type A / Type B choice
   int m_nMatchActiveCurve = 0;            // the active type curve of the family
   bool m_bMatchAdjustStorage = true;      // a drag also adjusts the storage parameter
+  // Both set: matching redraws the whole plot instead of moving the curves over a
+  // saved background; with a first pumping well of several rate periods the second
+  // also rules out the distance-drawdown plot.
+  bool m_bMatchingRedraw = false;
+  bool m_bVariableRateDistance = false;
   double m_dMatchRateFactor = 1.0;        // the document's rate factor
 
   // ---- Presentation copied by the document when the solution is chosen --------------

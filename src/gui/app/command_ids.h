@@ -44,6 +44,9 @@ inline constexpr int ID_VIEW_OPTIONS = 32862;
 inline constexpr int ID_VIEW_FORMAT = 32919;
 inline constexpr int ID_VIEW_CONTOUR = 32920;
 inline constexpr int ID_VIEW_SHOW_DERIVATIVE = 33070;
+inline constexpr int ID_VIEW_AUTO_REFRESH = 33041;  // no menu item
+inline constexpr int ID_VIEW_TYPE_CURVES = 33043;   // Ctrl+T
+inline constexpr int ID_VIEW_TRACKING = 33044;      // Ctrl+K
 inline constexpr int ID_VIEW_ESCAPE = 32926;
 // The seventeen view modes.
 inline constexpr int ID_VIEW_DISPLACEMENT_TIME = 32817;

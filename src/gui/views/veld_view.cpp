@@ -1,12 +1,16 @@
 #include "gui/views/veld_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "gui/app/command_ids.h"
 #include "model/veld_doc.h"
 
 namespace veld {
 
 CVeldView::CVeldView(CVeldDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc) {
+  if (m_doc.m_nPlotType >= 1 && m_doc.m_nPlotType <= kViewModeCount) m_nViewMode = m_doc.m_nPlotType;
+  setAttribute(Qt::WA_OpaquePaintEvent);
   m_doc.AddObserver(this);
 }
 
@@ -14,23 +18,76 @@ CVeldView::~CVeldView() {
   m_doc.RemoveObserver(this);
 }
 
-void CVeldView::SetViewMode(int nMode) {
-  if (nMode == m_nViewMode) return;
-  m_nViewMode = nMode;
-  update();
+void CVeldView::OnInitialUpdate() {
+  OnUpdate(0);
+  LoadViewSettings();
+  if (IsPlotMode(m_nViewMode)) UpdatePlotState();
 }
 
-void CVeldView::OnUpdate(int /*nHint*/) {
-  update();
+void CVeldView::StoreViewStateInDocument() {
+  m_doc.m_nPlotType = m_nViewMode;
+  m_doc.m_viewOptions = m_viewState;
+  m_doc.m_bVisualMatching = m_bVisualMatching;
+  m_doc.m_bViewStateCopied = 1;
+}
+
+void CVeldView::OnActivateView(bool bActivate) {
+  // Several views of one document hand it their own state as they take turns;
+  // the document's copy is what the file stores and what hint 2 hands back.
+  StoreViewStateInDocument();
+  if (bActivate) {
+    FillViewCombo();
+    m_doc.UpdateParameterToolbar();
+  }
+}
+
+void CVeldView::ShowErrorLog() {
+  OnCommand(ID_VIEW_ERROR_LOG);
+}
+
+void CVeldView::SetSavedBitmapValid(int b) {
+  // The saved background belongs to plot drawing, which keeps it beside the
+  // plot; clearing the flag is what makes the next drawing start afresh.
+  m_bUseSavedBitmap = b ? 1 : 0;
 }
 
 int CVeldView::GetLogPixelsY() const {
   return logicalDpiY();
 }
 
-void CVeldView::paintEvent(QPaintEvent* /*pEvent*/) {
+void CVeldView::paintEvent(QPaintEvent* pEvent) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
+  if (pEvent->region().isEmpty()) return;
+  m_doc.NotifySolutionChanged();
+  if (!IsPlotMode(m_nViewMode)) {
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    if (m_nViewMode >= kViewDiagnostics && m_nViewMode <= kViewErrorLog) {
+      m_paintedLines = TextPageLines();
+      DrawTextLines(painter, m_paintedLines);
+    }
+    return;
+  }
+  if (m_doc.m_bDrawingInProgress) {
+    // A paint that arrived through a message pump while a drawing runs: the
+    // nested drawing cannot rely on anything the outer one prepared.
+    m_bRedrawData = 1;
+    SetSavedBitmapValid(0);
+    m_bRecomputeCurves = 1;
+    m_bXorRedraw = 0;
+  }
+  m_doc.m_bDrawingInProgress = 1;
+  DrawPlot(painter);
+  m_doc.m_bDrawingInProgress = 0;
+}
+
+void CVeldView::DrawPlot(QPainter& painter) {
+  // Until the plot drawing exists a plot shows its title: the mode's name.
+  painter.fillRect(rect(), palette().color(QPalette::Button));
+  const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
+  const QString strTitle = pRow ? QString::fromUtf8(pRow->pMenuText) : QString();
+  m_paintedLines = QStringList{strTitle};
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(rect(), Qt::AlignCenter, strTitle);
 }
 
 }  // namespace veld

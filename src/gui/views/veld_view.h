@@ -1,35 +1,276 @@
 #pragma once
-// CVeldView: the window of one data set, showing it in one of seventeen modes.
+// CVeldView: the view of one data-set window. It shows the data set in one of
+// seventeen modes (fourteen plot types and the Diagnostics, Report and Error Log
+// pages), keeps the state that plot drawing, visual matching, printing and export
+// read, reacts to the document's update hints and to the private messages of
+// sheets and dialogs, decides which modes the current test and solution allow,
+// fills the plot-type combo and handles the view, axes, undo and toggle commands.
+//
+// Files: veld_view.cpp (creation, activation, painting), veld_view_modes.cpp
+// (mode table, availability, switching, plot state, plot-type combo),
+// veld_view_hints.cpp (update hints and private messages),
+// veld_view_commands.cpp (commands and their update state),
+// veld_view_text.cpp (the text pages until their own drawing exists).
 
+#include <QPoint>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <array>
+#include <span>
 
+#include "gui/framework/cmd_ui.h"
+#include "gui/views/xy_plot.h"
 #include "model/doc_observer.h"
+
+class QPainter;
 
 namespace veld {
 
 class CVeldDoc;
 
-class CVeldView : public QWidget, public IDocObserver {
+// ---- View modes -------------------------------------------------------------
+// The same numbers serve the document's current plot type, printing, batch
+// printing and the data-set file.
+inline constexpr int kViewDisplacementTime = 1;
+inline constexpr int kViewComposite = 2;
+inline constexpr int kViewResidualTime = 3;
+inline constexpr int kViewResidualSimulated = 4;
+inline constexpr int kViewNormalProbability = 5;
+inline constexpr int kViewDischargeTime = 6;
+inline constexpr int kViewDerivativeTime = 7;
+inline constexpr int kViewLinearFlow = 8;
+inline constexpr int kViewBilinearFlow = 9;
+inline constexpr int kViewRadialFlow = 10;
+inline constexpr int kViewSphericalFlow = 11;
+inline constexpr int kViewResidualDrawdown = 12;
+inline constexpr int kViewAgarwal = 13;
+inline constexpr int kViewDistanceDrawdown = 14;
+inline constexpr int kViewDiagnostics = 15;
+inline constexpr int kViewReport = 16;
+inline constexpr int kViewErrorLog = 17;
+inline constexpr int kViewModeCount = 17;
+inline constexpr int kLastPlotType = 14;
+
+inline constexpr bool IsPlotMode(int nMode) {
+  return nMode >= 1 && nMode <= kLastPlotType;
+}
+
+// One row of the mode table: the View menu and the plot-type combo list the
+// rows in table order.
+struct ViewModeRow {
+  int nMode;
+  const char* pComboText;  // the plot-type combo's text
+  int nCommand;            // the View menu's command
+  const char* pMenuText;   // View > ...
+  const char* pShortcut;   // empty when the mode has no key
+};
+// The seventeen rows in menu order.
+std::span<const ViewModeRow> ViewModeTable();
+// The row of a mode or of a mode command; null when there is none.
+const ViewModeRow* FindViewModeRow(int nMode);
+const ViewModeRow* FindViewModeCommand(int nCommand);
+
+// ---- Private messages -------------------------------------------------------
+// Sheets, dialogs and the document reach the view of the active data-set
+// window with these; each is a typed method of CVeldView (named beside it).
+inline constexpr int kMsgResetMatching = 0x501;         // OnResetMatchState
+inline constexpr int kMsgAutomaticMatchingOn = 0x502;   // OnInteractiveMatchStart
+inline constexpr int kMsgToolboxMatchingOn = 0x503;     // OnToolboxMatchStart
+inline constexpr int kMsgParametersChanged = 0x504;     // OnParametersChanged
+inline constexpr int kMsgApplyPlotFormat = 0x505;       // comes with the Format Plot sheet
+inline constexpr int kMsgApplyReportFormat = 0x506;     // comes with the Format Report sheet
+inline constexpr int kMsgApplyViewOptions = 0x507;      // comes with the View Options sheet
+inline constexpr int kMsgCircularMoundGrid = 0x508;     // comes with the contour grid export
+inline constexpr int kMsgRectangularMoundGrid = 0x509;  // comes with the contour grid export
+inline constexpr int kMsgRefresh = 0x50A;               // OnRefreshMessage
+
+// Eleven view-state values, mirrored in the document (m_viewOptions).
+inline constexpr int kViewStateCount = 11;
+inline constexpr int kStateDataShown = 0;
+inline constexpr int kStateLegendShown = 1;
+inline constexpr int kStateTypeCurvesShown = 2;
+inline constexpr int kStateFamilyShown = 3;
+inline constexpr int kStateNormalizedHead = 7;
+inline constexpr int kStateDerivativeShown = 9;
+
+// The balloon of Distance Drawdown.
+inline constexpr const char* kMsgDistanceTimeHint =
+    "Choose View>Options>Distance tab to edit the time used in distance-drawdown calculations.";
+
+// What the view needs of the main window: the plot-type combo, the message pane
+// and the coordinate-tracking setting. The frame implements it; tests fake it.
+class IVeldViewHost {
+public:
+  virtual ~IVeldViewHost() = default;
+  virtual void ClearPlotTypeCombo() = 0;
+  virtual void AddPlotTypeComboItem(const QString& strText) = 0;
+  // Selects the first item beginning with the text; an empty text clears the selection.
+  virtual void SelectPlotTypeComboItem(const QString& strText) = 0;
+  // The message pane's text; empty: the idle message.
+  virtual void SetMessageText(const QString& strText) = 0;
+  virtual bool GetTracking() const = 0;
+  virtual void SetTracking(bool bOn) = 0;
+};
+
+class CVeldView : public QWidget, public IDocObserver, public CCmdTarget {
   Q_OBJECT
 public:
+  // The view mode starts as the document's current plot type.
   explicit CVeldView(CVeldDoc& doc, QWidget* pParent = nullptr);
   ~CVeldView() override;
 
   CVeldDoc& GetDocument() const { return m_doc; }
+  void SetHost(IVeldViewHost* pHost) { m_pHost = pHost; }
+  IVeldViewHost* GetHost() const { return m_pHost; }
 
+  // ---- life cycle ----------------------------------------------------------
+  // After the window exists: an update with hint 0, the document's view state,
+  // and the plot state of a plot type.
+  void OnInitialUpdate();
+  // Activation and deactivation hand the view's mode, view state and
+  // visual-matching flag to the document; activation refills the combos.
+  void OnActivateView(bool bActivate);
+
+  // ---- modes (veld_view_modes.cpp) -------------------------------------------
   int GetViewMode() const { return m_nViewMode; }
+  // Switches to the mode through its command (nothing when already current).
   void SetViewMode(int nMode);
+  // No mode is available while visual matching or the slope tool is active.
+  bool IsPlotTypeAvailable(int nMode) const;
+  // Whether the data set, its test and its solution allow the mode.
+  bool IsModeAllowed(int nMode) const;
+  // The mode a view falls back to when its own is no longer available.
+  int FallbackMode() const;
+  void SetPlotMode(int nMode);
+  void SetTextMode(int nMode);
+  // The status pane's "Check Errors" click: the data check, then the Error Log.
+  void ShowErrorLog();
+  void LoadViewSettings();
+  void UpdatePlotState();
+  void FillViewCombo();
+  void SelectCurrentPlotType();
+  // Plot-type combo: the drop-down refills it; a selection ended with OK sends
+  // the command of the row whose text equals the selected one (none: nothing).
+  void OnPlotTypeComboDropDown();
+  void OnPlotTypeComboSelected(const QString& strText);
+  // Value combo, selection ended with OK: v is its value, -1 when none is selected.
+  void OnValueComboSelected(double v);
 
-  // IDocObserver
+  // ---- hints and private messages (veld_view_hints.cpp) ----------------------
   void OnUpdate(int nHint) override;
   int GetLogPixelsY() const override;
+  void OnResetMatchState();                     // 0x501
+  void OnInteractiveMatchStart();               // 0x502
+  void OnToolboxMatchStart();                   // 0x503
+  void OnParametersChanged();                   // 0x504
+  void OnRefreshMessage() { OnViewRefresh(); }  // 0x50A
+  void OnViewRefresh();
+  void RecomputeAndRedraw();
+  void BeginVisualMatch();
+  void BeginStraightLineMatch();
+  void ShowViewBalloon(const std::string& strText);
+
+  // ---- commands (veld_view_commands.cpp) -------------------------------------
+  bool OnCommand(int nID) override;
+  void OnUpdateCommand(CCmdUI& cmdUI) override;
+
+  // ---- state read by plot drawing, matching, printing and export -------------
+  CXYPlot& GetPlot() { return m_plot; }
+  int GetXLog() const { return m_bXLog; }
+  int GetYLog() const { return m_bYLog; }
+  double GetXMin() const { return m_dXMin; }
+  double GetXMax() const { return m_dXMax; }
+  double GetYMin() const { return m_dYMin; }
+  double GetYMax() const { return m_dYMax; }
+  int GetXMinorTicks() const { return m_nXMinorTicks; }
+  int GetYMinorTicks() const { return m_nYMinorTicks; }
+  double GetZoom() const { return m_dZoom; }
+  void SetZoom(double d) { m_dZoom = d; }
+  int GetViewState(int i) const { return m_viewState[i]; }
+  void SetViewState(int i, int nValue) { m_viewState[i] = nValue; }
+  const std::array<int, kViewStateCount>& GetViewStates() const { return m_viewState; }
+
+  int GetRecomputeCurves() const { return m_bRecomputeCurves; }
+  void SetRecomputeCurves(int b) { m_bRecomputeCurves = b; }
+  int GetFillPlot() const { return m_bFillPlot; }
+  void SetFillPlot(int b) { m_bFillPlot = b; }
+  int GetForceRecompute() const { return m_bForceRecompute; }
+  void SetForceRecompute(int b) { m_bForceRecompute = b; }
+  int GetRedrawData() const { return m_bRedrawData; }
+  void SetRedrawData(int b) { m_bRedrawData = b; }
+  int GetXorRedraw() const { return m_bXorRedraw; }
+  void SetXorRedraw(int b) { m_bXorRedraw = b; }
+  int GetUseSavedBitmap() const { return m_bUseSavedBitmap; }
+  // Clearing the flag drops the saved background.
+  void SetSavedBitmapValid(int b);
+
+  int IsAutoMatching() const { return m_bAutoMatching; }
+  int IsToolboxMatching() const { return m_bToolboxMatching; }
+  int IsVisualMatching() const { return m_bVisualMatching; }
+  int IsSlopeTool() const { return m_bSlopeTool; }
+  void SetSlopeTool(int b) { m_bSlopeTool = b; }
+  int GetDragging() const { return m_bDragging; }
+  void SetDragging(int b) { m_bDragging = b; }
+  int GetOverlayDrawn() const { return m_bOverlayDrawn; }
+  void SetOverlayDrawn(int b) { m_bOverlayDrawn = b; }
+  int GetFamilySet() const { return m_bFamilySet; }
+  void SetFamilySet(int b) { m_bFamilySet = b; }
+  int GetActiveCurves() const { return m_bActiveCurves; }
+  QPoint m_ptAnchor, m_ptPrevious, m_ptCurrent;  // pointer positions of a drag
+  int GetAbort() const { return m_bAbort; }
+  void SetAbort(int b) { m_bAbort = b; }
+
+  // What the last paint of a text page or a placeholder plot drew, line by line.
+  const QStringList& GetPaintedLines() const { return m_paintedLines; }
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
 
 private:
+  // Schedules a repaint; erasing (a plot's background filled anew) also has the
+  // next drawing fill the plot rectangle.
+  void Invalidate(bool bErase);
+  // Painting (veld_view.cpp, veld_view_text.cpp).
+  void DrawPlot(QPainter& painter);
+  QStringList TextPageLines() const;
+  void DrawTextLines(QPainter& painter, const QStringList& lines);
+  // The document's flags of an axis command for the current plot type.
+  void SetAxes(int bXLog, int bYLog, bool bEvenWhenEqual);
+  void OnUpdateAxisCommand(CCmdUI& cmdUI) const;
+  bool OnAxisCommand(int nID);
+  void OnUpdateModeCommand(CCmdUI& cmdUI, int nMode) const;
+  void OnModeCommand(int nMode);
+  void OnDistanceDrawdown();
+  void OnToggleViewState(int nIndex);
+  void StoreViewStateInDocument();
+
   CVeldDoc& m_doc;
-  int m_nViewMode = 1;
+  IVeldViewHost* m_pHost = nullptr;
+  int m_nViewMode = kViewDisplacementTime;
+  CXYPlot m_plot;
+  int m_bXLog = 0, m_bYLog = 0;
+  double m_dXMin = 0.0, m_dYMin = 0.0, m_dXMax = 1.0, m_dYMax = 1.0;
+  int m_nXMinorTicks = 0, m_nYMinorTicks = 0;
+  int m_nScrollX = 0, m_nScrollY = 0;
+  double m_dZoom = 1.0;
+  int m_bRecomputeCurves = 1;
+  int m_bFillPlot = 1;
+  int m_bForceRecompute = 0;
+  int m_bRedrawData = 1;
+  int m_bXorRedraw = 0;
+  int m_bUseSavedBitmap = 0;
+  int m_bAutoMatching = 0;
+  int m_bVisualMatching = 0;
+  int m_bToolboxMatching = 0;
+  int m_bDragging = 0;
+  int m_bOverlayDrawn = 0;
+  int m_bFamilySet = 0;
+  int m_bActiveCurves = 0;
+  int m_bSlopeTool = 0;
+  std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
+  int m_bAbort = 0;
+  QStringList m_paintedLines;
 };
 
 }  // namespace veld

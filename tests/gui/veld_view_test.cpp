@@ -1,0 +1,601 @@
+// The data-set view: which modes pumping, slug and constant-head data sets offer
+// (read from the plot-type combo the view fills), the update hints in their
+// order, the fallback of a mode that is no longer available, the private
+// messages of matching, the command states and the status-pane switch to the
+// Error Log.
+
+#include "gui/views/veld_view.h"
+
+#include <QEvent>
+#include <QtTest>
+#include <functional>
+
+#include "../model/doc_test_helpers.h"
+#include "gui/app/command_ids.h"
+
+using namespace veld;
+
+namespace {
+
+// The plot-type combo and the message pane as the view sees them.
+class CFakeHost : public IVeldViewHost {
+public:
+  void ClearPlotTypeCombo() override {
+    m_items.clear();
+    m_strSelected.clear();
+  }
+  void AddPlotTypeComboItem(const QString& strText) override { m_items << strText; }
+  void SelectPlotTypeComboItem(const QString& strText) override {
+    m_strSelected.clear();
+    if (strText.isEmpty()) return;
+    for (const QString& str : m_items)
+      if (str.startsWith(strText, Qt::CaseInsensitive)) {
+        m_strSelected = str;
+        return;
+      }
+  }
+  void SetMessageText(const QString& strText) override { m_messages << strText; }
+  bool GetTracking() const override { return m_bTracking; }
+  void SetTracking(bool bOn) override { m_bTracking = bOn; }
+
+  QStringList m_items;
+  QString m_strSelected;
+  QStringList m_messages;
+  bool m_bTracking = true;
+};
+
+// A solution whose period answer can be set, beside the linear test solution's.
+class CTestSolution : public CLinearSolution {
+public:
+  using CLinearSolution::CLinearSolution;
+  bool UsesRecoveryPeriodOnly() const override { return m_bRecoveryOnly; }
+  bool m_bRecoveryOnly = false;
+};
+
+// One data set and its view with a fake host.
+struct ViewFixture {
+  ViewFixture() {
+    view.SetHost(&host);
+    view.resize(320, 200);
+  }
+  // One pumping well that stops at t = 100 and one observation well with
+  // readings in both periods.
+  void BuildPumpingTest(int nTestType = kTestPumping) {
+    f.m_doc.m_nTestType = nTestType;
+    f.SetRates(f.AddWell("PW", 0, 0), {{0.0, 5.0}, {100.0, 0.0}});
+    f.SetObs(f.AddWell("OW", 30, 0), {{1.0, 0.5}, {10.0, 1.0}, {50.0, 1.4}, {120.0, 0.6}, {200.0, 0.3}});
+    f.m_doc.CheckErrors();
+  }
+  void BuildSlugTest() {
+    f.m_doc.m_nTestType = kTestSlug;
+    f.SetObs(f.AddWell("SW", 0, 0), {{1.0, 0.9}, {10.0, 0.5}, {50.0, 0.1}});
+    f.m_doc.CheckErrors();
+  }
+  void Choose(std::uint32_t nCode, bool bComposite = true, bool bAgarwal = false) {
+    sol = std::make_unique<CTestSolution>(nCode);
+    sol->m_bComposite = bComposite;
+    sol->m_bAgarwal = bAgarwal;
+    sol->m_bRecovery = true;
+    f.Choose(*sol, {1.0, 1.0, 0.0});
+    f.m_doc.CopySolutionCaps();
+  }
+  QStringList Offered() {
+    view.FillViewCombo();
+    return host.m_items;
+  }
+
+  std::unique_ptr<CTestSolution> sol;  // outlives the document that points at it
+  CDocFixture f;
+  CFakeHost host;
+  CVeldView view{f.m_doc};
+};
+
+CCmdUI UpdateOf(CVeldView& view, int nID) {
+  CCmdUI ui;
+  ui.nID = nID;
+  view.OnUpdateCommand(ui);
+  return ui;
+}
+
+// Counts the paints a widget receives.
+class CPaintCounter : public QObject {
+public:
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override {
+    if (pEvent->type() == QEvent::Paint) ++m_nPaints;
+    return QObject::eventFilter(pObject, pEvent);
+  }
+  int m_nPaints = 0;
+};
+
+}  // namespace
+
+class CVeldViewTest : public QObject {
+  Q_OBJECT
+private slots:
+  void modeTableKeepsMenuOrder();
+  void availability_data();
+  void availability();
+  void noModeWhileMatchingWithTheMouse();
+  void hintEightLeavesOnlyComposite();
+  void hintsApplyInOrder();
+  void hintRecomputeFollowsAutoRefresh();
+  void unavailableModeFallsBack();
+  void fallbackSparesViewMatchingWithTheMouse();
+  void checkErrorsPaneShowsErrorLog();
+  void plotModePaintsItsTitle();
+  void comboSelectionSwitchesMode();
+  void matchingMessages();
+  void axisCommands();
+  void undoRedoStates();
+  void toggles();
+  void valueComboIgnoresUnusableSelection();
+  void laterCommandsStayDisabled();
+};
+
+void CVeldViewTest::modeTableKeepsMenuOrder() {
+  QList<int> modes;
+  for (const ViewModeRow& row : ViewModeTable()) modes << row.nMode;
+  QCOMPARE(modes, (QList<int>{1, 2, 12, 13, 14, 3, 4, 5, 6, 7, 10, 8, 9, 11, 15, 16, 17}));
+  QCOMPARE(FindViewModeRow(1)->nCommand, 32817);
+  QCOMPARE(FindViewModeCommand(32857)->nMode, 17);
+  QCOMPARE(QString(FindViewModeRow(13)->pComboText), QString("Agarwal"));
+  QVERIFY(FindViewModeRow(18) == nullptr);
+}
+
+void CVeldViewTest::availability_data() {
+  QTest::addColumn<std::function<void(ViewFixture&)>>("build");
+  QTest::addColumn<QStringList>("offered");
+
+  const QStringList kPumpingNoSolution{"displacement-time", "composite",      "Agarwal",
+                                       "distance drawdown", "discharge-time", "derivative-time",
+                                       "radial flow",       "linear flow",    "bilinear flow",
+                                       "spherical flow",    "report",         "error log"};
+  QTest::newRow("pumping, no solution")
+      << std::function<void(ViewFixture&)>([](ViewFixture& v) { v.BuildPumpingTest(); })
+      << kPumpingNoSolution;
+
+  QTest::newRow("pumping, solution with recovery, no composite")
+      << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+           v.BuildPumpingTest();
+           v.Choose(0x1005A, false);
+         })
+      << QStringList{"displacement-time",
+                     "residual drawdown",
+                     "distance drawdown",
+                     "residual-time",
+                     "residual-simulated",
+                     "normal probability",
+                     "discharge-time",
+                     "derivative-time",
+                     "radial flow",
+                     "linear flow",
+                     "bilinear flow",
+                     "spherical flow",
+                     "report",
+                     "error log"};
+
+  QTest::newRow("pumping, recovery-only Theis recovery")
+      << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+           v.BuildPumpingTest();
+           v.Choose(0x10004, false, true);
+           v.sol->m_bRecoveryOnly = true;
+           v.f.m_doc.m_bStatisticsValid = 1;
+         })
+      << QStringList{"residual drawdown",  "Agarwal",        "residual-time", "residual-simulated",
+                     "normal probability", "discharge-time", "diagnostics",   "report",
+                     "error log"};
+
+  QTest::newRow("pumping, two pumping wells") << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+    v.f.SetRates(v.f.AddWell("PW2", 50, 50), {{0.0, 2.0}});
+    v.BuildPumpingTest();
+  }) << QStringList{"displacement-time", "composite",     "discharge-time", "derivative-time", "radial flow",
+                    "linear flow",       "bilinear flow", "spherical flow", "report",          "error log"};
+
+  QTest::newRow("slug, no solution") << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+    v.BuildSlugTest();
+  }) << QStringList{"displacement-time", "report", "error log"};
+
+  QTest::newRow("slug, solution chosen") << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+    v.BuildSlugTest();
+    v.Choose(0x10100);
+  }) << QStringList{"displacement-time",  "residual-time", "residual-simulated",
+                    "normal probability", "report",        "error log"};
+
+  QTest::newRow("constant head, no solution")
+      << std::function<void(ViewFixture&)>([](ViewFixture& v) { v.BuildPumpingTest(kTestConstantHead); })
+      << QStringList{"displacement-time", "composite", "residual drawdown", "Agarwal",
+                     "discharge-time",    "report",    "error log"};
+
+  QTest::newRow("constant head, solution without recovery or composite")
+      << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+           v.BuildPumpingTest(kTestConstantHead);
+           v.Choose(0x10050, false);
+           v.sol->m_bRecovery = false;
+         })
+      << QStringList{"displacement-time", "residual-time", "residual-simulated", "normal probability",
+                     "discharge-time",    "report",        "error log"};
+}
+
+void CVeldViewTest::availability() {
+  QFETCH(std::function<void(ViewFixture&)>, build);
+  QFETCH(QStringList, offered);
+  ViewFixture v;
+  build(v);
+  QCOMPARE(v.Offered(), offered);
+  // The menu agrees with the combo, and the check mark sits on the current mode.
+  for (const ViewModeRow& row : ViewModeTable()) {
+    const CCmdUI ui = UpdateOf(v.view, row.nCommand);
+    QVERIFY(ui.bHandled);
+    QCOMPARE(ui.bEnabled, offered.contains(QString(row.pComboText)));
+    QCOMPARE(ui.bChecked, row.nMode == v.view.GetViewMode());
+  }
+}
+
+void CVeldViewTest::noModeWhileMatchingWithTheMouse() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.BeginVisualMatch();
+  QVERIFY(v.Offered().isEmpty());
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_ERROR_LOG).bEnabled);
+  QCOMPARE(v.f.m_doc.m_bVisualMatching, 1);
+  // Closing matching (0x501) gives every mode back and clears the mirror.
+  v.view.OnResetMatchState();
+  QCOMPARE(v.host.m_items.size(), 12);
+  QCOMPARE(v.f.m_doc.m_bVisualMatching, 0);
+}
+
+void CVeldViewTest::hintEightLeavesOnlyComposite() {
+  for (int nMode : {1, 2, 6, 7, 13, 16, 17}) {
+    ViewFixture v;
+    v.BuildPumpingTest();
+    v.view.SetPlotMode(nMode);
+    v.view.OnUpdate(kHintCompositeFallback);
+    QCOMPARE(v.view.GetViewMode(), nMode == 2 ? 1 : nMode);
+  }
+}
+
+void CVeldViewTest::hintsApplyInOrder() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  CVeldDoc& doc = v.f.m_doc;
+  doc.m_xLogAxis[1] = 0;
+  doc.m_xLogAxis[2] = 1;
+  doc.m_viewOptions[kStateFamilyShown] = 1;
+
+  // Hint 2 takes the document's Composite, hint 8 then leaves it, and hint 4
+  // reloads the axes of the mode that remains.
+  v.view.SetTextMode(kViewErrorLog);
+  doc.m_nPlotType = kViewComposite;
+  v.view.OnUpdate(kHintTakeViewState | kHintCompositeFallback | kHintReloadAxes);
+  QCOMPARE(v.view.GetViewMode(), kViewDisplacementTime);
+  QCOMPARE(v.view.GetViewState(kStateFamilyShown), 1);
+  QCOMPARE(v.view.GetXLog(), 0);
+
+  // Without hint 8 the Composite stays and its own axes are loaded.
+  doc.m_nPlotType = kViewComposite;
+  v.view.OnUpdate(kHintTakeViewState | kHintReloadAxes);
+  QCOMPARE(v.view.GetViewMode(), kViewComposite);
+  QCOMPARE(v.view.GetXLog(), 1);
+}
+
+void CVeldViewTest::hintRecomputeFollowsAutoRefresh() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  CVeldDoc& doc = v.f.m_doc;
+  v.view.SetPlotMode(kViewDisplacementTime);
+  doc.m_bAutoRefresh = 0;
+  v.view.OnUpdate(kHintRecomputeCurves);
+  QCOMPARE(v.view.GetRecomputeCurves(), 0);
+  QCOMPARE(doc.m_bAutoRefreshPending, 1);
+  QVERIFY(UpdateOf(v.view, ID_VIEW_AUTO_REFRESH).bEnabled);
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_AUTO_REFRESH).bChecked);
+  // Turning auto-refresh on pays the refresh it owes.
+  v.view.OnCommand(ID_VIEW_AUTO_REFRESH);
+  QCOMPARE(doc.m_bAutoRefresh, 1);
+  QCOMPARE(doc.m_bAutoRefreshPending, 0);
+  QCOMPARE(v.view.GetRecomputeCurves(), 1);
+  // Residual plots draw no solution curves: the flag is left alone.
+  v.view.SetRecomputeCurves(0);
+  doc.m_bAutoRefresh = 1;
+  v.Choose(0x1005A);
+  v.view.SetPlotMode(kViewResidualTime);
+  v.view.SetRecomputeCurves(0);
+  v.view.OnUpdate(kHintRecomputeCurves);
+  QCOMPARE(v.view.GetRecomputeCurves(), 0);
+}
+
+void CVeldViewTest::unavailableModeFallsBack() {
+  {
+    // A pumping test turned into a slug test: Derivative-Time goes.
+    ViewFixture v;
+    v.BuildPumpingTest();
+    v.view.SetPlotMode(kViewDerivativeTime);
+    v.f.m_doc.m_nTestType = kTestSlug;
+    v.view.OnUpdate(kHintRecomputeCurves);
+    QCOMPARE(v.view.GetViewMode(), kViewDisplacementTime);
+    QCOMPARE(v.f.m_doc.m_nPlotType, kViewDisplacementTime);
+  }
+  {
+    // The Theis recovery solutions fall back to Residual Drawdown.
+    ViewFixture v;
+    v.BuildPumpingTest();
+    v.view.SetPlotMode(kViewComposite);
+    v.Choose(0x10004, false);
+    v.view.OnUpdate(0);
+    QCOMPARE(v.view.GetViewMode(), kViewResidualDrawdown);
+    QCOMPARE(v.f.m_doc.m_nPlotType, kViewResidualDrawdown);
+  }
+}
+
+void CVeldViewTest::fallbackSparesViewMatchingWithTheMouse() {
+  // While visual matching runs no mode is offered, yet an update must not
+  // throw the matched plot out for Displacement-Time.
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.SetPlotMode(kViewAgarwal);
+  v.view.BeginVisualMatch();
+  v.view.OnUpdate(kHintRecomputeCurves);
+  QCOMPARE(v.view.GetViewMode(), kViewAgarwal);
+  QCOMPARE(v.view.IsVisualMatching(), 1);
+}
+
+void CVeldViewTest::checkErrorsPaneShowsErrorLog() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  CVeldDoc& doc = v.f.m_doc;
+  v.view.SetPlotMode(kViewDisplacementTime);
+  // An error that appears after the last check: the Error Log checks again.
+  v.f.SetRates(v.f.AddWell("PW2", 30, 0, 0.0), {{0.0, 1.0}});
+  doc.m_errorList.clear();
+  v.view.ShowErrorLog();
+  QCOMPARE(v.view.GetViewMode(), kViewErrorLog);
+  QCOMPARE(doc.m_nPlotType, kViewErrorLog);
+  QVERIFY(!doc.m_errorList.empty());
+  v.view.grab();
+  const QStringList& lines = v.view.GetPaintedLines();
+  QCOMPARE(lines.value(0), QString("The Error Log identifies errors detected in your data set."));
+  QVERIFY(lines.contains("Correct The Following Errors Before Proceeding With Analysis"));
+  QVERIFY(lines.contains(QString::fromStdString(doc.m_errorList.front())));
+}
+
+void CVeldViewTest::plotModePaintsItsTitle() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.SetViewMode(kViewComposite);
+  QCOMPARE(v.view.GetViewMode(), kViewComposite);
+  QCOMPARE(v.f.m_doc.m_nPlotType, kViewComposite);
+  QVERIFY(v.f.m_doc.IsModified());
+  const QImage image = v.view.grab().toImage();
+  QVERIFY(!image.isNull());
+  QCOMPARE(v.view.GetPaintedLines(), QStringList{"Composite"});
+}
+
+void CVeldViewTest::comboSelectionSwitchesMode() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.SetPlotMode(kViewDisplacementTime);
+  v.view.OnPlotTypeComboDropDown();
+  QCOMPARE(v.host.m_strSelected, QString("displacement-time"));
+  v.view.OnPlotTypeComboSelected("radial flow");
+  QCOMPARE(v.view.GetViewMode(), kViewRadialFlow);
+  // Texts are compared exactly; no selection does nothing.
+  v.view.OnPlotTypeComboSelected("Radial");
+  v.view.OnPlotTypeComboSelected(QString());
+  QCOMPARE(v.view.GetViewMode(), kViewRadialFlow);
+  // A current mode the combo does not list leaves it without a selection.
+  v.view.SetPlotMode(kViewResidualTime);
+  v.view.FillViewCombo();
+  QVERIFY(v.host.m_strSelected.isEmpty());
+}
+
+void CVeldViewTest::matchingMessages() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.Choose(0x1005A);
+  v.view.SetPlotMode(kViewDisplacementTime);
+
+  // 0x502: curves move over the saved background, unless the solution needs
+  // full redraws.
+  v.view.OnInteractiveMatchStart();
+  QCOMPARE(v.view.IsAutoMatching(), 1);
+  QCOMPARE(v.view.GetRedrawData(), 0);
+  QCOMPARE(v.view.GetUseSavedBitmap(), 1);
+  v.view.OnParametersChanged();
+  QCOMPARE(v.view.GetXorRedraw(), 1);
+  QCOMPARE(v.view.GetForceRecompute(), 1);
+  QCOMPARE(v.view.GetFillPlot(), 0);
+  v.view.OnResetMatchState();
+  QCOMPARE(v.view.IsAutoMatching(), 0);
+  QCOMPARE(v.view.GetUseSavedBitmap(), 0);
+  QCOMPARE(v.view.GetRedrawData(), 1);
+  QCOMPARE(v.view.GetXorRedraw(), 0);
+
+  v.sol->m_bMatchingRedraw = true;
+  v.sol->m_bVariableRateDistance = true;
+  v.view.OnToolboxMatchStart();
+  QCOMPARE(v.view.IsToolboxMatching(), 1);
+  QCOMPARE(v.view.GetRedrawData(), 1);
+  QCOMPARE(v.view.GetUseSavedBitmap(), 0);
+  v.view.OnParametersChanged();
+  QCOMPARE(v.view.GetFillPlot(), 1);
+  v.view.OnResetMatchState();
+
+  // Visual matching: recompute as the active-curves option says; no matching
+  // at all: 0x504 changes nothing.
+  v.f.m_doc.m_bActiveTypeCurves = 0;
+  v.view.BeginVisualMatch();
+  v.view.SetRecomputeCurves(1);
+  v.view.OnParametersChanged();
+  QCOMPARE(v.view.GetRecomputeCurves(), 0);
+  QCOMPARE(v.view.GetRedrawData(), 0);
+  v.view.OnResetMatchState();
+  v.view.SetXorRedraw(0);
+  v.view.OnParametersChanged();
+  QCOMPARE(v.view.GetXorRedraw(), 0);
+}
+
+void CVeldViewTest::axisCommands() {
+  ViewFixture v;
+  v.BuildSlugTest();
+  CVeldDoc& doc = v.f.m_doc;
+  v.view.SetPlotMode(kViewDisplacementTime);
+  doc.m_xLogAxis[1] = 1;
+  doc.m_yLogAxis[1] = 0;
+
+  // Linear-Log is a slug-test command; Log-Linear is checked now.
+  QVERIFY(UpdateOf(v.view, ID_VIEW_LINEAR_LOG_AXES).bEnabled);
+  QVERIFY(UpdateOf(v.view, ID_VIEW_LOG_LINEAR_AXES).bChecked);
+  QVERIFY(UpdateOf(v.view, ID_VIEW_SEMILOG_AXES).bChecked);
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LOG_AXES).bChecked);
+
+  doc.SetModifiedFlag(false);
+  v.view.OnCommand(ID_VIEW_LINEAR_LOG_AXES);
+  QCOMPARE(doc.m_xLogAxis[1], 0);
+  QCOMPARE(doc.m_yLogAxis[1], 1);
+  QCOMPARE(v.view.GetYLog(), 1);
+  QVERIFY(doc.IsModified());
+  // The same axes again change nothing.
+  doc.SetModifiedFlag(false);
+  v.view.OnCommand(ID_VIEW_LINEAR_LOG_AXES);
+  QVERIFY(!doc.IsModified());
+
+  // A straight-line slug method with a falling head: Log-Linear is not offered
+  // on the displacement plot, and choosing it shows normalized head.
+  v.Choose(0x10100);
+  doc.m_dSlugH0 = -1.0;
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LOG_LINEAR_AXES).bEnabled);
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  QCOMPARE(doc.m_viewOptions[kStateNormalizedHead], 1);
+
+  // A solution without the log permission; Linear-Log on an excluded code
+  // gives log-linear axes.
+  doc.m_axisPermissions = {1, 1, 0, 0, 0};
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LOG_AXES).bEnabled);
+  v.Choose(0x10700);
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LINEAR_LOG_AXES).bEnabled);
+  doc.m_xLogAxis[1] = 0;
+  doc.m_yLogAxis[1] = 0;
+  v.view.OnCommand(ID_VIEW_LINEAR_LOG_AXES);
+  QCOMPARE(doc.m_xLogAxis[1], 1);
+  QCOMPARE(doc.m_yLogAxis[1], 0);
+
+  // Visual matching disables all five; the slope tool all but 32787.
+  v.view.BeginVisualMatch();
+  for (int nID : {ID_VIEW_LINEAR_AXES, ID_VIEW_SEMILOG_AXES, ID_VIEW_LOG_LINEAR_AXES, ID_VIEW_LOG_AXES})
+    QVERIFY(!UpdateOf(v.view, nID).bEnabled);
+  v.view.OnResetMatchState();
+  v.view.SetSlopeTool(1);
+  QVERIFY(UpdateOf(v.view, ID_VIEW_SEMILOG_AXES).bEnabled);
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LINEAR_AXES).bEnabled);
+
+  // Text pages have no axes.
+  v.view.OnResetMatchState();
+  v.view.SetTextMode(kViewReport);
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LINEAR_AXES).bEnabled);
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LOG_AXES).bEnabled);
+}
+
+void CVeldViewTest::undoRedoStates() {
+  struct Case {
+    int nTestType;
+    int nMode;
+    bool bUndo;
+    bool bRedo;
+  };
+  // Undo position in the middle of the history: both are possible where the
+  // plot shows curves; Discharge-Time undoes only for constant-head tests.
+  const Case cases[] = {
+      {kTestPumping, 1, true, true},   {kTestPumping, 6, false, true},   {kTestConstantHead, 6, true, true},
+      {kTestPumping, 3, false, false}, {kTestPumping, 17, false, false}, {kTestPumping, 14, true, true},
+  };
+  for (const Case& c : cases) {
+    ViewFixture v;
+    v.BuildPumpingTest(c.nTestType);
+    v.Choose(0x1005A);
+    v.view.SetPlotMode(c.nMode);
+    v.f.m_doc.m_nUndoPos = 1;
+    v.f.m_doc.m_nUndoLast = 2;
+    QCOMPARE(UpdateOf(v.view, ID_EDIT_UNDO).bEnabled, c.bUndo);
+    QCOMPARE(UpdateOf(v.view, ID_EDIT_REDO).bEnabled, c.bRedo);
+  }
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.SetPlotMode(1);
+  v.f.m_doc.m_nUndoPos = 0;
+  v.f.m_doc.m_nUndoLast = 0;
+  QVERIFY(!UpdateOf(v.view, ID_EDIT_UNDO).bEnabled);
+  QVERIFY(!UpdateOf(v.view, ID_EDIT_REDO).bEnabled);
+}
+
+void CVeldViewTest::toggles() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  CVeldDoc& doc = v.f.m_doc;
+  v.view.SetPlotMode(kViewDisplacementTime);
+
+  // Derivative: on the displacement plots only; view and document together.
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_SHOW_DERIVATIVE).bChecked);
+  v.view.OnCommand(ID_VIEW_SHOW_DERIVATIVE);
+  QCOMPARE(v.view.GetViewState(kStateDerivativeShown), 1);
+  QCOMPARE(doc.m_viewOptions[kStateDerivativeShown], 1);
+  QVERIFY(UpdateOf(v.view, ID_VIEW_SHOW_DERIVATIVE).bChecked);
+
+  // Forward solution: toggled and checked again by the data check.
+  QVERIFY(UpdateOf(v.view, ID_MATCH_FORWARD_SOLUTION).bEnabled);
+  v.view.OnCommand(ID_MATCH_FORWARD_SOLUTION);
+  QCOMPARE(doc.m_bForwardSolution, 1);
+
+  // Tracking: turning it off returns the message pane to the idle message.
+  QVERIFY(UpdateOf(v.view, ID_VIEW_TRACKING).bEnabled);
+  v.view.OnCommand(ID_VIEW_TRACKING);
+  QVERIFY(!v.host.m_bTracking);
+  QCOMPARE(v.host.m_messages, QStringList{QString()});
+
+  // Type curves off: the curves must leave the screen, so the view repaints.
+  v.view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&v.view));
+  CPaintCounter counter;
+  v.view.installEventFilter(&counter);
+  QCOMPARE(v.view.GetViewState(kStateTypeCurvesShown), 1);
+  v.view.OnCommand(ID_VIEW_TYPE_CURVES);
+  QCOMPARE(doc.m_viewOptions[kStateTypeCurvesShown], 0);
+  QTRY_VERIFY(counter.m_nPaints > 0);
+
+  // Distance Drawdown points at the time on View>Options.
+  const std::size_t nBalloons = v.f.m_ui.Balloons().size();
+  v.view.OnCommand(ID_VIEW_DISTANCE_DRAWDOWN);
+  QCOMPARE(v.view.GetViewMode(), kViewDistanceDrawdown);
+  QCOMPARE(v.f.m_ui.Balloons().size(), nBalloons + 1);
+  QCOMPARE(v.f.m_ui.Balloons().back().strText, std::string(kMsgDistanceTimeHint));
+}
+
+void CVeldViewTest::valueComboIgnoresUnusableSelection() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.Choose(0x1005A);
+  CVeldDoc& doc = v.f.m_doc;
+  const double dBefore = doc.m_paramValues[2];
+  // No family parameter, or no selection (-1): nothing changes.
+  doc.m_nFamilyParam = 0;
+  v.view.OnValueComboSelected(5.0);
+  doc.m_nFamilyParam = 2;
+  v.view.OnValueComboSelected(-1.0);
+  QCOMPARE(doc.m_paramValues[2], dBefore);
+}
+
+void CVeldViewTest::laterCommandsStayDisabled() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.SetPlotMode(kViewDisplacementTime);
+  for (int nID : {ID_VIEW_ZOOM, ID_VIEW_OPTIONS, ID_VIEW_FORMAT, ID_MATCH_DOWNHILL_SIMPLEX, ID_FILE_PRINT}) {
+    const CCmdUI ui = UpdateOf(v.view, nID);
+    QVERIFY(ui.bHandled);
+    QVERIFY(!ui.bEnabled);
+  }
+  // Commands the view does not know are left to the rest of the chain.
+  QVERIFY(!UpdateOf(v.view, ID_WINDOW_NEW).bHandled);
+  QVERIFY(!v.view.OnCommand(ID_WINDOW_NEW));
+}
+
+QTEST_MAIN(CVeldViewTest)
+#include "veld_view_test.moc"
