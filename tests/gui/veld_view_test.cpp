@@ -129,6 +129,8 @@ private slots:
   void undoRedoStates();
   void toggles();
   void valueComboIgnoresUnusableSelection();
+  void valueComboSnapsToTabulatedFamily();
+  void wheelScrollsTextPagesByLines();
   void laterCommandsStayDisabled();
 };
 
@@ -581,6 +583,59 @@ void CVeldViewTest::valueComboIgnoresUnusableSelection() {
   doc.m_nFamilyParam = 2;
   v.view.OnValueComboSelected(-1.0);
   QCOMPARE(doc.m_paramValues[2], dBefore);
+}
+
+void CVeldViewTest::valueComboSnapsToTabulatedFamily() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  CVeldDoc& doc = v.f.m_doc;
+  v.Choose(0x1005A);
+  doc.m_bDataValid = 1;
+  doc.UpdateSolutionState(0, 0);  // the record now belongs to the solution
+  QVERIFY(!doc.IsParamRecordStale());
+  doc.m_nParamCount = 3;
+  doc.m_nFamilyParam = 3;
+  doc.m_paramFactors[3] = 10.0;  // the combo shows ten times the internal value
+
+  // A family drawn from the tables: 5.5 shown is 0.55, and the nearest of the
+  // tabulated Neuman values 0.001 ... 7 is 0.6, the ninth.
+  v.view.SetFamilySet(1);
+  v.view.SetOverlayDrawn(1);
+  doc.SetModifiedFlag(false);
+  v.view.OnValueComboSelected(5.5);
+  QCOMPARE(doc.m_paramValues[3], 0.6);
+  QCOMPARE(doc.m_nActiveTypeCurve, 8);
+  QCOMPARE(v.view.GetOverlayDrawn(), 0);
+  QVERIFY(doc.IsModified());
+
+  // Otherwise the value is taken as it is and the curves are recomputed.
+  v.view.SetFamilySet(0);
+  v.view.SetRecomputeCurves(0);
+  doc.m_paramFactors[3] = 10.0;
+  v.view.OnValueComboSelected(5.5);
+  QCOMPARE(doc.m_paramValues[3], 0.55);
+  QCOMPARE(v.view.GetRecomputeCurves(), 1);
+}
+
+void CVeldViewTest::wheelScrollsTextPagesByLines() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  QApplication::setWheelScrollLines(3);
+  v.view.SetTextMode(kViewErrorLog);
+  v.view.grab();
+  const auto wheel = [&](int nDelta) {
+    QWheelEvent ev(QPointF(10, 10), v.view.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, nDelta),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&v.view, &ev);
+  };
+  wheel(-120);
+  QCOMPARE(v.view.GetScrollY(), 3);
+  wheel(240);
+  QCOMPARE(v.view.GetScrollY(), 0);  // not above the first line
+  // A plot leaves the text position alone (its scrolling belongs to matching).
+  v.view.SetPlotMode(kViewDisplacementTime);
+  wheel(-120);
+  QCOMPARE(v.view.GetScrollY(), 0);
 }
 
 void CVeldViewTest::laterCommandsStayDisabled() {

@@ -1,7 +1,11 @@
 #include "gui/views/veld_view.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui/app/command_ids.h"
 #include "model/veld_doc.h"
@@ -82,12 +86,54 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
 
 void CVeldView::DrawPlot(QPainter& painter) {
   // Until the plot drawing exists a plot shows its title: the mode's name.
-  painter.fillRect(rect(), palette().color(QPalette::Button));
+  painter.fillRect(rect(), GetBackgroundColor());
   const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
   const QString strTitle = pRow ? QString::fromUtf8(pRow->pMenuText) : QString();
   m_paintedLines = QStringList{strTitle};
   painter.setPen(palette().color(QPalette::ButtonText));
   painter.drawText(rect(), Qt::AlignCenter, strTitle);
+}
+
+QColor CVeldView::GetBackgroundColor() const {
+  const QColor clr = palette().color(QPalette::Button);
+  return clr == QColor(Qt::white) ? QColor(192, 192, 192) : clr;
+}
+
+void CVeldView::OnVScroll(int nCode) {
+  if (IsPlotMode(m_nViewMode)) return;
+  int nPos = m_nScrollY;
+  switch (nCode) {
+    case kScrollLineUp:
+      --nPos;
+      break;
+    case kScrollLineDown:
+      ++nPos;
+      break;
+    case kScrollPageUp:
+      nPos -= m_nLinesPerPage;
+      break;
+    case kScrollPageDown:
+      nPos += m_nLinesPerPage;
+      break;
+    default:
+      return;
+  }
+  nPos = std::clamp(nPos, 0, std::max(m_nTextLines, 0));
+  if (nPos == m_nScrollY) return;
+  m_nScrollY = nPos;
+  update();
+}
+
+void CVeldView::wheelEvent(QWheelEvent* pEvent) {
+  const int d = pEvent->angleDelta().y();
+  const int n = QApplication::wheelScrollLines();
+  if (IsPlotMode(m_nViewMode)) {
+    OnVScroll(d <= 0 ? kScrollPageDown : kScrollPageUp);
+  } else {
+    const int nLines = std::abs(d) * n / 120;
+    for (int i = 0; i < nLines; ++i) OnVScroll(d <= 0 ? kScrollLineDown : kScrollLineUp);
+  }
+  pEvent->accept();
 }
 
 }  // namespace veld

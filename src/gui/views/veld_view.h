@@ -12,6 +12,7 @@
 // veld_view_commands.cpp (commands and their update state),
 // veld_view_text.cpp (the text pages until their own drawing exists).
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -223,9 +224,23 @@ public:
 
   // What the last paint of a text page or a placeholder plot drew, line by line.
   const QStringList& GetPaintedLines() const { return m_paintedLines; }
+  // The plot background: the desktop's button face, light grey where that is white.
+  QColor GetBackgroundColor() const;
+
+  // ---- scrolling of the text pages ---------------------------------------------
+  // Vertical scroll codes, numbered like the classic scroll-bar requests.
+  static constexpr int kScrollLineUp = 0;
+  static constexpr int kScrollLineDown = 1;
+  static constexpr int kScrollPageUp = 2;
+  static constexpr int kScrollPageDown = 3;
+  // Moves a text page by a line or a page (the plots scroll with the matching tools).
+  void OnVScroll(int nCode);
+  int GetScrollY() const { return m_nScrollY; }
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
+  // One notch pages a plot; on a text page it moves the desktop's lines per notch.
+  void wheelEvent(QWheelEvent* pEvent) override;
 
 private:
   // Schedules a repaint; erasing (a plot's background filled anew) also has the
@@ -252,7 +267,9 @@ private:
   int m_bXLog = 0, m_bYLog = 0;
   double m_dXMin = 0.0, m_dYMin = 0.0, m_dXMax = 1.0, m_dYMax = 1.0;
   int m_nXMinorTicks = 0, m_nYMinorTicks = 0;
-  int m_nScrollX = 0, m_nScrollY = 0;
+  int m_nScrollX = 0, m_nScrollY = 0;  // text pages: lines
+  int m_nTextLines = 0;                // lines of the text page last drawn
+  int m_nLinesPerPage = 1;
   double m_dZoom = 1.0;
   int m_bRecomputeCurves = 1;
   int m_bFillPlot = 1;

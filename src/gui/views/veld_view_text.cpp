@@ -3,6 +3,7 @@
 // pages replace these lines when they exist.
 
 #include <QPainter>
+#include <algorithm>
 
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
@@ -103,6 +104,8 @@ void CVeldView::DrawTextLines(QPainter& painter, const QStringList& lines) {
   const QFontMetrics metrics(painter.font());
   const int nLineHeight = metrics.lineSpacing();
   const int nLeft = metrics.averageCharWidth() * 2;
+  m_nTextLines = static_cast<int>(lines.size());
+  m_nLinesPerPage = std::max(1, height() / std::max(1, nLineHeight));
   int y = metrics.ascent() + nLineHeight / 2 - m_nScrollY * nLineHeight;
   for (const QString& strLine : lines) {
     if (y - nLineHeight > height()) break;
