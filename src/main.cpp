@@ -1,10 +1,16 @@
 // The veldoran executable.
 #include <QApplication>
+#include <QLabel>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "gui/app/main_frame.h"
+#include "gui/app/main_frame_bars.h"
+#include "gui/app/qt_profile.h"
+#include "gui/app/qt_ui_services.h"
+#include "gui/app/veld_app.h"
 
 namespace {
 
@@ -56,7 +62,29 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Quillmarsh"));
   QApplication::setApplicationName(QStringLiteral("VELDORAN for Windows"));
 
-  veld::CMainFrame frame;
-  frame.show();
-  return app.exec();
+  // The whole command line is one data-set path, spaces and all.
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  const QString strCommandLine = args.join(QLatin1Char(' '));
+
+  veld::CQtProfile profile;
+  veld::CQtUiServices ui;
+  veld::CVeldApp veldApp(ui, profile);
+  veldApp.fnFrameCreated = [&ui, &veldApp](veld::CMainFrame& frame) {
+    ui.SetMainWindow(&frame);
+    ui.fnAddRecentFile = [&veldApp, &frame](const std::string& strPath) {
+      veldApp.DocManager().RecentFiles().Add(QString::fromStdString(strPath));
+      frame.SetRecentFiles(veldApp.DocManager().RecentFiles().Files());
+    };
+    ui.fnSetStatusText = [&frame](const QString& strText) { frame.SetMessageText(strText); };
+    ui.fnPaneCentre = [&frame](int nPane) -> std::optional<QPoint> {
+      const QLabel* pPane = frame.StatusBar()->PaneLabel(nPane);
+      if (!pPane || !pPane->isVisible()) return std::nullopt;
+      return pPane->mapToGlobal(pPane->rect().center());
+    };
+  };
+  if (!veldApp.InitInstance(strCommandLine)) return 1;
+  const int nResult = app.exec();
+  profile.Sync();
+  return nResult;
 }

@@ -1,0 +1,156 @@
+#include "gui/app/qt_ui_services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QToolTip>
+
+#include "gui/framework/balloon_tip.h"
+#include "gui/framework/progress_wnd.h"
+
+namespace veld {
+
+CQtUiServices::CQtUiServices() = default;
+CQtUiServices::~CQtUiServices() = default;
+
+int CQtUiServices::MessageBox(const MessageRequest& rq) {
+  QMessageBox box(m_pMainWnd);
+  box.setWindowTitle(QString::fromStdString(rq.GetCaption()));
+  box.setText(QString::fromStdString(rq.strText));
+  switch (rq.GetIcon()) {
+    case MsgIcon::Stop:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    default:
+      box.setIcon(QMessageBox::Warning);
+      break;
+  }
+  switch (rq.nButtons) {
+    case MsgButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MsgButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    case MsgButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case MsgButtons::RetryCancel:
+      box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok:
+      return IDOK;
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    case QMessageBox::Retry:
+      return IDRETRY;
+    default:
+      return IDCANCEL;
+  }
+}
+
+void CQtUiServices::ShowBalloonTip(const BalloonRequest& rq) {
+  if (!m_pMainWnd) return;
+  std::optional<QPoint> ptAnchor;
+  if (rq.ptAnchor)
+    ptAnchor = QPoint(rq.ptAnchor->nX, rq.ptAnchor->nY);
+  else if (rq.nStatusPane >= 0 && fnPaneCentre)
+    ptAnchor = fnPaneCentre(rq.nStatusPane);
+  if (!ptAnchor) ptAnchor = WidgetCentre(m_pMainWnd);
+  CBalloonTip::Show(m_pMainWnd, QString::fromStdString(rq.strText), ptAnchor, 0, rq.bIcon, rq.nDelayMs,
+                    rq.nDisplayMs);
+}
+
+void CQtUiServices::ShowHelpPopup(const std::string& strText) {
+  QToolTip::showText(QCursor::pos(), QString::fromStdString(strText), m_pMainWnd);
+}
+
+bool CQtUiServices::RunUnitsSheet(UnitsSheetData& data) {
+  (void)data;
+  return false;
+}
+
+void CQtUiServices::BeginProgress(const std::string& strTitle, int nSteps) {
+  m_pProgress = std::make_unique<CProgressWnd>();
+  m_pProgress->SetCaption(QString::fromStdString(strTitle));
+  m_nProgressSteps = nSteps > 0 ? nSteps : 1;
+  m_nProgressDone = 0;
+  if (m_pMainWnd) m_pProgress->Create(m_pMainWnd, 5);
+}
+
+void CQtUiServices::StepProgress() {
+  if (!m_pProgress) return;
+  ++m_nProgressDone;
+  m_pProgress->SetPercent(m_nProgressDone * 100 / m_nProgressSteps);
+}
+
+void CQtUiServices::EndProgress() {
+  m_pProgress.reset();
+}
+
+void CQtUiServices::BeginWaitCursor() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+void CQtUiServices::EndWaitCursor() {
+  QApplication::restoreOverrideCursor();
+}
+
+QString QtNameFilters(const std::string& strFilter) {
+  const QStringList parts = QString::fromStdString(strFilter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString strPattern = parts[i + 1];
+    strPattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    strPattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    QString strDesc = parts[i];
+    const qsizetype nParen = strDesc.indexOf(QLatin1Char('('));
+    if (nParen >= 0) strDesc = strDesc.left(nParen).trimmed();
+    filters << strDesc + QStringLiteral(" (") + strPattern + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+bool CQtUiServices::RunFileDialog(FileDialogRequest& rq) {
+  const QString strFilters = QtNameFilters(rq.strFilter);
+  QString strStart = QString::fromStdString(rq.strFileName);
+  if (strStart.contains(QLatin1Char('*'))) strStart.clear();  // a pattern is what the filter already says
+  QString strPath;
+  if (rq.bOpen) {
+    strPath = QFileDialog::getOpenFileName(m_pMainWnd, QString(), strStart, strFilters);
+  } else {
+    QFileDialog::Options opts;
+    if (!rq.bPromptOverwrite) opts |= QFileDialog::DontConfirmOverwrite;
+    strPath = QFileDialog::getSaveFileName(m_pMainWnd, QString(), strStart, strFilters, nullptr, opts);
+    if (!strPath.isEmpty() && !rq.strDefaultExt.empty() && QFileInfo(strPath).suffix().isEmpty())
+      strPath += QLatin1Char('.') + QString::fromStdString(rq.strDefaultExt);
+  }
+  if (strPath.isEmpty()) return false;
+  rq.strFileName = strPath.toStdString();
+  return true;
+}
+
+void CQtUiServices::AddToRecentFileList(const std::string& strPath) {
+  if (fnAddRecentFile) fnAddRecentFile(strPath);
+}
+
+void CQtUiServices::SetStatusText(const std::string& strText) {
+  if (fnSetStatusText) fnSetStatusText(QString::fromStdString(strText));
+}
+
+}  // namespace veld

@@ -1,0 +1,56 @@
+#pragma once
+// The GUI's side of UiServices: real message boxes, balloons, file dialogs, the
+// progress window and the wait cursor, all over the main window.
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/ui_services.h"
+
+namespace veld {
+
+class CProgressWnd;
+
+class CQtUiServices : public UiServices {
+public:
+  CQtUiServices();
+  ~CQtUiServices() override;
+
+  // The window that owns boxes and balloons (none: they have no owner).
+  void SetMainWindow(QWidget* pWnd) { m_pMainWnd = pWnd; }
+  // Where the recent-file list and the status-bar message pane live.
+  std::function<void(const std::string&)> fnAddRecentFile;
+  std::function<void(const QString&)> fnSetStatusText;
+  // The screen point at the middle of status pane n (counted from 0), if shown.
+  std::function<std::optional<QPoint>(int)> fnPaneCentre;
+
+  int MessageBox(const MessageRequest& rq) override;
+  void ShowBalloonTip(const BalloonRequest& rq) override;
+  void ShowHelpPopup(const std::string& strText) override;
+  // The units editor arrives with the editors; until then the sheet answers Cancel.
+  bool RunUnitsSheet(UnitsSheetData& data) override;
+  void BeginProgress(const std::string& strTitle, int nSteps) override;
+  void StepProgress() override;
+  void EndProgress() override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  bool RunFileDialog(FileDialogRequest& rq) override;
+  void AddToRecentFileList(const std::string& strPath) override;
+  void SetStatusText(const std::string& strText) override;
+
+private:
+  QPointer<QWidget> m_pMainWnd;
+  std::unique_ptr<CProgressWnd> m_pProgress;
+  int m_nProgressSteps = 0;
+  int m_nProgressDone = 0;
+};
+
+// "Desc|pattern|Desc|pattern||" as a Qt name filter list ("Desc (pattern);;...").
+// "*.*" becomes "*", which matches names without a dot too.
+QString QtNameFilters(const std::string& strFilter);
+
+}  // namespace veld

@@ -1,0 +1,310 @@
+// The application shell: start-up with and without a data set, opening and
+// closing data sets, the idle check, the status indicators, help routing and the
+// settings written at exit. Messages go to a recording UiServices, so no box blocks.
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "gui/app/command_ids.h"
+#include "gui/app/doc_command_target.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/main_frame_bars.h"
+#include "gui/app/splash_wnd.h"
+#include "gui/app/veld_app.h"
+#include "gui/app/veld_mdi_child_wnd.h"
+#include "gui/views/veld_view.h"
+#include "model/veld_doc.h"
+#include "platform/profile.h"
+#include "platform/recording_ui.h"
+
+using namespace veld;
+
+namespace {
+
+// Writes a data set the way the program saves one.
+QString WriteDataSet(const QString& strDir, const QString& strName, int nTestType = kTestPumping) {
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc(ui, profile);
+  doc.m_nTestType = nTestType;
+  const QString strPath = strDir + QLatin1Char('/') + strName;
+  if (!doc.OnSaveDocument(strPath.toStdString())) return QString();
+  return strPath;
+}
+
+// Lets deferred deletions (closed windows) happen.
+void Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class AppShellTest : public QObject {
+  Q_OBJECT
+private:
+  QTemporaryDir m_dir;
+  QString m_strDataSet;
+
+private slots:
+  void initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_strDataSet = WriteDataSet(m_dir.path(), QStringLiteral("pumping.vdr"));
+    QVERIFY(!m_strDataSet.isEmpty());
+  }
+
+  void startingWithADataSetOpensOneWindowAndNoSplash() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    QCOMPARE(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+    QVERIFY(app.Splash() == nullptr);
+    QVERIFY(ui.Messages().empty());
+    QCOMPARE(app.Version().nMajor, 4);
+    QCOMPARE(app.Version().nMinor, 50);
+    // The whole command line is the path; a quoted one loses its quotes and what follows.
+    QCOMPARE(CDocManager::PathFromCommandLine(QStringLiteral("\"/a b/c.vdr\" -x")),
+             QStringLiteral("/a b/c.vdr"));
+    QCOMPARE(CDocManager::PathFromCommandLine(QStringLiteral("/a b/c.vdr")), QStringLiteral("/a b/c.vdr"));
+  }
+
+  void startingWithoutADataSetShowsTheSplashUntilAKey() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    QVERIFY(app.Splash() != nullptr);
+    QVERIFY(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+    QVERIFY(app.OnIdle(0));  // the splash keeps idle work going for its time
+    QTest::keyClick(app.MainFrame(), Qt::Key_Shift);
+    QVERIFY(app.Splash() == nullptr);
+  }
+
+  void aMissingOrCorruptDataSetShowsTheReadersMessageAndNoWindow_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    const QString strCorrupt = m_dir.filePath(QStringLiteral("corrupt.vdr"));
+    std::ofstream(strCorrupt.toStdString()) << "this is not a data set";
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("nowhere.vdr")) << "Failed to open document.";
+    QTest::newRow("corrupt") << strCorrupt << "Invalid File Format!";
+  }
+  void aMissingOrCorruptDataSetShowsTheReadersMessageAndNoWindow() {
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(path));  // start-up goes on without a data set
+    QCOMPARE(ui.Messages().size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(ui.Messages()[0].strText).startsWith(message),
+             ui.Messages()[0].strText.c_str());
+    QVERIFY(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+    QCOMPARE(app.DocManager().DocumentCount(), 0);
+    QVERIFY(app.DocManager().RecentFiles().Files().empty());
+  }
+
+  void openingAnOpenDataSetAgainActivatesItsWindow() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CVeldDoc* pFirst = &app.MainFrame()->ActiveChild()->GetDocument();
+    QCOMPARE(app.OpenDocumentFile(m_dir.path() + QStringLiteral("/./pumping.vdr")), pFirst);
+    QCOMPARE(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+    QCOMPARE(app.DocManager().RecentFiles().Files().size(), std::size_t{1});
+  }
+
+  void closingTheLastWindowEmptiesTheCombosAndBlanksThePanesAtIdle() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CMainFrame& frame = *app.MainFrame();
+    app.OnIdle(0);
+    QCOMPARE(frame.StatusBar()->PaneLabel(2)->text(), QStringLiteral("Pumping Test"));
+    QVERIFY(frame.StatusBar()->IsPaneEnabled(2));
+    // What the view and the document put into the combos while the window is active.
+    frame.AddPlotTypeComboItem(QStringLiteral("displacement-time"));
+    for (CToolBarComboBox* pCombo : {frame.FamilyCombo(), frame.ValueCombo()}) {
+      pCombo->addItem(QStringLiteral("1"));
+      pCombo->setEnabled(true);
+    }
+    QVERIFY(!frame.ResetToolBarState());  // a window is active: nothing to do
+
+    frame.ActiveChild()->close();
+    Settle();
+    QCOMPARE(app.DocManager().DocumentCount(), 0);
+    app.OnIdle(0);
+    for (CToolBarComboBox* pCombo : {frame.PlotTypeCombo(), frame.FamilyCombo(), frame.ValueCombo()}) {
+      QCOMPARE(pCombo->count(), 0);
+      QVERIFY(!pCombo->isEnabled());
+    }
+    for (int n = 1; n <= 3; ++n) {
+      QVERIFY(!frame.StatusBar()->IsPaneEnabled(n));
+      QVERIFY(frame.StatusBar()->PaneLabel(n)->text().isEmpty());
+    }
+    QVERIFY(!app.OnIdle(0));  // done once, not at every idle pass
+  }
+
+  void theCheckErrorsPaneOpensTheErrorLogAndEstimateDoesNothing() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CMainFrame& frame = *app.MainFrame();
+    app.OnIdle(0);
+    // A data set without wells has no usable observation data.
+    QCOMPARE(frame.StatusBar()->GetPaneText(1), QStringLiteral("Check Errors"));
+    QCOMPARE(ui.Balloons().size(), std::size_t{1});  // the first time only
+    QCOMPARE(ui.Balloons()[0].nStatusPane, 1);
+    CVeldView* pView = frame.ActiveView();
+    QVERIFY(pView);
+    pView->SetViewMode(kViewDisplacementTime);
+    frame.StatusBar()->SetPaneText(1, QStringLiteral("Estimate"));
+    QTest::mouseClick(frame.StatusBar()->PaneLabel(1), Qt::LeftButton);
+    QCOMPARE(pView->GetViewMode(), kViewDisplacementTime);
+    frame.StatusBar()->SetPaneText(1, QStringLiteral("Check Errors"));
+    QTest::mouseClick(frame.StatusBar()->PaneLabel(1), Qt::LeftButton);
+    QCOMPARE(pView->GetViewMode(), kViewErrorLog);
+    app.OnIdle(0);
+    QCOMPARE(ui.Balloons().size(), std::size_t{1});
+  }
+
+  void indicatorTextsFollowTheDocumentInOrder() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldDoc doc(ui, profile);
+    doc.m_bObsDataValid = 1;
+    doc.m_bDataValid = 1;
+    QCOMPARE(QString::fromUtf8(CheckErrorsIndicatorText(doc, false)), QStringLiteral("Choose Solution"));
+    doc.m_bSolutionChosen = 1;
+    QCOMPARE(QString::fromUtf8(CheckErrorsIndicatorText(doc, true)), QStringLiteral("Visual Active"));
+    QCOMPARE(QString::fromUtf8(CheckErrorsIndicatorText(doc, false)), QStringLiteral("Estimate"));
+    doc.m_bResultsValid = 1;
+    QCOMPARE(QString::fromUtf8(CheckErrorsIndicatorText(doc, false)), QString());
+    doc.m_bObsDataValid = 0;
+    QCOMPARE(QString::fromUtf8(CheckErrorsIndicatorText(doc, false)), QStringLiteral("Check Errors"));
+    doc.m_bForwardSolution = 1;
+    QCOMPARE(QString::fromUtf8(CheckErrorsIndicatorText(doc, false)), QStringLiteral("Forward Solution"));
+    QCOMPARE(QString::fromUtf8(TestTypeIndicatorText(3)), QStringLiteral("CH Test"));
+    QCOMPARE(QString::fromUtf8(TestTypeIndicatorText(0)), QString());
+  }
+
+  void commandsGoDownTheChainAndUnknownOnesAreDisabled() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    const CCommandRouter& router = app.Router();
+    QVERIFY(router.Query(ID_FILE_OPEN).bEnabled);
+    QVERIFY(!router.Query(ID_FILE_SAVE).bEnabled);       // no data set
+    QVERIFY(!router.Query(ID_TOOLS_MODELCAD).bEnabled);  // not part of the program yet
+    // File > Open asks for a "*.vdr" file; Cancel does nothing.
+    QVERIFY(router.Execute(ID_FILE_OPEN));
+    QCOMPARE(ui.FileDialogs().size(), std::size_t{1});
+    QCOMPARE(ui.FileDialogs()[0].strFileName, std::string("*.vdr"));
+    QCOMPARE(ui.FileDialogs()[0].strDefaultExt, std::string("vdr"));
+    QCOMPARE(app.DocManager().DocumentCount(), 0);
+    ui.QueueFileDialog(m_strDataSet.toStdString());
+    QVERIFY(router.Execute(ID_FILE_OPEN));
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+    QVERIFY(router.Query(ID_FILE_SAVE).bEnabled);
+    QVERIFY(router.Query(ID_VIEW_ERROR_LOG).bEnabled);  // the view's own command
+  }
+
+  void aModifiedDataSetAsksBeforeItsWindowCloses() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CMainFrame& frame = *app.MainFrame();
+    frame.ActiveChild()->GetDocument().SetModifiedFlag();
+    ui.QueueAnswer(IDCANCEL);
+    QVERIFY(!frame.ActiveChild()->close());
+    QCOMPARE(ui.Messages().back().strText, std::string("Save changes to pumping.vdr?"));
+    QCOMPARE(frame.MdiArea()->subWindowList().size(), 1);
+    ui.QueueAnswer(IDNO);
+    QVERIFY(frame.ActiveChild()->close());
+    Settle();
+    QCOMPARE(app.DocManager().DocumentCount(), 0);
+  }
+
+  void aDroppedDataSetOpens() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(m_strDataSet), QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("a.txt")))});
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app.MainFrame(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app.MainFrame(), &drop);
+    QVERIFY2(ui.Messages().empty(), ui.Messages().empty() ? "" : ui.Messages()[0].strText.c_str());
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+    QVERIFY(ui.Messages().empty());
+  }
+
+  void helpGoesToThePagesBesideTheProgram() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    std::vector<QUrl> opened;
+    app.fnOpenUrl = [&opened](const QUrl& url) {
+      opened.push_back(url);
+      return true;
+    };
+    QTemporaryDir help;
+    app.SetHelpFolder(help.filePath(QStringLiteral("missing")));
+    app.WinHelp(HELP_FINDER, std::string());
+    QVERIFY(opened.empty());
+    QCOMPARE(ui.Messages().size(), std::size_t{1});
+    QVERIFY(ui.Messages()[0].strText.find("help pages are not installed") != std::string::npos);
+
+    app.SetHelpFolder(help.path());
+    for (const char* pName : {"index.html", "Help_Examples.html", "0x1a2b.html"})
+      std::ofstream(help.filePath(QString::fromLatin1(pName)).toStdString()) << "<html></html>";
+    app.WinHelp(HELP_KEYWORD_LINK, "Help>Examples");
+    app.WinHelp(HELP_KEYWORD_LINK, "no such topic");
+    app.HelpContext(0x1A2B);
+    app.HelpContext(0);
+    QCOMPARE(opened.size(), std::size_t{4});
+    QCOMPARE(opened[0].fileName(), QStringLiteral("Help_Examples.html"));
+    QCOMPARE(opened[1].fileName(), QStringLiteral("index.html"));  // the index when a keyword has no page
+    QCOMPARE(opened[2].fileName(), QStringLiteral("0x1a2b.html"));
+    QCOMPARE(opened[3].fileName(), QStringLiteral("index.html"));
+  }
+
+  void settingsAreReadAtStartAndWrittenAtExit() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    profile.WriteProfileString("ToolsSettings", "WinSitu", "");  // emptied after a failed start
+    profile.WriteProfileInt("ToolsSettings", "Tracking", 0);
+    {
+      CVeldApp app(ui, profile);
+      QVERIFY(app.InitInstance(m_strDataSet));
+      QCOMPARE(app.WinSituPath(), std::string(kDefaultWinSitu));
+      QCOMPARE(app.GetTracking(), 0);
+      app.ExitInstance();
+    }
+    QCOMPARE(profile.GetProfileString("ToolsSettings", "WinSitu", ""), std::string(kDefaultWinSitu));
+    QCOMPARE(profile.GetProfileInt("ToolsSettings", "Tracking", 1), 0);
+    QCOMPARE(profile.GetProfileInt("ToolsSettings", "PeekAndPump", -1), 1);
+    QCOMPARE(profile.GetProfileInt("StartupSettings", "ShowHintGridControl", -1), 1);
+    QCOMPARE(profile.GetProfileInt("Settings", "EnableQuickTips", -1), 1);
+    QCOMPARE(QString::fromStdString(profile.GetProfileString("Recent File List", "File1", "")),
+             QFileInfo(m_strDataSet).canonicalFilePath());
+  }
+};
+
+QTEST_MAIN(AppShellTest)
+#include "app_shell_test.moc"
