@@ -19,8 +19,12 @@ constexpr double kFamilyTolerance = 1e-9;
 // tabulation's storativity ratio.
 constexpr float kTypeBScale = 999999999.9999999f;
 
+// A ratio that is not finite or lies far outside 0..1 (a zero or tiny thickness in an opened
+// file) gives -1, which matches no stored table, instead of overflowing the conversion.
 int RoundPercent(double dRatio) {
-  return static_cast<int>(0.5 + 100.0 * dRatio);
+  const double dPercent = 0.5 + 100.0 * dRatio;
+  if (!(dPercent > -1.0e6 && dPercent < 1.0e6)) return -1;
+  return static_cast<int>(dPercent);
 }
 
 // The status-bar text of one family row: "Calculating type A curve 3 of 19 (β=0.01)".

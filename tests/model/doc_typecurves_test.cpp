@@ -107,4 +107,15 @@ TEST_F(DocTypeCurves, PiezometerAndFullScreenPercentages) {
   EXPECT_EQ(m_doc.IsTypeCurveFamilyCurrent(), 0);
 }
 
+TEST_F(DocTypeCurves, AZeroOrTinyThicknessMatchesNoTable) {
+  // An opened file may hold any thickness: the percentages must not overflow (the
+  // sanitizer build catches the conversion) and no stored table may match.
+  InstallDrawdown();
+  m_doc.ComputeTypeCurveFamily();
+  for (double b : {0.0, 1e-30, -1e-30}) {
+    m_doc.m_dThickness = b;
+    EXPECT_EQ(m_doc.IsTypeCurveFamilyCurrent(), 0) << b;
+  }
+}
+
 }  // namespace
