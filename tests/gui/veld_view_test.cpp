@@ -113,6 +113,7 @@ class CVeldViewTest : public QObject {
   Q_OBJECT
 private slots:
   void modeTableKeepsMenuOrder();
+  void activationHandsStateToDocument();
   void availability_data();
   void availability();
   void noModeWhileMatchingWithTheMouse();
@@ -142,6 +143,32 @@ void CVeldViewTest::modeTableKeepsMenuOrder() {
   QCOMPARE(FindViewModeCommand(32857)->nMode, 17);
   QCOMPARE(QString(FindViewModeRow(13)->pComboText), QString("Agarwal"));
   QVERIFY(FindViewModeRow(18) == nullptr);
+}
+
+void CVeldViewTest::activationHandsStateToDocument() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  CVeldDoc& doc = v.f.m_doc;
+  // The view starts with the document's plot type and takes its view state at
+  // the initial update.
+  doc.m_nPlotType = kViewComposite;
+  doc.m_viewOptions[kStateFamilyShown] = 1;
+  CVeldView second(doc);
+  second.SetHost(&v.host);
+  QCOMPARE(second.GetViewMode(), kViewComposite);
+  second.OnInitialUpdate();
+  QCOMPARE(second.GetViewState(kStateFamilyShown), 1);
+
+  // Two views of one data set hand the document their own state in turn.
+  v.view.SetPlotMode(kViewAgarwal);
+  v.view.SetViewState(kStateFamilyShown, 0);
+  v.view.OnActivateView(false);
+  QCOMPARE(doc.m_nPlotType, kViewAgarwal);
+  QCOMPARE(doc.m_viewOptions[kStateFamilyShown], 0);
+  second.OnActivateView(true);
+  QCOMPARE(doc.m_nPlotType, kViewComposite);
+  QCOMPARE(doc.m_viewOptions[kStateFamilyShown], 1);
+  QCOMPARE(v.host.m_strSelected, QString("composite"));
 }
 
 void CVeldViewTest::availability_data() {
