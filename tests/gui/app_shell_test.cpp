@@ -235,6 +235,40 @@ private slots:
     QCOMPARE(app.DocManager().DocumentCount(), 0);
   }
 
+  void closingTheProgramAsksForEachModifiedDataSetAndThenSavesTheSettings() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CMainFrame& frame = *app.MainFrame();
+    frame.ActiveChild()->GetDocument().SetModifiedFlag();
+    ui.QueueAnswer(IDCANCEL);
+    QVERIFY(!frame.close());  // Cancel keeps the program running
+    QVERIFY(!profile.Has("ToolsSettings", "ModelCad"));
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+    ui.QueueAnswer(IDNO);
+    QVERIFY(frame.close());
+    QCOMPARE(ui.Messages().size(), std::size_t{2});  // no second prompt as the window closes
+    QCOMPARE(profile.GetProfileString("ToolsSettings", "ModelCad", ""), std::string(kDefaultModelCad));
+  }
+
+  void aRecentFileThatNoLongerOpensLeavesTheList() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    const QString strGone = WriteDataSet(m_dir.path(), QStringLiteral("gone.vdr"));
+    profile.WriteProfileString("Recent File List", "File1", strGone.toStdString());
+    profile.WriteProfileString("Recent File List", "File2", m_strDataSet.toStdString());
+    QFile::remove(strGone);
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    QCOMPARE(app.DocManager().RecentFiles().Files().size(), std::size_t{2});
+    QVERIFY(app.Router().Execute(ID_FILE_MRU_FILE1));
+    QCOMPARE(ui.Messages().size(), std::size_t{1});
+    QCOMPARE(app.DocManager().RecentFiles().Files().size(), std::size_t{1});
+    QVERIFY(app.Router().Execute(ID_FILE_MRU_FILE1));  // now the data set that exists
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+  }
+
   void aDroppedDataSetOpens() {
     CRecordingUi ui;
     CMemoryProfile profile;

@@ -26,7 +26,8 @@ CQtProfile::CQtProfile() {
 
 CQtProfile::~CQtProfile() = default;
 
-int CQtProfile::GetProfileInt(const std::string& strSection, const std::string& strEntry, int nDefault) const {
+int CQtProfile::GetProfileInt(const std::string& strSection, const std::string& strEntry,
+                              int nDefault) const {
   bool bOk = false;
   const int n = m_pSettings->value(Key(strSection, strEntry), nDefault).toInt(&bOk);
   return bOk ? n : nDefault;
@@ -49,6 +50,8 @@ bool CQtProfile::WriteProfileString(const std::string& strSection, const std::st
   return m_pSettings->status() == QSettings::NoError;
 }
 
-void CQtProfile::Sync() { m_pSettings->sync(); }
+void CQtProfile::Sync() {
+  m_pSettings->sync();
+}
 
 }  // namespace veld

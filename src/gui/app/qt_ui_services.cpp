@@ -72,8 +72,8 @@ void CQtUiServices::ShowBalloonTip(const BalloonRequest& rq) {
   else if (rq.nStatusPane >= 0 && fnPaneCentre)
     ptAnchor = fnPaneCentre(rq.nStatusPane);
   if (!ptAnchor) ptAnchor = WidgetCentre(m_pMainWnd);
-  CBalloonTip::Show(m_pMainWnd, QString::fromStdString(rq.strText), ptAnchor, 0, rq.bIcon, rq.nDelayMs,
-                    rq.nDisplayMs);
+  CBalloonTip::Show(m_pMainWnd, QString::fromStdString(rq.strText), ptAnchor, kBalloonAboveLeft, rq.bIcon,
+                    rq.nDelayMs, rq.nDisplayMs);
 }
 
 void CQtUiServices::ShowHelpPopup(const std::string& strText) {
