@@ -246,6 +246,9 @@ private:
   // Schedules a repaint; erasing (a plot's background filled anew) also has the
   // next drawing fill the plot rectangle.
   void Invalidate(bool bErase);
+  // Matching moves the curves over the saved background unless the solution
+  // needs its whole plot redrawn.
+  void PrepareMatchingRedraw();
   // Painting (veld_view.cpp, veld_view_text.cpp).
   void DrawPlot(QPainter& painter);
   QStringList TextPageLines() const;

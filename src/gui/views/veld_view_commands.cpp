@@ -24,6 +24,11 @@ constexpr std::array kCommandsNotYetAvailable{
     ID_MATCH_LATE_DATA,       ID_FILE_PRINT,          ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW,
     ID_MATCH_DOWNHILL_SIMPLEX};
 
+bool IsNotYetAvailable(int nID) {
+  return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
+         kCommandsNotYetAvailable.end();
+}
+
 // Straight-line slug-test methods: a falling head is shown as normalized head.
 constexpr std::array<std::uint32_t, 5> kStraightLineSlugCodes{0x10100, 0x10300, 0x30100, 0x30200, 0x30600};
 // Slug-test solutions that keep linear y on a linear x axis.
@@ -96,8 +101,7 @@ bool CVeldView::OnCommand(int nID) {
     default:
       break;
   }
-  return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
-         kCommandsNotYetAvailable.end();
+  return IsNotYetAvailable(nID);
 }
 
 void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
@@ -144,9 +148,7 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
       break;
     }
     default:
-      if (std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
-          kCommandsNotYetAvailable.end())
-        cmdUI.Enable(false);
+      if (IsNotYetAvailable(nID)) cmdUI.Enable(false);
       break;
   }
 }

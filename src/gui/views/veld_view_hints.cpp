@@ -107,18 +107,20 @@ bool NeedsFullRedraw(const CSolutionBase* pSolution) {
 
 }  // namespace
 
-void CVeldView::OnInteractiveMatchStart() {
-  m_bAutoMatching = 1;
+void CVeldView::PrepareMatchingRedraw() {
   const bool bFull = NeedsFullRedraw(m_doc.m_pSolution);
   m_bRedrawData = bFull ? 1 : 0;
   SetSavedBitmapValid(bFull ? 0 : 1);
 }
 
+void CVeldView::OnInteractiveMatchStart() {
+  m_bAutoMatching = 1;
+  PrepareMatchingRedraw();
+}
+
 void CVeldView::OnToolboxMatchStart() {
   m_bToolboxMatching = 1;
-  const bool bFull = NeedsFullRedraw(m_doc.m_pSolution);
-  m_bRedrawData = bFull ? 1 : 0;
-  SetSavedBitmapValid(bFull ? 0 : 1);
+  PrepareMatchingRedraw();
 }
 
 void CVeldView::OnParametersChanged() {
