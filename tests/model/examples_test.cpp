@@ -120,6 +120,11 @@ TEST(Examples, OpenWithTheirSetUp) {
     OpenedExample o;
     ASSERT_EQ(o.doc.OnOpenDocument(fs::path(VELD_EXAMPLES_DIR) / ex.pFile), 1);
     EXPECT_EQ(o.doc.m_bLoadFailed, 0);
+    // They open silently, and the data check after the load finds nothing to report.
+    EXPECT_TRUE(o.ui.Messages().empty());
+    EXPECT_EQ(o.doc.IsDataValid(), 1);
+    EXPECT_EQ(o.doc.IsObsDataValid(), 1);
+    EXPECT_TRUE(o.doc.m_errorList.empty());
     const CVeldDoc& d = o.doc;
     EXPECT_EQ(d.m_nTestType, ex.nTestType);
     EXPECT_EQ(d.m_strTitle, ex.pTitle);
