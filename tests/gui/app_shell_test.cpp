@@ -215,6 +215,11 @@ private slots:
     QVERIFY(router.Execute(ID_FILE_OPEN));
     QCOMPARE(app.DocManager().DocumentCount(), 1);
     QVERIFY(router.Query(ID_FILE_SAVE).bEnabled);
+    // File > New asks for the kind of data set (Cancel: the default one) in a window of its own.
+    QVERIFY(router.Execute(ID_FILE_NEW));
+    QCOMPARE(ui.NewDataSetRequests().size(), std::size_t{1});
+    QCOMPARE(app.DocManager().DocumentCount(), 2);
+    QCOMPARE(app.MainFrame()->ActiveChild()->windowTitle(), QStringLiteral("Untitled"));
     QVERIFY(router.Query(ID_VIEW_ERROR_LOG).bEnabled);  // the view's own command
   }
 

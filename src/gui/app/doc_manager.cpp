@@ -113,15 +113,27 @@ CVeldDoc* CDocManager::OpenDocumentFile(const QString& strCommandLine) {
   }
   auto pDoc = std::make_unique<CVeldDoc>(m_ui, m_profile);
   if (!pDoc->OnOpenDocument(path)) return nullptr;
+  CVeldDoc& opened = AddDocument(std::move(pDoc));
+  m_recent.Add(QString::fromStdString(path.string()));
+  CreateFrame(opened);
+  return &opened;
+}
+
+CVeldDoc* CDocManager::NewDocument() {
+  auto pDoc = std::make_unique<CVeldDoc>(m_ui, m_profile);
+  if (!pDoc->OnNewDocument()) return nullptr;
+  CVeldDoc& doc = AddDocument(std::move(pDoc));
+  CreateFrame(doc);
+  return &doc;
+}
+
+CVeldDoc& CDocManager::AddDocument(std::unique_ptr<CVeldDoc> pDoc) {
   Entry entry;
   entry.pDoc = std::move(pDoc);
   entry.pTarget = std::make_unique<CDocCommandTarget>(*entry.pDoc, *this);
   if (fnConfigureTarget) fnConfigureTarget(*entry.pTarget);
-  CVeldDoc* pOpened = entry.pDoc.get();
   m_entries.push_back(std::move(entry));
-  m_recent.Add(QString::fromStdString(path.string()));
-  CreateFrame(*pOpened);
-  return pOpened;
+  return *m_entries.back().pDoc;
 }
 
 CVeldMDIChildWnd* CDocManager::CreateFrame(CVeldDoc& doc) {
@@ -147,17 +159,7 @@ void CDocManager::UpdateFrameTitles(const CVeldDoc& doc) {
 }
 
 bool CDocManager::SaveModified(CVeldDoc& doc) {
-  if (!doc.IsModified()) return true;
-  std::string strTitle = doc.GetDocTitle();
-  if (strTitle.empty()) strTitle = "Untitled";
-  switch (m_ui.Message("Save changes to " + strTitle + "?", MsgIcon::Exclamation, MsgButtons::YesNoCancel)) {
-    case IDYES:
-      return SaveDocument(doc);
-    case IDNO:
-      return true;
-    default:
-      return false;
-  }
+  return doc.SaveModified() != 0;
 }
 
 bool CDocManager::SaveDocument(CVeldDoc& doc) {

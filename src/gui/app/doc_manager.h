@@ -50,11 +50,13 @@ public:
   // or activates the window of the same data set when it is open already. Null
   // when it cannot be read (the reader has said why); no window is left then.
   CVeldDoc* OpenDocumentFile(const QString& strCommandLine);
+  // File > New: a new data set (the document asks which kind) in a new window.
+  CVeldDoc* NewDocument();
   // Another window on the document (Window > New Window).
   CVeldMDIChildWnd* CreateFrame(CVeldDoc& doc);
 
-  // Asks "Save changes to <title>?" for a modified document and saves on Yes;
-  // false when the user cancelled or the save failed (the document stays open).
+  // The document's save question for a modified document; false when the user
+  // cancelled or the save failed (the document stays open).
   bool SaveModified(CVeldDoc& doc);
   // File > Save: Save As for an untitled document, else a save to its path.
   bool SaveDocument(CVeldDoc& doc);
@@ -87,6 +89,7 @@ private:
     int nFrames = 0;
   };
   Entry* Find(const CVeldDoc& doc);
+  CVeldDoc& AddDocument(std::unique_ptr<CVeldDoc> pDoc);
   void UpdateFrameTitles(const CVeldDoc& doc);
 
   UiServices& m_ui;

@@ -248,6 +248,10 @@ bool CVeldApp::OnCommand(int nID) {
     return true;
   }
   switch (nID) {
+    case ID_FILE_NEW:
+      m_pDocManager->NewDocument();
+      ScheduleIdle();
+      return true;
     case ID_FILE_OPEN:
       OnFileOpen();
       return true;
@@ -260,7 +264,7 @@ bool CVeldApp::OnCommand(int nID) {
 }
 
 void CVeldApp::OnUpdateCommand(CCmdUI& cmdUI) {
-  if (cmdUI.nID == ID_FILE_OPEN || cmdUI.nID == ID_APP_EXIT ||
+  if (cmdUI.nID == ID_FILE_NEW || cmdUI.nID == ID_FILE_OPEN || cmdUI.nID == ID_APP_EXIT ||
       (cmdUI.nID >= ID_FILE_MRU_FILE1 && cmdUI.nID < ID_FILE_MRU_FILE1 + kMaxRecentFiles))
     cmdUI.Enable(true);
 }
