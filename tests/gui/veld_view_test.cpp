@@ -35,6 +35,7 @@ public:
       }
   }
   void SetMessageText(const QString& strText) override { m_messages << strText; }
+  bool GetPeekAndPump() const override { return m_bPeekAndPump; }
   bool GetTracking() const override { return m_bTracking; }
   void SetTracking(bool bOn) override { m_bTracking = bOn; }
 
@@ -42,6 +43,7 @@ public:
   QString m_strSelected;
   QStringList m_messages;
   bool m_bTracking = true;
+  bool m_bPeekAndPump = false;
 };
 
 // A solution whose period answer can be set, beside the linear test solution's.
@@ -397,6 +399,18 @@ void CVeldViewTest::plotModePaintsItsTitle() {
   const QImage image = v.view.grab().toImage();
   QVERIFY(!image.isNull());
   QCOMPARE(v.view.GetPaintedLines(), QStringList{"Composite"});
+  QCOMPARE(v.f.m_doc.m_bDrawingInProgress, 0);
+
+  // With message pumping the pane tells how to stop a long drawing, then
+  // returns to the idle message; the flow plots draw no type curves.
+  v.host.m_bPeekAndPump = true;
+  v.host.m_messages.clear();
+  v.view.grab();
+  QCOMPARE(v.host.m_messages, (QStringList{kMsgCancelTypeCurves, QString()}));
+  v.view.SetViewMode(kViewRadialFlow);
+  v.host.m_messages.clear();
+  v.view.grab();
+  QCOMPARE(v.host.m_messages, QStringList{QString()});
 }
 
 void CVeldViewTest::comboSelectionSwitchesMode() {

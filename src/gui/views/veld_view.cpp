@@ -79,9 +79,15 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
     m_bRecomputeCurves = 1;
     m_bXorRedraw = 0;
   }
+  // Curves of these plots can take long; the user learns how to stop them.
+  const bool bCancelHint = m_pHost && m_pHost->GetPeekAndPump() &&
+                           (m_nViewMode <= kViewDerivativeTime || m_nViewMode == kViewAgarwal ||
+                            m_nViewMode == kViewDistanceDrawdown);
+  if (bCancelHint) m_pHost->SetMessageText(QString::fromUtf8(kMsgCancelTypeCurves));
   m_doc.m_bDrawingInProgress = 1;
   DrawPlot(painter);
   m_doc.m_bDrawingInProgress = 0;
+  if (m_pHost) m_pHost->SetMessageText(QString());
 }
 
 void CVeldView::DrawPlot(QPainter& painter) {

@@ -95,6 +95,9 @@ inline constexpr int kStateFamilyShown = 3;
 inline constexpr int kStateNormalizedHead = 7;
 inline constexpr int kStateDerivativeShown = 9;
 
+// The message pane while a plot that may take long is drawn.
+inline constexpr const char* kMsgCancelTypeCurves = "Press ESC to cancel type curve display";
+
 // The balloon of Distance Drawdown.
 inline constexpr const char* kMsgDistanceTimeHint =
     "Choose View>Options>Distance tab to edit the time used in distance-drawdown calculations.";
@@ -112,6 +115,8 @@ public:
   virtual void SetMessageText(const QString& strText) = 0;
   virtual bool GetTracking() const = 0;
   virtual void SetTracking(bool bOn) = 0;
+  // The "PeekAndPump" setting: long drawings pump messages and watch for ESC.
+  virtual bool GetPeekAndPump() const { return false; }
 };
 
 class CVeldView : public QWidget, public IDocObserver, public CCmdTarget {
