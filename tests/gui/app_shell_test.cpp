@@ -220,7 +220,13 @@ private slots:
     QCOMPARE(ui.NewDataSetRequests().size(), std::size_t{1});
     QCOMPARE(app.DocManager().DocumentCount(), 2);
     QCOMPARE(app.MainFrame()->ActiveChild()->windowTitle(), QStringLiteral("Untitled"));
-    QVERIFY(router.Query(ID_VIEW_ERROR_LOG).bEnabled);  // the view's own command
+    // A menu item reaches the view through the chain, and the menu shows its state.
+    QAction* pErrorLog = app.MainFrame()->Action(ID_VIEW_ERROR_LOG);
+    pErrorLog->trigger();
+    QCOMPARE(app.MainFrame()->ActiveView()->GetViewMode(), kViewErrorLog);
+    router.UpdateAction(pErrorLog);
+    QVERIFY(pErrorLog->isEnabled());
+    QVERIFY(pErrorLog->isChecked());
   }
 
   void aModifiedDataSetAsksBeforeItsWindowCloses() {

@@ -19,10 +19,9 @@ QAction* CMainFrame::MakeAction(int nID, const QString& strText, const QString& 
   auto* pAction = new QAction(strText, this);
   pAction->setData(nID);
   if (!strPrompt.isEmpty()) pAction->setStatusTip(strPrompt);
-  if (!key.isEmpty()) {
-    pAction->setShortcut(key);
-    pAction->setShortcutContext(Qt::ApplicationShortcut);
-  }
+  // The frame holds every action, so the keys work wherever the focus is in it
+  // (a toolbar combo, a data-set window) and never over a modal dialog.
+  if (!key.isEmpty()) pAction->setShortcut(key);
   if (!strIcon.isEmpty()) pAction->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(strIcon)));
   connect(pAction, &QAction::triggered, this, [this, nID] {
     if (m_pRouter) m_pRouter->Execute(nID);
@@ -206,8 +205,10 @@ void CMainFrame::CreateMenus() {
   MakeAction(ID_VIEW_SHOW_DERIVATIVE, Tr("Show Derivative"), Tr("Show the derivative"),
              QKeySequence(Tr("Ctrl+D")), "derivative")
       ->setCheckable(true);
-  MakeAction(ID_VIEW_TYPE_CURVES, Tr("Type Curves"), Tr("Show or hide the type curves"), QKeySequence(Tr("Ctrl+T")));
-  MakeAction(ID_VIEW_TRACKING, Tr("Tracking"), Tr("Show the pointer's plot coordinates"), QKeySequence(Tr("Ctrl+K")));
+  MakeAction(ID_VIEW_TYPE_CURVES, Tr("Type Curves"), Tr("Show or hide the type curves"),
+             QKeySequence(Tr("Ctrl+T")));
+  MakeAction(ID_VIEW_TRACKING, Tr("Tracking"), Tr("Show the pointer's plot coordinates"),
+             QKeySequence(Tr("Ctrl+K")));
   MakeAction(ID_VIEW_ESCAPE, Tr("Stop"), {}, QKeySequence(Qt::Key_Escape));
 }
 
