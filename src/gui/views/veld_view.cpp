@@ -90,16 +90,6 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
   if (m_pHost) m_pHost->SetMessageText(QString());
 }
 
-void CVeldView::DrawPlot(QPainter& painter) {
-  // Until the plot drawing exists a plot shows its title: the mode's name.
-  painter.fillRect(rect(), GetBackgroundColor());
-  const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
-  const QString strTitle = pRow ? QString::fromUtf8(pRow->pMenuText) : QString();
-  m_paintedLines = QStringList{strTitle};
-  painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(rect(), Qt::AlignCenter, strTitle);
-}
-
 QColor CVeldView::GetBackgroundColor() const {
   const QColor clr = palette().color(QPalette::Button);
   return clr == QColor(Qt::white) ? QColor(192, 192, 192) : clr;

@@ -10,7 +10,8 @@
 // (mode table, availability, switching, plot state, plot-type combo),
 // veld_view_hints.cpp (update hints and private messages),
 // veld_view_commands.cpp (commands and their update state),
-// veld_view_text.cpp (the text pages until their own drawing exists).
+// veld_view_draw.cpp (a plot mode's drawing), veld_view_text.cpp (the text
+// pages until their own drawing exists).
 
 #include <QColor>
 #include <QPoint>
@@ -254,7 +255,7 @@ private:
   // Matching moves the curves over the saved background unless the solution
   // needs its whole plot redrawn.
   void PrepareMatchingRedraw();
-  // Painting (veld_view.cpp, veld_view_text.cpp).
+  // Painting (veld_view_draw.cpp, veld_view_text.cpp).
   void DrawPlot(QPainter& painter);
   QStringList TextPageLines() const;
   void DrawTextLines(QPainter& painter, const QStringList& lines);
