@@ -6,6 +6,7 @@
 
 #include "gui/views/veld_view.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QtTest>
 #include <functional>
@@ -382,7 +383,9 @@ void CVeldViewTest::checkErrorsPaneShowsErrorLog() {
   QCOMPARE(v.view.GetViewMode(), kViewErrorLog);
   QCOMPARE(doc.m_nPlotType, kViewErrorLog);
   QVERIFY(!doc.m_errorList.empty());
-  v.view.grab();
+  // Kept as an artefact to look at.
+  QDir().mkpath(QStringLiteral(VELD_TEST_OUTPUT_DIR));
+  QVERIFY(v.view.grab().save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/view_error_log.png")));
   const QStringList& lines = v.view.GetPaintedLines();
   QCOMPARE(lines.value(0), QString("The Error Log identifies errors detected in your data set."));
   QVERIFY(lines.contains("Correct The Following Errors Before Proceeding With Analysis"));

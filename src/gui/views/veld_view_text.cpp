@@ -100,6 +100,12 @@ QStringList CVeldView::TextPageLines() const {
 }
 
 void CVeldView::DrawTextLines(QPainter& painter, const QStringList& lines) {
+  // The text pages are written in the data set's report font.
+  const FontRecord& rec = m_doc.m_fontReport;
+  QFont font(Utf8(rec.strFaceName));
+  if (rec.nPointSize > 0) font.setPointSize(rec.nPointSize);
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(rec.nWeight, 100, 900)));
+  painter.setFont(font);
   painter.setPen(palette().color(QPalette::Text));
   const QFontMetrics metrics(painter.font());
   const int nLineHeight = metrics.lineSpacing();
