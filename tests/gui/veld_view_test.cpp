@@ -659,6 +659,11 @@ void CVeldViewTest::valueComboSnapsToTabulatedFamily() {
   v.view.OnValueComboSelected(5.5);
   QCOMPARE(doc.m_paramValues[3], 0.55);
   QCOMPARE(v.view.GetRecomputeCurves(), 1);
+
+  // A parameter without a display factor cannot turn a shown value into its own.
+  doc.m_paramFactors[3] = 0.0;
+  v.view.OnValueComboSelected(2.0);
+  QCOMPARE(doc.m_paramValues[3], 0.55);
 }
 
 void CVeldViewTest::wheelScrollsTextPagesByLines() {
