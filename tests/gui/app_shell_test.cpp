@@ -86,6 +86,35 @@ private slots:
     QVERIFY(app.Splash() == nullptr);
   }
 
+  void theSplashGoesAtIdleAfterItsTime() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    QTest::qWait(kSplashMs / 2);
+    QVERIFY(app.Splash() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(app.Splash() == nullptr, kSplashMs);
+  }
+
+  void withKeepCwdTheFolderOfLastExitIsCurrentAtStart() {
+    const QString strBefore = QDir::currentPath();
+    QTemporaryDir dir;
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    profile.WriteProfileInt("StartupSettings", "KeepCWD", 1);
+    profile.WriteProfileString("StartupSettings", "StartupDirectory", dir.path().toStdString());
+    {
+      CVeldApp app(ui, profile);
+      QVERIFY(app.InitInstance(QString()));
+      QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+      QDir::setCurrent(m_dir.path());
+      app.ExitInstance();
+    }
+    QDir::setCurrent(strBefore);
+    QCOMPARE(QString::fromStdString(profile.GetProfileString("StartupSettings", "StartupDirectory", "")),
+             QDir(m_dir.path()).canonicalPath());
+  }
+
   void aMissingOrCorruptDataSetShowsTheReadersMessageAndNoWindow_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
