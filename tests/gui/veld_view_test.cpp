@@ -172,6 +172,14 @@ void CVeldViewTest::activationHandsStateToDocument() {
   QCOMPARE(doc.m_nPlotType, kViewComposite);
   QCOMPARE(doc.m_viewOptions[kStateFamilyShown], 1);
   QCOMPARE(v.host.m_strSelected, QString("composite"));
+
+  // A refresh of every view leaves the toolbar to the active one, even when
+  // another view hears of it later.
+  second.OnActivateView(false);
+  v.view.OnActivateView(true);
+  QCOMPARE(v.host.m_strSelected, QString("Agarwal"));
+  doc.UpdateAllViews(kHintRefresh);
+  QCOMPARE(v.host.m_strSelected, QString("Agarwal"));
 }
 
 void CVeldViewTest::availability_data() {
@@ -266,6 +274,7 @@ void CVeldViewTest::availability() {
 void CVeldViewTest::noModeWhileMatchingWithTheMouse() {
   ViewFixture v;
   v.BuildPumpingTest();
+  v.view.OnActivateView(true);
   v.view.BeginVisualMatch();
   QVERIFY(v.Offered().isEmpty());
   QVERIFY(!UpdateOf(v.view, ID_VIEW_ERROR_LOG).bEnabled);

@@ -39,6 +39,7 @@ void CVeldView::OnActivateView(bool bActivate) {
   // Several views of one document hand it their own state as they take turns;
   // the document's copy is what the file stores and what hint 2 hands back.
   StoreViewStateInDocument();
+  m_bActive = bActivate ? 1 : 0;
   if (bActivate) {
     FillViewCombo();
     m_doc.UpdateParameterToolbar();

@@ -296,6 +296,7 @@ private:
   int m_bSlopeTool = 0;
   std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   int m_bAbort = 0;
+  int m_bActive = 0;  // the view of the active window, whose toolbar it fills
   QStringList m_paintedLines;
 };
 

@@ -94,8 +94,12 @@ void CVeldView::OnResetMatchState() {
   m_bOverlayDrawn = 0;
   m_bFamilySet = 0;
   m_doc.m_bVisualMatching = 0;
-  FillViewCombo();
-  m_doc.UpdateParameterToolbar();
+  // The toolbar belongs to the active window: another view of the data set that
+  // an update resets must not put its own modes there.
+  if (m_bActive) {
+    FillViewCombo();
+    m_doc.UpdateParameterToolbar();
+  }
 }
 
 namespace {
