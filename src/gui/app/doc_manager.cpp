@@ -140,7 +140,9 @@ CVeldMDIChildWnd* CDocManager::CreateFrame(CVeldDoc& doc) {
   if (!m_pMdiArea) return nullptr;
   auto* pFrame = new CVeldMDIChildWnd(doc, *this);
   m_pMdiArea->addSubWindow(pFrame);
-  const QSize area = m_pMdiArea->viewport()->size();
+  // Before the main window first shows, its area is not laid out yet: the window's
+  // own size is the better measure then.
+  const QSize area = m_pMdiArea->isVisible() ? m_pMdiArea->viewport()->size() : m_pMdiArea->window()->size();
   pFrame->resize(std::max(area.width() * 3 / 4, 480), std::max(area.height() * 3 / 4, 360));
   pFrame->show();
   m_pMdiArea->setActiveSubWindow(pFrame);
