@@ -19,6 +19,7 @@
 #include <numbers>
 #include <vector>
 
+#include "gui/views/veld_view.h"
 #include "gui/views/xy_plot.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -495,6 +496,26 @@ private slots:
     for (int i = 0; w.GetCurvePoint(i, x, y); ++i) after.push_back(y);
     QCOMPARE(after, before);
     QVERIFY(plot.GetPlotRect().width() > 2000);  // laid out in printer dots
+  }
+
+  // The data-set view paints its plot mode through the plot drawing: the first paint
+  // computes the curves, later ones replay them.
+  void viewPaintsThePlotOfItsMode() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    doc.m_nPlotType = 1;
+    doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;
+    CVeldView view(doc);
+    view.resize(900, 760);
+    view.OnInitialUpdate();
+    QCOMPARE(view.GetRecomputeCurves(), 1);
+    const QImage img = view.grab().toImage();
+    Save(img, "view_displacement_time.png");
+    QCOMPARE(view.GetRecomputeCurves(), 0);
+    QVERIFY(doc.m_observationWells.front()->GetCurvePointCount(1) > 50);
+    const QRect rc = view.GetPlot().GetPlotRect();
+    QVERIFY(rc.width() > 100 && rc.width() == rc.height());
+    QVERIFY(DarkPixels(img, rc.adjusted(3, 3, -3, -3)) > 200);
   }
 
   void normalQuantileMatchesTheNormalDistribution_data() {
