@@ -498,8 +498,8 @@ private slots:
     QVERIFY(plot.GetPlotRect().width() > 2000);  // laid out in printer dots
   }
 
-  // The data-set view paints its plot mode through the plot drawing: the first paint
-  // computes the curves, later ones replay them.
+  // The data-set view computes its curves after an update, outside any paint, and
+  // paints its plot mode through the plot drawing, which then only replays them.
   void viewPaintsThePlotOfItsMode() {
     TestDoc td(DataSet::Pumping);
     CVeldDoc& doc = td.doc;
@@ -509,10 +509,12 @@ private slots:
     view.resize(900, 760);
     view.OnInitialUpdate();
     QCOMPARE(view.GetRecomputeCurves(), 1);
-    const QImage img = view.grab().toImage();
-    Save(img, "view_displacement_time.png");
+    QCOMPARE(doc.m_observationWells.front()->GetCurvePointCount(1), 0);
+    QCoreApplication::processEvents();  // no paint: the view is not shown
     QCOMPARE(view.GetRecomputeCurves(), 0);
     QVERIFY(doc.m_observationWells.front()->GetCurvePointCount(1) > 50);
+    const QImage img = view.grab().toImage();
+    Save(img, "view_displacement_time.png");
     const QRect rc = view.GetPlot().GetPlotRect();
     QVERIFY(rc.width() > 100 && rc.width() == rc.height());
     QVERIFY(DarkPixels(img, rc.adjusted(3, 3, -3, -3)) > 200);

@@ -30,6 +30,7 @@ class QPainter;
 namespace veld {
 
 class CVeldDoc;
+struct CPlotViewState;
 
 // ---- View modes -------------------------------------------------------------
 // The same numbers serve the document's current plot type, printing, batch
@@ -257,6 +258,11 @@ private:
   void PrepareMatchingRedraw();
   // Painting (veld_view_draw.cpp, veld_view_text.cpp).
   void DrawPlot(QPainter& painter);
+  // Computes the solution curves of a plot mode into the wells' caches when a
+  // recomputation is due, so that the paint only replays them (veld_view_draw.cpp).
+  void RefreshPlotCurves();
+  // What of the view's state the plot drawing reads.
+  CPlotViewState MakePlotViewState() const;
   QStringList TextPageLines() const;
   void DrawTextLines(QPainter& painter, const QStringList& lines);
   // The document's flags of an axis command for the current plot type.

@@ -31,6 +31,10 @@ bool ShowsSolutionCurves(int nMode) {
 
 void CVeldView::Invalidate(bool bErase) {
   if (bErase && IsPlotMode(m_nViewMode)) m_bFillPlot = 1;
+  // The curves are computed once the handler asking for the redraw has set its
+  // flags, and before the paint that shows them.
+  QMetaObject::invokeMethod(
+      this, [this] { RefreshPlotCurves(); }, Qt::QueuedConnection);
   update();
 }
 
