@@ -25,6 +25,7 @@
 #include <string>
 
 #include "platform/program_version.h"
+#include "platform/ui_services.h"
 
 namespace veld {
 
@@ -39,6 +40,19 @@ inline constexpr const char* kDataSetExtension = ".vdr";
 inline constexpr const char* kDataSetDefaultExt = "vdr";
 inline constexpr const char* kDataSetFileName = "*.vdr";
 inline constexpr const char* kDataSetFileFilter = "VELDORAN-Windows (*.vdr)|*.vdr|All files (*.*)|*.*||";
+
+// The file dialog of the data-set commands (File>Open, Save As, importing a well): one
+// filter, name and set of flags for all of them.
+inline FileDialogRequest DataSetFileDialogRequest(bool bOpen) {
+  FileDialogRequest rq;
+  rq.bOpen = bOpen;
+  rq.strDefaultExt = kDataSetDefaultExt;
+  rq.strFileName = kDataSetFileName;
+  rq.strFilter = kDataSetFileFilter;
+  rq.bHideReadOnly = true;
+  rq.bPromptOverwrite = true;
+  return rq;
+}
 // A path at least this long does not fit the name field of the file dialogs.
 inline constexpr std::size_t kFileDialogNameBuffer = 260;
 

@@ -83,13 +83,7 @@ void CVeldDoc::SetPathName(const std::filesystem::path& path) {
 // ---- Save As and Save Copy As -----------------------------------------------------------------
 
 int CVeldDoc::OnFileSaveAs() {
-  FileDialogRequest rq;
-  rq.bOpen = false;
-  rq.strDefaultExt = kDataSetDefaultExt;
-  rq.strFileName = kDataSetFileName;
-  rq.strFilter = kDataSetFileFilter;
-  rq.bHideReadOnly = true;
-  rq.bPromptOverwrite = true;
+  FileDialogRequest rq = DataSetFileDialogRequest(false);
   const std::string strPath = m_pathName.string();
   if (!strPath.empty() && strPath.size() < kFileDialogNameBuffer) rq.strFileName = strPath;
   if (!m_ui.RunFileDialog(rq) || rq.strFileName.empty()) return 0;

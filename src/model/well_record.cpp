@@ -309,13 +309,7 @@ int CWell::ImportFromDataSet() {
   } catch (const std::bad_alloc&) {
     return 0;
   }
-  FileDialogRequest rq;
-  rq.bOpen = true;
-  rq.strDefaultExt = kDataSetDefaultExt;
-  rq.strFileName = kDataSetFileName;
-  rq.strFilter = kDataSetFileFilter;
-  rq.bHideReadOnly = true;
-  rq.bPromptOverwrite = true;
+  FileDialogRequest rq = DataSetFileDialogRequest(true);
   if (m_pUi->RunFileDialog(rq) && pSource->OnOpenDocument(rq.strFileName)) ImportFromDocument(*pSource);
   return 1;
 }

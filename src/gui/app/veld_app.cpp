@@ -270,13 +270,7 @@ void CVeldApp::OnUpdateCommand(CCmdUI& cmdUI) {
 }
 
 void CVeldApp::OnFileOpen() {
-  FileDialogRequest rq;
-  rq.bOpen = true;
-  rq.strDefaultExt = kDataSetDefaultExt;
-  rq.strFileName = kDataSetFileName;
-  rq.strFilter = kDataSetFileFilter;
-  rq.bHideReadOnly = true;
-  rq.bPromptOverwrite = true;
+  FileDialogRequest rq = DataSetFileDialogRequest(true);
   if (m_ui.RunFileDialog(rq) && !rq.strFileName.empty())
     OpenDocumentFile(QString::fromStdString(rq.strFileName));
 }
