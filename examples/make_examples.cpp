@@ -161,6 +161,8 @@ public:
   void Save(const fs::path& path) {
     ColourObservationWells();
     m_doc.CheckErrors();
+    // An example opens on its data, not on the Error Log that a new data set starts with.
+    m_doc.m_nPlotType = 1;
     if (!m_doc.OnSaveDocument(path)) {
       std::string strWhy;
       for (const MessageRequest& rq : m_ui.Messages()) strWhy += " " + rq.strText;
