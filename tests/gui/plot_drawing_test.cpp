@@ -19,6 +19,7 @@
 #include <numbers>
 #include <vector>
 
+#include "gui/app/command_ids.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/xy_plot.h"
 #include "model/veld_doc.h"
@@ -193,6 +194,41 @@ int DarkPixels(const QImage& img, const QRect& rc) {
       if (qGray(img.pixel(x, y)) < 160) ++n;
   return n;
 }
+
+// The main window as a view computing its curves sees it: the pump between curve points
+// counts its calls and, at call nEscAt, presses ESC (the accelerator's command) or
+// reports that the application is quitting.
+class CPumpHost : public IVeldViewHost {
+public:
+  void ClearPlotTypeCombo() override {}
+  void AddPlotTypeComboItem(const QString&) override {}
+  void SelectPlotTypeComboItem(const QString&) override {}
+  void SetMessageText(const QString& strText) override { m_messages << strText; }
+  bool GetTracking() const override { return false; }
+  void SetTracking(bool) override {}
+  bool GetPeekAndPump() const override { return true; }
+  int PeekAndPump() override {
+    if (++m_nCalls != m_nEscAt) return 1;
+    if (m_bQuit) return 0;
+    m_pView->OnCommand(ID_VIEW_ESCAPE);
+    return 1;
+  }
+
+  CVeldView* m_pView = nullptr;
+  int m_nCalls = 0;
+  int m_nEscAt = -1;  // never
+  bool m_bQuit = false;
+  QStringList m_messages;
+};
+
+// Receives what the pump lets through.
+class CKeySink : public QWidget {
+public:
+  QList<int> m_keys;
+
+protected:
+  void keyPressEvent(QKeyEvent* pEvent) override { m_keys << pEvent->key(); }
+};
 
 }  // namespace
 
@@ -518,6 +554,99 @@ private slots:
     const QRect rc = view.GetPlot().GetPlotRect();
     QVERIFY(rc.width() > 100 && rc.width() == rc.height());
     QVERIFY(DarkPixels(img, rc.adjusted(3, 3, -3, -3)) > 200);
+  }
+
+  // ESC pressed while the view refreshes its curves stops the computation at once. The
+  // curve cut short and the curves not reached are left empty, never replayed as they
+  // were (half filled, or from the parameters before); Type curve(s) goes off with the
+  // message saying how to turn it on, and turning it on computes the curves anew.
+  void escStopsTheCurveRefresh_data() {
+    QTest::addColumn<int>("nStopWell");  // the observation well being computed at the stop
+    QTest::addColumn<bool>("bQuit");
+    QTest::newRow("ESC in the first well") << 0 << false;
+    QTest::newRow("ESC in the second well") << 1 << false;
+    QTest::newRow("application quitting") << 0 << true;
+  }
+  void escStopsTheCurveRefresh() {
+    QFETCH(int, nStopWell);
+    QFETCH(bool, bQuit);
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    doc.m_nPlotType = 1;
+    doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;
+    CVeldView view(doc);
+    CPumpHost host;
+    host.m_pView = &view;
+    view.SetHost(&host);
+    view.resize(900, 760);
+    view.OnInitialUpdate();
+    QCoreApplication::processEvents();  // the whole curves of the first parameters
+    CWell& w0 = *doc.m_observationWells[0];
+    CWell& w1 = *doc.m_observationWells[1];
+    const int nFull = w0.GetCurvePointCount(1);
+    QVERIFY(nFull > 50);
+    QCOMPARE(w1.GetCurvePointCount(1), nFull);
+    QCOMPARE(host.m_nCalls, 2 * (nFull - 1));  // between the points of each well
+    QCOMPARE(host.m_messages.first(), QString::fromUtf8(kMsgCancelTypeCurves));
+    QCOMPARE(host.m_messages.last(), QString());
+
+    // New parameters; the stop comes ten points into well nStopWell.
+    doc.m_paramValues[1] = 3.0 * kT;
+    host.m_nCalls = 0;
+    host.m_nEscAt = nStopWell * (nFull - 1) + 10;
+    host.m_bQuit = bQuit;
+    host.m_messages.clear();
+    const size_t nBoxes = td.ui.Messages().size();
+    view.OnViewRefresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(host.m_nCalls, host.m_nEscAt);  // no point computed after the stop
+    QCOMPARE(w0.GetCurvePointCount(1), nStopWell > 0 ? nFull : 0);
+    QCOMPARE(w1.GetCurvePointCount(1), 0);
+    QCOMPARE(view.GetAbort(), 0);
+    QCOMPARE(view.GetRecomputeCurves(), 0);
+    QCOMPARE(host.m_messages.first(), QString::fromUtf8(kMsgCancelTypeCurves));
+    QCOMPARE(host.m_messages.last(), QString());
+    // A paint replays what is left without computing again.
+    const QImage img = view.grab().toImage();
+    QVERIFY(!img.isNull());
+    QCOMPARE(w1.GetCurvePointCount(1), 0);
+    if (bQuit) {
+      QCOMPARE(td.ui.Messages().size(), nBoxes);
+      QCOMPARE(view.GetViewState(kStateTypeCurvesShown), 1);
+      return;
+    }
+    QCOMPARE(td.ui.Messages().size(), nBoxes + 1);
+    const MessageRequest& box = td.ui.Messages().back();
+    QCOMPARE(QString::fromStdString(box.strText), QString::fromUtf8(kMsgTypeCurvesDisabled));
+    QCOMPARE(QString::fromStdString(box.GetCaption()), QString::fromUtf8(kAppTitle));
+    QVERIFY(box.nButtons == MsgButtons::Ok);
+    QCOMPARE(view.GetViewState(kStateTypeCurvesShown), 0);
+    QCOMPARE(doc.m_viewOptions[kStateTypeCurvesShown], 0);
+
+    // Ctrl-T brings the curves back, computed for the new parameters.
+    double x = 0, y = 0, yOld = 0;
+    host.m_nEscAt = -1;
+    view.OnCommand(ID_VIEW_TYPE_CURVES);
+    QCoreApplication::processEvents();
+    QCOMPARE(view.GetViewState(kStateTypeCurvesShown), 1);
+    QCOMPARE(w0.GetCurvePointCount(1), nFull);
+    QCOMPARE(w1.GetCurvePointCount(1), nFull);
+    QVERIFY(w1.SelectCurveArrays(1) && w1.GetCurvePoint(nFull - 1, x, y));
+    const double tLast = std::pow(10.0, x);
+    yOld = std::log10(Theis(150.0, tLast, kQ));
+    QVERIFY(std::fabs(y - yOld) > 0.1);  // not the curve of the first transmissivity
+  }
+
+  // The pump lets ESC through to its accelerator and drops every other keystroke.
+  void pumpPassesOnlyEsc() {
+    CKeySink sink;
+    for (int nKey : {int(Qt::Key_A), int(Qt::Key_Escape), int(Qt::Key_Return)})
+      QCoreApplication::postEvent(&sink, new QKeyEvent(QEvent::KeyPress, nKey, Qt::NoModifier));
+    QCOMPARE(PumpMessagesCheckEsc(true), 1);
+    QCOMPARE(sink.m_keys, QList<int>{Qt::Key_Escape});
+    QCoreApplication::postEvent(&sink, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+    QCoreApplication::processEvents();  // outside the pump keys arrive again
+    QCOMPARE(sink.m_keys, (QList<int>{Qt::Key_Escape, Qt::Key_A}));
   }
 
   void normalQuantileMatchesTheNormalDistribution_data() {

@@ -20,6 +20,7 @@
 #include <QPen>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -39,6 +40,12 @@ class CXYPlot;
 inline constexpr int kPlotShowTheis = 4;      // "Theis type curve(s)"
 inline constexpr int kPlotShowValidTime = 5;  // "Valid time for Cooper-Jacob approximation"
 inline constexpr int kPlotShowHeadRange = 6;  // "Recommended head range"
+
+// What the pump between curve points answers: go on, stop because the user pressed ESC,
+// or stop because the application is quitting.
+inline constexpr int kCurvesGoOn = 0;
+inline constexpr int kCurvesAbort = 1;
+inline constexpr int kCurvesQuit = 2;
 
 // What of the view's state a drawing reads. The view fills it before every drawing
 // (and before every refresh); printing and export fill it from the same view.
@@ -63,6 +70,10 @@ struct CPlotViewState {
   // The anchor of the flow-regime slope line in axis values; NaN: the centre of the axes.
   double dSlopeX0 = std::numeric_limits<double>::quiet_NaN();
   double dSlopeY0 = std::numeric_limits<double>::quiet_NaN();
+  // Called after every curve point while the caches are refilled, so that a long
+  // computation can be stopped (the view pumps messages there and watches for ESC).
+  // Empty: nothing interrupts the computation.
+  std::function<int()> fnPump;
 };
 
 // Standard normal quantile of the plotting position i/(n + 1) (rational approximation
@@ -79,7 +90,11 @@ public:
   void Layout(QPainter& dc, const QRect& rcTarget, const CPlotViewState& st);
   // Evaluates the solution curves of the state's plot type into the wells' caches, for
   // the axes the last Layout configured. Returns the number of curve points computed.
+  // When the pump stops it, the cache being filled and every cache the refresh had not
+  // reached yet are emptied: only complete curves are left to replay.
   int RefreshCurves(const CPlotViewState& st);
+  // What ended the last refresh: kCurvesGoOn (it ran to the end), kCurvesAbort or kCurvesQuit.
+  int GetRefreshStop() const { return m_nRefreshStop; }
   // Draws the whole plot. With st.bRecomputeCurves set (and not printing) the caches are
   // refreshed first and the flag is cleared; st.bFillPlot is cleared after the fill.
   void DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState& st);
@@ -137,6 +152,7 @@ private:
   int m_nCharWidth = 8;
   int m_nLineHeight = 16;
   int m_bMetafile = 0;
+  int m_nRefreshStop = kCurvesGoOn;
 };
 
 }  // namespace veld

@@ -95,6 +95,7 @@ std::vector<double> FamilyList(const CVeldDoc& d) {
 int CPlotDrawing::RefreshCurves(const CPlotViewState& st) {
   CurvePass pass;
   pass.bCompute = true;
+  m_nRefreshStop = kCurvesGoOn;
   const int t = st.nPlotType;
   const int nSavedPlotType = m_doc.m_nPlotType;
   m_doc.m_nPlotType = t;  // the evaluation reads the plot type (residual and distance modes)
@@ -228,6 +229,8 @@ void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int 
 
     if (pass.bCompute) {
       well.ClearCurve();
+      // Once stopped, the caches not reached stay empty rather than keep older curves.
+      if (m_nRefreshStop != kCurvesGoOn) continue;
       int k = pSource ? pSource->FindRatePeriod(dDivisor * (bXLog ? std::pow(10.0, xMin) : xMin)) : 0;
       double f = 0.0;  // refinement off until a rate change
       double x = xMin;
@@ -266,6 +269,12 @@ void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int 
         if (x >= xMax) break;
         x += f > 0 ? std::min(p * f, dStep) : dStep;
         if (f > 0) f *= 2;
+        if (st.fnPump && (m_nRefreshStop = st.fnPump()) != kCurvesGoOn) {
+          // A curve cut short is not replayed as if it were whole.
+          pass.nPoints -= well.GetCurvePointCount();
+          well.ClearCurve();
+          break;
+        }
       }
     }
 

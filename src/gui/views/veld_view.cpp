@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -72,6 +73,12 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
     }
     return;
   }
+  if (m_doc.m_bDrawingCurves) {
+    // A paint that arrived through the pump of a curve computation: the caches are
+    // half filled; the plot is painted once they are complete.
+    QTimer::singleShot(50, this, [this] { update(); });
+    return;
+  }
   if (m_doc.m_bDrawingInProgress) {
     // A paint that arrived through a message pump while a drawing runs: the
     // nested drawing cannot rely on anything the outer one prepared.
@@ -80,15 +87,17 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
     m_bRecomputeCurves = 1;
     m_bXorRedraw = 0;
   }
-  // Curves of these plots can take long; the user learns how to stop them.
-  const bool bCancelHint = m_pHost && m_pHost->GetPeekAndPump() &&
-                           (m_nViewMode <= kViewDerivativeTime || m_nViewMode == kViewAgarwal ||
-                            m_nViewMode == kViewDistanceDrawdown);
-  if (bCancelHint) m_pHost->SetMessageText(QString::fromUtf8(kMsgCancelTypeCurves));
+  if (ShowsCancelHint()) m_pHost->SetMessageText(QString::fromUtf8(kMsgCancelTypeCurves));
   m_doc.m_bDrawingInProgress = 1;
   DrawPlot(painter);
   m_doc.m_bDrawingInProgress = 0;
   if (m_pHost) m_pHost->SetMessageText(QString());
+}
+
+bool CVeldView::ShowsCancelHint() const {
+  return m_pHost && m_pHost->GetPeekAndPump() &&
+         (m_nViewMode <= kViewDerivativeTime || m_nViewMode == kViewAgarwal ||
+          m_nViewMode == kViewDistanceDrawdown);
 }
 
 QColor CVeldView::GetBackgroundColor() const {

@@ -100,6 +100,16 @@ inline constexpr int kStateDerivativeShown = 9;
 // The message pane while a plot that may take long is drawn.
 inline constexpr const char* kMsgCancelTypeCurves = "Press ESC to cancel type curve display";
 
+// ESC stopped the computation of the solution curves.
+inline constexpr const char* kMsgTypeCurvesDisabled =
+    "Type curve display is now disabled.  Press Ctrl-T to toggle type curves on/off.";
+
+// The message pump that long computations run between steps. With bPeekAndPump
+// (the "PeekAndPump" setting) ESC reaches its accelerator and every other pending
+// keystroke or click is dropped; without it no input is handled. Pending timers and
+// posted events run either way. Returns 0 when the application is quitting, else 1.
+int PumpMessagesCheckEsc(bool bPeekAndPump);
+
 // The balloon of Distance Drawdown.
 inline constexpr const char* kMsgDistanceTimeHint =
     "Choose View>Options>Distance tab to edit the time used in distance-drawdown calculations.";
@@ -119,6 +129,8 @@ public:
   virtual void SetTracking(bool bOn) = 0;
   // The "PeekAndPump" setting: long drawings pump messages and watch for ESC.
   virtual bool GetPeekAndPump() const { return false; }
+  // The pump run between curve points; 0 when the application is quitting.
+  virtual int PeekAndPump() { return PumpMessagesCheckEsc(GetPeekAndPump()); }
 };
 
 class CVeldView : public QWidget, public IDocObserver, public CCmdTarget {
@@ -228,6 +240,8 @@ public:
   QPoint m_ptAnchor, m_ptPrevious, m_ptCurrent;  // pointer positions of a drag
   int GetAbort() const { return m_bAbort; }
   void SetAbort(int b) { m_bAbort = b; }
+  // The ESC accelerator: a curve computation under way stops at its next point.
+  void OnEscape() { m_bAbort = 1; }
 
   // What the last paint of a text page or a placeholder plot drew, line by line.
   const QStringList& GetPaintedLines() const { return m_paintedLines; }
@@ -261,6 +275,12 @@ private:
   // Computes the solution curves of a plot mode into the wells' caches when a
   // recomputation is due, so that the paint only replays them (veld_view_draw.cpp).
   void RefreshPlotCurves();
+  // Between curve points: the host's pump, then whether ESC was pressed meanwhile.
+  int PumpDuringCurves();
+  // ESC stopped the curves: Type curve(s) goes off and the user is told how to turn it on.
+  void OnCurvesAborted();
+  // Plots whose curves may take long show how to stop them while they are computed.
+  bool ShowsCancelHint() const;
   // What of the view's state the plot drawing reads.
   CPlotViewState MakePlotViewState() const;
   QStringList TextPageLines() const;

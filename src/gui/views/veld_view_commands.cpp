@@ -18,11 +18,10 @@ namespace {
 // Commands whose sheets, dialogs and printing come with their own windows; the
 // view answers for them so that nobody further down the chain enables them.
 constexpr std::array kCommandsNotYetAvailable{
-    ID_FILE_PAGE_SETUP,       ID_VIEW_ZOOM,           ID_VIEW_OPTIONS,      ID_VIEW_FORMAT,
-    ID_FILE_EXPORT,           ID_EDIT_COPY,           ID_VIEW_ESCAPE,       ID_VIEW_CONTOUR,
-    ID_MATCH_VISUAL,          ID_MATCH_ACTIVE_CURVES, ID_MATCH_CHECK_SLOPE, ID_MATCH_EARLY_DATA,
-    ID_MATCH_LATE_DATA,       ID_FILE_PRINT,          ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW,
-    ID_MATCH_DOWNHILL_SIMPLEX};
+    ID_FILE_PAGE_SETUP,     ID_VIEW_ZOOM,         ID_VIEW_OPTIONS,       ID_VIEW_FORMAT,
+    ID_FILE_EXPORT,         ID_EDIT_COPY,         ID_VIEW_CONTOUR,       ID_MATCH_VISUAL,
+    ID_MATCH_ACTIVE_CURVES, ID_MATCH_CHECK_SLOPE, ID_MATCH_EARLY_DATA,   ID_MATCH_LATE_DATA,
+    ID_FILE_PRINT,          ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_MATCH_DOWNHILL_SIMPLEX};
 
 bool IsNotYetAvailable(int nID) {
   return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
@@ -86,6 +85,9 @@ bool CVeldView::OnCommand(int nID) {
       else
         Invalidate(true);  // the curves must leave the screen too
       return true;
+    case ID_VIEW_ESCAPE:
+      OnEscape();
+      return true;
     case ID_VIEW_TRACKING:
       if (m_pHost) {
         const bool bOn = !m_pHost->GetTracking();
@@ -136,6 +138,7 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.SetCheck(doc.m_bAutoRefresh != 0);
       break;
     case ID_VIEW_TYPE_CURVES:
+    case ID_VIEW_ESCAPE:
       cmdUI.Enable(true);
       break;
     case ID_VIEW_TRACKING:

@@ -8,6 +8,7 @@
 #include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
+#include "platform/ui_services.h"
 
 namespace veld {
 
@@ -40,7 +41,10 @@ CPlotViewState CVeldView::MakePlotViewState() const {
 }
 
 void CVeldView::RefreshPlotCurves() {
-  if (!IsPlotMode(m_nViewMode) || !m_bRecomputeCurves || m_doc.m_bDrawingInProgress) return;
+  // A refresh already under way (this view's or another view's of the data set, whose
+  // pump delivered this one) does the work.
+  if (!IsPlotMode(m_nViewMode) || !m_bRecomputeCurves || m_doc.m_bDrawingInProgress || m_doc.m_bDrawingCurves)
+    return;
   // While an estimation runs, the curves follow only when it asks for them (the
   // drawing then drops the request).
   if (m_doc.m_bEstimating && !m_bForceRecompute) return;
@@ -49,11 +53,33 @@ void CVeldView::RefreshPlotCurves() {
   probe.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
   probe.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   QPainter dc(&probe);
-  const CPlotViewState st = MakePlotViewState();
+  CPlotViewState st = MakePlotViewState();
+  // A drag redraws from the caches and never waits for input.
+  if (m_pHost && !m_bDragging) st.fnPump = [this] { return PumpDuringCurves(); };
   CPlotDrawing drawing(m_doc, m_plot);
   drawing.Layout(dc, PlotTarget(*this), st);
+  const bool bHint = ShowsCancelHint();
+  if (bHint) m_pHost->SetMessageText(QString::fromUtf8(kMsgCancelTypeCurves));
+  m_bAbort = 0;  // an ESC pressed before the computation began stops nothing
   drawing.RefreshCurves(st);
+  m_bAbort = 0;
+  if (bHint) m_pHost->SetMessageText(QString());
+  // A stopped refresh leaves only complete curves in the caches: the paint replays them.
   m_bRecomputeCurves = 0;
+  update();
+  if (drawing.GetRefreshStop() == kCurvesAbort) OnCurvesAborted();
+}
+
+int CVeldView::PumpDuringCurves() {
+  if (!m_pHost->PeekAndPump()) return kCurvesQuit;
+  return m_bAbort ? kCurvesAbort : kCurvesGoOn;
+}
+
+void CVeldView::OnCurvesAborted() {
+  m_viewState[kStateTypeCurvesShown] = 0;
+  m_doc.m_viewOptions[kStateTypeCurvesShown] = 0;
+  Invalidate(true);
+  m_doc.Ui().MessageBox(MessageRequest{kMsgTypeCurvesDisabled, {}, MsgIcon::None, MsgButtons::Ok});
 }
 
 void CVeldView::DrawPlot(QPainter& painter) {

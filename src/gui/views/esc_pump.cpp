@@ -1,0 +1,56 @@
+// The message pump of long computations. Qt cannot look at pending input without
+// handling it, so the pump handles everything pending under a filter that lets ESC
+// reach its accelerator and drops the other keystrokes and clicks: a click on a menu
+// or a window's close box must not start work in the middle of a curve being filled.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "gui/views/veld_view.h"
+
+namespace veld {
+
+namespace {
+
+class CEscOnlyFilter : public QObject {
+public:
+  bool m_bQuit = false;
+
+protected:
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override {
+    switch (pEvent->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        return static_cast<QKeyEvent*>(pEvent)->key() != Qt::Key_Escape;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::Close:
+        return true;
+      case QEvent::Quit:
+        m_bQuit = true;
+        return false;
+      default:
+        return QObject::eventFilter(pObject, pEvent);
+    }
+  }
+};
+
+}  // namespace
+
+int PumpMessagesCheckEsc(bool bPeekAndPump) {
+  QCoreApplication* pApp = QCoreApplication::instance();
+  if (!pApp) return 1;
+  CEscOnlyFilter filter;
+  pApp->installEventFilter(&filter);
+  // Without the setting no input is looked at: ESC waits until the computation ends.
+  QCoreApplication::processEvents(bPeekAndPump ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  pApp->removeEventFilter(&filter);
+  return filter.m_bQuit || QCoreApplication::closingDown() ? 0 : 1;
+}
+
+}  // namespace veld
