@@ -256,6 +256,14 @@ private slots:
     router.UpdateAction(pErrorLog);
     QVERIFY(pErrorLog->isEnabled());
     QVERIFY(pErrorLog->isChecked());
+    // ESC sets the view's abort flag, which a curve computation polls through the pump
+    // of the "PeekAndPump" setting.
+    QAction* pEscape = app.MainFrame()->Action(ID_VIEW_ESCAPE);
+    router.UpdateAction(pEscape);
+    QVERIFY(pEscape->isEnabled());
+    pEscape->trigger();
+    QCOMPARE(app.MainFrame()->ActiveView()->GetAbort(), 1);
+    QVERIFY(app.MainFrame()->GetPeekAndPump());
   }
 
   void aModifiedDataSetAsksBeforeItsWindowCloses() {

@@ -180,6 +180,10 @@ void CMainFrame::SetTracking(bool bOn) {
   if (fnSetTracking) fnSetTracking(bOn);
 }
 
+bool CMainFrame::GetPeekAndPump() const {
+  return fnGetPeekAndPump && fnGetPeekAndPump();
+}
+
 // ---- idle ------------------------------------------------------------------------
 
 bool CMainFrame::ResetToolBarState() {

@@ -57,7 +57,8 @@ public:
   std::function<bool()> fnQueryClose;   // save prompts before the program ends
   std::function<bool()> fnGetTracking;  // the "Tracking" tool setting
   std::function<void(bool)> fnSetTracking;
-  std::function<void()> fnActivity;  // something happened: idle work is due
+  std::function<bool()> fnGetPeekAndPump;  // the "PeekAndPump" tool setting
+  std::function<void()> fnActivity;        // something happened: idle work is due
 
   // ---- combos: the view and the document fill them --------------------------
   void ClearPlotTypeCombo() override;
@@ -70,10 +71,11 @@ public:
   void AddValueComboItem(double dValue);
   double GetValueComboValue() const;
 
-  // IVeldViewHost: the message pane and the tracking setting.
+  // IVeldViewHost: the message pane, the tracking and the "PeekAndPump" settings.
   void SetMessageText(const QString& strText) override;
   bool GetTracking() const override;
   void SetTracking(bool bOn) override;
+  bool GetPeekAndPump() const override;
 
   // The idle check: with no data-set window active the combos are emptied and
   // disabled and the indicators blanked, once; true when it did that work.
