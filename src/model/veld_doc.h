@@ -816,6 +816,7 @@ private:
   // Axis helpers (veld_doc_axes.cpp, veld_doc_titles.cpp).
   void ResetSpecialRanges();
   void ScaleDisplacementAxis(int t);
+  void RoundPlainDisplacementRanges();
   void InitAxisTitles();
   // Undo helpers (veld_doc_undo.cpp): the constructor's one uncaptured
   // snapshot, and the restore of the snapshot at a position.

@@ -216,10 +216,38 @@ void CVeldDoc::ComputeAxisDefaults(int t) {
     m_yAutoLogMin[t] = yg0;
     m_yAutoLogMax[t] = yg1;
   }
+  if (t == 1) RoundPlainDisplacementRanges();
   NiceLinearRange(t, 0);
   if (t != 5) NiceLogRange(t, 0);
   if (t == 12) ComputeRatioRange();
   if (t == 13) ComputeAgarwalRange();
+}
+
+void CVeldDoc::RoundPlainDisplacementRanges() {
+  // The rounding below goes to the normalized or equivalent range while one of them is in
+  // force; the plain y ranges still take their defaults, or switching the transform off
+  // later (with no data to rescale from) would show ranges that were never set.
+  const int D = m_nTransformCode & 0xFF;
+  if (D == 2 || D == 5) {
+    double y0 = m_yAutoLinMin[1], y1 = m_yAutoLinMax[1];
+    RoundLinear(y0, y1, kDblMin);
+    m_yAutoLinMin[1] = y0;
+    m_yAutoLinMax[1] = y1;
+    if (m_yAutoLin[1]) {
+      m_yLinMin[1] = y0;
+      m_yLinMax[1] = y1;
+    }
+  }
+  if (D == 2) {
+    double y0 = m_yAutoLogMin[1], y1 = m_yAutoLogMax[1];
+    RoundLog(y0, y1);
+    m_yAutoLogMin[1] = y0;
+    m_yAutoLogMax[1] = y1;
+    if (m_yAutoLog[1]) {
+      m_yLogMin[1] = y0;
+      m_yLogMax[1] = y1;
+    }
+  }
 }
 
 void CVeldDoc::AutoScaleAxes(int t) {

@@ -136,6 +136,7 @@ private slots:
   void valueComboSnapsToTabulatedFamily();
   void wheelScrollsTextPagesByLines();
   void laterCommandsStayDisabled();
+  void firstPlotStateOfASlugTestShowsNormalizedHead();
 };
 
 void CVeldViewTest::modeTableKeepsMenuOrder() {
@@ -708,6 +709,21 @@ void CVeldViewTest::laterCommandsStayDisabled() {
   // Commands the view does not know are left to the rest of the chain.
   QVERIFY(!UpdateOf(v.view, ID_WINDOW_NEW).bHandled);
   QVERIFY(!v.view.OnCommand(ID_WINDOW_NEW));
+}
+
+// A new slug-test data set shows normalized head from the first plot state on: the
+// view reads the range of the transform the document has just chosen (0 to 1), not the
+// plain displacement range of the transform before.
+void CVeldViewTest::firstPlotStateOfASlugTestShowsNormalizedHead() {
+  ViewFixture v;
+  v.BuildSlugTest();
+  v.f.m_doc.m_yLogAxis[1] = 0;
+  v.f.m_doc.m_nTransformCode = 0;
+  v.view.SetViewState(kStateNormalizedHead, 1);
+  v.view.SetPlotMode(kViewDisplacementTime);
+  QCOMPARE(v.f.m_doc.m_nTransformCode & 0xFF, 2);
+  QCOMPARE(v.view.GetYMin(), 0.0);
+  QCOMPARE(v.view.GetYMax(), 1.0);
 }
 
 QTEST_MAIN(CVeldViewTest)

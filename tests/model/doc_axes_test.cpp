@@ -225,6 +225,23 @@ TEST_F(AxesTest, NormalizedHeadUsesItsOwnRange) {
   EXPECT_EQ(m_doc.m_normLogRange.dMax, 1.0);
 }
 
+// The first scaling of a slug test rounds the normalized range, but the plain y ranges of
+// the Displacement-Time plot get their defaults too: with no data to rescale from, turning
+// the normalized head off must show them, not ranges that were never set (0 to 0).
+TEST_F(AxesTest, PlainDisplacementRangesAreSetWhileNormalizedHeadIsShown) {
+  m_doc.m_nTestType = kTestSlug;
+  m_doc.m_viewOptions[kViewShowNormalizedHead] = 1;
+  m_doc.AutoScaleAxes(1);
+  EXPECT_EQ(m_doc.m_nTransformCode & 0xFF, 2);
+  EXPECT_EQ(m_doc.m_normLinRange.dMin, 0.0);
+  EXPECT_EQ(m_doc.m_normLinRange.dMax, 1.0);
+  m_doc.m_viewOptions[kViewShowNormalizedHead] = 0;
+  m_doc.AutoScaleAxes(1);
+  EXPECT_EQ(m_doc.m_nTransformCode & 0xFF, 0);
+  ExpectLinear(1, 0.0, 2000.0, 0.0, 1.0);
+  ExpectLog(1, 0.01, 10000.0, 0.01, 1.0);
+}
+
 namespace {
 
 // A pumping well that pumps until 100 and then recovers.

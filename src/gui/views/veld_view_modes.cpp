@@ -149,11 +149,12 @@ void CVeldView::UpdatePlotState() {
   const int t = m_nViewMode;
   if (!IsPlotMode(t)) return;
   CVeldDoc& doc = m_doc;
-  const int c = doc.m_nTransformCode & 0xFF;
 
   m_bXLog = doc.m_xLogAxis[t];
   m_bYLog = doc.m_yLogAxis[t];
   m_viewState[kStateNormalizedHead] = doc.SetShowNormalizedHead(m_viewState[kStateNormalizedHead]);
+  // The transform as the document has just decided it: the ranges read below are those it scales.
+  const int c = doc.m_nTransformCode & 0xFF;
   const bool bDerivativeShown = m_viewState[kStateDerivativeShown] != 0;
   if (t == kViewDerivativeTime || ((t == 1 || t == 2 || t == 13) && bDerivativeShown))
     doc.ComputeObservedDerivatives();
