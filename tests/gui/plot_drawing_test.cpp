@@ -3,10 +3,12 @@
 // the view offers renders without a NaN; the Theis curve is checked against W(u) from the
 // standard library's exponential integral; a drawing replays the cached curves without
 // evaluating; rate changes get their curve points; the residual trend needs a weighted
-// point. The Displacement-Time, Derivative-Time and Residual-Time plots are written as
+// point; ESC during the view's curve refresh stops it and leaves only whole curves, and the
+// pump lets ESC through alone. The Displacement-Time, Derivative-Time and Residual-Time plots are written as
 // PNGs under the build folder to look at.
 #include "gui/views/plot_drawing.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
@@ -647,6 +649,36 @@ private slots:
     QCoreApplication::postEvent(&sink, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
     QCoreApplication::processEvents();  // outside the pump keys arrive again
     QCOMPARE(sink.m_keys, (QList<int>{Qt::Key_Escape, Qt::Key_A}));
+  }
+
+  // Keys typed in a window during the pump: ESC fires its accelerator, another key's
+  // accelerator (Ctrl+T) does not, and a plain key is lost.
+  void pumpFiresOnlyTheEscAccelerator() {
+    CKeySink sink;
+    int nEsc = 0, nCtrlT = 0;
+    QAction esc(&sink), ctrlT(&sink);
+    esc.setShortcut(QKeySequence(Qt::Key_Escape));
+    ctrlT.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    sink.addAction(&esc);
+    sink.addAction(&ctrlT);
+    connect(&esc, &QAction::triggered, [&] { ++nEsc; });
+    connect(&ctrlT, &QAction::triggered, [&] { ++nCtrlT; });
+    sink.show();
+    sink.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sink));
+    sink.setFocus();
+    // Posted key presses look for their accelerator first, as typed keys do.
+    auto type = [&](int nKey, Qt::KeyboardModifiers mods) {
+      for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(&sink, new QKeyEvent(t, nKey, mods));
+    };
+    type(Qt::Key_T, Qt::ControlModifier);
+    type(Qt::Key_A, Qt::NoModifier);
+    type(Qt::Key_Escape, Qt::NoModifier);
+    QCOMPARE(PumpMessagesCheckEsc(true), 1);
+    QCOMPARE(nEsc, 1);
+    QCOMPARE(nCtrlT, 0);
+    QVERIFY(sink.m_keys.isEmpty());
   }
 
   void normalQuantileMatchesTheNormalDistribution_data() {

@@ -20,9 +20,13 @@ public:
 protected:
   bool eventFilter(QObject* pObject, QEvent* pEvent) override {
     switch (pEvent->type()) {
+      case QEvent::ShortcutOverride:
+        // Taken here, another key's shortcut (Ctrl+T, a menu key) never fires.
+        if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape) return false;
+        pEvent->accept();
+        return true;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
         return static_cast<QKeyEvent*>(pEvent)->key() != Qt::Key_Escape;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
