@@ -384,7 +384,8 @@ TEST(DataSetFile, HeadersThatStopTheReader) {
 
 TEST(DataSetFile, AFileEndingInsideTheSectionsRaisesTheArchiveError) {
   std::vector<std::uint8_t> bytes = SettingsFile(0x432);
-  bytes.resize(bytes.size() - 3);
+  ASSERT_GT(bytes.size(), 3u);
+  bytes.erase(bytes.end() - 3, bytes.end());
   Loaded l;
   CArchive ar(bytes);
   EXPECT_THROW(l.doc.Serialize(ar), CArchiveException);
