@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds VELDORAN and runs every test: the Release build with the GUI tests
-# (offscreen), then the core again under AddressSanitizer and UBSan, then the
+# (offscreen), then all of it again under AddressSanitizer and UBSan, then the
 # data-set file reader under libFuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,10 +15,10 @@ cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 
-echo "== Core under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== Every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 # -O1 with line tables only: the sanitizers need no more, and it halves the build.
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DVELD_SANITIZE=ON -DVELD_BUILD_GUI=OFF -DVELD_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DVELD_SANITIZE=ON -DVELD_BUILD_BENCH=OFF >/dev/null
 cmake --build "$here/build-asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$jobs"
