@@ -37,6 +37,11 @@ constexpr NamedRow kNamedRows[] = {
 };
 // Rows from this version on are read but never written.
 constexpr int kNamedUnwrittenGate = 0x433;
+// The active flags came with this version, all at once for the parameters known
+// then; later parameters bring their flags with their values.
+constexpr int kNamedActiveGate = 0x237;
+constexpr int kNamedActiveFirst[] = {0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15,
+                                     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31};
 // Slots for T and S, and for T2 and S2 of the two-aquifer solutions (from 0x237).
 constexpr int kSlotT = 0, kSlotS = 1, kSlotT2 = 27, kSlotS2 = 28;
 constexpr int kSlotWellRadius = 7, kSlotCasingRadius = 8;
@@ -215,9 +220,14 @@ void CVeldDoc::SerializeDataSections(CArchive& ar, DataSetContext& ctx) {
 // ---- section 16: named parameters -------------------------------------------------------------
 
 void SerializeNamedParameters(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx) {
-  for (const NamedRow& row : kNamedRows) {
-    if (ar.IsStoring() ? row.nGate >= kNamedUnwrittenGate : !ctx.Has(row.nGate)) continue;
-    SerializeNamedSlot(doc, ar, row.nSlot);
+  auto present = [&](int nGate) { return ar.IsStoring() ? nGate < kNamedUnwrittenGate : ctx.Has(nGate); };
+  for (const NamedRow& row : kNamedRows)
+    if (present(row.nGate)) SerializeNamedSlot(doc, ar, row.nSlot);
+  if (present(kNamedActiveGate)) {
+    for (int j : kNamedActiveFirst) ar.Word(doc.m_namedActive[static_cast<size_t>(j)]);
+    for (const NamedRow& row : kNamedRows)
+      if (row.nGate > kNamedActiveGate && present(row.nGate))
+        ar.Word(doc.m_namedActive[static_cast<size_t>(row.nSlot)]);
   }
   if (ar.IsStoring() || ctx.Has(0x237)) return;
   // Before the two-aquifer solutions had their own T2 and S2 they shared T and S.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -341,6 +342,29 @@ const std::vector<std::pair<int, std::vector<int>>> kNamedGates = {
 bool BoundsOnly(int j) {
   return j == 25 || j == 26 || j == 29 || j == 31 || j == 32;
 }
+// The active flag a fixture stores for named parameter j.
+std::uint16_t FixtureFlag(int j) {
+  return static_cast<std::uint16_t>(j % 2);
+}
+
+// Section 16 of version v: value 100 + j, bounds j and 1000 + j, then from 2.37 the
+// active flags (all parameters known then at once, later ones with their values).
+void NamedSection(RawBytes& b, int v) {
+  auto has = [v](int nGate) { return v >= nGate; };
+  for (const auto& [nGate, slots] : kNamedGates) {
+    if (!has(nGate)) continue;
+    for (int j : slots) {
+      if (!BoundsOnly(j)) b.Dbl(100.0 + j);
+      b.Dbls({1.0 * j, 1000.0 + j});
+    }
+  }
+  if (!has(0x237)) return;
+  for (int j = 0; j <= 31; ++j)
+    if (j != 8 && j != 30) b.Word(FixtureFlag(j));
+  for (const auto& [nGate, slots] : kNamedGates)
+    if (nGate > 0x237 && has(nGate))
+      for (int j : slots) b.Word(FixtureFlag(j));
+}
 
 // Header and settings of version v for a data set of the given test type and
 // solution: the settings sections are not under test here, so their own writer lays
@@ -370,14 +394,7 @@ std::vector<std::uint8_t> OldFile(const OldSet& s) {
   auto has = [v](int nGate) { return v >= nGate; };
   RawBytes b;
   b.Append(HeaderAndSettings(s));
-  // 16: value 100 + j, bounds j and 1000 + j.
-  for (const auto& [nGate, slots] : kNamedGates) {
-    if (!has(nGate)) continue;
-    for (int j : slots) {
-      if (!BoundsOnly(j)) b.Dbl(100.0 + j);
-      b.Dbls({1.0 * j, 1000.0 + j});
-    }
-  }
+  NamedSection(b, v);  // 16
   // 17
   s.wells(b);
   // 18
@@ -592,6 +609,51 @@ TEST(OlderDataSets, Version_2_37_KeepsItsOwnTAndSOfTheSecondAquifer) {
   EXPECT_EQ(l.doc.GetNamedValue(27), 127.0);
   EXPECT_EQ(l.doc.m_namedMin[28], 28.0);
   EXPECT_EQ(l.doc.m_namedMax[31], 1031.0);
+}
+
+// The active flags follow the values of section 16: none before 2.37, then one WORD
+// per parameter in the order of their gates; a flag the file lacks keeps its default.
+TEST(OlderDataSets, NamedActiveFlagsAreReadByVersion) {
+  const Doc fresh;
+  for (int v : {0x236, 0x237, 0x307, 0x34A, 0x404, 0x433}) {
+    SCOPED_TRACE(v);
+    OldSet s;
+    s.v = v;
+    s.wells = v >= 0x346 ? s.wells : FormB(v, 1, 1);
+    s.nTitles = v >= 0x349 ? 15 : 12;
+    Loaded l;
+    Load(l, s);
+    EXPECT_EQ(l.nLeft, 0u);
+    EXPECT_EQ(l.doc.m_bLoadFailed, 0);
+    std::vector<int> present;
+    if (v >= 0x237) {
+      for (int j = 0; j <= 31; ++j)
+        if (j != 8 && j != 30) present.push_back(j);
+      for (const auto& [nGate, slots] : kNamedGates)
+        if (nGate > 0x237 && v >= nGate) present.insert(present.end(), slots.begin(), slots.end());
+    }
+    for (int j = 0; j < kNamedSlots; ++j) {
+      const bool bStored = std::find(present.begin(), present.end(), j) != present.end();
+      EXPECT_EQ(l.doc.m_namedActive[j], bStored ? FixtureFlag(j) : fresh.doc.m_namedActive[j]) << j;
+    }
+  }
+}
+
+// The writer lays section 16 down exactly as a file of its own version holds it.
+TEST(DataSections, NamedParametersAreWrittenWithTheirActiveFlags) {
+  Doc d;
+  for (int j = 0; j < kNamedSlots; ++j) {
+    if (j == 30) continue;
+    if (!BoundsOnly(j)) d.doc.SetNamedValue(j, 100.0 + j);
+    d.doc.m_namedMin[j] = 1.0 * j;
+    d.doc.m_namedMax[j] = 1000.0 + j;
+    d.doc.m_namedActive[j] = FixtureFlag(j);
+  }
+  CArchive ar;
+  SerializeNamedParameters(d.doc, ar, DataSetContext{});
+  RawBytes expected;
+  NamedSection(expected, kProgramVersion);
+  EXPECT_EQ(ar.GetBuffer(), expected.Bytes());
 }
 
 TEST(OlderDataSets, Version_3_45_SlugTestMovesItsBlockIntoTheTestWell) {
