@@ -130,6 +130,7 @@ private slots:
   void comboSelectionSwitchesMode();
   void matchingMessages();
   void axisCommands();
+  void logAxesOnDischargeTimeNeedTheLogPermission();
   void undoRedoStates();
   void toggles();
   void valueComboIgnoresUnusableSelection();
@@ -548,6 +549,23 @@ void CVeldViewTest::axisCommands() {
   v.view.OnResetMatchState();
   v.view.SetTextMode(kViewReport);
   QVERIFY(!UpdateOf(v.view, ID_VIEW_LINEAR_AXES).bEnabled);
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LOG_AXES).bEnabled);
+}
+
+void CVeldViewTest::logAxesOnDischargeTimeNeedTheLogPermission() {
+  ViewFixture v;
+  v.BuildPumpingTest(kTestConstantHead);
+  v.Choose(0x20001);
+  v.sol->m_bConstantHead = true;
+  CVeldDoc& doc = v.f.m_doc;
+  v.view.SetPlotMode(kViewDischargeTime);
+  doc.m_axisPermissions = {1, 1, 1, 0, 0};
+  QVERIFY(UpdateOf(v.view, ID_VIEW_LOG_AXES).bEnabled);
+  doc.m_axisPermissions = {1, 1, 0, 0, 0};
+  QVERIFY(!UpdateOf(v.view, ID_VIEW_LOG_AXES).bEnabled);
+  // A pumping solution never offers log axes for the discharge.
+  v.sol->m_bConstantHead = false;
+  doc.m_axisPermissions = {1, 1, 1, 0, 0};
   QVERIFY(!UpdateOf(v.view, ID_VIEW_LOG_AXES).bEnabled);
 }
 

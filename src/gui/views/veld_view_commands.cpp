@@ -227,7 +227,8 @@ void CVeldView::OnUpdateAxisCommand(CCmdUI& cmdUI) const {
       break;
     case ID_VIEW_LOG_AXES:
       bEnabled = (IsOneOf(t, {1, 2, 7, 13, 14}) && !bNoLog) ||
-                 (t == 6 && (!doc.m_pSolution || doc.m_pSolution->m_bConstantHead)) || (t >= 8 && t <= 11);
+                 (t == 6 && (!doc.m_pSolution || doc.m_pSolution->m_bConstantHead) && !bNoLog) ||
+                 (t >= 8 && t <= 11);
       bChecked = bXLog && bYLog;
       break;
     default:
