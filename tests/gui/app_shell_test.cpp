@@ -149,6 +149,26 @@ private slots:
     QCOMPARE(app.DocManager().RecentFiles().Files().size(), std::size_t{1});
   }
 
+  // The window that was "Untitled" carries the name the data set was saved under,
+  // in every window of it and in the main window's caption.
+  void saveAsRenamesTheWindowsOfTheDataSet() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    QVERIFY(app.Router().Execute(ID_FILE_NEW));
+    QVERIFY(app.Router().Execute(ID_WINDOW_NEW));
+    CMainFrame& frame = *app.MainFrame();
+    QCOMPARE(frame.ActiveChild()->windowTitle(), QStringLiteral("Untitled:2"));
+    ui.QueueFileDialog(m_dir.filePath(QStringLiteral("renamed.vdr")).toStdString());
+    QVERIFY(app.Router().Execute(ID_FILE_SAVE));  // an untitled data set is saved as
+    QStringList titles;
+    for (QMdiSubWindow* pSub : frame.MdiArea()->subWindowList()) titles << pSub->windowTitle();
+    titles.sort();
+    QCOMPARE(titles, QStringList({QStringLiteral("renamed.vdr:1"), QStringLiteral("renamed.vdr:2")}));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("VELDORAN for Windows - renamed.vdr:2"));
+  }
+
   void closingTheLastWindowEmptiesTheCombosAndBlanksThePanesAtIdle() {
     CRecordingUi ui;
     CMemoryProfile profile;

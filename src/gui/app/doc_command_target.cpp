@@ -52,6 +52,7 @@ bool CDocCommandTarget::OnCommand(int nID) {
       return true;
     case ID_FILE_SAVE_AS:
       m_doc.OnFileSaveAs();
+      m_manager.UpdateFrameTitles(m_doc);
       return true;
     case ID_FILE_SAVE_COPY_AS:
       m_doc.OnFileSaveCopyAs();

@@ -161,12 +161,17 @@ void CDocManager::UpdateFrameTitles(const CVeldDoc& doc) {
 }
 
 bool CDocManager::SaveModified(CVeldDoc& doc) {
-  return doc.SaveModified() != 0;
+  // A Yes may have saved an untitled data set under a name: a refused exit keeps its windows.
+  const bool bOk = doc.SaveModified() != 0;
+  UpdateFrameTitles(doc);
+  return bOk;
 }
 
 bool CDocManager::SaveDocument(CVeldDoc& doc) {
-  if (doc.GetPathName().empty()) return doc.OnFileSaveAs() != 0;
-  return doc.OnSaveDocument(doc.GetPathName()) != 0;
+  const bool bSaved =
+      doc.GetPathName().empty() ? doc.OnFileSaveAs() != 0 : doc.OnSaveDocument(doc.GetPathName()) != 0;
+  UpdateFrameTitles(doc);
+  return bSaved;
 }
 
 void CDocManager::CloseDocument(CVeldDoc& doc) {

@@ -75,6 +75,8 @@ public:
   CVeldDoc* Document(int i) const;
   CDocCommandTarget* TargetOf(const CVeldDoc& doc) const;
   std::vector<CVeldMDIChildWnd*> FramesOf(const CVeldDoc& doc) const;
+  // The windows' titles after the document's name (a save under a new name).
+  void UpdateFrameTitles(const CVeldDoc& doc);
   CRecentFileList& RecentFiles() { return m_recent; }
 
   // Called for every new document target (the application wires its hooks).
@@ -90,7 +92,6 @@ private:
   };
   Entry* Find(const CVeldDoc& doc);
   CVeldDoc& AddDocument(std::unique_ptr<CVeldDoc> pDoc);
-  void UpdateFrameTitles(const CVeldDoc& doc);
 
   UiServices& m_ui;
   Profile& m_profile;

@@ -97,10 +97,17 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* pSub) {
       pView->OnActivateView(true);
     }
   }
-  QString strTitle = QString::fromUtf8(kAppTitle);
-  if (pChild) strTitle += QStringLiteral(" - ") + pChild->windowTitle();
-  setWindowTitle(strTitle);
+  // A save under a new name renames the window while it is active.
+  if (pChild)
+    connect(pChild, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateCaption, Qt::UniqueConnection);
+  UpdateCaption();
   if (fnActivity) fnActivity();
+}
+
+void CMainFrame::UpdateCaption() {
+  QString strTitle = QString::fromUtf8(kAppTitle);
+  if (CVeldMDIChildWnd* pChild = ActiveChild()) strTitle += QStringLiteral(" - ") + pChild->windowTitle();
+  setWindowTitle(strTitle);
 }
 
 // ---- combos ----------------------------------------------------------------------

@@ -103,6 +103,8 @@ private:
   void CreateMenus();
   void CreateToolBar();
   void OnSubWindowActivated(QMdiSubWindow* pSub);
+  // The caption names the active data-set window.
+  void UpdateCaption();
   void OnPlotTypeComboDropDown();
   void OnPlotTypeComboActivated(int nIndex);
   void OnFamilyComboActivated(int nIndex);
