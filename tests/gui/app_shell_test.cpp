@@ -149,6 +149,30 @@ private slots:
     QCOMPARE(app.DocManager().RecentFiles().Files().size(), std::size_t{1});
   }
 
+  // A key fires its action whether or not a menu showed it lately: the command's
+  // state is asked first, so a mode the data set does not offer stays out of reach.
+  void aKeyOfADisabledCommandDoesNothing() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    const QString strSlug = WriteDataSet(m_dir.path(), QStringLiteral("slug.vdr"), kTestSlug);
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(strSlug));
+    CMainFrame& frame = *app.MainFrame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CVeldView* pView = frame.ActiveView();
+    QVERIFY(pView);
+    const int nMode = pView->GetViewMode();
+    // Composite (Alt+2) and Residual-Time (Alt+3, no solution chosen) are not offered.
+    QTest::keyClick(&frame, Qt::Key_2, Qt::AltModifier);
+    QTest::keyClick(&frame, Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(pView->GetViewMode(), nMode);
+    QVERIFY(!frame.ActiveChild()->GetDocument().IsModified());
+    // An offered one still switches.
+    QTest::keyClick(&frame, Qt::Key_1, Qt::AltModifier);
+    QCOMPARE(pView->GetViewMode(), kViewDisplacementTime);
+  }
+
   // The window that was "Untitled" carries the name the data set was saved under,
   // in every window of it and in the main window's caption.
   void saveAsRenamesTheWindowsOfTheDataSet() {

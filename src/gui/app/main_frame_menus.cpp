@@ -23,8 +23,11 @@ QAction* CMainFrame::MakeAction(int nID, const QString& strText, const QString& 
   // (a toolbar combo, a data-set window) and never over a modal dialog.
   if (!key.isEmpty()) pAction->setShortcut(key);
   if (!strIcon.isEmpty()) pAction->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(strIcon)));
-  connect(pAction, &QAction::triggered, this, [this, nID] {
-    if (m_pRouter) m_pRouter->Execute(nID);
+  connect(pAction, &QAction::triggered, this, [this, nID, pAction] {
+    // A key fires even when no menu has shown the action's state lately: a command
+    // that has become disabled is not carried out.
+    if (m_pRouter && m_pRouter->Query(nID).bEnabled) m_pRouter->Execute(nID);
+    if (m_pRouter) m_pRouter->UpdateAction(pAction);
     if (fnActivity) fnActivity();
   });
   addAction(pAction);  // shortcuts work whether or not a menu shows the action
