@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QMdiArea>
 #include <QProcess>
 #include <QtTest>
 
+#include "gui/app/command_ids.h"
 #include "gui/app/main_frame.h"
 
 class MainWindowTest : public QObject {
@@ -13,6 +15,14 @@ private slots:
     QCOMPARE(frame.windowTitle(), QStringLiteral("VELDORAN for Windows"));
     QVERIFY(frame.MdiArea()->subWindowList().isEmpty());
     QVERIFY(frame.close());
+  }
+
+  // Edit > Undo answers Alt+Backspace beside Ctrl+Z, whatever the desktop's own keys.
+  void undoHasBothItsKeys() {
+    veld::CMainFrame frame;
+    const QList<QKeySequence> keys = frame.Action(veld::ID_EDIT_UNDO)->shortcuts();
+    QVERIFY(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    QVERIFY(keys.contains(QKeySequence(Qt::ALT | Qt::Key_Backspace)));
   }
 
   // Without a display the program says so and how to run it, and ends with code 2

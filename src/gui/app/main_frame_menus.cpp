@@ -88,6 +88,13 @@ void CMainFrame::CreateMenus() {
   QMenu* pEdit = addMenu("&Edit");
   pEdit->addAction(MakeAction(ID_EDIT_UNDO, Tr("&Undo"), Tr("Undo the last parameter change"),
                               QKeySequence::Undo, "undo"));
+  {
+    // Alt+Backspace undoes too, also where the desktop's undo keys lack it.
+    QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
+    const QKeySequence altBackspace(Qt::ALT | Qt::Key_Backspace);
+    if (!undoKeys.contains(altBackspace)) undoKeys << altBackspace;
+    Action(ID_EDIT_UNDO)->setShortcuts(undoKeys);
+  }
   pEdit->addAction(
       MakeAction(ID_EDIT_REDO, Tr("&Redo"), Tr("Redo the change"), QKeySequence(Tr("Ctrl+Y")), "redo"));
   pEdit->addSeparator();
