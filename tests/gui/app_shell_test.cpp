@@ -86,6 +86,19 @@ private slots:
     QVERIFY(app.Splash() == nullptr);
   }
 
+  // A click on the splash itself closes it; the click still reaches a live window.
+  void aClickOnTheSplashClosesIt() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    QVERIFY(app.Splash() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(app.Splash()));
+    QTest::mouseClick(app.Splash(), Qt::LeftButton);
+    QVERIFY(app.Splash() == nullptr);
+    QVERIFY(app.MainFrame()->isVisible());
+  }
+
   void theSplashGoesAtIdleAfterItsTime() {
     CRecordingUi ui;
     CMemoryProfile profile;

@@ -191,7 +191,13 @@ bool CVeldApp::OnIdle(int nCount) {
 }
 
 void CVeldApp::CloseSplash() {
-  delete m_pSplash;
+  // The press that closes the splash may be on its way to the splash itself, which
+  // must outlive that delivery: it goes from the screen now and is deleted after.
+  if (CSplashWnd* pSplash = m_pSplash) {
+    m_pSplash = nullptr;
+    pSplash->hide();
+    pSplash->deleteLater();
+  }
   if (m_pMainFrame) m_pMainFrame->update();
   ShowTipAtStartup();
 }
