@@ -186,6 +186,24 @@ private slots:
     QCOMPARE(pView->GetViewMode(), kViewDisplacementTime);
   }
 
+  // Parameters-changed redraws the curves of a matching view only as the plain notice.
+  void parametersChangedTakesNoArguments() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CVeldView* pView = app.MainFrame()->ActiveView();
+    QVERIFY(pView);
+    app.Env().sendToView(kMsgAutomaticMatchingOn, 0, 0);
+    QCOMPARE(pView->IsAutoMatching(), 1);
+    pView->SetXorRedraw(0);
+    app.Env().sendToView(kMsgParametersChanged, 1, 0);
+    app.Env().sendToView(kMsgParametersChanged, 0, 1);
+    QCOMPARE(pView->GetXorRedraw(), 0);
+    app.Env().sendToView(kMsgParametersChanged, 0, 0);
+    QCOMPARE(pView->GetXorRedraw(), 1);
+  }
+
   // The window that was "Untitled" carries the name the data set was saved under,
   // in every window of it and in the main window's caption.
   void saveAsRenamesTheWindowsOfTheDataSet() {

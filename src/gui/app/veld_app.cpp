@@ -35,7 +35,9 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
       m_pDocManager(std::make_unique<CDocManager>(ui, profile)),
       m_router([this] { return CommandChain(); }),
       m_env{profile, ui, [this](int nCommand, const std::string& strKey) { WinHelp(nCommand, strKey); },
-            [this](unsigned nMsg, std::uintptr_t, std::intptr_t) { return SendToView(nMsg); }} {
+            [this](unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam) {
+              return SendToView(nMsg, wParam, lParam);
+            }} {
   m_idleTimer.setSingleShot(true);
   m_idleTimer.setInterval(0);
   connect(&m_idleTimer, &QTimer::timeout, this, &CVeldApp::OnIdleTimer);
@@ -289,7 +291,7 @@ CVeldDoc* CVeldApp::OpenDocumentFile(const QString& strCommandLine) {
   return pDoc;
 }
 
-std::intptr_t CVeldApp::SendToView(unsigned nMsg) {
+std::intptr_t CVeldApp::SendToView(unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam) {
   CVeldView* pView = m_pMainFrame ? m_pMainFrame->ActiveView() : nullptr;
   if (!pView) return 0;
   switch (nMsg) {
@@ -303,7 +305,8 @@ std::intptr_t CVeldApp::SendToView(unsigned nMsg) {
       pView->OnToolboxMatchStart();
       return 1;
     case kMsgParametersChanged:
-      pView->OnParametersChanged();
+      // Only the plain notice counts; anything carrying arguments is not this message.
+      if (wParam == 0 && lParam == 0) pView->OnParametersChanged();
       return 1;
     case kMsgRefresh:
       pView->OnRefreshMessage();

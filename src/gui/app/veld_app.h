@@ -116,7 +116,7 @@ private:
   void ShowTipAtStartup();
   void OnIdleTimer();
   bool OpenUrl(const QUrl& url);
-  std::intptr_t SendToView(unsigned nMsg);
+  std::intptr_t SendToView(unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam);
 
   UiServices& m_ui;
   Profile& m_profile;
