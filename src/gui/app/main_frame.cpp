@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -62,6 +63,9 @@ CMainFrame::~CMainFrame() {
   // The data-set windows go while this frame is still whole: the area reports the
   // last deactivation as they close, and the frame's members must still exist then.
   disconnect(m_pMdiArea, nullptr, this, nullptr);
+  // Each window leaves the area before the area itself goes: a closing window asks the
+  // area for its siblings, which a half-destroyed area can no longer answer.
+  for (QMdiSubWindow* pSub : m_pMdiArea->subWindowList()) delete pSub;
   delete m_pMdiArea;
 }
 
