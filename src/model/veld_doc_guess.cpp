@@ -104,6 +104,16 @@ void SetGuess(CVeldDoc& doc, int nSlot, double v) {
   doc.m_namedMax[j] = std::max(kBoundLow * v, kBoundHigh * v);
 }
 
+// The slug-test guesses read the first observation well. Without one of at least two
+// points T falls back to 1 and the user hears why no guess was made.
+const CWell* SlugTestWell(CVeldDoc& doc) {
+  const CWell* pObs = doc.m_observationWells.empty() ? nullptr : doc.m_observationWells.front();
+  if (pObs && pObs->GetPointCount() >= 2) return pObs;
+  doc.SetNamedValue(kSlotTransmissivity, 1.0);
+  doc.Ui().MessageBox(MessageRequest{kMsgInsufficient, {}, MsgIcon::None, MsgButtons::Ok});
+  return nullptr;
+}
+
 }  // namespace
 
 // ---- Pumping tests ----------------------------------------------------------------------
@@ -215,12 +225,8 @@ int CVeldDoc::ComputeInitialGuessesRateNormalized() {
 // ---- Slug tests -------------------------------------------------------------------------
 
 int CVeldDoc::ComputeInitialGuessesStraightLine() {
-  const CWell* pObs = m_observationWells.empty() ? nullptr : m_observationWells.front();
-  if (!pObs || pObs->GetPointCount() < 2) {
-    SetNamedValue(kSlotTransmissivity, 1.0);
-    m_ui.MessageBox(MessageRequest{kMsgInsufficient, {}, MsgIcon::None, MsgButtons::Ok});
-    return -2;
-  }
+  const CWell* pObs = SlugTestWell(*this);
+  if (!pObs) return -2;
   const CWell& obs = *pObs;
   const double H0 = obs.m_dInitialDisplacement;
   const double b = m_dThickness;
@@ -250,12 +256,8 @@ int CVeldDoc::ComputeInitialGuessesStraightLine() {
 }
 
 int CVeldDoc::ComputeInitialGuessesSlug() {
-  const CWell* pObs = m_observationWells.empty() ? nullptr : m_observationWells.front();
-  if (!pObs || pObs->GetPointCount() < 2) {
-    SetNamedValue(kSlotTransmissivity, 1.0);
-    m_ui.MessageBox(MessageRequest{kMsgInsufficient, {}, MsgIcon::None, MsgButtons::Ok});
-    return -2;
-  }
+  const CWell* pObs = SlugTestWell(*this);
+  if (!pObs) return -2;
   const CWell& obs = *pObs;
   const double H = obs.GetStaticWaterColumn();
   const double d = std::min(H, obs.GetScreenLength());

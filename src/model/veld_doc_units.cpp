@@ -35,6 +35,20 @@ const char* FindTimeUnit(const std::string& strSetting) {
   return nullptr;
 }
 
+// A conversion factor as it would be with the conductivity in cm and seconds; the
+// data set's own units and factors are put back before returning.
+double FactorInCmSec(CVeldDoc& doc, double CVeldDoc::*pFactor) {
+  const std::string strLength = doc.m_strKLengthUnits, strTime = doc.m_strKTimeUnits;
+  doc.m_strKLengthUnits = "cm";
+  doc.m_strKTimeUnits = "sec";
+  doc.ComputeUnitFactors();
+  const double dFactor = doc.*pFactor;
+  doc.m_strKLengthUnits = strLength;
+  doc.m_strKTimeUnits = strTime;
+  doc.ComputeUnitFactors();
+  return dFactor;
+}
+
 }  // namespace
 
 double RateVolumeFactor(const std::string& strLength, const std::string& strVolume) {
@@ -139,27 +153,11 @@ void CVeldDoc::ComputeUnitFactors() {
 }
 
 double CVeldDoc::ConvertConductivityToCmSec(double dK) {
-  const std::string strLength = m_strKLengthUnits, strTime = m_strKTimeUnits;
-  m_strKLengthUnits = "cm";
-  m_strKTimeUnits = "sec";
-  ComputeUnitFactors();
-  const double dFactor = m_dConductivityFactor;
-  m_strKLengthUnits = strLength;
-  m_strKTimeUnits = strTime;
-  ComputeUnitFactors();
-  return dFactor * dK;
+  return dK * FactorInCmSec(*this, &CVeldDoc::m_dConductivityFactor);
 }
 
 double CVeldDoc::ConvertTransmissivityToSqCmSec(double dT) {
-  const std::string strLength = m_strKLengthUnits, strTime = m_strKTimeUnits;
-  m_strKLengthUnits = "cm";
-  m_strKTimeUnits = "sec";
-  ComputeUnitFactors();
-  const double dFactor = m_dTransmissivityFactor;
-  m_strKLengthUnits = strLength;
-  m_strKTimeUnits = strTime;
-  ComputeUnitFactors();
-  return dFactor * dT;
+  return dT * FactorInCmSec(*this, &CVeldDoc::m_dTransmissivityFactor);
 }
 
 std::string CVeldDoc::ParameterUnitLabel(int nKind) const {
