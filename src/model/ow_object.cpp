@@ -146,11 +146,10 @@ int COWObject::SetObservation(double t, double s, double w, int i) {
   if (i < 1 || i > kMaxSeriesIndex || i > m_nCapacity) return 0;
   // The derivatives and computed values grow with the observations, so that the
   // five series keep one size and a stored record never reads past the computed values.
-  for (Series<double>* p : {&m_times, &m_displacements, &m_weights, &m_derivatives, &m_computed}) {
-    if (p->GetSize() <= i && !p->SetSize(i + 1)) {
-      ReportOutOfMemory();
-      return 0;
-    }
+  Series<double>* all[] = {&m_times, &m_displacements, &m_weights, &m_derivatives, &m_computed};
+  if (!GrowAll(all, i + 1)) {
+    ReportOutOfMemory();
+    return 0;
   }
   m_times[i] = t;
   m_displacements[i] = s;
@@ -163,11 +162,7 @@ int COWObject::SetObservation(double t, double s, double w, int i) {
 
 int COWObject::DeleteObservation(int i) {
   if (i < 1 || i > m_nCount) return 0;
-  for (int k = i; k < m_nCount; ++k) {
-    m_times[k] = m_times[k + 1];
-    m_displacements[k] = m_displacements[k + 1];
-    m_weights[k] = m_weights[k + 1];
-  }
+  for (Series<double>* p : {&m_times, &m_displacements, &m_weights}) p->EraseAt(i, m_nCount);
   --m_nCount;
   m_bModified = 1;
   return 1;

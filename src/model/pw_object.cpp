@@ -113,11 +113,10 @@ int CPWObject::Reserve(int n) {
 
 int CPWObject::SetPeriod(double t, double Q, int i) {
   if (i < 1 || i > kMaxSeriesIndex || i > m_nCapacity) return 0;
-  for (Series<double>* p : {&m_periodTimes, &m_rates}) {
-    if (p->GetSize() <= i && !p->SetSize(i + 1)) {
-      ReportOutOfMemory();
-      return 0;
-    }
+  Series<double>* all[] = {&m_periodTimes, &m_rates};
+  if (!GrowAll(all, i + 1)) {
+    ReportOutOfMemory();
+    return 0;
   }
   m_periodTimes[i] = t;
   m_rates[i] = Q;
@@ -129,10 +128,7 @@ int CPWObject::SetPeriod(double t, double Q, int i) {
 
 int CPWObject::DeletePeriod(int i) {
   if (i < 1 || i > m_nCount) return 0;
-  for (int k = i; k < m_nCount; ++k) {
-    m_periodTimes[k] = m_periodTimes[k + 1];
-    m_rates[k] = m_rates[k + 1];
-  }
+  for (Series<double>* p : {&m_periodTimes, &m_rates}) p->EraseAt(i, m_nCount);
   --m_nCount;
   m_bModified = 1;
   return 1;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cassert>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -80,6 +81,13 @@ public:
   // Makes index i valid, growing by the default step when needed.
   bool EnsureIndex(int i) { return i < GetSize() || SetSize(i + 1); }
 
+  // Removes element i of the elements in use up to nLast: the later ones move down
+  // one place and element nLast keeps its value.
+  void EraseAt(int i, int nLast) {
+    assert(i >= 0 && i <= nLast && nLast < GetSize());
+    std::copy(m_data.begin() + i + 1, m_data.begin() + nLast + 1, m_data.begin() + i);
+  }
+
   T& operator[](int i) {
     assert(i >= 0 && i < GetSize());
     return m_data[static_cast<size_t>(i)];
@@ -123,5 +131,13 @@ private:
 
   std::vector<T> m_data;
 };
+
+// Grows each of several parallel series to at least nSize elements, so that one index
+// is valid in all of them; false as soon as one cannot grow.
+inline bool GrowAll(std::span<Series<double>* const> series, int nSize) {
+  for (Series<double>* p : series)
+    if (p->GetSize() < nSize && !p->SetSize(nSize)) return false;
+  return true;
+}
 
 }  // namespace veld

@@ -19,14 +19,7 @@ CWell::CWell(UiServices* pUi, Profile* pProfile)
                              &m_dRateSimulated};
   Series<double>* obs[] = {&m_dTimes,    &m_dValues,    &m_dWeights,    &m_dDerivatives,
                            &m_dComputed, &m_dSimulated, &m_dDeconvolved};
-  if (!GrowAll(rates, 6, kInitialRateSize) || !GrowAll(obs, 7, kInitialObsSize)) OnOutOfMemory();
-}
-
-bool CWell::GrowAll(Series<double>* const* pSeries, int nSeries, int nSize) {
-  for (int k = 0; k < nSeries; ++k) {
-    if (pSeries[k]->GetSize() < nSize && !pSeries[k]->SetSize(nSize)) return false;
-  }
-  return true;
+  if (!GrowAll(rates, kInitialRateSize) || !GrowAll(obs, kInitialObsSize)) OnOutOfMemory();
 }
 
 void CWell::OnOutOfMemory() {

@@ -372,7 +372,6 @@ private:
   // does not exist. Sets nPeriod to the period number for a rate period.
   int MapPoint(int i, int& nPeriod) const;
   int EffectivePumpingPeriods() const;
-  bool GrowAll(Series<double>* const* pSeries, int nSeries, int nSize);
 
   UiServices* m_pUi = nullptr;
   Profile* m_pProfile = nullptr;

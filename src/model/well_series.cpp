@@ -39,8 +39,8 @@ void HeapSortBy(double* t, double* a, double* b, int n) {
 int CWell::ReserveRates(int n) {
   if (n == 0) return 1;
   if (n < 0) return 0;
-  Series<double>* rates[] = {&m_dRateTimes, &m_dRates, &m_dRateWeights, &m_dRateDerivatives, &m_dRateComputed,
-                             &m_dRateSimulated};
+  Series<double>* rates[] = {&m_dRateTimes,       &m_dRates,        &m_dRateWeights,
+                             &m_dRateDerivatives, &m_dRateComputed, &m_dRateSimulated};
   for (Series<double>* s : rates) {
     if (!s->Reserve(n)) {
       OnOutOfMemory();
@@ -55,9 +55,9 @@ int CWell::SetRatePeriod(double t, double Q, double w, int i) {
   if (i < 1 || i > kMaxSeriesIndex || i > m_nRateLimit) return 0;
   // The per-period values the evaluation writes grow with the periods, so that a
   // caller that did not reserve first can never write past their end.
-  Series<double>* rates[] = {&m_dRateTimes, &m_dRates, &m_dRateWeights, &m_dRateDerivatives, &m_dRateComputed,
-                             &m_dRateSimulated};
-  if (!GrowAll(rates, 6, i + 1)) {
+  Series<double>* rates[] = {&m_dRateTimes,       &m_dRates,        &m_dRateWeights,
+                             &m_dRateDerivatives, &m_dRateComputed, &m_dRateSimulated};
+  if (!GrowAll(rates, i + 1)) {
     OnOutOfMemory();
     return 0;
   }
@@ -126,7 +126,7 @@ int CWell::SetObservation(double t, double s, double w, int i) {
   // The derived values grow with the observations (see SetRatePeriod).
   Series<double>* obs[] = {&m_dTimes,    &m_dValues,    &m_dWeights,    &m_dDerivatives,
                            &m_dComputed, &m_dSimulated, &m_dDeconvolved};
-  if (!GrowAll(obs, 7, i + 1)) {
+  if (!GrowAll(obs, i + 1)) {
     OnOutOfMemory();
     return 0;
   }
@@ -141,11 +141,7 @@ int CWell::SetObservation(double t, double s, double w, int i) {
 
 int CWell::DeleteObservation(int i) {
   if (i < 1 || i > m_nObsCount) return 0;
-  for (int k = i; k < m_nObsCount; ++k) {
-    m_dTimes[k] = m_dTimes[k + 1];
-    m_dValues[k] = m_dValues[k + 1];
-    m_dWeights[k] = m_dWeights[k + 1];
-  }
+  for (Series<double>* p : {&m_dTimes, &m_dValues, &m_dWeights}) p->EraseAt(i, m_nObsCount);
   --m_nObsCount;
   m_bChanged = 1;
   return 1;
