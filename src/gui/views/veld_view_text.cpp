@@ -108,13 +108,15 @@ void CVeldView::DrawTextLines(QPainter& painter, const QStringList& lines) {
   painter.setFont(font);
   painter.setPen(palette().color(QPalette::Text));
   const QFontMetrics metrics(painter.font());
-  const int nLineHeight = metrics.lineSpacing();
+  const int nLineHeight = std::max(1, metrics.lineSpacing());
+  m_nLineHeight = nLineHeight;
   const int nLeft = metrics.averageCharWidth() * 2;
-  m_nTextLines = static_cast<int>(lines.size());
-  m_nLinesPerPage = std::max(1, height() / std::max(1, nLineHeight));
+  const int nHeight = ClientRect().height();
+  m_nLinesPerPage = std::max(1, nHeight / nLineHeight);
+  SetTextLineCount(static_cast<int>(lines.size()));
   int y = metrics.ascent() + nLineHeight / 2 - m_nScrollY * nLineHeight;
   for (const QString& strLine : lines) {
-    if (y - nLineHeight > height()) break;
+    if (y - nLineHeight > nHeight) break;
     painter.drawText(nLeft, y, strLine);
     y += nLineHeight;
   }
