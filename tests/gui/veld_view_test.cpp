@@ -227,6 +227,11 @@ void CVeldViewTest::availability_data() {
                      "derivative-time",   "radial flow", "linear flow",       "bilinear flow",
                      "spherical flow",    "report",      "error log"};
 
+  // What a chosen solution adds to a pumping test, after the modes that depend on it.
+  const QStringList kPumpingWithSolution{"residual-time",  "residual-simulated", "normal probability",
+                                         "discharge-time", "derivative-time",    "radial flow",
+                                         "linear flow",    "bilinear flow",      "spherical flow",
+                                         "report",         "error log"};
   QTest::newRow("pumping, solution without recovery")
       << std::function<void(ViewFixture&)>([](ViewFixture& v) {
            v.BuildPumpingTest();
@@ -234,40 +239,14 @@ void CVeldViewTest::availability_data() {
            v.sol->m_bRecovery = false;
            v.f.m_doc.CopySolutionCaps();
          })
-      << QStringList{"displacement-time",
-                     "composite",
-                     "distance drawdown",
-                     "residual-time",
-                     "residual-simulated",
-                     "normal probability",
-                     "discharge-time",
-                     "derivative-time",
-                     "radial flow",
-                     "linear flow",
-                     "bilinear flow",
-                     "spherical flow",
-                     "report",
-                     "error log"};
+      << QStringList{"displacement-time", "composite", "distance drawdown"} + kPumpingWithSolution;
 
   QTest::newRow("pumping, solution with recovery, no composite")
       << std::function<void(ViewFixture&)>([](ViewFixture& v) {
            v.BuildPumpingTest();
            v.Choose(0x1005A, false);
          })
-      << QStringList{"displacement-time",
-                     "residual drawdown",
-                     "distance drawdown",
-                     "residual-time",
-                     "residual-simulated",
-                     "normal probability",
-                     "discharge-time",
-                     "derivative-time",
-                     "radial flow",
-                     "linear flow",
-                     "bilinear flow",
-                     "spherical flow",
-                     "report",
-                     "error log"};
+      << QStringList{"displacement-time", "residual drawdown", "distance drawdown"} + kPumpingWithSolution;
 
   QTest::newRow("pumping, recovery-only Theis recovery")
       << std::function<void(ViewFixture&)>([](ViewFixture& v) {
