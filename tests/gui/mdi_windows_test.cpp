@@ -117,6 +117,14 @@ private slots:
     windows[2]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ListedWindows(frame).size(), 2);
+
+    // Ten windows: nine are listed by number, the rest are reached through a list; every
+    // one of them opened inside the area.
+    while (area.subWindowList().size() < 10) QVERIFY(frame.OnCommand(ID_WINDOW_NEW));
+    QCOMPARE(ListedWindows(frame).size(), 9);
+    QCOMPARE(frame.WindowMenu()->actions().last()->text(), QStringLiteral("&More Windows..."));
+    for (QMdiSubWindow* pSub : area.subWindowList())
+      QVERIFY2(rcArea.contains(pSub->geometry()), qPrintable(pSub->windowTitle()));
   }
 
   // The plot-type combo shows its longest entry whole.
