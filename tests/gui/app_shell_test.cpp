@@ -269,6 +269,7 @@ private slots:
     QCOMPARE(frame.StatusBar()->GetPaneText(1), QStringLiteral("Check Errors"));
     QCOMPARE(ui.Balloons().size(), std::size_t{1});  // the first time only
     QCOMPARE(ui.Balloons()[0].nStatusPane, 1);
+    QCOMPARE(ui.Balloons()[0].nPlacement, 0);
     CVeldView* pView = frame.ActiveView();
     QVERIFY(pView);
     pView->SetViewMode(kViewDisplacementTime);

@@ -1,16 +1,21 @@
 // The GUI's side of the core's requests: the data-set file dialogs as a person types
-// into them. Whatever box comes up is answered by a timer, so nothing blocks.
+// into them (whatever box comes up is answered by a timer, so nothing blocks) and the
+// balloons of the data set and the status bar.
 #include "gui/app/qt_ui_services.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "gui/framework/balloon_tip.h"
 #include "model/data_set_file.h"
+#include "model/veld_doc.h"
+#include "platform/profile.h"
 
 using namespace veld;
 
@@ -81,6 +86,37 @@ private slots:
     QCOMPARE(boxes, QStringList());
     QVERIFY(bChosen);
     QCOMPARE(QString::fromStdString(rq.strFileName), dir.filePath(chosen));
+  }
+
+  // The data set's hints prefer to lie above the anchor and extend to its right; the
+  // Check Errors hint at the status bar prefers the left.
+  void balloonsTakeThePlacementTheirCallerAsks() {
+    CBalloonTip::SetSoundOn(false);
+    QWidget wnd;
+    wnd.resize(400, 300);
+    wnd.show();
+    CQtUiServices ui;
+    ui.SetMainWindow(&wnd);
+    CMemoryProfile profile;
+    CVeldDoc doc(ui, profile);
+    const QPoint ptMiddle = wnd.screen()->availableGeometry().center();
+    auto placed = [&] {
+      const auto tips = wnd.findChildren<CBalloonTip*>();
+      if (tips.size() != 1) return -1;
+      if (!QTest::qWaitFor([&] { return tips.front()->isVisible(); }, 2000)) return -2;
+      const int nPlacement = tips.front()->Placement();
+      delete tips.front();
+      return nPlacement;
+    };
+    doc.ShowBalloonTip("A hint of the data set", ScreenPoint{ptMiddle.x(), ptMiddle.y()});
+    QCOMPARE(placed(), int(kBalloonAboveRight));
+    BalloonRequest rq;
+    rq.strText = "This indicator on the status bar alerts you to errors in your data set.";
+    rq.ptAnchor = ScreenPoint{ptMiddle.x(), ptMiddle.y()};
+    rq.nPlacement = 0;
+    ui.ShowBalloonTip(rq);
+    QCOMPARE(placed(), int(kBalloonAboveLeft));
+    CBalloonTip::SetSoundOn(true);
   }
 };
 

@@ -71,7 +71,7 @@ void CQtUiServices::ShowBalloonTip(const BalloonRequest& rq) {
   else if (rq.nStatusPane >= 0 && fnPaneCentre)
     ptAnchor = fnPaneCentre(rq.nStatusPane);
   if (!ptAnchor) ptAnchor = WidgetCentre(m_pMainWnd);
-  CBalloonTip::Show(m_pMainWnd, QString::fromStdString(rq.strText), ptAnchor, kBalloonAboveLeft, rq.bIcon,
+  CBalloonTip::Show(m_pMainWnd, QString::fromStdString(rq.strText), ptAnchor, rq.nPlacement, rq.bIcon,
                     rq.nDelayMs, rq.nDisplayMs);
 }
 
