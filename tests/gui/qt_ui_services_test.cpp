@@ -43,7 +43,9 @@ bool TypeIntoFileDialog(CQtUiServices& ui, FileDialogRequest& rq, const QString&
       pDlg->setDirectory(strDir);
       auto* pName = pDlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       QVERIFY(pName);
-      QTest::keyClicks(pName, strTyped);
+      // The name goes in whole: key by key, the completion list of the folder could
+      // come up and take the Enter below for itself.
+      pName->setText(strTyped);
       // Enter is pressed outside this handler, so that the timer can still answer
       // a box that the key brings up.
       QMetaObject::invokeMethod(
