@@ -328,6 +328,10 @@ public:
   double CooperJacobValidTime(int nObsWell);
   // The time window of fitting; returns whether one applies (veld_doc_match.cpp).
   int GetTimeWindow(double& dStart, double& dEnd) const;
+  // Makes the catalogue solution of this code current (none for an unknown code);
+  // a listed one becomes chosen, takes the boundaries and starts a new undo history
+  // with its first snapshot. Returns the code of the solution current before.
+  std::uint32_t SelectSolution(std::uint32_t nCode);
 
   // ---- data check and data summary (veld_doc_check*.cpp) -----------------
   void CheckErrors();

@@ -270,11 +270,7 @@ void CVeldDoc::FinishLoad(const DataSetContext& ctx) {
 
   // The stored solution becomes current again. A data set whose solution was
   // deselected ("None") stays without one.
-  m_pSolution = m_bSolutionChosen ? FindSolution(nCode) : nullptr;
-  if (m_pSolution) {
-    m_bSolutionChosen = m_pSolution->m_bListed ? 1 : 0;
-    if (m_bSolutionChosen) ApplyBoundariesToSolution();
-  }
+  SelectSolution(m_bSolutionChosen ? nCode : 0);
   UpdateSolutionState(1, 0);
   m_bLoadFailed = 0;
 

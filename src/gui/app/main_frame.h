@@ -51,7 +51,8 @@ public:
   // The active data-set window and its view (null when none).
   CVeldMDIChildWnd* ActiveChild() const;
   CVeldView* ActiveView() const;
-  // Sends a command straight to the active view; false when there is none.
+  // Sends a command to the active view, from where it goes down the command chain;
+  // false when there is no view or no one carried it out.
   bool SendCommandToActiveView(int nID);
 
   // What the application wires in.
