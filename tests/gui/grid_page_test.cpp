@@ -277,6 +277,73 @@ private slots:
     QCOMPARE(g.GetCol(), 2);
   }
 
+  void aSecondClickOnTheCellOpensTheEditor() {
+    CNumberPage page(m_env, QStringLiteral("No.|A|B"), 2);
+    page.m_record = {{1, 2}, {3, 4}};
+    page.SetMarkModified(true);
+    Show(page);
+    CMyFlexGrid& g = page.Grid();
+    QWidget* pCells = g.viewport();
+    QTest::mouseClick(pCells, Qt::LeftButton, {}, g.CellRect(2, 1).center());
+    QVERIFY(!page.IsEditing());
+    QTest::mouseClick(pCells, Qt::LeftButton, {}, g.CellRect(2, 2).center());
+    QVERIFY(!page.IsEditing());  // another cell: only selected
+    QTest::mouseClick(pCells, Qt::LeftButton, {}, g.CellRect(2, 2).center());
+    QVERIFY(page.IsEditing());
+    QVERIFY(page.CellEdit()->geometry().intersects(g.CellRect(2, 2)));
+    QTest::keyClicks(page.CellEdit(), QStringLiteral("8"));
+    QVERIFY(!page.IsModified());
+    // Clicking elsewhere leaves the cell: what was typed lands in it.
+    QTest::mouseClick(pCells, Qt::LeftButton, {}, g.CellRect(1, 1).center());
+    QCOMPARE(g.GetTextMatrix(2, 2), QStringLiteral("8"));
+    QVERIFY(page.IsModified());
+    QVERIFY(!page.IsEditing());
+  }
+
+  void startRowIsSelectedWholeAndF1OpensTheGridsHelp() {
+    std::vector<std::pair<int, std::string>> help;
+    FrameworkEnv env{m_profile,
+                     m_ui,
+                     [&](int nCommand, const std::string& strKey) { help.emplace_back(nCommand, strKey); },
+                     {}};
+    CNumberPage page(env, QStringLiteral("No.|A|B"), 2);
+    page.m_record = {{1, 2}, {3, 4}, {5, 6}};
+    page.SetHelpKey("Observations Tab (Wells)");
+    page.SetStartRow(3);
+    Show(page);
+    CMyFlexGrid& g = page.Grid();
+    QCOMPARE(g.GetRow(), 3);
+    QCOMPARE(g.GetRowSel(), 3);
+    QCOMPARE(g.GetCol(), 1);
+    QCOMPARE(g.GetColSel(), 2);
+    QTest::keyClick(&g, Qt::Key_F1);
+    QCOMPARE(help.size(), size_t(1));
+    QCOMPARE(help[0].first, HELP_KEYWORD_LINK);
+    QCOMPARE(help[0].second, std::string("Observations Tab (Wells)"));
+    QVERIFY(!page.IsEditing());
+  }
+
+  void pagesMoveTheCurrentRowByAWindowful() {
+    CNumberPage page(m_env, QStringLiteral("No.|A"), 1);
+    for (int i = 0; i < 200; ++i) page.m_record.push_back({double(i)});
+    Show(page);
+    CMyFlexGrid& g = page.Grid();
+    const int nPage = g.VisibleRows() - 1;
+    QVERIFY(nPage > 2);
+    g.SetRow(2);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    QCOMPARE(g.GetTopRow(), 1 + nPage);
+    QCOMPARE(g.GetRow(), 2 + nPage);
+    QTest::keyClick(&g, Qt::Key_PageUp);
+    QCOMPARE(g.GetTopRow(), 1);
+    QCOMPARE(g.GetRow(), 2);
+    // Down at the bottom of the window scrolls by one row.
+    g.SetRow(nPage);
+    QTest::keyClick(&g, Qt::Key_Down);
+    QCOMPARE(g.GetTopRow(), 2);
+    QVERIFY(g.RowIsVisible(g.GetRow()));
+  }
+
   void insertAndAddRows() {
     CNumberPage page(m_env, QStringLiteral("No.|A"), 1);
     page.m_record = {{1}, {2}, {3}};

@@ -166,7 +166,8 @@ private:
   void ReportBadCell(int nRow, int nCol);
   int RowsHoldingText() const;
   bool IsNumberColumn(int nGridCol) const;
-  bool CellIsNumber(int nRow, int nCol) const;
+  // The text as the column reads it: an integer column takes integers only.
+  bool ParseCell(const QString& str, int nGridCol, double* pValue = nullptr) const;
 
   CMyFlexGrid* m_pGrid;
   CGridCellEdit* m_pEdit;

@@ -34,14 +34,17 @@ bool CMyGridPage::IsNumberColumn(int nGridCol) const {
   return nKind == kGridInteger || nKind == kGridReal;
 }
 
-bool CMyGridPage::CellIsNumber(int nRow, int nCol) const {
-  const QString str = Grid().GetTextMatrix(nRow, nCol);
+bool CMyGridPage::ParseCell(const QString& str, int nCol, double* pValue) const {
+  double d = 0.0;
   if (GetColumnType(nCol - Grid().GetFixedCols()) == kGridInteger) {
     int n = 0;
-    return ParseFieldInt(str, n);
+    if (!ParseFieldInt(str, n)) return false;
+    d = n;
+  } else if (!ParseFieldDouble(str, d)) {
+    return false;
   }
-  double d = 0.0;
-  return ParseFieldDouble(str, d);
+  if (pValue) *pValue = d;
+  return true;
 }
 
 void CMyGridPage::ReportBadCell(int nRow, int nCol) {
@@ -63,7 +66,8 @@ bool CMyGridPage::CheckCells() {
   for (int c = g.GetFixedCols(); c < g.GetCols(); ++c) {
     if (!IsNumberColumn(c)) continue;
     for (int r = g.GetFixedRows(); r < g.GetRows(); ++r) {
-      if (g.GetTextMatrix(r, c).isEmpty() || CellIsNumber(r, c)) continue;
+      const QString str = g.GetTextMatrix(r, c);
+      if (str.isEmpty() || ParseCell(str, c)) continue;
       ReportBadCell(r, c);
       return false;
     }
@@ -71,26 +75,30 @@ bool CMyGridPage::CheckCells() {
   return true;
 }
 
+// One pass: every cell is read once. A number column refuses text that is not a number
+// in any row; a complete row refuses it in any column, since the record is all numbers.
 bool CMyGridPage::ReadRows(GridRows& rows) {
-  if (!CheckCells()) return false;
   CMyFlexGrid& g = Grid();
   const int nFields = g.GetCols() - g.GetFixedCols();
   GridRows read;
   read.reserve(static_cast<size_t>(m_nDataRows));
+  std::vector<QString> texts(static_cast<size_t>(nFields));
   std::vector<double> values(static_cast<size_t>(nFields));
   for (int r = g.GetFixedRows(); r < g.GetRows(); ++r) {
     bool bComplete = true;
-    for (int c = g.GetFixedCols(); c < g.GetCols() && bComplete; ++c)
-      bComplete = !g.GetTextMatrix(r, c).isEmpty();
-    if (!bComplete) continue;  // a row with an empty cell is not part of the record
-    if (!GetRowValues(r, values)) {
-      for (int c = g.GetFixedCols(); c < g.GetCols(); ++c) {
-        if (CellIsNumber(r, c)) continue;
-        ReportBadCell(r, c);
+    for (int i = 0; i < nFields; ++i) {
+      texts[i] = g.GetTextMatrix(r, g.GetFixedCols() + i);
+      bComplete = bComplete && !texts[i].isEmpty();
+    }
+    for (int i = 0; i < nFields; ++i) {
+      const int nCol = g.GetFixedCols() + i;
+      if (texts[i].isEmpty() || (!bComplete && !IsNumberColumn(nCol))) continue;
+      if (!ParseCell(texts[i], nCol, &values[i])) {
+        ReportBadCell(r, nCol);
         return false;
       }
     }
-    read.push_back(values);
+    if (bComplete) read.push_back(values);  // a row with an empty cell is not part of the record
   }
   rows = std::move(read);
   return true;
