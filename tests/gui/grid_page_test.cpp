@@ -165,6 +165,22 @@ private slots:
     QCOMPARE(Row(page, 5), QStringLiteral("10|11|12|"));
   }
 
+  void aHeadingClickSelectsTheColumnForSearchAndCopy() {
+    CNumberPage page(m_env, QStringLiteral("No.|A|B"), 2);
+    page.m_record = {{1, 2}, {3, 4}, {5, 6}};
+    Show(page);
+    CMyFlexGrid& g = page.Grid();
+    QHeaderView* pHeader = g.horizontalHeader();
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
+                      QPoint(pHeader->sectionViewportPosition(1) + 5, pHeader->height() / 2));
+    QCOMPARE(g.GetCol(), 2);
+    QCOMPARE(g.GetColSel(), 2);
+    QCOMPARE(std::min(g.GetRow(), g.GetRowSel()), 1);
+    QCOMPARE(std::max(g.GetRow(), g.GetRowSel()), 3);
+    page.OnCopy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2\r\n4\r\n6\r\n"));
+  }
+
   void searchComparesNumbers() {
     CNumberPage page(m_env, QStringLiteral("No.|Time (min)|Value"), 2);
     page.m_record = {{1, 5}, {10, 50}, {100, 500}, {1000, 5000}};

@@ -143,6 +143,7 @@ void CMyGridPage::OnAddRows() {
 
 void CMyGridPage::OnDeleteRows() {
   CommitEdit();
+  if (m_nDataRows <= 0) return;
   SelectWholeRows();
   const MessageRequest rq{kMsgConfirmDelete, kCaptionConfirm, MsgIcon::Question, MsgButtons::OkCancel};
   if (Env().ui.MessageBox(rq) != IDOK) return;
