@@ -7,54 +7,40 @@ namespace veld {
 
 namespace {
 
-enum class GridMove { None, Next, Prev, Up, Down };
-
 Qt::KeyboardModifiers KeyModifiers(const QKeyEvent* pEvent) {
   return pEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
-// The keys both editors share: Enter and Ctrl with an arrow move; the edit box adds
-// plain Up and Down (the list keeps them for its choices).
-GridMove SharedMove(const QKeyEvent* pEvent, bool bPlainUpDown) {
+// The keys both editors share: Enter, and Ctrl with an arrow; the edit box adds plain
+// Up and Down (the list keeps them for its choices). 0 for any other key.
+unsigned MoveMessage(const QKeyEvent* pEvent, bool bPlainUpDown) {
   const Qt::KeyboardModifiers mods = KeyModifiers(pEvent);
   const bool bCtrl = mods == Qt::ControlModifier;
   const bool bPlain = mods == Qt::NoModifier;
   switch (pEvent->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return bPlain ? GridMove::Next : GridMove::None;
+      return bPlain ? WM_GRID_NEXTCELL : 0;
     case Qt::Key_Right:
-      return bCtrl ? GridMove::Next : GridMove::None;
+      return bCtrl ? WM_GRID_NEXTCELL : 0;
     case Qt::Key_Left:
-      return bCtrl ? GridMove::Prev : GridMove::None;
+      return bCtrl ? WM_GRID_PREVCELL : 0;
     case Qt::Key_Up:
-      return bCtrl || (bPlain && bPlainUpDown) ? GridMove::Up : GridMove::None;
+      return bCtrl || (bPlain && bPlainUpDown) ? WM_GRID_CELLUP : 0;
     case Qt::Key_Down:
-      return bCtrl || (bPlain && bPlainUpDown) ? GridMove::Down : GridMove::None;
+      return bCtrl || (bPlain && bPlainUpDown) ? WM_GRID_CELLDOWN : 0;
     default:
-      return GridMove::None;
+      return 0;
   }
 }
 
-template <class Editor>
-bool EmitMove(Editor* p, GridMove move) {
-  switch (move) {
-    case GridMove::Next:
-      emit p->NextCell();
-      return true;
-    case GridMove::Prev:
-      emit p->PrevCell();
-      return true;
-    case GridMove::Up:
-      emit p->CellUp();
-      return true;
-    case GridMove::Down:
-      emit p->CellDown();
-      return true;
-    case GridMove::None:
-      break;
-  }
-  return false;
+// Enter (and Esc for the edit box) belong to the editor, not to the dialog's buttons.
+bool ClaimShortcut(QEvent* pEvent, bool bEscape) {
+  if (pEvent->type() != QEvent::ShortcutOverride) return false;
+  const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+  if (nKey != Qt::Key_Return && nKey != Qt::Key_Enter && !(bEscape && nKey == Qt::Key_Escape)) return false;
+  pEvent->accept();
+  return true;
 }
 
 }  // namespace
@@ -80,22 +66,18 @@ void CGridCellEdit::Start(const QString& strText) {
 }
 
 bool CGridCellEdit::HandleKey(QKeyEvent* pEvent) {
-  if (EmitMove(this, SharedMove(pEvent, true))) return true;
+  unsigned nMsg = MoveMessage(pEvent, true);
   const Qt::KeyboardModifiers mods = KeyModifiers(pEvent);
-  switch (pEvent->key()) {
-    // Tab leaves a box that was not changed for the next control, as in any dialog.
-    case Qt::Key_Tab:
-      if (mods == Qt::NoModifier && isModified()) return EmitMove(this, GridMove::Next);
-      return false;
-    case Qt::Key_Backtab:
-      if (isModified()) return EmitMove(this, GridMove::Prev);
-      return false;
-    case Qt::Key_Escape:
-      if (mods != Qt::NoModifier) return false;
-      setText(m_strStart);
-      return true;
-    default:
-      break;
+  // Tab leaves a box that was not changed for the next control, as in any dialog.
+  if (pEvent->key() == Qt::Key_Tab && mods == Qt::NoModifier && isModified()) nMsg = WM_GRID_NEXTCELL;
+  if (pEvent->key() == Qt::Key_Backtab && isModified()) nMsg = WM_GRID_PREVCELL;
+  if (nMsg != 0) {
+    emit SendToPage(nMsg);
+    return true;
+  }
+  if (pEvent->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+    setText(m_strStart);
+    return true;
   }
   // Typing filter: printable characters only; editing keys pass.
   QString strTyped = pEvent->text();
@@ -105,13 +87,7 @@ bool CGridCellEdit::HandleKey(QKeyEvent* pEvent) {
 }
 
 bool CGridCellEdit::event(QEvent* pEvent) {
-  if (pEvent->type() == QEvent::ShortcutOverride) {
-    const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-    if (nKey == Qt::Key_Escape || nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
-      pEvent->accept();
-      return true;
-    }
-  }
+  if (ClaimShortcut(pEvent, true)) return true;
   if (pEvent->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(pEvent))) {
     pEvent->accept();
     return true;
@@ -129,17 +105,13 @@ CGridCellCombo::CGridCellCombo(QWidget* pParent) : QComboBox(pParent) {
 }
 
 bool CGridCellCombo::event(QEvent* pEvent) {
-  if (pEvent->type() == QEvent::ShortcutOverride) {
-    const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-    if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+  if (ClaimShortcut(pEvent, false)) return true;
+  if (pEvent->type() == QEvent::KeyPress) {
+    if (const unsigned nMsg = MoveMessage(static_cast<QKeyEvent*>(pEvent), false)) {
+      emit SendToPage(nMsg);
       pEvent->accept();
       return true;
     }
-  }
-  if (pEvent->type() == QEvent::KeyPress &&
-      EmitMove(this, SharedMove(static_cast<QKeyEvent*>(pEvent), false))) {
-    pEvent->accept();
-    return true;
   }
   return QComboBox::event(pEvent);
 }

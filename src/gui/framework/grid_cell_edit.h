@@ -1,9 +1,9 @@
 #pragma once
 // The two editors a grid page floats over the current cell: an edit box, which
 // filters typed characters by the column's kind, and a drop-down list. Their keys
-// ask the page to move (the classic private messages 0x515 next cell, 0x516 previous
-// cell, 0x517 cell up, 0x518 cell down, here signals); an editor that loses the
-// focus hides itself, and the page decides when its text reaches the cell.
+// ask the page to move with one of four messages (SendToPage, synchronous, no
+// arguments); an editor that loses the focus hides itself, and the page decides when
+// its text reaches the cell.
 
 #include <QComboBox>
 #include <QString>
@@ -22,7 +22,25 @@ enum GridColumnKind : int {
   kGridList = 4,     // edited with the drop-down list
 };
 
-class CGridCellEdit : public CTipEdit {
+// The messages of the in-cell editors to their page.
+inline constexpr unsigned WM_GRID_NEXTCELL = 0x515;
+inline constexpr unsigned WM_GRID_PREVCELL = 0x516;
+inline constexpr unsigned WM_GRID_CELLUP = 0x517;
+inline constexpr unsigned WM_GRID_CELLDOWN = 0x518;
+
+// The grid cell an editor was opened on, in grid coordinates.
+class CGridEditedCell {
+public:
+  void SetCell(int nRow, int nCol) { m_nRow = nRow, m_nCol = nCol; }
+  int GetRow() const { return m_nRow; }
+  int GetCol() const { return m_nCol; }
+
+private:
+  int m_nRow = 0;
+  int m_nCol = 0;
+};
+
+class CGridCellEdit : public CTipEdit, public CGridEditedCell {
   Q_OBJECT
 public:
   explicit CGridCellEdit(QWidget* pParent = nullptr);
@@ -30,18 +48,11 @@ public:
   // Sets the characters typing may insert; printable characters outside them beep.
   void SetEntryKind(int nKind);
   int GetEntryKind() const { return m_nKind; }
-  // The cell being edited, in grid coordinates.
-  void SetCell(int nRow, int nCol) { m_nRow = nRow, m_nCol = nCol; }
-  int GetRow() const { return m_nRow; }
-  int GetCol() const { return m_nCol; }
   // The text the box starts from: Esc goes back to it.
   void Start(const QString& strText);
 
 signals:
-  void NextCell();
-  void PrevCell();
-  void CellUp();
-  void CellDown();
+  void SendToPage(unsigned nMsg);
 
 protected:
   bool event(QEvent* pEvent) override;
@@ -51,32 +62,20 @@ private:
   bool HandleKey(QKeyEvent* pEvent);
   CCharSetValidator* m_pFilter = nullptr;  // none for free text
   int m_nKind = kGridText;
-  int m_nRow = 0;
-  int m_nCol = 0;
   QString m_strStart;
 };
 
-class CGridCellCombo : public QComboBox {
+class CGridCellCombo : public QComboBox, public CGridEditedCell {
   Q_OBJECT
 public:
   explicit CGridCellCombo(QWidget* pParent = nullptr);
-  void SetCell(int nRow, int nCol) { m_nRow = nRow, m_nCol = nCol; }
-  int GetRow() const { return m_nRow; }
-  int GetCol() const { return m_nCol; }
 
 signals:
-  void NextCell();
-  void PrevCell();
-  void CellUp();
-  void CellDown();
+  void SendToPage(unsigned nMsg);
 
 protected:
   bool event(QEvent* pEvent) override;
   void focusOutEvent(QFocusEvent* pEvent) override;
-
-private:
-  int m_nRow = 0;
-  int m_nCol = 0;
 };
 
 }  // namespace veld

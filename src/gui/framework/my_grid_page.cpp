@@ -66,14 +66,8 @@ CMyGridPage::CMyGridPage(const FrameworkEnv& env, QWidget* pParent)
   connect(m_pGrid, &CMSFlexGrid::Click, this, &CMyGridPage::OnClick);
   connect(m_pGrid, &CMSFlexGrid::DblClick, this, &CMyGridPage::OnDblClick);
   connect(m_pGrid, &CMSFlexGrid::KeyDown, this, &CMyGridPage::OnGridKeyDown);
-  connect(m_pEdit, &CGridCellEdit::NextCell, this, &CMyGridPage::OnNextCell);
-  connect(m_pEdit, &CGridCellEdit::PrevCell, this, &CMyGridPage::OnPrevCell);
-  connect(m_pEdit, &CGridCellEdit::CellUp, this, &CMyGridPage::OnCellUp);
-  connect(m_pEdit, &CGridCellEdit::CellDown, this, &CMyGridPage::OnCellDown);
-  connect(m_pList, &CGridCellCombo::NextCell, this, &CMyGridPage::OnNextCell);
-  connect(m_pList, &CGridCellCombo::PrevCell, this, &CMyGridPage::OnPrevCell);
-  connect(m_pList, &CGridCellCombo::CellUp, this, &CMyGridPage::OnCellUp);
-  connect(m_pList, &CGridCellCombo::CellDown, this, &CMyGridPage::OnCellDown);
+  connect(m_pEdit, &CGridCellEdit::SendToPage, this, &CMyGridPage::OnEditorMessage);
+  connect(m_pList, &CGridCellCombo::SendToPage, this, &CMyGridPage::OnEditorMessage);
 }
 
 CMyGridPage::~CMyGridPage() = default;
@@ -494,6 +488,25 @@ void CMyGridPage::MoveUp(int nCol) {
     if (!g.RowIsVisible(nRow)) g.SetTopRow(g.GetTopRow() - 1);
   }
   MoveTo(nRow, nCol);
+}
+
+void CMyGridPage::OnEditorMessage(unsigned nMsg) {
+  switch (nMsg) {
+    case WM_GRID_NEXTCELL:
+      OnNextCell();
+      break;
+    case WM_GRID_PREVCELL:
+      OnPrevCell();
+      break;
+    case WM_GRID_CELLUP:
+      OnCellUp();
+      break;
+    case WM_GRID_CELLDOWN:
+      OnCellDown();
+      break;
+    default:
+      break;
+  }
 }
 
 void CMyGridPage::OnCellDown() {

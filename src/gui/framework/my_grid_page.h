@@ -129,7 +129,8 @@ public:
   // between values; lines with an empty first field are left out.
   static std::vector<QStringList> SplitPasteText(const QString& strText, int nFields);
 
-  // Moves.
+  // Moves: the messages of the in-cell editors, and the keys of the grid.
+  void OnEditorMessage(unsigned nMsg);
   void OnNextCell();
   void OnPrevCell();
   void OnCellUp();
