@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "gui/framework/data_exchange.h"
@@ -425,16 +424,16 @@ void CMyGridPage::OnGridKeyDown(QKeyEvent* pEvent) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Right:
-      OnNextCell();
+      OnEditorMessage(WM_GRID_NEXTCELL);
       break;
     case Qt::Key_Left:
-      OnPrevCell();
+      OnEditorMessage(WM_GRID_PREVCELL);
       break;
     case Qt::Key_Up:
-      OnCellUp();
+      OnEditorMessage(WM_GRID_CELLUP);
       break;
     case Qt::Key_Down:
-      OnCellDown();
+      OnEditorMessage(WM_GRID_CELLDOWN);
       break;
     case Qt::Key_PageUp:
       OnPageUp();
