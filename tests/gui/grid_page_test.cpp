@@ -488,6 +488,20 @@ private slots:
     m_profile.WriteProfileInt("Settings", "EnableQuickTips", 1);
   }
 
+  void pageLooksLikeATable() {
+    CMyGridPage page(m_env);
+    page.SetHeaderFormat(QStringLiteral("Obs. No.|Time (min)|Displacement (ft)|Weight"));
+    for (int c = 0; c < 3; ++c) page.SetColumnType(c, kGridReal);
+    Show(page);
+    page.PasteText(QStringLiteral("1\t0.5\t1\n2\t0.61\t1\n3\t0.72\t1\n"));
+    page.Grid().SetCol(2);
+    page.Grid().SetRow(3);
+    page.BeginEdit();
+    QTest::keyClicks(page.CellEdit(), QStringLiteral("0.7"));
+    QDir().mkpath(QStringLiteral(VELD_TEST_OUTPUT_DIR));
+    QVERIFY(page.grab().save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/grid_page.png")));
+  }
+
   void twipsConvertWithoutCreep() {
     QCOMPARE(TwipsToPixels(1440, 96), 96);
     QCOMPARE(TwipsToPixels(1000, 96), 66);  // truncated

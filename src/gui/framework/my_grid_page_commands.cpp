@@ -22,8 +22,9 @@ const char* const kMsgOneColumn = "Select only one column to search.";
 const char* const kMsgNotNumber = "Row %1, column \"%2\": \"%3\" is not a number.";
 const char* const kMsgNotInteger = "Row %1, column \"%2\": \"%3\" is not an integer.";
 const char* const kMsgTooManyRows =
-    "Nothing was pasted: the %1 rows on the Clipboard and the %2 rows that hold data would make more than %3 "
-    "rows.";
+    "Nothing was pasted: the Clipboard holds %1 rows, and with the rows already filled (%2) that is more "
+    "than "
+    "the %3 a table can hold.";
 constexpr int kAddRowsDefault = 10;
 }  // namespace
 
