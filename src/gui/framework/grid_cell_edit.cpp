@@ -51,12 +51,13 @@ CGridCellEdit::CGridCellEdit(QWidget* pParent) : CTipEdit(pParent) {
 
 void CGridCellEdit::SetEntryKind(int nKind) {
   m_nKind = nKind;
-  delete m_pFilter;
-  m_pFilter = nullptr;
-  if (nKind == kGridInteger)
-    m_pFilter = new CCharSetValidator(QStringLiteral("+-"), this);
-  else if (nKind == kGridReal)
-    m_pFilter = new CCharSetValidator(QStringLiteral(".eE+-"), this);
+}
+
+bool CGridCellEdit::AcceptsTyped(QChar c) const {
+  const bool bDigit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  if (m_nKind == kGridInteger) return bDigit || QStringLiteral("+-").contains(c);
+  if (m_nKind == kGridReal) return bDigit || QStringLiteral(".eE+-").contains(c);
+  return true;
 }
 
 void CGridCellEdit::Start(const QString& strText) {
@@ -79,11 +80,7 @@ bool CGridCellEdit::HandleKey(QKeyEvent* pEvent) {
     setText(m_strStart);
     return true;
   }
-  // Typing filter: printable characters only; editing keys pass.
-  QString strTyped = pEvent->text();
-  if (!m_pFilter || strTyped.isEmpty() || !strTyped.front().isPrint()) return false;
-  int nPos = 0;
-  return m_pFilter->validate(strTyped, nPos) == QValidator::Invalid;  // refused: beeped and dropped
+  return false;  // typed characters are filtered by the edit field's own key handling
 }
 
 bool CGridCellEdit::event(QEvent* pEvent) {

@@ -12,8 +12,6 @@
 
 namespace veld {
 
-class CCharSetValidator;
-
 // Column kinds of a grid page.
 enum GridColumnKind : int {
   kGridText = 1,     // free text (0 too, and any kind not listed here)
@@ -57,10 +55,10 @@ signals:
 protected:
   bool event(QEvent* pEvent) override;
   void focusOutEvent(QFocusEvent* pEvent) override;
+  bool AcceptsTyped(QChar c) const override;
 
 private:
   bool HandleKey(QKeyEvent* pEvent);
-  CCharSetValidator* m_pFilter = nullptr;  // none for free text
   int m_nKind = kGridText;
   QString m_strStart;
 };
