@@ -27,16 +27,16 @@ struct EstimationSettings {
 
 // The Advanced Estimation dialog's ten settings.
 struct AdvancedEstimationSettings {
-  int nInitialLambdaMode = 0;     // 0 automatic (from the smallest eigenvalue), 1 the specified value
-  double dInitialLambda = 1e-4;   // used in mode 1 (1e-6..10)
-  int nLambdaMethod = 1;          // 0 conservative, 1 hybrid, 2 aggressive, 3 custom
-  double dGamma = 3.0;            // custom: largest reduction of lambda is a factor 1/gamma (1.1..10)
-  double dBeta = 2.0;             // custom: growth after a failure, and the update's slope (1.1..10)
-  int nP = 3;                     // custom: exponent of the update (0, 1, 3 or 5)
-  int nDerivativeMethod = 0;      // 0 forward differences, 1 central differences
-  int bSvd = 0;                   // drop eigen-components below max eigenvalue / threshold
-  double dSvdThreshold = 1e6;     // condition number from which the truncation applies (1e3..1e12)
-  int nWeightingMethod = 0;       // handed to the document before a run; the problem's weights honour it
+  int nInitialLambdaMode = 0;    // 0 automatic (from the smallest eigenvalue), 1 the specified value
+  double dInitialLambda = 1e-4;  // used in mode 1 (1e-6..10)
+  int nLambdaMethod = 1;         // 0 conservative, 1 hybrid, 2 aggressive, 3 custom
+  double dGamma = 3.0;           // custom: largest reduction of lambda is a factor 1/gamma (1.1..10)
+  double dBeta = 2.0;            // custom: growth after a failure, and the update's slope (1.1..10)
+  int nP = 3;                    // custom: exponent of the update (0, 1, 3 or 5)
+  int nDerivativeMethod = 0;     // 0 forward differences, 1 central differences
+  int bSvd = 0;                  // drop eigen-components below max eigenvalue / threshold
+  double dSvdThreshold = 1e6;    // condition number from which the truncation applies (1e3..1e12)
+  int nWeightingMethod = 0;      // handed to the document before a run; the problem's weights honour it
 
   bool operator==(const AdvancedEstimationSettings&) const = default;
   // True when every value lies in the range its field accepts; otherwise pWhy (when
@@ -63,11 +63,13 @@ public:
 struct IterationRecord {
   int nIteration = 0;
   double dRss = 0.0;
-  std::span<const std::string> names;   // all n, in order (0-based)
-  std::span<const double> values;       // display units: factor x value, all n (0-based)
-  std::span<const double> changes;      // percent change of this iteration, 0 for inactive ones
-  bool bChartPoint = false;             // whether dChartPoint is shown
-  double dChartPoint = 0.0;             // ln(RSS / RTOL) / ln(RSS_initial / RTOL): 1 at the start, 0 at RTOL
+  std::span<const std::string> names;  // all n, in order (0-based)
+  std::span<const double> values;      // display units: factor x value, all n (0-based)
+  std::span<const double> changes;     // percent change of this iteration, 0 for inactive ones
+  bool bChartPoint = false;            // whether dChartPoint is shown
+  double dChartPoint = 0.0;            // ln(RSS / RTOL) / ln(RSS_initial / RTOL): 1 at the start, 0 at RTOL
+  double dLambda = 0.0;                // damping after the iteration's last attempt
+  double dRatio = 0.0;                 // actual / predicted reduction of that attempt
 };
 
 // Watches a run. Both calls return false when the user asked to halt.
@@ -115,10 +117,10 @@ struct EstimationOutcome {
 
 // Residual statistics over the observations with positive weight, r = w (o - s).
 struct ResidualStatistics {
-  double dSumSquares = 0.0;  // sum(r^2)
-  double dMean = 0.0;        // sum(r) / N_act
-  double dVariance = 0.0;    // sum(r^2) / (N_act - m)
-  double dStdError = 0.0;    // sqrt(variance)
+  double dSumSquares = 0.0;     // sum(r^2)
+  double dMean = 0.0;           // sum(r) / N_act
+  double dVariance = 0.0;       // sum(r^2) / (N_act - m)
+  double dStdError = 0.0;       // sqrt(variance)
   int nActiveObservations = 0;  // N_act
   int nActiveParameters = 0;    // m
 };

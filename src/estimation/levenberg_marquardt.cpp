@@ -14,7 +14,9 @@ namespace veld {
 
 namespace {
 
-bool InRange(double x, double lo, double hi) { return x >= lo && x <= hi; }
+bool InRange(double x, double lo, double hi) {
+  return x >= lo && x <= hi;
+}
 
 bool Refuse(std::string* pWhy, const char* pText) {
   if (pWhy) *pWhy = pText;
@@ -23,7 +25,8 @@ bool Refuse(std::string* pWhy, const char* pText) {
 
 template <class T>
 void CopyInto(std::vector<T>& dst, std::span<const T> src, int n) {
-  for (int i = 1; i <= n && i < static_cast<int>(src.size()); ++i) dst[static_cast<size_t>(i)] = src[static_cast<size_t>(i)];
+  for (int i = 1; i <= n && i < static_cast<int>(src.size()); ++i)
+    dst[static_cast<size_t>(i)] = src[static_cast<size_t>(i)];
 }
 
 }  // namespace
@@ -38,7 +41,8 @@ bool EstimationSettings::IsValid(std::string* pWhy) const {
 }
 
 bool AdvancedEstimationSettings::IsValid(std::string* pWhy) const {
-  if (nInitialLambdaMode != 0 && nInitialLambdaMode != 1) return Refuse(pWhy, "initial-lambda mode not 0 or 1");
+  if (nInitialLambdaMode != 0 && nInitialLambdaMode != 1)
+    return Refuse(pWhy, "initial-lambda mode not 0 or 1");
   if (!InRange(dInitialLambda, 1e-6, 10.0)) return Refuse(pWhy, "initial lambda outside 1e-6..10");
   if (nLambdaMethod < 0 || nLambdaMethod > 3) return Refuse(pWhy, "lambda update method outside 0..3");
   if (!InRange(dGamma, 1.1, 10.0)) return Refuse(pWhy, "gamma outside 1.1..10");
@@ -61,7 +65,8 @@ const char* EstimationOutcomeMessage(int nCode) {
     case -2:
       return "Estimation complete!\nParameter change criterion (BTOL) reached.";
     case -4:
-      return "Estimation complete!\nCorrections satisfy convergence requirements, but lambda is still large.\n"
+      return "Estimation complete!\nCorrections satisfy convergence requirements, but lambda is still "
+             "large.\n"
              "Check parameter correlations and try more iterations as required.";
     case -5:
       return "Estimation complete!\nRSS criterion (RTOL) reached.";
@@ -81,7 +86,8 @@ std::string EstimationOutcome::FullReport(double dMean, double dVariance, double
                 "Final X'X condition number = %g\nMax. X'X condition number = %g",
                 nIterations, nEvaluations, dFinalReduction, dCondition, dMaxCondition);
   std::string s = strMessage + buf;
-  std::snprintf(buf, sizeof buf, "\n\nResidual Statistics:\n   Mean\t= %.4G\n   Var.\t= %.4G\n   S.E.\t= %.4G", dMean,
+  std::snprintf(buf, sizeof buf,
+                "\n\nResidual Statistics:\n   Mean\t= %.4G\n   Var.\t= %.4G\n   S.E.\t= %.4G", dMean,
                 dVariance, dStdError);
   return s + buf;
 }
@@ -144,7 +150,8 @@ void CLevenbergMarquardt::GetParameterValues(std::span<double> out) const {
     out[static_cast<size_t>(i)] = m_values[static_cast<size_t>(i)];
 }
 
-void CLevenbergMarquardt::GetParameterVariances(std::span<double> out, std::span<const int> active, int n) const {
+void CLevenbergMarquardt::GetParameterVariances(std::span<double> out, std::span<const int> active,
+                                                int n) const {
   // The covariance belongs to the parameters the last run estimated; the caller's
   // flags may have changed since, so they only ever remove a parameter.
   const size_t m = m_nCovariance;
@@ -152,7 +159,8 @@ void CLevenbergMarquardt::GetParameterVariances(std::span<double> out, std::span
   for (size_t k = 0; k < m; ++k) {
     const int a = m_covarianceParams[k];
     if (a > n || a >= static_cast<int>(out.size())) continue;
-    if (!active.empty() && (a >= static_cast<int>(active.size()) || !active[static_cast<size_t>(a)])) continue;
+    if (!active.empty() && (a >= static_cast<int>(active.size()) || !active[static_cast<size_t>(a)]))
+      continue;
     out[static_cast<size_t>(a)] = m_covariance[k * m + k + 1];
   }
 }

@@ -28,10 +28,10 @@ constexpr int kMaxLambdaResets = 10;                    // resets of a large lam
 constexpr double kForwardStep = 0.01;                   // relative derivative steps
 constexpr double kCentralStep = 0.005;
 constexpr double kLargestDouble = 1.7976931348623157e308;  // condition number of a singular matrix
-constexpr double kEnormDwarf = 3.834e-20;               // enorm: squares below this could underflow
-constexpr double kEnormGiant = 1.304e19;                // enorm: squares above this / N could overflow
-constexpr double kDegrees = 57.29577951308232;          // 180 / pi
-constexpr int kAngleKind = 10;                          // kind code of an angle in degrees
+constexpr double kEnormDwarf = 3.834e-20;                  // enorm: squares below this could underflow
+constexpr double kEnormGiant = 1.304e19;                   // enorm: squares above this / N could overflow
+constexpr double kDegrees = 57.29577951308232;             // 180 / pi
+constexpr int kAngleKind = 10;                             // kind code of an angle in degrees
 
 // Euclidean norm without destructive underflow or overflow, summing small, middle
 // and large components apart with running maxima.
@@ -59,7 +59,8 @@ public:
   double Norm() const {
     if (m_dLarge != 0.0) return m_dLargeMax * std::sqrt(m_dLarge + (m_dMid / m_dLargeMax) / m_dLargeMax);
     if (m_dMid != 0.0) {
-      if (m_dMid >= m_dSmallMax) return std::sqrt(m_dMid * (1.0 + (m_dSmallMax / m_dMid) * (m_dSmallMax * m_dSmall)));
+      if (m_dMid >= m_dSmallMax)
+        return std::sqrt(m_dMid * (1.0 + (m_dSmallMax / m_dMid) * (m_dSmallMax * m_dSmall)));
       return std::sqrt(m_dSmallMax * ((m_dMid / m_dSmallMax) + (m_dSmallMax * m_dSmall)));
     }
     return m_dSmallMax * std::sqrt(m_dSmall);
@@ -76,8 +77,15 @@ private:
 class CLevenbergMarquardt::CRun {
 public:
   CRun(CLevenbergMarquardt& e, IEstimationProblem& p, IEstimationProgress& progress, int nActiveObs)
-      : E(e), P(p), G(progress), n(e.m_nParams), m(static_cast<int>(e.m_active.size())), N(e.m_nObservations),
-        act(e.m_active), s(e.m_simulated), nAct(nActiveObs) {
+      : E(e),
+        P(p),
+        G(progress),
+        n(e.m_nParams),
+        m(static_cast<int>(e.m_active.size())),
+        N(e.m_nObservations),
+        act(e.m_active),
+        s(e.m_simulated),
+        nAct(nActiveObs) {
     const auto mm = static_cast<size_t>(m);
     b = E.m_values;
     trial = b;
@@ -88,7 +96,7 @@ public:
     A.assign(mm * mm, 0.0);
     A0 = S = V = C = A;
     g.assign(mm, 0.0);
-    J = D = d = delta = lastStep = g;
+    J = D = d = delta = predStep = lastStep = g;
     nDeriv = E.m_advanced.nDerivativeMethod;
   }
 
@@ -148,8 +156,9 @@ private:
   int nAct;
 
   std::vector<double> trial, obs, w, sTrial;
-  std::vector<double> A, A0, S, V, C;  // normal matrix, its copy before scaling, work copy, eigenvectors, inverse
-  std::vector<double> g, J, D, d, delta, lastStep;
+  std::vector<double> A, A0, S, V,
+      C;  // normal matrix, its copy before scaling, work copy, eigenvectors, inverse
+  std::vector<double> g, J, D, d, delta, predStep, lastStep;
   int nDeriv;
   bool bAllInsensitive = false;
   double dRss = 0.0, dRssOld = 0.0, dRssTrial = 0.0;
@@ -276,8 +285,9 @@ void CLevenbergMarquardt::CRun::UpdateLambda(bool bSuccess, int nIteration, int 
         dLambda = dLambda / 10.0 > kLambdaFloor ? dLambda / 10.0 : kLambdaFloor;
         break;
       default:
-        dLambda = std::max(dLambda * std::max(1.0 / adv.dGamma, 1.0 - (adv.dBeta - 1.0) * std::pow(q, adv.nP)),
-                           kLambdaFloor);
+        dLambda =
+            std::max(dLambda * std::max(1.0 / adv.dGamma, 1.0 - (adv.dBeta - 1.0) * std::pow(q, adv.nP)),
+                     kLambdaFloor);
         dNu = adv.dBeta;
         break;
     }
@@ -319,23 +329,34 @@ int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
   for (int k = 0; k < m; ++k) {
     const int a = act[Ix(k)];
     double t = b[Ix(a)] + delta[Ix(k)];
+    // An angle is the same direction 180 degrees on, so a wrapped value stands for
+    // the step as computed; anything else is cut back to its bounds.
+    bool bWrapped = false;
     if (E.m_kinds[Ix(a)] == kAngleKind && Lower(a) == 0.0 && Upper(a) == 180.0) {
-      if (t < 0.0) t -= std::trunc(t / 180.0 - 1.0) * 180.0;
-      else if (t > 180.0) t -= std::trunc(t / 180.0) * 180.0;
+      if (t < 0.0) {
+        t -= std::trunc(t / 180.0 - 1.0) * 180.0;
+        bWrapped = true;
+      } else if (t > 180.0) {
+        t -= std::trunc(t / 180.0) * 180.0;
+        bWrapped = true;
+      }
     }
-    if (t > Upper(a)) t = Upper(a);
-    else if (t < Lower(a)) t = Lower(a);
+    if (t > Upper(a))
+      t = Upper(a);
+    else if (t < Lower(a))
+      t = Lower(a);
     trial[Ix(a)] = t;
+    predStep[Ix(k)] = bWrapped ? delta[Ix(k)] : t - b[Ix(a)];
     delta[Ix(k)] = t - b[Ix(a)];
   }
   // Reduction predicted by the quadratic model for the step actually taken (after
-  // bounds and wrapping): 2 d'g - d'Ad. For an unclipped step this equals
-  // d'g + lambda |D d|^2.
+  // the bounds): 2 d'g - d'Ad. For an uncut step this equals d'g + lambda |D d|^2,
+  // the reduction in the scaled variables that the step was solved for.
   dPred = 0.0;
   for (int k = 0; k < m; ++k) {
     double ad = 0.0;
-    for (int l = 0; l < m; ++l) ad += Mat(A0, k, l) * delta[Ix(l)];
-    dPred += delta[Ix(k)] * (2.0 * g[Ix(k)] - ad);
+    for (int l = 0; l < m; ++l) ad += Mat(A0, k, l) * predStep[Ix(l)];
+    dPred += predStep[Ix(k)] * (2.0 * g[Ix(k)] - ad);
   }
   bTrialEvaluated = false;
   if (dPred > 0.0) {
@@ -406,6 +427,8 @@ bool CLevenbergMarquardt::CRun::Report(int nIteration) {
   it.names = E.m_names;
   it.values = values;
   it.changes = changes;
+  it.dLambda = dLambda;
+  it.dRatio = dRho;
   // A zero tolerance or a zero RSS has no place on a logarithmic chart.
   const double dRtol = E.m_settings.dRtol;
   if (dRtol > 0.0 && dRss > 0.0 && out.dInitialRss > dRtol && std::isfinite(dRss)) {
@@ -498,7 +521,8 @@ void CLevenbergMarquardt::CRun::Statistics() {
   st.dStdError = std::sqrt(st.dVariance);
 }
 
-const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& problem, IEstimationProgress& progress) {
+const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& problem,
+                                                       IEstimationProgress& progress) {
   m_strRefusal.clear();
   if (!SetObservationCount(problem.GetObservationCount())) {
     m_strRefusal = "Insufficient resources available for memory allocation.";
@@ -538,9 +562,12 @@ const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& probl
   m_outcome = run.out;
   const int c = m_outcome.nCode;
   m_outcome.strMessage = EstimationOutcomeMessage(c);
-  if (c == -6) m_outcome.nEnd = EstimationEnd::IterationLimit;
-  else if (c > 0 || c == -3) m_outcome.nEnd = EstimationEnd::Failed;
-  else m_outcome.nEnd = EstimationEnd::Converged;
+  if (c == -6)
+    m_outcome.nEnd = EstimationEnd::IterationLimit;
+  else if (c > 0 || c == -3)
+    m_outcome.nEnd = EstimationEnd::Failed;
+  else
+    m_outcome.nEnd = EstimationEnd::Converged;
   m_bConverged = m_outcome.nEnd == EstimationEnd::Converged;
   m_bCompleted = true;
   m_strOutcomeMessage = m_outcome.strMessage;

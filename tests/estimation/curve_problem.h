@@ -27,6 +27,7 @@ public:
   }
   bool Simulate(int i, std::span<const double> b, double& s) const override {
     ++m_nSimulations;
+    if (m_bRecord) m_seen.push_back(std::vector<double>(b.begin(), b.end()));
     s = m_f(b, m_x[static_cast<size_t>(i - 1)]);
     return true;
   }
@@ -37,9 +38,11 @@ public:
   CurveModel m_f;
   std::vector<std::vector<double>> m_x;
   std::vector<double> m_y;
-  std::vector<double> m_w;                       // weights, 1 unless a test changes them
-  mutable long m_nSimulations = 0;               // every Simulate call
-  std::vector<std::vector<double>> m_applied;    // every vector handed over
+  std::vector<double> m_w;          // weights, 1 unless a test changes them
+  mutable long m_nSimulations = 0;  // every Simulate call
+  bool m_bRecord = false;           // keep every vector Simulate sees
+  mutable std::vector<std::vector<double>> m_seen;
+  std::vector<std::vector<double>> m_applied;  // every vector handed over
 };
 
 // Records the iterations and halts when told to.
@@ -54,15 +57,17 @@ public:
     m_rss.push_back(it.dRss);
     m_values.push_back(std::vector<double>(it.values.begin(), it.values.end()));
     m_chart.push_back(it.bChartPoint ? it.dChartPoint : std::nan(""));
+    m_ratio.push_back(it.dRatio);
     return !(m_nHaltAtIteration >= 0 && it.nIteration >= m_nHaltAtIteration);
   }
   long m_nPolls = 0;
-  long m_nHaltAtPoll = 0;        // > 0: Poll answers halt from this call on
-  int m_nHaltAtIteration = -1;   // >= 0: OnIteration answers halt from this iteration on
+  long m_nHaltAtPoll = 0;       // > 0: Poll answers halt from this call on
+  int m_nHaltAtIteration = -1;  // >= 0: OnIteration answers halt from this iteration on
   std::vector<int> m_iterations;
   std::vector<double> m_rss;
   std::vector<std::vector<double>> m_values;
-  std::vector<double> m_chart;   // NaN where no chart point was given
+  std::vector<double> m_chart;  // NaN where no chart point was given
+  std::vector<double> m_ratio;
 };
 
 }  // namespace veld::test

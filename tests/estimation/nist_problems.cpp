@@ -16,10 +16,13 @@ namespace {
 using B = std::span<const double>;
 using X = std::span<const double>;
 
-double Sq(double v) { return v * v; }
+double Sq(double v) {
+  return v * v;
+}
 
 double Rational3(B b, double x) {  // Hahn1, Thurber
-  return (b[1] + b[2] * x + b[3] * x * x + b[4] * x * x * x) / (1.0 + b[5] * x + b[6] * x * x + b[7] * x * x * x);
+  return (b[1] + b[2] * x + b[3] * x * x + b[4] * x * x * x) /
+         (1.0 + b[5] * x + b[6] * x * x + b[7] * x * x * x);
 }
 double Gauss(B b, double x) {
   return b[1] * std::exp(-b[2] * x) + b[3] * std::exp(-Sq(x - b[4]) / Sq(b[5])) +
@@ -28,7 +31,9 @@ double Gauss(B b, double x) {
 double Lanczos(B b, double x) {
   return b[1] * std::exp(-b[2] * x) + b[3] * std::exp(-b[4] * x) + b[5] * std::exp(-b[6] * x);
 }
-double Exponential(B b, double x) { return b[1] * (1.0 - std::exp(-b[2] * x)); }  // BoxBOD, Misra1a
+double Exponential(B b, double x) {
+  return b[1] * (1.0 - std::exp(-b[2] * x));
+}  // BoxBOD, Misra1a
 
 const std::map<std::string, CurveModel>& Models() {
   static const std::map<std::string, CurveModel> models = {
@@ -45,7 +50,8 @@ const std::map<std::string, CurveModel>& Models() {
        }},
       {"Lanczos1", [](B b, X x) { return Lanczos(b, x[0]); }},
       {"Lanczos3", [](B b, X x) { return Lanczos(b, x[0]); }},
-      {"MGH09", [](B b, X x) { return b[1] * (x[0] * x[0] + x[0] * b[2]) / (x[0] * x[0] + x[0] * b[3] + b[4]); }},
+      {"MGH09",
+       [](B b, X x) { return b[1] * (x[0] * x[0] + x[0] * b[2]) / (x[0] * x[0] + x[0] * b[3] + b[4]); }},
       {"MGH10", [](B b, X x) { return b[1] * std::exp(b[2] / (x[0] + b[3])); }},
       {"Misra1a", [](B b, X x) { return Exponential(b, x[0]); }},
       {"Misra1c", [](B b, X x) { return b[1] * (1.0 - 1.0 / std::sqrt(1.0 + 2.0 * b[2] * x[0])); }},
@@ -91,8 +97,9 @@ NistProblem LoadNistProblem(const std::string& strName) {
       }
     } else if (line.find("Residual Sum of Squares:") != std::string::npos) {
       p.dCertifiedRss = std::stod(line.substr(line.find(':') + 1));
-    } else if (first == "Data:" && line.find('y') != std::string::npos && line.find('x') != std::string::npos &&
-               line.find("Response") == std::string::npos && line.find("Predictor") == std::string::npos) {
+    } else if (first == "Data:" && line.find('y') != std::string::npos &&
+               line.find('x') != std::string::npos && line.find("Response") == std::string::npos &&
+               line.find("Predictor") == std::string::npos) {
       bData = true;
     }
   }

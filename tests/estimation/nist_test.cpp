@@ -25,20 +25,22 @@ constexpr double kRssDigits = 6.0;
 
 struct NistCase {
   const char* pName;
-  int nStart;             // 1 or 2
-  int nDerivative;        // 0 forward, 1 central
-  double dParamDigits;    // least agreement required of every parameter
-  double dRssDigits;      // of the residual sum of squares
-  const char* pLimit;     // why the certified values are out of reach; null when they are not
+  int nStart;                    // 1 or 2
+  int nDerivative;               // 0 forward, 1 central
+  double dParamDigits;           // least agreement required of every parameter
+  double dRssDigits;             // of the residual sum of squares
+  const char* pLimit;            // why the certified values are out of reach; null when they are not
   bool bZeroTolerances = false;  // all four tolerances 0: run until no step improves
 };
 
 constexpr const char* kFarStart = "start far from the minimum: the iteration settles elsewhere";
 constexpr const char* kPeakStep =
-    "b3 (peak position near 451) is stepped by 0.5% = 2.3 for its derivative, half the peak width b2 = 4.4; the "
+    "b3 (peak position near 451) is stepped by 0.5% = 2.3 for its derivative, half the peak width b2 = 4.4; "
+    "the "
     "biased gradient vanishes about 0.1 away from the minimum";
 constexpr const char* kRoundingRss =
-    "certified RSS 1.4e-25 is rounding noise: residuals of 8e-14 on values near 2.5 carry a few hundred ulps of "
+    "certified RSS 1.4e-25 is rounding noise: residuals of 8e-14 on values near 2.5 carry a few hundred ulps "
+    "of "
     "evaluation error (the parameters do agree)";
 
 const NistCase kCases[] = {
@@ -134,9 +136,9 @@ FitResult Fit(const NistProblem& p, const std::vector<double>& start, int nDeriv
 TEST(NistProblems, CertifiedValuesReproduceTheCertifiedRss) {
   // Guards the models and the reading of the files: at the certified values each
   // model gives the certified RSS (Lanczos1's RSS lies below what 11-digit values resolve).
-  for (const char* pName : {"BoxBOD", "Chwirut2", "DanWood", "Eckerle4", "Gauss1", "Gauss3", "Hahn1", "Kirby2",
-                            "Lanczos3", "MGH09", "MGH10", "Misra1a", "Misra1c", "Nelson", "Rat42", "Roszman1",
-                            "Thurber"}) {
+  for (const char* pName :
+       {"BoxBOD", "Chwirut2", "DanWood", "Eckerle4", "Gauss1", "Gauss3", "Hahn1", "Kirby2", "Lanczos3",
+        "MGH09", "MGH10", "Misra1a", "Misra1c", "Nelson", "Rat42", "Roszman1", "Thurber"}) {
     const NistProblem p = Load(pName);
     ASSERT_FALSE(p.strName.empty()) << pName;
     EXPECT_GE(AgreeingDigits(Rss(p, p.certified), p.dCertifiedRss), 9.0) << pName;
@@ -151,10 +153,12 @@ TEST(NistProblems, BothStartsReachTheCertifiedValues) {
     const NistProblem p = Load(c.pName);
     ASSERT_FALSE(p.strName.empty()) << c.pName;
     SCOPED_TRACE(std::string(c.pName) + " start " + std::to_string(c.nStart) +
-                 (c.nDerivative ? " central" : " forward") + (c.pLimit ? std::string(" (limit: ") + c.pLimit + ")" : ""));
+                 (c.nDerivative ? " central" : " forward") +
+                 (c.pLimit ? std::string(" (limit: ") + c.pLimit + ")" : ""));
     const FitResult r = Fit(p, c.nStart == 1 ? p.start1 : p.start2, c.nDerivative, c.bZeroTolerances);
     double dWorst = 15.0;
-    for (size_t i = 1; i < p.certified.size(); ++i) dWorst = std::min(dWorst, AgreeingDigits(r.b[i], p.certified[i]));
+    for (size_t i = 1; i < p.certified.size(); ++i)
+      dWorst = std::min(dWorst, AgreeingDigits(r.b[i], p.certified[i]));
     const double dRssDigits = AgreeingDigits(r.outcome.dRss, p.dCertifiedRss);
     EXPECT_GE(dWorst, c.dParamDigits);
     EXPECT_GE(dRssDigits, c.dRssDigits);
@@ -164,7 +168,8 @@ TEST(NistProblems, BothStartsReachTheCertifiedValues) {
       // Out of reach: the run must not claim the certified minimum by accident.
       EXPECT_LT(std::min(dWorst, dRssDigits), kParamDigits);
     }
-    EXPECT_TRUE(r.outcome.nEnd == EstimationEnd::Converged || r.outcome.nEnd == EstimationEnd::IterationLimit);
+    EXPECT_TRUE(r.outcome.nEnd == EstimationEnd::Converged ||
+                r.outcome.nEnd == EstimationEnd::IterationLimit);
   }
 }
 
