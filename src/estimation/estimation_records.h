@@ -82,7 +82,7 @@ public:
 };
 
 // A progress that never halts and shows nothing.
-class CSilentProgress final : public IEstimationProgress {
+class CSilentProgress : public IEstimationProgress {
 public:
   bool Poll() override { return true; }
   bool OnIteration(const IterationRecord&) override { return true; }

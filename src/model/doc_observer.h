@@ -18,6 +18,9 @@ class IDocObserver {
 public:
   virtual ~IDocObserver() = default;
   virtual void OnUpdate(int nHint) = 0;
+  // The document took new parameter values during matching (the estimators'
+  // accepted vectors); the view redraws its curves the quick way.
+  virtual void OnParametersChanged() {}
   // The vertical resolution (logical pixels per inch) of the view's display; 0
   // when the observer has no display. The document makes and measures its screen
   // fonts with that of its first view.
