@@ -370,7 +370,11 @@ int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
   }
 
   const EstimationSettings& st = E.m_settings;
-  if (dPred <= st.dRtol * dRssOld && std::fabs(dActual) <= st.dRtol * dRssOld && dRho <= 2.0) return -5;
+  // The two tests on the actual reduction need an attempt that measured one: a step
+  // cut back at a bound may predict no reduction and is then never evaluated.
+  if (bTrialEvaluated && dPred <= st.dRtol * dRssOld && std::fabs(dActual) <= st.dRtol * dRssOld &&
+      dRho <= 2.0)
+    return -5;
   double dStep2 = 0.0, dB2 = 0.0;
   for (int k = 0; k < m; ++k) {
     const double dk = D[Ix(k)];
@@ -387,7 +391,8 @@ int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
       dGmax = 10.0 * st.dGtol;
   }
   if (dGmax <= st.dGtol) return -7;
-  if (std::fabs(dActual) <= kEps * dRssOld && dPred <= kEps * dRssOld && dRho <= 2.0) return -8;
+  if (bTrialEvaluated && std::fabs(dActual) <= kEps * dRssOld && dPred <= kEps * dRssOld && dRho <= 2.0)
+    return -8;
   if (dGmax <= kEps) return -9;
 
   UpdateLambda(dRho > 0.0, nIteration, nAttempt);

@@ -14,6 +14,24 @@ enum DocUpdateHint : int {
   kHintErase = 32,             // erase
 };
 
+// The plot types that show the current solution's curves (time-displacement and
+// its variants, recovery, distance-displacement): the ones an update of the
+// parameters has to redraw.
+inline bool ShowsSolutionCurves(int nPlotType) {
+  switch (nPlotType) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+    case 14:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class IDocObserver {
 public:
   virtual ~IDocObserver() = default;

@@ -11,26 +11,8 @@
 
 namespace veld {
 
-namespace {
-// The plot types whose curves follow the parameters while a fit runs.
-bool IsCurvePlot(int nPlotType) {
-  switch (nPlotType) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 12:
-    case 13:
-    case 14:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
-
 void CVeldDoc::ApplyParameterValues(const double* pValues) {
-  if (!IsCurvePlot(m_nPlotType) || IsParamRecordStale()) return;
+  if (!ShowsSolutionCurves(m_nPlotType) || IsParamRecordStale()) return;
   const int n = std::clamp(m_nParamCount, 0, kMaxParams);
   for (int i = 1; i <= n; ++i) m_paramValues[i] = pValues[i];
   ApplySolutionToDocument(0, 1);

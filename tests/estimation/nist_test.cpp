@@ -33,15 +33,25 @@ struct NistCase {
   bool bZeroTolerances = false;  // all four tolerances 0: run until no step improves
 };
 
-constexpr const char* kFarStart = "start far from the minimum: the iteration settles elsewhere";
+constexpr const char* kBoxBodStart =
+    "from (1, 1) the run reaches b2 = 33, where exp(-b2 x) vanishes at every x: the model is the constant "
+    "b1, "
+    "b2 has no say and the parameter changes fall below ETOL";
+constexpr const char* kMgh09Start =
+    "from (25, 39, 41.5, 39) b2, b3 and b4 grow without bound towards the ratio's asymptote (1e6..1e7 after "
+    "1000 iterations)";
+constexpr const char* kMgh10Start =
+    "from (2, 4e5, 2.5e4) the run drifts to b2, b3 near 5e9 where b2 / (x + b3) is nearly constant: a "
+    "plateau on "
+    "which the relative RSS reduction falls below RTOL";
 constexpr const char* kPeakStep =
-    "b3 (peak position near 451) is stepped by 0.5% = 2.3 for its derivative, half the peak width b2 = 4.4; "
-    "the "
-    "biased gradient vanishes about 0.1 away from the minimum";
+    "b3 (peak position near 451.5) is stepped by 0.5% = 2.3 for its derivative, half the peak width b2 = "
+    "4.1; the "
+    "biased gradient vanishes 0.008 from the certified b3, which costs the RSS its fourth digit";
 constexpr const char* kRoundingRss =
-    "certified RSS 1.4e-25 is rounding noise: residuals of 8e-14 on values near 2.5 carry a few hundred ulps "
-    "of "
-    "evaluation error (the parameters do agree)";
+    "certified RSS 1.4e-25 lies at the rounding level of double arithmetic (residuals of 8e-14 on values "
+    "near "
+    "2.5): the run ends on RSS 1.428e-25, below the certified 1.431e-25, with the parameters to 10 digits";
 
 const NistCase kCases[] = {
     {"Misra1a", 1, 0, kParamDigits, kRssDigits, nullptr},
@@ -80,9 +90,9 @@ const NistCase kCases[] = {
     {"Lanczos1", 2, 1, kParamDigits, 2.0, kRoundingRss, true},
     {"Eckerle4", 1, 1, 3.0, 2.0, kPeakStep},
     {"Eckerle4", 2, 1, 3.0, 2.0, kPeakStep},
-    {"BoxBOD", 1, 1, -99.0, -99.0, kFarStart},
-    {"MGH09", 1, 1, -99.0, -99.0, kFarStart},
-    {"MGH10", 1, 1, -99.0, -99.0, kFarStart},
+    {"BoxBOD", 1, 1, -99.0, -99.0, kBoxBodStart},
+    {"MGH09", 1, 1, -99.0, -99.0, kMgh09Start},
+    {"MGH10", 1, 1, -99.0, -99.0, kMgh10Start},
 };
 
 // Roszman1.dat gives b1 as "1.20196866396E-0", which contradicts its own certified
