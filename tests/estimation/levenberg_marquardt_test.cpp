@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "curve_problem.h"
@@ -29,6 +30,7 @@ struct ParamSpec {
   double dUpper = kOpen;
   int bActive = 1;
   int nKind = 0;
+  double dFactor = 1.0;  // display factor
 };
 
 using Params = std::vector<ParamSpec>;
@@ -38,7 +40,7 @@ struct EngineFixture {
   explicit EngineFixture(const std::vector<ParamSpec>& params, EstimationSettings s = Quiet(),
                          AdvancedEstimationSettings a = {}) {
     const int n = static_cast<int>(params.size());
-    std::vector<double> v{0.0}, lo{0.0}, hi{0.0}, f(static_cast<size_t>(n) + 1, 1.0);
+    std::vector<double> v{0.0}, lo{0.0}, hi{0.0}, f{1.0};
     std::vector<int> act{0}, kind{0};
     std::vector<std::string> names;
     for (const ParamSpec& p : params) {
@@ -47,6 +49,7 @@ struct EngineFixture {
       hi.push_back(p.dUpper);
       act.push_back(p.bActive);
       kind.push_back(p.nKind);
+      f.push_back(p.dFactor);
       std::string strName = "b";
       strName += std::to_string(names.size() + 1);
       names.push_back(strName);
@@ -144,6 +147,37 @@ TEST(LevenbergMarquardt, StraightLineGivesOrdinaryLeastSquaresWithItsStatistics)
   // The accepted vector is handed over once, at the end.
   ASSERT_EQ(problem.m_applied.size(), 1u);
   EXPECT_EQ(problem.m_applied.back(), b);
+}
+
+TEST(LevenbergMarquardt, ProgressShowsEveryIterationInDisplayUnitsAndTheReportItsCounts) {
+  const LineData data;
+  CCurveProblem problem = data.Problem();
+  EstimationSettings s;  // intermediate updates on
+  EngineFixture f(Params{{1.0, -kOpen, kOpen, 1, 0, 10.0}, {1.0, -kOpen, kOpen, 1, 0, 0.5}}, s);
+  CRecordingProgress progress;
+  const EstimationOutcome& out = f.engine.Estimate(problem, progress);
+  const std::vector<double> b = f.Values();
+  ASSERT_EQ(progress.m_iterations.size(), static_cast<size_t>(out.nIterations) + 1);
+  for (size_t i = 0; i < progress.m_iterations.size(); ++i)
+    EXPECT_EQ(progress.m_iterations[i], static_cast<int>(i));
+  EXPECT_EQ(progress.m_values.front(), (std::vector<double>{10.0, 0.5}));
+  EXPECT_EQ(progress.m_values.back(), (std::vector<double>{10.0 * b[1], 0.5 * b[2]}));
+  // One hand-over per iteration, and the final vector once more at the end.
+  EXPECT_EQ(problem.m_applied.size(), static_cast<size_t>(out.nIterations) + 1);
+  EXPECT_EQ(problem.m_applied.back(), b);
+
+  const ResidualStatistics& st = f.engine.GetResidualStatistics();
+  const std::string report = out.FullReport(st.dMean, st.dVariance, st.dStdError);
+  EXPECT_EQ(report.rfind(out.strMessage + "\n\nIterations = " + std::to_string(out.nIterations) +
+                             "\nFunction evaluations = " + std::to_string(out.nEvaluations) + "\n",
+                         0),
+            0u)
+      << report;
+  char stats[128];
+  std::snprintf(stats, sizeof stats,
+                "\n\nResidual Statistics:\n   Mean\t= %.4G\n   Var.\t= %.4G\n   S.E.\t= %.4G", st.dMean,
+                st.dVariance, st.dStdError);
+  EXPECT_NE(report.find(stats), std::string::npos) << report;
 }
 
 TEST(LevenbergMarquardt, VariancesFollowTheParametersTheRunEstimated) {
