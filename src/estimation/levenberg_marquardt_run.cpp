@@ -106,6 +106,7 @@ public:
 
   EstimationOutcome out;
   std::vector<double> b;  // the vector the run stands on (1..n)
+  bool bApplied = false;  // an intermediate vector went to the problem
 
 private:
   static size_t Ix(int i) { return static_cast<size_t>(i); }
@@ -166,7 +167,6 @@ private:
   double dPred = 0.0, dActual = 0.0, dRho = 0.0, dAngle = 0.0;
   double dCutoff = 0.0, dGradNorm2 = 0.0;
   bool bTrialEvaluated = false;
-  bool bApplied = false;
 };
 
 bool CLevenbergMarquardt::CRun::BuildNormalEquations() {
@@ -554,7 +554,7 @@ const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& probl
   if (!run.Iterate()) {
     // Halted: the parameters stay as they were before the run; a document that
     // followed the run through intermediate updates is put back as well.
-    if (m_settings.bIntermediateUpdates) problem.ApplyParameterValues(m_values);
+    if (run.bApplied) problem.ApplyParameterValues(m_values);
     m_bConverged = m_bCompleted = false;
     m_outcome = run.out;
     m_outcome.nEnd = EstimationEnd::Halted;

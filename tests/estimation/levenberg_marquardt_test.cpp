@@ -517,6 +517,18 @@ TEST(LevenbergMarquardt, NonFiniteValuesFailTheAttemptInsteadOfThePoint) {
   for (double r : progress.m_rss) EXPECT_TRUE(std::isfinite(r));
 }
 
+TEST(LevenbergMarquardt, StartWithoutAFiniteValueFailsAndKeepsTheStart) {
+  const LineData data;
+  CCurveProblem problem([](B b, X x) { return b[1] * std::sqrt(x[0] - b[2]); }, data.x, data.y);
+  EngineFixture f(Params{{1.0}, {5.0}});
+  CSilentProgress progress;
+  const EstimationOutcome& out = f.engine.Estimate(problem, progress);
+  EXPECT_EQ(out.nEnd, EstimationEnd::Failed);
+  EXPECT_EQ(out.strMessage, "Estimation failed to converge!");
+  EXPECT_EQ(f.Values(), (std::vector<double>{0.0, 1.0, 5.0}));
+  EXPECT_EQ(problem.m_nSimulations, 10);  // the start only
+}
+
 TEST(LevenbergMarquardt, ZeroRelativeToleranceShowsNoChartPoint) {
   const LineData data;
   for (double dRtol : {0.0, 1e-10}) {
