@@ -294,6 +294,10 @@ public:
   // Simulated value of global index nIndex for the vector pParams; 0 (value 0)
   // when the index lies outside the observations.
   int SimulateObservation(double& dValue, const double* pParams, int nIndex);
+  // On the curve plots (types 1, 2, 6, 7, 12, 13, 14): takes pValues[1..count] into
+  // the parameter record, writes them back through the solution and tells the first
+  // view (veld_doc_fit.cpp).
+  void ApplyParameterValues(const double* pValues);
   // The displacement of the current solution at observation well `well` and time
   // t, superposed over the pumping wells and their rate periods; 0 without a
   // current solution.
