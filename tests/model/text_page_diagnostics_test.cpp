@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/doc_test_helpers.h"
+#include "model/estimate_fixture.h"
 #include "model/text_page_test_sink.h"
 
 using namespace veld;
@@ -22,38 +23,11 @@ namespace {
 class DiagnosticsPage : public ::testing::Test, public CDocFixture {
 protected:
   void SetUp() override {
-    CSolutionBase* pTheis = m_doc.FindSolution(0x10001);
-    ASSERT_NE(pTheis, nullptr);
-    Choose(*pTheis, {0.5, 2e-4, 0.0});
-    m_doc.m_strAquiferType = "Confined";
-    m_doc.m_strSolutionName = "Theis (1935)";
-    m_doc.m_strEstimationResult = "RTOL met: 3.1e-11 <= 1e-10";
+    ASSERT_TRUE(FillFixedEstimate(m_doc));
     m_doc.m_dThickness = 10.0;
     m_doc.m_strKLengthUnits = "ft";
     m_doc.m_strKTimeUnits = "min";
     m_doc.ComputeUnitFactors();
-    // The record of the last estimate: T and S estimated, Sw held fixed.
-    const char* names[] = {"", "T", "S", "Sw"};
-    const int kinds[] = {0, kUnitTransmissivity, kUnitNone, kUnitNone};
-    const int active[] = {0, 1, 1, 0};
-    const double estimates[] = {0, 0.5, 2e-4, 0.0};
-    const double variances[] = {0, 4e-6, 1e-10, 0.0};
-    for (int i = 1; i <= 3; ++i) {
-      m_doc.m_paramNames[i] = names[i];
-      m_doc.m_paramKinds[i] = kinds[i];
-      m_doc.m_paramActive[i] = active[i];
-      m_doc.m_paramFactors[i] = 1.0;
-      m_doc.m_paramEstimates[i] = estimates[i];
-      m_doc.m_paramStdErrors[i] = variances[i];
-    }
-    const double correlations[] = {1.0, -0.8, -0.8, 1.0};
-    for (int i = 0; i < 4; ++i) m_doc.m_paramCorrelations[i + 1] = correlations[i];
-    m_doc.m_nResidualCount = 32;
-    m_doc.m_nEstimateCount = 2;
-    m_doc.m_dEstResidualVariance = 4e-4;
-    m_doc.m_dEstResidualMean = -0.001;
-    m_doc.m_bStatisticsValid = 1;
-    m_doc.m_bResultsValid = 1;
   }
   int Draw() {
     m_sink = CRecordingTextSink();
