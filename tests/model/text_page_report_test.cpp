@@ -288,4 +288,59 @@ TEST_F(ReportPage, SolutionWithVisualAndAutomaticResults) {
   EXPECT_LT(nStatistics, SectionRow("NOTES"));
 }
 
+TEST(ReportSlugTest, TheFirstWellIsTheTestWellWithItsSlugValues) {
+  CDocFixture f;
+  f.m_doc.m_nTestType = kTestSlug;
+  f.m_doc.m_strLengthUnits = "m";
+  f.m_doc.m_reportShow = {0, 0, 0, 1};
+  CWell& sw = f.AddWell("SW", 0, 0);
+  sw.m_dInitialDisplacement = 0.5;
+  CDocFixture::SetObs(sw, {{1.0, 0.4}, {2.0, 0.2}});
+  CDocFixture::SetObs(f.AddWell("OW", 3, 4), {{1.0, 0.1}});
+  f.m_doc.CheckErrors();
+  ASSERT_EQ(f.m_doc.m_observationWells.size(), 2u);
+  CRecordingTextSink sink;
+  CTextPage page(sink, f.m_doc, TextPageLayout{});
+  page.DrawReport();
+  EXPECT_EQ(sink.RowText(2), "SLUG TEST WELL DATA");
+  EXPECT_EQ(sink.RowText(4), "Test Well:  SW");
+  EXPECT_EQ(sink.RowText(6), "X Location:  0. m");
+  EXPECT_EQ(sink.RowText(7), "Y Location:  0. m");
+  EXPECT_EQ(sink.RowText(9), "Initial Displacement:  0.5 m");
+  EXPECT_EQ(sink.RowText(10).rfind("Static Water Column Height:  ", 0), 0u);
+  const int nSecond = sink.FindRow("Observation Well No. 1:  OW");
+  ASSERT_GT(nSecond, 10);
+  EXPECT_EQ(sink.RowText(nSecond + 5), "Radial distance from SW:  5. m");
+  EXPECT_EQ(sink.RowText(nSecond + 7), "Fully Penetrating Well");
+  EXPECT_EQ(sink.FindItem("PUMPING WELL DATA"), nullptr);
+}
+
+TEST(ReportStepTest, BothStepTestModelsWithTheirSuperscriptsAndSubscript) {
+  CDocFixture f;
+  f.m_doc.m_reportShow = {0, 0, 0, 0};
+  f.m_doc.m_bWellLoss = 1;  // the chosen solution analyses a step test
+  f.m_doc.m_strLengthUnits = "m";
+  f.m_doc.m_strTimeUnits = "min";
+  CRecordingTextSink sink(2);
+  CTextPage page(sink, f.m_doc, TextPageLayout{});
+  EXPECT_EQ(page.DrawReport(), 18);
+  EXPECT_EQ(sink.RowText(2), "STEP TEST ANALYSIS RESULTS");
+  EXPECT_EQ(sink.RowText(4), "Jacob-Rorabaugh Step Test Model:  s(t) = BQ + CQP");
+  EXPECT_EQ(sink.RowText(5), "t = 1.min");
+  EXPECT_EQ(sink.RowText(6), "Q in cu.m/min");
+  EXPECT_EQ(sink.RowText(11), "Eden-Hazel Step Test Model:  s(t) = (a + blog10(t))Q + CQP");
+  // "log" half a character after "b", "10" lowered, "P" raised.
+  std::vector<RecordedItem> line;
+  for (const RecordedItem& it : sink.m_items)
+    if (it.nRow == 11) line.push_back(it);
+  ASSERT_EQ(line.size(), 7u);
+  EXPECT_EQ(line[3].strText, "log");
+  EXPECT_EQ(line[3].x, line[2].x + sink.TextWidth(line[2].strText) + 1);
+  EXPECT_EQ(line[4].strText, "10");
+  EXPECT_EQ(line[4].nStyle, kTextSubscript);
+  EXPECT_EQ(line[6].strText, "P");
+  EXPECT_EQ(line[6].nStyle, kTextSuperscript);
+  EXPECT_EQ(sink.RowText(18), "Well Efficiency:  0.% (Q from last step)");
+}
+
 }  // namespace
