@@ -212,4 +212,10 @@ const std::string& LanguageName(int nLanguage) {
   return names[static_cast<std::size_t>(nLanguage)];
 }
 
+int LanguageIndexFromName(const std::string& strName, int nCurrent) {
+  for (int i = 0; i < kLanguageCount; ++i)
+    if (LanguageName(i) == strName) return i;
+  return nCurrent;
+}
+
 }  // namespace veld

@@ -111,4 +111,9 @@ const std::string& ReportCaption(int nRow, int nLanguage);
 // "English", "French", "Italian", "German" by index; empty out of range.
 const std::string& LanguageName(int nLanguage);
 
+// The index of a language name (exact, case-sensitive, in index order); nCurrent when
+// the name is none of the four. The language page of the report format keeps the
+// chosen name and turns it back into an index with this.
+int LanguageIndexFromName(const std::string& strName, int nCurrent);
+
 }  // namespace veld

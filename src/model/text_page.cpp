@@ -89,12 +89,14 @@ const std::string& CTextPage::Caption(int nRow) const {
 }
 
 int CTextPage::DrawPage(int nViewMode) {
+  // The view modes (plot types) of the three pages.
+  constexpr int kDiagnosticsMode = 15, kReportMode = 16, kErrorLogMode = 17;
   switch (nViewMode) {
-    case 15:
+    case kDiagnosticsMode:
       return DrawDiagnostics();
-    case 16:
+    case kReportMode:
       return DrawReport();
-    case 17:
+    case kErrorLogMode:
       return DrawErrorLogPage();
     default:
       return -1;

@@ -227,6 +227,11 @@ TEST(ReportCaptions, ALanguageOutOfRangeFallsBackToEnglish) {
   EXPECT_EQ(LanguageName(3), "German");
   EXPECT_EQ(LanguageName(1), "French");
   EXPECT_TRUE(LanguageName(4).empty());
+  // Names map back by the name order, not by any list order; others keep the index.
+  EXPECT_EQ(LanguageIndexFromName("German", 0), 3);
+  EXPECT_EQ(LanguageIndexFromName("Italian", 0), 2);
+  EXPECT_EQ(LanguageIndexFromName("german", 1), 1);
+  EXPECT_EQ(LanguageIndexFromName("Dutch", 2), 2);
 }
 
 }  // namespace

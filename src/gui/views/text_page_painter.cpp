@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/framework/color_convert.h"
+#include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
 
 namespace veld {
@@ -74,7 +75,7 @@ int DrawTextPage(QPainter& painter, CVeldDoc& doc, int nViewMode, const TextPage
   painter.save();
   CPainterTextSink sink(painter, nTop);
   // The Error Log keeps the painter's colour; its red block sets its own.
-  if (nViewMode != 17) sink.SetTextColor(doc.m_clrReport);
+  if (nViewMode != kViewErrorLog) sink.SetTextColor(doc.m_clrReport);
   CTextPage page(sink, doc, layout);
   const int nTotal = page.DrawPage(nViewMode);
   painter.restore();
