@@ -41,6 +41,12 @@ public:
   // The action of a command id (menus, toolbar and accelerators share one), or null.
   QAction* Action(int nID) const;
   QMenu* RecentFilesMenuAnchor() const { return m_pFileMenu; }
+  QMenu* WindowMenu() const { return m_pWindowMenu; }
+  // The Window menu's list of the open data-set windows (the active one checked),
+  // refreshed each time the menu opens; choosing one activates it.
+  void UpdateWindowMenu();
+  // The data-set window after or before the active one (Ctrl+Tab, Ctrl+F6 and with Shift).
+  void ActivateNextChild(bool bPrevious);
 
   // The active data-set window and its view (null when none).
   CVeldMDIChildWnd* ActiveChild() const;
@@ -119,6 +125,9 @@ private:
   CToolBarComboBox* m_pFamilyCombo = nullptr;
   CToolBarComboBox* m_pValueCombo = nullptr;
   QMenu* m_pFileMenu = nullptr;
+  QMenu* m_pWindowMenu = nullptr;
+  QAction* m_pWindowListSeparator = nullptr;
+  std::vector<QAction*> m_windowActions;  // the listed windows, rebuilt as the menu opens
   QAction* m_pRecentSeparator = nullptr;
   std::vector<QAction*> m_recentActions;
   std::map<int, QAction*> m_actions;

@@ -70,6 +70,8 @@ void CVeldView::OnUpdate(int nHint) {
     m_doc.m_nPlotType = m_nViewMode;
     OnViewRefresh();
   }
+  // A hint may have switched between a plot and a text page.
+  SyncScrollBars();
 }
 
 void CVeldView::OnViewRefresh() {

@@ -16,17 +16,20 @@ void CVeldView::DrawTextPageView(QPainter& painter) {
   painter.setPen(palette().color(QPalette::Text));
   const QFontMetrics metrics(painter.font(), painter.device());
   const int nLineHeight = std::max(1, metrics.lineSpacing());
-  m_nLinesPerPage = std::max(1, height() / nLineHeight);
+  m_nLineHeight = nLineHeight;
+  const QRect rcClient = ClientRect();
+  m_nLinesPerPage = std::max(1, rcClient.height() / nLineHeight);
   TextPageLayout layout;
   layout.nLeft = metrics.averageCharWidth() * 2;
-  layout.nPageWidth = width() - 2 * layout.nLeft;
+  layout.nPageWidth = rcClient.width() - 2 * layout.nLeft;
   layout.nScrollLines = m_nScrollY;
   layout.nLinesPerPage = m_nLinesPerPage;
   layout.nLanguage = m_pHost ? m_pHost->GetReportLanguage() : 0;
-  const int nTop = nLineHeight / 2;
-  const int nTotal = DrawTextPage(painter, m_doc, m_nViewMode, layout, nTop, &m_paintedLines);
-  // A page with nothing to show keeps the line total of the last one.
-  if (nTotal >= 0) m_nTextLines = nTotal;
+  // Row 0 at the top of the window: a line scrolled above it leaves nothing behind.
+  const int nTotal = DrawTextPage(painter, m_doc, m_nViewMode, layout, 0, &m_paintedLines);
+  // The total is the last line's index: the bar reaches it. A page with nothing to
+  // show keeps the line count of the last one.
+  if (nTotal >= 0) SetTextLineCount(nTotal + 1);
 }
 
 }  // namespace veld
