@@ -57,7 +57,7 @@ std::vector<TextPiece> UnitTextPieces(const CVeldDoc& doc, int nKind);
 
 // The residual statistics of the last completed automatic estimation, over the N
 // observations of positive weight and the m estimated parameters (r: weighted residual).
-struct ResidualStatistics {
+struct LastEstimateResiduals {
   double dSumOfSquares = 0.0;  // sum r^2 = variance * (N - m)
   double dVariance = 0.0;      // sum r^2 / (N - m)
   double dMean = 0.0;          // sum r / N
@@ -65,7 +65,7 @@ struct ResidualStatistics {
   int nEstimates = 0;          // m
 };
 // What the document keeps of them (it stores the variance, not the sum of squares).
-ResidualStatistics GetResidualStatistics(const CVeldDoc& doc);
+LastEstimateResiduals GetLastEstimateResiduals(const CVeldDoc& doc);
 
 // printf-style formatting into a string (the page lines that the system formats with
 // "%g", "%d" and "%s").

@@ -30,8 +30,8 @@ std::string FiniteNumber(double d) {
 
 }  // namespace
 
-ResidualStatistics GetResidualStatistics(const CVeldDoc& doc) {
-  ResidualStatistics st;
+LastEstimateResiduals GetLastEstimateResiduals(const CVeldDoc& doc) {
+  LastEstimateResiduals st;
   st.dVariance = doc.m_dEstResidualVariance;
   st.dMean = doc.m_dEstResidualMean;
   st.nResiduals = doc.m_nResidualCount;
@@ -77,7 +77,7 @@ int CTextPage::DrawParameterTable(int x, int nLine, bool bAutomatic) {
     DrawLineAt(column(3), nLine + 3, "Approx. C.I.", kHeading);
     DrawLineAt(column(4), nLine + 3, "t-Ratio", kHeading);
   }
-  const ResidualStatistics st = GetResidualStatistics(doc);
+  const LastEstimateResiduals st = GetLastEstimateResiduals(doc);
   const double t = StudentT(std::max(st.nResiduals - st.nEstimates, 1), 0.025);
   const Series<double>& values = bAutomatic ? doc.m_paramEstimates : doc.m_paramInitial;
   const int n = doc.m_nParamCount;
@@ -203,7 +203,7 @@ int CTextPage::DrawCorrelations(int x, int nLine) {
 }
 
 int CTextPage::DrawResidualStatistics(int x, int nLine) {
-  const ResidualStatistics st = GetResidualStatistics(m_doc);
+  const LastEstimateResiduals st = GetLastEstimateResiduals(m_doc);
   const int x1 = x + 5 * m_nCharWidth;
   const int nColumn = 20 * m_nCharWidth;
   DrawLineAt(x, nLine + 1, Caption(kCapResidualStatistics), kTextUnderline);
