@@ -812,7 +812,7 @@ void CVeldViewTest::scrollingReachesTheLastLineOfTheReport() {
   ViewFixture v;
   v.BuildPumpingTest();
   v.view.SetTextMode(kViewReport);
-  v.view.resize(300, 1000);
+  v.view.resize(300, 2000);  // tall enough for the whole formatted Report
   const QImage whole = ClientImage(v.view);
   const int n = v.view.GetTextLineCount();
   const int h = v.view.GetLineHeight();

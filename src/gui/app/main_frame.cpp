@@ -199,6 +199,10 @@ bool CMainFrame::GetPeekAndPump() const {
   return fnGetPeekAndPump && fnGetPeekAndPump();
 }
 
+int CMainFrame::GetReportLanguage() const {
+  return fnGetReportLanguage ? fnGetReportLanguage() : 0;
+}
+
 // ---- idle ------------------------------------------------------------------------
 
 bool CMainFrame::ResetToolBarState() {

@@ -65,6 +65,7 @@ public:
   std::function<bool()> fnGetTracking;  // the "Tracking" tool setting
   std::function<void(bool)> fnSetTracking;
   std::function<bool()> fnGetPeekAndPump;  // the "PeekAndPump" tool setting
+  std::function<int()> fnGetReportLanguage;  // the "Language" setting
   std::function<void()> fnActivity;        // something happened: idle work is due
 
   // ---- combos: the view and the document fill them --------------------------
@@ -83,6 +84,7 @@ public:
   bool GetTracking() const override;
   void SetTracking(bool bOn) override;
   bool GetPeekAndPump() const override;
+  int GetReportLanguage() const override;
 
   // The idle check: with no data-set window active the combos are emptied and
   // disabled and the indicators blanked, once; true when it did that work.

@@ -80,6 +80,7 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
   frame.fnGetTracking = [this] { return m_bTracking != 0; };
   frame.fnSetTracking = [this](bool bOn) { m_bTracking = bOn ? 1 : 0; };
   frame.fnGetPeekAndPump = [this] { return m_bPeekAndPump != 0; };
+  frame.fnGetReportLanguage = [this] { return m_globalSettings.m_nLanguage; };
   frame.fnActivity = [this] { ScheduleIdle(); };
   frame.SetRecentFiles(m_pDocManager->RecentFiles().Files());
   m_pDocManager->SetMdiArea(frame.MdiArea());

@@ -68,10 +68,7 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
   m_doc.NotifySolutionChanged();
   if (!IsPlotMode(m_nViewMode)) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (m_nViewMode >= kViewDiagnostics && m_nViewMode <= kViewErrorLog) {
-      m_paintedLines = TextPageLines();
-      DrawTextLines(painter, m_paintedLines);
-    }
+    if (m_nViewMode >= kViewDiagnostics && m_nViewMode <= kViewErrorLog) DrawTextPageView(painter);
     return;
   }
   if (m_doc.m_bDrawingCurves) {

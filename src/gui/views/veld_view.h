@@ -11,8 +11,8 @@
 // veld_view_hints.cpp (update hints and private messages),
 // veld_view_commands.cpp (commands and their update state),
 // veld_view_draw.cpp (a plot mode's drawing), veld_view_text.cpp (the text
-// pages until their own drawing exists), veld_view_scroll.cpp (the scroll bars,
-// the scroll keys and the wheel).
+// pages' line window), veld_view_scroll.cpp (the scroll bars, the scroll keys and
+// the wheel).
 
 #include <QColor>
 #include <QPoint>
@@ -130,6 +130,8 @@ public:
   virtual void SetMessageText(const QString& strText) = 0;
   virtual bool GetTracking() const = 0;
   virtual void SetTracking(bool bOn) = 0;
+  // The report language of the captions (the process-wide "Language" setting).
+  virtual int GetReportLanguage() const { return 0; }
   // The "PeekAndPump" setting: long drawings pump messages and watch for ESC.
   virtual bool GetPeekAndPump() const { return false; }
   // The pump run between curve points; 0 when the application is quitting.
@@ -326,8 +328,9 @@ private:
   bool ShowsCancelHint() const;
   // What of the view's state the plot drawing reads.
   CPlotViewState MakePlotViewState() const;
-  QStringList TextPageLines() const;
-  void DrawTextLines(QPainter& painter, const QStringList& lines);
+  // The Report, Diagnostics or Error Log page in the report font, from the scroll
+  // position down (veld_view_text.cpp).
+  void DrawTextPageView(QPainter& painter);
   // The document's flags of an axis command for the current plot type.
   void SetAxes(int bXLog, int bYLog, bool bEvenWhenEqual);
   void OnUpdateAxisCommand(CCmdUI& cmdUI) const;
