@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/veld_doc.h"
 #include "platform/ui_services.h"
@@ -169,10 +170,15 @@ void CVeldDoc::UpdateDataSummary() {
     if (q1 != 0.0) m_dSwQMax = pSource->m_dConstantHead / q1;
   }
 
-  int n = 0;
+  std::int64_t n = 0;
   for (const CWell* p : m_observationWells) n += p->GetPointCount();
-  m_nObservations = n;
-  if (n > 0) ReserveObservationSpace(n);
+  // The count stays within what a data set counts; more points are named as the
+  // limit they cross.
+  m_nObservations = static_cast<int>(std::min<std::int64_t>(n, kMaxDataSetObservations));
+  if (n > kMaxDataSetObservations)
+    m_ui.Message(kMsgDataSetObservationLimit);
+  else if (n > 0)
+    ReserveObservationSpace(m_nObservations);
 }
 
 void CVeldDoc::CountObservationsInPeriods() {

@@ -170,6 +170,11 @@ bool ReadOlderWellRecords(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx
   doc.m_nObservationWells = ar.ReadWord();
   ar.CheckRemaining(std::uint64_t{static_cast<unsigned>(doc.m_nObservationWells)} * kMinWellBytes);
   const int p = static_cast<int>(doc.m_pumpingWells.size());
+  // Both counts together become the one WORD count of the wells a save writes.
+  if (p + doc.m_nObservationWells > kMaxWells) {
+    doc.Ui().Message(kMsgTooManyWells);
+    return false;
+  }
   for (int i = 0; i < doc.m_nObservationWells; ++i) {
     doc.m_oldObservationWells.push_back(std::make_unique<COWObject>(&doc.Ui()));
     COWObject& rec = *doc.m_oldObservationWells.back();
