@@ -806,6 +806,9 @@ public:
 private:
   // Steps of CheckErrors.
   void CheckPenetration();
+  // An error for each well whose times, displacements, rates or weights hold NaN
+  // or an infinity.
+  void CheckFiniteNumbers();
   void CheckPumpingTest();
   void CheckSlugTest();
   void DeselectSolution();

@@ -246,9 +246,31 @@ void CVeldDoc::CheckErrors() {
   else
     AddError(kMsgNoTestData);
 
+  CheckFiniteNumbers();
+
   // A message of the observation-data list leaves the observation data unusable.
   m_bObsDataValid = m_bDataValid && m_obsDataList.empty() ? 1 : 0;
   if (m_nObservations < 2) AddObsDataError(kMsgTooFewObservations);
+}
+
+void CVeldDoc::CheckFiniteNumbers() {
+  // A file or an import may hold NaN or an infinity: no curve can be drawn through
+  // such a point and no fit can weigh it.
+  auto finite = [](const Series<double>& s, int n) {
+    for (int i = 1; i <= n && i < s.GetSize(); ++i)
+      if (!std::isfinite(s[i])) return false;
+    return true;
+  };
+  for (const CWell* w : m_observationWells) {
+    const int n = w->GetObsCount();
+    if (!finite(w->m_dTimes, n) || !finite(w->m_dValues, n) || !finite(w->m_dWeights, n))
+      AddError("Time, displacement or weight of obs. well " + w->GetName() + " not a finite number.");
+  }
+  for (const CWell* w : m_pumpingWells) {
+    const int n = w->GetRateCount();
+    if (!finite(w->m_dRateTimes, n) || !finite(w->m_dRates, n) || !finite(w->m_dRateWeights, n))
+      AddError("Time, rate or weight of pumping well " + w->GetName() + " not a finite number.");
+  }
 }
 
 void CVeldDoc::CheckPenetration() {
