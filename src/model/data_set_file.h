@@ -78,7 +78,8 @@ inline constexpr int kMaxWells = 0xFFFF;
 namespace data_set_limits {
 inline constexpr std::uint64_t kWellRecords = 2 * std::uint64_t{kMaxWells};
 inline constexpr std::uint64_t kTextFieldBytes = 10 + 2 * std::uint64_t{0xFFFFFFFF};
-inline constexpr std::uint64_t kWellRecordBytes = 10 * std::uint64_t{0x10000} * 8 + 4096 + 5 * kTextFieldBytes;
+inline constexpr std::uint64_t kWellRecordBytes =
+    10 * std::uint64_t{0x10000} * 8 + 4096 + 5 * kTextFieldBytes;
 inline constexpr std::uint64_t kResultBytes = 2 * std::uint64_t{0x7FFFFFFF} * 8;
 inline constexpr std::uint64_t kOtherBytes = 128 * kTextFieldBytes + (1 << 20);
 }  // namespace data_set_limits

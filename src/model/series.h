@@ -136,8 +136,8 @@ private:
       return false;
     }
     if (nFailAfter > 0) --nFailAfter;
-    const auto nCap = std::min<std::int64_t>(std::max<std::int64_t>(std::int64_t{GetCapacity()} + nStep, nNewSize),
-                                             std::int64_t{m_nMaxIndex} + 1);
+    const auto nCap = std::min<std::int64_t>(
+        std::max<std::int64_t>(std::int64_t{GetCapacity()} + nStep, nNewSize), std::int64_t{m_nMaxIndex} + 1);
     try {
       m_data.reserve(static_cast<size_t>(nCap));
     } catch (const std::bad_alloc&) {

@@ -161,8 +161,8 @@ void CArchive::Refill(std::size_t n, std::size_t nFieldStart) {
   const std::size_t nEnd = m_nBufStart + m_buf.size();
   const std::size_t nKeep = m_nPos >= m_nBufStart && m_nPos < nEnd ? nEnd - m_nPos : 0;
   if (nKeep > 0) std::memmove(m_buf.data(), m_buf.data() + (m_nPos - m_nBufStart), nKeep);
-  const std::size_t nWant = static_cast<std::size_t>(
-      std::min<std::uint64_t>(std::max(n, m_pFile->Chunk()), GetRemaining()));
+  const std::size_t nWant =
+      static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, m_pFile->Chunk()), GetRemaining()));
   m_buf.resize(nWant);
   m_nBufStart = m_nPos;
   if (!m_pFile->ReadAt(m_nPos + nKeep, m_buf.data() + nKeep, nWant - nKeep)) {

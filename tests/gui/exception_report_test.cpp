@@ -59,7 +59,8 @@ private slots:
     QVERIFY(router.Execute(1));
     QVERIFY(!router.Execute(2));
     QCOMPARE(ui.Messages().size(), std::size_t{3});
-    QCOMPARE(ui.Messages()[0].strText, std::string("Insufficient resources available for memory allocation."));
+    QCOMPARE(ui.Messages()[0].strText,
+             std::string("Insufficient resources available for memory allocation."));
     QCOMPARE(ui.Messages()[1].strText, std::string("The disk is on fire."));
     QCOMPARE(ui.Messages()[2].strText, std::string("Unknown error."));
     for (const MessageRequest& rq : ui.Messages()) QVERIFY(rq.nIcon == MsgIcon::Stop);
@@ -95,7 +96,8 @@ private slots:
     pApp->fnFailure = nullptr;
 
     QCOMPARE(ui.Messages().size(), std::size_t{2});
-    QCOMPARE(ui.Messages()[1].strText, std::string("Insufficient resources available for memory allocation."));
+    QCOMPARE(ui.Messages()[1].strText,
+             std::string("Insufficient resources available for memory allocation."));
     QCOMPARE(app.DocManager().DocumentCount(), 1);
     QVERIFY(app.DocManager().Document(0)->IsModified());
     QCOMPARE(app.DocManager().Document(0)->m_strTitle, std::string("unsaved"));

@@ -446,7 +446,8 @@ TEST(DocSave, AFileThatDescribesMoreThanMemoryHoldsIsReportedNotFatal) {
               Doc d;
               if (d.doc.OnOpenDocument(file) != 0) return 1;
               if (d.ui.Messages().size() != 1) return 2;
-              if (d.ui.Messages()[0].strText != "Insufficient resources available for memory allocation.") return 3;
+              if (d.ui.Messages()[0].strText != "Insufficient resources available for memory allocation.")
+                return 3;
               return d.ui.Messages()[0].nIcon == MsgIcon::Stop ? 0 : 4;
             }),
             0);
@@ -474,7 +475,8 @@ TEST(DocSave, WhatIsNotAFileIsRefusedWithoutWaiting) {
                     Doc d;
                     if (d.doc.OnOpenDocument(c.path) != 0) return 1;
                     if (d.ui.Messages().size() != 1) return 2;
-                    const std::string strWant = "Failed to open document.\n\n" + c.path.string() + ": " + c.pWhat;
+                    const std::string strWant =
+                        "Failed to open document.\n\n" + c.path.string() + ": " + c.pWhat;
                     return d.ui.Messages()[0].strText == strWant ? 0 : 3;
                   },
                   false),
@@ -566,9 +568,11 @@ TEST(DocSave, AReadOnlyFileIsRefusedAsAnEditorRefusesIt) {
   d.doc.SetModifiedFlag(true);
   EXPECT_EQ(d.doc.OnSaveDocument(file), 0);
   ASSERT_EQ(d.ui.Messages().size(), 1u);
-  EXPECT_EQ(d.ui.Messages()[0].strText, "Failed to save document.\n\n" + file.string() + ": Permission denied");
+  EXPECT_EQ(d.ui.Messages()[0].strText,
+            "Failed to save document.\n\n" + file.string() + ": Permission denied");
   EXPECT_TRUE(d.doc.IsModified());
   EXPECT_EQ(Bytes(file), before);
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ExpectOnlyFile(file);
 }
