@@ -72,7 +72,7 @@ inline constexpr int kMaxWells = 0xFFFF;
 //   128 text fields;
 // - everything else (settings, per-plot-type records, the family block, solution
 //   records) stays under 1 MiB.
-// The text fields, whose length the format leaves to 32 bits, make this about 2.8 PB;
+// The text fields, whose length the format leaves to 32 bits, make this about 5.6 PB;
 // the reader takes a file piece by piece as its fields ask, so a file below the bound
 // costs only what its fields describe.
 namespace data_set_limits {

@@ -576,3 +576,19 @@ TEST(DocSave, AReadOnlyFileIsRefusedAsAnEditorRefusesIt) {
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ExpectOnlyFile(file);
 }
+
+TEST(DocSave, ACurveThatRunsOutOfMemoryLeavesTheWellSavable) {
+  if (kSanitized) GTEST_SKIP() << "no memory cap under the sanitizer";
+  // A curve is computed again whenever it is drawn: losing it loses no data.
+  EXPECT_EQ(RunCapped([] {
+              CRecordingUi ui;
+              CMemoryProfile profile;
+              CWell well(&ui, &profile);
+              if (well.SelectCurveArrays(1) <= 0) return 1;
+              for (int i = 0; i < (1 << 28) && ui.Messages().empty(); ++i) well.AppendCurvePoint(i, i);
+              if (ui.Messages().size() != 1) return 2;
+              if (ui.Messages()[0].strText != "Insufficient resources available for memory allocation.") return 3;
+              return well.IsOutOfMemory() ? 4 : 0;
+            }),
+            0);
+}
