@@ -507,6 +507,12 @@ TEST(DocSave, TwoWellsOfManyPointsStaySavable) {
   EXPECT_EQ(d.doc.m_nObservations, 80000);
   EXPECT_EQ(d.doc.m_bLowResources, 0);
   ASSERT_TRUE(d.doc.CanSave());
+  // The results of an estimation over all of them travel with the data set.
+  d.doc.m_bResultsValid = d.doc.m_bStatisticsValid = 1;
+  d.doc.m_nResidualCount = d.doc.m_nResiduals = 80000;
+  ASSERT_GE(d.doc.m_sortedResiduals.GetSize(), 80001);
+  d.doc.m_residuals[80000] = 0.25;
+  d.doc.m_sortedResiduals[80000] = 0.5;
   const fs::path file = dir / "many.vdr";
   ASSERT_EQ(d.doc.OnSaveDocument(file), 1);
 
@@ -517,6 +523,10 @@ TEST(DocSave, TwoWellsOfManyPointsStaySavable) {
   EXPECT_EQ(back.doc.m_wells[2]->GetObsCount(), 40000);
   EXPECT_EQ(back.doc.m_nObservations, 80000);
   EXPECT_TRUE(back.doc.CanSave());
+  EXPECT_EQ(back.doc.m_nResidualCount, 80000);
+  EXPECT_EQ(back.doc.m_nResiduals, 80000);
+  EXPECT_EQ(back.doc.m_residuals.At(80000), 0.25);
+  EXPECT_EQ(back.doc.m_sortedResiduals.At(80000), 0.5);
 }
 
 TEST(DocSave, SeriesLimitsAreNamedNotReportedAsLackOfMemory) {
@@ -587,7 +597,8 @@ TEST(DocSave, ACurveThatRunsOutOfMemoryLeavesTheWellSavable) {
               if (well.SelectCurveArrays(1) <= 0) return 1;
               for (int i = 0; i < (1 << 28) && ui.Messages().empty(); ++i) well.AppendCurvePoint(i, i);
               if (ui.Messages().size() != 1) return 2;
-              if (ui.Messages()[0].strText != "Insufficient resources available for memory allocation.") return 3;
+              if (ui.Messages()[0].strText != "Insufficient resources available for memory allocation.")
+                return 3;
               return well.IsOutOfMemory() ? 4 : 0;
             }),
             0);
