@@ -1,11 +1,11 @@
 #include "gui/framework/dib.h"
 
 #include <QFile>
-#include <filesystem>
-#include <system_error>
 #include <QImageReader>
 #include <QPainter>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/ui_services.h"
 
