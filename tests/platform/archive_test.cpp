@@ -328,11 +328,19 @@ TEST(Archive, CorruptLengthsFailBeforeAllocating) {
   EXPECT_EQ(values, std::vector<double>{4.0});
 }
 
+namespace {
+// A folder of the test's own, emptied first.
+std::filesystem::path EmptyFolder(const char* pName) {
+  const std::filesystem::path dir = std::filesystem::path(VELD_TEST_OUTPUT_DIR) / pName;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+}  // namespace
+
 TEST(Archive, FilesAreReadWholeAndReplacedWhole) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(VELD_TEST_OUTPUT_DIR) / "archive_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = EmptyFolder("archive_test");
   const fs::path file = dir / "a.vdr";
 
   std::string strError;
@@ -354,11 +362,7 @@ TEST(Archive, FilesAreReadWholeAndReplacedWhole) {
 }
 
 TEST(Archive, AFileIsReadPieceByPieceAsTheFieldsAskForIt) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(VELD_TEST_OUTPUT_DIR) / "archive_stream_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path file = dir / "fields.bin";
+  const std::filesystem::path file = EmptyFolder("archive_stream_test") / "fields.bin";
   CArchive out;
   out.WriteWord(0x1234);
   out.WriteString(std::string(300, 'x'));  // longer than a piece
