@@ -397,7 +397,7 @@ bool PadTo2GiB(const fs::path& file) {
 
 }  // namespace
 
-TEST(DocSave, What2GiBFilesAreIsKnownBeforeTheyAreRead) {
+TEST(DocSave, Files2GiBLongAreNotReadWhole) {
   const fs::path dir = Folder("large");
   // Not a data set: the header says so at once.
   const fs::path junk = dir / "junk.vdr";
