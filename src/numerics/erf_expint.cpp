@@ -2,6 +2,7 @@
 // series accelerator. The closed-form solutions call these millions of times while
 // a type curve is drawn, so each is a short straight-line computation.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,10 +11,15 @@
 
 namespace veld {
 
+namespace quad_rules {
+#include "numerics/quadrature_rules.inc"
+}  // namespace quad_rules
+
 namespace {
 
 constexpr double kOneOverSqrtPi = 0.5641895835477563;
 constexpr double kErfSmallArg = 0.0001;  // below: erf(x) = 2x/sqrt(pi) to double precision
+constexpr double kErfcTailStart = 0.5;   // from here on Erfc is computed in relative terms
 
 // Reciprocal factorials 1/k!, k = 0..30, for the Cauchy product of the leaky series.
 // Built at compile time: the table never changes and costs nothing at run time.
@@ -47,8 +53,13 @@ double Erf(double x) {
   return x < 0.0 ? -r : r;
 }
 
+// Below kErfcTailStart 1 - Erf keeps a relative error under 3.1e-7 (erfc >= 0.48 there).
+// Beyond, the difference would keep only Erf's absolute error, which is all of erfc from
+// x = 6 on; the tail comes from the library's erfc, good to a few units of epsilon.
 double Erfc(double x) {
-  return 1.0 - Erf(x);
+  if (!(x >= kErfcTailStart)) return 1.0 - Erf(x);  // NaN too
+  if (x * x > kErfMaxSquare) return 0.0;
+  return std::erfc(x);
 }
 
 double WellFunctionW(double u) {
@@ -63,23 +74,104 @@ double WellFunctionW(double u) {
     const double dDen = (((u + 9.57332223454) * u + 25.6329561486) * u + 21.0996530827) * u + 3.9584969228;
     return dNum / (u * std::exp(u) * dDen);
   }
-  return kWellFunctionTiny;
+  if (u > kWellFunctionMaxU) return kWellFunctionTiny;
+  return u;  // NaN: a fault upstream must show, not become a small positive value
 }
 
-// W(u, beta) = e^(-e) sum_n (-1)^n e^n c_n, c_n = sum_j (-1)^j E_{n-j+1}(u) / (j! (n-j)!):
-// the plain series sum (-e)^k E_{k+1}(u)/k! multiplied by the series of e^e and scaled
-// back, whose terms fall off much faster than the plain series'.
+// W(u, beta) for beta > 0 by the side of Hantush's identity W(u, b) + W(b^2/4u, b) =
+// 2 K0(b) on which the integrand falls from its lower limit on (e = b^2/4u <= u):
+//   e <= kLeakySeriesMaxE: the series e^(-e) sum_n (-1)^n e^n c_n with
+//     c_n = sum_j (-1)^j E_{n-j+1}(u) / (j! (n-j)!), the plain series sum (-e)^k E_{k+1}(u)/k!
+//     multiplied by the series of e^e and scaled back, whose terms fall off much faster;
+//     rounding costs about eps e^(2e) relative (3.6e-11 at the limit);
+//   e > kLeakySeriesMaxE (so b > 12): a 32-point Gauss-Legendre rule on the integral in
+//     q = sqrt(y) - b/(2 sqrt(y)) (below), whose integrand is smooth there; about 1e-15.
+// For e > u, W = 2 K0(b) - W(e, b) with the second term from the side above; it is at
+// most half the first, so nothing cancels.
 double LeakyWellFunction(double u, double beta, double dTol) {
   return CLeakyWellSeries(u).Value(beta, dTol);
 }
 
+namespace {
+
+constexpr double kEulerGamma = 0.57721566490153286061;
+constexpr double kExpIntSeriesMaxU = 3.0;  // E1 by its power series up to here, else a continued fraction
+constexpr int kExpIntMaxSteps = 200;       // neither needs more than 60 steps for u > 0
+constexpr double kLeakySeriesMaxE = 6.0;   // series of the direct side up to this e, quadrature above
+constexpr double kLeakyFarSquare = 40.0;   // exp(-40): what the integral in q may neglect
+
+// E1(u) = -gamma - ln u - sum_k (-u)^k / (k k!), u <= kExpIntSeriesMaxU: the sum cancels
+// at most a factor 500 there, leaving about 1e-13 relative.
+double ExpIntegralSeries(double u) {
+  double dTerm = 1.0, dSum = 0.0;
+  for (int k = 1; k <= kExpIntMaxSteps; ++k) {
+    dTerm *= -u / k;
+    const double d = dTerm / k;
+    dSum += d;
+    if (std::fabs(d) <= 1e-17 * std::fabs(dSum)) break;
+  }
+  return -kEulerGamma - std::log(u) - dSum;
+}
+
+// E_n(u) by its continued fraction (modified Lentz), u > kExpIntSeriesMaxU, n >= 1;
+// dExpU = e^-u.
+double ExpIntegralFraction(int n, double u, double dExpU) {
+  double b = u + n;
+  double c = 1.0 / 1e-300;
+  double d = 1.0 / b;
+  double h = d;
+  for (int i = 1; i <= kExpIntMaxSteps; ++i) {
+    const double a = -static_cast<double>(i) * (n - 1 + i);
+    b += 2.0;
+    d = 1.0 / (a * d + b);
+    c = b + a / c;
+    const double dDelta = c * d;
+    h *= dDelta;
+    if (std::fabs(dDelta - 1.0) <= 1e-16) break;
+  }
+  return h * dExpU;
+}
+
+// W(u, b) = e^-b integral from q0 to infinity of 2 e^(-q^2) / sqrt(q^2 + 2b) dq, with
+// q = sqrt(y) - b/(2 sqrt(y)) (then y + b^2/4y = q^2 + b and dy/y = 2 dq / sqrt(q^2 + 2b)).
+// With q = q0 + s, q0 = sqrt(u) - sqrt(e) >= 0 and b + q0^2 = u + e, the integrand is
+// e^(-s (s + 2 q0)) / sqrt((q0 + s)^2 + 2b); it is cut where its exponential reaches
+// e^-40 and integrated by the 32-point rule. Its singularities lie sqrt(2b) > 4.8 off
+// the real axis, so the rule is good to rounding.
+double LeakyQuadrature(double u, double e, double b) {
+  const double q0 = std::sqrt(u) - std::sqrt(e);
+  const double dHalf = 0.5 * kLeakyFarSquare / (std::sqrt(q0 * q0 + kLeakyFarSquare) + q0);
+  auto f = [&](double s) { return std::exp(-s * (s + 2.0 * q0)) / std::sqrt((q0 + s) * (q0 + s) + 2.0 * b); };
+  double dSum = 0.0;
+  for (int i = 0; i < 16; ++i) {
+    const double dx = dHalf * quad_rules::kGaussLegendre32Nodes[i];
+    dSum += quad_rules::kGaussLegendre32Weights[i] * (f(dHalf - dx) + f(dHalf + dx));
+  }
+  return 2.0 * std::exp(-(u + e)) * dHalf * dSum;
+}
+
+}  // namespace
+
+// Entry 0 sets up the E_{n+1}(u): each recurrence runs in its stable direction. For
+// u <= kExpIntSeriesMaxU E1 comes from its series and the forward recurrence loses at
+// most a factor u^n/n! < 4.5; beyond, E_{m+1} with m = min(ceil(u), the cap) comes from
+// its continued fraction and the recurrence runs down to E1 (a factor k/u < 1 a step)
+// and up from there (n > u). The values do not depend on how far a caller reaches.
 void CLeakyWellSeries::FormEntry(int n) {
   const double u = m_dU;
   if (n == 0) {
-    m_E[0] = WellFunctionW(u);
     m_dExpU = std::exp(-u);
+    if (u <= kExpIntSeriesMaxU) {
+      m_E[0] = ExpIntegralSeries(u);
+      m_nPivot = 0;
+    } else {
+      const int m = std::min(static_cast<int>(std::ceil(u)), kLeakyMaxTerms);
+      m_E[m] = ExpIntegralFraction(m + 1, u, m_dExpU);
+      for (int k = m; k > 0; --k) m_E[k - 1] = (m_dExpU - k * m_E[k]) / u;
+      m_nPivot = m;
+    }
   } else {
-    m_E[n] = (m_dExpU - u * m_E[n - 1]) / n;  // forward recurrence of the generalised integrals
+    if (n > m_nPivot) m_E[n] = (m_dExpU - u * m_E[n - 1]) / n;
     double c = 0.0;
     for (int j = 0; j <= n; ++j) {
       const double dPart = m_E[n - j] * kInverseFactorial[n - j] * kInverseFactorial[j];
@@ -90,12 +182,7 @@ void CLeakyWellSeries::FormEntry(int n) {
   m_nFormed = n;
 }
 
-double CLeakyWellSeries::Value(double beta, double dTol) {
-  const double u = m_dU;
-  if (u > kWellFunctionMaxU) return kWellFunctionTiny;
-  const double e = beta * beta / (4.0 * u);
-  if (e > kLeakySteadyRatio) return 2.0 * BesselK0(beta, kBesselPlain);
-
+double CLeakyWellSeries::Series(double e, double dTol) {
   if (m_nFormed < 0) FormEntry(0);
   const double A = std::exp(-e);
   double S = A * m_E[0];
@@ -110,6 +197,27 @@ double CLeakyWellSeries::Value(double beta, double dTol) {
     if (n >= 3 && std::fabs(dTerm) <= dTol * S0) break;
   }
   return S;
+}
+
+double CLeakyWellSeries::Direct(double e, double b, double dTol) {
+  return e <= kLeakySeriesMaxE ? Series(e, dTol) : LeakyQuadrature(m_dU, e, b);
+}
+
+double CLeakyWellSeries::Value(double beta, double dTol) {
+  const double u = m_dU;
+  if (std::isnan(u) || std::isnan(beta)) return u + beta;  // a fault upstream must show
+  if (u > kWellFunctionMaxU) return kWellFunctionTiny;
+  const double b = std::fabs(beta);
+  if (b == 0.0) return WellFunctionW(u);
+  const double e = b * b / (4.0 * u);
+  if (e <= u) return Direct(e, b, dTol);
+
+  // The far side: W(e, b) = e^-b times the integral of 2 e^(-q^2)/sqrt(q^2 + 2b) from
+  // |q0| on, below e^(-q0^2)/2 of 2 K0(b) (the integral over the whole line).
+  const double q0 = std::sqrt(u) - b / (2.0 * std::sqrt(u));
+  const double dSteady = 2.0 * BesselK0(b, kBesselPlain);
+  if (q0 * q0 > kLeakyFarSquare) return dSteady;
+  return dSteady - CLeakyWellSeries(e).Direct(u, b, dTol);
 }
 
 double CSeriesAccelerator::SeriesAccelerate(double dSum, double dTerm, int j) {

@@ -24,22 +24,25 @@ namespace veld {
 // |x| <= 1e-4 gives 2x/sqrt(pi); x*x > 700 gives exactly +-1.
 double Erf(double x);
 
-// 1 - Erf(x): carries the same absolute error (1.5e-7), so its relative error is
-// large in the tail. Exactly 0 for x > 0 with x*x > 700 (exactly 2 for such x < 0).
+// erfc(x) = 1 - erf(x): below x = 0.5 as 1 - Erf(x) (relative error < 3.1e-7 there),
+// from 0.5 on in relative terms, good to a few units of epsilon up to the underflow.
+// Exactly 0 for x > 0 with x*x > 700 (exactly 2 for such x < 0).
 double Erfc(double x);
 
-// E1(u) = W(u), the Theis well function, u > 0.
+// E1(u) = W(u), the Theis well function, u > 0; NaN gives NaN.
 // u < 1: polynomial, absolute error < 2.3e-7; 1 <= u <= 70: rational, relative error
 // < 3.4e-8; u > 70: kWellFunctionTiny (1e-100, positive so that it may still divide).
 // Defined for u > 0 only (0 gives infinity, a negative u NaN).
 double WellFunctionW(double u);
 
-// Hantush W(u, beta), beta = r/B >= 0, through the Cauchy product of the series in
-// E_{n+1}(u) with that of e^e, e = beta^2/(4u); at most 30 terms, stopping from the
-// third on when a term is at most dTol times the first one. Callers pass dTol = 1e-7
-// or a tolerance of their own.
-// u > 70 gives kWellFunctionTiny whatever beta; e > 8 gives the steady state
-// 2 K0(beta) (the absolute error of that switch is W(e, beta) <= E1(e) < 2.7e-5).
+// Hantush W(u, beta) = integral from u to infinity of exp(-y - beta^2/(4y))/y dy,
+// beta = r/B >= 0. With e = beta^2/(4u): for e <= u the Cauchy product of the series in
+// E_{n+1}(u) with that of e^e (e <= 6; at most 30 terms, stopping from the third on when
+// a term is at most dTol times the first one) or, for e > 6, a Gauss-Legendre rule on
+// the integral; for e > u Hantush's identity W(u, beta) = 2 K0(beta) - W(e, beta).
+// Callers pass dTol = 1e-7 or a tolerance of their own; with 1e-7 the relative error
+// stays below 1e-6 (beta = 0 gives WellFunctionW(u) itself, with that function's error).
+// u > 70 gives kWellFunctionTiny whatever beta; a NaN argument gives NaN.
 double LeakyWellFunction(double u, double beta, double dTol);
 
 // LeakyWellFunction at one u for many beta (the terms of Hantush's partial-penetration
@@ -52,11 +55,15 @@ public:
   double Value(double beta, double dTol);
 
 private:
+  // W(u, b) for e = b^2/(4u) <= u.
+  double Direct(double e, double b, double dTol);
+  double Series(double e, double dTol);
   void FormEntry(int n);  // entry n of E and c; n is one past the entries formed
 
   double m_dU;
-  double m_dExpU = 0.0;  // e^-u, once entry 0 is formed
-  int m_nFormed = -1;    // E[0..m_nFormed] and c[1..m_nFormed] hold their values
+  double m_dExpU = 0.0;                        // e^-u, once entry 0 is formed
+  int m_nFormed = -1;                          // E[0..m_nFormed] and c[1..m_nFormed] hold their values
+  int m_nPivot = 0;                            // E[0..m_nPivot] were formed with entry 0
   std::array<double, kLeakyMaxTerms + 1> m_E;  // E_{n+1}(u)
   std::array<double, kLeakyMaxTerms + 1> m_c;  // sum_j (-1)^j E_{n-j+1}(u) / (j! (n-j)!)
 };

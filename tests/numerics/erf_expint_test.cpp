@@ -128,14 +128,15 @@ TEST(LeakyWellFunction, LimitsAndTheSwitchToSteadyState) {
   for (double u : {1e-8, 1e-3, 0.5, 3.0, 69.0}) EXPECT_EQ(LeakyWellFunction(u, 0.0, 1e-7), WellFunctionW(u));
   // u > 70 gives the sentinel whatever beta is.
   for (double beta : {0.0, 0.5, 100.0}) EXPECT_EQ(LeakyWellFunction(70.5, beta, 1e-7), 1e-100);
-  // e = 25 > 8: 2 K0(1) = 0.842049 (0.84205 to five decimals).
-  EXPECT_EQ(LeakyWellFunction(0.01, 1.0, 1e-7), 2.0 * BesselK0(1.0, kBesselPlain));
+  // e = 25: W(0.01, 1) = 2 K0(1) - W(25, 1) = 0.842049 (0.84205 to five decimals).
   EXPECT_NEAR(LeakyWellFunction(0.01, 1.0, 1e-7), 0.84205, 5e-6);
-  // e = 8 exactly (u = 1/32, beta = 1) still takes the series, which lies below the
-  // steady state by W(8, 1) (about 1.2e-5); just below u = 1/32 the steady state holds.
+  // Either side of e = 8 (u = 1/32, beta = 1) the value lies below the steady state
+  // 2 K0(1) by W(8, 1) (about 3.7e-5; mpmath 0.842012263 and 0.842012780): no step.
   const double dSteady = 2.0 * BesselK0(1.0, kBesselPlain);
   EXPECT_LT(LeakyWellFunction(0.03125, 1.0, 1e-7), dSteady - 5e-6);
-  EXPECT_EQ(LeakyWellFunction(0.0312, 1.0, 1e-7), dSteady);
+  EXPECT_LT(LeakyWellFunction(0.0312, 1.0, 1e-7), dSteady - 5e-6);
+  EXPECT_NEAR(LeakyWellFunction(0.03125, 1.0, 1e-7), 0.842012263, 2e-9);
+  EXPECT_NEAR(LeakyWellFunction(0.0312, 1.0, 1e-7), 0.842012780, 2e-9);
 }
 
 // One series serves many beta at its u: whatever was formed for earlier betas (and
@@ -146,7 +147,8 @@ TEST(LeakyWellFunction, ASeriesAtOneUServesEveryBetaInAnyOrder) {
     CLeakyWellSeries series(u);
     for (double beta : {0.05, 1.5, 0.2, 3.0, 0.0, 0.6, 40.0, 0.01})
       for (double dTol : {1e-7, 1e-12, 1e-4})
-        EXPECT_EQ(series.Value(beta, dTol), LeakyWellFunction(u, beta, dTol)) << u << ", " << beta << ", " << dTol;
+        EXPECT_EQ(series.Value(beta, dTol), LeakyWellFunction(u, beta, dTol))
+            << u << ", " << beta << ", " << dTol;
   }
 }
 

@@ -175,9 +175,11 @@ TEST(FourierInversion, SumsAtLeast98TermsAndConverges) {
   const double dExact = std::exp(-0.25) / (2.0 * std::sqrt(std::numbers::pi));
   CFourierInversion f;  // 10 terms per block, tolerance 1e-5
   const double v = f.Invert([](Complex p) { return std::exp(-std::sqrt(p)); }, 1.0);
-  EXPECT_TRUE(f.Converged());
   EXPECT_GE(f.TermCount(), CFourierInversion::kMinTerms);
   EXPECT_LT(Rel(v, dExact), 1e-3);
+  // 5e-4 off: the stop test passed, but the result does not meet the tolerance 1e-5.
+  EXPECT_GT(Rel(v, dExact), 1e-5);
+  EXPECT_FALSE(f.Converged());
   f.SetParameters(50, 0.0, 1e-8);
   EXPECT_LT(Rel(f.Invert([](Complex p) { return std::exp(-std::sqrt(p)); }, 1.0), dExact), 1e-6);
 }
@@ -189,10 +191,17 @@ TEST(FourierInversion, EpsilonAccelerationStopsEarlierAndCloser) {
   fast.SetAcceleration(true);
   const double vPlain = plain.Invert(F, 1.0);
   const double vFast = fast.Invert(F, 1.0);
-  EXPECT_TRUE(fast.Converged());
   EXPECT_LT(fast.TermCount(), plain.TermCount());
   EXPECT_LT(Rel(vFast, std::exp(-1.0)), 1e-5);
   EXPECT_LT(Rel(vPlain, std::exp(-1.0)), 1e-3);
+  // At 1e-5 the check on a deeper contour cannot show the tolerance (it differs by
+  // 5e-6); at 1e-6 it can, and the result holds it.
+  CFourierInversion tight;
+  tight.SetAcceleration(true);
+  tight.SetParameters(10, 0.0, 1e-6);
+  const double vTight = tight.Invert(F, 1.0);
+  EXPECT_TRUE(tight.Converged());
+  EXPECT_LT(Rel(vTight, std::exp(-1.0)), 1e-6);
 }
 
 TEST(FourierInversion, ASeriesThatNeverSettlesStopsAtItsCap) {
