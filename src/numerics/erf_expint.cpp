@@ -96,21 +96,32 @@ namespace {
 
 constexpr double kEulerGamma = 0.57721566490153286061;
 constexpr double kExpIntSeriesMaxU = 3.0;  // E1 by its power series up to here, else a continued fraction
-constexpr int kExpIntMaxSteps = 200;       // neither needs more than 60 steps for u > 0
+constexpr int kExpIntMaxSteps = 200;       // the continued fraction needs at most 40 steps for u > 3
 constexpr double kLeakySeriesMaxE = 6.0;   // series of the direct side up to this e, quadrature above
 constexpr double kLeakyFarSquare = 40.0;   // exp(-40): what the integral in q may neglect
 
-// E1(u) = -gamma - ln u - sum_k (-u)^k / (k k!), u <= kExpIntSeriesMaxU: the sum cancels
-// at most a factor 500 there, leaving about 1e-13 relative.
-double ExpIntegralSeries(double u) {
-  double dTerm = 1.0, dSum = 0.0;
-  for (int k = 1; k <= kExpIntMaxSteps; ++k) {
-    dTerm *= -u / k;
-    const double d = dTerm / k;
-    dSum += d;
-    if (std::fabs(d) <= 1e-17 * std::fabs(dSum)) break;
+// Coefficients (-1)^(k+1) / (k k!) of E1(u) = -gamma - ln u + sum_k (-1)^(k+1) u^k / (k k!),
+// k = 1..kExpIntSeriesTerms, built at compile time.
+constexpr int kExpIntSeriesTerms = 30;
+constexpr std::array<double, kExpIntSeriesTerms + 1> MakeExpIntSeries() {
+  std::array<double, kExpIntSeriesTerms + 1> a{};
+  double dFact = 1.0;
+  for (int k = 1; k <= kExpIntSeriesTerms; ++k) {
+    dFact *= k;
+    a[k] = (k % 2 == 1 ? 1.0 : -1.0) / (k * dFact);
   }
-  return -kEulerGamma - std::log(u) - dSum;
+  return a;
+}
+constexpr std::array<double, kExpIntSeriesTerms + 1> kExpIntSeries = MakeExpIntSeries();
+
+// E1(u) by its power series, u <= kExpIntSeriesMaxU, in Horner form with as many terms
+// as u needs for a last term below 1e-17 (10 up to 0.1, 18 up to 1, 30 up to 3); the
+// sum cancels at most a factor 500 there, leaving about 1e-13 relative.
+double ExpIntegralSeries(double u) {
+  const int n = u <= 0.1 ? 10 : (u <= 1.0 ? 18 : kExpIntSeriesTerms);
+  double dSum = kExpIntSeries[n];
+  for (int k = n - 1; k >= 1; --k) dSum = dSum * u + kExpIntSeries[k];
+  return -kEulerGamma - std::log(u) + dSum * u;
 }
 
 // E_n(u) by its continued fraction (modified Lentz), u > kExpIntSeriesMaxU, n >= 1;

@@ -8,7 +8,8 @@
 // CLeakyWellSeries object its caller owns.
 // Two calls in one expression, or two series accelerated side by side, are safe.
 // Nothing throws; overflow, underflow and the poles give the sentinels of
-// platform/numeric_guards.h, as documented at each function.
+// platform/numeric_guards.h, as documented at each function; the well functions and
+// K0, K1 give NaN for a NaN argument.
 
 #include <array>
 #include <vector>
@@ -46,9 +47,10 @@ double WellFunctionW(double u);
 double LeakyWellFunction(double u, double beta, double dTol);
 
 // LeakyWellFunction at one u for many beta (the terms of Hantush's partial-penetration
-// series). The inner sums of the series depend on u alone: they are formed once, as
-// far as the betas asked for so far have needed them, and each further beta costs
-// only its powers of e. Value gives LeakyWellFunction's result to the bit.
+// series). The inner sums of the series at u depend on u alone: they are formed once,
+// as far as the betas asked for so far have needed them, and each further beta on that
+// side (e <= u) costs only its powers of e. Value gives LeakyWellFunction's result to
+// the bit.
 class CLeakyWellSeries {
 public:
   explicit CLeakyWellSeries(double u) : m_dU(u) {}
@@ -96,9 +98,11 @@ inline constexpr int kBesselScaled = 2;  // I times e^(-|x|), K times e^x
 double BesselI0(double x, int nMode);
 // I1(x), odd in x. Plain mode: |x| > 713.987 gives -+kBesselOverflow.
 double BesselI1(double x, int nMode);
-// K0(x). x <= 0 gives kBesselOverflow (in both modes); plain mode x > 705.342 gives 0.
+// K0(x). x <= 0 gives kBesselOverflow (in both modes), NaN gives NaN; plain mode
+// x > 705.342 gives 0.
 double BesselK0(double x, int nMode);
-// K1(x). x < 2.23e-308 gives kBesselOverflow; plain mode x > 705.343 gives 0.
+// K1(x). x < 2.23e-308 gives kBesselOverflow, NaN gives NaN; plain mode x > 705.343
+// gives 0.
 double BesselK1(double x, int nMode);
 // K_nu(x) of any real order (K is even in nu): orders 0 and +-1 go to BesselK0 and
 // BesselK1, any other to BesselKnuGeneral with |nu|.
@@ -138,7 +142,9 @@ double GammaFunction(double x, int* pSign = nullptr);
 // df = 1, 2, 3 gives the tabulated 12.706, 4.303, 3.182 (df <= 0 counts as 1) and
 // with df > 4000 the normal value 1.96. Otherwise df >= 4 takes the Cornish-Fisher
 // expansion about the normal quantile (before the cut within 6e-4 of the exact value
-// at p = 0.025) and df <= 3 the exact quantile.
+// at p = 0.025, 8.1e-3 relative down to p = 1e-3; further out in the tail of a small df
+// it falls short, by 3% at df = 4, p = 1e-4, but stays finite down to the smallest p)
+// and df <= 3 the exact quantile.
 // p > 0.5 gives minus the quantile of 1 - p; p outside (0, 1) gives 0.
 double StudentT(int df, double p);
 

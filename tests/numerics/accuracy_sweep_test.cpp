@@ -30,6 +30,7 @@ constexpr double kTheisWPeak = 1.1e-6;
 // W(u, beta) wherever W >= 1e-30, with the callers' tolerance 1e-7; beta = 0 is W(u).
 constexpr double kLeakyPeak = 1.1e-6;
 constexpr double kLeakyPeakBetaPositive = 2e-8;
+constexpr double kLeakyPeakMethod = 1e-12;  // tolerance 1e-15: the method's own floor (5.5e-13)
 // K0 and K1 (Cody's rational approximations).
 constexpr double kBesselK01PeakEps = 8.0;
 // Student t beyond its cut to thousandths, Cornish-Fisher about the normal quantile
@@ -116,6 +117,12 @@ TEST(AccuracySweep, LeakyWellFunctionWhereverItExceeds1e30) {
   positive.Report("LeakyWellFunction (beta > 0)");
   EXPECT_LE(all.Rel(), kLeakyPeak) << all.Where();
   EXPECT_LE(positive.Rel(), kLeakyPeakBetaPositive) << positive.Where();
+  // With a tolerance far below the callers' the method shows its own floor.
+  CPeak tight;
+  for (const auto& r : rows)
+    if (r[1] > 0.0) tight.Add(LeakyWellFunction(r[0], r[1], 1e-15), r[2], At("u", r[0], "beta", r[1]));
+  tight.Report("LeakyWellFunction (tol 1e-15)");
+  EXPECT_LE(tight.Rel(), kLeakyPeakMethod) << tight.Where();
 }
 
 TEST(AccuracySweep, BesselK0AndK1) {
