@@ -1,6 +1,7 @@
 // Error function, exponential integral, Hantush leaky well function and the
 // series accelerator. The closed-form solutions call these millions of times while
-// a type curve is drawn, so each is a short straight-line computation.
+// a type curve is drawn, so each keeps to a short computation: the leaky well function
+// picks, per argument, the one of its three routes that is both accurate and cheap.
 
 #include <algorithm>
 #include <array>

@@ -66,6 +66,11 @@ public:
                 m_dRel / kEps, m_strWhere.c_str(), m_nRows);
   }
   const std::string& Where() const { return m_strWhere; }
+  // Reports the figure and holds it to its accepted bound.
+  void Holds(const char* pName, double dBound) const {
+    Report(pName);
+    EXPECT_LE(m_dRel, dBound) << pName << " at " << m_strWhere;
+  }
 
 private:
   double m_dRel = 0.0;
@@ -88,10 +93,8 @@ TEST(AccuracySweep, ErfcKeepsItsRelativeAccuracyThroughTheTail) {
     all.Add(Erfc(r[0]), r[1], At("x", r[0]));
     if (r[0] >= 0.5) tail.Add(Erfc(r[0]), r[1], At("x", r[0]));
   }
-  all.Report("Erfc");
-  tail.Report("Erfc (x >= 0.5)");
-  EXPECT_LE(all.Rel(), kErfcPeak) << all.Where();
-  EXPECT_LE(tail.Rel(), kErfcTailPeakEps * kEps) << tail.Where();
+  all.Holds("Erfc", kErfcPeak);
+  tail.Holds("Erfc (x >= 0.5)", kErfcTailPeakEps * kEps);
 }
 
 TEST(AccuracySweep, TheisWellFunction) {
@@ -99,8 +102,7 @@ TEST(AccuracySweep, TheisWellFunction) {
   ASSERT_GT(rows.size(), 100u);
   CPeak peak;
   for (const auto& r : rows) peak.Add(WellFunctionW(r[0]), r[1], At("u", r[0]));
-  peak.Report("WellFunctionW");
-  EXPECT_LE(peak.Rel(), kTheisWPeak) << peak.Where();
+  peak.Holds("WellFunctionW", kTheisWPeak);
 }
 
 TEST(AccuracySweep, LeakyWellFunctionWhereverItExceeds1e30) {
@@ -113,16 +115,13 @@ TEST(AccuracySweep, LeakyWellFunctionWhereverItExceeds1e30) {
     all.Add(dOurs, r[2], At("u", r[0], "beta", r[1]));
     if (r[1] > 0.0) positive.Add(dOurs, r[2], At("u", r[0], "beta", r[1]));
   }
-  all.Report("LeakyWellFunction");
-  positive.Report("LeakyWellFunction (beta > 0)");
-  EXPECT_LE(all.Rel(), kLeakyPeak) << all.Where();
-  EXPECT_LE(positive.Rel(), kLeakyPeakBetaPositive) << positive.Where();
+  all.Holds("LeakyWellFunction", kLeakyPeak);
+  positive.Holds("LeakyWellFunction (beta > 0)", kLeakyPeakBetaPositive);
   // With a tolerance far below the callers' the method shows its own floor.
   CPeak tight;
   for (const auto& r : rows)
     if (r[1] > 0.0) tight.Add(LeakyWellFunction(r[0], r[1], 1e-15), r[2], At("u", r[0], "beta", r[1]));
-  tight.Report("LeakyWellFunction (tol 1e-15)");
-  EXPECT_LE(tight.Rel(), kLeakyPeakMethod) << tight.Where();
+  tight.Holds("LeakyWellFunction (tol 1e-15)", kLeakyPeakMethod);
 }
 
 TEST(AccuracySweep, BesselK0AndK1) {
@@ -133,10 +132,8 @@ TEST(AccuracySweep, BesselK0AndK1) {
     k0.Add(BesselK0(r[0], kBesselPlain), r[1], At("x", r[0]));
     k1.Add(BesselK1(r[0], kBesselPlain), r[2], At("x", r[0]));
   }
-  k0.Report("BesselK0");
-  k1.Report("BesselK1");
-  EXPECT_LE(k0.Rel(), kBesselK01PeakEps * kEps) << k0.Where();
-  EXPECT_LE(k1.Rel(), kBesselK01PeakEps * kEps) << k1.Where();
+  k0.Holds("BesselK0", kBesselK01PeakEps * kEps);
+  k1.Holds("BesselK1", kBesselK01PeakEps * kEps);
 }
 
 TEST(AccuracySweep, StudentTDownToTinyProbabilities) {
@@ -160,9 +157,8 @@ TEST(AccuracySweep, StudentTDownToTinyProbabilities) {
     if (r[1] >= kStudentTPeakMinP)
       peak.Add(r[2] * (1.0 + std::max(dRel, 0.0)), r[2], At("df", r[0], "p", r[1]));
   }
-  peak.Report("StudentT (p >= 1e-3)");
+  peak.Holds("StudentT (p >= 1e-3)", kStudentTPeak);
   whole.Report("StudentT (whole range)");
-  EXPECT_LE(peak.Rel(), kStudentTPeak) << peak.Where();
 }
 
 // The inverse of the Theis transform 2 K0(sqrt p)/p is E1(1/(4 t_D)).
@@ -195,8 +191,7 @@ TEST(AccuracySweep, DeHoogAtItsDefaultsHoldsItsTolerance) {
     EXPECT_TRUE(d.Converged()) << At("t_D", r[0]);
     peak.Add(v, r[1], At("t_D", r[0]));
   }
-  peak.Report("de Hoog (defaults), Theis");
-  EXPECT_LE(peak.Rel(), kDeHoogDefaultTolerance) << peak.Where();
+  peak.Holds("de Hoog (defaults), Theis", kDeHoogDefaultTolerance);
 }
 
 // At its defaults the series leaves the Theis inverse 1e-5 to 1.5e-2 off (the shift
@@ -215,8 +210,7 @@ TEST(AccuracySweep, FourierSeriesReportsConvergenceOnlyWhereItHolds) {
     }
   }
   all.Report("Fourier (defaults), Theis");
-  converged.Report("Fourier, where converged");
-  EXPECT_LE(converged.Rel(), kFourierDefaultTolerance) << converged.Where();
+  converged.Holds("Fourier, where converged", kFourierDefaultTolerance);
 
   // A transform whose series settles: exp(-sqrt p) at t = 1 with 50 terms per block.
   const double dExact = std::exp(-0.25) / (2.0 * std::sqrt(std::numbers::pi));
