@@ -96,10 +96,11 @@ double LeakyWellFunction(double u, double beta, double dTol) {
 namespace {
 
 constexpr double kEulerGamma = 0.57721566490153286061;
-constexpr double kExpIntSeriesMaxU = 3.0;  // E1 by its power series up to here, else a continued fraction
-constexpr int kExpIntMaxSteps = 200;       // the continued fraction needs at most 40 steps for u > 3
-constexpr double kLeakySeriesMaxE = 6.0;   // series of the direct side up to this e, quadrature above
-constexpr double kLeakyFarSquare = 40.0;   // exp(-40): what the integral in q may neglect
+constexpr double kExpIntSeriesMaxU = 3.0;   // E1 by its power series up to here, else a continued fraction
+constexpr int kExpIntMaxSteps = 200;        // the continued fraction needs at most 40 steps for u > 3
+constexpr double kLeakySeriesMaxE = 6.0;    // series of the direct side up to this e, quadrature above
+constexpr double kLeakyFarSquare = 40.0;    // exp(-40): what the integral in q may neglect
+constexpr double kLeakyFarFraction = 0.01;  // of the tolerance: the far side's share that may be left out
 
 // Coefficients (-1)^(k+1) / (k k!) of E1(u) = -gamma - ln u + sum_k (-1)^(k+1) u^k / (k k!),
 // k = 1..kExpIntSeriesTerms, built at compile time.
@@ -179,7 +180,8 @@ void CLeakyWellSeries::FormEntry(int n) {
     } else {
       const int m = std::min(static_cast<int>(std::ceil(u)), kLeakyMaxTerms);
       m_E[m] = ExpIntegralFraction(m + 1, u, m_dExpU);
-      for (int k = m; k > 0; --k) m_E[k - 1] = (m_dExpU - k * m_E[k]) / u;
+      const double dInvU = 1.0 / u;  // a multiplication per step, not a division
+      for (int k = m; k > 0; --k) m_E[k - 1] = (m_dExpU - k * m_E[k]) * dInvU;
       m_nPivot = m;
     }
   } else {
@@ -225,10 +227,11 @@ double CLeakyWellSeries::Value(double beta, double dTol) {
   if (e <= u) return Direct(e, b, dTol);
 
   // The far side: W(e, b) = e^-b times the integral of 2 e^(-q^2)/sqrt(q^2 + 2b) from
-  // |q0| on, below e^(-q0^2)/2 of 2 K0(b) (the integral over the whole line).
+  // |q0| on, below e^(-q0^2)/2 of 2 K0(b) (the integral over the whole line), so below
+  // e^(-q0^2) of the result: it is left out once that is a hundredth of the tolerance.
   const double q0 = std::sqrt(u) - b / (2.0 * std::sqrt(u));
   const double dSteady = 2.0 * BesselK0(b, kBesselPlain);
-  if (q0 * q0 > kLeakyFarSquare) return dSteady;
+  if (q0 * q0 > kLeakyFarSquare || std::exp(-q0 * q0) <= kLeakyFarFraction * dTol) return dSteady;
   return dSteady - CLeakyWellSeries(e).Direct(u, b, dTol);
 }
 
