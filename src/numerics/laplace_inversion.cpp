@@ -129,9 +129,10 @@ void CDeHoogInversion::Fraction(int M, double dT, double h, double& dValue, doub
   dLower = IsTiny(B2) ? dValue : (A2 / B2).real();
 }
 
-double CDeHoogInversion::Pass(ComplexTransformRef F, double dT, double dShiftTolerance) {
+double CDeHoogInversion::Pass(ComplexTransformRef F, double dT, double dShiftTolerance, bool& bLowered) {
   const double T = 0.8 * dT;
   double gamma = m_dAlpha - std::log(dShiftTolerance) / (2.0 * T);
+  bLowered = gamma * dT > kMaxExpArg;
   while (gamma * dT > kMaxExpArg) gamma -= 0.05;
   const double h = std::numbers::pi / T;
 
@@ -154,7 +155,8 @@ double CDeHoogInversion::Pass(ComplexTransformRef F, double dT, double dShiftTol
 
 double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   m_nEvaluations = 0;
-  double f = Pass(F, dT, m_dTolerance);
+  bool bLowered = false;
+  double f = Pass(F, dT, m_dTolerance, bLowered);
   // A pass whose fraction fell under the q-d floor gives 0; that shows nothing unless
   // every pass does (a transform that vanishes).
   const bool bFirstZero = f == 0.0;
@@ -162,7 +164,9 @@ double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   for (int nLevel = 1; nLevel <= kMaxShiftLevels; ++nLevel) {
     dShiftTolerance /= 10.0;
     if (!ShiftKeepsRounding(dShiftTolerance, m_dTolerance)) break;
-    const double g = Pass(F, dT, dShiftTolerance);
+    const double g = Pass(F, dT, dShiftTolerance, bLowered);
+    // A shift lowered to keep exp(gamma t) finite no longer sets the error: no evidence.
+    if (bLowered) break;
     const double dChange = std::abs(f - g);
     if (dChange <= kShiftAgreement * m_dTolerance * std::abs(f) && (f != 0.0 || bFirstZero)) {
       m_bConverged = true;

@@ -166,6 +166,8 @@ TEST(DeHoogInversion, LowersTheShiftBeforeTheExponentialOverflows) {
   d.SetParameters(7, 1.0, 1e-4);
   const double f = d.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1000.0);
   EXPECT_TRUE(std::isfinite(f));
+  // The lowered shift no longer sets the error, so nothing shows the tolerance held.
+  EXPECT_FALSE(d.Converged());
 }
 
 // ---------------------------------------------------------- Fourier series
