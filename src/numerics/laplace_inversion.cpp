@@ -23,6 +23,10 @@ const Complex kQDGuard(1e-15, 1e-15);
 // truncation shares in it, so error(first) <= 1.25 |first - second|. Agreement within
 // this fraction of the tolerance shows that the first result meets the tolerance.
 constexpr double kShiftAgreement = 0.8;
+// The deeper of two de Hoog passes stands when a ninth of their difference (its shift
+// error) is within this fraction of the tolerance: with its truncation (a tenth) and
+// rounding (a hundredth) it stays below 0.7 of the tolerance.
+constexpr double kShiftExtrapolatedAgreement = 0.6;
 // The Fourier series' second sum may keep more of the first one's error (truncation
 // and the epsilon acceleration change little with the shift): up to half of it.
 constexpr double kSeriesShiftAgreement = 0.5;
@@ -172,6 +176,13 @@ double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
       m_bConverged = true;
       m_dErrorEstimate = f != 0.0 ? dChange / std::abs(f) : 0.0;
       return f;
+    }
+    // The shift error is proportional to the shift tolerance, so the deeper pass keeps
+    // about dChange/9 of it, besides at most a tenth of the tolerance from truncation.
+    if (g != 0.0 && dChange / 9.0 <= kShiftExtrapolatedAgreement * m_dTolerance * std::abs(g)) {
+      m_bConverged = true;
+      m_dErrorEstimate = dChange / 9.0 / std::abs(g) + 0.1 * m_dTolerance;
+      return g;
     }
     f = g;
   }

@@ -49,10 +49,13 @@ double StehfestSum(const std::vector<double>& weights, int nN, double dT, RealTr
 // tenth of the tolerance. The shift leaves an error of about tol f(t + 2T)/f(t)
 // relative, which passes the tolerance for a rising f (the Theis inverse at t_D = 1:
 // 1.8 times), so a second pass is made at a ten times smaller shift tolerance: when the
-// two agree within 0.8 of the tolerance the first result stands, else the next pair is
-// compared, up to kMaxShiftLevels passes beyond the first and only as deep as the
-// rounding, amplified by exp(gamma t), stays well below the tolerance (so a tolerance
-// near the rounding limit, like 1e-12, keeps the first pass and is not shown).
+// two agree within 0.8 of the tolerance the first result stands; when a ninth of their
+// difference (the shift error left in the second) is within 0.6 of it, the second
+// stands; else the next pair is compared, up to kMaxShiftLevels passes beyond the
+// first and only as deep as the rounding, amplified by exp(gamma t), stays well below
+// the tolerance (so a tolerance near the rounding limit, like 1e-12, keeps the first
+// pass and is not shown). The Theis inverse at the defaults takes two passes, 30
+// transform evaluations.
 class CDeHoogInversion {
 public:
   void SetParameters(int nM, double dAlpha, double dTolerance);
@@ -65,7 +68,8 @@ public:
   // False when the last inversion could not show its result within the tolerance
   // (the result is then that of the last pass, the most accurate one).
   bool Converged() const { return m_bConverged; }
-  // Relative change to the next pass of the result returned: its error estimate.
+  // The error estimate of the result returned, relative: its change to the next pass,
+  // or for a deeper pass that stands a ninth of its change from the pass before.
   double ErrorEstimate() const { return m_dErrorEstimate; }
   int EvaluationCount() const { return m_nEvaluations; }
 
