@@ -66,6 +66,18 @@ void BM_LeakyWellFunction(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(us.size() * betas.size()));
 }
 
+// W(u, r/B) over its whole range: u 1e-6..70, r/B 0.001..60, through every route
+// (series, quadrature and the far side of Hantush's identity).
+void BM_LeakyWellFunctionWholeRange(benchmark::State& state) {
+  const std::vector<double> us = LogGrid(1e-6, 70.0, 64);
+  const std::vector<double> betas = LogGrid(1e-3, 60.0, 32);
+  for (auto _ : state) {
+    for (double u : us)
+      for (double beta : betas) benchmark::DoNotOptimize(veld::LeakyWellFunction(u, beta, 1e-7));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(us.size() * betas.size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_WellFunctionW);
@@ -75,3 +87,4 @@ BENCHMARK(BM_StdCylBesselK0);
 BENCHMARK(BM_BesselK1);
 BENCHMARK(BM_StdCylBesselK1);
 BENCHMARK(BM_LeakyWellFunction);
+BENCHMARK(BM_LeakyWellFunctionWholeRange);

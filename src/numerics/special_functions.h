@@ -42,7 +42,8 @@ double WellFunctionW(double u);
 // a term is at most dTol times the first one) or, for e > 6, a Gauss-Legendre rule on
 // the integral; for e > u Hantush's identity W(u, beta) = 2 K0(beta) - W(e, beta).
 // Callers pass dTol = 1e-7 or a tolerance of their own; with 1e-7 the relative error
-// stays below 1e-6 (beta = 0 gives WellFunctionW(u) itself, with that function's error).
+// stays below 1e-8 wherever W >= 1e-30, with 1e-15 below 2e-13 (beta = 0 gives
+// WellFunctionW(u) itself, with that function's error).
 // u > 70 gives kWellFunctionTiny whatever beta; a NaN argument gives NaN.
 double LeakyWellFunction(double u, double beta, double dTol);
 
