@@ -133,10 +133,12 @@ void CDeHoogInversion::Fraction(int M, double dT, double h, double& dValue, doub
   dLower = IsTiny(B2) ? dValue : (A2 / B2).real();
 }
 
-double CDeHoogInversion::Pass(ComplexTransformRef F, double dT, double dShiftTolerance, bool& bLowered) {
+CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, double dT,
+                                                    double dShiftTolerance) {
   const double T = 0.8 * dT;
   double gamma = m_dAlpha - std::log(dShiftTolerance) / (2.0 * T);
-  bLowered = gamma * dT > kMaxExpArg;
+  PassResult r;
+  r.bLowered = gamma * dT > kMaxExpArg;
   while (gamma * dT > kMaxExpArg) gamma -= 0.05;
   const double h = std::numbers::pi / T;
 
@@ -151,16 +153,17 @@ double CDeHoogInversion::Pass(ComplexTransformRef F, double dT, double dShiftTol
     m_nEvaluations += 2 * M + 1 - nSampled;
     nSampled = 2 * M + 1;
     Fraction(M, dT, h, dValue, dLower);
-    if (M >= kMaxM || std::abs(dValue - dLower) <= 0.1 * m_dTolerance * std::abs(dValue)) break;
+    r.bFractionSettled = std::abs(dValue - dLower) <= 0.1 * m_dTolerance * std::abs(dValue);
+    if (r.bFractionSettled || M >= kMaxM) break;
     M = std::min(2 * M, kMaxM);
   }
-  return std::exp(gamma * dT) / T * dValue;
+  r.dValue = std::exp(gamma * dT) / T * dValue;
+  return r;
 }
 
 double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   m_nEvaluations = 0;
-  bool bLowered = false;
-  double f = Pass(F, dT, m_dTolerance, bLowered);
+  double f = Pass(F, dT, m_dTolerance).dValue;
   // A pass whose fraction fell under the q-d floor gives 0; that shows nothing unless
   // every pass does (a transform that vanishes).
   const bool bFirstZero = f == 0.0;
@@ -168,9 +171,10 @@ double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   for (int nLevel = 1; nLevel <= kMaxShiftLevels; ++nLevel) {
     dShiftTolerance /= 10.0;
     if (!ShiftKeepsRounding(dShiftTolerance, m_dTolerance)) break;
-    const double g = Pass(F, dT, dShiftTolerance, bLowered);
+    const PassResult deeper = Pass(F, dT, dShiftTolerance);
     // A shift lowered to keep exp(gamma t) finite no longer sets the error: no evidence.
-    if (bLowered) break;
+    if (deeper.bLowered) break;
+    const double g = deeper.dValue;
     const double dChange = std::abs(f - g);
     if (dChange <= kShiftAgreement * m_dTolerance * std::abs(f) && (f != 0.0 || bFirstZero)) {
       m_bConverged = true;
@@ -178,8 +182,10 @@ double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
       return f;
     }
     // The shift error is proportional to the shift tolerance, so the deeper pass keeps
-    // about dChange/9 of it, besides at most a tenth of the tolerance from truncation.
-    if (g != 0.0 && dChange / 9.0 <= kShiftExtrapolatedAgreement * m_dTolerance * std::abs(g)) {
+    // about dChange/9 of it, besides at most a tenth of the tolerance from truncation
+    // when its fraction settled.
+    if (deeper.bFractionSettled && g != 0.0 &&
+        dChange / 9.0 <= kShiftExtrapolatedAgreement * m_dTolerance * std::abs(g)) {
       m_bConverged = true;
       m_dErrorEstimate = dChange / 9.0 / std::abs(g) + 0.1 * m_dTolerance;
       return g;

@@ -77,9 +77,12 @@ public:
   static constexpr int kMaxShiftLevels = 4;  // passes beyond the first, each shift ten times deeper
 
 private:
-  // One pass; bLowered tells whether the shift had to be lowered below the one the
-  // tolerance asks for (gamma t > 708).
-  double Pass(ComplexTransformRef F, double dT, double dShiftTolerance, bool& bLowered);
+  struct PassResult {
+    double dValue = 0.0;
+    bool bLowered = false;          // the shift was lowered below the one asked for (gamma t > 708)
+    bool bFractionSettled = false;  // the last two approximants agreed within a tenth of the tolerance
+  };
+  PassResult Pass(ComplexTransformRef F, double dT, double dShiftTolerance);
   // Re A(2M)/B(2M) and Re A(2M-1)/B(2M-1) of the samples held; 0 for both when the
   // final A or B vanishes (both parts below the q-d floor).
   void Fraction(int M, double dT, double h, double& dValue, double& dLower);
