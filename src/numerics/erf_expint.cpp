@@ -81,14 +81,16 @@ double WellFunctionW(double u) {
 
 // W(u, beta) for beta > 0 by the side of Hantush's identity W(u, b) + W(b^2/4u, b) =
 // 2 K0(b) on which the integrand falls from its lower limit on (e = b^2/4u <= u):
-//   e <= kLeakySeriesMaxE: the series e^(-e) sum_n (-1)^n e^n c_n with
+//   u <= kLeakySeriesMaxU: the series e^(-e) sum_n (-1)^n e^n c_n with
 //     c_n = sum_j (-1)^j E_{n-j+1}(u) / (j! (n-j)!), the plain series sum (-e)^k E_{k+1}(u)/k!
 //     multiplied by the series of e^e and scaled back, whose terms fall off much faster;
-//     rounding costs about eps e^(2e) relative (3.6e-11 at the limit);
-//   e > kLeakySeriesMaxE (so b > 12): a 32-point Gauss-Legendre rule on the integral in
-//     q = sqrt(y) - b/(2 sqrt(y)) (below), whose integrand is smooth there; about 1e-15.
+//     rounding costs about eps e^(2e) relative, and the 1e-13 of E1(u) reaches the
+//     result amplified by I0(b) through the recurrence: 1e-11 at most (e <= u <= 3);
+//   u > kLeakySeriesMaxU: a 32-point Gauss-Legendre rule on the integral in
+//     q = sqrt(y) - b/(2 sqrt(y)) (below), whose integrand is smooth there.
 // For e > u, W = 2 K0(b) - W(e, b) with the second term from the side above; it is at
-// most half the first, so nothing cancels.
+// most half the first, so nothing cancels. Measured against 30-digit values wherever
+// W >= 1e-30: 9.7e-12 relative at most (tolerance 1e-15), 4.8e-9 with 1e-7.
 double LeakyWellFunction(double u, double beta, double dTol) {
   return CLeakyWellSeries(u).Value(beta, dTol);
 }
@@ -96,9 +98,7 @@ double LeakyWellFunction(double u, double beta, double dTol) {
 namespace {
 
 constexpr double kEulerGamma = 0.57721566490153286061;
-constexpr double kExpIntSeriesMaxU = 3.0;   // E1 by its power series up to here, else a continued fraction
-constexpr int kExpIntMaxSteps = 200;        // the continued fraction needs at most 40 steps for u > 3
-constexpr double kLeakySeriesMaxE = 6.0;    // series of the direct side up to this e, quadrature above
+constexpr double kLeakySeriesMaxU = 3.0;    // series (E1 by its power series) up to here, quadrature beyond
 constexpr double kLeakyFarSquare = 40.0;    // exp(-40): what the integral in q may neglect
 constexpr double kLeakyFarFraction = 0.01;  // of the tolerance: the far side's share that may be left out
 
@@ -116,7 +116,7 @@ constexpr std::array<double, kExpIntSeriesTerms + 1> MakeExpIntSeries() {
 }
 constexpr std::array<double, kExpIntSeriesTerms + 1> kExpIntSeries = MakeExpIntSeries();
 
-// E1(u) by its power series, u <= kExpIntSeriesMaxU, in Horner form with as many terms
+// E1(u) by its power series, u <= kLeakySeriesMaxU, in Horner form with as many terms
 // as u needs for a last term below 1e-17 (10 up to 0.1, 18 up to 1, 30 up to 3); the
 // sum cancels at most a factor 500 there, leaving about 1e-13 relative.
 double ExpIntegralSeries(double u) {
@@ -126,31 +126,14 @@ double ExpIntegralSeries(double u) {
   return -kEulerGamma - std::log(u) + dSum * u;
 }
 
-// E_n(u) by its continued fraction (modified Lentz), u > kExpIntSeriesMaxU, n >= 1;
-// dExpU = e^-u.
-double ExpIntegralFraction(int n, double u, double dExpU) {
-  double b = u + n;
-  double c = 1.0 / 1e-300;
-  double d = 1.0 / b;
-  double h = d;
-  for (int i = 1; i <= kExpIntMaxSteps; ++i) {
-    const double a = -static_cast<double>(i) * (n - 1 + i);
-    b += 2.0;
-    d = 1.0 / (a * d + b);
-    c = b + a / c;
-    const double dDelta = c * d;
-    h *= dDelta;
-    if (std::fabs(dDelta - 1.0) <= 1e-16) break;
-  }
-  return h * dExpU;
-}
-
 // W(u, b) = e^-b integral from q0 to infinity of 2 e^(-q^2) / sqrt(q^2 + 2b) dq, with
 // q = sqrt(y) - b/(2 sqrt(y)) (then y + b^2/4y = q^2 + b and dy/y = 2 dq / sqrt(q^2 + 2b)).
 // With q = q0 + s, q0 = sqrt(u) - sqrt(e) >= 0 and b + q0^2 = u + e, the integrand is
 // e^(-s (s + 2 q0)) / sqrt((q0 + s)^2 + 2b); it is cut where its exponential reaches
-// e^-40 and integrated by the 32-point rule. Its singularities lie sqrt(2b) > 4.8 off
-// the real axis, so the rule is good to rounding.
+// e^-40 and integrated by the 32-point rule. Its singularities lie at s = -q0 +- i sqrt(2b),
+// beyond the reach of the rule for u > 3: q0 = 0 there means b = 2u > 6, and a small b
+// means q0 near sqrt(u) > 1.7; either keeps them outside an ellipse of parameter 2.5 about
+// the interval, so the rule is good to rounding.
 double LeakyQuadrature(double u, double e, double b) {
   const double q0 = std::sqrt(u) - std::sqrt(e);
   const double dHalf = 0.5 * kLeakyFarSquare / (std::sqrt(q0 * q0 + kLeakyFarSquare) + q0);
@@ -165,27 +148,15 @@ double LeakyQuadrature(double u, double e, double b) {
 
 }  // namespace
 
-// Entry 0 sets up the E_{n+1}(u): each recurrence runs in its stable direction. For
-// u <= kExpIntSeriesMaxU E1 comes from its series and the forward recurrence loses at
-// most a factor u^n/n! < 4.5; beyond, E_{m+1} with m = min(ceil(u), the cap) comes from
-// its continued fraction and the recurrence runs down to E1 (a factor k/u < 1 a step)
-// and up from there (n > u). The values do not depend on how far a caller reaches.
+// Entry 0 takes E1(u) from its series (u <= kLeakySeriesMaxU); the forward recurrence
+// E_{n+1} = (e^-u - u E_n)/n then loses at most a factor u^n/n! <= 4.5.
 void CLeakyWellSeries::FormEntry(int n) {
   const double u = m_dU;
   if (n == 0) {
     m_dExpU = std::exp(-u);
-    if (u <= kExpIntSeriesMaxU) {
-      m_E[0] = ExpIntegralSeries(u);
-      m_nPivot = 0;
-    } else {
-      const int m = std::min(static_cast<int>(std::ceil(u)), kLeakyMaxTerms);
-      m_E[m] = ExpIntegralFraction(m + 1, u, m_dExpU);
-      const double dInvU = 1.0 / u;  // a multiplication per step, not a division
-      for (int k = m; k > 0; --k) m_E[k - 1] = (m_dExpU - k * m_E[k]) * dInvU;
-      m_nPivot = m;
-    }
+    m_E[0] = ExpIntegralSeries(u);
   } else {
-    if (n > m_nPivot) m_E[n] = (m_dExpU - u * m_E[n - 1]) / n;
+    m_E[n] = (m_dExpU - u * m_E[n - 1]) / n;
     double c = 0.0;
     for (int j = 0; j <= n; ++j) {
       const double dPart = m_E[n - j] * kInverseFactorial[n - j] * kInverseFactorial[j];
@@ -214,7 +185,7 @@ double CLeakyWellSeries::Series(double e, double dTol) {
 }
 
 double CLeakyWellSeries::Direct(double e, double b, double dTol) {
-  return e <= kLeakySeriesMaxE ? Series(e, dTol) : LeakyQuadrature(m_dU, e, b);
+  return m_dU <= kLeakySeriesMaxU ? Series(e, dTol) : LeakyQuadrature(m_dU, e, b);
 }
 
 double CLeakyWellSeries::Value(double beta, double dTol) {

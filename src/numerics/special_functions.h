@@ -37,21 +37,22 @@ double Erfc(double x);
 double WellFunctionW(double u);
 
 // Hantush W(u, beta) = integral from u to infinity of exp(-y - beta^2/(4y))/y dy,
-// beta = r/B >= 0. With e = beta^2/(4u): for e <= u the Cauchy product of the series in
-// E_{n+1}(u) with that of e^e (e <= 6; at most 30 terms, stopping from the third on when
-// a term is at most dTol times the first one) or, for e > 6, a Gauss-Legendre rule on
-// the integral; for e > u Hantush's identity W(u, beta) = 2 K0(beta) - W(e, beta).
-// Callers pass dTol = 1e-7 or a tolerance of their own; with 1e-7 the relative error
-// stays below 1e-8 wherever W >= 1e-30, with 1e-15 below 2e-13 (beta = 0 gives
-// WellFunctionW(u) itself, with that function's error).
+// beta = r/B >= 0. With e = beta^2/(4u): for e <= u and u <= 3 the Cauchy product of the
+// series in E_{n+1}(u) with that of e^e (at most 30 terms, stopping from the third on
+// when a term is at most dTol times the first one), for e <= u and u > 3 a Gauss-Legendre
+// rule on the integral, and for e > u Hantush's identity W(u, beta) = 2 K0(beta) -
+// W(e, beta), the second term from the first two routes (left out where it is below
+// dTol/100 of the result). Callers pass dTol = 1e-7 or a tolerance of their own; with
+// 1e-7 the relative error stays below 1e-8 wherever W >= 1e-30, with 1e-15 below 1e-11
+// (beta = 0 gives WellFunctionW(u) itself, with that function's error).
 // u > 70 gives kWellFunctionTiny whatever beta; a NaN argument gives NaN.
 double LeakyWellFunction(double u, double beta, double dTol);
 
 // LeakyWellFunction at one u for many beta (the terms of Hantush's partial-penetration
 // series). The inner sums of the series at u depend on u alone: they are formed once,
-// as far as the betas asked for so far have needed them, and each further beta on that
-// side (e <= u) costs only its powers of e. Value gives LeakyWellFunction's result to
-// the bit.
+// as far as the betas asked for so far have needed them, and each further beta that
+// the series serves (e <= u <= 3) costs only its powers of e. Value gives
+// LeakyWellFunction's result to the bit.
 class CLeakyWellSeries {
 public:
   explicit CLeakyWellSeries(double u) : m_dU(u) {}
@@ -66,7 +67,6 @@ private:
   double m_dU;
   double m_dExpU = 0.0;                        // e^-u, once entry 0 is formed
   int m_nFormed = -1;                          // E[0..m_nFormed] and c[1..m_nFormed] hold their values
-  int m_nPivot = 0;                            // E[0..m_nPivot] were formed with entry 0
   std::array<double, kLeakyMaxTerms + 1> m_E;  // E_{n+1}(u)
   std::array<double, kLeakyMaxTerms + 1> m_c;  // sum_j (-1)^j E_{n-j+1}(u) / (j! (n-j)!)
 };

@@ -33,6 +33,10 @@ for u in us:
 for u, b in [(3.16, 10.0), (31.6, 20.0), (0.03125, 1.0), (0.0312, 1.0), (1.0, 5.66), (2.0, 8.0), (10.0, 18.0),
              (1.0, 2.0), (5.0, 10.0), (12.0, 24.0), (30.0, 40.0)]:
     rows.append([repr(u), repr(b), fmt(hantush(u, b))])
+# Either side of u = 3, where the series gives way to the quadrature.
+for u, b in [(2.99, 1e-3), (3.01, 1e-3), (2.99, 1.0), (3.01, 1.0), (2.99, 5.98), (3.01, 4.9), (3.01, 6.02),
+             (3.0, 6.0), (3.5, 7.0), (4.0, 7.9)]:
+    rows.append([repr(u), repr(b), fmt(hantush(u, b))])
 write("hantush_sweep.csv", ["u", "beta", "W(u,beta)"], rows)
 
 # W(u) = E1(u), and K0, K1 of real argument, through every branch.
