@@ -30,8 +30,8 @@ constexpr double kTheisWPeak = 1.1e-6;
 // W(u, beta) wherever W >= 1e-30, with the callers' tolerance 1e-7; beta = 0 is W(u).
 constexpr double kLeakyPeak = 1.1e-6;
 constexpr double kLeakyPeakBetaPositive = 2e-8;
-constexpr double kLeakyPeakMethod =
-    2e-11;  // tolerance 1e-15: the method's floor (9.7e-12 at u = 2.99, beta = 5.98)
+// With tolerance 1e-15 the method's own floor: 9.7e-12 at u = 2.99, beta = 5.98.
+constexpr double kLeakyPeakMethod = 2e-11;
 // K0 and K1 (Cody's rational approximations).
 constexpr double kBesselK01PeakEps = 8.0;
 // Student t beyond its cut to thousandths, Cornish-Fisher about the normal quantile
