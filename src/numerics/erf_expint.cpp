@@ -3,7 +3,6 @@
 // a type curve is drawn, so each keeps to a short computation: the leaky well function
 // picks, per argument, the one of its three routes that is both accurate and cheap.
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
