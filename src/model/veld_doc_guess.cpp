@@ -338,9 +338,7 @@ double CVeldDoc::EffectiveCasingRadiusAt(double h) {
   sol.m_dH0 = test.m_dInitialDisplacement;
   sol.m_dH0Corrected = test.m_dExpectedInitialDisplacement;
   sol.SetVerticalOptions(m_dSlugDepth, m_slugCorrections[1], m_slugCorrections[0] != 0);
-  sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(),
-                     test.GetEquipmentRadius(), test.GetPackerRadius(), test.GetScreenTop(),
-                     test.GetScreenBottom(), test.GetScreenLength() < m_dThickness ? 1 : 0);
+  sol.SetPumpingWell(MakeSolutionWell(test, test.GetScreenLength() < m_dThickness ? 1 : 0));
   sol.m_dSlugWorking = h;
   return sol.TestWellCasingRadius();
 }

@@ -26,44 +26,25 @@ constexpr double kSolveTimeBisectWidth = 0.25;  // ln(hi/lo) below which Newton 
 
 // ---- Setters ----------------------------------------------------------------------------
 
-void CSolutionBase::SetObservationWell(double x, double y, double rc, double rw, double req, double rp,
-                                       double dTop, double dBottom, double dDepth, int nPenetration) {
-  m_obs.dX = x;
-  m_obs.dY = y;
-  m_obs.dCasingRadius = rc;
-  m_obs.dWellRadius = rw;
-  m_obs.dEquipmentRadius = req;
-  m_obs.dPackerRadius = rp;
-  m_obs.dScreenTop = dTop;
-  m_obs.dScreenBottom = dBottom;
-  m_obs.dDepth = dDepth;
+void CSolutionBase::SetObservationWell(const SolutionWell& well) {
+  m_obs = well;
   // Only the two-aquifer solution evaluates points outside the pumped aquifer.
-  m_obs.nPenetration =
-      static_cast<int>(GetCode()) == kLayerCodeSolution ? nPenetration : (nPenetration & 0xFFFF);
-  m_obs.dScreenLength = dBottom - dTop;
+  if (static_cast<int>(GetCode()) != kLayerCodeSolution) m_obs.nPenetration &= 0xFFFF;
+  m_obs.dScreenLength = well.dScreenBottom - well.dScreenTop;
 }
 
-void CSolutionBase::SetPumpingWellEx(double x, double y, double rc, double rw, double req, double rp,
-                                     double dTop, double dBottom, int nPenetration, double dHorizontalLength,
+void CSolutionBase::SetPumpingWellEx(const SolutionWell& well, double dHorizontalLength,
                                      double dHorizontalDepth) {
-  m_src.dX = x;
-  m_src.dY = y;
-  m_src.dCasingRadius = rc;
-  m_src.dWellRadius = rw;
-  m_src.dEquipmentRadius = req;
-  m_src.dPackerRadius = rp;
-  m_src.dScreenTop = dTop;
-  m_src.dScreenBottom = dBottom;
+  m_src = well;
   m_src.dDepth = 0.0;
-  m_src.nPenetration = nPenetration & 0xFFFF;
-  m_src.dScreenLength = dBottom - dTop;
+  m_src.nPenetration &= 0xFFFF;
+  m_src.dScreenLength = well.dScreenBottom - well.dScreenTop;
   m_dHorizontalLength = dHorizontalLength;
   m_dHorizontalDepth = dHorizontalDepth;
 }
 
-void CSolutionBase::SetPumpingWell(double x, double y, double rc, double rw, double req, double rp,
-                                   double dTop, double dBottom, int nPenetration) {
-  SetPumpingWellEx(x, y, rc, rw, req, rp, dTop, dBottom, nPenetration, 0.0, 0.0);
+void CSolutionBase::SetPumpingWell(const SolutionWell& well) {
+  SetPumpingWellEx(well, 0.0, 0.0);
 }
 
 void CSolutionBase::SetTimeReference(double dQ, double dQPrev, double dQRef, double dStart, double dStop) {
