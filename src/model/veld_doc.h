@@ -330,8 +330,10 @@ public:
   void CorrectDisplacement(double& s, double t, int nCode) const;
   // Time transform selected by the second byte of nCode (likewise).
   void TransformTime(double& t, double& s, int nCode) const;
-  // The value kind of CWell::GetValue for the current plot type and solution.
-  int GetTimeTransformKind() const;
+  // The value kind of CWell::GetValue for the current plot type and solution, or
+  // for plot type nPlotType.
+  int GetTimeTransformKind() const { return GetTimeTransformKind(m_nPlotType); }
+  int GetTimeTransformKind(int nPlotType) const;
   // r_ref; stored unless the test is a slug test or there is no pumping well.
   double ComputeReferenceDistance();
   // r_ref as an evaluation of the solution uses it, without storing it.
@@ -351,7 +353,9 @@ public:
   // The time after which u falls below the critical u at observation well n.
   double CooperJacobValidTime(int nObsWell);
   // The time window of fitting; returns whether one applies (veld_doc_match.cpp).
-  int GetTimeWindow(double& dStart, double& dEnd) const;
+  int GetTimeWindow(double& dStart, double& dEnd) const { return GetTimeWindow(m_nPlotType, dStart, dEnd); }
+  // The same for plot type nPlotType.
+  int GetTimeWindow(int nPlotType, double& dStart, double& dEnd) const;
 
   // ---- data check and data summary (veld_doc_check*.cpp) -----------------
   void CheckErrors();

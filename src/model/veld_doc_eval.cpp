@@ -384,9 +384,9 @@ void CVeldDoc::TransformTime(double& t, double& s, int nCode) const {
   }
 }
 
-int CVeldDoc::GetTimeTransformKind() const {
-  if (m_nPlotType == 13) return 1;
-  if (m_nPlotType == 14) return 3;
+int CVeldDoc::GetTimeTransformKind(int nPlotType) const {
+  if (nPlotType == 13) return 1;
+  if (nPlotType == 14) return 3;
   if (m_pSolution && (m_pSolution->m_nDefaultTransform & 0xFF) == kTransformPeres) return 2;
   return 0;
 }

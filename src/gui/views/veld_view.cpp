@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "gui/app/command_ids.h"
+#include "gui/views/plot_drawing.h"
 #include "model/veld_doc.h"
 
 namespace veld {
@@ -73,7 +74,7 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
     }
     return;
   }
-  if (m_doc.m_bDrawingCurves) {
+  if (CPlotDrawing::IsRefreshing(m_doc)) {
     // A paint that arrived through the pump of a curve computation: the caches are
     // half filled; the plot is painted once they are complete.
     QTimer::singleShot(50, this, [this] { update(); });
