@@ -13,6 +13,7 @@
 
 #include "model/units.h"
 #include "model/veld_doc.h"
+#include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_base.h"
 
@@ -20,7 +21,7 @@ namespace veld {
 
 namespace {
 
-constexpr double kFourPi = 12.566370614359172;
+constexpr double kFourPi = 4.0 * kPi;
 constexpr double kEulerGamma = 0.5772156649015329;
 
 bool IsCooperJacobLine(std::uint32_t nCode) {

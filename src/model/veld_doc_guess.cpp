@@ -10,6 +10,7 @@
 
 #include "model/units.h"
 #include "model/veld_doc.h"
+#include "platform/math_constants.h"
 #include "platform/ui_services.h"
 #include "solutions/solution_base.h"
 #include "solutions/solution_params.h"
@@ -28,7 +29,6 @@ constexpr const char* kMsgFewInRecovery =
     "Insufficient data during first recovery period!\nUnable to compute initial guesses!";
 constexpr const char* kMsgInsufficient = "Insufficient data!\nUnable to compute initial guesses!";
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kBoundLow = 0.01;  // search bounds of a guess: 0.01 and 100 times its value
 constexpr double kBoundHigh = 100.0;
 constexpr double kInertialStorativity = 0.0001;

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "numerics/special_functions.h"
+#include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_params.h"
 
@@ -17,7 +18,6 @@ namespace veld {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kPPTolerance = 1e-7;  // tolerance of the partial-penetration series and its W(u, beta)
 
 // The factors of the partial-penetration series depend on the screen geometry

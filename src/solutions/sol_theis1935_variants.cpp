@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "numerics/special_functions.h"
+#include "platform/math_constants.h"
 #include "platform/profile.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_params.h"
@@ -13,7 +14,6 @@ namespace veld {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // T and S lead every table of the family.
 constexpr ParamRow kRowT = {

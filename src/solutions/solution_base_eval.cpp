@@ -8,14 +8,15 @@
 #include <numbers>
 
 #include "platform/numeric_guards.h"
+#include "platform/math_constants.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kFourPi = 4.0 * std::numbers::pi;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kFourPi = 4.0 * kPi;
 constexpr double kDblEps = std::numeric_limits<double>::epsilon();  // convergence of SolveTime on |f|
 constexpr int kLayerCodeSolution = 0x20005;        // the two-aquifer solution reads layer codes
 constexpr double kFullScreenShapeLog = 200.0;      // d of ShapeFactorTerm for a screen spanning b

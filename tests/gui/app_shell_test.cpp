@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/main_frame_bars.h"

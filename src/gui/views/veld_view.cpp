@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/views/plot_drawing.h"
 #include "model/veld_doc.h"
 
