@@ -809,6 +809,11 @@ public:
   NewDataSetKind m_nNewDataSetKind = NewDataSetKind::Default;
 
 private:
+  // The evaluation behind both forms: the observation well and time of global index
+  // nIndex for the request's plot type (null past the last observation), and the
+  // superposition of the request's solution (not null) for the reference distance rRef.
+  const CWell* ObservationToSimulate(const EvalRequest& req, int nIndex, double& t) const;
+  int Superpose(const EvalRequest& req, double rRef, double t, double& dValue, const CWell& well) const;
   // Steps of CheckErrors.
   void CheckPenetration();
   void CheckPumpingTest();

@@ -125,32 +125,40 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
   return 1;
 }
 
+const CWell* CVeldDoc::ObservationToSimulate(const EvalRequest& req, int nIndex, double& t) const {
+  t = 0.0;
+  if (req.nPlotType == 14) {
+    t = m_dDistanceDrawdownTime;
+    return DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
+  }
+  int k = 0;
+  const CWell* pWell = LocateObservation(nIndex, k);
+  if (pWell) {
+    t = pWell->GetObsTime(k);
+    const CSolutionBase* pSol = req.pSolution;
+    if (req.nPlotType == 13 || (pSol && pSol->m_bConstantHead && pSol->UsesRecoveryPeriodOnly())) {
+      double s = 0.0;
+      TransformTime(t, s, 0x800);
+    }
+  }
+  return pWell;
+}
+
 int CVeldDoc::SimulateObservation(double& dValue, const double* pParams, int nIndex) {
-  if (m_pSolution) ComputeReferenceDistance();
-  return SimulateObservation(CurrentEvalRequest(pParams), dValue, nIndex);
+  dValue = 0.0;
+  double t = 0.0;
+  const EvalRequest req = CurrentEvalRequest(pParams);
+  // An index past the last observation (an estimator that counts the points of
+  // every well while only the first takes part) has nothing to simulate.
+  const CWell* pWell = ObservationToSimulate(req, nIndex, t);
+  if (!pWell || !m_pSolution) return 0;
+  return Superpose(req, ComputeReferenceDistance(), t, dValue, *pWell);
 }
 
 int CVeldDoc::SimulateObservation(const EvalRequest& req, double& dValue, int nIndex) const {
   dValue = 0.0;
-  const CWell* pWell = nullptr;
   double t = 0.0;
-  const CSolutionBase* pSol = req.pSolution;
-  if (req.nPlotType == 14) {
-    pWell = DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
-    t = m_dDistanceDrawdownTime;
-  } else {
-    int k = 0;
-    pWell = LocateObservation(nIndex, k);
-    if (pWell) {
-      t = pWell->GetObsTime(k);
-      if (req.nPlotType == 13 || (pSol && pSol->m_bConstantHead && pSol->UsesRecoveryPeriodOnly())) {
-        double s = 0.0;
-        TransformTime(t, s, 0x800);
-      }
-    }
-  }
-  // An index past the last observation (an estimator that counts the points of
-  // every well while only the first takes part) has nothing to simulate.
+  const CWell* pWell = ObservationToSimulate(req, nIndex, t);
   if (!pWell) return 0;
   return SimulateDisplacement(req, t, dValue, *pWell);
 }
@@ -158,14 +166,19 @@ int CVeldDoc::SimulateObservation(const EvalRequest& req, double& dValue, int nI
 // ---- Superposition ----------------------------------------------------------------------
 
 int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pParams, const CWell& well) {
-  if (m_pSolution) ComputeReferenceDistance();
-  return SimulateDisplacement(CurrentEvalRequest(pParams), t, dValue, well);
+  dValue = 0.0;
+  if (!m_pSolution) return 0;
+  return Superpose(CurrentEvalRequest(pParams), ComputeReferenceDistance(), t, dValue, well);
 }
 
 int CVeldDoc::SimulateDisplacement(const EvalRequest& req, double t, double& dValue,
                                    const CWell& well) const {
   dValue = 0.0;
   if (!req.pSolution) return 0;
+  return Superpose(req, ReferenceDistance(req.pSolution), t, dValue, well);
+}
+
+int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& dValue, const CWell& well) const {
   CSolutionBase& sol = *req.pSolution;
   const double* pParams = req.params.data();
   const int nPlotType = req.nPlotType;
@@ -201,7 +214,6 @@ int CVeldDoc::SimulateDisplacement(const EvalRequest& req, double t, double& dVa
     return 1;
   }
 
-  const double rRef = ReferenceDistance(&sol);
   sol.m_dWedgeAngle = m_dWedgeAngle;
   sol.m_dFractureDepth = m_dFractureDepth;
   sol.m_dSphereDiameter = m_dSphereDiameter;

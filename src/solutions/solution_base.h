@@ -219,10 +219,24 @@ public:
 
   // ---- Evaluation chain ------------------------------------------------------------
   // The screen length of each is derived from its screen; the source has no
-  // piezometer depth and no layer code.
-  void SetObservationWell(const SolutionWell& well);
-  void SetPumpingWellEx(const SolutionWell& well, double dHorizontalLength, double dHorizontalDepth);
-  void SetPumpingWell(const SolutionWell& well);
+  // piezometer depth and no layer code. They run for every source of every value,
+  // so they stay inline: the record a caller builds is then stored once.
+  static constexpr std::uint32_t kLayerCodeSolution = 0x20005;  // the one solution reading layer codes
+  void SetObservationWell(const SolutionWell& well) {
+    m_obs = well;
+    // Only the two-aquifer solution evaluates points outside the pumped aquifer.
+    if (GetCode() != kLayerCodeSolution) m_obs.nPenetration &= 0xFFFF;
+    m_obs.dScreenLength = well.dScreenBottom - well.dScreenTop;
+  }
+  void SetPumpingWellEx(const SolutionWell& well, double dHorizontalLength, double dHorizontalDepth) {
+    m_src = well;
+    m_src.dDepth = 0.0;
+    m_src.nPenetration &= 0xFFFF;
+    m_src.dScreenLength = well.dScreenBottom - well.dScreenTop;
+    m_dHorizontalLength = dHorizontalLength;
+    m_dHorizontalDepth = dHorizontalDepth;
+  }
+  void SetPumpingWell(const SolutionWell& well) { SetPumpingWellEx(well, 0.0, 0.0); }
   void SetTimeReference(double dQ, double dQPrev, double dQRef, double dStart, double dStop);
   void SetVerticalOptions(double dPorosity, int nMethod, bool bOn);
   void SetWellLossOptions(double dViscosity, double dGravity, bool bOn);

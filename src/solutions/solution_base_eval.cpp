@@ -18,7 +18,6 @@ namespace {
 constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kFourPi = 4.0 * kPi;
 constexpr double kDblEps = std::numeric_limits<double>::epsilon();  // convergence of SolveTime on |f|
-constexpr int kLayerCodeSolution = 0x20005;        // the two-aquifer solution reads layer codes
 constexpr double kFullScreenShapeLog = 200.0;      // d of ShapeFactorTerm for a screen spanning b
 constexpr int kSolveTimeNewtonSteps = 200;
 constexpr double kSolveTimeBisectWidth = 0.25;  // ln(hi/lo) below which Newton takes over
@@ -26,27 +25,6 @@ constexpr double kSolveTimeBisectWidth = 0.25;  // ln(hi/lo) below which Newton 
 }  // namespace
 
 // ---- Setters ----------------------------------------------------------------------------
-
-void CSolutionBase::SetObservationWell(const SolutionWell& well) {
-  m_obs = well;
-  // Only the two-aquifer solution evaluates points outside the pumped aquifer.
-  if (static_cast<int>(GetCode()) != kLayerCodeSolution) m_obs.nPenetration &= 0xFFFF;
-  m_obs.dScreenLength = well.dScreenBottom - well.dScreenTop;
-}
-
-void CSolutionBase::SetPumpingWellEx(const SolutionWell& well, double dHorizontalLength,
-                                     double dHorizontalDepth) {
-  m_src = well;
-  m_src.dDepth = 0.0;
-  m_src.nPenetration &= 0xFFFF;
-  m_src.dScreenLength = well.dScreenBottom - well.dScreenTop;
-  m_dHorizontalLength = dHorizontalLength;
-  m_dHorizontalDepth = dHorizontalDepth;
-}
-
-void CSolutionBase::SetPumpingWell(const SolutionWell& well) {
-  SetPumpingWellEx(well, 0.0, 0.0);
-}
 
 void CSolutionBase::SetTimeReference(double dQ, double dQPrev, double dQRef, double dStart, double dStop) {
   m_dRate = dQ;
