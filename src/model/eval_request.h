@@ -5,7 +5,9 @@
 // observation or is a point of a plotted curve) instead of setting the document's
 // current solution, parameters or plot type for a while. The document loads the
 // solution from its wells and aquifer values and evaluates; it writes nothing of
-// its own while it does.
+// its own while it does. What belongs to the data set rather than to the value
+// asked for (wells, aquifer values, units, the data transform the observations are
+// shown in, the evaluation options) is the document's for every request.
 
 #include <span>
 

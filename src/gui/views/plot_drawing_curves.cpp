@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-
 #include <vector>
 
 #include "gui/views/plot_drawing.h"
@@ -90,7 +89,7 @@ int CPlotDrawing::RefreshCurves(const CPlotViewState& st) {
   pass.bCompute = true;
   m_nRefreshStop = kCurvesGoOn;
   const int t = st.nPlotType;
-  // Other views and the document itself can see that the caches are being refilled.
+  // A paint or refresh that this refresh's pump delivers sees the caches being refilled.
   CRefreshScope scope(m_doc);
   if (t == 1 || t == 2 || t == 7 || t == 12 || t == 13 || t == 14 || t == 6) RunSolutionCurves(pass, st);
   if (t == 10) RunRadialFlowLine(pass, st);
