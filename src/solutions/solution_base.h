@@ -223,13 +223,13 @@ public:
   // so they stay inline: the record a caller builds is then stored once.
   static constexpr std::uint32_t kLayerCodeSolution = 0x20005;  // the one solution reading layer codes
   void SetObservationWell(const SolutionWell& well) {
-    m_obs = well;
+    CopyWell(m_obs, well);
     // Only the two-aquifer solution evaluates points outside the pumped aquifer.
     if (GetCode() != kLayerCodeSolution) m_obs.nPenetration &= 0xFFFF;
     m_obs.dScreenLength = well.dScreenBottom - well.dScreenTop;
   }
   void SetPumpingWellEx(const SolutionWell& well, double dHorizontalLength, double dHorizontalDepth) {
-    m_src = well;
+    CopyWell(m_src, well);
     m_src.dDepth = 0.0;
     m_src.nPenetration &= 0xFFFF;
     m_src.dScreenLength = well.dScreenBottom - well.dScreenTop;
@@ -237,6 +237,20 @@ public:
     m_dHorizontalDepth = dHorizontalDepth;
   }
   void SetPumpingWell(const SolutionWell& well) { SetPumpingWellEx(well, 0.0, 0.0); }
+  // Field by field: a record the caller has just built is read back the way it was
+  // written, not in wider pieces that would wait for its stores.
+  static void CopyWell(SolutionWell& to, const SolutionWell& from) {
+    to.dX = from.dX;
+    to.dY = from.dY;
+    to.dCasingRadius = from.dCasingRadius;
+    to.dWellRadius = from.dWellRadius;
+    to.dEquipmentRadius = from.dEquipmentRadius;
+    to.dPackerRadius = from.dPackerRadius;
+    to.dScreenTop = from.dScreenTop;
+    to.dScreenBottom = from.dScreenBottom;
+    to.dDepth = from.dDepth;
+    to.nPenetration = from.nPenetration;
+  }
   void SetTimeReference(double dQ, double dQPrev, double dQRef, double dStart, double dStop);
   void SetVerticalOptions(double dPorosity, int nMethod, bool bOn);
   void SetWellLossOptions(double dViscosity, double dGravity, bool bOn);
