@@ -64,7 +64,8 @@ using SolutionNotifier = std::function<void(SolutionNotice, const std::string&)>
 SolutionNotifier MakeUiSolutionNotifier(UiServices& ui);
 
 // The position, radii and screen of one well as a solution sees it; the well
-// setters take it whole and derive the screen length themselves.
+// setters take it whole (CSolutionBase::CopyWell names every field) and derive the
+// screen length themselves.
 // Penetration codes: 0 fully penetrating, 1 screened interval, 2 piezometer,
 // 3 horizontal well (source only). The high 16 bits of an observation point's
 // code may carry a layer code (1 aquitard, 2 unpumped aquifer).
