@@ -14,10 +14,31 @@ enum DocUpdateHint : int {
   kHintErase = 32,             // erase
 };
 
+// The plot types that show the current solution's curves (time-displacement and
+// its variants, recovery, distance-displacement): the ones an update of the
+// parameters has to redraw.
+inline bool ShowsSolutionCurves(int nPlotType) {
+  switch (nPlotType) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+    case 14:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class IDocObserver {
 public:
   virtual ~IDocObserver() = default;
   virtual void OnUpdate(int nHint) = 0;
+  // The document took new parameter values during matching (the estimators'
+  // accepted vectors); the view redraws its curves the quick way.
+  virtual void OnParametersChanged() {}
   // The vertical resolution (logical pixels per inch) of the view's display; 0
   // when the observer has no display. The document makes and measures its screen
   // fonts with that of its first view.

@@ -43,6 +43,7 @@ CWell* RadiiWell(const CVeldDoc& doc) {
 
 void CUndoSnapshot::CaptureFrom(const CVeldDoc& doc) {
   const CWell* pWell = RadiiWell(doc);
+  m_bCaptured = true;
   m_bRadiiCaptured = pWell != nullptr;
   for (size_t i = 0; i < kSources.size(); ++i) {
     const Source& s = kSources[i];
@@ -64,6 +65,7 @@ void CUndoSnapshot::CaptureFrom(const CVeldDoc& doc) {
 }
 
 void CUndoSnapshot::RestoreTo(CVeldDoc& doc) const {
+  if (!m_bCaptured) return;
   CWell* pWell = m_bRadiiCaptured ? RadiiWell(doc) : nullptr;
   for (size_t i = 0; i < kSources.size(); ++i) {
     const Source& s = kSources[i];

@@ -24,14 +24,17 @@ public:
   void CaptureFrom(const CVeldDoc& doc);
   // Copies them back. The radii go back only when they were captured and the
   // document still has a pumping well outside a slug test: a snapshot taken
-  // without them never overwrites a well with stale values.
+  // without them never overwrites a well with stale values. A snapshot that was
+  // never captured gives nothing back.
   void RestoreTo(CVeldDoc& doc) const;
 
+  bool IsCaptured() const { return m_bCaptured; }
   bool HasRadii() const { return m_bRadiiCaptured; }
   double GetValue(int i) const { return m_values[static_cast<std::size_t>(i)]; }
 
 private:
   std::array<double, kValueCount> m_values{};
+  bool m_bCaptured = false;
   bool m_bRadiiCaptured = false;
 };
 

@@ -174,7 +174,8 @@ public:
   // Marks the document out of memory and shows the memory-exhaustion message.
   void ReportOutOfMemory();
   // Grows both per-observation result arrays to at least n + 1 entries; 0 for
-  // n = 0 or when memory runs out (reported once), else 1.
+  // n = 0, beyond kMaxDataSetObservations (the limit is named) or when memory runs
+  // out (reported once; the data are whole, so the document stays savable), else 1.
   int ReserveObservationSpace(int n);
 
   // ---- data-set file (veld_doc_file.cpp, data_set_settings.cpp) ----------
@@ -312,6 +313,10 @@ public:
   // when the index lies outside the observations.
   int SimulateObservation(double& dValue, const double* pParams, int nIndex);
   int SimulateObservation(const EvalRequest& req, double& dValue, int nIndex) const;
+  // On the curve plots (types 1, 2, 6, 7, 12, 13, 14): takes pValues[1..count] into
+  // the parameter record, writes them back through the solution and tells the first
+  // view (veld_doc_fit.cpp).
+  void ApplyParameterValues(const double* pValues);
   // The displacement of the solution at observation well `well` and time t,
   // superposed over the pumping wells and their rate periods; 0 without a
   // solution.
@@ -356,6 +361,10 @@ public:
   int GetTimeWindow(double& dStart, double& dEnd) const { return GetTimeWindow(m_nPlotType, dStart, dEnd); }
   // The same for plot type nPlotType.
   int GetTimeWindow(int nPlotType, double& dStart, double& dEnd) const;
+  // Makes the catalogue solution of this code current (none for an unknown code);
+  // a listed one becomes chosen, takes the boundaries and starts a new undo history
+  // with its first snapshot. Returns the code of the solution current before.
+  std::uint32_t SelectSolution(std::uint32_t nCode);
 
   // ---- data check and data summary (veld_doc_check*.cpp) -----------------
   void CheckErrors();
@@ -486,10 +495,10 @@ public:
   double m_dResidualSumSquares = 0.0;
   double m_dResidualMean = 0.0;
   int m_nResiduals = 0;
-  Series<double> m_residuals;  // 1-based, observation order
+  Series<double> m_residuals{kMaxDataSetObservations};  // 1-based, observation order
   double m_dSimulatedMin = 0.0, m_dSimulatedMax = 0.0;
   double m_dResidualMin = 0.0, m_dResidualMax = 0.0;
-  Series<double> m_sortedResiduals;  // 1-based, ascending
+  Series<double> m_sortedResiduals{kMaxDataSetObservations};  // 1-based, ascending
   int m_nReservedObservations = 1;   // capacity given by ReserveObservationSpace
 
   // 5. Named parameter store (NamedParamStore, a base of the document).
@@ -816,6 +825,9 @@ private:
   int Superpose(const EvalRequest& req, double rRef, double t, double& dValue, const CWell& well) const;
   // Steps of CheckErrors.
   void CheckPenetration();
+  // An error for each well whose times, displacements, rates or weights hold NaN
+  // or an infinity.
+  void CheckFiniteNumbers();
   void CheckPumpingTest();
   void CheckSlugTest();
   void DeselectSolution();

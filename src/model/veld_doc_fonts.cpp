@@ -48,6 +48,7 @@ int CVeldDoc::ShowBalloonTip(const std::string& strText, std::optional<ScreenPoi
   rq.strText = strText;
   rq.ptAnchor = ptAnchor;
   if (!ptAnchor) rq.nStatusPane = kSolutionIndicatorPane;
+  rq.nPlacement = 1;
   rq.bIcon = true;
   rq.bSound = true;
   rq.nDelayMs = 100;

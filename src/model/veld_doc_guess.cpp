@@ -77,6 +77,15 @@ double FitWeight(const CWell& w, int i) {
   return v > 0.0 ? v * v : 0.0;
 }
 
+// Whether the well pumps in any of its periods: a period at rate 0 is a recovery, so
+// a well whose only period is at rate 0 has no pumping period.
+bool HasPumpingPeriod(const CWell* pWell) {
+  if (!pWell) return false;
+  for (int k = 1; k <= pWell->GetRateCount(); ++k)
+    if (pWell->GetRate(k) != 0.0) return true;
+  return false;
+}
+
 double LastPumpingRate(const CWell& well) {
   return well.GetRate(std::min(well.m_nPumpingPeriods, well.GetRateCount()));
 }
@@ -126,7 +135,7 @@ int CVeldDoc::CooperJacobFit(int nMode, double& dT, double& dS) {
     return -2;
   };
   const bool bRecovery = nMode == 1;
-  if (!bRecovery && (!pSource || pSource->GetRateCount() < 1)) return fail(kMsgNoPumpingPeriods);
+  if (!bRecovery && !HasPumpingPeriod(pSource)) return fail(kMsgNoPumpingPeriods);
   if (!bRecovery) {
     const int nBefore = !pObs                        ? 0
                         : pObs->IsConstantHeadWell() ? std::min(pObs->m_nPumpingPeriods, pObs->GetRateCount())
@@ -187,7 +196,7 @@ int CVeldDoc::CooperJacobFitAllData(double& dT, double& dS) {
     m_ui.MessageBox(MessageRequest{pText, {}, MsgIcon::None, MsgButtons::Ok});
     return -2;
   };
-  if (!pSource || pSource->GetRateCount() < 1) return fail(kMsgNoPumpingPeriods);
+  if (!HasPumpingPeriod(pSource)) return fail(kMsgNoPumpingPeriods);
   if (!pObs) return fail(kMsgFewBeforeRecovery);
   const CWell& src = *pSource;
   const CWell& obs = *pObs;

@@ -12,6 +12,19 @@ namespace veld {
 void CVeldDoc::UpdateParameterToolbar() {}
 void CVeldDoc::ShowParameterValue() {}
 
+std::uint32_t CVeldDoc::SelectSolution(std::uint32_t nCode) {
+  const std::uint32_t nPrevious = m_pSolution ? m_pSolution->GetCode() : 0;
+  m_pSolution = FindSolution(nCode);
+  if (!m_pSolution) return nPrevious;
+  m_bSolutionChosen = m_pSolution->m_bListed ? 1 : 0;
+  if (!m_bSolutionChosen) return nPrevious;
+  ApplyBoundariesToSolution();
+  // The history starts again from the values the solution was chosen with.
+  m_nUndoLast = m_nUndoPos = -1;
+  PushUndoState();
+  return nPrevious;
+}
+
 int CVeldDoc::GetTimeWindow(int nPlotType, double& dStart, double& dEnd) const {
   dStart = m_dTimeMin;
   dEnd = m_dTimeMax;

@@ -49,6 +49,7 @@ struct ScreenPoint {
 struct BalloonRequest {
   std::string strText;
   int nStatusPane = -1;  // pane to point at, -1 for the owner's centre
+  int nPlacement = 1;    // preferred side: 0 above left, 1 above right, 2 below right, 3 below left
   bool bIcon = true;
   bool bSound = true;
   int nDelayMs = 100;      // before it shows

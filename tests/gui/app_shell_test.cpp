@@ -5,11 +5,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
 #include "gui/framework/command_ids.h"
+#include "gui/app/command_router.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/main_frame_bars.h"
@@ -267,6 +269,7 @@ private slots:
     QCOMPARE(frame.StatusBar()->GetPaneText(1), QStringLiteral("Check Errors"));
     QCOMPARE(ui.Balloons().size(), std::size_t{1});  // the first time only
     QCOMPARE(ui.Balloons()[0].nStatusPane, 1);
+    QCOMPARE(ui.Balloons()[0].nPlacement, 0);
     CVeldView* pView = frame.ActiveView();
     QVERIFY(pView);
     pView->SetViewMode(kViewDisplacementTime);
@@ -278,6 +281,49 @@ private slots:
     QCOMPARE(pView->GetViewMode(), kViewErrorLog);
     app.OnIdle(0);
     QCOMPARE(ui.Balloons().size(), std::size_t{1});
+  }
+
+  // A click on a pane is a command sent to the active view, and such a command goes
+  // on to the document, the frame and the application when the view leaves it.
+  void aPaneClickGoesDownTheWholeCommandChain() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CMainFrame& frame = *app.MainFrame();
+    CVeldMDIChildWnd* pChild = frame.ActiveChild();
+    QVERIFY(pChild);
+    // Stands in for the handler of Match > Solution further down the chain.
+    struct CProbe : CCmdTarget {
+      std::vector<int> commands;
+      bool bEnabled = true;
+      bool OnCommand(int nID) override {
+        if (nID != ID_MATCH_SOLUTION) return false;
+        commands.push_back(nID);
+        return true;
+      }
+      void OnUpdateCommand(CCmdUI& cmdUI) override {
+        if (cmdUI.nID == ID_MATCH_SOLUTION) cmdUI.Enable(bEnabled);
+      }
+    } probe;
+    const CCommandRouter router([&] {
+      return std::vector<CCmdTarget*>{pChild->ViewTarget(), app.DocManager().TargetOf(pChild->GetDocument()),
+                                      &probe};
+    });
+    frame.SetRouter(&router);
+    const auto restore = qScopeGuard([&] { frame.SetRouter(&app.Router()); });
+    CMainStatusBar& bar = *frame.StatusBar();
+    bar.SetPaneText(1, QStringLiteral("Choose Solution"));
+    QTest::mouseClick(bar.PaneLabel(1), Qt::LeftButton);
+    bar.SetPaneText(3, QStringLiteral("Theis (1935)"));
+    QTest::mouseClick(bar.PaneLabel(3), Qt::LeftButton);
+    QCOMPARE(probe.commands, (std::vector<int>{ID_MATCH_SOLUTION, ID_MATCH_SOLUTION}));
+    // An empty solution pane says nothing to click on; a disabled command is not run.
+    bar.SetPaneText(3, QString());
+    QTest::mouseClick(bar.PaneLabel(3), Qt::LeftButton);
+    probe.bEnabled = false;
+    QTest::mouseClick(bar.PaneLabel(1), Qt::LeftButton);
+    QCOMPARE(probe.commands.size(), std::size_t{2});
   }
 
   void indicatorTextsFollowTheDocumentInOrder() {

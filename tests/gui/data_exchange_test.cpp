@@ -1,5 +1,6 @@
 // The checking exchanges: their refusal texts, the balloon at the field, focus and
 // selection back on the field, and the character filters of the numeric edits.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -180,6 +181,28 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), dlg.m_pSecond);
     QVERIFY(dlg.findChildren<CBalloonTip*>().isEmpty());
     QCOMPARE(dlg.m_dSecond, 2.0);
+  }
+
+  // Only typing is filtered: "12 m" pasted over a number reaches the field, and OK
+  // says what is wrong with it there.
+  void pastedTextReachesTheFieldAndTheCheckReportsIt() {
+    m_ui.Clear();
+    TwoFieldDialog dlg(m_env);
+    dlg.OnInitDialog();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QApplication::clipboard()->setText(QStringLiteral("12 m"));
+    dlg.m_pFirst->setFocus();
+    dlg.m_pFirst->selectAll();
+    QTest::keyClick(dlg.m_pFirst, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dlg.m_pFirst->text(), QStringLiteral("12 m"));
+    dlg.m_pSecond->setFocus();
+    dlg.OnOK();
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(m_ui.Messages().size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_ui.Messages()[0].strText), QStringLiteral("Please enter a number."));
+    QCOMPARE(QApplication::focusWidget(), dlg.m_pFirst);
+    QCOMPARE(dlg.m_dFirst, 5.0);
   }
 
   void logoFileMustLoadAsABitmap() {

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QImage>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 
@@ -100,6 +102,20 @@ CCmdUI UpdateOf(CVeldView& view, int nID) {
   return ui;
 }
 
+// The image of a view's client area (without its scroll bars).
+QImage ClientImage(CVeldView& view) {
+  return view.grab().toImage().copy(view.ClientRect()).convertToFormat(QImage::Format_RGB32);
+}
+
+// The last row of the image, inside the rows from nTop down, that holds a pixel of
+// another colour than the background; -1 when there is none.
+int LastInkedRow(const QImage& image, QRgb background, int nTop) {
+  for (int y = image.height() - 1; y >= nTop; --y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background) return y;
+  return -1;
+}
+
 // Counts the paints a widget receives.
 class CPaintCounter : public QObject {
 public:
@@ -136,6 +152,9 @@ private slots:
   void valueComboIgnoresUnusableSelection();
   void valueComboSnapsToTabulatedFamily();
   void wheelScrollsTextPagesByLines();
+  void scrollingReachesTheXAxisTitleOfALargePlot();
+  void scrollingReachesTheLastLineOfTheReport();
+  void recoveryExampleOffersResidualDrawdown();
   void laterCommandsStayDisabled();
   void firstPlotStateOfASlugTestShowsNormalizedHead();
 };
@@ -188,33 +207,46 @@ void CVeldViewTest::availability_data() {
   QTest::addColumn<std::function<void(ViewFixture&)>>("build");
   QTest::addColumn<QStringList>("offered");
 
-  const QStringList kPumpingNoSolution{"displacement-time", "composite",      "Agarwal",
-                                       "distance drawdown", "discharge-time", "derivative-time",
-                                       "radial flow",       "linear flow",    "bilinear flow",
-                                       "spherical flow",    "report",         "error log"};
+  // Without a chosen solution the recovery data alone decide on Residual Drawdown.
+  const QStringList kPumpingNoSolution{
+      "displacement-time", "composite",       "residual drawdown", "Agarwal",     "distance drawdown",
+      "discharge-time",    "derivative-time", "radial flow",       "linear flow", "bilinear flow",
+      "spherical flow",    "report",          "error log"};
   QTest::newRow("pumping, no solution")
       << std::function<void(ViewFixture&)>([](ViewFixture& v) { v.BuildPumpingTest(); })
       << kPumpingNoSolution;
+
+  QTest::newRow("pumping without recovery, no solution")
+      << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+           v.f.m_doc.m_nTestType = kTestPumping;
+           v.f.SetRates(v.f.AddWell("PW", 0, 0), {{0.0, 5.0}});
+           v.f.SetObs(v.f.AddWell("OW", 30, 0), {{1.0, 0.5}, {10.0, 1.0}, {50.0, 1.4}});
+           v.f.m_doc.CheckErrors();
+         })
+      << QStringList{"displacement-time", "composite",   "distance drawdown", "discharge-time",
+                     "derivative-time",   "radial flow", "linear flow",       "bilinear flow",
+                     "spherical flow",    "report",      "error log"};
+
+  // What a chosen solution adds to a pumping test, after the modes that depend on it.
+  const QStringList kPumpingWithSolution{"residual-time",  "residual-simulated", "normal probability",
+                                         "discharge-time", "derivative-time",    "radial flow",
+                                         "linear flow",    "bilinear flow",      "spherical flow",
+                                         "report",         "error log"};
+  QTest::newRow("pumping, solution without recovery")
+      << std::function<void(ViewFixture&)>([](ViewFixture& v) {
+           v.BuildPumpingTest();
+           v.Choose(0x1005A);
+           v.sol->m_bRecovery = false;
+           v.f.m_doc.CopySolutionCaps();
+         })
+      << QStringList{"displacement-time", "composite", "distance drawdown"} + kPumpingWithSolution;
 
   QTest::newRow("pumping, solution with recovery, no composite")
       << std::function<void(ViewFixture&)>([](ViewFixture& v) {
            v.BuildPumpingTest();
            v.Choose(0x1005A, false);
          })
-      << QStringList{"displacement-time",
-                     "residual drawdown",
-                     "distance drawdown",
-                     "residual-time",
-                     "residual-simulated",
-                     "normal probability",
-                     "discharge-time",
-                     "derivative-time",
-                     "radial flow",
-                     "linear flow",
-                     "bilinear flow",
-                     "spherical flow",
-                     "report",
-                     "error log"};
+      << QStringList{"displacement-time", "residual drawdown", "distance drawdown"} + kPumpingWithSolution;
 
   QTest::newRow("pumping, recovery-only Theis recovery")
       << std::function<void(ViewFixture&)>([](ViewFixture& v) {
@@ -283,7 +315,7 @@ void CVeldViewTest::noModeWhileMatchingWithTheMouse() {
   QCOMPARE(v.f.m_doc.m_bVisualMatching, 1);
   // Closing matching (0x501) gives every mode back and clears the mirror.
   v.view.OnResetMatchState();
-  QCOMPARE(v.host.m_items.size(), 12);
+  QCOMPARE(v.host.m_items.size(), 13);
   QCOMPARE(v.f.m_doc.m_bVisualMatching, 0);
 }
 
@@ -709,10 +741,109 @@ void CVeldViewTest::wheelScrollsTextPagesByLines() {
   QCOMPARE(v.view.GetScrollY(), 3);
   wheel(240);
   QCOMPARE(v.view.GetScrollY(), 0);  // not above the first line
-  // A plot leaves the text position alone (its scrolling belongs to matching).
+  // On a plot a notch pages, whatever the lines per notch, and the keys move the
+  // vertical position by a page or by a line.
   v.view.SetPlotMode(kViewDisplacementTime);
   wheel(-120);
+  QCOMPARE(v.view.GetScrollY(), CVeldView::kPlotScrollPage);
+  wheel(120);
   QCOMPARE(v.view.GetScrollY(), 0);
+  QTest::keyClick(&v.view, Qt::Key_PageDown);
+  QTest::keyClick(&v.view, Qt::Key_Down);
+  QCOMPARE(v.view.GetScrollY(), CVeldView::kPlotScrollPage + 1);
+  QTest::keyClick(&v.view, Qt::Key_PageUp);
+  QTest::keyClick(&v.view, Qt::Key_Up);
+  QCOMPARE(v.view.GetScrollY(), 0);
+}
+
+// A plot is laid out by the screen's height, not the window's: in a window half its
+// size the x axis title lies beyond the window until the bars scroll to it, and what
+// the window then shows is exactly that part of the whole plot.
+void CVeldViewTest::scrollingReachesTheXAxisTitleOfALargePlot() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.SetViewState(kStateLegendShown, 0);
+  v.view.SetPlotMode(kViewDisplacementTime);
+  QVERIFY(v.view.GetScrollBar(Qt::Horizontal)->isVisibleTo(&v.view));
+  QVERIFY(v.view.GetScrollBar(Qt::Vertical)->isVisibleTo(&v.view));
+  QCOMPARE(v.view.GetScrollRange(Qt::Horizontal), CVeldView::kPlotScrollRange);
+  QCOMPARE(v.view.GetScrollRange(Qt::Vertical), CVeldView::kPlotScrollRange);
+  QCOMPARE(v.view.GetScrollPage(Qt::Vertical), CVeldView::kPlotScrollPage);
+
+  v.view.resize(1600, 1600);
+  const QImage whole = ClientImage(v.view);
+  const QRect rcPlot = v.view.GetPlot().GetPlotRect();
+  const int S = rcPlot.height();
+  QVERIFY(S > 100);
+  QCOMPARE(v.view.GetScrollUnit(), S / 100);
+  const QRgb background = v.view.GetBackgroundColor().rgb();
+  // Below the tick labels the lowest ink is the x axis title.
+  const int yTitle = LastInkedRow(whole, background, rcPlot.bottom() + 1);
+  QVERIFY(yTitle > rcPlot.bottom() + 10);
+
+  v.view.resize(S / 2, S / 2);
+  QVERIFY(ClientImage(v.view).height() <= yTitle);  // out of reach without the bars
+  // Down to the end, and across until the title's middle is in the window.
+  v.view.OnVScroll(CVeldView::kScrollBottom);
+  QCOMPARE(v.view.GetScrollY(), CVeldView::kPlotScrollRange);
+  const int nUnit = v.view.GetScrollUnit();
+  const int nAcross = (rcPlot.center().x() - v.view.ClientRect().width() / 2) / nUnit;
+  v.view.OnHScroll(CVeldView::kScrollThumbPosition, nAcross);
+  QCOMPARE(v.view.GetScrollX(), nAcross);
+  const QImage part = ClientImage(v.view);
+  QDir().mkpath(QStringLiteral(VELD_TEST_OUTPUT_DIR));
+  part.save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/view_scrolled_to_x_axis_title.png"));
+  const QPoint offset(nAcross * nUnit, CVeldView::kPlotScrollRange * nUnit);
+  QVERIFY(yTitle - offset.y() < part.height());
+  QVERIFY(LastInkedRow(part, background, 0) >= yTitle - offset.y());
+  QCOMPARE(part, whole.copy(QRect(offset, part.size())));
+  // The device rectangle of the plot follows the scrolling, for the mouse.
+  QCOMPARE(v.view.GetDevicePlotRect(), rcPlot.translated(-offset));
+  // A text page keeps only the vertical bar.
+  v.view.SetTextMode(kViewReport);
+  QVERIFY(!v.view.GetScrollBar(Qt::Horizontal)->isVisibleTo(&v.view));
+  QCOMPARE(v.view.GetScrollX(), 0);
+  QCOMPARE(v.view.GetScrollY(), 0);
+}
+
+// The end of the vertical bar shows the last line of the Report; the page shows the
+// lines of the whole page shifted by the scroll position.
+void CVeldViewTest::scrollingReachesTheLastLineOfTheReport() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.view.SetTextMode(kViewReport);
+  v.view.resize(300, 2000);  // tall enough for the whole formatted Report
+  const QImage whole = ClientImage(v.view);
+  const int n = v.view.GetTextLineCount();
+  const int h = v.view.GetLineHeight();
+  QVERIFY(n > 6);
+  QVERIFY(n * h < whole.height());
+
+  v.view.resize(300, 3 * h + h / 2);
+  ClientImage(v.view);
+  QCOMPARE(v.view.GetLinesPerPage(), 3);
+  v.view.OnVScroll(CVeldView::kScrollBottom);
+  const int s = v.view.GetScrollY();
+  QVERIFY(s > 0);
+  QVERIFY(s <= n - 1 && s + v.view.GetLinesPerPage() > n - 1);  // the last line is on the page
+  const QImage part = ClientImage(v.view);
+  QCOMPARE(part, whole.copy(QRect(QPoint(0, s * h), part.size())));
+  const QRgb base = v.view.palette().color(QPalette::Base).rgb();
+  const int nLastRow = LastInkedRow(whole, base, 0);
+  QVERIFY(nLastRow > (n - 1) * h);  // the last line has ink
+  QVERIFY(nLastRow - s * h < part.height());
+}
+
+// The recovery example holds recovery data and no chosen solution.
+void CVeldViewTest::recoveryExampleOffersResidualDrawdown() {
+  ViewFixture v;
+  QVERIFY(v.f.m_doc.OnOpenDocument(VELD_EXAMPLES_DIR "/hardinxveld.vdr"));
+  QCOMPARE(v.f.m_doc.m_bSolutionChosen, 0);
+  const QStringList offered = v.Offered();
+  QVERIFY(offered.contains("residual drawdown"));
+  QVERIFY(offered.contains("Agarwal"));
+  v.view.SetViewMode(kViewResidualDrawdown);
+  QCOMPARE(v.view.GetViewMode(), kViewResidualDrawdown);
 }
 
 void CVeldViewTest::laterCommandsStayDisabled() {

@@ -118,12 +118,21 @@ TEST_F(DocGuess, LackOfDataIsReportedOnceAndGivesMinusTwo) {
   struct Case {
     std::vector<std::pair<double, double>> rates;
     std::vector<std::pair<double, double>> obs;
-    int nMode;
+    int nMode;  // 0 pumping, 1 recovery, 2 the fit over all data
     const char* pText;
   } cases[] = {
       {{},
        {{1.0, 0.1}, {2.0, 0.2}},
        0,
+       "Data set contains no pumping periods!\nUnable to compute initial guesses!"},
+      // A period at rate 0 is a recovery, not a pumping period.
+      {{{0.0, 0.0}},
+       {{1.0, 0.1}, {2.0, 0.2}},
+       0,
+       "Data set contains no pumping periods!\nUnable to compute initial guesses!"},
+      {{{0.0, 0.0}},
+       {{1.0, 0.1}, {2.0, 0.2}},
+       2,
        "Data set contains no pumping periods!\nUnable to compute initial guesses!"},
       {{{0.0, 5.0}, {10.0, 0.0}},
        {{5.0, 0.1}, {12.0, 0.2}, {20.0, 0.1}},
@@ -147,7 +156,9 @@ TEST_F(DocGuess, LackOfDataIsReportedOnceAndGivesMinusTwo) {
     f.m_doc.CheckErrors();
     f.Choose(sol, {1.0, 1.0, 0.0});
     f.m_doc.m_bDataValid = 1;
-    EXPECT_EQ(f.m_doc.ComputeInitialGuessesPumping(c.nMode), -2) << c.pText;
+    const int nResult = c.nMode == 2 ? f.m_doc.ComputeInitialGuessesRateNormalized()
+                                     : f.m_doc.ComputeInitialGuessesPumping(c.nMode);
+    EXPECT_EQ(nResult, -2) << c.pText;
     ASSERT_EQ(f.m_ui.Messages().size(), 1u) << c.pText;
     EXPECT_EQ(f.m_ui.Messages()[0].strText, c.pText);
     EXPECT_EQ(f.m_ui.Messages()[0].nIcon, MsgIcon::None);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "model/undo_snapshot.h"
@@ -250,4 +253,63 @@ TEST_F(UndoTest, UndoRebuildsTheParameterRecordOfTheCurrentSolution) {
   m_doc.RedoStep();
   EXPECT_EQ(m_doc.m_paramValues[1], 31.415926535897931);
   EXPECT_EQ(m_doc.m_paramValues[2], 2.718281828459045e-5);
+}
+
+// Open a data set, choose Theis, save, reopen, change a parameter from the toolbar
+// and undo: the aquifer values come back as they were, not as zeros of a snapshot
+// that the reopened document never took.
+TEST(UndoAfterOpen, UndoAfterReopeningRestoresTheAquiferValues) {
+  const std::filesystem::path dir = std::filesystem::path(VELD_TEST_OUTPUT_DIR) / "doc_undo_test";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path saved = dir / "korendijk_theis.vdr";
+  constexpr std::uint32_t kTheis = 0x10001;
+  {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldDoc doc(ui, profile);
+    ASSERT_EQ(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
+    // The chooser confirmed with Theis.
+    doc.SelectSolution(kTheis);
+    doc.m_nSolutionGroup = 1;
+    doc.m_nSolutionIndex = 1;
+    doc.m_bSolutionChosen = 1;
+    doc.UpdateSolutionState(1, 1);
+    ASSERT_EQ(doc.m_pSolution, doc.FindSolution(kTheis));
+    ASSERT_TRUE(doc.OnSaveDocument(saved.string()));
+  }
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc(ui, profile);
+  ASSERT_EQ(doc.OnOpenDocument(saved), 1);
+  ASSERT_EQ(doc.m_pSolution, doc.FindSolution(kTheis));
+  const double b = doc.m_dThickness;
+  const double dKzKr = doc.m_dAnisotropy;
+  const std::array<double, kNamedValues> named = doc.m_namedValues;
+  ASSERT_EQ(b, 7.0);
+  const double T = doc.m_paramValues[1];
+  ASSERT_GT(T, 0.0);
+  // A new value from the toolbar's value combo.
+  doc.m_paramValues[1] = 2.0 * T;
+  doc.ApplySolutionToDocument(1, 1);
+  ASSERT_EQ(doc.m_nUndoPos, 1);
+  doc.UndoStep();
+  EXPECT_EQ(doc.m_dThickness, b);
+  EXPECT_EQ(doc.m_dAnisotropy, dKzKr);
+  EXPECT_EQ(doc.m_namedValues, named);
+  EXPECT_EQ(doc.m_paramValues[1], T);
+}
+
+// A position whose snapshot was never taken has nothing to give back: stepping onto
+// it leaves every value where it is.
+TEST_F(UndoTest, AnUncapturedSnapshotIsNeverApplied) {
+  m_doc.m_dThickness = 7.0;
+  m_doc.m_dAnisotropy = 0.25;
+  m_doc.m_namedValues[0] = 12.5;
+  m_doc.PushUndoState();  // a change written back before any solution was chosen
+  ASSERT_EQ(m_doc.m_nUndoPos, 1);
+  m_doc.UndoStep();
+  EXPECT_EQ(m_doc.m_nUndoPos, 0);
+  EXPECT_EQ(m_doc.m_dThickness, 7.0);
+  EXPECT_EQ(m_doc.m_dAnisotropy, 0.25);
+  EXPECT_EQ(m_doc.m_namedValues[0], 12.5);
 }

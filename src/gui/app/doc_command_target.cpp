@@ -85,6 +85,7 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
         BalloonRequest rq;
         rq.strText = kCheckErrorsHint;
         rq.nStatusPane = 1;
+        rq.nPlacement = 0;
         m_doc.Ui().ShowBalloonTip(rq);
       }
       break;

@@ -1,6 +1,8 @@
 #include "gui/app/doc_manager.h"
 
+#include <QLayout>
 #include <QMdiArea>
+#include <QStyle>
 #include <algorithm>
 #include <filesystem>
 
@@ -136,15 +138,35 @@ CVeldDoc& CDocManager::AddDocument(std::unique_ptr<CVeldDoc> pDoc) {
   return *m_entries.back().pDoc;
 }
 
+QSize CDocManager::AreaSize() const {
+  // Before the main window first shows, its layout has not sized the area yet.
+  if (!m_pMdiArea->isVisible())
+    if (QLayout* pLayout = m_pMdiArea->window()->layout()) pLayout->activate();
+  return m_pMdiArea->isVisible() ? m_pMdiArea->viewport()->size() : m_pMdiArea->contentsRect().size();
+}
+
+QRect CDocManager::NewFramePlace(const QSize& area, int nOthers, int nStep) {
+  // Three quarters of the area (not below 480 x 360, not beyond the area), each new
+  // window a title bar lower and further right than the one before, starting again at
+  // the top left corner before a window would reach past the area.
+  const int w = std::min(std::max(area.width() * 3 / 4, 480), std::max(area.width(), 1));
+  const int h = std::min(std::max(area.height() * 3 / 4, 360), std::max(area.height(), 1));
+  nStep = std::max(nStep, 1);
+  const int nPlaces = std::min((area.width() - w) / nStep, (area.height() - h) / nStep) + 1;
+  const int nOffset = (std::max(nOthers, 0) % std::max(nPlaces, 1)) * nStep;
+  return QRect(nOffset, nOffset, w, h);
+}
+
 CVeldMDIChildWnd* CDocManager::CreateFrame(CVeldDoc& doc) {
   if (!m_pMdiArea) return nullptr;
+  const int nOthers = static_cast<int>(m_pMdiArea->subWindowList().size());
   auto* pFrame = new CVeldMDIChildWnd(doc, *this);
   m_pMdiArea->addSubWindow(pFrame);
-  // Before the main window first shows, its area is not laid out yet: the window's
-  // own size is the better measure then.
-  const QSize area = m_pMdiArea->isVisible() ? m_pMdiArea->viewport()->size() : m_pMdiArea->window()->size();
-  pFrame->resize(std::max(area.width() * 3 / 4, 480), std::max(area.height() * 3 / 4, 360));
+  const QRect rc =
+      NewFramePlace(AreaSize(), nOthers, pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  pFrame->setGeometry(rc);
   pFrame->show();
+  pFrame->setGeometry(rc);  // the area places a window as it first shows; ours stands
   m_pMdiArea->setActiveSubWindow(pFrame);
   pFrame->InitialUpdate();
   UpdateFrameTitles(doc);

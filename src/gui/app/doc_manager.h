@@ -54,6 +54,9 @@ public:
   CVeldDoc* NewDocument();
   // Another window on the document (Window > New Window).
   CVeldMDIChildWnd* CreateFrame(CVeldDoc& doc);
+  // Where a new data-set window opens in an area of the size given when nOthers
+  // windows are open already: always wholly inside the area, cascading by nStep.
+  static QRect NewFramePlace(const QSize& area, int nOthers, int nStep);
 
   // The document's save question for a modified document; false when the user
   // cancelled or the save failed (the document stays open).
@@ -95,6 +98,8 @@ private:
 
   UiServices& m_ui;
   Profile& m_profile;
+  // The area's inner size, also before the main window first shows.
+  QSize AreaSize() const;
   QPointer<QMdiArea> m_pMdiArea;
   std::vector<Entry> m_entries;
   CRecentFileList m_recent;

@@ -87,7 +87,11 @@ CVeldView* CMainFrame::ActiveView() const {
 
 bool CMainFrame::SendCommandToActiveView(int nID) {
   CVeldView* pView = ActiveView();
-  return pView && pView->OnCommand(nID);
+  if (!pView) return false;
+  if (!m_pRouter) return pView->OnCommand(nID);
+  // A command sent to the view goes on to its document, this frame and the
+  // application when the view leaves it; one that has become disabled is not run.
+  return m_pRouter->Query(nID).bEnabled && m_pRouter->Execute(nID);
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* pSub) {
@@ -193,6 +197,10 @@ void CMainFrame::SetTracking(bool bOn) {
 
 bool CMainFrame::GetPeekAndPump() const {
   return fnGetPeekAndPump && fnGetPeekAndPump();
+}
+
+int CMainFrame::GetReportLanguage() const {
+  return fnGetReportLanguage ? fnGetReportLanguage() : 0;
 }
 
 // ---- idle ------------------------------------------------------------------------

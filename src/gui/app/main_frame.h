@@ -41,11 +41,18 @@ public:
   // The action of a command id (menus, toolbar and accelerators share one), or null.
   QAction* Action(int nID) const;
   QMenu* RecentFilesMenuAnchor() const { return m_pFileMenu; }
+  QMenu* WindowMenu() const { return m_pWindowMenu; }
+  // The Window menu's list of the open data-set windows (the active one checked),
+  // refreshed each time the menu opens; choosing one activates it.
+  void UpdateWindowMenu();
+  // The data-set window after or before the active one (Ctrl+Tab, Ctrl+F6 and with Shift).
+  void ActivateNextChild(bool bPrevious);
 
   // The active data-set window and its view (null when none).
   CVeldMDIChildWnd* ActiveChild() const;
   CVeldView* ActiveView() const;
-  // Sends a command straight to the active view; false when there is none.
+  // Sends a command to the active view, from where it goes down the command chain;
+  // false when there is no view or no one carried it out.
   bool SendCommandToActiveView(int nID);
 
   // What the application wires in.
@@ -58,6 +65,7 @@ public:
   std::function<bool()> fnGetTracking;  // the "Tracking" tool setting
   std::function<void(bool)> fnSetTracking;
   std::function<bool()> fnGetPeekAndPump;  // the "PeekAndPump" tool setting
+  std::function<int()> fnGetReportLanguage;  // the "Language" setting
   std::function<void()> fnActivity;        // something happened: idle work is due
 
   // ---- combos: the view and the document fill them --------------------------
@@ -76,6 +84,7 @@ public:
   bool GetTracking() const override;
   void SetTracking(bool bOn) override;
   bool GetPeekAndPump() const override;
+  int GetReportLanguage() const override;
 
   // The idle check: with no data-set window active the combos are emptied and
   // disabled and the indicators blanked, once; true when it did that work.
@@ -117,6 +126,9 @@ private:
   CToolBarComboBox* m_pFamilyCombo = nullptr;
   CToolBarComboBox* m_pValueCombo = nullptr;
   QMenu* m_pFileMenu = nullptr;
+  QMenu* m_pWindowMenu = nullptr;
+  QAction* m_pWindowListSeparator = nullptr;
+  std::vector<QAction*> m_windowActions;  // the listed windows, rebuilt as the menu opens
   QAction* m_pRecentSeparator = nullptr;
   std::vector<QAction*> m_recentActions;
   std::map<int, QAction*> m_actions;

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <cstdio>
 
@@ -54,6 +56,18 @@ bool CToolBarComboBox::SelectValue(double dValue) {
   const int i = findText(FormatValue(dValue), Qt::MatchExactly);
   if (i >= 0) setCurrentIndex(i);
   return i >= 0;
+}
+
+void CToolBarComboBox::WidenFor(const QStringList& texts) {
+  const QFontMetrics metrics(font());
+  int nText = 0;
+  for (const QString& str : texts) nText = std::max(nText, metrics.horizontalAdvance(str));
+  // The style adds the frame, the margins and the arrow around the text.
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  const QSize size =
+      style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(nText, metrics.height()), this);
+  if (size.width() > width()) setFixedWidth(size.width());
 }
 
 void CToolBarComboBox::showPopup() {

@@ -22,6 +22,8 @@ public:
   // Selects the item whose text is exactly the value formatted with "%g".
   bool SelectValue(double dValue);
   static QString FormatValue(double dValue);
+  // Makes the box wide enough to show the longest of the texts whole.
+  void WidenFor(const QStringList& texts);
 
 signals:
   void dropDown();

@@ -2,7 +2,11 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 
 #include "gui/framework/command_ids.h"
@@ -187,6 +191,19 @@ void CMainFrame::CreateMenus() {
   pWindow->addAction(MakeAction(ID_WINDOW_CASCADE, Tr("&Cascade")));
   pWindow->addAction(MakeAction(ID_WINDOW_TILE_HORZ, Tr("&Tile")));
   pWindow->addAction(MakeAction(ID_WINDOW_ARRANGE, Tr("&Arrange Icons")));
+  m_pWindowMenu = pWindow;
+  m_pWindowListSeparator = pWindow->addSeparator();
+  m_pWindowListSeparator->setVisible(false);
+  connect(pWindow, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
+  // The frame's own keys between its data-set windows, wherever the focus is.
+  auto* pNext = new QAction(Tr("Next Window"), this);
+  pNext->setShortcuts({QKeySequence(Tr("Ctrl+Tab")), QKeySequence(Tr("Ctrl+F6"))});
+  connect(pNext, &QAction::triggered, this, [this] { ActivateNextChild(false); });
+  addAction(pNext);
+  auto* pPrevious = new QAction(Tr("Previous Window"), this);
+  pPrevious->setShortcuts({QKeySequence(Tr("Ctrl+Shift+Tab")), QKeySequence(Tr("Ctrl+Shift+F6"))});
+  connect(pPrevious, &QAction::triggered, this, [this] { ActivateNextChild(true); });
+  addAction(pPrevious);
 
   // Help
   QMenu* pHelp = addMenu("&Help");
@@ -244,6 +261,9 @@ void CMainFrame::CreateToolBar() {
   buttons({ID_EDIT_AQUIFER_DATA, ID_EDIT_WELLS});
   spacer(12);
   m_pPlotTypeCombo = new CToolBarComboBox(IDC_PLOT_TYPE_COMBO, 150, 300, m_pToolBar);
+  QStringList modeTexts;
+  for (const ViewModeRow& row : ViewModeTable()) modeTexts << Tr(row.pComboText);
+  m_pPlotTypeCombo->WidenFor(modeTexts);
   m_pPlotTypeCombo->setToolTip(Tr("View"));
   m_pPlotTypeCombo->setStatusTip(Tr("Select view"));
   m_pToolBar->addWidget(m_pPlotTypeCombo);
@@ -271,6 +291,50 @@ void CMainFrame::CreateToolBar() {
   connect(m_pPlotTypeCombo, &QComboBox::activated, this, &CMainFrame::OnPlotTypeComboActivated);
   connect(m_pFamilyCombo, &QComboBox::activated, this, &CMainFrame::OnFamilyComboActivated);
   connect(m_pValueCombo, &QComboBox::activated, this, &CMainFrame::OnValueComboActivated);
+}
+
+void CMainFrame::UpdateWindowMenu() {
+  for (QAction* pAction : m_windowActions) {
+    m_pWindowMenu->removeAction(pAction);
+    pAction->deleteLater();
+  }
+  m_windowActions.clear();
+  const QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList();
+  m_pWindowListSeparator->setVisible(!windows.isEmpty());
+  // Nine windows by number, the rest through a list, as the desktop's frames do.
+  constexpr int kListed = 9;
+  for (int i = 0; i < windows.size() && i < kListed; ++i) {
+    QMdiSubWindow* pSub = windows[i];
+    auto* pAction = m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(pSub->windowTitle()));
+    pAction->setCheckable(true);
+    pAction->setChecked(pSub == m_pMdiArea->currentSubWindow());
+    connect(pAction, &QAction::triggered, this, [this, pSub = QPointer<QMdiSubWindow>(pSub)] {
+      if (pSub) m_pMdiArea->setActiveSubWindow(pSub);
+    });
+    m_windowActions.push_back(pAction);
+  }
+  if (windows.size() > kListed) {
+    auto* pMore = m_pWindowMenu->addAction(Tr("&More Windows..."));
+    connect(pMore, &QAction::triggered, this, [this] {
+      QStringList titles;
+      const QList<QMdiSubWindow*> all = m_pMdiArea->subWindowList();
+      for (const QMdiSubWindow* pSub : all) titles << pSub->windowTitle();
+      bool bOk = false;
+      const QString strChosen = QInputDialog::getItem(
+          this, Tr("Select Window"), Tr("&Select Window:"), titles,
+          std::max(0, static_cast<int>(all.indexOf(m_pMdiArea->currentSubWindow()))), false, &bOk);
+      const qsizetype i = titles.indexOf(strChosen);
+      if (bOk && i >= 0) m_pMdiArea->setActiveSubWindow(all[i]);
+    });
+    m_windowActions.push_back(pMore);
+  }
+}
+
+void CMainFrame::ActivateNextChild(bool bPrevious) {
+  if (bPrevious)
+    m_pMdiArea->activatePreviousSubWindow();
+  else
+    m_pMdiArea->activateNextSubWindow();
 }
 
 void CMainFrame::SetRecentFiles(const std::vector<QString>& files) {

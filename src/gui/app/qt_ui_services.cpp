@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QToolTip>
 
@@ -72,7 +71,7 @@ void CQtUiServices::ShowBalloonTip(const BalloonRequest& rq) {
   else if (rq.nStatusPane >= 0 && fnPaneCentre)
     ptAnchor = fnPaneCentre(rq.nStatusPane);
   if (!ptAnchor) ptAnchor = WidgetCentre(m_pMainWnd);
-  CBalloonTip::Show(m_pMainWnd, QString::fromStdString(rq.strText), ptAnchor, kBalloonAboveLeft, rq.bIcon,
+  CBalloonTip::Show(m_pMainWnd, QString::fromStdString(rq.strText), ptAnchor, rq.nPlacement, rq.bIcon,
                     rq.nDelayMs, rq.nDisplayMs);
 }
 
@@ -127,21 +126,19 @@ QString QtNameFilters(const std::string& strFilter) {
 }
 
 bool CQtUiServices::RunFileDialog(FileDialogRequest& rq) {
-  const QString strFilters = QtNameFilters(rq.strFilter);
   QString strStart = QString::fromStdString(rq.strFileName);
   if (strStart.contains(QLatin1Char('*'))) strStart.clear();  // a pattern is what the filter already says
-  QString strPath;
-  if (rq.bOpen) {
-    strPath = QFileDialog::getOpenFileName(m_pMainWnd, QString(), strStart, strFilters);
-  } else {
-    QFileDialog::Options opts;
-    if (!rq.bPromptOverwrite) opts |= QFileDialog::DontConfirmOverwrite;
-    strPath = QFileDialog::getSaveFileName(m_pMainWnd, QString(), strStart, strFilters, nullptr, opts);
-    if (!strPath.isEmpty() && !rq.strDefaultExt.empty() && QFileInfo(strPath).suffix().isEmpty())
-      strPath += QLatin1Char('.') + QString::fromStdString(rq.strDefaultExt);
-  }
-  if (strPath.isEmpty()) return false;
-  rq.strFileName = strPath.toStdString();
+  QFileDialog dlg(m_pMainWnd, QString(), strStart, QtNameFilters(rq.strFilter));
+  dlg.setAcceptMode(rq.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dlg.setFileMode(rq.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // A name typed without an extension means one with the default extension, when
+  // opening as when saving (and the overwrite question asks about that name).
+  dlg.setDefaultSuffix(QString::fromStdString(rq.strDefaultExt));
+  if (!rq.bOpen && !rq.bPromptOverwrite) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  const QStringList files = dlg.selectedFiles();
+  if (files.isEmpty() || files.front().isEmpty()) return false;
+  rq.strFileName = files.front().toStdString();
   return true;
 }
 

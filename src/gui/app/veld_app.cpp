@@ -49,6 +49,7 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
     };
   };
   m_pDocManager->fnChanged = [this] { ScheduleIdle(); };
+  m_router.SetFailureReporter([this](const std::exception_ptr& p) { ReportException(m_ui, p); });
 }
 
 CVeldApp::~CVeldApp() {
@@ -80,6 +81,7 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
   frame.fnGetTracking = [this] { return m_bTracking != 0; };
   frame.fnSetTracking = [this](bool bOn) { m_bTracking = bOn ? 1 : 0; };
   frame.fnGetPeekAndPump = [this] { return m_bPeekAndPump != 0; };
+  frame.fnGetReportLanguage = [this] { return m_globalSettings.m_nLanguage; };
   frame.fnActivity = [this] { ScheduleIdle(); };
   frame.SetRecentFiles(m_pDocManager->RecentFiles().Files());
   m_pDocManager->SetMdiArea(frame.MdiArea());
@@ -96,7 +98,13 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
 
   m_version = AppVersion{kProgramMajor, kProgramMinor, 0};
 
-  if (!strCommandLine.isEmpty()) OpenDocumentFile(strCommandLine);
+  if (!strCommandLine.isEmpty()) {
+    try {
+      OpenDocumentFile(strCommandLine);
+    } catch (...) {
+      ReportException(m_ui, std::current_exception());
+    }
+  }
 
   frame.showMaximized();
   if (!frame.isMinimized() && strCommandLine.isEmpty()) {

@@ -1,22 +1,17 @@
 #include "gui/framework/number_edit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "gui/framework/quick_tip_ctrl.h"
 
 namespace veld {
 
-CCharSetValidator::CCharSetValidator(QString strAllowed, QObject* pParent)
-    : QValidator(pParent), m_strAllowed(std::move(strAllowed)) {}
-
-QValidator::State CCharSetValidator::validate(QString& strInput, int& /*nPos*/) const {
-  for (const QChar c : strInput) {
-    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || m_strAllowed.contains(c)) continue;
-    QApplication::beep();
-    return Invalid;
-  }
-  return Acceptable;
+namespace {
+bool IsDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+}  // namespace
 
 CTipEdit::CTipEdit(QWidget* pParent) : QLineEdit(pParent) {}
 CTipEdit::~CTipEdit() = default;
@@ -26,12 +21,35 @@ void CTipEdit::SetToolTip(QWidget* pParent, const QString& strTip) {
   m_pQuickTip->AddTool(this, strTip);
 }
 
-CNumberEdit::CNumberEdit(QWidget* pParent) : CTipEdit(pParent) {
-  setValidator(new CCharSetValidator(QStringLiteral(".eE+-"), this));
+bool CTipEdit::AcceptsTyped(QChar /*c*/) const {
+  return true;
 }
 
-CIntegerEdit::CIntegerEdit(QWidget* pParent) : CTipEdit(pParent) {
-  setValidator(new CCharSetValidator(QString(), this));
+void CTipEdit::keyPressEvent(QKeyEvent* pEvent) {
+  // A key pressed with Ctrl, Alt or Meta is a shortcut (paste among them), not a
+  // character typed into the field.
+  const bool bShortcut = pEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (!bShortcut) {
+    for (const QChar c : pEvent->text()) {
+      if (c.unicode() < 32 || c.unicode() == 127 || AcceptsTyped(c)) continue;
+      QApplication::beep();
+      pEvent->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(pEvent);
+}
+
+CNumberEdit::CNumberEdit(QWidget* pParent) : CTipEdit(pParent) {}
+
+bool CNumberEdit::AcceptsTyped(QChar c) const {
+  return IsDigit(c) || QStringLiteral(".eE+-").contains(c);
+}
+
+CIntegerEdit::CIntegerEdit(QWidget* pParent) : CTipEdit(pParent) {}
+
+bool CIntegerEdit::AcceptsTyped(QChar c) const {
+  return IsDigit(c);
 }
 
 }  // namespace veld

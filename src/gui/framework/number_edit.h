@@ -1,24 +1,15 @@
 #pragma once
 // Edit fields that refuse impossible characters as they are typed (with a beep).
+// Only typing is filtered: text pasted from the clipboard reaches the field as it is.
 // Whether the text is a well-formed number in range is the data exchange's business.
 
 #include <QLineEdit>
-#include <QValidator>
+
+class QKeyEvent;
 
 namespace veld {
 
 class CQuickTipCtrl;
-
-// Accepts an edit only when every character of the new text is one of a set.
-class CCharSetValidator : public QValidator {
-  Q_OBJECT
-public:
-  CCharSetValidator(QString strAllowed, QObject* pParent);
-  State validate(QString& strInput, int& nPos) const override;
-
-private:
-  QString m_strAllowed;  // besides the decimal digits
-};
 
 // An edit field with its own field help.
 class CTipEdit : public QLineEdit {
@@ -29,6 +20,12 @@ public:
   // Registers the field with its tip text in a quick-tip control of its own.
   void SetToolTip(QWidget* pParent, const QString& strTip);
 
+protected:
+  // Whether a typed printable character may go into the field; every one may here.
+  // Control characters (Backspace, the clipboard keys) always pass.
+  virtual bool AcceptsTyped(QChar c) const;
+  void keyPressEvent(QKeyEvent* pEvent) override;
+
 private:
   CQuickTipCtrl* m_pQuickTip = nullptr;  // owned through the Qt parent
 };
@@ -38,6 +35,9 @@ class CNumberEdit : public CTipEdit {
   Q_OBJECT
 public:
   explicit CNumberEdit(QWidget* pParent = nullptr);
+
+protected:
+  bool AcceptsTyped(QChar c) const override;
 };
 
 // Digits only: integer fields take non-negative values by typing.
@@ -45,6 +45,9 @@ class CIntegerEdit : public CTipEdit {
   Q_OBJECT
 public:
   explicit CIntegerEdit(QWidget* pParent = nullptr);
+
+protected:
+  bool AcceptsTyped(QChar c) const override;
 };
 
 }  // namespace veld

@@ -4,9 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QWheelEvent>
-#include <algorithm>
-#include <cstdlib>
 
 #include "gui/framework/command_ids.h"
 #include "gui/views/plot_drawing.h"
@@ -17,6 +14,9 @@ namespace veld {
 CVeldView::CVeldView(CVeldDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc) {
   if (m_doc.m_nPlotType >= 1 && m_doc.m_nPlotType <= kViewModeCount) m_nViewMode = m_doc.m_nPlotType;
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The scroll keys reach the view of the active window.
+  setFocusPolicy(Qt::StrongFocus);
+  CreateScrollBars();
   m_doc.AddObserver(this);
 }
 
@@ -28,6 +28,7 @@ void CVeldView::OnInitialUpdate() {
   OnUpdate(0);
   LoadViewSettings();
   if (IsPlotMode(m_nViewMode)) UpdatePlotState();
+  SyncScrollBars();
 }
 
 void CVeldView::StoreViewStateInDocument() {
@@ -68,10 +69,7 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
   m_doc.NotifySolutionChanged();
   if (!IsPlotMode(m_nViewMode)) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (m_nViewMode >= kViewDiagnostics && m_nViewMode <= kViewErrorLog) {
-      m_paintedLines = TextPageLines();
-      DrawTextLines(painter, m_paintedLines);
-    }
+    if (m_nViewMode >= kViewDiagnostics && m_nViewMode <= kViewErrorLog) DrawTextPageView(painter);
     return;
   }
   if (CPlotDrawing::IsRefreshing(m_doc)) {
@@ -104,43 +102,6 @@ bool CVeldView::ShowsCancelHint() const {
 QColor CVeldView::GetBackgroundColor() const {
   const QColor clr = palette().color(QPalette::Button);
   return clr == QColor(Qt::white) ? QColor(192, 192, 192) : clr;
-}
-
-void CVeldView::OnVScroll(int nCode) {
-  if (IsPlotMode(m_nViewMode)) return;
-  int nPos = m_nScrollY;
-  switch (nCode) {
-    case kScrollLineUp:
-      --nPos;
-      break;
-    case kScrollLineDown:
-      ++nPos;
-      break;
-    case kScrollPageUp:
-      nPos -= m_nLinesPerPage;
-      break;
-    case kScrollPageDown:
-      nPos += m_nLinesPerPage;
-      break;
-    default:
-      return;
-  }
-  nPos = std::clamp(nPos, 0, std::max(m_nTextLines, 0));
-  if (nPos == m_nScrollY) return;
-  m_nScrollY = nPos;
-  update();
-}
-
-void CVeldView::wheelEvent(QWheelEvent* pEvent) {
-  const int d = pEvent->angleDelta().y();
-  const int n = QApplication::wheelScrollLines();
-  if (IsPlotMode(m_nViewMode)) {
-    OnVScroll(d <= 0 ? kScrollPageDown : kScrollPageUp);
-  } else {
-    const int nLines = std::abs(d) * n / 120;
-    for (int i = 0; i < nLines; ++i) OnVScroll(d <= 0 ? kScrollLineDown : kScrollLineUp);
-  }
-  pEvent->accept();
 }
 
 }  // namespace veld

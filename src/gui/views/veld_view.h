@@ -11,10 +11,12 @@
 // veld_view_hints.cpp (update hints and private messages),
 // veld_view_commands.cpp (commands and their update state),
 // veld_view_draw.cpp (a plot mode's drawing), veld_view_text.cpp (the text
-// pages until their own drawing exists).
+// pages' line window), veld_view_scroll.cpp (the scroll bars, the scroll keys and
+// the wheel).
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -26,6 +28,7 @@
 #include "model/doc_observer.h"
 
 class QPainter;
+class QScrollBar;
 
 namespace veld {
 
@@ -127,6 +130,8 @@ public:
   virtual void SetMessageText(const QString& strText) = 0;
   virtual bool GetTracking() const = 0;
   virtual void SetTracking(bool bOn) = 0;
+  // The report language of the captions (the process-wide "Language" setting).
+  virtual int GetReportLanguage() const { return 0; }
   // The "PeekAndPump" setting: long drawings pump messages and watch for ESC.
   virtual bool GetPeekAndPump() const { return false; }
   // The pump run between curve points; 0 when the application is quitting.
@@ -248,22 +253,62 @@ public:
   // The plot background: the desktop's button face, light grey where that is white.
   QColor GetBackgroundColor() const;
 
-  // ---- scrolling of the text pages ---------------------------------------------
-  // Vertical scroll codes, numbered like the classic scroll-bar requests.
+  // ---- scrolling (veld_view_scroll.cpp) ----------------------------------------
+  // A plot scrolls in hundredths of its side: both bars run from 0 to 100 with a page
+  // of 10, and a position is that many scroll units (the plot side / 100) of offset.
+  // A text page has only the vertical bar, counted in lines.
+  static constexpr int kPlotScrollRange = 100;
+  static constexpr int kPlotScrollPage = 10;
+  // Scroll requests, numbered like the classic scroll-bar codes.
   static constexpr int kScrollLineUp = 0;
   static constexpr int kScrollLineDown = 1;
   static constexpr int kScrollPageUp = 2;
   static constexpr int kScrollPageDown = 3;
-  // Moves a text page by a line or a page (the plots scroll with the matching tools).
-  void OnVScroll(int nCode);
+  static constexpr int kScrollThumbPosition = 4;
+  static constexpr int kScrollThumbTrack = 5;
+  static constexpr int kScrollTop = 6;
+  static constexpr int kScrollBottom = 7;
+  static constexpr int kScrollEnd = 8;
+  // A request of a bar; nThumb is the position of the two thumb requests.
+  void OnHScroll(int nCode, int nThumb = 0);
+  void OnVScroll(int nCode, int nThumb = 0);
+  int GetScrollX() const { return m_nScrollX; }
   int GetScrollY() const { return m_nScrollY; }
+  // The range of a bar (its largest position) and its page.
+  int GetScrollRange(Qt::Orientation orientation) const;
+  int GetScrollPage(Qt::Orientation orientation) const;
+  QScrollBar* GetScrollBar(Qt::Orientation orientation) const;
+  // The text pages store the number of lines they drew; it sets the vertical range
+  // (without redrawing), so that the last line can be scrolled to.
+  void SetTextLineCount(int nLines);
+  int GetTextLineCount() const { return m_nTextLines; }
+  // The lines a text page shows at once in the client area, and their height.
+  int GetLinesPerPage() const { return m_nLinesPerPage; }
+  int GetLineHeight() const { return m_nLineHeight; }
+  // The view's area without its scroll bars.
+  QRect ClientRect() const;
+  // The layout of the last plot drawing: pixels per scroll position, and the plot
+  // rectangle where it shows in the window (scroll offset taken off).
+  int GetScrollUnit() const { return m_nScrollUnit; }
+  QRect GetDevicePlotRect() const { return m_rcDevicePlot; }
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
   // One notch pages a plot; on a text page it moves the desktop's lines per notch.
   void wheelEvent(QWheelEvent* pEvent) override;
+  // Page Up/Down page, Up/Down move by a line for each repeat of the key.
+  void keyPressEvent(QKeyEvent* pEvent) override;
+  void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+  // Scrolling (veld_view_scroll.cpp).
+  void CreateScrollBars();
+  // Shows the bars the mode has, with their ranges, and keeps the positions inside.
+  void SyncScrollBars();
+  void LayoutScrollBars();
+  void OnScroll(Qt::Orientation orientation, int nCode, int nThumb);
+  // Moves a bar to a position (clamped to its range) and redraws when it changed.
+  void ScrollTo(Qt::Orientation orientation, int nPos);
   // Schedules a repaint; erasing (a plot's background filled anew) also has the
   // next drawing fill the plot rectangle.
   void Invalidate(bool bErase);
@@ -283,8 +328,9 @@ private:
   bool ShowsCancelHint() const;
   // What of the view's state the plot drawing reads.
   CPlotViewState MakePlotViewState() const;
-  QStringList TextPageLines() const;
-  void DrawTextLines(QPainter& painter, const QStringList& lines);
+  // The Report, Diagnostics or Error Log page in the report font, from the scroll
+  // position down (veld_view_text.cpp).
+  void DrawTextPageView(QPainter& painter);
   // The document's flags of an axis command for the current plot type.
   void SetAxes(int bXLog, int bYLog, bool bEvenWhenEqual);
   void OnUpdateAxisCommand(CCmdUI& cmdUI) const;
@@ -302,9 +348,14 @@ private:
   int m_bXLog = 0, m_bYLog = 0;
   double m_dXMin = 0.0, m_dYMin = 0.0, m_dXMax = 1.0, m_dYMax = 1.0;
   int m_nXMinorTicks = 0, m_nYMinorTicks = 0;
-  int m_nScrollX = 0, m_nScrollY = 0;  // text pages: lines
+  int m_nScrollX = 0, m_nScrollY = 0;  // plots: scroll units; text pages: lines
   int m_nTextLines = 0;                // lines of the text page last drawn
   int m_nLinesPerPage = 1;
+  int m_nLineHeight = 1;             // of the text page last drawn
+  QScrollBar* m_pHScroll = nullptr;  // children of the view
+  QScrollBar* m_pVScroll = nullptr;
+  int m_nScrollUnit = 1;
+  QRect m_rcDevicePlot;
   double m_dZoom = 1.0;
   int m_bRecomputeCurves = 1;
   int m_bFillPlot = 1;

@@ -33,6 +33,8 @@ CPlotViewState CVeldView::MakePlotViewState() const {
   st.nXMinorTicks = m_nXMinorTicks;
   st.nYMinorTicks = m_nYMinorTicks;
   st.dZoom = m_dZoom;
+  st.nScrollX = m_nScrollX;
+  st.nScrollY = m_nScrollY;
   st.viewState = m_viewState;
   st.bRecomputeCurves = m_bRecomputeCurves;
   st.bFillPlot = 1;  // the background was just filled
@@ -88,7 +90,11 @@ void CVeldView::DrawPlot(QPainter& painter) {
   m_paintedLines = QStringList{pRow ? QString::fromUtf8(pRow->pMenuText) : QString()};
   CPlotViewState st = MakePlotViewState();
   // Curves still due (a paint before the refresh ran) are computed by the drawing itself.
-  CPlotDrawing(m_doc, m_plot).DrawPlot(painter, PlotTarget(*this), st);
+  CPlotDrawing drawing(m_doc, m_plot);
+  drawing.DrawPlot(painter, PlotTarget(*this), st);
+  // The mouse code works in the window: it needs the layout as scrolled.
+  m_nScrollUnit = drawing.GetScrollUnit();
+  m_rcDevicePlot = drawing.GetDevicePlotRect();
   m_bRecomputeCurves = st.bRecomputeCurves;
   m_bFillPlot = st.bFillPlot;
   m_bForceRecompute = st.bForceRecompute;

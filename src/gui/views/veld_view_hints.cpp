@@ -9,26 +9,6 @@
 
 namespace veld {
 
-namespace {
-
-// The plot types whose solution curves an update may have to recompute.
-bool ShowsSolutionCurves(int nMode) {
-  switch (nMode) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 12:
-    case 13:
-    case 14:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 void CVeldView::Invalidate(bool bErase) {
   if (bErase && IsPlotMode(m_nViewMode)) m_bFillPlot = 1;
   // The curves are computed once the handler asking for the redraw has set its
@@ -70,6 +50,8 @@ void CVeldView::OnUpdate(int nHint) {
     m_doc.m_nPlotType = m_nViewMode;
     OnViewRefresh();
   }
+  // A hint may have switched between a plot and a text page.
+  SyncScrollBars();
 }
 
 void CVeldView::OnViewRefresh() {

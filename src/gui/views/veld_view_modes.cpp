@@ -96,7 +96,9 @@ bool CVeldView::IsModeAllowed(int nMode) const {
       return nTest == kTestPumping && !IsRecoveryCode(doc.GetSolutionCode());
     case kViewResidualDrawdown:
       if (!bRecoveryData || nTest == kTestSlug) return false;
-      if (nTest == kTestPumping) return doc.m_bRecoveryAllowed && nPumpingWells <= 1;
+      // The document copies the recovery switch of a solution only when one is chosen:
+      // until then the recovery data decide, as they do for Agarwal.
+      if (nTest == kTestPumping) return (!bChosen || doc.m_bRecoveryAllowed) && nPumpingWells <= 1;
       if (nTest == kTestConstantHead && bChosen)
         return pSolution && pSolution->m_bRecovery && !pSolution->UsesRecoveryPeriodOnly();
       return true;
@@ -128,8 +130,10 @@ void CVeldView::SetPlotMode(int nMode) {
   m_nViewMode = nMode;
   m_doc.SetModifiedFlag();
   m_doc.m_bDerivativesDirty = 1;
+  // Both bars run over the plot from its top left corner.
   m_nScrollX = 0;
   m_nScrollY = 0;
+  SyncScrollBars();
   OnViewRefresh();
 }
 
@@ -138,6 +142,7 @@ void CVeldView::SetTextMode(int nMode) {
   m_nViewMode = nMode;
   m_doc.SetModifiedFlag();
   m_nScrollY = 0;
+  SyncScrollBars();  // a text page scrolls only up and down
   OnViewRefresh();
 }
 

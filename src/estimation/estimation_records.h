@@ -1,0 +1,128 @@
+#pragma once
+// What passes between the Levenberg-Marquardt engine and the rest of the program:
+// the settings the matching sheet edits, the narrow problem the engine fits, the
+// progress that watches a run and may halt it, and the outcome of a run.
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace veld {
+
+// Estimation tab: the seven settings of the Estimation page.
+struct EstimationSettings {
+  int nMaxIterations = 25;       // iteration limit (0..9999); 0 builds the normal equations once
+  double dRtol = 1e-10;          // relative RSS criterion
+  double dBtol = 1e-10;          // parameter-change criterion over all corrections
+  double dGtol = 1e-10;          // gradient criterion
+  double dEtol = 1e-5;           // parameter-change criterion for each correction
+  int bIntermediateUpdates = 1;  // hand the vector to the problem after every iteration
+  int bActivityIndicator = 1;    // the progress window blinks its lamp
+
+  bool operator==(const EstimationSettings&) const = default;
+  // True when every value lies in the range its field accepts; otherwise pWhy (when
+  // given) names the first one that does not.
+  bool IsValid(std::string* pWhy) const;
+};
+
+// The Advanced Estimation dialog's ten settings.
+struct AdvancedEstimationSettings {
+  int nInitialLambdaMode = 0;    // 0 automatic (from the smallest eigenvalue), 1 the specified value
+  double dInitialLambda = 1e-4;  // used in mode 1 (1e-6..10)
+  int nLambdaMethod = 1;         // 0 conservative, 1 hybrid, 2 aggressive, 3 custom
+  double dGamma = 3.0;           // custom: largest reduction of lambda is a factor 1/gamma (1.1..10)
+  double dBeta = 2.0;            // custom: growth after a failure, and the update's slope (1.1..10)
+  int nP = 3;                    // custom: exponent of the update (0, 1, 3 or 5)
+  int nDerivativeMethod = 0;     // 0 forward differences, 1 central differences
+  int bSvd = 0;                  // drop eigen-components below max eigenvalue / threshold
+  double dSvdThreshold = 1e6;    // condition number from which the truncation applies (1e3..1e12)
+  int nWeightingMethod = 0;      // handed to the document before a run; the problem's weights honour it
+
+  bool operator==(const AdvancedEstimationSettings&) const = default;
+  // True when every value lies in the range its field accepts; otherwise pWhy (when
+  // given) names the first one that does not.
+  bool IsValid(std::string* pWhy) const;
+};
+
+// What the engine fits. Observations are addressed by a 1-based index; a
+// parameter vector is 1-based too (element 0 unused) and holds all n parameters.
+class IEstimationProblem {
+public:
+  virtual ~IEstimationProblem() = default;
+  virtual int GetObservationCount() const = 0;
+  // Observed value and weight of observation i; a weight <= 0 leaves it out of the fit.
+  virtual void GetObservation(int i, double& dObserved, double& dWeight) const = 0;
+  // Simulated value of observation i under the trial vector b. Must not change what
+  // later evaluations see; false (or a non-finite value) when it cannot be computed.
+  virtual bool Simulate(int i, std::span<const double> b, double& dSimulated) const = 0;
+  // Takes over an accepted vector (intermediate updates, the end of a run).
+  virtual void ApplyParameterValues(std::span<const double> b) = 0;
+};
+
+// One line of progress: iteration i (0 for the start) with its RSS and the parameters.
+struct IterationRecord {
+  int nIteration = 0;
+  double dRss = 0.0;
+  std::span<const std::string> names;  // all n, in order (0-based)
+  std::span<const double> values;      // display units: factor x value, all n (0-based)
+  std::span<const double> changes;     // percent change of this iteration, 0 for inactive ones
+  bool bChartPoint = false;            // whether dChartPoint is shown
+  double dChartPoint = 0.0;            // ln(RSS / RTOL) / ln(RSS_initial / RTOL): 1 at the start, 0 at RTOL
+  double dLambda = 0.0;                // damping after the iteration's last attempt
+  double dRatio = 0.0;                 // actual / predicted reduction of that attempt
+};
+
+// Watches a run. Both calls return false when the user asked to halt.
+class IEstimationProgress {
+public:
+  virtual ~IEstimationProgress() = default;
+  // After every single evaluation of the derivatives and every full model evaluation.
+  virtual bool Poll() = 0;
+  virtual bool OnIteration(const IterationRecord& it) = 0;
+};
+
+// A progress that never halts and shows nothing.
+class CSilentProgress : public IEstimationProgress {
+public:
+  bool Poll() override { return true; }
+  bool OnIteration(const IterationRecord&) override { return true; }
+};
+
+enum class EstimationEnd {
+  NotRun,          // no run yet
+  Refused,         // nothing to estimate, or too few observations: no work was done
+  Converged,       // a stop criterion was met
+  IterationLimit,  // the maximum number of iterations ran without meeting one
+  Failed,          // no convergence (zero maximum, all parameters insensitive, no finite start)
+  Halted,          // the user stopped the run; the parameters are as they were before it
+};
+
+struct EstimationOutcome {
+  EstimationEnd nEnd = EstimationEnd::NotRun;
+  int nCode = 0;                 // the iteration's result code: 0, -1..-9, or a positive count
+  std::string strMessage;        // the outcome message with its line breaks
+  int nIterations = 0;           // the iteration in which the run stopped
+  long nEvaluations = 0;         // single-observation model evaluations
+  double dFinalReduction = 0.0;  // RSS_old - RSS_trial of the last evaluated attempt
+  double dCondition = 0.0;       // condition number of the last scaled normal matrix
+  double dMaxCondition = 0.0;    // largest condition number of the run
+  double dInitialRss = 0.0;      // RSS at the starting vector
+  double dRss = 0.0;             // RSS at the vector the run ends on
+  int nLambdaResets = 0;         // times a large lambda was reset and central differences taken up
+  bool bAllInsensitive = false;  // "All parameters insensitive!" was met
+
+  // The message, the counters and the residual statistics as the results box shows them.
+  std::string FullReport(double dMean, double dVariance, double dStdError) const;
+};
+
+// Residual statistics over the observations with positive weight, r = w (o - s).
+struct ResidualStatistics {
+  double dSumSquares = 0.0;     // sum(r^2)
+  double dMean = 0.0;           // sum(r) / N_act
+  double dVariance = 0.0;       // sum(r^2) / (N_act - m)
+  double dStdError = 0.0;       // sqrt(variance)
+  int nActiveObservations = 0;  // N_act
+  int nActiveParameters = 0;    // m
+};
+
+}  // namespace veld

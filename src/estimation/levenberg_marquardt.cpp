@@ -1,0 +1,196 @@
+// The engine's arrays, settings and results; the run itself is in
+// levenberg_marquardt_run.cpp.
+
+#include "estimation/levenberg_marquardt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "platform/numeric_guards.h"
+
+namespace veld {
+
+namespace {
+
+bool InRange(double x, double lo, double hi) {
+  return x >= lo && x <= hi;
+}
+
+bool Refuse(std::string* pWhy, const char* pText) {
+  if (pWhy) *pWhy = pText;
+  return false;
+}
+
+template <class T>
+void CopyInto(std::vector<T>& dst, std::span<const T> src, int n) {
+  for (int i = 1; i <= n && i < static_cast<int>(src.size()); ++i)
+    dst[static_cast<size_t>(i)] = src[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+bool EstimationSettings::IsValid(std::string* pWhy) const {
+  if (nMaxIterations < 0 || nMaxIterations > 9999) return Refuse(pWhy, "maximum iterations outside 0..9999");
+  if (!InRange(dRtol, 0.0, 1e-5)) return Refuse(pWhy, "RTOL outside 0..1e-5");
+  if (!InRange(dBtol, 0.0, 1e-5)) return Refuse(pWhy, "BTOL outside 0..1e-5");
+  if (!InRange(dGtol, 0.0, 1e-5)) return Refuse(pWhy, "GTOL outside 0..1e-5");
+  if (!InRange(dEtol, 0.0, 1e-3)) return Refuse(pWhy, "ETOL outside 0..0.001");
+  return true;
+}
+
+bool AdvancedEstimationSettings::IsValid(std::string* pWhy) const {
+  if (nInitialLambdaMode != 0 && nInitialLambdaMode != 1)
+    return Refuse(pWhy, "initial-lambda mode not 0 or 1");
+  if (!InRange(dInitialLambda, 1e-6, 10.0)) return Refuse(pWhy, "initial lambda outside 1e-6..10");
+  if (nLambdaMethod < 0 || nLambdaMethod > 3) return Refuse(pWhy, "lambda update method outside 0..3");
+  if (!InRange(dGamma, 1.1, 10.0)) return Refuse(pWhy, "gamma outside 1.1..10");
+  if (!InRange(dBeta, 1.1, 10.0)) return Refuse(pWhy, "beta outside 1.1..10");
+  if (nP != 0 && nP != 1 && nP != 3 && nP != 5) return Refuse(pWhy, "p not one of 0, 1, 3, 5");
+  if (nDerivativeMethod != 0 && nDerivativeMethod != 1) return Refuse(pWhy, "derivative method not 0 or 1");
+  if (!InRange(dSvdThreshold, 1e3, 1e12)) return Refuse(pWhy, "SVD threshold outside 1000..1e12");
+  if (nWeightingMethod < 0 || nWeightingMethod > 3) return Refuse(pWhy, "weighting method outside 0..3");
+  return true;
+}
+
+const char* EstimationOutcomeMessage(int nCode) {
+  switch (nCode) {
+    case 0:
+      return "Estimation complete!\nParameter change criterion (ETOL) reached.";
+    case -1:
+    case -8:
+    case -9:
+      return "Estimation complete!\nNo further improvement possible.";
+    case -2:
+      return "Estimation complete!\nParameter change criterion (BTOL) reached.";
+    case -4:
+      return "Estimation complete!\nCorrections satisfy convergence requirements, but lambda is still "
+             "large.\n"
+             "Check parameter correlations and try more iterations as required.";
+    case -5:
+      return "Estimation complete!\nRSS criterion (RTOL) reached.";
+    case -6:
+      return "Estimation failed to converge!\nMaximum iterations reached.";
+    case -7:
+      return "Estimation complete!\nGradient criterion (GTOL) reached.";
+    default:  // -3, or a positive count after a zero maximum or an all-insensitive stop
+      return "Estimation failed to converge!";
+  }
+}
+
+std::string EstimationOutcome::FullReport(double dMean, double dVariance, double dStdError) const {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "\n\nIterations = %d\nFunction evaluations = %ld\nFinal RSS reduction = %g\n"
+                "Final X'X condition number = %g\nMax. X'X condition number = %g",
+                nIterations, nEvaluations, dFinalReduction, dCondition, dMaxCondition);
+  std::string s = strMessage + buf;
+  std::snprintf(buf, sizeof buf,
+                "\n\nResidual Statistics:\n   Mean\t= %.4G\n   Var.\t= %.4G\n   S.E.\t= %.4G", dMean,
+                dVariance, dStdError);
+  return s + buf;
+}
+
+int CLevenbergMarquardt::SetObservationCount(int nObservations) {
+  try {
+    m_nObservations = std::max(nObservations, 0);
+    m_simulated.assign(static_cast<size_t>(m_nObservations) + 1, 0.0);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
+
+int CLevenbergMarquardt::SetParameterArrays(std::span<const double> values, std::span<const double> factors,
+                                            std::span<const double> lower, std::span<const double> upper,
+                                            std::span<const int> active, std::span<const int> kinds,
+                                            std::span<const std::string> names, int n) {
+  try {
+    n = std::max(n, 0);
+    const auto sz = static_cast<size_t>(n) + 1;
+    m_values.assign(sz, 0.0);
+    m_factors.assign(sz, 1.0);
+    m_lower.assign(sz, 0.0);
+    m_upper.assign(sz, 0.0);
+    m_activeFlags.assign(sz, 0);
+    m_kinds.assign(sz, 0);
+    m_names.assign(static_cast<size_t>(n), std::string());
+    m_nParams = n;
+    CopyInto(m_factors, factors, n);
+    for (size_t i = 0; i < m_names.size() && i < names.size(); ++i) m_names[i] = names[i];
+    SetActiveParameters(values, lower, upper, active, kinds, n);
+  } catch (const std::bad_alloc&) {
+    m_nParams = 0;
+    return 0;
+  }
+  return 1;
+}
+
+void CLevenbergMarquardt::SetActiveParameters(std::span<const double> values, std::span<const double> lower,
+                                              std::span<const double> upper, std::span<const int> active,
+                                              std::span<const int> kinds, int n) {
+  n = std::min(n, m_nParams);
+  CopyInto(m_values, values, n);
+  CopyInto(m_lower, lower, n);
+  CopyInto(m_upper, upper, n);
+  CopyInto(m_activeFlags, active, n);
+  CopyInto(m_kinds, kinds, n);
+  RebuildActiveList();
+}
+
+void CLevenbergMarquardt::RebuildActiveList() {
+  m_active.clear();
+  for (int i = 1; i <= m_nParams; ++i)
+    if (m_activeFlags[static_cast<size_t>(i)]) m_active.push_back(i);
+}
+
+void CLevenbergMarquardt::GetParameterValues(std::span<double> out) const {
+  for (int i = 1; i <= m_nParams && i < static_cast<int>(out.size()); ++i)
+    out[static_cast<size_t>(i)] = m_values[static_cast<size_t>(i)];
+}
+
+void CLevenbergMarquardt::GetParameterVariances(std::span<double> out, std::span<const int> active,
+                                                int n) const {
+  // The covariance belongs to the parameters the last run estimated; the caller's
+  // flags may have changed since, so they only ever remove a parameter.
+  const size_t m = m_nCovariance;
+  for (int i = 1; i <= n && i < static_cast<int>(out.size()); ++i) out[static_cast<size_t>(i)] = 0.0;
+  for (size_t k = 0; k < m; ++k) {
+    const int a = m_covarianceParams[k];
+    if (a > n || a >= static_cast<int>(out.size())) continue;
+    if (!active.empty() && (a >= static_cast<int>(active.size()) || !active[static_cast<size_t>(a)]))
+      continue;
+    out[static_cast<size_t>(a)] = m_covariance[k * m + k + 1];
+  }
+}
+
+void CLevenbergMarquardt::GetCorrelations(std::span<double> out) const {
+  const size_t m = m_nCovariance;
+  auto cov = [&](size_t i, size_t j) { return m_covariance[(i - 1) * m + j]; };
+  for (size_t i = 1; i <= m; ++i)
+    for (size_t j = 1; j <= m; ++j) {
+      const size_t idx = (i - 1) * m + j;
+      if (idx >= out.size()) return;
+      const double dDen = std::max(std::max(cov(i, i), kDblMin) * std::max(cov(j, j), kDblMin), kDblMin);
+      out[idx] = cov(i, j) / std::sqrt(dDen);
+    }
+}
+
+double CLevenbergMarquardt::GetSimulatedValue(int i) const {
+  return i >= 1 && i < static_cast<int>(m_simulated.size()) ? m_simulated[static_cast<size_t>(i)] : 0.0;
+}
+
+double CLevenbergMarquardt::GetWeightedResidual(const IEstimationProblem& problem, int i) const {
+  double o = 0.0, w = 0.0;
+  problem.GetObservation(i, o, w);
+  return std::max(w, 0.0) * (o - GetSimulatedValue(i));
+}
+
+std::string CLevenbergMarquardt::GetOutcomeText() const {
+  std::string s = m_strOutcomeMessage;
+  std::replace(s.begin(), s.end(), '\n', ' ');
+  return s;
+}
+
+}  // namespace veld

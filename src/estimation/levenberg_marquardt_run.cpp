@@ -1,0 +1,583 @@
+// One Levenberg-Marquardt run: finite-difference normal equations, scaling to
+// correlation form, a Jacobi eigen-solution, damped steps with bounds and angle
+// wrapping, and the stop tests in their fixed order.
+//
+// Indexes: k = 0..m-1 over the active parameters (a(k) their 1-based indexes in
+// the parameter vector), i = 1..N over the observations; m x m work matrices are
+// row-major and 0-based.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "estimation/jacobi_eigen.h"
+#include "estimation/levenberg_marquardt.h"
+#include "platform/numeric_guards.h"
+
+namespace veld {
+
+namespace {
+
+constexpr double kEps = 2.220446049250313e-16;          // machine epsilon of the stop tests
+constexpr double kLambdaFloor = 2.220446049250313e-16;  // lambda never goes below this
+constexpr double kLambdaFail = 1e8;                     // a failed attempt beyond this ends the run
+constexpr double kSvdLambda = 1e-6;                     // lambda of an iteration that truncates
+constexpr double kInsensitive = 1e-20;                  // diagonal of A at or below: insensitive parameter
+constexpr double kMinAutoLambda = 1e-6;                 // smallest eigenvalue taken for the initial lambda
+constexpr int kMaxLambdaResets = 10;                    // resets of a large lambda per run
+constexpr double kForwardStep = 0.01;                   // relative derivative steps
+constexpr double kCentralStep = 0.005;
+constexpr double kLargestDouble = 1.7976931348623157e308;  // condition number of a singular matrix
+constexpr double kEnormDwarf = 3.834e-20;                  // enorm: squares below this could underflow
+constexpr double kEnormGiant = 1.304e19;                   // enorm: squares above this / N could overflow
+constexpr double kDegrees = 57.29577951308232;             // 180 / pi
+constexpr int kAngleKind = 10;                             // kind code of an angle in degrees
+
+// Euclidean norm without destructive underflow or overflow, summing small, middle
+// and large components apart with running maxima.
+class CScaledNorm {
+public:
+  explicit CScaledNorm(int nCount) : m_dGiant(kEnormGiant / std::max(nCount, 1)) {}
+  void Add(double x) {
+    const double ax = std::fabs(x);
+    if (ax > kEnormDwarf && ax < m_dGiant) {
+      m_dMid += ax * ax;
+    } else if (ax <= kEnormDwarf) {
+      if (ax > m_dSmallMax) {
+        m_dSmall = 1.0 + m_dSmall * (m_dSmallMax / ax) * (m_dSmallMax / ax);
+        m_dSmallMax = ax;
+      } else if (ax != 0.0) {
+        m_dSmall += (ax / m_dSmallMax) * (ax / m_dSmallMax);
+      }
+    } else if (ax > m_dLargeMax) {
+      m_dLarge = 1.0 + m_dLarge * (m_dLargeMax / ax) * (m_dLargeMax / ax);
+      m_dLargeMax = ax;
+    } else {
+      m_dLarge += (ax / m_dLargeMax) * (ax / m_dLargeMax);
+    }
+  }
+  double Norm() const {
+    if (m_dLarge != 0.0) return m_dLargeMax * std::sqrt(m_dLarge + (m_dMid / m_dLargeMax) / m_dLargeMax);
+    if (m_dMid != 0.0) {
+      if (m_dMid >= m_dSmallMax)
+        return std::sqrt(m_dMid * (1.0 + (m_dSmallMax / m_dMid) * (m_dSmallMax * m_dSmall)));
+      return std::sqrt(m_dSmallMax * ((m_dMid / m_dSmallMax) + (m_dSmallMax * m_dSmall)));
+    }
+    return m_dSmallMax * std::sqrt(m_dSmall);
+  }
+
+private:
+  double m_dGiant;
+  double m_dSmall = 0.0, m_dMid = 0.0, m_dLarge = 0.0;
+  double m_dSmallMax = 0.0, m_dLargeMax = 0.0;
+};
+
+}  // namespace
+
+class CLevenbergMarquardt::CRun {
+public:
+  CRun(CLevenbergMarquardt& e, IEstimationProblem& p, IEstimationProgress& progress, int nActiveObs)
+      : E(e),
+        P(p),
+        G(progress),
+        n(e.m_nParams),
+        m(static_cast<int>(e.m_active.size())),
+        N(e.m_nObservations),
+        act(e.m_active),
+        s(e.m_simulated),
+        nAct(nActiveObs) {
+    const auto mm = static_cast<size_t>(m);
+    b = E.m_values;
+    trial = b;
+    obs.assign(static_cast<size_t>(N) + 1, 0.0);
+    w.assign(static_cast<size_t>(N) + 1, 0.0);
+    sTrial.assign(static_cast<size_t>(N) + 1, 0.0);
+    for (int i = 1; i <= N; ++i) P.GetObservation(i, obs[Ix(i)], w[Ix(i)]);
+    A.assign(mm * mm, 0.0);
+    A0 = S = V = C = A;
+    g.assign(mm, 0.0);
+    J = D = d = delta = predStep = lastStep = g;
+    nDeriv = E.m_advanced.nDerivativeMethod;
+  }
+
+  // Runs the iteration; false when the user halted it.
+  bool Iterate();
+  void Statistics();
+
+  EstimationOutcome out;
+  std::vector<double> b;  // the vector the run stands on (1..n)
+  bool bApplied = false;  // an intermediate vector went to the problem
+
+private:
+  static size_t Ix(int i) { return static_cast<size_t>(i); }
+  double& Mat(std::vector<double>& M, int j, int l) const { return M[static_cast<size_t>(j * m + l)]; }
+  double Lower(int a) const { return E.m_lower[Ix(a)]; }
+  double Upper(int a) const { return E.m_upper[Ix(a)]; }
+
+  bool SimulateOne(int i, const std::vector<double>& x, double& v) {
+    ++out.nEvaluations;
+    return P.Simulate(i, x, v) && std::isfinite(v);
+  }
+  // Every observation at x into sim; false when an observation that takes part has
+  // no finite value. One poll afterwards, whose answer waits for the iteration's end.
+  bool EvaluateModel(const std::vector<double>& x, std::vector<double>& sim) {
+    bool bFinite = true;
+    for (int i = 1; i <= N; ++i)
+      if (!SimulateOne(i, x, sim[Ix(i)]) && w[Ix(i)] > 0.0) bFinite = false;
+    G.Poll();
+    return bFinite;
+  }
+  // RSS of sim (+infinity when it is not finite); recounts the active observations.
+  double ResidualSumSquares(const std::vector<double>& sim, bool bFinite) {
+    CScaledNorm norm(N);
+    nAct = 0;
+    for (int i = 1; i <= N; ++i) {
+      if (!(w[Ix(i)] > 0.0)) continue;
+      ++nAct;
+      norm.Add(w[Ix(i)] * (obs[Ix(i)] - sim[Ix(i)]));
+    }
+    const double r = norm.Norm();
+    return bFinite && std::isfinite(r) ? r * r : std::numeric_limits<double>::infinity();
+  }
+
+  bool BuildNormalEquations();
+  void CheckInsensitive();
+  void ScaleAndDecompose(int nIteration);
+  void BuildInverse(double dLambda);
+  int Attempt(int nIteration, int nAttempt);
+  void UpdateLambda(bool bSuccess, int nIteration, int nAttempt);
+  bool Report(int nIteration);
+
+  CLevenbergMarquardt& E;
+  IEstimationProblem& P;
+  IEstimationProgress& G;
+  const int n, m, N;
+  const std::vector<int>& act;
+  std::vector<double>& s;  // simulated values at b
+  int nAct;
+
+  std::vector<double> trial, obs, w, sTrial;
+  std::vector<double> A, A0, S, V,
+      C;  // normal matrix, its copy before scaling, work copy, eigenvectors, inverse
+  std::vector<double> g, J, D, d, delta, predStep, lastStep;
+  int nDeriv;
+  bool bAllInsensitive = false;
+  double dRss = 0.0, dRssOld = 0.0, dRssTrial = 0.0;
+  double dLambda = 0.0, dNu = 2.0, dRemembered = 0.0;
+  double dPred = 0.0, dActual = 0.0, dRho = 0.0, dAngle = 0.0;
+  double dCutoff = 0.0, dGradNorm2 = 0.0;
+  bool bTrialEvaluated = false;
+};
+
+bool CLevenbergMarquardt::CRun::BuildNormalEquations() {
+  trial = b;
+  std::fill(g.begin(), g.end(), 0.0);
+  std::fill(A.begin(), A.end(), 0.0);
+  const double h = nDeriv == 0 ? kForwardStep : kCentralStep;
+  for (int i = 1; i <= N; ++i) {
+    const double wi = w[Ix(i)];
+    if (!(wi > 0.0)) continue;
+    for (int k = 0; k < m; ++k) {
+      const int a = act[Ix(k)];
+      const double ba = b[Ix(a)];
+      const double xp = ba != 0.0 ? ba * (1.0 + h) : h;
+      double sp = 0.0, sm = s[Ix(i)], xm = ba;
+      trial[Ix(a)] = xp;
+      bool bOk = SimulateOne(i, trial, sp);
+      if (!G.Poll()) return false;
+      if (nDeriv != 0) {
+        xm = ba != 0.0 ? ba * (1.0 - h) : -h;
+        if (!(xm > Lower(a))) xm = Lower(a);
+        trial[Ix(a)] = xm;
+        bOk = SimulateOne(i, trial, sm) && bOk;
+        if (!G.Poll()) return false;
+      }
+      trial[Ix(a)] = ba;
+      // A value that cannot be computed leaves this observation without a say on
+      // the parameter rather than poisoning the whole matrix.
+      const double jk = bOk ? (sp - sm) / (xp - xm) : 0.0;
+      J[Ix(k)] = std::isfinite(jk) ? jk : 0.0;
+    }
+    const double w2 = wi * wi;
+    const double r = w2 * (obs[Ix(i)] - s[Ix(i)]);
+    for (int k = 0; k < m; ++k) {
+      g[Ix(k)] += r * J[Ix(k)];
+      for (int l = 0; l < m; ++l) Mat(A, k, l) += w2 * J[Ix(k)] * J[Ix(l)];
+    }
+  }
+  return G.Poll();
+}
+
+void CLevenbergMarquardt::CRun::CheckInsensitive() {
+  // Row and column both: a parameter without influence must drop out of every
+  // equation, whatever its place in the vector.
+  int nInsensitive = 0;
+  for (int k = 0; k < m; ++k) {
+    if (Mat(A, k, k) > kInsensitive) continue;
+    ++nInsensitive;
+    for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;
+    Mat(A, k, k) = 1.0;
+    g[Ix(k)] = 0.0;
+  }
+  bAllInsensitive = nInsensitive == m;
+  A0 = A;
+}
+
+void CLevenbergMarquardt::CRun::ScaleAndDecompose(int nIteration) {
+  for (int k = 0; k < m; ++k) D[Ix(k)] = std::sqrt(Mat(A, k, k));
+  for (int k = 0; k < m; ++k)
+    for (int l = 0; l < m; ++l) Mat(S, k, l) = Mat(A, k, l) / (D[Ix(k)] * D[Ix(l)]);
+  JacobiEigen(S, m, d, V);
+  for (int k = 0; k < m; ++k)
+    for (int j = 0; j < m; ++j) Mat(V, k, j) /= D[Ix(k)];
+
+  // The running minimum starts from the first eigenvalue itself, so a negative
+  // first eigenvalue marks the matrix as singular.
+  double dMin = d[0], dMax = d[0];
+  for (int j = 1; j < m; ++j) {
+    dMin = std::min(dMin, std::fabs(d[Ix(j)]));
+    dMax = std::max(dMax, std::fabs(d[Ix(j)]));
+  }
+  out.dCondition = dMin > 0.0 ? dMax / dMin : kLargestDouble;
+  out.dMaxCondition = std::max(out.dMaxCondition, out.dCondition);
+  dCutoff = 0.0;
+  if (E.m_advanced.bSvd) {
+    dCutoff = dMax / E.m_advanced.dSvdThreshold;
+    if (dMin <= dCutoff && nIteration > 1) dLambda = kSvdLambda;
+  }
+  dGradNorm2 = 0.0;
+  for (int k = 0; k < m; ++k) dGradNorm2 += (g[Ix(k)] / D[Ix(k)]) * (g[Ix(k)] / D[Ix(k)]);
+  if (nIteration == 1) {
+    if (E.m_advanced.nInitialLambdaMode == 1) {
+      dLambda = E.m_advanced.dInitialLambda;
+    } else {
+      const double dSmallest = *std::min_element(d.begin(), d.end());
+      dLambda = std::pow(10.0, std::floor(std::log10(std::max(dSmallest, kMinAutoLambda))));
+    }
+  }
+}
+
+void CLevenbergMarquardt::CRun::BuildInverse(double dLam) {
+  std::fill(C.begin(), C.end(), 0.0);
+  for (int k = 0; k < m; ++k) {
+    const double den = d[Ix(k)] + dLam;
+    if (den == 0.0 || !(d[Ix(k)] > dCutoff)) continue;
+    for (int j = 0; j < m; ++j)
+      for (int l = 0; l < m; ++l) Mat(C, j, l) += Mat(V, j, k) * Mat(V, l, k) / den;
+  }
+}
+
+void CLevenbergMarquardt::CRun::UpdateLambda(bool bSuccess, int nIteration, int nAttempt) {
+  const AdvancedEstimationSettings& adv = E.m_advanced;
+  const double q = 2.0 * dRho - 1.0;
+  if (bSuccess) {
+    switch (adv.nLambdaMethod) {
+      case 0:
+        dLambda = std::max(dLambda * std::max(1.0 / 3.0, 1.0 - q * q * q), kLambdaFloor);
+        dNu = 2.0;
+        break;
+      case 1:
+        dRemembered = std::min(std::max(1.0 / 3.0, 1.0 - q * q * q), 2.0) * dLambda;
+        dLambda = std::max(0.1 * dLambda, kLambdaFloor);
+        dNu = 2.0;
+        break;
+      case 2:
+        dLambda = dLambda / 10.0 > kLambdaFloor ? dLambda / 10.0 : kLambdaFloor;
+        break;
+      default:
+        dLambda =
+            std::max(dLambda * std::max(1.0 / adv.dGamma, 1.0 - (adv.dBeta - 1.0) * std::pow(q, adv.nP)),
+                     kLambdaFloor);
+        dNu = adv.dBeta;
+        break;
+    }
+    return;
+  }
+  if (adv.nLambdaMethod == 2) {
+    dLambda *= 10.0;
+    return;
+  }
+  if (adv.nLambdaMethod == 1 && nIteration > 1 && nAttempt == 1) {
+    dLambda = dRemembered;
+    return;
+  }
+  dLambda *= dNu;
+  dNu *= 2.0;
+  if (nIteration == 1) dNu = std::min(dNu, 8.0);
+}
+
+// One attempt at the current lambda; returns the stop test's result code.
+int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
+  BuildInverse(dLambda);
+  for (int j = 0; j < m; ++j) {
+    double x = 0.0;
+    for (int i = 0; i < m; ++i) x += Mat(C, j, i) * g[Ix(i)];
+    delta[Ix(j)] = x;
+  }
+  // Angle between the step and the gradient, both in scaled form.
+  double dGd = 0.0, dScaled2 = 0.0;
+  for (int k = 0; k < m; ++k) {
+    dGd += g[Ix(k)] * delta[Ix(k)];
+    dScaled2 += D[Ix(k)] * delta[Ix(k)] * D[Ix(k)] * delta[Ix(k)];
+  }
+  const double dProduct = std::sqrt(dScaled2 * dGradNorm2);
+  const double c = dProduct != 0.0 ? dGd / dProduct : 0.0;
+  dAngle = std::acos(std::min(std::fabs(c), 1.0)) * kDegrees;
+  if (c < 0.0) dAngle = 180.0 - dAngle;
+
+  trial = b;
+  for (int k = 0; k < m; ++k) {
+    const int a = act[Ix(k)];
+    double t = b[Ix(a)] + delta[Ix(k)];
+    // An angle is the same direction 180 degrees on, so a wrapped value stands for
+    // the step as computed; anything else is cut back to its bounds.
+    bool bWrapped = false;
+    if (E.m_kinds[Ix(a)] == kAngleKind && Lower(a) == 0.0 && Upper(a) == 180.0) {
+      if (t < 0.0) {
+        t -= std::trunc(t / 180.0 - 1.0) * 180.0;
+        bWrapped = true;
+      } else if (t > 180.0) {
+        t -= std::trunc(t / 180.0) * 180.0;
+        bWrapped = true;
+      }
+    }
+    if (t > Upper(a))
+      t = Upper(a);
+    else if (t < Lower(a))
+      t = Lower(a);
+    trial[Ix(a)] = t;
+    predStep[Ix(k)] = bWrapped ? delta[Ix(k)] : t - b[Ix(a)];
+    delta[Ix(k)] = t - b[Ix(a)];
+  }
+  // Reduction predicted by the quadratic model for the step actually taken (after
+  // the bounds): 2 d'g - d'Ad. For an uncut step this equals d'g + lambda |D d|^2,
+  // the reduction in the scaled variables that the step was solved for.
+  dPred = 0.0;
+  for (int k = 0; k < m; ++k) {
+    double ad = 0.0;
+    for (int l = 0; l < m; ++l) ad += Mat(A0, k, l) * predStep[Ix(l)];
+    dPred += predStep[Ix(k)] * (2.0 * g[Ix(k)] - ad);
+  }
+  bTrialEvaluated = false;
+  if (dPred > 0.0) {
+    const bool bFinite = EvaluateModel(trial, sTrial);
+    dRssTrial = ResidualSumSquares(sTrial, bFinite);
+    dActual = dRssOld - dRssTrial;
+    dRho = dActual / dPred;
+    bTrialEvaluated = true;
+  } else {
+    dRho = -1.0;
+  }
+
+  const EstimationSettings& st = E.m_settings;
+  // The two tests on the actual reduction need an attempt that measured one: a step
+  // cut back at a bound may predict no reduction and is then never evaluated.
+  if (bTrialEvaluated && dPred <= st.dRtol * dRssOld && std::fabs(dActual) <= st.dRtol * dRssOld &&
+      dRho <= 2.0)
+    return -5;
+  double dStep2 = 0.0, dB2 = 0.0;
+  for (int k = 0; k < m; ++k) {
+    const double dk = D[Ix(k)];
+    dStep2 += dk * delta[Ix(k)] * dk * delta[Ix(k)];
+    dB2 += dk * b[Ix(act[Ix(k)])] * dk * b[Ix(act[Ix(k)])];
+  }
+  if (std::sqrt(dStep2) <= st.dBtol * (std::sqrt(dB2) + st.dBtol)) return -2;
+  // The gradient belongs to b, so it is measured against the residual norm at b.
+  double dGmax = 0.0;
+  for (int k = 0; k < m; ++k) {
+    if (D[Ix(k)] > 0.0 && dRssOld > 0.0)
+      dGmax = std::max(dGmax, std::fabs(g[Ix(k)]) / (D[Ix(k)] * std::sqrt(dRssOld)));
+    else
+      dGmax = 10.0 * st.dGtol;
+  }
+  if (dGmax <= st.dGtol) return -7;
+  if (bTrialEvaluated && std::fabs(dActual) <= kEps * dRssOld && dPred <= kEps * dRssOld && dRho <= 2.0)
+    return -8;
+  if (dGmax <= kEps) return -9;
+
+  UpdateLambda(dRho > 0.0, nIteration, nAttempt);
+  if (!bTrialEvaluated || dRssTrial >= dRssOld || dRho <= 0.0 || !std::isfinite(dLambda))
+    return dLambda > kLambdaFail || !std::isfinite(dLambda) ? -1 : -3;
+
+  int nChanged = 0;
+  for (int k = 0; k < m; ++k) {
+    const double dk = std::fabs(delta[Ix(k)]);
+    if (dk > kEps && dk > st.dEtol * (std::fabs(b[Ix(act[Ix(k)])]) + st.dEtol)) ++nChanged;
+  }
+  if (nChanged > 0) return nChanged;
+  if (dLambda <= 1.0) return 0;
+  if (dAngle > 90.0) return -1;
+  if (dAngle > 45.0) return 0;
+  if (out.nLambdaResets >= kMaxLambdaResets) return -4;
+  dLambda = kLambdaFloor;
+  ++out.nLambdaResets;
+  nDeriv = 1;
+  return m;
+}
+
+bool CLevenbergMarquardt::CRun::Report(int nIteration) {
+  std::vector<double> values(Ix(n)), changes(Ix(n), 0.0);
+  for (int a = 1; a <= n; ++a) values[Ix(a - 1)] = E.m_factors[Ix(a)] * b[Ix(a)];
+  if (nIteration > 0) {
+    for (int k = 0; k < m; ++k) {
+      const int a = act[Ix(k)];
+      const double dStep = lastStep[Ix(k)];
+      const double dOld = b[Ix(a)] - dStep;
+      changes[Ix(a - 1)] = std::fabs(dOld) > 0.0 ? 100.0 * dStep / std::fabs(dOld) : dStep;
+    }
+  }
+  IterationRecord it;
+  it.nIteration = nIteration;
+  it.dRss = dRss;
+  it.names = E.m_names;
+  it.values = values;
+  it.changes = changes;
+  it.dLambda = dLambda;
+  it.dRatio = dRho;
+  // A zero tolerance or a zero RSS has no place on a logarithmic chart.
+  const double dRtol = E.m_settings.dRtol;
+  if (dRtol > 0.0 && dRss > 0.0 && out.dInitialRss > dRtol && std::isfinite(dRss)) {
+    it.bChartPoint = true;
+    it.dChartPoint = std::log(dRss / dRtol) / std::log(out.dInitialRss / dRtol);
+  }
+  if (nIteration > 0 && E.m_settings.bIntermediateUpdates) {
+    P.ApplyParameterValues(b);
+    bApplied = true;
+  }
+  return G.OnIteration(it);
+}
+
+bool CLevenbergMarquardt::CRun::Iterate() {
+  const bool bFinite = EvaluateModel(b, s);
+  dRss = ResidualSumSquares(s, bFinite);
+  out.dInitialRss = out.dRss = dRss;
+  if (!Report(0)) return false;
+  if (!std::isfinite(dRss)) {  // nothing to measure a step against
+    out.nCode = -3;
+    return true;
+  }
+  const EstimationSettings& st = E.m_settings;
+  const int nLimit = st.nMaxIterations == 0 ? 1 : st.nMaxIterations;
+  dNu = 2.0;
+  int nResult = m;
+  for (int nIter = 1; nIter <= nLimit; ++nIter) {
+    out.nIterations = nIter;
+    dRssOld = dRss;
+    if (!BuildNormalEquations()) return false;
+    CheckInsensitive();
+    out.bAllInsensitive = bAllInsensitive;
+    ScaleAndDecompose(nIter);
+    if (st.nMaxIterations == 0 || bAllInsensitive) {
+      out.nCode = nResult;
+      return true;
+    }
+    for (int nAttempt = 1;; ++nAttempt) {
+      nResult = Attempt(nIter, nAttempt);
+      if (nResult != -3) break;
+    }
+    // Only an evaluated improvement moves the run: whatever the stop test said, it
+    // ends on the best vector it has seen, with that vector's RSS and values.
+    if (bTrialEvaluated && dRssTrial < dRssOld) {
+      for (int k = 0; k < m; ++k) lastStep[Ix(k)] = delta[Ix(k)];
+      b = trial;
+      s.swap(sTrial);
+      dRss = dRssTrial;
+    } else {
+      std::fill(lastStep.begin(), lastStep.end(), 0.0);
+      dRss = dRssOld;
+    }
+    out.dRss = dRss;
+    out.dFinalReduction = dActual;
+    if (!Report(nIter)) return false;
+    if (nResult <= 0) {
+      out.nCode = nResult;
+      return true;
+    }
+  }
+  out.nIterations = nLimit;
+  out.nCode = -6;
+  return true;
+}
+
+void CLevenbergMarquardt::CRun::Statistics() {
+  const auto mm = static_cast<size_t>(m);
+  const double dDof = static_cast<double>(nAct - m);
+  BuildInverse(0.0);
+  E.m_nCovariance = mm;
+  E.m_covarianceParams = act;
+  E.m_covariance.assign(mm * mm + 1, 0.0);
+  for (size_t j = 0; j < mm; ++j)
+    for (size_t l = 0; l < mm; ++l) E.m_covariance[j * mm + l + 1] = C[j * mm + l] * dRss / dDof;
+
+  ResidualStatistics& st = E.m_stats;
+  st = ResidualStatistics{};
+  double dSum = 0.0, dSum2 = 0.0;
+  for (int i = 1; i <= N; ++i) {
+    if (!(w[Ix(i)] > 0.0)) continue;
+    const double r = w[Ix(i)] * (obs[Ix(i)] - s[Ix(i)]);
+    dSum += r;
+    dSum2 += r * r;
+  }
+  st.nActiveObservations = nAct;
+  st.nActiveParameters = m;
+  st.dSumSquares = dSum2;
+  st.dMean = nAct > 0 ? dSum / nAct : 0.0;
+  st.dVariance = dSum2 / dDof;
+  st.dStdError = std::sqrt(st.dVariance);
+}
+
+const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& problem,
+                                                       IEstimationProgress& progress) {
+  m_strRefusal.clear();
+  if (!SetObservationCount(problem.GetObservationCount())) {
+    m_strRefusal = "Insufficient resources available for memory allocation.";
+    m_outcome = EstimationOutcome();
+    m_outcome.nEnd = EstimationEnd::Refused;
+    return m_outcome;
+  }
+  int nActiveObs = 0;
+  for (int i = 1; i <= m_nObservations; ++i) {
+    double o = 0.0, w = 0.0;
+    problem.GetObservation(i, o, w);
+    if (w > 0.0) ++nActiveObs;
+  }
+  const int m = GetActiveCount();
+  if (m == 0 || nActiveObs <= m) {
+    m_strRefusal = m == 0 ? kMsgNoActiveParameters : kMsgTooFewObservations;
+    m_outcome = EstimationOutcome();
+    m_outcome.nEnd = EstimationEnd::Refused;
+    return m_outcome;
+  }
+
+  m_bConverged = false;
+  CRun run(*this, problem, progress, nActiveObs);
+  if (!run.Iterate()) {
+    // Halted: the parameters stay as they were before the run; a document that
+    // followed the run through intermediate updates is put back as well.
+    if (run.bApplied) problem.ApplyParameterValues(m_values);
+    m_bConverged = m_bCompleted = false;
+    m_outcome = run.out;
+    m_outcome.nEnd = EstimationEnd::Halted;
+    m_outcome.strMessage = kMsgHalted;
+    // The simulated values and statistics are read only after a completed run.
+    return m_outcome;
+  }
+  m_values = run.b;
+  run.Statistics();
+  m_outcome = run.out;
+  const int c = m_outcome.nCode;
+  m_outcome.strMessage = EstimationOutcomeMessage(c);
+  if (c == -6)
+    m_outcome.nEnd = EstimationEnd::IterationLimit;
+  else if (c > 0 || c == -3)
+    m_outcome.nEnd = EstimationEnd::Failed;
+  else
+    m_outcome.nEnd = EstimationEnd::Converged;
+  m_bConverged = m_outcome.nEnd == EstimationEnd::Converged;
+  m_bCompleted = true;
+  m_strOutcomeMessage = m_outcome.strMessage;
+  problem.ApplyParameterValues(m_values);
+  return m_outcome;
+}
+
+}  // namespace veld

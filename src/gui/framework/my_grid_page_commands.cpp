@@ -1,0 +1,292 @@
+// The grid page's commands: Insert Row, Add Rows, Delete, Copy, Paste, Select All and
+// Search, and the checks that keep text that is not a number out of number columns.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
+#include "gui/framework/add_rows_dlg.h"
+#include "gui/framework/data_exchange.h"
+#include "gui/framework/grid_cell_edit.h"
+#include "gui/framework/ms_flex_grid.h"
+#include "gui/framework/my_grid_page.h"
+#include "gui/framework/search_value_dlg.h"
+#include "model/series.h"
+
+namespace veld {
+
+namespace {
+const char* const kMsgConfirmDelete = "Delete selected rows?";
+const char* const kCaptionConfirm = "Confirm";
+const char* const kMsgNothingToPaste = "Nothing to paste from Clipboard!";
+const char* const kMsgOneColumn = "Select only one column to search.";
+const char* const kMsgNotNumber = "Row %1, column \"%2\": \"%3\" is not a number.";
+const char* const kMsgNotInteger = "Row %1, column \"%2\": \"%3\" is not an integer.";
+const char* const kMsgTooManyRows =
+    "Nothing was pasted: the Clipboard holds %1 rows, and with the rows already filled (%2) that is more "
+    "than "
+    "the %3 a table can hold.";
+constexpr int kAddRowsDefault = 10;
+}  // namespace
+
+// ---- checks
+
+bool CMyGridPage::IsNumberColumn(int nGridCol) const {
+  const int nKind = GetColumnType(nGridCol - Grid().GetFixedCols());
+  return nKind == kGridInteger || nKind == kGridReal;
+}
+
+bool CMyGridPage::ParseCell(const QString& str, int nCol, double* pValue) const {
+  double d = 0.0;
+  if (GetColumnType(nCol - Grid().GetFixedCols()) == kGridInteger) {
+    int n = 0;
+    if (!ParseFieldInt(str, n)) return false;
+    d = n;
+  } else if (!ParseFieldDouble(str, d)) {
+    return false;
+  }
+  if (pValue) *pValue = d;
+  return true;
+}
+
+void CMyGridPage::ReportBadCell(int nRow, int nCol) {
+  CMyFlexGrid& g = Grid();
+  const char* pszMessage =
+      GetColumnType(nCol - g.GetFixedCols()) == kGridInteger ? kMsgNotInteger : kMsgNotNumber;
+  const QString strMessage =
+      QString::fromLatin1(pszMessage)
+          .arg(g.GetTextMatrix(nRow, 0), g.GetTextMatrix(0, nCol), g.GetTextMatrix(nRow, nCol));
+  Env().ui.Message(strMessage.toStdString(), MsgIcon::Exclamation);
+  if (!g.RowIsVisible(nRow)) g.SetTopRow(nRow);
+  g.setFocus();
+  g.SetCol(nCol);
+  g.SetRow(nRow);
+}
+
+bool CMyGridPage::CheckCells() {
+  CMyFlexGrid& g = Grid();
+  for (int c = g.GetFixedCols(); c < g.GetCols(); ++c) {
+    if (!IsNumberColumn(c)) continue;
+    for (int r = g.GetFixedRows(); r < g.GetRows(); ++r) {
+      const QString str = g.GetTextMatrix(r, c);
+      if (str.isEmpty() || ParseCell(str, c)) continue;
+      ReportBadCell(r, c);
+      return false;
+    }
+  }
+  return true;
+}
+
+// One pass: every cell is read once. A number column refuses text that is not a number
+// in any row; a complete row refuses it in any column, since the record is all numbers.
+bool CMyGridPage::ReadRows(GridRows& rows) {
+  CMyFlexGrid& g = Grid();
+  const int nFields = g.GetCols() - g.GetFixedCols();
+  GridRows read;
+  read.reserve(static_cast<size_t>(m_nDataRows));
+  std::vector<QString> texts(static_cast<size_t>(nFields));
+  std::vector<double> values(static_cast<size_t>(nFields));
+  for (int r = g.GetFixedRows(); r < g.GetRows(); ++r) {
+    bool bComplete = true;
+    for (int i = 0; i < nFields; ++i) {
+      texts[i] = g.GetTextMatrix(r, g.GetFixedCols() + i);
+      bComplete = bComplete && !texts[i].isEmpty();
+    }
+    for (int i = 0; i < nFields; ++i) {
+      const int nCol = g.GetFixedCols() + i;
+      if (texts[i].isEmpty() || (!bComplete && !IsNumberColumn(nCol))) continue;
+      if (!ParseCell(texts[i], nCol, &values[i])) {
+        ReportBadCell(r, nCol);
+        return false;
+      }
+    }
+    if (bComplete) read.push_back(values);  // a row with an empty cell is not part of the record
+  }
+  rows = std::move(read);
+  return true;
+}
+
+int CMyGridPage::RowsHoldingText() const {
+  const CMyFlexGrid& g = Grid();
+  int n = 0;
+  for (int r = g.GetFixedRows(); r < g.GetRows(); ++r) {
+    for (int c = g.GetFixedCols(); c < g.GetCols(); ++c) {
+      if (g.GetTextMatrix(r, c).isEmpty()) continue;
+      ++n;
+      break;
+    }
+  }
+  return n;
+}
+
+// ---- commands
+
+void CMyGridPage::OnInsertRow() {
+  CommitEdit();
+  CMyFlexGrid& g = Grid();
+  const int nRow = m_nDataRows > 0 ? g.GetRow() : g.GetFixedRows();
+  g.SetRedraw(false);
+  g.InsertItem(nRow);
+  ++m_nDataRows;
+  ClearRow(nRow - g.GetFixedRows());
+  RenumberRows();
+  g.setFocus();
+  g.SetCol(g.GetFixedCols());
+  g.SetRow(nRow);
+}
+
+void CMyGridPage::OnAddRows() {
+  CommitEdit();
+  CAddRowsDlg dlg(Env(), this);
+  dlg.SetHelpKey(GetHelpKey());
+  dlg.SetRowCount(kAddRowsDefault);
+  if (dlg.DoModal() == IDOK) AddRows(dlg.GetRowCount());
+}
+
+void CMyGridPage::OnDeleteRows() {
+  CommitEdit();
+  if (m_nDataRows <= 0) return;
+  SelectWholeRows();
+  const MessageRequest rq{kMsgConfirmDelete, kCaptionConfirm, MsgIcon::Question, MsgButtons::OkCancel};
+  if (Env().ui.MessageBox(rq) != IDOK) return;
+
+  CWaitCursor wait(&Env().ui);
+  CMyFlexGrid& g = Grid();
+  const int nCurrent = g.GetRow();
+  int nLo = std::min(g.GetRow(), g.GetRowSel());
+  const int nHi = std::max(g.GetRow(), g.GetRowSel());
+  const int nCount = nHi - nLo + 1;
+  // Every row selected: the first one stays, emptied.
+  const bool bAll = nCount >= m_nDataRows;
+  if (bAll) ++nLo;
+  g.SetRedraw(false);
+  g.RemoveItems(nLo, nHi - nLo + 1);
+  if (bAll) ClearRow(0);
+  m_nDataRows = std::max(m_nDataRows - nCount, 1);
+  RenumberRows();
+  GoToRow(std::min(nCurrent, g.GetRows() - 1), g.GetFixedCols());
+  SetModified(true);
+}
+
+void CMyGridPage::OnCopy() {
+  CommitEdit();
+  CWaitCursor wait(&Env().ui);
+  const CMyFlexGrid& g = Grid();
+  const int nRow0 = std::min(g.GetRow(), g.GetRowSel()), nRow1 = std::max(g.GetRow(), g.GetRowSel());
+  const int nCol0 = std::min(g.GetCol(), g.GetColSel()), nCol1 = std::max(g.GetCol(), g.GetColSel());
+  QString str;
+  for (int r = nRow0; r <= nRow1; ++r) {
+    for (int c = nCol0; c <= nCol1; ++c) {
+      str += g.GetTextMatrix(r, c);
+      str += c < nCol1 ? QStringLiteral("\t") : QStringLiteral("\r\n");
+    }
+  }
+  QGuiApplication::clipboard()->setText(str);
+}
+
+void CMyGridPage::OnPaste() {
+  CommitEdit();
+  const QString str = QGuiApplication::clipboard()->text();
+  if (str.isEmpty()) {
+    Env().ui.Message(kMsgNothingToPaste);
+    return;
+  }
+  PasteText(str);
+}
+
+bool CMyGridPage::PasteText(const QString& strText) {
+  CMyFlexGrid& g = Grid();
+  const std::vector<QStringList> rows = SplitPasteText(strText, g.GetCols() - g.GetFixedCols());
+  const int nNew = static_cast<int>(rows.size());
+  // A table holds no more rows than a series: refuse the paste whole rather than cut it.
+  const int nHeld = RowsHoldingText();
+  if (nNew > kMaxSeriesIndex - nHeld) {
+    Env().ui.Message(
+        QString::fromLatin1(kMsgTooManyRows).arg(nNew).arg(nHeld).arg(kMaxSeriesIndex).toStdString());
+    return false;
+  }
+  CWaitCursor wait(&Env().ui);
+  const int nLastRow = g.GetRows() - 1;
+  g.SetRedraw(false);
+  g.SetRows(g.GetFixedRows() + m_nDataRows + nNew);
+  for (const QStringList& fields : rows) AppendRow(fields);
+  g.SetRedraw(true);
+  GoToRow(nNew > 0 ? nLastRow + 1 : nLastRow, g.GetFixedCols());
+  SetModified(true);
+  return nNew > 0;
+}
+
+std::vector<QStringList> CMyGridPage::SplitPasteText(const QString& strText, int nFields) {
+  std::vector<QStringList> rows;
+  if (nFields <= 0) return rows;
+  QStringList fields;
+  int nField = 0;
+  bool bPendingBlank = false;  // a blank after a value: the next value starts a field
+  bool bAfterSeparator = true;
+  auto startLine = [&] {
+    fields = QStringList(nFields);
+    nField = 0;
+    bPendingBlank = false;
+    bAfterSeparator = true;
+  };
+  auto endLine = [&] {
+    if (!fields.front().isEmpty()) rows.push_back(fields);
+  };
+  startLine();
+  for (const QChar ch : strText) {
+    if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+      endLine();
+      startLine();
+    } else if (ch == QLatin1Char('\t') || ch == QLatin1Char(',')) {
+      ++nField;
+      bPendingBlank = false;
+      bAfterSeparator = true;
+    } else if (ch == QLatin1Char(' ')) {
+      if (!bAfterSeparator) bPendingBlank = true;
+    } else {
+      if (bPendingBlank) ++nField;
+      bPendingBlank = false;
+      bAfterSeparator = false;
+      if (nField < nFields) fields[nField] += ch;
+    }
+  }
+  endLine();
+  return rows;
+}
+
+void CMyGridPage::OnSelectAll() {
+  CommitEdit();
+  CMyFlexGrid& g = Grid();
+  g.SetCol(g.GetFixedCols());
+  g.SetRow(g.GetFixedRows());
+  g.SetRowSel(g.GetRows() - 1);
+  g.SetColSel(g.GetCols() - 1);
+}
+
+void CMyGridPage::OnSearch() {
+  CommitEdit();
+  CMyFlexGrid& g = Grid();
+  if (g.GetCol() != g.GetColSel()) {
+    Env().ui.Message(kMsgOneColumn);
+    return;
+  }
+  const int nCol = g.GetCol();
+  CSearchValueDlg dlg(Env(), this);
+  dlg.SetHelpKey(m_strSearchHelpKey);
+  dlg.m_strColumnLabel = g.GetTextMatrix(g.GetFixedRows() - 1, nCol).toStdString();
+  if (dlg.DoModal() != IDOK || dlg.m_strValue.empty()) return;
+  // Numbers compare as numbers ("1e2" finds 100); text that is not a number matches nothing.
+  double dValue = 0.0;
+  if (!ParseFieldDouble(QString::fromStdString(dlg.m_strValue), dValue)) return;
+  const int nRow = FindValue(nCol, dValue);
+  if (nRow >= 0) GoToRow(nRow, nCol);
+}
+
+int CMyGridPage::FindValue(int nGridCol, double dValue) const {
+  for (int r = Grid().GetFixedRows(); r < Grid().GetRows(); ++r) {
+    const std::optional<double> d = GetCellValue(r, nGridCol);
+    if (d && *d == dValue) return r;
+  }
+  return -1;
+}
+
+}  // namespace veld
