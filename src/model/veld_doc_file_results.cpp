@@ -257,9 +257,7 @@ void CVeldDoc::FinishLoad(const DataSetContext& ctx) {
       p->SetAnisotropy(m_dAnisotropy);
       p->SetWellLossOptions(KinematicViscosityInDataUnits(), GravityInDataUnits(), m_slugCorrections[2] != 0);
       p->SetStaticWaterColumn(w.GetStaticWaterColumn());
-      p->SetPumpingWell(w.GetX(), w.GetY(), w.GetCasingRadius(), w.GetRadius(), w.GetEquipmentRadius(),
-                        w.GetPackerRadius(), w.GetScreenTop(), w.GetScreenBottom(),
-                        w.GetScreenLength() < m_dThickness ? 1 : 0);
+      p->SetPumpingWell(MakeSolutionWell(w, w.GetScreenLength() < m_dThickness ? 1 : 0));
       double dLe = GetNamedValue(kSlotLe);
       const double dK = m_dThickness != 0.0 ? GetNamedValue(kSlotK) / m_dThickness : 0.0;
       if (p->DampingFromGeometry(dK, GetNamedValue(kSlotDamping), dLe)) {

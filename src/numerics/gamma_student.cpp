@@ -6,13 +6,13 @@
 
 #include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
+#include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSqrtTwoPi = 2.5066282746310007;
 constexpr double kStirlingMax = 143.01608;  // beyond, x^(x - 1/2) is split to avoid overflow
 constexpr double kEulerGamma = std::numbers::egamma;

@@ -71,10 +71,10 @@ struct WellPair {
 
 double Evaluate(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
   sol.SetThickness(s.b);
-  sol.SetObservationWell(s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen);
+  sol.SetObservationWell({s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
   sol.m_bPartialPenetrationOn = s.bPartialPenetration;
   sol.SetParameters(params.data(), 1.0);
-  sol.SetPumpingWell(s.xs, s.ys, s.rw, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, s.nSrcPen);
+  sol.SetPumpingWell({s.xs, s.ys, s.rw, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, 0.0, s.nSrcPen});
   sol.SetTimeReference(s.dRate, 0.0, s.dRate, 0.0, 1e30);
   return sol.EvaluateAt(t);
 }

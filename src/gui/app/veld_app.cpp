@@ -7,7 +7,7 @@
 #include <QMdiArea>
 #include <QScreen>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/splash_wnd.h"

@@ -112,10 +112,8 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   st.bForceRecompute = 0;
   if (bPrinting) st.bRecomputeCurves = 0;  // the printed curves are the ones on the screen
 
-  // The document evaluates and transforms for its current plot type; a second view of the
-  // same data set may show another one.
-  const int nDocPlotType = d.m_nPlotType;
-  d.m_nPlotType = t;
+  // Everything drawn is asked of the document for the plot type of this view (a second
+  // view of the same data set may show another one); the document is left as it is.
   dc.save();
   Layout(dc, rcTarget, st);
   // The view scrolls by moving the painter: logical coordinates stay those of the layout.
@@ -133,7 +131,6 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   }
   if (d.m_xIntervals[t] < 1) {
     dc.restore();
-    d.m_nPlotType = nDocPlotType;
     return;
   }
   if (!bPrinting) m_plot.DrawTicks(dc, st.bMetafile ? nTicks : 1);
@@ -188,7 +185,6 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   }
   m_plot.SetClip(dc, kClipOff);
   dc.restore();
-  d.m_nPlotType = nDocPlotType;
 }
 
 }  // namespace veld
