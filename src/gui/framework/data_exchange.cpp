@@ -24,6 +24,8 @@ const char* const kMsgGreater = "Enter a number greater than %g.";
 const char* const kMsgPositiveBelow = "Enter a number greater than zero and less than %g.";
 const char* const kMsgPositive = "Enter a number greater than zero.";
 const char* const kMsgIntBetween = "Enter a number between %d and %d.";
+const char* const kMsgRangeReal = "Please enter a number between %1 and %2.";
+const char* const kMsgRangeInt = "Please enter an integer between %1 and %2.";
 
 constexpr int kRefusalDelayMs = 100;
 constexpr int kRefusalCheckMs = 30000;
@@ -207,6 +209,21 @@ void DDX_IntRange(CDataExchange& dx, QLineEdit* pEdit, int& n, int nMin, int nMa
   DDX_Text(dx, pEdit, n);
   if (dx.Failed() || !dx.m_bSaveAndValidate) return;
   if (n < nMin || n > nMax) CheckFail(dx, pEdit, QString::asprintf(kMsgIntBetween, nMin, nMax));
+}
+
+void DDV_MinMaxDouble(CDataExchange& dx, QLineEdit* pEdit, double d, double dMin, double dMax) {
+  if (dx.Failed() || !dx.m_bSaveAndValidate || (d >= dMin && d <= dMax)) return;
+  const QString strMessage = QString::fromLatin1(kMsgRangeReal)
+                                 .arg(QString::asprintf("%.15g", dMin), QString::asprintf("%.15g", dMax));
+  dx.Env().ui.Message(strMessage.toStdString(), MsgIcon::Exclamation);
+  dx.Fail(pEdit);
+}
+
+void DDV_MinMaxInt(CDataExchange& dx, QLineEdit* pEdit, long long n, long long nMin, long long nMax) {
+  if (dx.Failed() || !dx.m_bSaveAndValidate || (n >= nMin && n <= nMax)) return;
+  const QString strMessage = QString::fromLatin1(kMsgRangeInt).arg(nMin).arg(nMax);
+  dx.Env().ui.Message(strMessage.toStdString(), MsgIcon::Exclamation);
+  dx.Fail(pEdit);
 }
 
 }  // namespace veld
