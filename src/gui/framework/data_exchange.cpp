@@ -72,7 +72,9 @@ QString FieldText(double d) {
   return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
 }
 
-QString FieldText(int n) { return QString::number(n); }
+QString FieldText(int n) {
+  return QString::number(n);
+}
 
 bool ParseFieldDouble(const QString& str, double& d) {
   bool bOk = false;
@@ -173,7 +175,8 @@ void DDX_LogoFile(CDataExchange& dx, QLineEdit* pEdit, std::string& str) {
   DDX_Text(dx, pEdit, str);
   if (dx.Failed() || !dx.m_bSaveAndValidate || str.empty()) return;
   CDib dib;
-  if (!dib.Load(QString::fromStdString(str), &dx.Env().ui)) CheckFail(dx, pEdit, QString::fromLatin1(kMsgLogoFile));
+  if (!dib.Load(QString::fromStdString(str), &dx.Env().ui))
+    CheckFail(dx, pEdit, QString::fromLatin1(kMsgLogoFile));
 }
 
 void DDX_DoubleRange(CDataExchange& dx, QLineEdit* pEdit, double& d, double dMin, double dMax) {
@@ -182,8 +185,9 @@ void DDX_DoubleRange(CDataExchange& dx, QLineEdit* pEdit, double& d, double dMin
   if (d > dMax)
     CheckFail(dx, pEdit, QString::asprintf(kMsgBetween, dMin, dMax));
   else if (d < dMin)
-    CheckFail(dx, pEdit, dMax < kOpenBound ? QString::asprintf(kMsgBetween, dMin, dMax)
-                                           : QString::asprintf(kMsgGreater, dMin));
+    CheckFail(dx, pEdit,
+              dMax < kOpenBound ? QString::asprintf(kMsgBetween, dMin, dMax)
+                                : QString::asprintf(kMsgGreater, dMin));
 }
 
 void DDX_PositiveBelow(CDataExchange& dx, QLineEdit* pEdit, double& d, double dMax) {
@@ -195,7 +199,9 @@ void DDX_PositiveBelow(CDataExchange& dx, QLineEdit* pEdit, double& d, double dM
     CheckFail(dx, pEdit, QString::fromLatin1(kMsgPositive));
 }
 
-void DDX_Positive(CDataExchange& dx, QLineEdit* pEdit, double& d) { DDX_PositiveBelow(dx, pEdit, d, kOpenBound); }
+void DDX_Positive(CDataExchange& dx, QLineEdit* pEdit, double& d) {
+  DDX_PositiveBelow(dx, pEdit, d, kOpenBound);
+}
 
 void DDX_NonNegative(CDataExchange& dx, QLineEdit* pEdit, double& d) {
   DDX_DoubleRange(dx, pEdit, d, 0.0, kOpenBound);
