@@ -175,7 +175,8 @@ public:
   // Marks the document out of memory and shows the memory-exhaustion message.
   void ReportOutOfMemory();
   // Grows both per-observation result arrays to at least n + 1 entries; 0 for
-  // n = 0 or when memory runs out (reported once), else 1.
+  // n = 0, beyond kMaxDataSetObservations (the limit is named) or when memory runs
+  // out (reported once; the data are whole, so the document stays savable), else 1.
   int ReserveObservationSpace(int n);
 
   // ---- data-set file (veld_doc_file.cpp, data_set_settings.cpp) ----------
@@ -484,10 +485,10 @@ public:
   double m_dResidualSumSquares = 0.0;
   double m_dResidualMean = 0.0;
   int m_nResiduals = 0;
-  Series<double> m_residuals;  // 1-based, observation order
+  Series<double> m_residuals{kMaxDataSetObservations};  // 1-based, observation order
   double m_dSimulatedMin = 0.0, m_dSimulatedMax = 0.0;
   double m_dResidualMin = 0.0, m_dResidualMax = 0.0;
-  Series<double> m_sortedResiduals;  // 1-based, ascending
+  Series<double> m_sortedResiduals{kMaxDataSetObservations};  // 1-based, ascending
   int m_nReservedObservations = 1;   // capacity given by ReserveObservationSpace
 
   // 5. Named parameter store.
@@ -813,6 +814,9 @@ public:
 private:
   // Steps of CheckErrors.
   void CheckPenetration();
+  // An error for each well whose times, displacements, rates or weights hold NaN
+  // or an infinity.
+  void CheckFiniteNumbers();
   void CheckPumpingTest();
   void CheckSlugTest();
   void DeselectSolution();

@@ -49,6 +49,7 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
     };
   };
   m_pDocManager->fnChanged = [this] { ScheduleIdle(); };
+  m_router.SetFailureReporter([this](const std::exception_ptr& p) { ReportException(m_ui, p); });
 }
 
 CVeldApp::~CVeldApp() {
@@ -97,7 +98,13 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
 
   m_version = AppVersion{kProgramMajor, kProgramMinor, 0};
 
-  if (!strCommandLine.isEmpty()) OpenDocumentFile(strCommandLine);
+  if (!strCommandLine.isEmpty()) {
+    try {
+      OpenDocumentFile(strCommandLine);
+    } catch (...) {
+      ReportException(m_ui, std::current_exception());
+    }
+  }
 
   frame.showMaximized();
   if (!frame.isMinimized() && strCommandLine.isEmpty()) {
