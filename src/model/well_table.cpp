@@ -15,9 +15,12 @@ constexpr int kSlugTest = 2;
 constexpr size_t kTimeColumn = 0;
 constexpr size_t kValueColumn = 1;
 
-// The rows a series takes: at most its limit.
-int RowsTaken(const TableRows& rows) {
-  return static_cast<int>(std::min(rows.size(), static_cast<size_t>(kMaxSeriesIndex)));
+// The rows a series takes: at most its limit. Past it the user hears which limit that is,
+// and the rows up to it are stored rather than none.
+int RowsTaken(const CWell& well, const TableRows& rows, const char* pszLimitMessage) {
+  if (rows.size() <= static_cast<size_t>(kMaxSeriesIndex)) return static_cast<int>(rows.size());
+  if (UiServices* pUi = well.GetUiServices()) pUi->Message(pszLimitMessage);
+  return kMaxSeriesIndex;
 }
 }  // namespace
 
@@ -39,7 +42,7 @@ TableRows RateRows(const CWell& well) {
 
 void StoreObservationRows(CWell& well, const TableRows& rows) {
   CWaitCursor wait(well.GetUiServices());
-  const int n = RowsTaken(rows);
+  const int n = RowsTaken(well, rows, kMsgObservationLimit);
   well.ClearObservations();
   if (!well.ReserveObservations(n)) return;
   for (int i = 0; i < n; ++i) {
@@ -54,7 +57,7 @@ void StoreObservationRows(CWell& well, const TableRows& rows) {
 
 void StoreRateRows(CWell& well, const TableRows& rows) {
   CWaitCursor wait(well.GetUiServices());
-  const int n = RowsTaken(rows);
+  const int n = RowsTaken(well, rows, kMsgRateLimit);
   well.ClearRates();
   if (!well.ReserveRates(n)) return;
   for (int i = 0; i < n; ++i) {

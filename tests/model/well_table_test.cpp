@@ -10,6 +10,7 @@
 
 #include "model/series.h"
 #include "model/well.h"
+#include "platform/recording_ui.h"
 
 using namespace veld;
 
@@ -107,4 +108,16 @@ TEST(WellTable, RatesSortAndSlugWellsShowNone) {
   EXPECT_TRUE(well.HasRecovery());
   well.SetTestType(2);
   EXPECT_TRUE(RateRows(well).empty());
+}
+
+TEST(WellTable, RowsPastTheSeriesLimitAreNamedAndTheRestKept) {
+  CRecordingUi ui;
+  CWell well(&ui);
+  TableRows rows;
+  for (int i = 1; i <= kMaxSeriesIndex + 1; ++i) rows.push_back({double(i), 0.0, 1.0});
+  StoreObservationRows(well, rows);
+  EXPECT_EQ(well.GetObsCount(), kMaxSeriesIndex);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].strText, kMsgObservationLimit);
+  EXPECT_FALSE(well.IsOutOfMemory());
 }
