@@ -18,6 +18,7 @@
 #include "gui/framework/ms_flex_grid.h"
 #include "model/well.h"
 #include "platform/recording_ui.h"
+#include "with_modal.h"
 
 using namespace veld;
 
@@ -40,20 +41,6 @@ public:
   int m_nObsAtImport = -1;
   int m_nRatesAtImport = -1;
 };
-
-// Runs the modal dialog the action opens and lets fill decide how it ends.
-template <class Dialog>
-void WithModal(const std::function<void()>& action, const std::function<void(Dialog&)>& fill) {
-  bool bSeen = false;
-  QTimer::singleShot(0, [&] {
-    auto* pDlg = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!pDlg) return;
-    bSeen = true;
-    fill(*pDlg);
-  });
-  action();
-  QVERIFY(bSeen);
-}
 
 template <class W>
 W* Child(QWidget& parent, const char* pszName) {

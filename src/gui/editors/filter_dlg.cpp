@@ -10,10 +10,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/editors/check_enables.h"
+#include "gui/editors/editor_fields.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/dialog_buttons.h"
 #include "gui/framework/number_edit.h"
+#include "gui/framework/spin_buttons.h"
 
 namespace veld {
 
@@ -23,11 +24,6 @@ constexpr double kMaxNumber = 1e9;
 constexpr double kMinLogTimeChange = 1e-9;
 constexpr double kMinRateChange = 1e-9;
 
-CNumberEdit* NumberField(QWidget* pParent, const char* pszName) {
-  auto* p = new CNumberEdit(pParent);
-  p->setObjectName(QString::fromLatin1(pszName));
-  return p;
-}
 }  // namespace
 
 // ---- shared
@@ -40,8 +36,8 @@ QCheckBox* CFilterDlg::AddRule(const QString& strText, const char* pszName,
 }
 
 QGroupBox* CFilterDlg::MakeWindowGroup() {
-  m_pFrom = NumberField(this, "fromTime");
-  m_pTo = NumberField(this, "toTime");
+  m_pFrom = MakeNumberField(this, "fromTime");
+  m_pTo = MakeNumberField(this, "toTime");
   m_pWindow = AddRule(tr("&Apply filters within time window"), "window", {m_pFrom, m_pTo});
   auto* pFrom = new QLabel(tr("&From:"), this);
   auto* pTo = new QLabel(tr("&To:"), this);
@@ -80,8 +76,8 @@ void CFilterDlg::OnOK() {
 
 CObsFilterDlg::CObsFilterDlg(const FrameworkEnv& env, QWidget* pParent)
     : CFilterDlg(env, pParent),
-      m_pMinLogTime(NumberField(this, "minLogTimeChange")),
-      m_pMinValue(NumberField(this, "minDisplacementChange")),
+      m_pMinLogTime(MakeNumberField(this, "minLogTimeChange")),
+      m_pMinValue(MakeNumberField(this, "minDisplacementChange")),
       m_pInterval(new CIntegerEdit(this)) {
   setWindowTitle(tr("Observation Filters"));
   SetHelpKey("Observations Tab (Wells)");
@@ -93,26 +89,13 @@ CObsFilterDlg::CObsFilterDlg(const FrameworkEnv& env, QWidget* pParent)
   m_dToTime = profile.GetProfileDouble(kObsFiltersSection, "ToTime", "1");
 
   m_pInterval->setObjectName(QStringLiteral("retentionInterval"));
-  // The up-down arrows of the interval.
-  auto* pUp = new QToolButton(this);
-  auto* pDown = new QToolButton(this);
-  pUp->setArrowType(Qt::UpArrow);
-  pDown->setArrowType(Qt::DownArrow);
-  for (QToolButton* p : {pUp, pDown}) {
-    p->setAutoRepeat(true);
-    p->setFocusPolicy(Qt::NoFocus);
-    connect(p, &QToolButton::clicked, this, [this, bUp = p == pUp] {
-      int n = m_nInterval;
-      ParseFieldInt(m_pInterval->text(), n);
-      m_pInterval->setText(FieldText(std::clamp(n + (bUp ? 1 : -1), 1, kMaxInterval)));
-    });
-  }
+  const SpinButtons spin = MakeSpinButtons(this, m_pInterval, 1, kMaxInterval, &m_nInterval);
 
   m_pDiscardTime = AddRule(tr("&Discard time <= 0.0"), "discardTime", {});
   m_pLogTime = AddRule(tr("&Retain change in log time >="), "logTime", {m_pMinLogTime});
   m_pDiscardValue = AddRule(tr("D&iscard displacement <= 0.0"), "discardDisplacement", {});
   m_pValueChange = AddRule(tr("R&etain change in displacement >="), "displacementChange", {m_pMinValue});
-  m_pEveryNth = AddRule(tr("Ret&ain every"), "everyNth", {m_pInterval, pUp, pDown});
+  m_pEveryNth = AddRule(tr("Ret&ain every"), "everyNth", {m_pInterval, spin.pUp, spin.pDown});
 
   auto* pTime = new QGroupBox(tr("Time Filters"), this);
   auto* pTimeGrid = new QGridLayout(pTime);
@@ -128,13 +111,9 @@ CObsFilterDlg::CObsFilterDlg(const FrameworkEnv& env, QWidget* pParent)
 
   auto* pObs = new QGroupBox(tr("Observation Filters"), this);
   auto* pObsRow = new QHBoxLayout(pObs);
-  auto* pSpin = new QVBoxLayout;
-  pSpin->setSpacing(0);
-  pSpin->addWidget(pUp);
-  pSpin->addWidget(pDown);
   pObsRow->addWidget(m_pEveryNth);
   pObsRow->addWidget(m_pInterval);
-  pObsRow->addLayout(pSpin);
+  pObsRow->addLayout(spin.pLayout);
   pObsRow->addWidget(new QLabel(tr("observation"), this));
 
   auto* pLayout = new QVBoxLayout(this);
@@ -192,7 +171,7 @@ bool CObsFilterDlg::GetFilterSpec(ObsFilterRecord* pRec) const {
 // ---- rates
 
 CRateFilterDlg::CRateFilterDlg(const FrameworkEnv& env, QWidget* pParent)
-    : CFilterDlg(env, pParent), m_pMinRate(NumberField(this, "minRateChange")) {
+    : CFilterDlg(env, pParent), m_pMinRate(MakeNumberField(this, "minRateChange")) {
   setWindowTitle(tr("Pumping Period Filters"));
   SetHelpKey("Rates Tab (Wells)");
   const Profile& profile = env.profile;

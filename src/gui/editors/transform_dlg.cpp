@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "gui/editors/check_enables.h"
+#include "gui/editors/editor_fields.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/dialog_buttons.h"
 #include "gui/framework/number_edit.h"
@@ -18,12 +18,6 @@ namespace veld {
 
 namespace {
 const char* const kMsgDivideByZero = "Can't perform division by zero!";
-
-CNumberEdit* NumberField(QWidget* pParent, const char* pszName) {
-  auto* p = new CNumberEdit(pParent);
-  p->setObjectName(QString::fromLatin1(pszName));
-  return p;
-}
 
 void ExchangeConstant(CDataExchange& dx, QLineEdit* pEdit, double& d) {
   DDX_Text(dx, pEdit, d);
@@ -37,7 +31,7 @@ CTransformDlg::CTransformDlg(const FrameworkEnv& env, QWidget* pParent)
     : CMyDialog(env, pParent),
       m_pData(new QComboBox(this)),
       m_pOperation(new QComboBox(this)),
-      m_pConstant(NumberField(this, "constant")),
+      m_pConstant(MakeNumberField(this, "constant")),
       m_pGroup(new QGroupBox(tr("Transformation Operations"), this)) {
   setWindowTitle(tr("Math Operations"));
   m_pData->setObjectName(QStringLiteral("dataVector"));
@@ -96,9 +90,9 @@ TransformSpec CTransformDlg::GetTransformSpec() const {
 CGenerateRatesDlg::CGenerateRatesDlg(const FrameworkEnv& env, QWidget* pParent)
     : CTransformDlg(env, pParent),
       m_pCycles(new CIntegerEdit(this)),
-      m_pLength(NumberField(this, "cycleLength")),
-      m_pSlope(NumberField(this, "slope")),
-      m_pIntercept(NumberField(this, "intercept")),
+      m_pLength(MakeNumberField(this, "cycleLength")),
+      m_pSlope(MakeNumberField(this, "slope")),
+      m_pIntercept(MakeNumberField(this, "intercept")),
       m_pUnits(new QLabel(this)) {
   SetHelpKey("Rates Tab (Wells)");
   m_pCycles->setObjectName(QStringLiteral("cycles"));
@@ -164,9 +158,9 @@ CycleSpec CGenerateRatesDlg::GetCycleSpec() const {
 
 CGenerateObsDlg::CGenerateObsDlg(const FrameworkEnv& env, QWidget* pParent)
     : CTransformDlg(env, pParent),
-      m_pC1(NumberField(this, "c1")),
-      m_pC2(NumberField(this, "c2")),
-      m_pC3(NumberField(this, "c3")) {
+      m_pC1(MakeNumberField(this, "c1")),
+      m_pC2(MakeNumberField(this, "c2")),
+      m_pC3(MakeNumberField(this, "c3")) {
   SetHelpKey("Observations Tab (Wells)");
   m_pTrend = MakeSwitchCheck(this, tr("Remove trend from displacement data"), "trend", {m_pC1, m_pC2, m_pC3});
   QuickTips().AddTool(m_pC1, tr("Constant for linear trend"));

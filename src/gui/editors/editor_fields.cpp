@@ -1,8 +1,16 @@
-#include "gui/editors/check_enables.h"
+#include "gui/editors/editor_fields.h"
 
 #include <vector>
 
+#include "gui/framework/number_edit.h"
+
 namespace veld {
+
+CNumberEdit* MakeNumberField(QWidget* pParent, const char* pszName) {
+  auto* p = new CNumberEdit(pParent);
+  p->setObjectName(QString::fromLatin1(pszName));
+  return p;
+}
 
 QCheckBox* MakeSwitchCheck(QWidget* pParent, const QString& strText, const char* pszName,
                            std::initializer_list<QWidget*> fields) {
