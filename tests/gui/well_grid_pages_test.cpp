@@ -109,6 +109,18 @@ private slots:
     Show(rates);
     QCOMPARE(rates.Grid().GetTextMatrix(0, 2), QStringLiteral("Rate (L/s)"));
     QCOMPARE(rates.Grid().GetTextMatrix(0, 0), QStringLiteral("Per. No."));
+
+    // A bound page stores itself when it is left and on Finish, unless a cell is not a number.
+    rates.PasteText(QStringLiteral("0\t5\n"));
+    QVERIFY(rates.OnKillActive());
+    QCOMPARE(well.GetRateCount(), 1);
+    rates.PasteText(QStringLiteral("10\tfive\n"));
+    QVERIFY(!rates.OnWizardFinish());
+    QCOMPARE(well.GetRateCount(), 1);
+    rates.Grid().SetTextMatrix(3, 2, QStringLiteral("0"));
+    QVERIFY(rates.OnWizardFinish());
+    QCOMPARE(well.GetRateCount(), 2);
+    QVERIFY(well.HasRecovery());
   }
 
   void storeDropsIncompleteRowsSortsAndRemovesRepeatedTimes() {

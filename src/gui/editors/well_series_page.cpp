@@ -48,7 +48,8 @@ bool CWellSeriesPage::OnKillActive() {
 }
 
 bool CWellSeriesPage::OnWizardFinish() {
-  if (!CMyGridPage::OnWizardFinish()) return false;
+  // Validate commits the cell editor and refuses a cell that is not a number.
+  if (!Validate()) return false;
   if (m_bBound) EndEdit();
   return true;
 }
