@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
       frame.SetRecentFiles(veldApp.DocManager().RecentFiles().Files());
     };
     ui.fnSetStatusText = [&frame](const QString& strText) { frame.SetMessageText(strText); };
+    ui.pEnv = &veldApp.Env();
+    ui.fnParameterToolbar = [&frame](const veld::ParameterToolbarRecord& rec) { frame.SetParameterToolbar(rec); };
+    ui.fnParameterValue = [&frame](double dValue, bool bSelect) { frame.ShowParameterValue(dValue, bSelect); };
     ui.fnPaneCentre = [&frame](int nPane) -> std::optional<QPoint> {
       const QLabel* pPane = frame.StatusBar()->PaneLabel(nPane);
       if (!pPane || !pPane->isVisible()) return std::nullopt;

@@ -59,6 +59,8 @@ enum TestType : int { kTestNone = 0, kTestPumping = 1, kTestSlug = 2, kTestConst
 inline constexpr int kViewShowValidDisplacement = 6;
 inline constexpr int kViewShowNormalizedHead = 7;
 inline constexpr int kViewShowButlerCD = 10;
+// The fourth switch: the type-curve family is drawn.
+inline constexpr int kViewShowFamily = 3;
 // The tenth switch: the derivative is drawn on the displacement plot.
 inline constexpr int kViewShowDerivative = 9;
 
@@ -365,6 +367,45 @@ public:
   // a listed one becomes chosen, takes the boundaries and starts a new undo history
   // with its first snapshot. Returns the code of the solution current before.
   std::uint32_t SelectSolution(std::uint32_t nCode);
+
+  // ---- Match menu (veld_doc_match.cpp) -------------------------------------
+  // The same for group << 16 | index, without a new undo history (file loads).
+  std::uint32_t SelectSolutionByCode(int nGroup, int nIndex);
+  // 1 when a solution is chosen, else Match > Solution and whether one was chosen.
+  int EnsureSolution();
+  // Match > Solution: the chooser, then the chosen code applied (ApplyChosenSolution).
+  void OnMatchSolution();
+  // What OK of the chooser does with code nCode (0: no solution); nBefore is the code
+  // current before the chooser opened.
+  void ApplyChosenSolution(std::uint32_t nCode, std::uint32_t nBefore);
+  // The six facts of the data the chooser's refusals rest on, in its order.
+  std::array<int, 6> ChooserFilters() const;
+  // The hidden Papadopulos (1965) command: unlisted, current, not chosen.
+  void OnMatchPapadopulos();
+  bool IsPapadopulosListed() const;
+  void ShowCheckErrorsBalloon();
+  // Edit > Test Type.
+  void OnEditTestType();
+  // Match > Automatic and Match > Toolbox: the hand-over to their sheets.
+  void OnMatchAutomatic();
+  void OnMatchToolbox();
+  MatchOptionsRecord GetMatchOptions() const;
+  void SetMatchOptions(const MatchOptionsRecord& options);
+  void SetEstimationWindow(int bEnabled, double dStart, double dEnd);
+  void SetObservationWellFlag(int i, int bActive);
+  // ApplyParameterValues on every plot type.
+  void ApplyParameterValuesAndNotify(const double* pValues);
+  void SetEstimationState(int nValue);
+  std::vector<MatchParameter> MatchParameters(int n) const;
+  void TakeMatchParameters(const std::vector<MatchParameter>& params);
+  // The parameter combos: whether they serve the document now, and what they list
+  // (with bCustomList the B list under family display mode 3).
+  bool ParameterToolbarEnabled() const;
+  ParameterToolbarRecord ParameterToolbar(bool bCustomList) const;
+  void RefreshParameterToolbar();
+  void ShowParameterValue(bool bSelect);
+  // A new choice (0-based) in the name combo.
+  void OnFamilyComboSelected(int nIndex);
 
   // ---- data check and data summary (veld_doc_check*.cpp) -----------------
   void CheckErrors();
@@ -800,6 +841,7 @@ public:
 
   // 23. Solutions.
   int m_bEstimating = 0;
+  int m_nEstimationState = 0;  // kept for the estimation engine
   CSolutionBase* m_pSolution = nullptr;
   // The embedded solution objects and the catalogue over them in its fixed
   // order; a place is null while its class does not exist in this build.

@@ -10,6 +10,7 @@
 #include "gui/framework/command_ids.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/main_frame_bars.h"
 #include "gui/app/splash_wnd.h"
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/framework/balloon_tip.h"
@@ -43,6 +44,7 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
   connect(&m_idleTimer, &QTimer::timeout, this, &CVeldApp::OnIdleTimer);
   m_pDocManager->fnConfigureTarget = [this](CDocCommandTarget& target) {
     target.pCheckErrorsHintShown = &m_bCheckErrorsHintShown;
+    target.fnFamilyComboIndex = [this] { return m_pMainFrame ? m_pMainFrame->FamilyCombo()->GetCurSel() : -1; };
     target.fnVisualActive = [this] {
       CVeldView* pView = m_pMainFrame ? m_pMainFrame->ActiveView() : nullptr;
       return pView && pView->IsVisualMatching();
