@@ -162,6 +162,7 @@ void CVeldDoc::ShowCheckErrorsBalloon() {
       "This indicator on the status bar alerts you to errors in your data set.\n\nWhen you see the Check "
       "Errors notification, click the indicator to view the errors.";
   rq.nStatusPane = 1;
+  rq.nPlacement = 0;
   rq.bIcon = false;
   rq.bSound = true;
   m_ui.ShowBalloonTip(rq);

@@ -101,11 +101,7 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(!strText.isEmpty());
       if (!m_doc.IsObsDataValid() && pCheckErrorsHintShown && !*pCheckErrorsHintShown) {
         *pCheckErrorsHintShown = true;
-        BalloonRequest rq;
-        rq.strText = kCheckErrorsHint;
-        rq.nStatusPane = 1;
-        rq.nPlacement = 0;
-        m_doc.Ui().ShowBalloonTip(rq);
+        m_doc.ShowCheckErrorsBalloon();
       }
       break;
     }

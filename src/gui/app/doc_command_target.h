@@ -18,10 +18,6 @@ inline constexpr const char* kIndicatorCheckErrors = "Check Errors";
 inline constexpr const char* kIndicatorChooseSolution = "Choose Solution";
 inline constexpr const char* kIndicatorVisualActive = "Visual Active";
 inline constexpr const char* kIndicatorEstimate = "Estimate";
-inline constexpr const char* kCheckErrorsHint =
-    "This indicator on the status bar alerts you to errors in your data set.\n\nWhen you see the Check "
-    "Errors "
-    "notification, click the indicator to view the errors.";
 
 // What the Check Errors indicator says for the document, in its order of precedence;
 // empty when nothing applies. bVisualActive: visual matching runs in the view.
