@@ -245,6 +245,23 @@ private slots:
       QVERIFY(m_ui.Balloons()[0].ptAnchor.has_value());
     }
     {
+      // With recovery data and a second pumping well the recovery line is accepted,
+      // with a note that only the first pumping well is used.
+      m_ui.Clear();
+      Chooser c(m_env, *pDoc, 0x10004);
+      std::array<int, 6> facts = pDoc->ChooserFilters();
+      facts[1] = 1;
+      c.page().SetFilters(facts, true);
+      pDoc->m_pumpingWells.push_back(pDoc->m_pumpingWells.front());
+      c.sheet.OnOK();
+      pDoc->m_pumpingWells.pop_back();
+      QCOMPARE(c.sheet.GetModalResult(), int(IDOK));
+      QCOMPARE(c.sheet.GetSelection(), 0x10004u);
+      QCOMPARE(m_ui.Balloons().size(), std::size_t{1});
+      QVERIFY(QString::fromStdString(m_ui.Balloons()[0].strText)
+                  .startsWith(QStringLiteral("You have chosen a straight-line solution method")));
+    }
+    {
       // Drawdown at or above b: Jacob's correction is refused.
       m_ui.Clear();
       Chooser c(m_env, *pDoc, 0x30001);
@@ -417,7 +434,7 @@ private slots:
 
   void theToolboxPageHasNoEstimationColumnAndRefillsValues() {
     std::vector<MatchParameter> params{Param("T", "", 2.0, 1.0, 3.0, 10.0)};
-    params[0].dEstimate = 2.5;
+    params[0].dEstimate = 2.5000001;
     params[0].dInitial = 1.5;
     CMyPropertySheet sheet(m_env, QStringLiteral("Toolbox"));
     CParameterToolboxPage page(m_env);
@@ -430,7 +447,7 @@ private slots:
     QCOMPARE(page.GetRowStrings(0, 2)[1], QStringLiteral("25"));
     QVERIFY(page.IsModified());
     QVERIFY(page.ReadBackAndValidate());
-    QCOMPARE(params[0].dValue, 2.5);
+    QCOMPARE(params[0].dValue, 2.5000001);  // the estimate itself, not its "%g" text
     QCOMPARE(params[0].bActive, 0);
   }
 

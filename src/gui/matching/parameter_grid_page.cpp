@@ -65,6 +65,7 @@ void CParameterGridPage::RefreshIfBound() {
 
 void CParameterGridPage::FillGrid() {
   m_shown.clear();
+  m_refilled.clear();
   if (!m_pParams) {
     ShowRows({});
     return;
@@ -91,9 +92,15 @@ void CParameterGridPage::FillGrid() {
 }
 
 void CParameterGridPage::FillValueColumn(const std::vector<double>& values) {
-  for (size_t i = 0; i < values.size() && static_cast<int>(i) < m_nDataRows; ++i)
+  m_refilled.assign(m_shown.size(), std::nan(""));
+  for (size_t i = 0; i < values.size() && i < m_shown.size(); ++i) {
+    const QString strText = FormatG(values[i]);
     Grid().SetTextMatrix(static_cast<int>(i) + Grid().GetFixedRows(), Grid().GetFixedCols() + kColValue,
-                         FormatG(values[i]));
+                         strText);
+    // Read back as the exact value it stands for, unless the user changes it.
+    m_shown[i][kColValue] = strText;
+    m_refilled[i] = values[i];
+  }
 }
 
 bool CParameterGridPage::OnSetActive() {
@@ -130,7 +137,13 @@ bool CParameterGridPage::ReadBackAndValidate() {
     double* targets[3] = {&p.dValue, &p.dMin, &p.dMax};
     for (int c = kColValue; c <= kColMax; ++c) {
       const QString strCell = Grid().GetTextMatrix(i + nFixedRows, Grid().GetFixedCols() + c).trimmed();
-      if (static_cast<size_t>(i) < m_shown.size() && strCell == m_shown[static_cast<size_t>(i)][c]) continue;
+      if (static_cast<size_t>(i) < m_shown.size() && strCell == m_shown[static_cast<size_t>(i)][c]) {
+        if (c == kColValue && static_cast<size_t>(i) < m_refilled.size() &&
+            !std::isnan(m_refilled[static_cast<size_t>(i)]))
+          p.dValue = p.dFactor != 0.0 ? m_refilled[static_cast<size_t>(i)] / p.dFactor
+                                      : m_refilled[static_cast<size_t>(i)];
+        continue;
+      }
       bool bOk = false;
       const double d = strCell.toDouble(&bOk);
       if (!bOk || !std::isfinite(d)) {

@@ -56,6 +56,8 @@ private:
   bool m_bToolboxMode = false;
   // The texts the grid was filled with: a cell that still shows its text is unchanged.
   std::vector<QStringList> m_shown;
+  // Values the Value column was refilled with, exact (NaN where it was not).
+  std::vector<double> m_refilled;
 };
 
 // The toolbox's tab: no Estimation column, and three buttons that refill the Value
