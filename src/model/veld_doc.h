@@ -401,6 +401,8 @@ public:
   // The parameter combos: whether they serve the document now, and what they list
   // (with bCustomList the B list under family display mode 3).
   bool ParameterToolbarEnabled() const;
+  // Whether the current plot type shows the current solution's curves to match.
+  bool ShowsMatchCurves() const;
   ParameterToolbarRecord ParameterToolbar(bool bCustomList) const;
   void RefreshParameterToolbar();
   void ShowParameterValue(bool bSelect);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/doc_observer.h"
 #include "model/veld_doc.h"
 #include "solutions/solution_base.h"
 
@@ -16,23 +17,6 @@ bool g_bRestartUndo = true;
 
 constexpr std::uint32_t kPapadopulos = 0x10007;
 constexpr std::uint32_t kQuickNeuman = 0x30004;
-
-// The plots on which the current solution's curves are drawn and matched.
-bool IsCurvePlot(int nPlotType, bool bConstantHead) {
-  switch (nPlotType) {
-    case 1:
-    case 2:
-    case 7:
-    case 12:
-    case 13:
-    case 14:
-      return true;
-    case 6:
-      return bConstantHead;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -210,6 +194,12 @@ void CVeldDoc::SetEstimationWindow(int bEnabled, double dStart, double dEnd) {
 void CVeldDoc::SetObservationWellFlag(int i, int bActive) {
   if (i >= 0 && i < static_cast<int>(m_observationWells.size()))
     m_observationWells[static_cast<size_t>(i)]->m_bActive = bActive;
+}
+
+bool CVeldDoc::ShowsMatchCurves() const {
+  // The discharge plot shows the curve of a constant-head solution only.
+  return ShowsSolutionCurves(m_nPlotType) &&
+         (m_nPlotType != 6 || (m_pSolution && m_pSolution->m_bConstantHead));
 }
 
 void CVeldDoc::ApplyParameterValuesAndNotify(const double* pValues) {
@@ -425,8 +415,7 @@ void CVeldDoc::SetEstimationState(int nValue) {
 // ---- the parameter toolbar -------------------------------------------------------
 
 bool CVeldDoc::ParameterToolbarEnabled() const {
-  return m_bSolutionChosen && m_nFamilyParam > 0 && !m_bPrintPreview &&
-         IsCurvePlot(m_nPlotType, m_pSolution && m_pSolution->m_bConstantHead);
+  return m_bSolutionChosen && m_nFamilyParam > 0 && !m_bPrintPreview && ShowsMatchCurves();
 }
 
 ParameterToolbarRecord CVeldDoc::ParameterToolbar(bool bCustomList) const {

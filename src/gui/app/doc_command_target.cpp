@@ -1,7 +1,8 @@
 #include "gui/app/doc_command_target.h"
 
-#include "gui/framework/command_ids.h"
 #include "gui/app/doc_manager.h"
+#include "gui/framework/command_ids.h"
+#include "model/doc_observer.h"
 #include "model/veld_doc.h"
 #include "solutions/solution_base.h"
 
@@ -35,12 +36,15 @@ std::string SolutionIndicatorText(const CVeldDoc& doc) {
   return nTab == std::string::npos ? strTitle : strTitle.substr(nTab + 1);
 }
 
-bool ParameterCombosEnabled(const CVeldDoc& doc) { return doc.ParameterToolbarEnabled(); }
+bool ParameterCombosEnabled(const CVeldDoc& doc) {
+  return doc.ParameterToolbarEnabled();
+}
 
 namespace {
 
+// The plots an automatic estimation runs on (not the derivative plot).
 bool IsMatchPlot(int nPlotType) {
-  return nPlotType == 1 || nPlotType == 2 || nPlotType == 12 || nPlotType == 13 || nPlotType == 14;
+  return ShowsSolutionCurves(nPlotType) && nPlotType != 6 && nPlotType != 7;
 }
 
 }  // namespace
@@ -120,19 +124,16 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(ParameterCombosEnabled(m_doc));
       break;
     case ID_MATCH_SOLUTION:
-      cmdUI.Enable(m_doc.m_nTestType >= kTestPumping && m_doc.m_nTestType <= kTestConstantHead &&
-                   !bVisual && !m_doc.m_bPrintPreview);
+      cmdUI.Enable(m_doc.m_nTestType >= kTestPumping && m_doc.m_nTestType <= kTestConstantHead && !bVisual &&
+                   !m_doc.m_bPrintPreview);
       break;
-    case ID_MATCH_TOOLBOX: {
-      const bool bConstantHead = m_doc.m_pSolution && m_doc.m_pSolution->m_bConstantHead;
-      const bool bUsable = m_doc.IsObsDataValid() || m_doc.m_bForwardSolution;
-      cmdUI.Enable(!m_doc.m_bPrintPreview && bUsable &&
-                   (IsMatchPlot(m_doc.m_nPlotType) || m_doc.m_nPlotType == 7 ||
-                    (m_doc.m_nPlotType == 6 && bConstantHead)));
+    case ID_MATCH_TOOLBOX:
+      cmdUI.Enable(!m_doc.m_bPrintPreview && (m_doc.IsObsDataValid() || m_doc.m_bForwardSolution) &&
+                   m_doc.ShowsMatchCurves());
       break;
-    }
     case ID_MATCH_AUTOMATIC:
-      cmdUI.Enable(m_doc.IsObsDataValid() && !bVisual && !m_doc.m_bPrintPreview && !m_doc.m_bForwardSolution &&
+      cmdUI.Enable(m_doc.IsObsDataValid() && !bVisual && !m_doc.m_bPrintPreview &&
+                   !m_doc.m_bForwardSolution &&
                    (IsMatchPlot(m_doc.m_nPlotType) ||
                     (m_doc.m_nPlotType == 6 && m_doc.m_nTestType == kTestConstantHead)));
       break;
