@@ -127,6 +127,7 @@ std::span<const SolutionCatalogueEntry> EmbeddedOutsideCatalogue() {
 CSolutionCatalogue::CSolutionCatalogue(std::span<const SolutionCatalogueEntry> catalogue,
                                        std::span<const SolutionCatalogueEntry> outside) {
   m_entries.assign(catalogue.size(), nullptr);
+  for (const SolutionCatalogueEntry& e : catalogue) m_codes.push_back(e.nCode);
   auto create = [this](const SolutionCatalogueEntry& e) -> CSolutionBase* {
     if (!e.pfnCreate) return nullptr;
     try {
@@ -151,6 +152,18 @@ CSolutionBase* CSolutionCatalogue::Find(std::uint32_t nCode) const {
   for (CSolutionBase* p : m_entries)
     if (p && p->GetCode() == nCode) return p;
   return nullptr;
+}
+
+bool CSolutionCatalogue::Install(std::unique_ptr<CSolutionBase> pSolution) {
+  if (!pSolution) return false;
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    if (m_entries[i] || m_codes[i] != pSolution->GetCode()) continue;
+    m_entries[i] = pSolution.get();
+    m_objects.push_back(std::move(pSolution));
+    m_objectNames.push_back({});
+    return true;
+  }
+  return false;
 }
 
 int CSolutionCatalogue::IndexOf(const CSolutionBase* pSolution) const {

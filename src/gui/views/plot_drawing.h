@@ -141,9 +141,10 @@ private:
   void RunSolutionCurves(CurvePass& pass, const CPlotViewState& st);
   void RunRadialFlowLine(CurvePass& pass, const CPlotViewState& st);
   // Samples (compute pass) and replays (draw pass) the curves of kind nKind of every
-  // observation well shown; the request names what the compute pass evaluates.
+  // observation well shown; the request names what the compute pass evaluates. The pens
+  // are those of kind nPenKind (0: nKind), for a curve kept apart that looks like another.
   void RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int nKind, int nStyle, int nWidth,
-                     COLORREF clr, const EvalRequest& req);
+                     COLORREF clr, const EvalRequest& req, int nPenKind = 0);
   void DrawValidTimeLines(QPainter& dc, const CPlotViewState& st);
   void DrawHeadRangeLines(QPainter& dc, const CPlotViewState& st);
   void DrawCurveSegment(QPainter& dc, double x1, double y1, double x2, double y2, int nStyle, int nWidth,

@@ -39,6 +39,7 @@ CPlotViewState CVeldView::MakePlotViewState() const {
   st.bRecomputeCurves = m_bRecomputeCurves;
   st.bFillPlot = 1;  // the background was just filled
   st.bForceRecompute = m_bForceRecompute;
+  st.nMatchMode = m_nMatchMode;
   return st;
 }
 
