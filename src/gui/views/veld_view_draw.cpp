@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "gui/views/legend_drawing.h"
 #include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
@@ -89,6 +90,18 @@ void CVeldView::DrawPlot(QPainter& painter) {
   const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
   m_paintedLines = QStringList{pRow ? QString::fromUtf8(pRow->pMenuText) : QString()};
   CPlotViewState st = MakePlotViewState();
+  st.fnAnnotation = [this](QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
+    CLegendContext ctx;
+    ctx.rcPlot = rcPlot;
+    ctx.nAxisCharWidth = nCharWidth;
+    ctx.nAxisLineHeight = nLineHeight;
+    ctx.nPlotType = m_nViewMode;
+    ctx.viewState = m_viewState;
+    ctx.bDragging = m_bDragging != 0;
+    ctx.bMono = dc.device() && dc.device()->depth() == 1;
+    ctx.clrBackground = GetBackgroundColor();
+    CLegendDrawing(m_doc, dc, ctx).DrawAnnotation();
+  };
   // Curves still due (a paint before the refresh ran) are computed by the drawing itself.
   CPlotDrawing drawing(m_doc, m_plot);
   drawing.DrawPlot(painter, PlotTarget(*this), st);
