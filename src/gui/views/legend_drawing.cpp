@@ -26,6 +26,30 @@ QFont FontOf(const FontRecord& rec, const QPaintDevice* pDevice) {
   return CXYPlot::DeviceFont(CPlotDrawing::MakeFont(rec.strFaceName, rec.nPointSize, rec.nWeight), pDevice);
 }
 
+// The font scaled by f (at least one point or pixel).
+QFont ScaledFont(const QFont& font, double f) {
+  QFont scaled(font);
+  if (font.pixelSize() > 0)
+    scaled.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * f)));
+  else
+    scaled.setPointSizeF(std::max(1.0, font.pointSizeF() * f));
+  return scaled;
+}
+
+// The font, made smaller where needed so that the text fits nWidth by nHeight.
+QFont FitFont(const QFont& font, const QPaintDevice* pDevice, const QString& str, int nWidth, int nHeight) {
+  QFont fitted(font);
+  for (int i = 0; i < 8; ++i) {
+    const QFontMetrics fm(fitted, pDevice);
+    const double fw = nWidth > 0 ? double(nWidth) / std::max(1, fm.horizontalAdvance(str)) : 1.0;
+    const double fh = nHeight > 0 ? double(nHeight) / std::max(1, fm.height()) : 1.0;
+    const double f = std::min(fw, fh);
+    if (f >= 1.0) break;
+    fitted = ScaledFont(fitted, f * 0.98);
+  }
+  return fitted;
+}
+
 }  // namespace
 
 CLegendDrawing::CLegendDrawing(CVeldDoc& doc, QPainter& dc, const CLegendContext& ctx, CLegendRecord* pRecord)
@@ -38,14 +62,10 @@ CLegendDrawing::CLegendDrawing(CVeldDoc& doc, QPainter& dc, const CLegendContext
 }
 
 void CLegendDrawing::DrawAnnotation() {
-  m_font = FontOf(m_doc.m_fontLegend, m_dc.device());
-  if (m_font.family().isEmpty() && m_font.pointSizeF() <= 0 && m_font.pixelSize() <= 0) return;
+  const QFont font = FontOf(m_doc.m_fontLegend, m_dc.device());
+  if (font.family().isEmpty() && font.pointSizeF() <= 0 && font.pixelSize() <= 0) return;
   m_dc.save();
-  m_dc.setFont(m_font);
-  const QFontMetrics fm(m_font, m_dc.device());
-  cw = std::max(1, fm.averageCharWidth());
-  lh = std::max(1, fm.lineSpacing());
-  th = std::max(1, fm.height());
+  SetLegendFont(font);
   if (!m_ctx.bPrinting) {
     DrawScreenLegend();
   } else {
@@ -57,6 +77,21 @@ void CLegendDrawing::DrawAnnotation() {
       m_ctx.bLandscape ? DrawPrintLegendLandscape() : DrawPrintLegend();
   }
   m_dc.restore();
+}
+
+void CLegendDrawing::SetLegendFont(const QFont& font) {
+  m_font = font;
+  m_dc.setFont(m_font);
+  const QFontMetrics fm(m_font, m_dc.device());
+  cw = std::max(1, fm.averageCharWidth());
+  lh = std::max(1, fm.lineSpacing());
+  th = std::max(1, fm.height());
+}
+
+bool CLegendDrawing::ShrinkLegendFont(int nNeed, int nHeight) {
+  if (nNeed <= nHeight || nNeed <= 0) return false;
+  SetLegendFont(ScaledFont(m_font, std::max(0.3, 0.98 * nHeight / nNeed)));
+  return true;
 }
 
 int CLegendDrawing::MeasureLegendSection(int x1, int x2, Section nSection) {
@@ -99,6 +134,7 @@ int CLegendDrawing::RunSection(const BoxSection& s, int& y) {
 // ---- ruled lines --------------------------------------------------------------------
 
 void CLegendDrawing::Rule(int x1, int y1, int x2, int y2) {
+  if (!m_bDraw) return;
   m_dc.drawLine(x1, y1, x2, y2);
   if (m_pRecord) m_pRecord->rules.push_back(QLine(x1, y1, x2, y2));
 }
@@ -123,30 +159,35 @@ int CLegendDrawing::DrawLegendSeparator(int xl, int xr, int& y, int nGap) {
 void CLegendDrawing::PlaceBox(const std::vector<BoxSection>& sections, const BoxStyle& style, int xl, int xr,
                               int yTop, int yBottom) {
   m_nSectionRight = xr;
-  std::vector<BoxSection> shown;
-  int nTotal = 0;
-  for (const BoxSection& s : sections) {
-    const int h = MeasureSection(s);
-    if (h <= 0) continue;
-    shown.push_back(s);
-    nTotal += h;
-  }
-  if (shown.empty()) return;  // an empty box keeps its frame only
-  const int n = static_cast<int>(shown.size());
+  const QFont fontBox = m_font;
   const int nHeight = yBottom - yTop;
-  int y = yTop + lh / 2;
-  int nStep = style.nGap;  // from the last line of one section to the first of the next
-  if (style.bSpread) {
-    // The free height is shared: half a gap above the first section, a gap and a line
-    // between sections.
-    const int gap = std::max(0, (nHeight - nTotal) / n);
-    y = yTop + gap / 2;
-    nStep = gap + lh;
+  std::vector<BoxSection> shown;
+  int n = 0, y = yTop, nStep = 0;
+  for (int nTry = 0; nTry < 6; ++nTry) {
+    shown.clear();
+    int nTotal = 0;
+    for (const BoxSection& s : sections) {
+      const int h = MeasureSection(s);
+      if (h <= 0) continue;
+      shown.push_back(s);
+      nTotal += h;
+    }
+    if (shown.empty()) return;  // an empty box keeps its frame only
+    n = static_cast<int>(shown.size());
+    y = yTop + lh / 2;
+    nStep = style.nGap * lh / 2;  // from the last line of one section to the first of the next
+    if (style.bSpread) {
+      // The free height is shared: half a gap above the first section, a gap and a line
+      // between sections.
+      const int gap = std::max(0, (nHeight - nTotal) / n);
+      y = yTop + gap / 2;
+      nStep = gap + lh;
+    }
+    // A section's measured height counts its last line; each step adds what the stacked
+    // sections take beyond it. Sections that would overrun the box get a smaller font.
+    const int nNeed = (y - yTop) + nTotal + (n - 1) * (nStep - lh);
+    if (!ShrinkLegendFont(nNeed, nHeight)) break;
   }
-  // A section's measured height counts its last line; each step adds what the stacked
-  // sections take beyond it.
-  const int nNeed = (y - yTop) + nTotal + (n - 1) * (nStep - lh);
-  if (nNeed > nHeight && m_pRecord) m_pRecord->bOverflow = true;
   if (m_pRecord) m_pRecord->boxes.push_back(QRect(QPoint(xl, yTop), QPoint(xr, yBottom)));
   m_dc.save();
   // Whatever would not fit stays inside its box.
@@ -158,6 +199,8 @@ void CLegendDrawing::PlaceBox(const std::vector<BoxSection>& sections, const Box
     else y += nStep;
   }
   m_dc.restore();
+  if (y > yBottom && m_pRecord) m_pRecord->bOverflow = true;
+  SetLegendFont(fontBox);
 }
 
 // ---- standard layouts ---------------------------------------------------------------
@@ -166,24 +209,37 @@ void CLegendDrawing::DrawPrintLegend() {
   const auto& show = m_doc.m_legendShow;
   if (!show[0] && !show[1] && !show[2] && !show[3] && !show[4] && !m_doc.m_bSolutionChosen) return;
   T = 1;
-  R = L + m_ctx.rcFrame.width() - cw;
-  m_nSectionRight = R;
-  const int mid = (L + R) / 2, x1 = L + 2 * cw, x2 = mid + 2 * cw;
-  int y = m_ctx.rcPlot.bottom() + 5 * m_ctx.nAxisLineHeight;
-  const int yt = y - (2 * lh - th) / 2;
-  Rule(L, yt, R, yt);
-  int ys = yt;
-  // Each section is followed by its separator; a section with nothing to show has none.
-  const auto section = [&](bool bOn, Section nSection, int sx1, int sx2) {
-    if (!bOn) return;
-    BoxSection s{nSection, sx1, sx2, mid};
-    if (RunSection(s, y)) ys = DrawLegendSeparator(L, R, y, 2 * lh);
+  int yt = 0, ys = 0;
+  const auto run = [&] {
+    R = L + m_ctx.rcFrame.width() - cw;
+    m_nSectionRight = R;
+    const int mid = (L + R) / 2, x1 = L + 2 * cw, x2 = mid + 2 * cw;
+    int y = m_ctx.rcPlot.bottom() + 5 * m_ctx.nAxisLineHeight;
+    yt = y - (2 * lh - th) / 2;
+    Rule(L, yt, R, yt);
+    ys = yt;
+    // Each section is followed by its separator; a section with nothing to show has none.
+    const auto section = [&](bool bOn, Section nSection, int sx1, int sx2) {
+      if (!bOn) return;
+      BoxSection s{nSection, sx1, sx2, mid};
+      if (RunSection(s, y)) ys = DrawLegendSeparator(L, R, y, 2 * lh);
+    };
+    section(show[0] || show[1], kTitleBlock, x1, x2);
+    section(show[2] != 0, kProjectInfo, x1, x1);
+    section(show[3] != 0, kAquiferData, x1, x2);
+    section(show[4] != 0, kWellData, x1, x2);
+    section(m_doc.m_bSolutionChosen != 0, kSolution, x1, x2);
   };
-  section(show[0] || show[1], kTitleBlock, x1, x2);
-  section(show[2] != 0, kProjectInfo, x1, x1);
-  section(show[3] != 0, kAquiferData, x1, x2);
-  section(show[4] != 0, kWellData, x1, x2);
-  section(m_doc.m_bSolutionChosen != 0, kSolution, x1, x2);
+  // A box taller than the page below the plot is written smaller, so that it ends on the
+  // page (its shadow too).
+  m_bDraw = false;
+  for (int nTry = 0; nTry < 6; ++nTry) {
+    run();
+    const int nShadow = show[5] ? cw : 0;
+    if (!ShrinkLegendFont(ys + nShadow - yt, B - yt)) break;
+  }
+  m_bDraw = true;
+  run();
   Rule(L, yt, L, ys);
   Rule(R, yt, R, ys);
   if (m_pRecord) {
@@ -238,13 +294,13 @@ void CLegendDrawing::DrawFramedLegend() {
   std::vector<BoxSection> left;
   if (show[1]) left.push_back({kTitleBlock, L + 2 * cw, q + 2 * cw, -1});
   if (m_doc.m_bSolutionChosen) left.push_back({kSolution, L + 2 * cw, q + 2 * cw, q});
-  PlaceBox(left, {false, false, 2 * lh}, L + 2 * T, mid, yDiv, B - 2 * T);
+  PlaceBox(left, {false, false, 4}, L + 2 * T, mid, yDiv, B - 2 * T);
   // Right half: aquifer and well data in one column.
   const int q2 = (mid + R) / 2, rx1 = mid + 2 * cw;
   std::vector<BoxSection> right;
   if (show[3]) right.push_back({kAquiferData, rx1, q2 + 2 * cw, q2});
   if (show[4]) right.push_back({kWellData, rx1, rx1, q2});
-  PlaceBox(right, {false, false, 2 * lh}, mid, R - 2 * T, yDiv, B - 2 * T);
+  PlaceBox(right, {false, false, 4}, mid, R - 2 * T, yDiv, B - 2 * T);
   DrawLegendLogo(7);
 }
 
@@ -267,7 +323,7 @@ void CLegendDrawing::DrawFramedLegendLandscape() {
   const int nLogoHeight = m_ctx.pLogo && m_ctx.pLogo->GetDimensions(rcLogo)
                               ? rcLogo.height() * m_ctx.nPrintScale + 2 * T + 3
                               : 0;
-  PlaceBox(column, {false, true, 2 * lh}, xDiv + T, R - 2 * T, yf + 2 * T, B - 2 * T - nLogoHeight);
+  PlaceBox(column, {false, true, 4}, xDiv + T, R - 2 * T, yf + 2 * T, B - 2 * T - nLogoHeight);
   DrawLegendLogo(9);
 }
 
@@ -285,45 +341,52 @@ void CLegendDrawing::DrawLegendHeaderBox(int yb) {
   }
   const int third = (yb - Tp) / 3;
   const int cx = (L + R) / 2;
+  const int nInside = 2 * T + 1;  // clear of the frame's lines
   int y = Tp;
   const QFont fontPrevious = m_dc.font();
-  const QPen penPrevious = m_dc.pen();
   if (show[0]) {
-    const QFont fontTitle = FontOf(d.m_fontLegendTitle, m_dc.device());
-    m_dc.setFont(fontTitle);
+    QFont fontTitle = FontOf(d.m_fontLegendTitle, m_dc.device());
+    const std::string& strTitle = d.m_strTitle.empty() ? Cap(0) : d.m_strTitle;
     const int hT = QFontMetrics(fontTitle, m_dc.device()).height();
     y = m_ctx.bLandscape ? Tp + third : Tp + 3 * hT / 2;
-    Text(cx, y - 5 * hT / 4, d.m_strTitle.empty() ? Cap(0) : d.m_strTitle, kTextCentre);
+    // A title too large for its row or too wide for the page is written smaller.
+    fontTitle = FitFont(fontTitle, m_dc.device(), QString::fromStdString(strTitle), R - L - 2 * nInside - 2 * cw,
+                        y - 2 - (Tp + nInside));
+    m_dc.setFont(fontTitle);
+    const int h = QFontMetrics(fontTitle, m_dc.device()).height();
+    const int yTitle = std::min(std::max(y - 5 * h / 4, Tp + nInside), y - 2 - h);
+    Text(cx, yTitle, strTitle, kTextCentre);
     m_dc.setFont(fontPrevious);
   }
   if (show[2]) {
     const QFont fontInfo = FontOf(d.m_fontProjInfo, m_dc.device());
-    QFont fontLabel = fontInfo;
-    if (fontInfo.pixelSize() > 0) fontLabel.setPixelSize(std::max(1, fontInfo.pixelSize() / 2));
-    else fontLabel.setPointSizeF(std::max(1.0, fontInfo.pointSizeF() / 2));
-    const int hP = QFontMetrics(fontInfo, m_dc.device()).boundingRect(QLatin1Char('W')).height();
+    const QFont fontLabel = ScaledFont(fontInfo, 0.5);
+    const int hP = QFontMetrics(fontInfo, m_dc.device()).height();
     const int s = m_ctx.bLandscape ? third : 3 * hP / 2;
     for (int k = -1; k <= 1; ++k) {
       Rule(L, y + k, R, y + k);
       Rule(L, y + s + k, R, y + s + k);
       Rule(cx + k, y, cx + k, yb);
     }
-    const int nLabelDy = m_ctx.bLandscape ? (lh - th) + T : T;
+    const int nLabelDy = (m_ctx.bLandscape ? (lh - th) + T : T) + 2;
+    const int nCellWidth = cx - L - 2 * cw - 2 * nInside;
     const auto cell = [&](int x, int yCell, int nCaption, const std::string& strValue) {
       m_dc.setFont(fontLabel);
-      Text(x, yCell + nLabelDy + 2, Cap(nCaption));
-      m_dc.setFont(fontInfo);
-      const int h = QFontMetrics(fontInfo, m_dc.device()).height();
+      Text(x, yCell + nLabelDy, Cap(nCaption));
+      // The value sits at the bottom of its cell, as large as the cell lets it be.
+      const QFont fontValue = FitFont(fontInfo, m_dc.device(), QString::fromStdString(strValue), nCellWidth,
+                                      s - T - 4);
+      m_dc.setFont(fontValue);
+      const int h = QFontMetrics(fontValue, m_dc.device()).height();
       Text(x, yCell + s - h - T, strValue);
     };
-    cell(L + 2 * cw + 2 * T, y, 1, d.m_strCompany);
+    cell(L + 2 * cw + nInside, y, 1, d.m_strCompany);
     cell(cx + 2 * cw, y, 2, d.m_strClient);
     y += s;
-    cell(L + 2 * cw + 2 * T, y, kCapProject, d.m_strProjNo);
+    cell(L + 2 * cw + nInside, y, kCapProject, d.m_strProjNo);
     cell(cx + 2 * cw, y, kCapLocation, d.m_strLocation);
     m_dc.setFont(fontPrevious);
   }
-  m_dc.setPen(penPrevious);
 }
 
 void CLegendDrawing::DrawLegendLogo(int nCorner) {

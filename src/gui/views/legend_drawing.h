@@ -90,6 +90,10 @@ private:
   int DrawLegendSeparator(int xl, int xr, int& y, int nGap);
   void DrawLegendHeaderBox(int yb);
   void DrawLegendLogo(int nCorner);
+  void SetLegendFont(const QFont& font);
+  // Makes the legend font smaller by nHeight / nNeed when nNeed exceeds nHeight; false
+  // when it already fits.
+  bool ShrinkLegendFont(int nNeed, int nHeight);
   // A ruled line that texts must keep clear of.
   void Rule(int x1, int y1, int x2, int y2);
   void NestedRects(const QRect& rc, int n);
@@ -102,7 +106,7 @@ private:
   struct BoxStyle {
     bool bSpread;      // the free height is shared out as gaps between the sections
     bool bSeparators;  // ruled separators between the sections
-    int nGap;          // stacked boxes: the step between sections
+    int nGap;          // stacked boxes: the step between sections, in half lines
   };
   void PlaceBox(const std::vector<BoxSection>& sections, const BoxStyle& style, int xl, int xr, int yTop,
                 int yBottom);

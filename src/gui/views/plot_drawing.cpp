@@ -87,14 +87,13 @@ void CPlotDrawing::Layout(QPainter& dc, const QRect& rcTarget, const CPlotViewSt
     nLeft = rcTarget.left() + 15 * m_nCharWidth;
     nTop = rcTarget.top() + rcTarget.height() - 4 * m_nLineHeight - S;
   } else if (st.nLegendStyle == 1) {
-    const auto heightOfW = [&](const FontRecord& rec) {
-      const QFontMetrics fmW(CXYPlot::DeviceFont(FontOf(rec), dc.device()), dc.device());
-      return fmW.boundingRect(QLatin1Char('W')).height();
+    const auto fontHeight = [&](const FontRecord& rec) {
+      return QFontMetrics(CXYPlot::DeviceFont(FontOf(rec), dc.device()), dc.device()).height();
     };
     S = static_cast<int>(rcTarget.width() * dMag * 0.6);
     nLeft = rcTarget.left() + (rcTarget.width() - S) / 2;
     nTop = rcTarget.top() + 2 * m_nLineHeight +
-           3 * (heightOfW(m_doc.m_fontLegendTitle) + 2 * heightOfW(m_doc.m_fontProjInfo)) / 2;
+           3 * (fontHeight(m_doc.m_fontLegendTitle) + 2 * fontHeight(m_doc.m_fontProjInfo)) / 2;
   } else if (st.bLandscape) {
     S = static_cast<int>(rcTarget.height() * dMag * 0.5);
     nLeft = rcTarget.left() + 15 * m_nCharWidth;
