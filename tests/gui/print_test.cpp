@@ -34,8 +34,8 @@ using namespace veld;
 
 namespace {
 
-constexpr int kDpi = 300;       // the PDF printer's resolution
-constexpr int kPngDpi = 60;     // pdftoppm's rendering resolution
+constexpr int kDpi = 300;    // the PDF printer's resolution
+constexpr int kPngDpi = 60;  // pdftoppm's rendering resolution
 constexpr std::time_t kNow = 1700000000;
 
 QString OutputDir() {
@@ -72,7 +72,8 @@ struct ExampleView {
 };
 
 // A PDF printer of the paper and orientation, with no page margins of its own.
-std::unique_ptr<QPrinter> PdfPrinter(const QString& strFile, const QPageSize& paper, QPageLayout::Orientation o) {
+std::unique_ptr<QPrinter> PdfPrinter(const QString& strFile, const QPageSize& paper,
+                                     QPageLayout::Orientation o) {
   auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
   p->setOutputFormat(QPrinter::PdfFormat);
   p->setOutputFileName(strFile);
@@ -98,8 +99,9 @@ QImage RenderFirstPage(const QString& strPdf) {
   strBase.chop(4);
   QProcess proc;
   proc.start(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QString::number(kPngDpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), strPdf, strBase});
+             {QStringLiteral("-r"), QString::number(kPngDpi), QStringLiteral("-png"),
+              QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+              QStringLiteral("1"), strPdf, strBase});
   proc.waitForFinished(60000);
   return QImage(strBase + QStringLiteral(".png"));
 }
@@ -144,6 +146,8 @@ private slots:
   void orientationFollowsThePrinter();
   void reportAndDiagnosticsPrintWithHeaderAndFooter();
   void pageSetupSheetRefusesAMarginAboveThree();
+  void screenLegendStandsRightOfThePlot();
+  void printCommandsAreAvailable();
 };
 
 void CPrintTest::marginsAgainstThePrintersBorder_data() {
@@ -212,7 +216,8 @@ void CPrintTest::fortyLinesOverTwentyLinePagesPrintTwoPages() {
   auto pPrinter = PdfPrinter(strPdf, QPageSize(QPageSize::Letter), QPageLayout::Portrait);
   const int lh = QFontMetrics(ReportFont(doc), pPrinter.get()).lineSpacing();
   const double dHeightPt = (20 * lh + lh / 2) * 72.0 / kDpi;
-  pPrinter->setPageSize(QPageSize(QSizeF(612, dHeightPt), QPageSize::Point, QString(), QPageSize::ExactMatch));
+  pPrinter->setPageSize(
+      QPageSize(QSizeF(612, dHeightPt), QPageSize::Point, QString(), QPageSize::ExactMatch));
   pPrinter->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   QCOMPARE(pPrinter->height() / lh, 20);
   QCOMPARE(PrintView(view, *pPrinter), 2);
@@ -264,11 +269,19 @@ void CPrintTest::fourLayoutsOfTheExampleStayInsideTheirFrames() {
   QVERIFY2(!record.bOverflow, "a section box overran its frame");
   const QRect rcPage(0, 0, pPrinter->width(), pPrinter->height());
   for (const QRect& rc : record.texts) {
-    QVERIFY2(rcPage.contains(rc), qPrintable(QStringLiteral("text off the page at %1,%2").arg(rc.x()).arg(rc.y())));
+    QVERIFY2(rcPage.contains(rc),
+             qPrintable(QStringLiteral("text off the page at %1,%2").arg(rc.x()).arg(rc.y())));
     for (const QLine& line : record.rules)
-      QVERIFY2(!Crosses(rc, line), qPrintable(QStringLiteral("text at %1,%2 %3x%4 crosses a rule at %5,%6-%7,%8")
-                                                  .arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height())
-                                                  .arg(line.x1()).arg(line.y1()).arg(line.x2()).arg(line.y2())));
+      QVERIFY2(!Crosses(rc, line),
+               qPrintable(QStringLiteral("text at %1,%2 %3x%4 crosses a rule at %5,%6-%7,%8")
+                              .arg(rc.x())
+                              .arg(rc.y())
+                              .arg(rc.width())
+                              .arg(rc.height())
+                              .arg(line.x1())
+                              .arg(line.y1())
+                              .arg(line.x2())
+                              .arg(line.y2())));
   }
 
   // The rendered page: all the ink lies inside the page area of the margins (the frame
@@ -277,14 +290,21 @@ void CPrintTest::fourLayoutsOfTheExampleStayInsideTheirFrames() {
   QVERIFY(!png.isNull());
   const QRect rcArea = ApplyPageMargins(ex.doc, rcPage, kDpi, kDpi, bLandscape);
   const double k = double(kPngDpi) / kDpi;
-  const QRect rcAreaPng(QPoint(int(rcArea.left() * k) - 1, int(rcArea.top() * k) - 1),
-                        QPoint(int(std::ceil(rcArea.right() * k)) + 1, int(std::ceil(rcArea.bottom() * k)) + 1));
+  const QRect rcAreaPng(
+      QPoint(int(rcArea.left() * k) - 1, int(rcArea.top() * k) - 1),
+      QPoint(int(std::ceil(rcArea.right() * k)) + 1, int(std::ceil(rcArea.bottom() * k)) + 1));
   const QRect rcInk = InkBounds(png);
   QVERIFY(rcInk.isValid());
-  QVERIFY2(rcAreaPng.contains(rcInk), qPrintable(QStringLiteral("ink %1,%2-%3,%4 outside the area %5,%6-%7,%8")
-                                                     .arg(rcInk.left()).arg(rcInk.top()).arg(rcInk.right())
-                                                     .arg(rcInk.bottom()).arg(rcAreaPng.left()).arg(rcAreaPng.top())
-                                                     .arg(rcAreaPng.right()).arg(rcAreaPng.bottom())));
+  QVERIFY2(rcAreaPng.contains(rcInk),
+           qPrintable(QStringLiteral("ink %1,%2-%3,%4 outside the area %5,%6-%7,%8")
+                          .arg(rcInk.left())
+                          .arg(rcInk.top())
+                          .arg(rcInk.right())
+                          .arg(rcInk.bottom())
+                          .arg(rcAreaPng.left())
+                          .arg(rcAreaPng.top())
+                          .arg(rcAreaPng.right())
+                          .arg(rcAreaPng.bottom())));
   if (nStyle == kLegendCustomFrame || bLandscape) {
     // The frame runs along the page area's edges: its bottom corners are inked.
     QVERIFY(rcInk.bottom() >= rcAreaPng.bottom() - 3);
@@ -316,8 +336,8 @@ void CPrintTest::reportAndDiagnosticsPrintWithHeaderAndFooter() {
     ex.pView->SetTextMode(nMode);
     QCOMPARE(ex.pView->GetViewMode(), nMode);
     ex.doc.m_bShowHeader = ex.doc.m_bShowFooter = 1;
-    const QString strPdf =
-        OutputDir() + (nMode == kViewReport ? QStringLiteral("/report.pdf") : QStringLiteral("/diagnostics.pdf"));
+    const QString strPdf = OutputDir() + (nMode == kViewReport ? QStringLiteral("/report.pdf")
+                                                               : QStringLiteral("/diagnostics.pdf"));
     auto pPrinter = PdfPrinter(strPdf, QPageSize(QPageSize::A4), QPageLayout::Portrait);
     CPrintOptions options;
     options.tNow = kNow;
@@ -358,6 +378,47 @@ void CPrintTest::pageSetupSheetRefusesAMarginAboveThree() {
   QCOMPARE(f, 0);
   QCOMPARE(rot, 1);
   QCOMPARE(force, 0);
+}
+
+void CPrintTest::screenLegendStandsRightOfThePlot() {
+  ExampleView ex;
+  QVERIFY(ex.pView);
+  ex.pView->resize(1200, 800);
+  const auto legendInk = [&](bool bLegend) {
+    ex.pView->SetViewState(kStateLegendShown, bLegend ? 1 : 0);
+    QImage image(ex.pView->size(), QImage::Format_RGB32);
+    ex.pView->render(&image);
+    image.save(OutputDir() +
+               (bLegend ? QStringLiteral("/screen_legend.png") : QStringLiteral("/screen_no_legend.png")));
+    const QRect rcPlot = ex.pView->GetDevicePlotRect();
+    const QColor clrBack = ex.pView->GetBackgroundColor();
+    int n = 0;
+    for (int y = rcPlot.top(); y < std::min(image.height(), rcPlot.bottom()); ++y)
+      for (int x = rcPlot.right() + 4; x < image.width() - 20; ++x)
+        n += QColor(image.pixel(x, y)) != clrBack ? 1 : 0;
+    return n;
+  };
+  QCOMPARE(legendInk(false), 0);
+  // The wells, the model, the solution and the Parameters box with its frame.
+  QVERIFY(legendInk(true) > 500);
+}
+
+void CPrintTest::printCommandsAreAvailable() {
+  ExampleView ex;
+  QVERIFY(ex.pView);
+  for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP}) {
+    CCmdUI ui;
+    ui.nID = nID;
+    ex.pView->OnUpdateCommand(ui);
+    QVERIFY(ui.bHandled);
+    QVERIFY(ui.bEnabled);
+  }
+  // None is offered while a print preview is open.
+  ex.doc.m_bPrintPreview = 1;
+  CCmdUI ui;
+  ui.nID = ID_FILE_PRINT;
+  ex.pView->OnUpdateCommand(ui);
+  QVERIFY(!ui.bEnabled);
 }
 
 QTEST_MAIN(CPrintTest)

@@ -195,8 +195,10 @@ void CLegendDrawing::PlaceBox(const std::vector<BoxSection>& sections, const Box
   for (int i = 0; i < n; ++i) {
     RunSection(shown[i], y);
     if (i + 1 == n) break;
-    if (style.bSeparators) DrawLegendSeparator(xl, xr, y, nStep);
-    else y += nStep;
+    if (style.bSeparators)
+      DrawLegendSeparator(xl, xr, y, nStep);
+    else
+      y += nStep;
   }
   m_dc.restore();
   if (y > yBottom && m_pRecord) m_pRecord->bOverflow = true;
@@ -320,9 +322,8 @@ void CLegendDrawing::DrawFramedLegendLandscape() {
   if (show[4]) column.push_back({kWellData, x1, x1, mr});
   // The logo keeps the lower-right corner.
   QRect rcLogo;
-  const int nLogoHeight = m_ctx.pLogo && m_ctx.pLogo->GetDimensions(rcLogo)
-                              ? rcLogo.height() * m_ctx.nPrintScale + 2 * T + 3
-                              : 0;
+  const int nLogoHeight =
+      m_ctx.pLogo && m_ctx.pLogo->GetDimensions(rcLogo) ? rcLogo.height() * m_ctx.nPrintScale + 2 * T + 3 : 0;
   PlaceBox(column, {false, true, 4}, xDiv + T, R - 2 * T, yf + 2 * T, B - 2 * T - nLogoHeight);
   DrawLegendLogo(9);
 }
@@ -350,8 +351,8 @@ void CLegendDrawing::DrawLegendHeaderBox(int yb) {
     const int hT = QFontMetrics(fontTitle, m_dc.device()).height();
     y = m_ctx.bLandscape ? Tp + third : Tp + 3 * hT / 2;
     // A title too large for its row or too wide for the page is written smaller.
-    fontTitle = FitFont(fontTitle, m_dc.device(), QString::fromStdString(strTitle), R - L - 2 * nInside - 2 * cw,
-                        y - 2 - (Tp + nInside));
+    fontTitle = FitFont(fontTitle, m_dc.device(), QString::fromStdString(strTitle),
+                        R - L - 2 * nInside - 2 * cw, y - 2 - (Tp + nInside));
     m_dc.setFont(fontTitle);
     const int h = QFontMetrics(fontTitle, m_dc.device()).height();
     const int yTitle = std::min(std::max(y - 5 * h / 4, Tp + nInside), y - 2 - h);
@@ -374,8 +375,8 @@ void CLegendDrawing::DrawLegendHeaderBox(int yb) {
       m_dc.setFont(fontLabel);
       Text(x, yCell + nLabelDy, Cap(nCaption));
       // The value sits at the bottom of its cell, as large as the cell lets it be.
-      const QFont fontValue = FitFont(fontInfo, m_dc.device(), QString::fromStdString(strValue), nCellWidth,
-                                      s - T - 4);
+      const QFont fontValue =
+          FitFont(fontInfo, m_dc.device(), QString::fromStdString(strValue), nCellWidth, s - T - 4);
       m_dc.setFont(fontValue);
       const int h = QFontMetrics(fontValue, m_dc.device()).height();
       Text(x, yCell + s - h - T, strValue);
@@ -394,10 +395,12 @@ void CLegendDrawing::DrawLegendLogo(int nCorner) {
   if (!m_ctx.bPrinting || !m_ctx.pLogo || !m_ctx.pLogo->GetDimensions(rc)) return;
   const int inset = 2 * T + 3;
   const QPaintDevice* pDevice = m_dc.device();
-  const int h = rc.height() * pDevice->logicalDpiY() / std::max(1, pDevice->logicalDpiX()) * m_ctx.nPrintScale;
+  const int h =
+      rc.height() * pDevice->logicalDpiY() / std::max(1, pDevice->logicalDpiX()) * m_ctx.nPrintScale;
   const int w = rc.width() * m_ctx.nPrintScale;
-  const QRect rcDest = nCorner == 7 ? QRect(QPoint(L + inset, B - h - inset), QPoint(L + inset + w, B - inset))
-                                    : QRect(QPoint(R - w - inset, B - h - inset), QPoint(R - inset, B - inset));
+  const QRect rcDest = nCorner == 7
+                           ? QRect(QPoint(L + inset, B - h - inset), QPoint(L + inset + w, B - inset))
+                           : QRect(QPoint(R - w - inset, B - h - inset), QPoint(R - inset, B - inset));
   m_ctx.pLogo->Paint(m_dc, rcDest);
 }
 
@@ -415,7 +418,9 @@ void CLegendDrawing::DrawScreenLegend() {
   const int xs = rcPlot.right() + 6 * cw, xt = xs + 2 * cw;
   int r = xt + 20 * cw;
   int y = rcPlot.top();
-  const int hI = QFontMetrics(m_dc.font(), m_dc.device()).boundingRect(QLatin1Char('I')).height() / 2;
+  // Symbols centre on the middle of the capitals.
+  const QFontMetrics fmText(m_dc.font(), m_dc.device());
+  const int hI = fmText.ascent() - static_cast<int>(fmText.capHeight() / 2);
   const auto track = [&](int xEnd) { r = std::max(r, xEnd + 2 * cw); };
   const auto& vs = m_ctx.viewState;
   bool bAny = false;
@@ -449,7 +454,8 @@ void CLegendDrawing::DrawScreenLegend() {
       const CWell& well = *d.m_observationWells[i];
       if (d.m_bFirstObsWellOnly && i > 0) break;
       if (!bAll && !well.m_bShowObservations) continue;
-      if (d.m_pSolution && !d.m_pSolution->m_bSecondAquiferWells && (well.m_nPenetration >> 16) != 0) continue;
+      if (d.m_pSolution && !d.m_pSolution->m_bSecondAquiferWells && (well.m_nPenetration >> 16) != 0)
+        continue;
       if (well.GetObsCount() < 1 && !d.m_bForwardSolution) continue;
       const int x = d.m_bForwardSolution ? xs : symbol(well, y);
       if (bColoured) m_dc.setPen(QColorFromRef(well.m_typeCurve.clrColor));
@@ -508,8 +514,9 @@ void CLegendDrawing::DrawParametersBox(int x0, int y0) {
   CVeldDoc& d = m_doc;
   Text(x0 - 2 * cw, y0, "Parameters", kTextUnderline);
   int y = y0 + 5 * lh / 4;
-  const int n = d.m_pSolution ? std::min(d.m_pSolution->GetParameterCount(m_ctx.nPlotType, d), d.m_nParamCount)
-                              : d.m_nParamCount;
+  const int n = d.m_pSolution
+                    ? std::min(d.m_pSolution->GetParameterCount(m_ctx.nPlotType, d), d.m_nParamCount)
+                    : d.m_nParamCount;
   const bool bDerived = !(m_ctx.nPlotType >= 3 && m_ctx.nPlotType <= 5);
   const int nDerived = bDerived && d.m_pSolution ? d.m_pSolution->ReportDerivedParameters(d) : 0;
   const int nRecord = d.m_nParamCount + nDerived;

@@ -33,23 +33,23 @@ inline constexpr int kLegendCustomFrame = 1;  // "Custom Frame w/Logo"
 
 // What the legend needs of the plot drawing and of the printing set-up.
 struct CLegendContext {
-  QRect rcPlot;                // the plot rectangle, device units of the painter
-  int nAxisCharWidth = 8;      // pcw: the axis font's average character width
-  int nAxisLineHeight = 16;    // plh: the axis font's line height
-  QRect rcFrame;               // printing: the page area inside the margins (L, Tp, R, B)
-  int nPlotType = 1;           // 1..14
+  QRect rcPlot;              // the plot rectangle, device units of the painter
+  int nAxisCharWidth = 8;    // pcw: the axis font's average character width
+  int nAxisLineHeight = 16;  // plh: the axis font's line height
+  QRect rcFrame;             // printing: the page area inside the margins (L, Tp, R, B)
+  int nPlotType = 1;         // 1..14
   std::array<int, 11> viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   bool bPrinting = false;
   bool bLandscape = false;
   bool bMetafile = false;
-  bool bMono = false;           // a two-colour device: every text in black
-  bool bDragging = false;       // visual matching drags: only the Parameters box is redrawn
-  bool bCriticallyDampedTwo = false;  // "Solution critically damped when C(D) = 2"
-  int nPrintScale = 1;         // printer pixels per screen pixel, at least 1
-  int nLanguage = 0;           // report language of the printed captions
-  const CDib* pLogo = nullptr;  // the framed layouts' logo; null: none
+  bool bMono = false;                            // a two-colour device: every text in black
+  bool bDragging = false;                        // visual matching drags: only the Parameters box is redrawn
+  bool bCriticallyDampedTwo = false;             // "Solution critically damped when C(D) = 2"
+  int nPrintScale = 1;                           // printer pixels per screen pixel, at least 1
+  int nLanguage = 0;                             // report language of the printed captions
+  const CDib* pLogo = nullptr;                   // the framed layouts' logo; null: none
   QColor clrBackground = QColor(192, 192, 192);  // the screen legend's background
-  std::time_t tNow = 0;        // the printed date and time; 0: now
+  std::time_t tNow = 0;                          // the printed date and time; 0: now
 };
 
 // What a drawing placed, for those who check that no text crosses a ruled line.
@@ -124,16 +124,17 @@ private:
   bool HasProjectInfo() const;
   bool ShowsAquiferData() const;
   // The well tables' one table: heading, rows and its rules.
-  void DrawWellTable(const std::string& strHeading, int xHeading, int yHeading, int xName, int xLeft, int xRight,
-                     const std::vector<const CWell*>& wells, bool bSymbols, bool bColoured, bool bDischarge,
-                     int& y);
+  void DrawWellTable(const std::string& strHeading, int xHeading, int yHeading, int xName, int xLeft,
+                     int xRight, const std::vector<const CWell*>& wells, bool bSymbols, bool bColoured,
+                     bool bDischarge, int& y);
 
   // ---- text helpers (legend_sections.cpp) ----------------------------------------
   // Text with the style bits (1 underline, 2 centred on x, 4 superscript) with its top
   // at y; returns the x after it. With drawing off only measures.
   int Text(int x, int y, const std::string& strText, int nStyle = 0);
   int TextWidth(const std::string& strText) const;
-  int DrawLabelValue(int x, int y, const std::string& strLabel, double dValue, int nUnitKind, bool bUnderline);
+  int DrawLabelValue(int x, int y, const std::string& strLabel, double dValue, int nUnitKind,
+                     bool bUnderline);
   int UnitText(int x, int y, int nUnitKind);
   const std::string& Cap(int nRow) const;
   // A value that would pass the right edge of the section is shortened by the caller.

@@ -128,8 +128,8 @@ void CLegendDrawing::DrawLegendTitleBlock(int x1, int x2, int mid, int& y) {
 
 bool CLegendDrawing::HasProjectInfo() const {
   const CVeldDoc& d = m_doc;
-  return !(d.m_strCompany.empty() && d.m_strClient.empty() && d.m_strProjNo.empty() && d.m_strLocation.empty() &&
-           d.m_strTestWell.empty() && d.m_strTestDate.empty());
+  return !(d.m_strCompany.empty() && d.m_strClient.empty() && d.m_strProjNo.empty() &&
+           d.m_strLocation.empty() && d.m_strTestWell.empty() && d.m_strTestDate.empty());
 }
 
 int CLegendDrawing::DrawLegendProjectInfo(int x1, int x2, int mid, int& y) {
@@ -176,21 +176,33 @@ int CLegendDrawing::DrawLegendAquiferData(int x1, int x2, int mid, int& y) {
     DrawLabelValue(x2, y, Cap(nCaption), dValue, nUnit, true);
   };
   switch (nCode) {
-    case 0x40001: second(kCapSlabBlock, d.m_dSlabThickness, kUnitLength); break;
-    case 0x40002: second(kCapSphereBlock, d.m_dSphereDiameter, kUnitLength); break;
+    case 0x40001:
+      second(kCapSlabBlock, d.m_dSlabThickness, kUnitLength);
+      break;
+    case 0x40002:
+      second(kCapSphereBlock, d.m_dSphereDiameter, kUnitLength);
+      break;
     case 0x40003:
     case 0x4000B:
-    case 0x4000C: second(kCapFractureLength, d.m_dFractureLength, kUnitLength); break;
+    case 0x4000C:
+      second(kCapFractureLength, d.m_dFractureLength, kUnitLength);
+      break;
     case 0x40004:
-    case 0x40011: second(kCapFractureRadius, d.m_dFractureRadius, kUnitLength); break;
-    case 0x10008: second(kCapTrenchLength, d.m_dTrenchLength, kUnitLength); break;
+    case 0x40011:
+      second(kCapFractureRadius, d.m_dFractureRadius, kUnitLength);
+      break;
+    case 0x10008:
+      second(kCapTrenchLength, d.m_dTrenchLength, kUnitLength);
+      break;
     default: {
-      const bool bPumping = d.m_nTestType == kTestPumping && nCode != 0x30003 && nCode != 0x30004 &&
-                            nCode != 0x30005;
+      const bool bPumping =
+          d.m_nTestType == kTestPumping && nCode != 0x30003 && nCode != 0x30004 && nCode != 0x30005;
       const bool bSlug = d.m_nTestType == kTestSlug && nCode != 0x10400 && nCode != 0x10500 &&
                          nCode != 0x30400 && nCode != 0x30500;
-      if (bPumping || bSlug) second(kCapAnisotropy, d.m_dAnisotropy, kUnitNone);
-      else if (x1 == x2) y -= lh;  // nothing on the line the second item would have used
+      if (bPumping || bSlug)
+        second(kCapAnisotropy, d.m_dAnisotropy, kUnitNone);
+      else if (x1 == x2)
+        y -= lh;  // nothing on the line the second item would have used
     }
   }
   if ((nCode >> 16) == 2) {
@@ -219,8 +231,10 @@ void CLegendDrawing::DrawLegendWellData(int x1, int x2, int mid, int& y, int lef
   std::string strHeading = Cap(24);
   if (IsSlugTest() && nObs == 1) {
     const std::string& strName = d.m_observationWells.front()->GetName();
-    if (!strName.empty()) strHeading += " (" + strName + ")";
-    else if (!d.m_strTestWell.empty()) strHeading += " (" + d.m_strTestWell + ")";
+    if (!strName.empty())
+      strHeading += " (" + strName + ")";
+    else if (!d.m_strTestWell.empty())
+      strHeading += " (" + d.m_strTestWell + ")";
   }
   Text(mid, y, strHeading, kTextUnderline | kTextCentre);
   if (!IsSlugTest() || (nObs > 1 && !d.m_bFirstObsWellOnly)) {
@@ -296,8 +310,8 @@ void CLegendDrawing::DrawLegendWellTables(int x1, int x2, int mid, int& y, int l
   }
   const int R1 = bOneColumn ? right : mid;
   int y1 = y;
-  DrawWellTable(IsSlugTest() ? Cap(kCapTestWell) : Cap(25), bOneColumn ? mid : (x1 + x2) / 2, y0, x1, left, R1,
-                first, true, true, !IsSlugTest() && d.m_pumpingWells.size() > 1, y1);
+  DrawWellTable(IsSlugTest() ? Cap(kCapTestWell) : Cap(25), bOneColumn ? mid : (x1 + x2) / 2, y0, x1, left,
+                R1, first, true, true, !IsSlugTest() && d.m_pumpingWells.size() > 1, y1);
   const bool bColoured = IsSlugTest() ? d.m_observationWells.size() > 1 : d.m_pumpingWells.size() > 1;
   (void)bColoured;
   const int yHeading2 = bOneColumn ? y1 + 3 * lh / 2 : y0;
@@ -350,7 +364,8 @@ void CLegendDrawing::DrawLegendSolution(int x1, int x2, int mid, int& y) {
   if (xs == x1) y += lh;
   const int x = Text(xs, y, Cap(kCapSolutionMethod));
   std::string strName = d.m_strSolutionName;
-  if (x + TextWidth(strName) > SectionRight() - 2 * cw && d.m_pSolution) strName = d.m_pSolution->GetShortName();
+  if (x + TextWidth(strName) > SectionRight() - 2 * cw && d.m_pSolution)
+    strName = d.m_pSolution->GetShortName();
   Text(x, y, strName, kTextUnderline);
 
   const int n = d.m_nParamCount;
@@ -378,8 +393,10 @@ void CLegendDrawing::DrawLegendSolution(int x1, int x2, int mid, int& y) {
   int xe = DrawLabelValue(x1, y, Cap(kCapTimeColumn) + " (t) = ", d.m_dWellLossTime, kUnitNone, true);
   xe = Text(Text(xe, y, " " + d.m_strTimeUnits), y, Cap(41));
   Text(xe, y, "cu. " + d.m_strLengthUnits + "/" + d.m_strTimeUnits, kTextUnderline);
-  if (xs == x1) y += lh;
-  else y = yst;
+  if (xs == x1)
+    y += lh;
+  else
+    y = yst;
   xe = DrawLabelValue(xs, y, "s(t) = ", dCoefficient + a, kUnitNone, true);
   xe = DrawLabelValue(xe, y, "Q + ", C, kUnitNone, true);
   xe = Text(xe, y, "Q");

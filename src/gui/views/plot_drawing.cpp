@@ -200,7 +200,8 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
       break;
   }
   m_plot.SetClip(dc, kClipOff);
-  if (st.viewState[1] && st.fnAnnotation) st.fnAnnotation(dc, m_plot.GetPlotRect(), m_nCharWidth, m_nLineHeight);
+  if (st.viewState[1] && st.fnAnnotation)
+    st.fnAnnotation(dc, m_plot.GetPlotRect(), m_nCharWidth, m_nLineHeight);
   dc.restore();
   d.m_nPlotType = nDocPlotType;
 }

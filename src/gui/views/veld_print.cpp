@@ -65,7 +65,8 @@ public:
 
   // Draws the header at the top of rc and moves the top down by two lines.
   void Header(QRect& rc, int lh) {
-    const std::string& strLeft = m_doc.m_strHeaderLeft.empty() ? std::string(kAppTitle) : m_doc.m_strHeaderLeft;
+    const std::string& strLeft =
+        m_doc.m_strHeaderLeft.empty() ? std::string(kAppTitle) : m_doc.m_strHeaderLeft;
     const std::string& strRight = m_doc.m_strHeaderRight.empty() ? m_doc.m_strTitle : m_doc.m_strHeaderRight;
     const QFontMetrics fm(m_dc.font(), m_dc.device());
     m_dc.drawText(rc.left(), rc.top() + fm.ascent(), Utf8(strLeft));
@@ -79,9 +80,9 @@ public:
   // Draws the footer under rc, whose bottom was moved up by two lines for it.
   void Footer(const QRect& rc, int lh, int nPage) {
     const std::tm now = LocalTime(m_tNow);
-    const std::string strLeft = m_doc.m_strFooterLeft.empty()
-                                    ? PrintfText("%02d/%02d/%02d", now.tm_mon + 1, now.tm_mday, now.tm_year % 100)
-                                    : m_doc.m_strFooterLeft;
+    const std::string strLeft = m_doc.m_strFooterLeft.empty() ? PrintfText("%02d/%02d/%02d", now.tm_mon + 1,
+                                                                           now.tm_mday, now.tm_year % 100)
+                                                              : m_doc.m_strFooterLeft;
     const std::string strRight = m_doc.m_strFooterRight.empty()
                                      ? PrintfText("%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec)
                                      : m_doc.m_strFooterRight;
@@ -197,8 +198,8 @@ int ExtraMarginHundredthsMm(double dMarginInches, double dBorderInches) {
   return d > 0.0 ? static_cast<int>(d) : 0;
 }
 
-QRect ApplyPageMargins(const CVeldDoc& doc, const QRect& rcPrintable, double dDpiX, double dDpiY, bool bLandscape,
-                       PrintMargins* pApplied) {
+QRect ApplyPageMargins(const CVeldDoc& doc, const QRect& rcPrintable, double dDpiX, double dDpiY,
+                       bool bLandscape, PrintMargins* pApplied) {
   // The printable area in 0.01 mm, then in inches.
   const double w = std::round(rcPrintable.width() * 2540.0 / dDpiX) * kInchesPerHundredthMm;
   const double h = std::round(rcPrintable.height() * 2540.0 / dDpiY) * kInchesPerHundredthMm;
@@ -236,7 +237,8 @@ int PrintView(CVeldView& view, QPrinter& printer, const CPrintOptions& options) 
       ApplyPageMargins(doc, rcPrintable, printer.logicalDpiX(), printer.logicalDpiY(), bLandscape, nullptr);
   const int nMode = view.GetViewMode();
   int nPrinted = 0;
-  if (IsPlotMode(nMode)) nPrinted = PrintPlot(view, printer, dc, rcArea, bLandscape, options);
+  if (IsPlotMode(nMode))
+    nPrinted = PrintPlot(view, printer, dc, rcArea, bLandscape, options);
   else if (nMode >= kViewDiagnostics && nMode <= kViewErrorLog)
     nPrinted = PrintTextPages(view, printer, dc, rcArea, options);
   dc.end();

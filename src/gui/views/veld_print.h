@@ -33,8 +33,8 @@ struct PrintMargins {
 
 // The page area inside the document's margins: rcPrintable is the printable area in
 // device units with the given resolutions.
-QRect ApplyPageMargins(const CVeldDoc& doc, const QRect& rcPrintable, double dDpiX, double dDpiY, bool bLandscape,
-                       PrintMargins* pApplied = nullptr);
+QRect ApplyPageMargins(const CVeldDoc& doc, const QRect& rcPrintable, double dDpiX, double dDpiY,
+                       bool bLandscape, PrintMargins* pApplied = nullptr);
 
 // The printed pages of a text page of nLines lines at nLinesPerPage lines a page: a
 // partial last page counts, an exact fit adds no blank page; an empty page still prints one.
@@ -44,7 +44,7 @@ struct CPrintOptions {
   int nLanguage = 0;     // report captions
   std::time_t tNow = 0;  // the date and time the pages show; 0: now
   bool bPreview = false;
-  int nScreenDpi = 96;   // the screen's resolution, for the printer scale
+  int nScreenDpi = 96;                     // the screen's resolution, for the printer scale
   CLegendRecord* pLegendRecord = nullptr;  // receives what the legend placed
 };
 
