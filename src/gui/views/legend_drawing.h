@@ -123,9 +123,11 @@ private:
   void DrawLegendSolution(int x1, int x2, int mid, int& y);
   bool HasProjectInfo() const;
   bool ShowsAquiferData() const;
-  // The well tables' one table: heading, rows and its rules.
+  // The well tables' one table: heading, rows and its rules. Symbols beside the names:
+  // none, those of the wells whose rates are shown, or every well's.
+  enum { kSymbolsNone, kSymbolsOfRates, kSymbolsAll };
   void DrawWellTable(const std::string& strHeading, int xHeading, int yHeading, int xName, int xLeft,
-                     int xRight, const std::vector<const CWell*>& wells, bool bSymbols, bool bColoured,
+                     int xRight, const std::vector<const CWell*>& wells, int nSymbols, bool bColoured,
                      bool bDischarge, int& y);
 
   // ---- text helpers (legend_sections.cpp) ----------------------------------------

@@ -249,7 +249,7 @@ void CLegendDrawing::DrawLegendWellData(int x1, int x2, int mid, int& y, int lef
 
 void CLegendDrawing::DrawWellTable(const std::string& strHeading, int xHeading, int yHeading, int xName,
                                    int xLeft, int xRight, const std::vector<const CWell*>& wells,
-                                   bool bSymbols, bool bColoured, bool bDischarge, int& y) {
+                                   int nSymbols, bool bColoured, bool bDischarge, int& y) {
   const QFontMetrics fm(m_dc.font(), m_dc.device());
   const int W = 12 * fm.horizontalAdvance(QLatin1Char('W'));
   const int nRuleOffset = fm.height() + 1;
@@ -271,14 +271,16 @@ void CLegendDrawing::DrawWellTable(const std::string& strHeading, int xHeading, 
     r = y + nRuleOffset;
     y += lh;
     int xText = xName;
-    if (bSymbols && m_ctx.nPlotType == kViewDischargeTime && pWell->m_bShowRates) {
+    if (nSymbols == kSymbolsAll || (nSymbols == kSymbolsOfRates && pWell->m_bShowRates)) {
       const int s = pWell->m_obsSymbol.nSizeCode * m_ctx.nPrintScale;
+      // The symbol's half side on the device, as the plot draws it.
+      const int sDevice = CXYPlot::ScaledLength(m_dc.device(), s);
       if (m_bDraw) {
         CXYPlot plot;
-        plot.DrawSymbol(m_dc, xName + s + 1, y + fm.height() / 2, pWell->m_obsSymbol.nCode,
-                        pWell->m_obsSymbol.clrColor, s, 1);
+        plot.DrawSymbol(m_dc, xName + sDevice + 1, y + fm.height() / 2, pWell->m_obsSymbol.nCode,
+                        m_ctx.bMono ? 0 : pWell->m_obsSymbol.clrColor, s, 1);
       }
-      xText = xName + 2 * s + 1 + cw;
+      xText = xName + 2 * sDevice + 1 + cw;
     }
     const QPen penPrevious = m_dc.pen();
     if (bColoured && m_bDraw && !m_ctx.bMono) {
@@ -310,16 +312,18 @@ void CLegendDrawing::DrawLegendWellTables(int x1, int x2, int mid, int& y, int l
   }
   const int R1 = bOneColumn ? right : mid;
   int y1 = y;
-  DrawWellTable(IsSlugTest() ? Cap(kCapTestWell) : Cap(25), bOneColumn ? mid : (x1 + x2) / 2, y0, x1, left,
-                R1, first, true, true, !IsSlugTest() && d.m_pumpingWells.size() > 1, y1);
+  // Pumping wells carry their rate symbols on the Discharge-Time plot only, in their
+  // discharge colours; a slug test's test well is in its curve colour.
   const bool bColoured = IsSlugTest() ? d.m_observationWells.size() > 1 : d.m_pumpingWells.size() > 1;
-  (void)bColoured;
+  DrawWellTable(IsSlugTest() ? Cap(kCapTestWell) : Cap(25), bOneColumn ? mid : (x1 + x2) / 2, y0, x1, left,
+                R1, first, m_ctx.nPlotType == kViewDischargeTime ? kSymbolsOfRates : kSymbolsNone, bColoured,
+                !IsSlugTest(), y1);
   const int yHeading2 = bOneColumn ? y1 + 3 * lh / 2 : y0;
   const int L2 = bOneColumn ? left : mid;
   int y2 = yHeading2;
   const bool bSymbols = m_ctx.nPlotType != kViewNormalProbability && m_ctx.nPlotType != kViewDischargeTime;
-  DrawWellTable(Cap(26), bOneColumn ? (x2 + right) / 2 : (x2 + right) / 2, yHeading2, x2, L2, right,
-                LegendObservationWells(IsSlugTest()), bSymbols, d.m_observationWells.size() > 1, false, y2);
+  DrawWellTable(Cap(26), (x2 + right) / 2, yHeading2, x2, L2, right, LegendObservationWells(IsSlugTest()),
+                bSymbols ? kSymbolsAll : kSymbolsNone, d.m_observationWells.size() > 1, false, y2);
   y = std::max(y1, y2);
 }
 
