@@ -52,6 +52,18 @@ QFont FitFont(const QFont& font, const QPaintDevice* pDevice, const QString& str
 
 }  // namespace
 
+CLegendContext PlotLegendContext(const QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight,
+                                 int nPlotType, const std::array<int, 11>& viewState) {
+  CLegendContext ctx;
+  ctx.rcPlot = rcPlot;
+  ctx.nAxisCharWidth = nCharWidth;
+  ctx.nAxisLineHeight = nLineHeight;
+  ctx.nPlotType = nPlotType;
+  ctx.viewState = viewState;
+  ctx.bMono = dc.device() != nullptr && dc.device()->depth() == 1;
+  return ctx;
+}
+
 CLegendDrawing::CLegendDrawing(CVeldDoc& doc, QPainter& dc, const CLegendContext& ctx, CLegendRecord* pRecord)
     : m_doc(doc), m_dc(dc), m_ctx(ctx), m_pRecord(pRecord) {
   L = ctx.rcFrame.left();
@@ -406,10 +418,6 @@ void CLegendDrawing::DrawLegendLogo(int nCorner) {
 
 // ---- screen legend ------------------------------------------------------------------
 
-void CLegendDrawing::FillLegendBackground() {
-  if (m_rcLegend.isValid()) m_dc.fillRect(m_rcLegend, m_ctx.clrBackground);
-}
-
 void CLegendDrawing::DrawScreenLegend() {
   CVeldDoc& d = m_doc;
   m_dc.setPen(m_ctx.bMono ? QColor(Qt::black) : QColorFromRef(d.m_clrLegend));
@@ -476,7 +484,8 @@ void CLegendDrawing::DrawScreenLegend() {
     track(Text(xt, y, d.m_strSolutionName));
     if (IsCriticallyDampedSolution(SolutionCode())) {
       y += lh;
-      track(Text(xt, y, PrintfText("Critically damped when C(D)=%d", m_ctx.bCriticallyDampedTwo ? 2 : 1)));
+      track(Text(xt, y,
+                 PrintfText("Critically damped when C(D)=%d", m_ctx.viewState[kViewShowButlerCD] ? 2 : 1)));
     }
     DrawParametersBox(xt, y + 3 * lh / 2);
     r = std::max(r, m_rcLegend.right());

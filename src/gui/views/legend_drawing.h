@@ -42,15 +42,18 @@ struct CLegendContext {
   bool bPrinting = false;
   bool bLandscape = false;
   bool bMetafile = false;
-  bool bMono = false;                            // a two-colour device: every text in black
-  bool bDragging = false;                        // visual matching drags: only the Parameters box is redrawn
-  bool bCriticallyDampedTwo = false;             // "Solution critically damped when C(D) = 2"
-  int nPrintScale = 1;                           // printer pixels per screen pixel, at least 1
-  int nLanguage = 0;                             // report language of the printed captions
-  const CDib* pLogo = nullptr;                   // the framed layouts' logo; null: none
-  QColor clrBackground = QColor(192, 192, 192);  // the screen legend's background
-  std::time_t tNow = 0;                          // the printed date and time; 0: now
+  bool bMono = false;           // a two-colour device: every text in black
+  int nPrintScale = 1;          // printer pixels per screen pixel, at least 1
+  int nLanguage = 0;            // report language of the printed captions
+  const CDib* pLogo = nullptr;  // the framed layouts' logo; null: none
+  std::time_t tNow = 0;         // the printed date and time; 0: now
 };
+
+// The context of a legend drawn at the end of a plot drawing on the painter: the plot
+// rectangle, the axis font's character width and line height, the plot type and the
+// view's show switches. The caller adds what printing or the screen needs beyond that.
+CLegendContext PlotLegendContext(const QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight,
+                                 int nPlotType, const std::array<int, 11>& viewState);
 
 // What a drawing placed, for those who check that no text crosses a ruled line.
 struct CLegendRecord {
@@ -82,7 +85,6 @@ private:
   // ---- layouts (legend_drawing.cpp) -------------------------------------------
   void DrawScreenLegend();
   void DrawParametersBox(int x0, int y0);
-  void FillLegendBackground();
   void DrawPrintLegend();
   void DrawPrintLegendLandscape();
   void DrawFramedLegend();

@@ -170,16 +170,11 @@ int PrintPlot(CVeldView& view, QPrinter& printer, QPainter& dc, const QRect& rcA
   CDib logo;
   if (st.nLegendStyle == 1 && !doc.m_strLogoPath.empty()) logo.Load(Utf8(doc.m_strLogoPath), nullptr);
   st.fnAnnotation = [&](QPainter& painter, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
-    CLegendContext ctx;
-    ctx.rcPlot = rcPlot;
-    ctx.nAxisCharWidth = nCharWidth;
-    ctx.nAxisLineHeight = nLineHeight;
+    CLegendContext ctx =
+        PlotLegendContext(painter, rcPlot, nCharWidth, nLineHeight, st.nPlotType, st.viewState);
     ctx.rcFrame = rcArea;
-    ctx.nPlotType = st.nPlotType;
-    ctx.viewState = st.viewState;
     ctx.bPrinting = true;
     ctx.bLandscape = bLandscape;
-    ctx.bMono = painter.device()->depth() == 1;
     ctx.nPrintScale = nPrintScale;
     ctx.nLanguage = options.nLanguage;
     ctx.pLogo = logo.IsLoaded() ? &logo : nullptr;
@@ -187,7 +182,6 @@ int PrintPlot(CVeldView& view, QPrinter& printer, QPainter& dc, const QRect& rcA
     CLegendDrawing(doc, painter, ctx, options.pLegendRecord).DrawAnnotation();
   };
   drawing.DrawPlot(dc, rcArea, st);
-  (void)printer;
   return 1;
 }
 
@@ -231,7 +225,9 @@ int PrintView(CVeldView& view, QPrinter& printer, const CPrintOptions& options) 
   SetPrintLandscape(bLandscape ? 1 : 0);
   QPainter dc;
   if (!dc.begin(&printer)) return 0;
-  doc.m_bPrintPreview = options.bPreview ? 1 : 0;
+  // A preview keeps the flag up while its dialog is open; it repaints through here.
+  const int bPreviewBefore = doc.m_bPrintPreview;
+  if (options.bPreview) doc.m_bPrintPreview = 1;
   const QRect rcPrintable(0, 0, printer.width(), printer.height());
   const QRect rcArea =
       ApplyPageMargins(doc, rcPrintable, printer.logicalDpiX(), printer.logicalDpiY(), bLandscape, nullptr);
@@ -242,7 +238,7 @@ int PrintView(CVeldView& view, QPrinter& printer, const CPrintOptions& options) 
   else if (nMode >= kViewDiagnostics && nMode <= kViewErrorLog)
     nPrinted = PrintTextPages(view, printer, dc, rcArea, options);
   dc.end();
-  doc.m_bPrintPreview = 0;
+  doc.m_bPrintPreview = bPreviewBefore;
   return nPrinted;
 }
 

@@ -91,15 +91,7 @@ void CVeldView::DrawPlot(QPainter& painter) {
   m_paintedLines = QStringList{pRow ? QString::fromUtf8(pRow->pMenuText) : QString()};
   CPlotViewState st = MakePlotViewState();
   st.fnAnnotation = [this](QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
-    CLegendContext ctx;
-    ctx.rcPlot = rcPlot;
-    ctx.nAxisCharWidth = nCharWidth;
-    ctx.nAxisLineHeight = nLineHeight;
-    ctx.nPlotType = m_nViewMode;
-    ctx.viewState = m_viewState;
-    ctx.bDragging = m_bDragging != 0;
-    ctx.bMono = dc.device() && dc.device()->depth() == 1;
-    ctx.clrBackground = GetBackgroundColor();
+    CLegendContext ctx = PlotLegendContext(dc, rcPlot, nCharWidth, nLineHeight, m_nViewMode, m_viewState);
     CLegendDrawing(m_doc, dc, ctx).DrawAnnotation();
   };
   // Curves still due (a paint before the refresh ran) are computed by the drawing itself.
