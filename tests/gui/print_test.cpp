@@ -51,11 +51,11 @@ struct ExampleView {
   CVeldDoc doc{ui, profile};
   std::unique_ptr<CVeldView> pView;
 
-  explicit ExampleView(int nMode = kViewDisplacementTime) {
+  explicit ExampleView(int nMode = kViewDisplacementTime, std::uint32_t nSolution = 0x10001) {
     const auto path = std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr";
     if (doc.OnOpenDocument(path) != 1) return;
-    // The Theis solution with the values the data set's guess gives.
-    if (CSolutionBase* pTheis = doc.FindSolution(0x10001)) {
+    // The solution (Theis unless named) with the values the data set's guess gives.
+    if (CSolutionBase* pTheis = doc.FindSolution(nSolution)) {
       doc.m_pSolution = pTheis;
       doc.m_bSolutionChosen = 1;
       doc.m_nSolutionGroup = pTheis->GetGroup();
@@ -144,6 +144,7 @@ private slots:
   void fourLayoutsOfTheExampleStayInsideTheirFrames_data();
   void fourLayoutsOfTheExampleStayInsideTheirFrames();
   void orientationFollowsThePrinter();
+  void standardPortraitWithNothingToShowDrawsNothing();
   void reportAndDiagnosticsPrintWithHeaderAndFooter();
   void pageSetupSheetRefusesAMarginAboveThree();
   void screenLegendStandsRightOfThePlot();
@@ -228,6 +229,7 @@ void CPrintTest::fourLayoutsOfTheExampleStayInsideTheirFrames_data() {
   QTest::addColumn<int>("nStyle");
   QTest::addColumn<bool>("bLandscape");
   QTest::addColumn<int>("nPaper");
+  QTest::addColumn<unsigned>("nSolution");
   for (int nPaper : {int(QPageSize::Letter), int(QPageSize::A4)})
     for (int nStyle : {kLegendStandard, kLegendCustomFrame})
       for (bool bLandscape : {false, true}) {
@@ -235,17 +237,33 @@ void CPrintTest::fourLayoutsOfTheExampleStayInsideTheirFrames_data() {
                                     .arg(nPaper == QPageSize::Letter ? "letter" : "a4")
                                     .arg(nStyle == kLegendStandard ? "standard" : "framed")
                                     .arg(bLandscape ? "landscape" : "portrait");
-        QTest::newRow(qPrintable(strName)) << nStyle << bLandscape << nPaper;
+        QTest::newRow(qPrintable(strName)) << nStyle << bLandscape << nPaper << 0x10001u;
       }
+  // Solutions that add the aquifer data (thickness and anisotropy) and the step-test
+  // equation to the boxes: measured by its heading alone the aquifer data would leave
+  // its box spaced for less than it holds, overrunning the frame.
+  const struct {
+    const char* pName;
+    int nStyle;
+    bool bLandscape;
+    unsigned nSolution;
+  } extra[] = {{"letter_standard_landscape_aquifer_data", kLegendStandard, true, 0x10011u},
+               {"letter_standard_landscape_step_test", kLegendStandard, true, 0x10005u},
+               {"a4_framed_landscape_step_test", kLegendCustomFrame, true, 0x10005u},
+               {"a4_standard_portrait_aquifer_data", kLegendStandard, false, 0x10007u}};
+  for (const auto& e : extra)
+    QTest::newRow(e.pName) << e.nStyle << e.bLandscape
+                           << int(e.pName[0] == 'l' ? QPageSize::Letter : QPageSize::A4) << e.nSolution;
 }
 
 void CPrintTest::fourLayoutsOfTheExampleStayInsideTheirFrames() {
   QFETCH(int, nStyle);
   QFETCH(bool, bLandscape);
   QFETCH(int, nPaper);
-  ExampleView ex;
+  QFETCH(unsigned, nSolution);
+  ExampleView ex(kViewDisplacementTime, nSolution);
   QVERIFY(ex.pView);
-  QVERIFY(ex.doc.m_bSolutionChosen);
+  if (!ex.doc.m_bSolutionChosen) QSKIP("the solution is not in this build");
   ex.doc.m_bShowLogo = nStyle;
   // A company, client, project and location show the framed layouts' header grid.
   if (ex.doc.m_strCompany.empty()) ex.doc.m_strCompany = "Quillmarsh Hydro";
@@ -327,6 +345,22 @@ void CPrintTest::orientationFollowsThePrinter() {
   QVERIFY(!record.boxes.empty());
   const QRect rcBox = record.boxes.front();
   QVERIFY(rcBox.width() > pPrinter->width() / 2);  // the standard portrait box spans the page
+}
+
+void CPrintTest::standardPortraitWithNothingToShowDrawsNothing() {
+  ExampleView ex;
+  QVERIFY(ex.pView);
+  ex.doc.m_bSolutionChosen = 0;
+  for (int i = 0; i < 5; ++i) ex.doc.m_legendShow[static_cast<std::size_t>(i)] = 0;
+  auto pPrinter = PdfPrinter(OutputDir() + QStringLiteral("/nothing_to_show.pdf"),
+                             QPageSize(QPageSize::Letter), QPageLayout::Portrait);
+  CLegendRecord record;
+  CPrintOptions options;
+  options.pLegendRecord = &record;
+  QCOMPARE(PrintView(*ex.pView, *pPrinter, options), 1);
+  // Not even the box's top line.
+  QVERIFY(record.rules.empty());
+  QVERIFY(record.texts.empty());
 }
 
 void CPrintTest::reportAndDiagnosticsPrintWithHeaderAndFooter() {

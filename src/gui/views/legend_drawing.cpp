@@ -191,7 +191,8 @@ void CLegendDrawing::PlaceBox(const std::vector<BoxSection>& sections, const Box
     if (style.bSpread) {
       // The free height is shared: half a gap above the first section, a gap and a line
       // between sections.
-      const int gap = std::max(0, (nHeight - nTotal) / n);
+      // A full box still keeps half a line around its separators.
+      const int gap = std::max(lh / 2, (nHeight - nTotal) / n);
       y = yTop + gap / 2;
       nStep = gap + lh;
     }
