@@ -149,6 +149,7 @@ private slots:
   void pageSetupSheetRefusesAMarginAboveThree();
   void screenLegendStandsRightOfThePlot();
   void printCommandsAreAvailable();
+  void pageOrientationIsKeptInTheSettings();
 };
 
 void CPrintTest::marginsAgainstThePrintersBorder_data() {
@@ -447,12 +448,31 @@ void CPrintTest::printCommandsAreAvailable() {
     QVERIFY(ui.bHandled);
     QVERIFY(ui.bEnabled);
   }
+  // Printing without the dialog goes to the default printer, here a PDF file.
+  const QString strPdf = OutputDir() + QStringLiteral("/print_direct.pdf");
+  QFile::remove(strPdf);
+  DefaultPrinter().setOutputFormat(QPrinter::PdfFormat);
+  DefaultPrinter().setOutputFileName(strPdf);
+  QVERIFY(ex.pView->OnCommand(ID_FILE_PRINT_DIRECT));
+  QCOMPARE(PdfPageCount(strPdf), 1);
   // None is offered while a print preview is open.
   ex.doc.m_bPrintPreview = 1;
   CCmdUI ui;
   ui.nID = ID_FILE_PRINT;
   ex.pView->OnUpdateCommand(ui);
   QVERIFY(!ui.bEnabled);
+}
+
+void CPrintTest::pageOrientationIsKeptInTheSettings() {
+  CMemoryProfile profile;
+  profile.WriteProfileInt("Settings", "PageOrientation", 1);
+  LoadPageOrientation(profile);
+  QCOMPARE(GetPrintLandscape(), 1);
+  QCOMPARE(DefaultPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+  SetPrintLandscape(0);
+  SavePageOrientation(profile);
+  QCOMPARE(profile.GetProfileInt("Settings", "PageOrientation", 1), 0);
+  DefaultPrinter().setPageOrientation(QPageLayout::Portrait);
 }
 
 QTEST_MAIN(CPrintTest)

@@ -36,12 +36,11 @@ std::string FormatG10(double d) {
   return buf;
 }
 
-// "Drive\...\name.ext" of a path too wide for its line.
+// The root, "...", and the file name with its extension, of a path too wide for its line.
 std::string ShortenPath(const std::string& strPath) {
   const std::filesystem::path p(strPath);
-  std::string strRoot = p.root_name().string();
-  if (strRoot.empty()) strRoot = p.root_directory().string() == "/" ? "" : p.root_directory().string();
-  return strRoot + "\\...\\" + p.filename().string();
+  const std::string strSeparator(1, std::filesystem::path::preferred_separator);
+  return p.root_name().string() + strSeparator + "..." + strSeparator + p.filename().string();
 }
 
 constexpr int kSolutionCritical[] = {0x10700, 0x10800, 0x10D00, 0x30C00};
