@@ -150,6 +150,7 @@ private slots:
   void screenLegendStandsRightOfThePlot();
   void printCommandsAreAvailable();
   void pageOrientationIsKeptInTheSettings();
+  void framedLayoutsPrintTheLogoInTheirCorner();
 };
 
 void CPrintTest::marginsAgainstThePrintersBorder_data() {
@@ -473,6 +474,39 @@ void CPrintTest::pageOrientationIsKeptInTheSettings() {
   SavePageOrientation(profile);
   QCOMPARE(profile.GetProfileInt("Settings", "PageOrientation", 1), 0);
   DefaultPrinter().setPageOrientation(QPageLayout::Portrait);
+}
+
+void CPrintTest::framedLayoutsPrintTheLogoInTheirCorner() {
+  // A green logo: lower left on portrait pages, lower right on landscape pages.
+  const QString strLogo = OutputDir() + QStringLiteral("/logo.bmp");
+  QImage logo(48, 24, QImage::Format_RGB888);
+  logo.fill(QColor(0, 200, 0));
+  QVERIFY(logo.save(strLogo, "BMP"));
+  for (bool bLandscape : {false, true}) {
+    ExampleView ex;
+    QVERIFY(ex.pView);
+    ex.doc.m_bShowLogo = kLegendCustomFrame;
+    ex.doc.m_strLogoPath = strLogo.toStdString();
+    const QString strPdf = OutputDir() + (bLandscape ? QStringLiteral("/logo_landscape.pdf")
+                                                     : QStringLiteral("/logo_portrait.pdf"));
+    auto pPrinter = PdfPrinter(strPdf, QPageSize(QPageSize::Letter),
+                               bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    CLegendRecord record;
+    CPrintOptions options;
+    options.pLegendRecord = &record;
+    QCOMPARE(PrintView(*ex.pView, *pPrinter, options), 1);
+    QVERIFY(!record.bOverflow);
+    QVERIFY(record.rcLogo.isValid());
+    for (const QRect& rc : record.texts) QVERIFY(!rc.intersects(record.rcLogo));  // the logo covers no text
+    const QImage png = RenderFirstPage(strPdf);
+    int nLeft = 0, nRight = 0;
+    for (int y = png.height() * 3 / 4; y < png.height(); ++y)
+      for (int x = 0; x < png.width(); ++x) {
+        const QColor c = png.pixelColor(x, y);
+        if (c.green() > 150 && c.red() < 80 && c.blue() < 80) (x < png.width() / 2 ? nLeft : nRight) += 1;
+      }
+    QVERIFY(bLandscape ? nRight > 20 && nLeft == 0 : nLeft > 20 && nRight == 0);
+  }
 }
 
 QTEST_MAIN(CPrintTest)

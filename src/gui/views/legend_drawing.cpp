@@ -309,7 +309,8 @@ void CLegendDrawing::DrawFramedLegend() {
   std::vector<BoxSection> left;
   if (show[1]) left.push_back({kTitleBlock, L + 2 * cw, q + 2 * cw, -1});
   if (m_doc.m_bSolutionChosen) left.push_back({kSolution, L + 2 * cw, q + 2 * cw, q});
-  PlaceBox(left, {false, false, 4}, L + 2 * T, mid, yDiv, B - 2 * T);
+  // The logo keeps the lower-left corner.
+  PlaceBox(left, {false, false, 4}, L + 2 * T, mid, yDiv, LogoTop());
   // Right half: aquifer and well data in one column.
   const int q2 = (mid + R) / 2, rx1 = mid + 2 * cw;
   std::vector<BoxSection> right;
@@ -334,10 +335,7 @@ void CLegendDrawing::DrawFramedLegendLandscape() {
   if (show[3]) column.push_back({kAquiferData, x1, x1, mr});
   if (show[4]) column.push_back({kWellData, x1, x1, mr});
   // The logo keeps the lower-right corner.
-  QRect rcLogo;
-  const int nLogoHeight =
-      m_ctx.pLogo && m_ctx.pLogo->GetDimensions(rcLogo) ? rcLogo.height() * m_ctx.nPrintScale + 2 * T + 3 : 0;
-  PlaceBox(column, {false, true, 4}, xDiv + T, R - 2 * T, yf + 2 * T, B - 2 * T - nLogoHeight);
+  PlaceBox(column, {false, true, 4}, xDiv + T, R - 2 * T, yf + 2 * T, LogoTop());
   DrawLegendLogo(9);
 }
 
@@ -403,18 +401,30 @@ void CLegendDrawing::DrawLegendHeaderBox(int yb) {
   }
 }
 
-void CLegendDrawing::DrawLegendLogo(int nCorner) {
+QSize CLegendDrawing::LogoSize() const {
   QRect rc;
-  if (!m_ctx.bPrinting || !m_ctx.pLogo || !m_ctx.pLogo->GetDimensions(rc)) return;
-  const int inset = 2 * T + 3;
+  if (!m_ctx.bPrinting || !m_ctx.pLogo || !m_ctx.pLogo->GetDimensions(rc)) return QSize();
   const QPaintDevice* pDevice = m_dc.device();
-  const int h =
-      rc.height() * pDevice->logicalDpiY() / std::max(1, pDevice->logicalDpiX()) * m_ctx.nPrintScale;
-  const int w = rc.width() * m_ctx.nPrintScale;
+  return QSize(rc.width() * m_ctx.nPrintScale, rc.height() * pDevice->logicalDpiY() /
+                                                   std::max(1, pDevice->logicalDpiX()) * m_ctx.nPrintScale);
+}
+
+int CLegendDrawing::LogoTop() const {
+  // The boxes beside the logo end above it, so that it covers no text.
+  const QSize size = LogoSize();
+  return size.isValid() ? B - size.height() - 2 * (2 * T + 3) : B - 2 * T;
+}
+
+void CLegendDrawing::DrawLegendLogo(int nCorner) {
+  const QSize size = LogoSize();
+  if (!size.isValid()) return;
+  const int inset = 2 * T + 3;
+  const int h = size.height(), w = size.width();
   const QRect rcDest = nCorner == 7
                            ? QRect(QPoint(L + inset, B - h - inset), QPoint(L + inset + w, B - inset))
                            : QRect(QPoint(R - w - inset, B - h - inset), QPoint(R - inset, B - inset));
   m_ctx.pLogo->Paint(m_dc, rcDest);
+  if (m_pRecord) m_pRecord->rcLogo = rcDest;
 }
 
 // ---- screen legend ------------------------------------------------------------------

@@ -60,6 +60,7 @@ struct CLegendRecord {
   std::vector<QRect> texts;  // bounding box of every text item
   std::vector<QLine> rules;  // frames, dividers and separators (not table rules)
   std::vector<QRect> boxes;  // the area each section was given (its box)
+  QRect rcLogo;              // where the logo was painted
   bool bOverflow = false;    // a box's sections did not fit in it
 };
 
@@ -92,6 +93,10 @@ private:
   int DrawLegendSeparator(int xl, int xr, int& y, int nGap);
   void DrawLegendHeaderBox(int yb);
   void DrawLegendLogo(int nCorner);
+  // The logo's size on the page (invalid without a logo or when not printing), and the
+  // bottom of the boxes beside it.
+  QSize LogoSize() const;
+  int LogoTop() const;
   void SetLegendFont(const QFont& font);
   // Makes the legend font smaller by nHeight / nNeed when nNeed exceeds nHeight; false
   // when it already fits.
