@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 #include <filesystem>
 
@@ -137,6 +138,7 @@ bool Crosses(const QRect& rcText, const QLine& line) {
 class CPrintTest : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase();
   void marginsAgainstThePrintersBorder_data();
   void marginsAgainstThePrintersBorder();
   void textPagesPrintWholePagesOnly();
@@ -152,6 +154,12 @@ private slots:
   void pageOrientationIsKeptInTheSettings();
   void framedLayoutsPrintTheLogoInTheirCorner();
 };
+
+void CPrintTest::initTestCase() {
+  for (const char* pTool : {"pdftoppm", "pdfinfo"})
+    QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(pTool)).isEmpty(),
+             "poppler-utils is missing: run scripts/deps.sh");
+}
 
 void CPrintTest::marginsAgainstThePrintersBorder_data() {
   QTest::addColumn<double>("dMargin");
