@@ -55,15 +55,25 @@ void BM_StdCylBesselK1(benchmark::State& state) {
   RunOver(state, BesselArguments(), [](double x) { return std::cyl_bessel_k(1.0, x); });
 }
 
-// W(u, r/B) over the range of the published tables: u 1e-6..10, r/B 0.001..3.
-void BM_LeakyWellFunction(benchmark::State& state) {
-  const std::vector<double> us = LogGrid(1e-6, 10.0, 64);
-  const std::vector<double> betas = LogGrid(1e-3, 3.0, 32);
+// W(u, r/B) at 1e-7 over a grid of 64 u by 32 r/B, both spaced evenly in log.
+void RunLeaky(benchmark::State& state, double dMaxU, double dMaxBeta) {
+  const std::vector<double> us = LogGrid(1e-6, dMaxU, 64);
+  const std::vector<double> betas = LogGrid(1e-3, dMaxBeta, 32);
   for (auto _ : state) {
     for (double u : us)
       for (double beta : betas) benchmark::DoNotOptimize(veld::LeakyWellFunction(u, beta, 1e-7));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(us.size() * betas.size()));
+}
+
+// The range of the published tables: u 1e-6..10, r/B 0.001..3.
+void BM_LeakyWellFunction(benchmark::State& state) {
+  RunLeaky(state, 10.0, 3.0);
+}
+// The whole range: u 1e-6..70, r/B 0.001..60, through every route (series, quadrature
+// and the far side of Hantush's identity).
+void BM_LeakyWellFunctionWholeRange(benchmark::State& state) {
+  RunLeaky(state, 70.0, 60.0);
 }
 
 }  // namespace
@@ -75,3 +85,4 @@ BENCHMARK(BM_StdCylBesselK0);
 BENCHMARK(BM_BesselK1);
 BENCHMARK(BM_StdCylBesselK1);
 BENCHMARK(BM_LeakyWellFunction);
+BENCHMARK(BM_LeakyWellFunctionWholeRange);

@@ -40,10 +40,10 @@ static void BM_TheisCurvePartialPenetration(benchmark::State& state) {
   CSolTheis1935Hantush1961 sol;
   const double params[] = {0.0, 1.0, 1.0, 1.0, 10.0, 0.0, 0.0};
   sol.SetThickness(10.0);
-  sol.SetObservationWell(3.0, 0.0, 0.05, 0.05, 0.0, 0.0, 5.0, 9.0, 7.0, 1);
+  sol.SetObservationWell({3.0, 0.0, 0.05, 0.05, 0.0, 0.0, 5.0, 9.0, 7.0, 1});
   sol.m_bPartialPenetrationOn = true;
   sol.SetParameters(params, 1.0);
-  sol.SetPumpingWell(0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 1);
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
   sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
   const std::vector<double> times = CurveTimes();
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "gui/app/qt_profile.h"
 #include "gui/app/qt_ui_services.h"
 #include "gui/app/veld_app.h"
+#include "gui/app/veld_application.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   qInstallMessageHandler(StartupMessageHandler);
-  QApplication app(argc, argv);
+  veld::CVeldApplication app(argc, argv);
   qInstallMessageHandler(nullptr);
   // Numbers in files and fields never take a decimal comma.
   std::setlocale(LC_NUMERIC, "C");
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   veld::CQtProfile profile;
   veld::CQtUiServices ui;
   veld::CVeldApp veldApp(ui, profile);
+  // What a command or an event handler lets through is told, and every open data set
+  // stays as it was, unsaved changes and all.
+  app.fnFailure = [&ui](const std::exception_ptr& pException) { veld::ReportException(ui, pException); };
   veldApp.fnFrameCreated = [&ui, &veldApp](veld::CMainFrame& frame) {
     ui.SetMainWindow(&frame);
     ui.fnAddRecentFile = [&veldApp, &frame](const std::string& strPath) {

@@ -56,12 +56,44 @@ inline FileDialogRequest DataSetFileDialogRequest(bool bOpen) {
 // A path at least this long does not fit the name field of the file dialogs.
 inline constexpr std::size_t kFileDialogNameBuffer = 260;
 
+// A data set holds at most this many wells: the file counts them in a WORD.
+inline constexpr int kMaxWells = 0xFFFF;
+
+// The largest file a data set can be; a larger one is refused before any of it is
+// read. From the limits of the format:
+// - well records: at most 2 x 65535 (the WORD count of the wells; the older form
+//   counts pumping and observation wells apart), each with at most 65535 pumping
+//   periods and 65535 observations of five DBL each, under 4 KiB of fixed fields and
+//   five text fields;
+// - results: at most 2^31 - 1 observation points over the whole data set (a LONG
+//   count), a residual and a sorted residual each;
+// - text: a STR field holds at most 2^32 - 1 characters, 10 length bytes and two
+//   bytes a character in the 16-bit form; outside the wells a data set has fewer than
+//   128 text fields;
+// - everything else (settings, per-plot-type records, the family block, solution
+//   records) stays under 1 MiB.
+// The text fields, whose length the format leaves to 32 bits, make this about 5.6 PB;
+// the reader takes a file piece by piece as its fields ask, so a file below the bound
+// costs only what its fields describe.
+namespace data_set_limits {
+inline constexpr std::uint64_t kWellRecords = 2 * std::uint64_t{kMaxWells};
+inline constexpr std::uint64_t kTextFieldBytes = 10 + 2 * std::uint64_t{0xFFFFFFFF};
+inline constexpr std::uint64_t kWellRecordBytes =
+    10 * std::uint64_t{0x10000} * 8 + 4096 + 5 * kTextFieldBytes;
+inline constexpr std::uint64_t kResultBytes = 2 * std::uint64_t{0x7FFFFFFF} * 8;
+inline constexpr std::uint64_t kOtherBytes = 128 * kTextFieldBytes + (1 << 20);
+}  // namespace data_set_limits
+inline constexpr std::uint64_t kMaxDataSetFileBytes =
+    data_set_limits::kWellRecords * data_set_limits::kWellRecordBytes + data_set_limits::kResultBytes +
+    data_set_limits::kOtherBytes;
+
 // What the reader and the writer tell the user.
 inline constexpr const char* kMsgInvalidFileFormat = "Invalid File Format!";
 inline constexpr const char* kMsgCannotSaveVersion = "Unable to save document (invalid version number).";
 inline constexpr const char* kMsgLowResourcesSave =
     "Unable to save this data set with low resources available.";
 inline constexpr const char* kMsgNoWellsInFile = "File contains no wells.";
+inline constexpr const char* kMsgTooManyWells = "A data set holds at most 65535 wells.";
 // The class library's standard texts for an open or a save that failed.
 inline constexpr const char* kMsgFailedToOpen = "Failed to open document.";
 inline constexpr const char* kMsgUnexpectedFormat = "Unexpected file format.";

@@ -7,13 +7,17 @@
 // capacity becomes max(capacity + step, size). The step is either given by the
 // caller (Reserve: one eighth of the target size) or, by default, one eighth of
 // the current size; both are clamped to 4..1024 elements, so a series filled one
-// point at a time does not reallocate on every point. No series holds more than
-// kMaxSeriesIndex values; a request beyond that, or an allocation that fails,
-// leaves the series as it was and returns false. The owner then marks itself out
-// of memory and reports once (kMsgOutOfMemory).
+// point at a time does not reallocate on every point. A series holds at most
+// kMaxSeriesIndex values (the per-observation results of a whole data set, at most
+// kMaxDataSetObservations); a request beyond that, or an allocation that fails,
+// leaves the series as it was and returns false. A limit is the owner's to check
+// first (CanHold) and to name when it is crossed; a failed allocation makes the
+// owner report once (kMsgOutOfMemory), and mark itself out of memory when data were
+// lost with it.
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -21,10 +25,18 @@
 
 namespace veld {
 
-inline constexpr int kMaxSeriesIndex = 65535;  // largest 1-based index any series holds
+inline constexpr int kMaxSeriesIndex = 65535;  // largest 1-based index of a well's series
+// The observation points of a whole data set: the file counts them in a LONG, and
+// the 1-based arrays of their results need one place more than that.
+inline constexpr int kMaxDataSetObservations = 0x7FFFFFFE;
 
 // The one text shown (stop icon) when an array of the data model cannot grow.
 inline constexpr const char* kMsgOutOfMemory = "Insufficient resources available for memory allocation.";
+// The texts shown when a limit is crossed: a limit is not a lack of memory.
+inline constexpr const char* kMsgObservationLimit = "A well holds at most 65535 observations.";
+inline constexpr const char* kMsgRateLimit = "A well holds at most 65535 pumping periods.";
+inline constexpr const char* kMsgDataSetObservationLimit =
+    "A data set holds at most 2147483646 observation points.";
 
 namespace series_detail {
 // Test hook: the number of further growths that succeed before one is made to
@@ -51,6 +63,12 @@ template <class T>
 class Series {
 public:
   Series() = default;
+  // A series whose largest index is nMaxIndex instead of kMaxSeriesIndex.
+  explicit Series(int nMaxIndex) : m_nMaxIndex(nMaxIndex) {}
+
+  int GetMaxIndex() const { return m_nMaxIndex; }
+  // Whether indices 1..n fit within the limit.
+  bool CanHold(std::int64_t n) const { return n >= 0 && n <= m_nMaxIndex; }
 
   // Number of elements held, element 0 included.
   int GetSize() const { return static_cast<int>(m_data.size()); }
@@ -62,7 +80,7 @@ public:
   // grow; otherwise the default step of the current size. Returns false, unchanged,
   // when the size exceeds the series limit or memory runs out.
   bool SetSize(int nNewSize, int nGrowBy = 0) {
-    if (nNewSize < 0 || nNewSize > kMaxSeriesIndex + 1) return false;
+    if (nNewSize < 0 || nNewSize > m_nMaxIndex + 1) return false;
     if (nNewSize > GetCapacity() && !Grow(nNewSize, nGrowBy > 0 ? nGrowBy : SeriesGrowStep(GetSize())))
       return false;
     m_data.resize(static_cast<size_t>(nNewSize));
@@ -118,7 +136,8 @@ private:
       return false;
     }
     if (nFailAfter > 0) --nFailAfter;
-    const int nCap = std::min(std::max(GetCapacity() + nStep, nNewSize), kMaxSeriesIndex + 1);
+    const auto nCap = std::min<std::int64_t>(
+        std::max<std::int64_t>(std::int64_t{GetCapacity()} + nStep, nNewSize), std::int64_t{m_nMaxIndex} + 1);
     try {
       m_data.reserve(static_cast<size_t>(nCap));
     } catch (const std::bad_alloc&) {
@@ -130,6 +149,7 @@ private:
   }
 
   std::vector<T> m_data;
+  int m_nMaxIndex = kMaxSeriesIndex;
 };
 
 // Grows each of several parallel series to at least nSize elements, so that one index

@@ -82,8 +82,14 @@ void CVeldDoc::ReportOutOfMemory() {
 
 int CVeldDoc::ReserveObservationSpace(int n) {
   if (n <= 0) return 0;
+  if (!m_residuals.CanHold(n)) {
+    m_ui.Message(kMsgDataSetObservationLimit);
+    return 0;
+  }
   if (!m_residuals.Reserve(n) || !m_sortedResiduals.Reserve(n)) {
-    ReportOutOfMemory();
+    // Results are computed again from the wells, which lost nothing: the message,
+    // but no mark that would keep the data set from being saved.
+    m_ui.MessageBox(MessageRequest{kMsgOutOfMemory, {}, MsgIcon::Stop, MsgButtons::Ok});
     return 0;
   }
   m_nReservedObservations = n + 1;

@@ -21,9 +21,11 @@
 
 #include "model/aq_boundary.h"
 #include "model/doc_observer.h"
+#include "model/eval_request.h"
 #include "model/global_settings.h"
 #include "model/log_font.h"
 #include "model/ow_object.h"
+#include "model/param_record.h"
 #include "model/pw_object.h"
 #include "model/series.h"
 #include "model/solution_catalogue.h"
@@ -32,6 +34,7 @@
 #include "numerics/well_func.h"
 #include "platform/profile.h"
 #include "platform/ui_services.h"
+#include "solutions/solution_host.h"
 
 namespace veld {
 
@@ -39,17 +42,11 @@ class UiServices;
 class CSolutionBase;
 class CArchive;
 struct DataSetContext;
+struct SolutionWell;
 
-// Sizes of the parameter record: 19 parameters at most (1-based, 20 elements)
-// and a correlation matrix of 401 elements.
-inline constexpr int kParamRecordSize = 20;
-inline constexpr int kMaxParams = kParamRecordSize - 1;
-inline constexpr int kCorrelationSize = 401;
-
-// The named parameter store: 71 slots, 65 of them keep their value in
-// m_namedValues; the others live in aquifer members (see NamedValueIndex).
-inline constexpr int kNamedSlots = 71;
-inline constexpr int kNamedValues = 65;
+// A well as a solution sees it, with the penetration code given (the test well of
+// a slug test is coded by its screen against the aquifer, not by its own code).
+SolutionWell MakeSolutionWell(const CWell& well, int nPenetration);
 
 // Plot types 1..17; per-plot-type arrays with axes run 1..14 (15 entries).
 inline constexpr int kPlotTypeCount = 17;
@@ -128,7 +125,9 @@ struct GridExtent {
   double dTime = 1.0;
 };
 
-class CVeldDoc {
+// The parameter record and the named store are the document's own members under
+// their own names; the solutions reach them, and nothing else, through SolutionHost.
+class CVeldDoc : public ParamRecord, public NamedParamStore, public SolutionHost {
 public:
   // A new document with the defaults of an empty profile. The full reading of
   // the user's profile defaults comes with the profile loader.
@@ -175,7 +174,8 @@ public:
   // Marks the document out of memory and shows the memory-exhaustion message.
   void ReportOutOfMemory();
   // Grows both per-observation result arrays to at least n + 1 entries; 0 for
-  // n = 0 or when memory runs out (reported once), else 1.
+  // n = 0, beyond kMaxDataSetObservations (the limit is named) or when memory runs
+  // out (reported once; the data are whole, so the document stays savable), else 1.
   int ReserveObservationSpace(int n);
 
   // ---- data-set file (veld_doc_file.cpp, data_set_settings.cpp) ----------
@@ -216,9 +216,17 @@ public:
   // Puts the constructor defaults into the named store and the aquifer members.
   void SetNamedDefaults();
   // Value of named slot j wherever it lives; slot 30 has none and reads 0.
-  double GetNamedValue(int nSlot) const;
+  double GetNamedValue(int nSlot) const override;
   // Writes the value of named slot j wherever it lives; slot 30 ignores it.
-  void SetNamedValue(int nSlot, double dValue);
+  void SetNamedValue(int nSlot, double dValue) override;
+  // The rest of what a solution asks of its host.
+  ParamRecord& Params() override { return *this; }
+  const ParamRecord& Params() const override { return *this; }
+  NamedParamStore& NamedStore() override { return *this; }
+  // Runs the fit of the data that the kind names (ComputeInitialGuessesPumping).
+  void ComputeInitialGuesses(InitialGuessKind nKind) override;
+  ParameterUnitFactors GetParameterUnitFactors() const override;
+  bool HasChosenSolution() const override { return m_pSolution != nullptr; }
   // Index into m_namedValues of slot j, -1 when the slot keeps its value in an
   // aquifer member or has none.
   static int NamedValueIndex(int nSlot);
@@ -291,31 +299,50 @@ public:
   // Observed value and weight of global index nIndex for fitting; 0 (weight 0)
   // when the index lies beyond the last well.
   int GetObservationForFit(double& dValue, double& dWeight, int nIndex);
+  // Every evaluation has two forms. The request form evaluates what the
+  // request names and writes nothing into the document (const); it is what
+  // views, estimators and exporters use. The pointer form is the request of the
+  // document's current state (CurrentEvalRequest) and also refreshes the stored
+  // r_ref as the evaluation always did.
+  //
+  // The request of the current state: the current solution, the vector pParams
+  // (kParamRecordSize entries), the current plot type, and the curve mode while
+  // m_bDrawingCurves is set.
+  EvalRequest CurrentEvalRequest(const double* pParams) const;
   // Simulated value of global index nIndex for the vector pParams; 0 (value 0)
   // when the index lies outside the observations.
   int SimulateObservation(double& dValue, const double* pParams, int nIndex);
+  int SimulateObservation(const EvalRequest& req, double& dValue, int nIndex) const;
   // On the curve plots (types 1, 2, 6, 7, 12, 13, 14): takes pValues[1..count] into
   // the parameter record, writes them back through the solution and tells the first
   // view (veld_doc_fit.cpp).
   void ApplyParameterValues(const double* pValues);
-  // The displacement of the current solution at observation well `well` and time
-  // t, superposed over the pumping wells and their rate periods; 0 without a
-  // current solution.
+  // The displacement of the solution at observation well `well` and time t,
+  // superposed over the pumping wells and their rate periods; 0 without a
+  // solution.
   int SimulateDisplacement(double t, double& dValue, const double* pParams, const CWell& well);
+  int SimulateDisplacement(const EvalRequest& req, double t, double& dValue, const CWell& well) const;
   // A value of a plotted curve at observation well nObsWell (0-based in the
   // observation list): closed forms for the straight-line solutions.
   int SimulateCurveValue(double t, double& dValue, const double* pParams, int nObsWell);
+  int SimulateCurveValue(const EvalRequest& req, double t, double& dValue, int nObsWell) const;
   // d s / d ln t (or d s / d t) of the plotted curve from two evaluations.
   int SimulateDerivative(double t, double& dValue, const double* pParams, int nObsWell, int bLogarithmic);
+  int SimulateDerivative(const EvalRequest& req, double t, double& dValue, int nObsWell,
+                         int bLogarithmic) const;
   // Displacement correction selected by the low byte of nCode (the document's
   // transform code when nCode is 0).
-  void CorrectDisplacement(double& s, double t, int nCode);
+  void CorrectDisplacement(double& s, double t, int nCode) const;
   // Time transform selected by the second byte of nCode (likewise).
-  void TransformTime(double& t, double& s, int nCode);
-  // The value kind of CWell::GetValue for the current plot type and solution.
-  int GetTimeTransformKind() const;
+  void TransformTime(double& t, double& s, int nCode) const;
+  // The value kind of CWell::GetValue for the current plot type and solution, or
+  // for plot type nPlotType.
+  int GetTimeTransformKind() const { return GetTimeTransformKind(m_nPlotType); }
+  int GetTimeTransformKind(int nPlotType) const;
   // r_ref; stored unless the test is a slug test or there is no pumping well.
   double ComputeReferenceDistance();
+  // r_ref as an evaluation of the solution uses it, without storing it.
+  double ReferenceDistance(const CSolutionBase* pSolution) const;
   // b^2 p4 / r_ref^2 of the current vector.
   double ComputeDimensionlessFactor() const;
   double KinematicViscosityInDataUnits() const;
@@ -331,7 +358,9 @@ public:
   // The time after which u falls below the critical u at observation well n.
   double CooperJacobValidTime(int nObsWell);
   // The time window of fitting; returns whether one applies (veld_doc_match.cpp).
-  int GetTimeWindow(double& dStart, double& dEnd) const;
+  int GetTimeWindow(double& dStart, double& dEnd) const { return GetTimeWindow(m_nPlotType, dStart, dEnd); }
+  // The same for plot type nPlotType.
+  int GetTimeWindow(int nPlotType, double& dStart, double& dEnd) const;
   // Makes the catalogue solution of this code current (none for an unknown code);
   // a listed one becomes chosen, takes the boundaries and starts a new undo history
   // with its first snapshot. Returns the code of the solution current before.
@@ -453,26 +482,8 @@ public:
   int m_bMounding = 0;
   int m_bRecomputeCurves = 1;
 
-  // 3. Parameter record of the current solution (1-based; kParamRecordSize
-  // elements, the correlations kCorrelationSize).
-  Series<double> m_paramValues;
-  Series<double> m_paramEstimates;
-  Series<double> m_paramInitial;
-  Series<double> m_paramFactors;
-  Series<double> m_paramMin;
-  Series<double> m_paramMax;
-  Series<double> m_paramStdErrors;
-  Series<double> m_paramCorrelations;
-  Series<double> m_paramSaved;
-  Series<double> m_paramLowerLimit;
-  Series<double> m_paramUpperLimit;
-  Series<int> m_paramActive;
-  Series<int> m_paramKinds;
-  int m_nParamCount = 0;
-  Series<std::string> m_paramNames;
-  Series<std::string> m_paramUnits;
-  Series<int> m_familyParams;
-  Series<int> m_familyCurveKinds;
+  // 3. Parameter record of the current solution (ParamRecord, a base of the
+  // document: 1-based, kParamRecordSize elements, the correlations kCorrelationSize).
 
   // 4. Estimation and residual statistics.
   double m_dEstResidualMean = 0.0;
@@ -484,17 +495,13 @@ public:
   double m_dResidualSumSquares = 0.0;
   double m_dResidualMean = 0.0;
   int m_nResiduals = 0;
-  Series<double> m_residuals;  // 1-based, observation order
+  Series<double> m_residuals{kMaxDataSetObservations};  // 1-based, observation order
   double m_dSimulatedMin = 0.0, m_dSimulatedMax = 0.0;
   double m_dResidualMin = 0.0, m_dResidualMax = 0.0;
-  Series<double> m_sortedResiduals;  // 1-based, ascending
+  Series<double> m_sortedResiduals{kMaxDataSetObservations};  // 1-based, ascending
   int m_nReservedObservations = 1;   // capacity given by ReserveObservationSpace
 
-  // 5. Named parameter store.
-  std::array<double, kNamedValues> m_namedValues{};
-  std::array<double, kNamedSlots> m_namedMin{};
-  std::array<double, kNamedSlots> m_namedMax{};
-  std::array<int, kNamedSlots> m_namedActive{};
+  // 5. Named parameter store (NamedParamStore, a base of the document).
 
   // 6. Axis-title templates (filled with the axis settings).
   std::array<std::string, 9> m_strTimeTitles;
@@ -640,7 +647,8 @@ public:
   int m_bSlugDerivOfLog = 0;
   double m_dDistanceDrawdownTime = -1.0;  // plot type 14; -1 until set
   double m_dWellLossTime = 1.0;  // prediction time of the step-test well efficiency
-  // Set by a view while it computes plot curves.
+  // Makes the pointer forms of the evaluation give curve points (EvalMode::Curve);
+  // plot drawing asks with requests of its own instead.
   int m_bDrawingCurves = 0;
   // The observed derivatives are rebuilt while this is set.
   int m_bDerivativesDirty = 1;
@@ -792,7 +800,6 @@ public:
 
   // 23. Solutions.
   int m_bEstimating = 0;
-  int m_nFamilyParamCount = 0;
   CSolutionBase* m_pSolution = nullptr;
   // The embedded solution objects and the catalogue over them in its fixed
   // order; a place is null while its class does not exist in this build.
@@ -811,8 +818,16 @@ public:
   NewDataSetKind m_nNewDataSetKind = NewDataSetKind::Default;
 
 private:
+  // The evaluation behind both forms: the observation well and time of global index
+  // nIndex for the request's plot type (null past the last observation), and the
+  // superposition of the request's solution (not null) for the reference distance rRef.
+  const CWell* ObservationToSimulate(const EvalRequest& req, int nIndex, double& t) const;
+  int Superpose(const EvalRequest& req, double rRef, double t, double& dValue, const CWell& well) const;
   // Steps of CheckErrors.
   void CheckPenetration();
+  // An error for each well whose times, displacements, rates or weights hold NaN
+  // or an infinity.
+  void CheckFiniteNumbers();
   void CheckPumpingTest();
   void CheckSlugTest();
   void DeselectSolution();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/veld_doc.h"
 #include "platform/ui_services.h"
@@ -169,10 +170,15 @@ void CVeldDoc::UpdateDataSummary() {
     if (q1 != 0.0) m_dSwQMax = pSource->m_dConstantHead / q1;
   }
 
-  int n = 0;
+  std::int64_t n = 0;
   for (const CWell* p : m_observationWells) n += p->GetPointCount();
-  m_nObservations = n;
-  if (n > 0) ReserveObservationSpace(n);
+  // The count stays within what a data set counts; more points are named as the
+  // limit they cross.
+  m_nObservations = static_cast<int>(std::min<std::int64_t>(n, kMaxDataSetObservations));
+  if (n > kMaxDataSetObservations)
+    m_ui.Message(kMsgDataSetObservationLimit);
+  else if (n > 0)
+    ReserveObservationSpace(m_nObservations);
 }
 
 void CVeldDoc::CountObservationsInPeriods() {
@@ -240,9 +246,31 @@ void CVeldDoc::CheckErrors() {
   else
     AddError(kMsgNoTestData);
 
+  CheckFiniteNumbers();
+
   // A message of the observation-data list leaves the observation data unusable.
   m_bObsDataValid = m_bDataValid && m_obsDataList.empty() ? 1 : 0;
   if (m_nObservations < 2) AddObsDataError(kMsgTooFewObservations);
+}
+
+void CVeldDoc::CheckFiniteNumbers() {
+  // A file or an import may hold NaN or an infinity: no curve can be drawn through
+  // such a point and no fit can weigh it.
+  auto finite = [](const Series<double>& s, int n) {
+    for (int i = 1; i <= n && i < s.GetSize(); ++i)
+      if (!std::isfinite(s[i])) return false;
+    return true;
+  };
+  for (const CWell* w : m_observationWells) {
+    const int n = w->GetObsCount();
+    if (!finite(w->m_dTimes, n) || !finite(w->m_dValues, n) || !finite(w->m_dWeights, n))
+      AddError("Time, displacement or weight of obs. well " + w->GetName() + " not a finite number.");
+  }
+  for (const CWell* w : m_pumpingWells) {
+    const int n = w->GetRateCount();
+    if (!finite(w->m_dRateTimes, n) || !finite(w->m_dRates, n) || !finite(w->m_dRateWeights, n))
+      AddError("Time, rate or weight of pumping well " + w->GetName() + " not a finite number.");
+  }
 }
 
 void CVeldDoc::CheckPenetration() {

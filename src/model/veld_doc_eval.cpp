@@ -4,13 +4,16 @@
 //
 // The solution object is reloaded before every value (aquifer values, unit
 // strings, observation point, source well, rate period), so evaluations for
-// different wells, plots and vectors may interleave freely.
+// different wells, plots and vectors may interleave freely. What is evaluated
+// comes with the request (eval_request.h); the document's current solution,
+// parameters and plot type only make the request of the pointer forms.
 
 #include <algorithm>
 #include <cmath>
 
 #include "model/units.h"
 #include "model/veld_doc.h"
+#include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_base.h"
 
@@ -18,7 +21,7 @@ namespace veld {
 
 namespace {
 
-constexpr double kFourPi = 12.566370614359172;
+constexpr double kFourPi = 4.0 * kPi;
 constexpr double kEulerGamma = 0.5772156649015329;
 
 bool IsCooperJacobLine(std::uint32_t nCode) {
@@ -33,14 +36,27 @@ double LastPumpingRate(const CWell& well) {
   return well.GetRate(std::min(well.m_nPumpingPeriods, well.GetRateCount()));
 }
 
-// The observation point of a solution: a well's position, radii and screen.
-void SetObservationPoint(CSolutionBase& sol, const CWell& w) {
-  sol.SetObservationWell(w.GetX(), w.GetY(), w.GetCasingRadius(), w.GetRadius(), w.GetEquipmentRadius(),
-                         w.GetPackerRadius(), w.GetScreenTop(), w.GetScreenBottom(), w.m_dPiezometerDepth,
-                         w.m_nPenetration);
+}  // namespace
+
+SolutionWell MakeSolutionWell(const CWell& w, int nPenetration) {
+  SolutionWell sw;
+  sw.dX = w.GetX();
+  sw.dY = w.GetY();
+  sw.dCasingRadius = w.GetCasingRadius();
+  sw.dWellRadius = w.GetRadius();
+  sw.dEquipmentRadius = w.GetEquipmentRadius();
+  sw.dPackerRadius = w.GetPackerRadius();
+  sw.dScreenTop = w.GetScreenTop();
+  sw.dScreenBottom = w.GetScreenBottom();
+  sw.dDepth = w.m_dPiezometerDepth;
+  sw.nPenetration = nPenetration;
+  return sw;
 }
 
-}  // namespace
+EvalRequest CVeldDoc::CurrentEvalRequest(const double* pParams) const {
+  return EvalRequest{m_pSolution, std::span<const double>(pParams, kParamRecordSize), m_nPlotType,
+                     m_bDrawingCurves ? EvalMode::Curve : EvalMode::Observation};
+}
 
 // ---- Global observation index ---------------------------------------------------------
 
@@ -109,29 +125,42 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
   return 1;
 }
 
-int CVeldDoc::SimulateObservation(double& dValue, const double* pParams, int nIndex) {
-  dValue = 0.0;
-  const CWell* pWell = nullptr;
-  double t = 0.0;
-  if (m_nPlotType == 14) {
-    pWell = DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
+const CWell* CVeldDoc::ObservationToSimulate(const EvalRequest& req, int nIndex, double& t) const {
+  t = 0.0;
+  if (req.nPlotType == 14) {
     t = m_dDistanceDrawdownTime;
-  } else {
-    int k = 0;
-    pWell = LocateObservation(nIndex, k);
-    if (pWell) {
-      t = pWell->GetObsTime(k);
-      if (m_nPlotType == 13 ||
-          (m_pSolution && m_pSolution->m_bConstantHead && m_pSolution->UsesRecoveryPeriodOnly())) {
-        double s = 0.0;
-        TransformTime(t, s, 0x800);
-      }
+    return DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
+  }
+  int k = 0;
+  const CWell* pWell = LocateObservation(nIndex, k);
+  if (pWell) {
+    t = pWell->GetObsTime(k);
+    const CSolutionBase* pSol = req.pSolution;
+    if (req.nPlotType == 13 || (pSol && pSol->m_bConstantHead && pSol->UsesRecoveryPeriodOnly())) {
+      double s = 0.0;
+      TransformTime(t, s, 0x800);
     }
   }
+  return pWell;
+}
+
+int CVeldDoc::SimulateObservation(double& dValue, const double* pParams, int nIndex) {
+  dValue = 0.0;
+  double t = 0.0;
+  const EvalRequest req = CurrentEvalRequest(pParams);
   // An index past the last observation (an estimator that counts the points of
   // every well while only the first takes part) has nothing to simulate.
+  const CWell* pWell = ObservationToSimulate(req, nIndex, t);
+  if (!pWell || !m_pSolution) return 0;
+  return Superpose(req, ComputeReferenceDistance(), t, dValue, *pWell);
+}
+
+int CVeldDoc::SimulateObservation(const EvalRequest& req, double& dValue, int nIndex) const {
+  dValue = 0.0;
+  double t = 0.0;
+  const CWell* pWell = ObservationToSimulate(req, nIndex, t);
   if (!pWell) return 0;
-  return SimulateDisplacement(t, dValue, pParams, *pWell);
+  return SimulateDisplacement(req, t, dValue, *pWell);
 }
 
 // ---- Superposition ----------------------------------------------------------------------
@@ -139,7 +168,21 @@ int CVeldDoc::SimulateObservation(double& dValue, const double* pParams, int nIn
 int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pParams, const CWell& well) {
   dValue = 0.0;
   if (!m_pSolution) return 0;
-  CSolutionBase& sol = *m_pSolution;
+  return Superpose(CurrentEvalRequest(pParams), ComputeReferenceDistance(), t, dValue, well);
+}
+
+int CVeldDoc::SimulateDisplacement(const EvalRequest& req, double t, double& dValue,
+                                   const CWell& well) const {
+  dValue = 0.0;
+  if (!req.pSolution) return 0;
+  return Superpose(req, ReferenceDistance(req.pSolution), t, dValue, well);
+}
+
+int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& dValue, const CWell& well) const {
+  CSolutionBase& sol = *req.pSolution;
+  const double* pParams = req.params.data();
+  const int nPlotType = req.nPlotType;
+  const bool bCurve = req.nMode == EvalMode::Curve;
 
   sol.m_dThickness = m_dThickness;
   sol.m_dAquitardThickness1 = m_dAquitardThickness1;
@@ -162,10 +205,8 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
     sol.m_dTransducerDepth = test.m_dTransducerDepth;
     // The document's correction switches: casing correction on, its method, friction loss.
     sol.SetVerticalOptions(m_dSlugDepth, m_slugCorrections[1], m_slugCorrections[0] != 0);
-    sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(),
-                       test.GetEquipmentRadius(), test.GetPackerRadius(), test.GetScreenTop(),
-                       test.GetScreenBottom(), test.GetScreenLength() < m_dThickness ? 1 : 0);
-    SetObservationPoint(sol, well);
+    sol.SetPumpingWell(MakeSolutionWell(test, test.GetScreenLength() < m_dThickness ? 1 : 0));
+    sol.SetObservationWell(MakeSolutionWell(well, well.m_nPenetration));
     sol.m_dSkinRadius = m_dSlugSkinRadius;
     sol.m_bPartialPenetrationOn = true;
     sol.m_nSourceIndex = 0;
@@ -173,20 +214,18 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
     return 1;
   }
 
-  const double rRef = ComputeReferenceDistance();
   sol.m_dWedgeAngle = m_dWedgeAngle;
   sol.m_dFractureDepth = m_dFractureDepth;
   sol.m_dSphereDiameter = m_dSphereDiameter;
   sol.m_dTrenchLength = m_dTrenchLength;
-  SetObservationPoint(sol, well);
+  sol.SetObservationWell(MakeSolutionWell(well, well.m_nPenetration));
 
   const bool bWellLoss = sol.m_bWellLoss;
   const bool bConstantHead = sol.m_bConstantHead;
   const bool bPumpingOnly = sol.UsesPumpingPeriodOnly();
   const bool bRecoveryOnly = sol.UsesRecoveryPeriodOnly();
-  const bool bResidual =
-      (m_bDrawingCurves && m_nPlotType == 12) || bRecoveryOnly || (bConstantHead && m_nPlotType == 12);
-  const bool bAgarwal = m_nPlotType == 13;
+  const bool bResidual = (bCurve && nPlotType == 12) || bRecoveryOnly || (bConstantHead && nPlotType == 12);
+  const bool bAgarwal = nPlotType == 13;
   sol.m_bAgarwalMode = bAgarwal;
   sol.m_bPartialPenetrationOn = m_bPartialPenetration != 0;
   sol.m_bRecoveryMode = bResidual;
@@ -199,7 +238,7 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
     const CWell& src = *m_pumpingWells[u];
     double tt = t;
     double d = src.DistanceTo(well);
-    if (m_nPlotType == 14 && m_bDrawingCurves) {
+    if (nPlotType == 14 && bCurve) {
       // The curve of the distance-drawdown plot runs over distance: the point
       // at distance t from the source toward the well, at the plot's time.
       double x = src.GetX();
@@ -214,9 +253,7 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
     sol.SetParameters(pParams, d / rRef);
     sol.m_dDistance = d;
     sol.m_dRefDistance = rRef;
-    sol.SetPumpingWellEx(src.GetX(), src.GetY(), src.GetCasingRadius(), src.GetRadius(),
-                         src.GetEquipmentRadius(), src.GetPackerRadius(), src.GetScreenTop(),
-                         src.GetScreenBottom(), src.m_nPenetration, src.m_dHorizontalLength,
+    sol.SetPumpingWellEx(MakeSolutionWell(src, src.m_nPenetration), src.m_dHorizontalLength,
                          src.m_dHorizontalDepth);
     sol.m_nSourceIndex = static_cast<int>(u);
 
@@ -247,9 +284,9 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
         }
       } else {
         sol.m_dConstantHead = src.m_dConstantHead;
-        if (m_nPlotType == 6 && m_bDrawingCurves)
+        if (nPlotType == 6 && bCurve)
           s += sol.ScaledResponse(tt) / f;
-        else if (m_nPlotType == 12)
+        else if (nPlotType == 12)
           s += sol.EvaluateAt(tt);
         else
           s += sol.UnscaledResponse(tt) * f;
@@ -267,17 +304,23 @@ int CVeldDoc::SimulateDisplacement(double t, double& dValue, const double* pPara
 
 double CVeldDoc::ComputeReferenceDistance() {
   if (m_nTestType == kTestSlug || m_pumpingWells.empty()) return 1.0;
+  m_dRefDistance = ReferenceDistance(m_pSolution);
+  return m_dRefDistance;
+}
+
+double CVeldDoc::ReferenceDistance(const CSolutionBase* pSolution) const {
+  if (m_nTestType == kTestSlug || m_pumpingWells.empty()) return 1.0;
   const CWell& src = *m_pumpingWells.front();
   double r = src.GetRadius();
-  if (m_pSolution) {
-    const int i = m_pSolution->m_nWellRadiusParam;
-    if (i >= 1 && i <= m_pSolution->m_nParamCount && i < m_paramValues.GetSize()) r = m_paramValues[i];
+  // A solution that fits the source's r(w) takes it from the record.
+  if (pSolution) {
+    const int i = pSolution->m_nWellRadiusParam;
+    if (i >= 1 && i <= pSolution->m_nParamCount && i < m_paramValues.GetSize()) r = m_paramValues[i];
   }
   if (!m_observationWells.empty()) {
     const double d = src.DistanceTo(*m_observationWells.front());
     if (d >= r) r = d;
   }
-  m_dRefDistance = r;
   return r;
 }
 
@@ -297,7 +340,7 @@ double CVeldDoc::GravityInDataUnits() const {
 
 // ---- Corrections and transforms ------------------------------------------------------------
 
-void CVeldDoc::CorrectDisplacement(double& s, double t, int nCode) {
+void CVeldDoc::CorrectDisplacement(double& s, double t, int nCode) const {
   const int nTransform = (nCode > 0 ? nCode : m_nTransformCode) & 0xFF;
   switch (nTransform) {
     case 1:
@@ -328,7 +371,7 @@ void CVeldDoc::CorrectDisplacement(double& s, double t, int nCode) {
   }
 }
 
-void CVeldDoc::TransformTime(double& t, double& s, int nCode) {
+void CVeldDoc::TransformTime(double& t, double& s, int nCode) const {
   if (m_pumpingWells.empty()) return;
   const CWell& src = *m_pumpingWells.front();
   const int nTransform = ((nCode > 0 ? nCode : m_nTransformCode) >> 8) & 0xFF;
@@ -354,9 +397,9 @@ void CVeldDoc::TransformTime(double& t, double& s, int nCode) {
   }
 }
 
-int CVeldDoc::GetTimeTransformKind() const {
-  if (m_nPlotType == 13) return 1;
-  if (m_nPlotType == 14) return 3;
+int CVeldDoc::GetTimeTransformKind(int nPlotType) const {
+  if (nPlotType == 13) return 1;
+  if (nPlotType == 14) return 3;
   if (m_pSolution && (m_pSolution->m_nDefaultTransform & 0xFF) == kTransformPeres) return 2;
   return 0;
 }
@@ -364,9 +407,15 @@ int CVeldDoc::GetTimeTransformKind() const {
 // ---- Curve values -----------------------------------------------------------------------
 
 int CVeldDoc::SimulateCurveValue(double t, double& dValue, const double* pParams, int nObsWell) {
+  if (m_pSolution) ComputeReferenceDistance();
+  return SimulateCurveValue(CurrentEvalRequest(pParams), t, dValue, nObsWell);
+}
+
+int CVeldDoc::SimulateCurveValue(const EvalRequest& req, double t, double& dValue, int nObsWell) const {
   dValue = 0.0;
-  if (!m_pSolution || nObsWell < 0 || nObsWell >= static_cast<int>(m_observationWells.size())) return 0;
-  CSolutionBase& sol = *m_pSolution;
+  if (!req.pSolution || nObsWell < 0 || nObsWell >= static_cast<int>(m_observationWells.size())) return 0;
+  CSolutionBase& sol = *req.pSolution;
+  const double* pParams = req.params.data();
   const CWell& well = *m_observationWells[static_cast<size_t>(nObsWell)];
   const std::uint32_t nCode = sol.GetCode();
 
@@ -380,7 +429,7 @@ int CVeldDoc::SimulateCurveValue(double t, double& dValue, const double* pParams
       return 1;
     }
     double r = std::max(src.DistanceTo(well), src.GetRadius());
-    if (m_nPlotType == 14) {
+    if (req.nPlotType == 14) {
       r = t;
       t = m_dDistanceDrawdownTime;
     }
@@ -395,14 +444,20 @@ int CVeldDoc::SimulateCurveValue(double t, double& dValue, const double* pParams
   }
 
   double s = 0.0;
-  const int nResult = SimulateDisplacement(t, s, pParams, well);
-  if (m_nPlotType != 6 && !sol.m_bConstantHead) CorrectDisplacement(s, t, 0);
+  const int nResult = SimulateDisplacement(req, t, s, well);
+  if (req.nPlotType != 6 && !sol.m_bConstantHead) CorrectDisplacement(s, t, 0);
   dValue = s;
   return nResult;
 }
 
 int CVeldDoc::SimulateDerivative(double t, double& dValue, const double* pParams, int nObsWell,
                                  int bLogarithmic) {
+  if (m_pSolution) ComputeReferenceDistance();
+  return SimulateDerivative(CurrentEvalRequest(pParams), t, dValue, nObsWell, bLogarithmic);
+}
+
+int CVeldDoc::SimulateDerivative(const EvalRequest& req, double t, double& dValue, int nObsWell,
+                                 int bLogarithmic) const {
   dValue = 0.0;
   double t1, t2;
   if (bLogarithmic) {
@@ -420,8 +475,8 @@ int CVeldDoc::SimulateDerivative(double t, double& dValue, const double* pParams
     t2 = 0.05;
   }
   double s1 = 0.0, s2 = 0.0;
-  if (!SimulateCurveValue(t1, s1, pParams, nObsWell)) return 0;
-  const int nResult = SimulateCurveValue(t2, s2, pParams, nObsWell);
+  if (!SimulateCurveValue(req, t1, s1, nObsWell)) return 0;
+  const int nResult = SimulateCurveValue(req, t2, s2, nObsWell);
   if (m_nTestType == kTestSlug && m_bSlugDerivOfLog)
     dValue = std::log(std::max(s2 / s1, kTiny)) / (t2 - t1);
   else

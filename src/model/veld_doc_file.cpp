@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <new>
 #include <system_error>
 
 #include "model/data_set_file.h"
+#include "model/series.h"
 #include "model/veld_doc.h"
 #include "platform/archive.h"
 #include "platform/ui_services.h"
@@ -28,18 +30,23 @@ void CVeldDoc::Serialize(CArchive& ar) {
 // ---- opening and saving -----------------------------------------------------------------------
 
 int CVeldDoc::OnOpenDocument(const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes;
+  // What the path is, and how large, is known before anything is read; then the
+  // reader takes from the file only what its fields ask for.
   std::string strError;
-  if (!ReadFileBytes(path, bytes, &strError)) {
+  const std::unique_ptr<CArchive> pArchive = CArchive::OpenForLoad(path, kMaxDataSetFileBytes, &strError);
+  if (!pArchive) {
     m_ui.Message(std::string(kMsgFailedToOpen) + "\n\n" + strError);
     return 0;
   }
-  CArchive ar(std::move(bytes));
+  // m_bLoadFailed stays set when reading stops: the half-read document is discarded.
   try {
-    Serialize(ar);
+    Serialize(*pArchive);
   } catch (const CArchiveException&) {
-    // m_bLoadFailed stays set: the half-read document is discarded.
     m_ui.Message(kMsgUnexpectedFormat);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    // The file describes more than memory holds.
+    m_ui.MessageBox(MessageRequest{kMsgOutOfMemory, {}, MsgIcon::Stop, MsgButtons::Ok});
     return 0;
   }
   if (m_bLoadFailed || m_bLowResources) return 0;
@@ -61,10 +68,20 @@ int CVeldDoc::OnSaveDocument(const std::filesystem::path& path) {
     m_ui.Message(kMsgLowResourcesSave, MsgIcon::Information);
     return 0;
   }
+  // The file counts the wells in a WORD: more would make it unreadable.
+  if (m_wells.size() > static_cast<std::size_t>(kMaxWells)) {
+    m_ui.Message(std::string(kMsgFailedToSave) + "\n\n" + kMsgTooManyWells);
+    return 0;
+  }
   // The whole data set is laid down in memory first; the file is touched only
   // with every byte at hand.
   CArchive ar;
-  Serialize(ar);
+  try {
+    Serialize(ar);
+  } catch (const std::bad_alloc&) {
+    m_ui.MessageBox(MessageRequest{kMsgOutOfMemory, {}, MsgIcon::Stop, MsgButtons::Ok});
+    return 0;
+  }
   if (ar.GetBuffer().empty()) return 0;  // the writer refused and has said why
   std::string strError;
   if (!WriteFileBytes(path, ar.GetBuffer(), &strError)) {

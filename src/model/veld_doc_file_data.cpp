@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -170,6 +171,11 @@ bool ReadOlderWellRecords(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx
   doc.m_nObservationWells = ar.ReadWord();
   ar.CheckRemaining(std::uint64_t{static_cast<unsigned>(doc.m_nObservationWells)} * kMinWellBytes);
   const int p = static_cast<int>(doc.m_pumpingWells.size());
+  // Both counts together become the one WORD count of the wells a save writes.
+  if (p + doc.m_nObservationWells > kMaxWells) {
+    doc.Ui().Message(kMsgTooManyWells);
+    return false;
+  }
   for (int i = 0; i < doc.m_nObservationWells; ++i) {
     doc.m_oldObservationWells.push_back(std::make_unique<COWObject>(&doc.Ui()));
     COWObject& rec = *doc.m_oldObservationWells.back();
@@ -241,8 +247,21 @@ void SerializeNamedParameters(CVeldDoc& doc, CArchive& ar, const DataSetContext&
 // ---- section 17: wells ------------------------------------------------------------------------
 
 bool SerializeWells(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx) {
-  if (ar.IsStoring() || ctx.Has(0x346)) return SerializeWellRecords(doc, ar, ctx);
-  return ReadOlderWellRecords(doc, ar, ctx);
+  if (ar.IsStoring() || ctx.Has(0x346)) {
+    if (!SerializeWellRecords(doc, ar, ctx)) return false;
+  } else if (!ReadOlderWellRecords(doc, ar, ctx)) {
+    return false;
+  }
+  if (ar.IsStoring()) return true;
+  // Every well within its own limits, all of them together may still hold more
+  // points than a data set counts.
+  std::int64_t nPoints = 0;
+  for (const CWell* p : doc.m_observationWells) nPoints += p->GetPointCount();
+  if (nPoints > kMaxDataSetObservations) {
+    doc.Ui().Message(kMsgDataSetObservationLimit);
+    return false;
+  }
+  return true;
 }
 
 // ---- section 18: values after the wells -------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/data_set_sections.h"
 #include "model/series_io.h"
@@ -50,19 +51,20 @@ void SerializeWordElement(CArchive& ar, Series<int>& s, int i) {
   }
 }
 
-// A count from the file that indexes a series: within what a series holds.
+// A count of residuals from the file: within what a data set holds.
 int CheckedCount(CArchive& ar, std::int64_t n) {
-  if (n < 0 || n > kMaxSeriesIndex) {
+  if (n < 0 || n > kMaxDataSetObservations) {
     throw CArchiveException(CArchiveException::Cause::BadFormat, ar.GetPosition(),
                             "count " + std::to_string(n) + " out of range");
   }
   return static_cast<int>(n);
 }
 
+// The wells have been read, within the limit of a data set (SerializeWells).
 int TotalObservationPoints(const CVeldDoc& d) {
-  int n = 0;
+  std::int64_t n = 0;
   for (const CWell* p : d.m_observationWells) n += p->GetPointCount();
-  return n;
+  return static_cast<int>(std::min<std::int64_t>(n, kMaxDataSetObservations));
 }
 
 // Room for n values in both per-observation arrays; nothing to make for n = 0.
@@ -144,7 +146,10 @@ bool SerializeEstimationResults(CVeldDoc& d, CArchive& ar, const DataSetContext&
     if (ar.IsLoading()) {
       d.m_nResidualCount = CheckedCount(ar, d.m_nResidualCount);
       ar.CheckRemaining(static_cast<std::uint64_t>(nPoints) * 8 * (ctx.Has(0x113) ? 1 : 2));
-      if (!MakeObservationRoom(d, std::max({d.m_nObservations, d.m_nResidualCount, nPoints}))) return false;
+      // A residual count beyond the points describes no value: it gets no room.
+      if (!MakeObservationRoom(d,
+                               std::max({d.m_nObservations, std::min(d.m_nResidualCount, nPoints), nPoints})))
+        return false;
     }
     int g = 1;
     for (CWell* pWell : d.m_observationWells) {
@@ -252,9 +257,7 @@ void CVeldDoc::FinishLoad(const DataSetContext& ctx) {
       p->SetAnisotropy(m_dAnisotropy);
       p->SetWellLossOptions(KinematicViscosityInDataUnits(), GravityInDataUnits(), m_slugCorrections[2] != 0);
       p->SetStaticWaterColumn(w.GetStaticWaterColumn());
-      p->SetPumpingWell(w.GetX(), w.GetY(), w.GetCasingRadius(), w.GetRadius(), w.GetEquipmentRadius(),
-                        w.GetPackerRadius(), w.GetScreenTop(), w.GetScreenBottom(),
-                        w.GetScreenLength() < m_dThickness ? 1 : 0);
+      p->SetPumpingWell(MakeSolutionWell(w, w.GetScreenLength() < m_dThickness ? 1 : 0));
       double dLe = GetNamedValue(kSlotLe);
       const double dK = m_dThickness != 0.0 ? GetNamedValue(kSlotK) / m_dThickness : 0.0;
       if (p->DampingFromGeometry(dK, GetNamedValue(kSlotDamping), dLe)) {

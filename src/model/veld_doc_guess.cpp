@@ -10,6 +10,7 @@
 
 #include "model/units.h"
 #include "model/veld_doc.h"
+#include "platform/math_constants.h"
 #include "platform/ui_services.h"
 #include "solutions/solution_base.h"
 #include "solutions/solution_params.h"
@@ -28,7 +29,6 @@ constexpr const char* kMsgFewInRecovery =
     "Insufficient data during first recovery period!\nUnable to compute initial guesses!";
 constexpr const char* kMsgInsufficient = "Insufficient data!\nUnable to compute initial guesses!";
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kBoundLow = 0.01;  // search bounds of a guess: 0.01 and 100 times its value
 constexpr double kBoundHigh = 100.0;
 constexpr double kInertialStorativity = 0.0001;
@@ -347,9 +347,7 @@ double CVeldDoc::EffectiveCasingRadiusAt(double h) {
   sol.m_dH0 = test.m_dInitialDisplacement;
   sol.m_dH0Corrected = test.m_dExpectedInitialDisplacement;
   sol.SetVerticalOptions(m_dSlugDepth, m_slugCorrections[1], m_slugCorrections[0] != 0);
-  sol.SetPumpingWell(test.GetX(), test.GetY(), test.GetCasingRadius(), test.GetRadius(),
-                     test.GetEquipmentRadius(), test.GetPackerRadius(), test.GetScreenTop(),
-                     test.GetScreenBottom(), test.GetScreenLength() < m_dThickness ? 1 : 0);
+  sol.SetPumpingWell(MakeSolutionWell(test, test.GetScreenLength() < m_dThickness ? 1 : 0));
   sol.m_dSlugWorking = h;
   return sol.TestWellCasingRadius();
 }

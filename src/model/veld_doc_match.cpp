@@ -25,13 +25,13 @@ std::uint32_t CVeldDoc::SelectSolution(std::uint32_t nCode) {
   return nPrevious;
 }
 
-int CVeldDoc::GetTimeWindow(double& dStart, double& dEnd) const {
+int CVeldDoc::GetTimeWindow(int nPlotType, double& dStart, double& dEnd) const {
   dStart = m_dTimeMin;
   dEnd = m_dTimeMax;
   int bResult = 0;
   if (m_pSolution) {
     const CWell* pSource = m_pumpingWells.empty() ? nullptr : m_pumpingWells.front();
-    const bool bRecoveryPlot = m_nPlotType == 12 || m_nPlotType == 13;
+    const bool bRecoveryPlot = nPlotType == 12 || nPlotType == 13;
     bool bPumping = false;
     bool bRecovery = false;
     if (m_pSolution->m_bConstantHead) {

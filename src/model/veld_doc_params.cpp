@@ -160,4 +160,12 @@ void CVeldDoc::SetNamedDefaults() {
   }
 }
 
+void CVeldDoc::ComputeInitialGuesses(InitialGuessKind nKind) {
+  ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
+}
+
+ParameterUnitFactors CVeldDoc::GetParameterUnitFactors() const {
+  return {m_dTransmissivityFactor, m_dConductivityFactor, m_viewOptions[kViewShowButlerCD] != 0};
+}
+
 }  // namespace veld

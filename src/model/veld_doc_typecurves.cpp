@@ -98,12 +98,8 @@ int CVeldDoc::ComputeTypeCurveFamily() {
     const double dBeta = static_cast<float>(kQuickNeumanBeta[static_cast<size_t>(i)]);
     auto loadGeometry = [&] {
       sol.m_dThickness = m_dThickness;
-      sol.SetObservationWell(obs.GetX(), obs.GetY(), obs.GetCasingRadius(), obs.GetRadius(),
-                             obs.GetEquipmentRadius(), obs.GetPackerRadius(), obs.GetScreenTop(),
-                             obs.GetScreenBottom(), obs.m_dPiezometerDepth, obs.m_nPenetration);
-      sol.SetPumpingWellEx(src.GetX(), src.GetY(), src.GetCasingRadius(), src.GetRadius(),
-                           src.GetEquipmentRadius(), src.GetPackerRadius(), src.GetScreenTop(),
-                           src.GetScreenBottom(), src.m_nPenetration, src.m_dHorizontalLength,
+      sol.SetObservationWell(MakeSolutionWell(obs, obs.m_nPenetration));
+      sol.SetPumpingWellEx(MakeSolutionWell(src, src.m_nPenetration), src.m_dHorizontalLength,
                            src.m_dHorizontalDepth);
     };
     m_ui.SetStatusText(FamilyProgressText('A', i + 1, dBeta));

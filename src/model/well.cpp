@@ -22,8 +22,8 @@ CWell::CWell(UiServices* pUi, Profile* pProfile)
   if (!GrowAll(rates, kInitialRateSize) || !GrowAll(obs, kInitialObsSize)) OnOutOfMemory();
 }
 
-void CWell::OnOutOfMemory() {
-  m_bOutOfMemory = 1;
+void CWell::OnOutOfMemory(bool bDataLost) {
+  if (bDataLost) m_bOutOfMemory = 1;
   if (m_pUi) m_pUi->Message(kMsgOutOfMemory, MsgIcon::Stop);
 }
 

@@ -251,7 +251,10 @@ public:
   int ImportFromDocument(const CVeldDoc& source);
 
   // ---- state ----------------------------------------------------------------------------------
-  void OnOutOfMemory();
+  // Shows the memory message; marks the well out of memory (not to be saved) when
+  // data were lost with the failure. Curves are computed again, so losing one
+  // loses no data.
+  void OnOutOfMemory(bool bDataLost = true);
   bool IsOutOfMemory() const { return m_bOutOfMemory != 0; }
   bool HasReadError() const { return m_bSerializing != 0; }
 

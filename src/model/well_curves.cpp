@@ -95,7 +95,7 @@ int CWell::ReserveCurveArrays(std::vector<double>& x, std::vector<double>& y, in
     m_pCurveX = m_pCurveY = nullptr;
     m_pCurveLast = nullptr;
     m_nLastCurvePoint = -1;
-    OnOutOfMemory();
+    OnOutOfMemory(false);
     return 0;
   }
   m_pCurveX = &x;
@@ -157,7 +157,7 @@ void CWell::AppendCurvePoint(double x, double y) {
     for (std::vector<double>* p : {m_pCurveX, m_pCurveY})
       if (static_cast<int>(p->size()) <= i) p->resize(static_cast<size_t>(i) + kCurveGrowth);
   } catch (const std::bad_alloc&) {
-    OnOutOfMemory();
+    OnOutOfMemory(false);
     return;
   }
   (*m_pCurveX)[static_cast<size_t>(i)] = x;

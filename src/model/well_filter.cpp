@@ -69,9 +69,11 @@ bool RatesFilterCallback(RateFilterRecord& rec, double& t, double& Q) {
             bKeep = true;
           }
         } else {
-          // Time running backwards ends the merging for the rest of the pass.
+          // Time that does not advance gives no volume to merge: the rule ends for the rest of
+          // the pass, and the record says where, so that the caller can tell the user.
           rec.bRateChange = 0;
           rec.bDecimate = 0;
+          rec.nRateChangeStop = rec.nSeen;
         }
       }
     }

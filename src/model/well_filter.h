@@ -45,9 +45,11 @@ struct ObsFilterRecord {
   // Running state of the pass.
   double dLastTime = 0.0;   // last kept point
   double dLastValue = 0.0;
-  int nSeen = 0;            // points tested ("filtered")
+  int nSeen = 0;            // points tested
   int nKept = 0;            // points kept ("retained")
   int bStop = 0;            // every further point is rejected
+
+  int Removed() const { return nSeen - nKept; }  // the points a pass takes out ("filtered")
 };
 
 struct RateFilterRecord {
@@ -90,6 +92,12 @@ struct RateFilterRecord {
   int nSeen = 0;
   int nKept = 0;
   int bStop = 0;
+  // The point (numbered by nSeen) whose time did not follow the time before it, which
+  // switched the rate-change rule off for the rest of the pass; 0 while the rule runs.
+  // Callers tell the user, since the points after it were not thinned.
+  int nRateChangeStop = 0;
+
+  int Removed() const { return nSeen - nKept; }
 };
 
 // Decide whether the point (t, s) is kept; t and s come back transformed.

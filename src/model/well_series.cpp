@@ -39,6 +39,10 @@ void HeapSortBy(double* t, double* a, double* b, int n) {
 int CWell::ReserveRates(int n) {
   if (n == 0) return 1;
   if (n < 0) return 0;
+  if (n > kMaxSeriesIndex) {
+    if (m_pUi) m_pUi->Message(kMsgRateLimit);
+    return 0;
+  }
   Series<double>* rates[] = {&m_dRateTimes,       &m_dRates,        &m_dRateWeights,
                              &m_dRateDerivatives, &m_dRateComputed, &m_dRateSimulated};
   for (Series<double>* s : rates) {
@@ -110,6 +114,10 @@ void CWell::ComputeRateRange() {
 int CWell::ReserveObservations(int n) {
   if (n == 0) return 1;
   if (n < 0) return 0;
+  if (n > kMaxSeriesIndex) {
+    if (m_pUi) m_pUi->Message(kMsgObservationLimit);
+    return 0;
+  }
   Series<double>* obs[] = {&m_dTimes,    &m_dValues,    &m_dWeights,    &m_dDerivatives,
                            &m_dComputed, &m_dSimulated, &m_dDeconvolved};
   for (Series<double>* s : obs) {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "numerics/special_functions.h"
+#include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kRootHalfPi = 1.2533141373155002512;  // sqrt(pi/2)
 constexpr double kTol = 1e-15;                   // max(1.11e-16, 1e-15)
 // Largest x for which e^(-x) stays a normal double: 2.303 (1021 log10 2 - 3).

@@ -133,7 +133,7 @@ double BesselK0(double x, int nMode) {
                                     1.5144644673520157801e+05, 1.2689839587977598727e+05,
                                     5.8824616785857027752e+04, 1.4847228371802360957e+04,
                                     1.8821890840982713696e+03, 9.2556599177304839811e+01};
-  if (!(x > 0.0)) return kBesselOverflow;
+  if (!(x > 0.0)) return std::isnan(x) ? x : kBesselOverflow;  // NaN must show, not become a value
   if (x <= 1.0) {
     const double dLog = std::log(x);
     if (x < kKXSmall) return P[5] / Q[1] - dLog;
@@ -165,15 +165,14 @@ double BesselK1(double x, int nMode) {
       3.6001069306861518855e+1, 3.3031020088765390854e+2, 1.2082692316002348638e+3,
       2.1181000487171943810e+3, 1.9448440788918006154e+3, 9.6929165726802648634e+2,
       2.5951223655579051357e+2, 3.4552228452758912848e+1, 1.7710478032601086579e+0};
-  if (!(x >= kK1XLeast)) return kBesselOverflow;
+  if (!(x >= kK1XLeast)) return std::isnan(x) ? x : kBesselOverflow;
   if (x <= 1.0) {
     if (x < kKXSmall) return 1.0 / x;
     const double xx = x * x;
     // CALCK1 closes its numerator with the last coefficient of the denominator.
     const double dSumP = Polynomial(P, xx) * xx + Q[2];
-    const double r = (xx * std::log(x) * Polynomial(F, xx) / MonicPolynomial(G, xx) +
-                      dSumP / MonicPolynomial(Q, xx)) /
-                     x;
+    const double r =
+        (xx * std::log(x) * Polynomial(F, xx) / MonicPolynomial(G, xx) + dSumP / MonicPolynomial(Q, xx)) / x;
     return IsScaled(nMode) ? r * std::exp(x) : r;
   }
   if (!IsScaled(nMode) && x > kK1XMax) return 0.0;

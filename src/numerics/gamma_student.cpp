@@ -6,13 +6,13 @@
 
 #include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
+#include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSqrtTwoPi = 2.5066282746310007;
 constexpr double kStirlingMax = 143.01608;  // beyond, x^(x - 1/2) is split to avoid overflow
 constexpr double kEulerGamma = std::numbers::egamma;
@@ -132,8 +132,9 @@ double StudentT(int df, double p) {
   }
   if (df <= 3) return TruncateToThousandths(StudentTExact(df, p));
 
-  // Normal quantile, Abramowitz and Stegun 26.2.23 (|error| < 4.5e-4).
-  const double w = std::sqrt(std::log(1.0 / (p * p)));
+  // Normal quantile, Abramowitz and Stegun 26.2.23 (|error| < 4.5e-4); ln(1/p^2) is
+  // taken as -2 ln p, since p^2 underflows below p = 1e-154.
+  const double w = std::sqrt(-2.0 * std::log(p));
   const double z = w - (2.515517 + 0.802853 * w + 0.010328 * w * w) /
                            (1.0 + 1.432788 * w + 0.189269 * w * w + 0.001308 * w * w * w);
   // Cornish-Fisher expansion, Abramowitz and Stegun 26.7.5.

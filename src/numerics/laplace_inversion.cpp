@@ -18,8 +18,32 @@ constexpr double kEps = std::numeric_limits<double>::epsilon();
 constexpr double kQDFloor = 1e-15;
 const Complex kQDGuard(1e-15, 1e-15);
 
-bool IsTiny(const Complex& z) { return std::abs(z.real()) < kQDFloor && std::abs(z.imag()) < kQDFloor; }
-Complex Guarded(const Complex& z) { return IsTiny(z) ? kQDGuard : z; }
+// Two inversions on contours shifted for tolerances tol and tol/10: the second keeps a
+// tenth of the first one's shift error, and at most a fifth of its whole error where
+// truncation shares in it, so error(first) <= 1.25 |first - second|. Agreement within
+// this fraction of the tolerance shows that the first result meets the tolerance.
+constexpr double kShiftAgreement = 0.8;
+// The deeper of two de Hoog passes stands when a ninth of their difference (its shift
+// error) is within this fraction of the tolerance: with its truncation (a tenth) and
+// rounding (a hundredth) it stays below 0.7 of the tolerance.
+constexpr double kShiftExtrapolatedAgreement = 0.6;
+// The Fourier series' second sum may keep more of the first one's error (truncation
+// and the epsilon acceleration change little with the shift): up to half of it.
+constexpr double kSeriesShiftAgreement = 0.5;
+
+// The result carries the rounding of the samples times exp(gamma t), about
+// eps tol_shift^(-1/1.6) relative: a shift is deepened only while that stays below a
+// hundredth of the tolerance to be shown.
+bool ShiftKeepsRounding(double dShiftTolerance, double dTolerance) {
+  return kEps * std::pow(dShiftTolerance, -1.0 / 1.6) <= 0.01 * dTolerance;
+}
+
+bool IsTiny(const Complex& z) {
+  return std::abs(z.real()) < kQDFloor && std::abs(z.imag()) < kQDFloor;
+}
+Complex Guarded(const Complex& z) {
+  return IsTiny(z) ? kQDGuard : z;
+}
 
 }  // namespace
 
@@ -63,28 +87,20 @@ void CDeHoogInversion::SetParameters(int nM, double dAlpha, double dTolerance) {
   m_dTolerance = dTolerance;
 }
 
-double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
-  const int M = m_nM;
+void CDeHoogInversion::Fraction(int M, double dT, double h, double& dValue, double& dLower) {
   const int n2M = 2 * M;
-  const double T = 0.8 * dT;
-  double gamma = m_dAlpha - std::log(m_dTolerance) / (2.0 * T);
-  while (gamma * dT > kMaxExpArg) gamma -= 0.05;
-  const double h = std::numbers::pi / T;
-
   if (static_cast<int>(m_c.size()) < n2M + 1) m_c.resize(static_cast<size_t>(n2M) + 1);
   if (static_cast<int>(m_qd.size()) < 2 * n2M) m_qd.resize(static_cast<size_t>(2 * n2M));
   Complex* c = m_c.data();
   Complex* q = m_qd.data();        // q_r^(j), j = 0 .. 2M - 2r + 1
   Complex* e = m_qd.data() + n2M;  // e_r^(j), j = 0 .. 2M - 2r
-
-  // Samples on the contour; a_0 carries the half weight of the trapezoidal rule.
-  c[0] = F(Complex(gamma, 0.0)) / 2.0;
-  for (int k = 1; k <= n2M; ++k) c[k] = F(Complex(gamma, k * h));
+  const Complex* a = m_a.data();
 
   // Quotient-difference table, one column at a time in place: sweeping j upwards
   // reads entry j + 1 before it is overwritten.
+  c[0] = a[0];
   for (int j = 0; j < n2M; ++j) {
-    q[j] = c[j + 1] / Guarded(c[j]);
+    q[j] = a[j + 1] / Guarded(a[j]);
     e[j] = 0.0;
   }
   c[1] = -q[0];
@@ -98,8 +114,8 @@ double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
 
   // The continued fraction at z by its three-term recurrences.
   const Complex z(std::cos(h * dT), std::sin(h * dT));
-  Complex A2(0.0), B2(1.0);      // A(n-2), B(n-2)
-  Complex A1 = c[0], B1(1.0);    // A(n-1), B(n-1)
+  Complex A2(0.0), B2(1.0);    // A(n-2), B(n-2)
+  Complex A1 = c[0], B1(1.0);  // A(n-1), B(n-1)
   for (int n = 1; n <= n2M; ++n) {
     const Complex cz = c[n] * z;
     const Complex A = A1 + cz * A2;
@@ -109,8 +125,76 @@ double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
     A1 = A;
     B1 = B;
   }
-  if (IsTiny(A1) || IsTiny(B1)) return 0.0;
-  return std::exp(gamma * dT) / T * (A1 / B1).real();
+  if (IsTiny(A1) || IsTiny(B1)) {
+    dValue = dLower = 0.0;
+    return;
+  }
+  dValue = (A1 / B1).real();
+  dLower = IsTiny(B2) ? dValue : (A2 / B2).real();
+}
+
+CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, double dT,
+                                                    double dShiftTolerance) {
+  const double T = 0.8 * dT;
+  double gamma = m_dAlpha - std::log(dShiftTolerance) / (2.0 * T);
+  PassResult r;
+  r.bLowered = gamma * dT > kMaxExpArg;
+  while (gamma * dT > kMaxExpArg) gamma -= 0.05;
+  const double h = std::numbers::pi / T;
+
+  int M = m_nM;
+  int nSampled = 0;
+  double dValue = 0.0, dLower = 0.0;
+  for (;;) {
+    // Samples on the contour; a_0 carries the half weight of the trapezoidal rule.
+    if (static_cast<int>(m_a.size()) < 2 * M + 1) m_a.resize(static_cast<size_t>(2 * M) + 1);
+    for (int k = nSampled; k <= 2 * M; ++k)
+      m_a[k] = k == 0 ? F(Complex(gamma, 0.0)) / 2.0 : F(Complex(gamma, k * h));
+    m_nEvaluations += 2 * M + 1 - nSampled;
+    nSampled = 2 * M + 1;
+    Fraction(M, dT, h, dValue, dLower);
+    r.bFractionSettled = std::abs(dValue - dLower) <= 0.1 * m_dTolerance * std::abs(dValue);
+    if (r.bFractionSettled || M >= kMaxM) break;
+    M = std::min(2 * M, kMaxM);
+  }
+  r.dValue = std::exp(gamma * dT) / T * dValue;
+  return r;
+}
+
+double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
+  m_nEvaluations = 0;
+  double f = Pass(F, dT, m_dTolerance).dValue;
+  // A pass whose fraction fell under the q-d floor gives 0; that shows nothing unless
+  // every pass does (a transform that vanishes).
+  const bool bFirstZero = f == 0.0;
+  double dShiftTolerance = m_dTolerance;
+  for (int nLevel = 1; nLevel <= kMaxShiftLevels; ++nLevel) {
+    dShiftTolerance /= 10.0;
+    if (!ShiftKeepsRounding(dShiftTolerance, m_dTolerance)) break;
+    const PassResult deeper = Pass(F, dT, dShiftTolerance);
+    // A shift lowered to keep exp(gamma t) finite no longer sets the error: no evidence.
+    if (deeper.bLowered) break;
+    const double g = deeper.dValue;
+    const double dChange = std::abs(f - g);
+    if (dChange <= kShiftAgreement * m_dTolerance * std::abs(f) && (f != 0.0 || bFirstZero)) {
+      m_bConverged = true;
+      m_dErrorEstimate = f != 0.0 ? dChange / std::abs(f) : 0.0;
+      return f;
+    }
+    // The shift error is proportional to the shift tolerance, so the deeper pass keeps
+    // about dChange/9 of it, besides at most a tenth of the tolerance from truncation
+    // when its fraction settled.
+    if (deeper.bFractionSettled && g != 0.0 &&
+        dChange / 9.0 <= kShiftExtrapolatedAgreement * m_dTolerance * std::abs(g)) {
+      m_bConverged = true;
+      m_dErrorEstimate = dChange / 9.0 / std::abs(g) + 0.1 * m_dTolerance;
+      return g;
+    }
+    f = g;
+  }
+  m_bConverged = false;
+  m_dErrorEstimate = std::numeric_limits<double>::infinity();
+  return f;
 }
 
 // ------------------------------------------------------------ Fourier series
@@ -147,10 +231,11 @@ double CFourierInversion::WynnEpsilonStep(double s, int i, bool& bRestart) {
   return E[1];
 }
 
-double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
+double CFourierInversion::Sum(ComplexTransformRef F, double dT, double dShiftTolerance, bool& bMet,
+                              int& nTerms) {
   const double T = 0.8 * dT;
   const double h = std::numbers::pi / T;
-  const double gamma = m_dAlpha - std::log(m_dTolerance) / (2.0 * T);
+  const double gamma = m_dAlpha - std::log(dShiftTolerance) / (2.0 * T);
   const double S0 = F(Complex(gamma, 0.0)).real() / 2.0;
   const double dHalfTol = m_dTolerance / 2.0;
   const int nMinTerms = std::max(kMinTerms, 10);
@@ -158,7 +243,7 @@ double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
   double S = 0.0;
   int j = 0, nHits = 0, nAccelHits = 0, i = 0;
   double dAccel = 0.0;
-  m_bConverged = false;
+  bMet = false;
   while (j < kMaxTerms) {
     double dBlock = 0.0;
     for (int k = 0; k < m_nN; ++k) {
@@ -171,7 +256,7 @@ double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
     if (j < nMinTerms) continue;
 
     if (std::abs((S - dOld) / dOld) <= dHalfTol && ++nHits == 2) {
-      m_bConverged = true;
+      bMet = true;
       break;
     }
     if (m_bAccelerate) {
@@ -185,14 +270,32 @@ double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
         if (i >= 5 && dPrevious != 0.0 && std::abs((e - dPrevious) / dPrevious) <= dHalfTol &&
             ++nAccelHits == 2) {
           S = e;
-          m_bConverged = true;
+          bMet = true;
           break;
         }
       }
     }
   }
-  m_nTerms = j;
+  nTerms = j;
   return std::exp(gamma * dT) * (S + S0) / T;
+}
+
+double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
+  bool bMet = false;
+  const double f = Sum(F, dT, m_dTolerance, bMet, m_nTerms);
+  // The stop test sees only the change of the partial sums, and the shift leaves an
+  // error of about tol f(t + 2T)/f(t) relative; neither shows the error of the result.
+  // A second sum on a contour shifted for a ten times smaller tolerance has other
+  // terms and a tenth of that error: only agreement within half the tolerance shows
+  // convergence. The first sum's value is the result either way.
+  m_bConverged = false;
+  if (bMet && ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance)) {
+    bool bMetCheck = false;
+    int nCheckTerms = 0;
+    const double g = Sum(F, dT, m_dTolerance / 10.0, bMetCheck, nCheckTerms);
+    m_bConverged = bMetCheck && std::abs(f - g) <= kSeriesShiftAgreement * m_dTolerance * std::abs(f);
+  }
+  return f;
 }
 
 // ---------------------------------------------------------- adaptive de Hoog

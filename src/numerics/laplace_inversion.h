@@ -42,8 +42,20 @@ double StehfestSum(const std::vector<double>& weights, int nN, double dT, RealTr
 
 // ------------------------------------------------------------------ de Hoog
 
-// The fixed-order de Hoog, Knight and Stokes inversion. 2M + 1 transform
-// evaluations per inversion; the work arrays grow only when 2M + 1 exceeds them.
+// The de Hoog, Knight and Stokes inversion, held to its tolerance. One pass samples
+// the transform on the contour shifted for a tolerance, gamma = alpha - ln(tol)/(2T),
+// and evaluates the continued fraction of 2M terms; M starts at the given order and is
+// doubled (the samples kept) while the last two approximants differ by more than a
+// tenth of the tolerance. The shift leaves an error of about tol f(t + 2T)/f(t)
+// relative, which passes the tolerance for a rising f (the Theis inverse at t_D = 1:
+// 1.8 times), so a second pass is made at a ten times smaller shift tolerance: when the
+// two agree within 0.8 of the tolerance the first result stands; when a ninth of their
+// difference (the shift error left in the second) is within 0.6 of it, the second
+// stands; else the next pair is compared, up to kMaxShiftLevels passes beyond the
+// first and only as deep as the rounding, amplified by exp(gamma t), stays well below
+// the tolerance (so a tolerance near the rounding limit, like 1e-12, keeps the first
+// pass and is not shown). The Theis inverse at the defaults takes two passes, 30
+// transform evaluations.
 class CDeHoogInversion {
 public:
   void SetParameters(int nM, double dAlpha, double dTolerance);
@@ -53,12 +65,37 @@ public:
 
   double Invert(ComplexTransformRef F, double dT);
 
+  // False when the last inversion could not show its result within the tolerance
+  // (the result is then that of the last pass, the most accurate one).
+  bool Converged() const { return m_bConverged; }
+  // The error estimate of the result returned, relative: its change to the next pass,
+  // or for a deeper pass that stands a ninth of its change from the pass before.
+  double ErrorEstimate() const { return m_dErrorEstimate; }
+  int EvaluationCount() const { return m_nEvaluations; }
+
+  static constexpr int kMaxM = 40;           // M is doubled up to this order at most
+  static constexpr int kMaxShiftLevels = 4;  // passes beyond the first, each shift ten times deeper
+
 private:
-  int m_nM = 7;                 // half the number of continued-fraction terms
-  double m_dAlpha = 0.0;        // abscissa of convergence of F
-  double m_dTolerance = 1e-4;   // relative accuracy aimed at; sets the contour shift
-  std::vector<Complex> m_c;     // samples, then continued-fraction coefficients c(0..2M)
-  std::vector<Complex> m_qd;    // quotient-difference work table: q in [0, 2M), e in [2M, 4M)
+  struct PassResult {
+    double dValue = 0.0;
+    bool bLowered = false;          // the shift was lowered below the one asked for (gamma t > 708)
+    bool bFractionSettled = false;  // the last two approximants agreed within a tenth of the tolerance
+  };
+  PassResult Pass(ComplexTransformRef F, double dT, double dShiftTolerance);
+  // Re A(2M)/B(2M) and Re A(2M-1)/B(2M-1) of the samples held; 0 for both when the
+  // final A or B vanishes (both parts below the q-d floor).
+  void Fraction(int M, double dT, double h, double& dValue, double& dLower);
+
+  int m_nM = 7;                // half the number of continued-fraction terms to start with
+  double m_dAlpha = 0.0;       // abscissa of convergence of F
+  double m_dTolerance = 1e-4;  // relative accuracy to hold; sets the contour shift
+  std::vector<Complex> m_a;    // samples on the contour, a_0 halved
+  std::vector<Complex> m_c;    // continued-fraction coefficients c(0..2M)
+  std::vector<Complex> m_qd;   // quotient-difference work table: q in [0, 2M), e in [2M, 4M)
+  bool m_bConverged = true;
+  double m_dErrorEstimate = 0.0;
+  int m_nEvaluations = 0;
 };
 
 // ------------------------------------------------------------ Fourier series
@@ -79,7 +116,9 @@ public:
   // returns 0; the caller then starts the diagonal again with i = 1.
   double WynnEpsilonStep(double s, int i, bool& bRestart);
 
-  // False when the last inversion stopped at the term cap without meeting its test.
+  // True only when the last result is shown to meet the tolerance: the series met its
+  // stop test, and a second series on a contour shifted for a tenth of the tolerance
+  // agrees with it within half the tolerance. False also at the term cap.
   bool Converged() const { return m_bConverged; }
   int TermCount() const { return m_nTerms; }
 
@@ -89,10 +128,14 @@ public:
   static constexpr int kMaxTerms = 50000;
 
 private:
-  int m_nN = 10;                // terms per block
+  // The series on the contour shifted for dShiftTolerance; bMet tells whether it met
+  // its stop test (else it ran to the cap), nTerms how many terms it summed.
+  double Sum(ComplexTransformRef F, double dT, double dShiftTolerance, bool& bMet, int& nTerms);
+
+  int m_nN = 10;  // terms per block
   double m_dAlpha = 0.0;
   double m_dTolerance = 1e-5;
-  bool m_bAccelerate = false;   // Wynn's epsilon acceleration of the partial sums
+  bool m_bAccelerate = false;     // Wynn's epsilon acceleration of the partial sums
   std::vector<double> m_epsilon;  // the epsilon diagonal E(1..i), 1-based
   bool m_bConverged = true;
   int m_nTerms = 0;
@@ -130,17 +173,17 @@ private:
   double m_dTolerance = 1e-5;
   int m_nMaxEvaluations = 5000;
   bool m_bFirstPass = true;
-  int m_nOrder = 2;             // m: the fraction has 2m + 1 coefficients
-  int m_nStart = 1;             // n: the next extension starts at K = 2n
+  int m_nOrder = 2;  // m: the fraction has 2m + 1 coefficients
+  int m_nStart = 1;  // n: the next extension starts at K = 2n
   int m_nEvaluations = 0;
-  double m_dGamma = 0.0;        // real shift of the contour
-  double m_dStep = 0.0;         // h' = pi / T'
+  double m_dGamma = 0.0;                  // real shift of the contour
+  double m_dStep = 0.0;                   // h' = pi / T'
   double m_dApprox[3] = {0.0, 0.0, 0.0};  // the one before, previous, newest
   double m_dError[3] = {0.0, 0.0, 0.0};
   bool m_bConverged = true;
-  Complex m_aLast;              // the last sample, carried from one pass to the next
-  std::vector<Complex> m_c;     // continued-fraction coefficients c(0..2m)
-  std::vector<Complex> m_d;     // rising diagonal of the quotient-difference table
+  Complex m_aLast;           // the last sample, carried from one pass to the next
+  std::vector<Complex> m_c;  // continued-fraction coefficients c(0..2m)
+  std::vector<Complex> m_d;  // rising diagonal of the quotient-difference table
 };
 
 }  // namespace veld

@@ -8,7 +8,8 @@
 // CLeakyWellSeries object its caller owns.
 // Two calls in one expression, or two series accelerated side by side, are safe.
 // Nothing throws; overflow, underflow and the poles give the sentinels of
-// platform/numeric_guards.h, as documented at each function.
+// platform/numeric_guards.h, as documented at each function; the well functions and
+// K0, K1 give NaN for a NaN argument.
 
 #include <array>
 #include <vector>
@@ -24,39 +25,48 @@ namespace veld {
 // |x| <= 1e-4 gives 2x/sqrt(pi); x*x > 700 gives exactly +-1.
 double Erf(double x);
 
-// 1 - Erf(x): carries the same absolute error (1.5e-7), so its relative error is
-// large in the tail. Exactly 0 for x > 0 with x*x > 700 (exactly 2 for such x < 0).
+// erfc(x) = 1 - erf(x): below x = 0.5 as 1 - Erf(x) (relative error < 3.1e-7 there),
+// from 0.5 on in relative terms, good to a few units of epsilon up to the underflow.
+// Exactly 0 for x > 0 with x*x > 700 (exactly 2 for such x < 0).
 double Erfc(double x);
 
-// E1(u) = W(u), the Theis well function, u > 0.
+// E1(u) = W(u), the Theis well function, u > 0; NaN gives NaN.
 // u < 1: polynomial, absolute error < 2.3e-7; 1 <= u <= 70: rational, relative error
 // < 3.4e-8; u > 70: kWellFunctionTiny (1e-100, positive so that it may still divide).
 // Defined for u > 0 only (0 gives infinity, a negative u NaN).
 double WellFunctionW(double u);
 
-// Hantush W(u, beta), beta = r/B >= 0, through the Cauchy product of the series in
-// E_{n+1}(u) with that of e^e, e = beta^2/(4u); at most 30 terms, stopping from the
-// third on when a term is at most dTol times the first one. Callers pass dTol = 1e-7
-// or a tolerance of their own.
-// u > 70 gives kWellFunctionTiny whatever beta; e > 8 gives the steady state
-// 2 K0(beta) (the absolute error of that switch is W(e, beta) <= E1(e) < 2.7e-5).
+// Hantush W(u, beta) = integral from u to infinity of exp(-y - beta^2/(4y))/y dy,
+// beta = r/B >= 0. With e = beta^2/(4u): for e <= u and u <= 3 the Cauchy product of the
+// series in E_{n+1}(u) with that of e^e (at most 30 terms, stopping from the third on
+// when a term is at most dTol times the first one), for e <= u and u > 3 a Gauss-Legendre
+// rule on the integral, and for e > u Hantush's identity W(u, beta) = 2 K0(beta) -
+// W(e, beta), the second term from the first two routes (left out where it is below
+// dTol/100 of the result). Callers pass dTol = 1e-7 or a tolerance of their own; with
+// 1e-7 the relative error stays below 1e-8 wherever W >= 1e-30, with 1e-15 below 1e-11
+// (beta = 0 gives WellFunctionW(u) itself, with that function's error).
+// u > 70 gives kWellFunctionTiny whatever beta; a NaN argument gives NaN.
 double LeakyWellFunction(double u, double beta, double dTol);
 
 // LeakyWellFunction at one u for many beta (the terms of Hantush's partial-penetration
-// series). The inner sums of the series depend on u alone: they are formed once, as
-// far as the betas asked for so far have needed them, and each further beta costs
-// only its powers of e. Value gives LeakyWellFunction's result to the bit.
+// series). The inner sums of the series at u depend on u alone: they are formed once,
+// as far as the betas asked for so far have needed them, and each further beta that
+// the series serves (e <= u <= 3) costs only its powers of e. Value gives
+// LeakyWellFunction's result to the bit.
 class CLeakyWellSeries {
 public:
   explicit CLeakyWellSeries(double u) : m_dU(u) {}
   double Value(double beta, double dTol);
 
 private:
+  // W(u, b) for e = b^2/(4u) <= u.
+  double Direct(double e, double b, double dTol);
+  double Series(double e, double dTol);
   void FormEntry(int n);  // entry n of E and c; n is one past the entries formed
 
   double m_dU;
-  double m_dExpU = 0.0;  // e^-u, once entry 0 is formed
-  int m_nFormed = -1;    // E[0..m_nFormed] and c[1..m_nFormed] hold their values
+  double m_dExpU = 0.0;                        // e^-u, once entry 0 is formed
+  int m_nFormed = -1;                          // E[0..m_nFormed] and c[1..m_nFormed] hold their values
   std::array<double, kLeakyMaxTerms + 1> m_E;  // E_{n+1}(u)
   std::array<double, kLeakyMaxTerms + 1> m_c;  // sum_j (-1)^j E_{n-j+1}(u) / (j! (n-j)!)
 };
@@ -89,9 +99,11 @@ inline constexpr int kBesselScaled = 2;  // I times e^(-|x|), K times e^x
 double BesselI0(double x, int nMode);
 // I1(x), odd in x. Plain mode: |x| > 713.987 gives -+kBesselOverflow.
 double BesselI1(double x, int nMode);
-// K0(x). x <= 0 gives kBesselOverflow (in both modes); plain mode x > 705.342 gives 0.
+// K0(x). x <= 0 gives kBesselOverflow (in both modes), NaN gives NaN; plain mode
+// x > 705.342 gives 0.
 double BesselK0(double x, int nMode);
-// K1(x). x < 2.23e-308 gives kBesselOverflow; plain mode x > 705.343 gives 0.
+// K1(x). x < 2.23e-308 gives kBesselOverflow, NaN gives NaN; plain mode x > 705.343
+// gives 0.
 double BesselK1(double x, int nMode);
 // K_nu(x) of any real order (K is even in nu): orders 0 and +-1 go to BesselK0 and
 // BesselK1, any other to BesselKnuGeneral with |nu|.
@@ -131,7 +143,9 @@ double GammaFunction(double x, int* pSign = nullptr);
 // df = 1, 2, 3 gives the tabulated 12.706, 4.303, 3.182 (df <= 0 counts as 1) and
 // with df > 4000 the normal value 1.96. Otherwise df >= 4 takes the Cornish-Fisher
 // expansion about the normal quantile (before the cut within 6e-4 of the exact value
-// at p = 0.025) and df <= 3 the exact quantile.
+// at p = 0.025, 8.1e-3 relative down to p = 1e-3; further out in the tail of a small df
+// it falls short, by 3% at df = 4, p = 1e-4, but stays finite down to the smallest p)
+// and df <= 3 the exact quantile.
 // p > 0.5 gives minus the quantile of 1 - p; p outside (0, 1) gives 0.
 double StudentT(int df, double p);
 

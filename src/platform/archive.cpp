@@ -1,11 +1,16 @@
 #include "platform/archive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <random>
 #include <system_error>
 
 #include "platform/code_page.h"
@@ -33,7 +38,8 @@ CArchiveException::CArchiveException(Cause cause, std::size_t nOffset, const std
 
 CArchive::CArchive() : m_mode(store) {}
 
-CArchive::CArchive(std::vector<std::uint8_t> bytes) : m_mode(load), m_buf(std::move(bytes)) {}
+CArchive::CArchive(std::vector<std::uint8_t> bytes)
+    : m_mode(load), m_buf(std::move(bytes)), m_nSize(m_buf.size()) {}
 
 // --- writing -----------------------------------------------------------------------
 
@@ -108,6 +114,40 @@ void CArchive::WriteList(const std::vector<double>& values) {
 
 // --- reading -----------------------------------------------------------------------
 
+// The file under an archive in load mode. It is read with positioned reads, so the
+// archive's position is the only one there is.
+class CArchive::CFileSource {
+public:
+  CFileSource(int fd, std::size_t nChunk) : m_fd(fd), m_nChunk(std::max<std::size_t>(nChunk, 1)) {}
+  ~CFileSource() { ::close(m_fd); }
+  CFileSource(const CFileSource&) = delete;
+  CFileSource& operator=(const CFileSource&) = delete;
+
+  int Fd() const { return m_fd; }
+  std::size_t Chunk() const { return m_nChunk; }
+
+  // Reads exactly n bytes from the offset; false when the file ends before (it
+  // shrank since it was opened) or a read fails.
+  bool ReadAt(std::uint64_t nOffset, void* p, std::size_t n) const {
+    auto* pb = static_cast<std::uint8_t*>(p);
+    while (n > 0) {
+      const ssize_t r = ::pread(m_fd, pb, n, static_cast<off_t>(nOffset));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) return false;
+      pb += r;
+      n -= static_cast<std::size_t>(r);
+      nOffset += static_cast<std::uint64_t>(r);
+    }
+    return true;
+  }
+
+private:
+  int m_fd;
+  std::size_t m_nChunk;
+};
+
+CArchive::~CArchive() = default;
+
 void CArchive::Need(std::uint64_t n, std::size_t nFieldStart) const {
   if (n > GetRemaining()) {
     throw CArchiveException(
@@ -116,11 +156,56 @@ void CArchive::Need(std::uint64_t n, std::size_t nFieldStart) const {
   }
 }
 
+void CArchive::Refill(std::size_t n, std::size_t nFieldStart) {
+  // What is left of the buffer moves to its front; the rest comes from the file.
+  const std::size_t nEnd = m_nBufStart + m_buf.size();
+  const std::size_t nKeep = m_nPos >= m_nBufStart && m_nPos < nEnd ? nEnd - m_nPos : 0;
+  if (nKeep > 0) std::memmove(m_buf.data(), m_buf.data() + (m_nPos - m_nBufStart), nKeep);
+  const std::size_t nWant =
+      static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, m_pFile->Chunk()), GetRemaining()));
+  m_buf.resize(nWant);
+  m_nBufStart = m_nPos;
+  if (!m_pFile->ReadAt(m_nPos + nKeep, m_buf.data() + nKeep, nWant - nKeep)) {
+    m_buf.resize(nKeep);
+    throw CArchiveException(CArchiveException::Cause::EndOfFile, nFieldStart,
+                            "the file changed while it was read");
+  }
+}
+
+const std::uint8_t* CArchive::Take(std::size_t n, std::size_t nFieldStart) {
+  Need(n, nFieldStart);
+  if (m_nPos < m_nBufStart || m_nPos + n > m_nBufStart + m_buf.size()) Refill(n, nFieldStart);
+  const std::uint8_t* p = m_buf.data() + (m_nPos - m_nBufStart);
+  m_nPos += n;
+  return p;
+}
+
+void CArchive::TakeInto(void* p, std::size_t n, std::size_t nFieldStart) {
+  Need(n, nFieldStart);
+  if (n == 0) return;
+  if (!m_pFile || n <= m_pFile->Chunk()) {
+    std::memcpy(p, Take(n, nFieldStart), n);
+    return;
+  }
+  // A long field goes straight from the file to its place, past the buffer.
+  auto* pb = static_cast<std::uint8_t*>(p);
+  const std::size_t nEnd = m_nBufStart + m_buf.size();
+  std::size_t nHave = 0;
+  if (m_nPos >= m_nBufStart && m_nPos < nEnd) {
+    nHave = std::min(n, nEnd - m_nPos);
+    std::memcpy(pb, m_buf.data() + (m_nPos - m_nBufStart), nHave);
+  }
+  if (!m_pFile->ReadAt(m_nPos + nHave, pb + nHave, n - nHave)) {
+    throw CArchiveException(CArchiveException::Cause::EndOfFile, nFieldStart,
+                            "the file changed while it was read");
+  }
+  m_nPos += n;
+}
+
 std::uint64_t CArchive::TakeLittleEndian(int nBytes, std::size_t nFieldStart) {
-  Need(static_cast<std::uint64_t>(nBytes), nFieldStart);
+  const std::uint8_t* p = Take(static_cast<std::size_t>(nBytes), nFieldStart);
   std::uint64_t u = 0;
-  for (int k = 0; k < nBytes; ++k) u |= std::uint64_t{m_buf[m_nPos + k]} << (8 * k);
-  m_nPos += static_cast<std::size_t>(nBytes);
+  for (int k = 0; k < nBytes; ++k) u |= std::uint64_t{p[k]} << (8 * k);
   return u;
 }
 
@@ -145,9 +230,7 @@ double CArchive::ReadDouble() {
 }
 
 void CArchive::ReadBytes(void* p, std::size_t n) {
-  Need(n, m_nPos);
-  if (n != 0) std::memcpy(p, m_buf.data() + m_nPos, n);
-  m_nPos += n;
+  TakeInto(p, n, m_nPos);
 }
 
 std::uint32_t CArchive::ReadStringLength(bool& bWide, std::size_t nFieldStart) {
@@ -176,13 +259,15 @@ std::string CArchive::ReadString() {
   const std::uint32_t n = ReadStringLength(bWide, nStart);
   if (!bWide) {
     Need(n, nStart);
-    std::string_view bytes(reinterpret_cast<const char*>(m_buf.data() + m_nPos), n);
-    m_nPos += n;
+    std::string bytes(n, '\0');
+    TakeInto(bytes.data(), n, nStart);
     return AnsiToUtf8(bytes);
   }
   Need(std::uint64_t{n} * 2, nStart);
   std::u16string wide(n, u'\0');
-  for (char16_t& u : wide) u = static_cast<char16_t>(TakeLittleEndian(2, nStart));
+  TakeInto(wide.data(), std::size_t{n} * 2, nStart);
+  if constexpr (std::endian::native == std::endian::big)
+    for (char16_t& u : wide) u = static_cast<char16_t>((u >> 8) | (u << 8));
   return Utf16ToUtf8(wide);
 }
 
@@ -196,52 +281,187 @@ void CArchive::ReadList(std::vector<double>& values) {
 
 // --- files -------------------------------------------------------------------------
 
-bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* pError) {
+namespace {
+
+// What a path that is not a regular file is, in words.
+std::string NotAFileText(mode_t nMode) {
+  if (S_ISDIR(nMode)) return "a folder, not a data-set file";
+  if (S_ISFIFO(nMode)) return "a named pipe, not a data-set file";
+  if (S_ISCHR(nMode) || S_ISBLK(nMode)) return "a device, not a data-set file";
+  if (S_ISSOCK(nMode)) return "a socket, not a data-set file";
+  return "not a regular file";
+}
+
+std::string SystemText(int nError) {
+  return std::generic_category().message(nError);
+}
+
+}  // namespace
+
+std::unique_ptr<CArchive> CArchive::OpenForLoad(const std::filesystem::path& path, std::uint64_t nMaxBytes,
+                                                std::string* pError, std::size_t nChunk) {
   auto fail = [&](const std::string& strWhy) {
     if (pError) *pError = path.string() + ": " + strWhy;
-    return false;
+    return std::unique_ptr<CArchive>();
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(std::strerror(errno));
-  std::error_code ec;
-  const auto nSize = std::filesystem::file_size(path, ec);
-  if (ec) return fail(ec.message());
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(nSize));
-  if (nSize != 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(nSize))) {
-    return fail("read error");
+  // Look before opening: opening a pipe waits for a writer, opening a device may
+  // already do something.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return fail(SystemText(errno));
+  if (!S_ISREG(st.st_mode)) return fail(NotAFileText(st.st_mode));
+  // The path may name something else by now: the open never waits, and what it
+  // opened is looked at again.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return fail(SystemText(errno));
+  auto pSource = std::make_unique<CFileSource>(fd, nChunk);
+  if (::fstat(fd, &st) != 0) return fail(SystemText(errno));
+  if (!S_ISREG(st.st_mode)) return fail(NotAFileText(st.st_mode));
+  const auto nSize = static_cast<std::uint64_t>(st.st_size);
+  if (nSize > nMaxBytes || nSize > std::numeric_limits<std::size_t>::max()) {
+    return fail(std::to_string(nSize) + " bytes, more than any data set can be (at most " +
+                std::to_string(nMaxBytes) + " bytes)");
   }
-  if (in.peek() != std::char_traits<char>::eof()) return fail("the file changed while it was read");
+  auto pArchive = std::make_unique<CArchive>(std::vector<std::uint8_t>());
+  pArchive->m_nSize = static_cast<std::size_t>(nSize);
+  pArchive->m_pFile = std::move(pSource);
+  return pArchive;
+}
+
+bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* pError) {
+  std::unique_ptr<CArchive> pArchive =
+      CArchive::OpenForLoad(path, std::numeric_limits<std::uint64_t>::max(), pError);
+  if (!pArchive) return false;
+  std::vector<std::uint8_t> data(pArchive->GetRemaining());
+  try {
+    pArchive->ReadBytes(data.data(), data.size());
+  } catch (const CArchiveException& e) {
+    if (pError) *pError = path.string() + ": " + e.what();
+    return false;
+  }
   bytes = std::move(data);
   return true;
 }
 
+namespace {
+
+// The file a save replaces: the path itself, or, through symbolic links, the file
+// they lead to (which need not exist yet). Empty with the reason on failure.
+std::filesystem::path SaveTarget(const std::filesystem::path& path, int& nError) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows in one path
+  std::filesystem::path target = path;
+  for (int nLinks = 0;; ++nLinks) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) {
+      if (errno == ENOENT) return target;
+      nError = errno;
+      return {};
+    }
+    if (!S_ISLNK(st.st_mode)) return target;
+    if (nLinks == kMaxLinks) {
+      nError = ELOOP;
+      return {};
+    }
+    std::error_code ec;
+    const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+    if (ec) {
+      nError = ec.value();
+      return {};
+    }
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+}
+
+// Writes all bytes, going on after interruptions; false with errno set on failure.
+bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t r = ::write(fd, p, std::min<std::size_t>(n, 1 << 30));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (r == 0) errno = EIO;
+      return false;
+    }
+    p += r;
+    n -= static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+// A new file beside the target that no one else has: its descriptor and name, or -1.
+// New files take the mode 0666 less the user's umask, as any file the user makes.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& tmp) {
+  static std::mt19937_64 random{std::random_device{}()};
+  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+  for (int nTry = 0; nTry < 100; ++nTry) {
+    char sz[32];
+    std::snprintf(sz, sizeof sz, ".%08llx~", static_cast<unsigned long long>(random() & 0xFFFFFFFFu));
+    std::string strName(1, '.');
+    strName.append(target.filename().string()).append(sz);
+    tmp = dir / strName;
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                     std::string* pError) {
-  auto fail = [&](const std::string& strWhy) {
-    if (pError) *pError = path.string() + ": " + strWhy;
+  auto fail = [&](int nError) {
+    if (pError) *pError = path.string() + ": " + SystemText(nError);
     return false;
   };
-  std::filesystem::path tmp = path;
-  tmp += ".tmp~";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail(std::strerror(errno));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    // Closing may be where the last bytes fail to reach the disk; only a clean close
-    // lets the temporary replace the file.
-    out.close();
-    if (!out) {
-      std::error_code ecRemove;
-      std::filesystem::remove(tmp, ecRemove);
-      return fail("write error");
+  int nError = 0;
+  const std::filesystem::path target = SaveTarget(path, nError);
+  if (target.empty()) return fail(nError);
+
+  struct stat st {};
+  const bool bExists = ::stat(target.c_str(), &st) == 0;
+  if (!bExists && errno != ENOENT) return fail(errno);
+  if (bExists) {
+    if (!S_ISREG(st.st_mode)) {
+      if (pError) *pError = path.string() + ": " + NotAFileText(st.st_mode);
+      return false;
     }
+    // A file without any write bit is read-only to everyone, as an editor sees it:
+    // root, whom the system lets write anything, is refused too.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(EACCES);
+    if (::access(target.c_str(), W_OK) != 0) return fail(errno);
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::error_code ecRemove;
-    std::filesystem::remove(tmp, ecRemove);
-    return fail(ec.message());
+
+  std::filesystem::path tmp;
+  const int fd = CreateTemporary(target, tmp);
+  if (fd < 0) return fail(errno);
+  auto discard = [&](int nWhy) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return fail(nWhy);
+  };
+  if (!WriteAll(fd, bytes.data(), bytes.size())) return discard(errno);
+  if (bExists) {
+    // The owner first: a change of owner clears the set-id bits that the mode restores.
+    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      // Only root may give a file away; anyone else's save belongs to them, as in an editor.
+    }
+    if (::fchmod(fd, st.st_mode & 07777) != 0) return discard(errno);
+  }
+  // Only bytes that reached the disk may replace the old file.
+  if (::fsync(fd) != 0) return discard(errno);
+  if (::close(fd) != 0) {
+    const int nWhy = errno;
+    ::unlink(tmp.c_str());
+    return fail(nWhy);
+  }
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    const int nWhy = errno;
+    ::unlink(tmp.c_str());
+    return fail(nWhy);
+  }
+  // The rename itself is kept once the folder is on the disk.
+  const int fdDir = ::open(tmp.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdDir >= 0) {
+    ::fsync(fdDir);
+    ::close(fdDir);
   }
   return true;
 }

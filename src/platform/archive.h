@@ -21,14 +21,17 @@
 // There are no << / >> operators on purpose: an int member may be a WORD or an INT
 // in the file, and the field's name at the call site says which.
 //
-// Reading never runs past the end of the buffer and never allocates for a length
+// Reading never runs past the end of the data and never allocates for a length
 // before checking it against the bytes that remain: a short or corrupt file raises
-// CArchiveException. Text inside the program is UTF-8.
+// CArchiveException. A file is read as the fields ask for it (OpenForLoad), so a
+// reader that stops early, or ignores what follows the last field, has read only
+// what it needed. Text inside the program is UTF-8.
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,16 +65,31 @@ public:
   CArchive();
   // An archive in load mode over the given bytes.
   explicit CArchive(std::vector<std::uint8_t> bytes);
+  ~CArchive();
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  // An archive in load mode over a file, which is read piece by piece as the fields
+  // ask for it (nChunk bytes at a time, more when one field is longer). Only a regular
+  // file of at most nMaxBytes is opened: a folder, a named pipe or a device, or a
+  // larger file, is refused before anything of it is read, as is a file that cannot
+  // be opened; null then, with the reason in *pError ("<path>: <why>"). A named pipe
+  // never makes this wait for a writer.
+  static std::unique_ptr<CArchive> OpenForLoad(const std::filesystem::path& path, std::uint64_t nMaxBytes,
+                                               std::string* pError = nullptr, std::size_t nChunk = 1 << 16);
 
   bool IsStoring() const { return m_mode == store; }
   bool IsLoading() const { return m_mode == load; }
 
-  // The bytes written so far (store mode) or being read (load mode).
+  // The bytes written so far (store mode) or being read (load mode over bytes).
   const std::vector<std::uint8_t>& GetBuffer() const { return m_buf; }
-  std::vector<std::uint8_t> TakeBuffer() { return std::move(m_buf); }
+  std::vector<std::uint8_t> TakeBuffer() {
+    m_nPos = m_nSize = m_nBufStart = 0;
+    return std::move(m_buf);
+  }
   std::size_t GetPosition() const { return m_nPos; }  // read position
-  std::size_t GetRemaining() const { return m_buf.size() - m_nPos; }
-  bool IsAtEnd() const { return m_nPos >= m_buf.size(); }
+  std::size_t GetRemaining() const { return m_nSize - m_nPos; }
+  bool IsAtEnd() const { return m_nPos >= m_nSize; }
   // Raises end of file unless nBytes more can be read: a reader checks a count it
   // took from the file against what remains before it allocates for it.
   void CheckRemaining(std::uint64_t nBytes) const { Need(nBytes, m_nPos); }
@@ -168,8 +186,17 @@ public:
   }
 
 private:
+  class CFileSource;
+
   // Makes sure n more bytes can be read, else raises end of file at nFieldStart.
   void Need(std::uint64_t n, std::size_t nFieldStart) const;
+  // The next n bytes (which Need has allowed), moved past: a pointer into the buffer,
+  // valid until the next read.
+  const std::uint8_t* Take(std::size_t n, std::size_t nFieldStart);
+  // Copies the next n bytes (which Need has allowed) to p and moves past them.
+  void TakeInto(void* p, std::size_t n, std::size_t nFieldStart);
+  // Over a file: makes the buffer hold the n bytes from the read position on.
+  void Refill(std::size_t n, std::size_t nFieldStart);
   // Reads an unsigned little-endian number of 1..8 bytes.
   std::uint64_t TakeLittleEndian(int nBytes, std::size_t nFieldStart);
   void WriteStringLength(std::uint32_t n);
@@ -177,8 +204,13 @@ private:
   std::uint32_t ReadStringLength(bool& bWide, std::size_t nFieldStart);
 
   Mode m_mode;
+  // Store mode: the bytes written. Load mode: the bytes from position m_nBufStart on
+  // (all of them over bytes, the part read last over a file).
   std::vector<std::uint8_t> m_buf;
-  std::size_t m_nPos = 0;
+  std::size_t m_nBufStart = 0;
+  std::size_t m_nPos = 0;   // read position from the start of the data
+  std::size_t m_nSize = 0;  // load mode: the length of the data
+  std::unique_ptr<CFileSource> m_pFile;
 };
 
 // Reads a whole file; false (with a reason when pError is given) if it cannot be
@@ -186,8 +218,13 @@ private:
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                    std::string* pError = nullptr);
 
-// Writes the bytes to a temporary beside the file and renames it over the file, so
-// that a failed save leaves the previous file intact.
+// Saves the bytes as an editor saves a file: written to a new file in the same
+// folder, flushed to the disk and renamed over the old one, so that a failed save
+// leaves the old file byte for byte. The new file keeps the old one's mode bits
+// (and owner, where the system allows); a path that is a symbolic link keeps the
+// link and replaces its target. A file that no one may write (no write bit, or no
+// write access for this user) is refused with the system's reason, as is anything
+// that is not a regular file.
 bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                     std::string* pError = nullptr);
 

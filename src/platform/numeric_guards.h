@@ -12,7 +12,6 @@ inline constexpr double kDblMin = 2.2250738585072014e-308;
 // Special functions (numerics/special_functions.h)
 inline constexpr double kWellFunctionTiny = 1e-100;  // W(u) and W(u, r/B) beyond kWellFunctionMaxU
 inline constexpr double kWellFunctionMaxU = 70.0;    // largest u the well functions evaluate
-inline constexpr double kLeakySteadyRatio = 8.0;     // beta^2/(4u) above this: W(u, beta) = 2 K0(beta)
 inline constexpr int kLeakyMaxTerms = 30;            // terms of the leaky well series after the first
 inline constexpr double kErfMaxSquare = 700.0;       // x*x above this: erf(x) = +-1
 inline constexpr double kBesselOverflow = 1.79e308;  // "infinite" Bessel value (I overflow, K at x <= 0)

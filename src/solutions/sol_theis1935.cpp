@@ -9,8 +9,8 @@
 #include <limits>
 #include <numbers>
 
-#include "model/veld_doc.h"
 #include "numerics/special_functions.h"
+#include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_params.h"
 
@@ -18,7 +18,6 @@ namespace veld {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kPPTolerance = 1e-7;  // tolerance of the partial-penetration series and its W(u, beta)
 
 // The factors of the partial-penetration series depend on the screen geometry
@@ -69,12 +68,12 @@ CPartialPenetrationTables& PartialPenetrationTables() {
 // Parameter record of the reference member; the count shown is 4, so Xi and
 // Yi travel with the record without being shown.
 constexpr ParamRow kTheisRows[] = {
-    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10},  // T
-    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0},       // S
-    {kSlotKzKr, 51, kKindDimensionless, 1e-5, 1.0},               // Kz/Kr
-    {kSlotThickness, 72, kKindLength, 1e-5, 1e10},                // b
-    {kSlotImageX, 202, kKindLength, -1e10, 1e10},                 // Xi
-    {kSlotImageY, 203, kKindLength, -1e10, 1e10},                 // Yi
+    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10, &CSolutionBase::m_dTransmissivity},  // T
+    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0, &CSolutionBase::m_dStorativity},          // S
+    {kSlotKzKr, 51, kKindDimensionless, 1e-5, 1.0, &CSolutionBase::m_dAnisotropy},                   // Kz/Kr
+    {kSlotThickness, 72, kKindLength, 1e-5, 1e10, &CSolutionBase::m_dThickness},                     // b
+    {kSlotImageX, 202, kKindLength, -1e10, 1e10, &CSolutionBase::m_dImageX},                         // Xi
+    {kSlotImageY, 203, kKindLength, -1e10, 1e10, &CSolutionBase::m_dImageY},                         // Yi
 };
 
 }  // namespace
@@ -110,26 +109,16 @@ CSolTheis1935Hantush1961::CSolTheis1935Hantush1961() {
   m_paramRows = kTheisRows;
 }
 
-void CSolTheis1935Hantush1961::SetParameters(const double* pValues, double) {
-  m_dTransmissivity = pValues[1];
-  m_dStorativity = pValues[2];
-  m_dAnisotropy = pValues[3];
-  m_dThickness = pValues[4];
-  m_dImageX = pValues[5];
-  m_dImageY = pValues[6];
-}
-
-int CSolTheis1935Hantush1961::InitParameters(CVeldDoc& doc) {
-  InitParameterRecord(doc, kGuessPumping, m_paramRows, m_nParamCount);
+int CSolTheis1935Hantush1961::InitParameters(SolutionHost& host) {
+  CSolutionBase::InitParameters(host);
   if (m_nFamilySelection != kKeepFamilySelection) {
-    doc.m_nFamilyParamCount = m_nFamilySelection;
-    doc.m_familyParams[1] = 3;
-    doc.m_familyCurveKinds[1] = 3;
+    ParamRecord& rec = host.Params();
+    rec.m_nFamilyParamCount = m_nFamilySelection;
+    rec.m_familyParams[1] = 3;
+    rec.m_familyCurveKinds[1] = 3;
   }
   return m_nParamCount;
 }
-
-void CSolTheis1935Hantush1961::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, m_paramRows); }
 
 double CSolTheis1935Hantush1961::DimensionlessDrawdown(double t) {
   const double r = std::max(WellDistance(), m_src.dWellRadius);

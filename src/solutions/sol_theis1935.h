@@ -17,18 +17,15 @@
 
 namespace veld {
 
-class CVeldDoc;
 class Profile;
 
 class CSolTheis1935Hantush1961 : public CSolComplexLaplaceBase {
 public:
   CSolTheis1935Hantush1961();
 
-  // T = P1, S = P2, Kz/Kr = P3, b = P4, Xi = P5, Yi = P6.
-  void SetParameters(const double* pValues, double dRatio) override;
+  // T = P1, S = P2, Kz/Kr = P3, b = P4, Xi = P5, Yi = P6 (its parameter table).
   // The member's record from its rows (m_paramRows), and the type-curve selection.
-  int InitParameters(CVeldDoc& doc) override;
-  void StoreParameters(CVeldDoc& doc) override;
+  int InitParameters(SolutionHost& host) override;
   // W(u) at r = max(distance, r(w) of the source), plus the partial-penetration term.
   double DimensionlessDrawdown(double t) override;
   // The bounded response times the rate of the period over 4 pi T.
@@ -51,11 +48,10 @@ protected:
   // Rate of the current period as the type-curve members use it.
   double PeriodRate() const { return m_bAgarwalMode ? m_dPrevRate : m_dRateStep; }
 
-  // What the members' parameter records differ in: the rows mapped onto the named
-  // slots, and the type-curve selection switch InitParameters sets (with both
-  // selection lists' first entries 3), or kKeepFamilySelection to leave it.
+  // What the members' parameter records differ in beside their rows: the
+  // type-curve selection switch InitParameters sets (with both selection lists'
+  // first entries 3), or kKeepFamilySelection to leave it.
   static constexpr int kKeepFamilySelection = -1;
-  std::span<const ParamRow> m_paramRows;
   int m_nFamilySelection = 1;
 
 private:
@@ -73,9 +69,9 @@ public:
   // Tx'x' = P1, S = P2, Ty'y'/Tx'x' = P3, A = P4 (degrees): the principal
   // transmissivities turned into the x-y frame.
   void SetParameters(const double* pValues, double dRatio) override;
-  void SetParameterFactors(CVeldDoc& doc) override;
+  void SetParameterFactors(SolutionHost& host) override;
   // Txx, Tyy and Txy behind the last parameter.
-  int ReportDerivedParameters(CVeldDoc& doc) override;
+  int ReportDerivedParameters(SolutionHost& host) override;
   double DimensionlessDrawdown(double t) override;
   double Displacement(double t) override;
 
@@ -87,9 +83,8 @@ public:
 
 class CSolTheis1935StepTest : public CSolTheis1935Hantush1961 {
 public:
+  // T, S, skin Sw, well-loss coefficient C and exponent P (its parameter table).
   CSolTheis1935StepTest();
-  // T, S, skin Sw, well-loss coefficient C and exponent P.
-  void SetParameters(const double* pValues, double dRatio) override;
   // The Theis response plus the linear well loss of the skin.
   double DimensionlessDrawdown(double t) override;
 };
@@ -105,10 +100,9 @@ public:
 
 class CSolTheis1935Fracture : public CSolTheis1935Hantush1961 {
 public:
-  CSolTheis1935Fracture();
   // T = P1, S = P2, Ky/Kx = P3 (not used by the evaluation), trench length L = P4;
   // the record names them "T", "S", "Ky/Kx", "Lt".
-  void SetParameters(const double* pValues, double dRatio) override;
+  CSolTheis1935Fracture();
   // The mean of W over the trench, by the integrator member.
   double DimensionlessDrawdown(double t) override;
 
@@ -122,11 +116,8 @@ public:
 
 class CSolTheis1935Recovery : public CSolutionBase {
 public:
+  // T = P1, S/S' = P2, with the initial guesses of the recovery fit.
   CSolTheis1935Recovery();
-  // T = P1, S/S' = P2.
-  void SetParameters(const double* pValues, double dRatio) override;
-  int InitParameters(CVeldDoc& doc) override;
-  void StoreParameters(CVeldDoc& doc) override;
   // (rate step / reference rate) ln((t/t') / (S/S')); 0 for a period that
   // starts when pumping has stopped.
   double DimensionlessDrawdown(double t) override;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/veld_doc.h"
 #include "numerics/special_functions.h"
+#include "platform/math_constants.h"
 #include "platform/profile.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_params.h"
@@ -14,33 +14,40 @@ namespace veld {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
+// T and S lead every table of the family.
+constexpr ParamRow kRowT = {
+    kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10, &CSolutionBase::m_dTransmissivity};
+constexpr ParamRow kRowS = {
+    kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0, &CSolutionBase::m_dStorativity};
+
+// The tensor behind these four is formed by SetParameters.
 constexpr ParamRow kPapadopulosRows[] = {
-    {kSlotTransmissivity, 209, kKindTransmissivity, 1e-20, 1e10},  // Tx'x'
-    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0},        // S
-    {kSlotKyKx, 210, kKindDimensionless, 1e-10, 1e10},             // Ty'y'/Tx'x'
-    {kSlotAngle, 196, kKindAngle, -1e10, 1e10},                    // A
+    {kSlotTransmissivity, 209, kKindTransmissivity, 1e-20, 1e10, &CSolutionBase::m_dTransmissivity},  // Tx'x'
+    kRowS,
+    {kSlotKyKx, 210, kKindDimensionless, 1e-10, 1e10, &CSolutionBase::m_dKyKx},               // Ty'y'/Tx'x'
+    {kSlotAngle, 196, kKindAngle, -1e10, 1e10, ParamMember(&CSolPapadopulos1965::m_dAngle)},  // A
 };
 
 constexpr ParamRow kStepTestRows[] = {
-    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10},  // T
-    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0},       // S
-    {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0},          // Sw
-    {kSlotWellLossC, 74, kKindWellLoss, 0.0, 1e5},                // C
-    {kSlotWellLossP, 75, kKindDimensionless, 1.0, 5.0},           // P
+    kRowT,
+    kRowS,
+    {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0, &CSolutionBase::m_dSkin},      // Sw
+    {kSlotWellLossC, 74, kKindWellLoss, 0.0, 1e5, &CSolutionBase::m_dWellLossC},       // C
+    {kSlotWellLossP, 75, kKindDimensionless, 1.0, 5.0, &CSolutionBase::m_dWellLossP},  // P
 };
 
 constexpr ParamRow kTrenchRows[] = {
-    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10},  // T
-    {kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0},       // S
-    {kSlotKyKx, 66, kKindDimensionless, 1e-10, 1e10},             // Ky/Kx
-    {kSlotTrenchLength, 73, kKindLength, 1e-5, 1e10},             // Lt
+    kRowT,
+    kRowS,
+    {kSlotKyKx, 66, kKindDimensionless, 1e-10, 1e10, &CSolutionBase::m_dKyKx},          // Ky/Kx
+    {kSlotTrenchLength, 73, kKindLength, 1e-5, 1e10, &CSolutionBase::m_dTrenchLength},  // Lt
 };
 
 constexpr ParamRow kRecoveryRows[] = {
-    {kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10},  // T
-    {kSlotStorativityRatio, 158, kKindDimensionless, 1e-10, 1e10},  // S/S'
+    kRowT,
+    {kSlotStorativityRatio, 158, kKindDimensionless, 1e-10, 1e10,
+     ParamMember(&CSolTheis1935Recovery::m_dStorativityRatio)},  // S/S'
 };
 
 }  // namespace
@@ -66,13 +73,10 @@ void CSolPapadopulos1965::ReadListedSetting(const Profile& profile) {
   m_bListed = profile.GetProfileInt("Settings", "Papadopulos1965", 0) != 0;
 }
 
-void CSolPapadopulos1965::SetParameters(const double* pValues, double) {
+void CSolPapadopulos1965::SetParameters(const double* pValues, double dRatio) {
+  CSolTheis1935Hantush1961::SetParameters(pValues, dRatio);
   const double dTxx = pValues[1];
   const double dTyy = pValues[3] * pValues[1];
-  m_dTransmissivity = dTxx;
-  m_dStorativity = pValues[2];
-  m_dKyKx = pValues[3];
-  m_dAngle = pValues[4];
   // The principal axes x', y' lie at the angle A to x, y.
   const double c = -2.0 * m_dAngle * kPi / 180.0;
   const double m = (dTxx + dTyy) / 2.0;
@@ -82,25 +86,27 @@ void CSolPapadopulos1965::SetParameters(const double* pValues, double) {
   m_dTxy = m_dAngle == 0.0 ? 0.0 : -h * std::sin(c);
 }
 
-void CSolPapadopulos1965::SetParameterFactors(CVeldDoc& doc) {
-  for (int i = 1; i < doc.m_paramFactors.GetSize(); ++i) doc.m_paramFactors[i] = 1.0;
-  doc.m_paramFactors[1] = doc.m_dTransmissivityFactor;
+void CSolPapadopulos1965::SetParameterFactors(SolutionHost& host) {
+  Series<double>& factors = host.Params().m_paramFactors;
+  for (int i = 1; i < factors.GetSize(); ++i) factors[i] = 1.0;
+  factors[1] = host.GetParameterUnitFactors().dTransmissivity;
 }
 
-int CSolPapadopulos1965::ReportDerivedParameters(CVeldDoc& doc) {
-  SetParameters(doc.m_paramValues.Data(), 1.0);
-  const double dFactor = doc.m_dTransmissivityFactor;
+int CSolPapadopulos1965::ReportDerivedParameters(SolutionHost& host) {
+  ParamRecord& rec = host.Params();
+  SetParameters(rec.m_paramValues.Data(), 1.0);
+  const double dFactor = host.GetParameterUnitFactors().dTransmissivity;
   const struct {
     const char* pName;
     double dValue;
   } derived[] = {{"Txx", m_dTxx}, {"Tyy", m_dTyy}, {"Txy", m_dTxy}};
-  int i = doc.m_nParamCount;
+  int i = rec.m_nParamCount;
   for (const auto& d : derived) {
     ++i;
-    if (i >= doc.m_paramValues.GetSize()) break;
-    doc.m_paramValues[i] = d.dValue * dFactor;
-    doc.m_paramNames[i] = d.pName;
-    doc.m_paramKinds[i] = kKindTransmissivity;
+    if (i >= rec.m_paramValues.GetSize()) break;
+    rec.m_paramValues[i] = d.dValue * dFactor;
+    rec.m_paramNames[i] = d.pName;
+    rec.m_paramKinds[i] = kKindTransmissivity;
   }
   return 3;
 }
@@ -137,14 +143,6 @@ CSolTheis1935StepTest::CSolTheis1935StepTest() {
   m_nFamilySelection = kKeepFamilySelection;
 }
 
-void CSolTheis1935StepTest::SetParameters(const double* pValues, double) {
-  m_dTransmissivity = pValues[1];
-  m_dStorativity = pValues[2];
-  m_dSkin = pValues[3];
-  m_dWellLossC = pValues[4];
-  m_dWellLossP = pValues[5];
-}
-
 double CSolTheis1935StepTest::DimensionlessDrawdown(double t) {
   return CSolTheis1935Hantush1961::DimensionlessDrawdown(t) + LinearWellLoss();
 }
@@ -165,13 +163,6 @@ CSolTheis1935Fracture::CSolTheis1935Fracture() {
   m_bListed = false;
   m_bTrench = true;
   m_paramRows = kTrenchRows;
-}
-
-void CSolTheis1935Fracture::SetParameters(const double* pValues, double) {
-  m_dTransmissivity = pValues[1];
-  m_dStorativity = pValues[2];
-  m_dKyKx = pValues[3];
-  m_dTrenchLength = pValues[4];
 }
 
 double CSolTheis1935Fracture::DimensionlessDrawdown(double t) {
@@ -222,18 +213,9 @@ CSolTheis1935Recovery::CSolTheis1935Recovery() {
   SetAxisPermissions(0, 1, 0, 1, 0);
   m_nDefaultTransform = kTimeRecoveryRatio << 8;
   m_nParamCount = 2;
+  m_paramRows = kRecoveryRows;
+  m_nInitialGuessKind = kGuessRecovery;
 }
-
-void CSolTheis1935Recovery::SetParameters(const double* pValues, double) {
-  m_dTransmissivity = pValues[1];
-  m_dStorativityRatio = pValues[2];
-}
-
-int CSolTheis1935Recovery::InitParameters(CVeldDoc& doc) {
-  return InitParameterRecord(doc, kGuessRecovery, kRecoveryRows, m_nParamCount);
-}
-
-void CSolTheis1935Recovery::StoreParameters(CVeldDoc& doc) { StoreParameterRecord(doc, kRecoveryRows); }
 
 double CSolTheis1935Recovery::DimensionlessDrawdown(double t) {
   if (m_dPeriodStart >= m_dStopTime) return 0.0;

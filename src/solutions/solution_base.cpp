@@ -128,11 +128,22 @@ void CSolutionBase::SetConstantHeadRecoveryDefaults() {
 
 // ---- Root bodies of the virtual operations ------------------------------------------------
 
-int CSolutionBase::InitParameters(CVeldDoc&) {
-  return 0;
+void CSolutionBase::SetParameters(const double* pValues, double) {
+  int i = 1;
+  for (const ParamRow& r : m_paramRows) {
+    if (r.pMember) this->*r.pMember = pValues[i];
+    ++i;
+  }
 }
-void CSolutionBase::StoreParameters(CVeldDoc&) {}
-int CSolutionBase::ReportDerivedParameters(CVeldDoc&) {
+
+int CSolutionBase::InitParameters(SolutionHost& host) {
+  if (m_paramRows.empty()) return 0;
+  return InitParameterRecord(host, m_nInitialGuessKind, m_paramRows, m_nParamCount);
+}
+void CSolutionBase::StoreParameters(SolutionHost& host) {
+  StoreParameterRecord(host, m_paramRows);
+}
+int CSolutionBase::ReportDerivedParameters(SolutionHost&) {
   return 0;
 }
 

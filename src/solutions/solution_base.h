@@ -17,14 +17,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "numerics/numerics_notifier.h"
+#include "solutions/solution_host.h"
+#include "solutions/solution_params.h"
 
 namespace veld {
 
-class CVeldDoc;
 class CAQBoundary;
 class CArchive;
 class UiServices;
@@ -61,7 +63,9 @@ using SolutionNotifier = std::function<void(SolutionNotice, const std::string&)>
 // boxes, hints the help pop-up, all through its UiServices.
 SolutionNotifier MakeUiSolutionNotifier(UiServices& ui);
 
-// The position, radii and screen of one well as a solution sees it.
+// The position, radii and screen of one well as a solution sees it; the well
+// setters take it whole (CSolutionBase::CopyWell names every field) and derive the
+// screen length themselves.
 // Penetration codes: 0 fully penetrating, 1 screened interval, 2 piezometer,
 // 3 horizontal well (source only). The high 16 bits of an observation point's
 // code may carry a layer code (1 aquitard, 2 unpumped aquifer).
@@ -164,16 +168,19 @@ public:
 
   // ---- Virtual operations, in the order every family overrides them --------------
   // Copies the 1-based parameter vector into the model fields; dRatio is r/r_ref
-  // for pumping and constant-head tests and 1 for slug tests.
-  virtual void SetParameters(const double* pValues, double dRatio) = 0;
-  // Fills the document's parameter record; returns the parameter count.
-  virtual int InitParameters(CVeldDoc& doc);
-  // Writes the record's values back into the document's fields.
-  virtual void StoreParameters(CVeldDoc& doc);
+  // for pumping and constant-head tests and 1 for slug tests. The root feeds
+  // each row's member from its entry (m_paramRows); a class overrides it only
+  // where a parameter is transformed on the way.
+  virtual void SetParameters(const double* pValues, double dRatio);
+  // Fills the host's parameter record; returns the parameter count. The root
+  // runs the initial guesses of m_nInitialGuessKind and loads m_paramRows (none: 0).
+  virtual int InitParameters(SolutionHost& host);
+  // Writes the record's values back into the host's named store (m_paramRows).
+  virtual void StoreParameters(SolutionHost& host);
   // Display factors of the record: all 1, then the unit factors of T, K, Kr, K', Kr'.
-  virtual void SetParameterFactors(CVeldDoc& doc);
+  virtual void SetParameterFactors(SolutionHost& host);
   // Appends derived values after the last parameter; returns how many.
-  virtual int ReportDerivedParameters(CVeldDoc& doc);
+  virtual int ReportDerivedParameters(SolutionHost& host);
   virtual bool UsesPumpingPeriodOnly() const;
   virtual bool UsesRecoveryPeriodOnly() const;
   virtual int GetAuxLabel(std::string& strLabel) const;
@@ -186,7 +193,7 @@ public:
   virtual double FamilyValueAt(int nIndex) const;
   virtual void FamilyToRatio(double dFamily, double r, double b, double& dKzKr) const;
   virtual void RatioToFamily(double dKzKr, double r, double b, double& dFamily) const;
-  virtual int GetParameterCount(int nPlotType, const CVeldDoc& doc) const;
+  virtual int GetParameterCount(int nPlotType, const SolutionHost& host) const;
   virtual double DimensionlessDrawdownFactor(double dQ) const;
   virtual double DimensionlessTimeFactor(double r, double rw) const;
   virtual double ConstantHeadFactor() const;
@@ -212,12 +219,39 @@ public:
                      double& dLeakance, int nWhich) const;
 
   // ---- Evaluation chain ------------------------------------------------------------
-  void SetObservationWell(double x, double y, double rc, double rw, double req, double rp, double dTop,
-                          double dBottom, double dDepth, int nPenetration);
-  void SetPumpingWellEx(double x, double y, double rc, double rw, double req, double rp, double dTop,
-                        double dBottom, int nPenetration, double dHorizontalLength, double dHorizontalDepth);
-  void SetPumpingWell(double x, double y, double rc, double rw, double req, double rp, double dTop,
-                      double dBottom, int nPenetration);
+  // The screen length of each is derived from its screen; the source has no
+  // piezometer depth and no layer code. They run for every source of every value,
+  // so they stay inline: the record a caller builds is then stored once.
+  static constexpr std::uint32_t kLayerCodeSolution = 0x20005;  // the one solution reading layer codes
+  void SetObservationWell(const SolutionWell& well) {
+    CopyWell(m_obs, well);
+    // Only the two-aquifer solution evaluates points outside the pumped aquifer.
+    if (GetCode() != kLayerCodeSolution) m_obs.nPenetration &= 0xFFFF;
+    m_obs.dScreenLength = well.dScreenBottom - well.dScreenTop;
+  }
+  void SetPumpingWellEx(const SolutionWell& well, double dHorizontalLength, double dHorizontalDepth) {
+    CopyWell(m_src, well);
+    m_src.dDepth = 0.0;
+    m_src.nPenetration &= 0xFFFF;
+    m_src.dScreenLength = well.dScreenBottom - well.dScreenTop;
+    m_dHorizontalLength = dHorizontalLength;
+    m_dHorizontalDepth = dHorizontalDepth;
+  }
+  void SetPumpingWell(const SolutionWell& well) { SetPumpingWellEx(well, 0.0, 0.0); }
+  // Field by field: a record the caller has just built is read back the way it was
+  // written, not in wider pieces that would wait for its stores.
+  static void CopyWell(SolutionWell& to, const SolutionWell& from) {
+    to.dX = from.dX;
+    to.dY = from.dY;
+    to.dCasingRadius = from.dCasingRadius;
+    to.dWellRadius = from.dWellRadius;
+    to.dEquipmentRadius = from.dEquipmentRadius;
+    to.dPackerRadius = from.dPackerRadius;
+    to.dScreenTop = from.dScreenTop;
+    to.dScreenBottom = from.dScreenBottom;
+    to.dDepth = from.dDepth;
+    to.nPenetration = from.nPenetration;
+  }
   void SetTimeReference(double dQ, double dQPrev, double dQRef, double dStart, double dStop);
   void SetVerticalOptions(double dPorosity, int nMethod, bool bOn);
   void SetWellLossOptions(double dViscosity, double dGravity, bool bOn);
@@ -346,6 +380,9 @@ public:
   double m_dDamping = 1.0;          // C(D) of the inertial slug bases
 
   int m_nParamCount = -1;  // parameters shown in the record; set by each class
+  // The parameter table: row i feeds record entry i + 1 (see solution_params.h).
+  std::span<const ParamRow> m_paramRows;
+  InitialGuessKind m_nInitialGuessKind = kGuessPumping;  // the fit InitParameters runs first
 
   // ---- Family geometry ----------------------------------------------------------------
   double m_dWedgeAngle = 0.0;      // degrees

@@ -1,28 +1,28 @@
-// The root operations that read or write the document: the display factors and
-// the shown parameter count of the parameter record, and the solution record
-// of the data-set file.
+// The root operations that read or write the host's parameter record (the
+// display factors and the shown parameter count), and the solution record of
+// the data-set file.
 
 #include <algorithm>
 
-#include "model/veld_doc.h"
 #include "platform/archive.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
 
-void CSolutionBase::SetParameterFactors(CVeldDoc& doc) {
-  if (doc.m_pSolution == nullptr) return;
-  const int nSize = doc.m_paramFactors.GetSize();
-  for (int i = 1; i < nSize; ++i) doc.m_paramFactors[i] = 1.0;
-  const int nCount = std::min({doc.m_nParamCount, nSize - 1, doc.m_paramNames.GetSize() - 1});
+void CSolutionBase::SetParameterFactors(SolutionHost& host) {
+  if (!host.HasChosenSolution()) return;
+  ParamRecord& rec = host.Params();
+  const int nSize = rec.m_paramFactors.GetSize();
+  for (int i = 1; i < nSize; ++i) rec.m_paramFactors[i] = 1.0;
+  const int nCount = std::min({rec.m_nParamCount, nSize - 1, rec.m_paramNames.GetSize() - 1});
   if (nCount < 1) return;
-  ApplyRootParameterFactors(doc.m_paramNames.Data(), doc.m_paramFactors.Data(), nCount,
-                            doc.m_dTransmissivityFactor, doc.m_dConductivityFactor,
-                            doc.m_viewOptions[kViewShowButlerCD] != 0);
+  const ParameterUnitFactors units = host.GetParameterUnitFactors();
+  ApplyRootParameterFactors(rec.m_paramNames.Data(), rec.m_paramFactors.Data(), nCount, units.dTransmissivity,
+                            units.dConductivity, units.bShowButlerCD);
 }
 
-int CSolutionBase::GetParameterCount(int nPlotType, const CVeldDoc& doc) const {
-  return ParameterCountForPlot(nPlotType, doc.m_paramNames.At(m_nParamCount));
+int CSolutionBase::GetParameterCount(int nPlotType, const SolutionHost& host) const {
+  return ParameterCountForPlot(nPlotType, host.Params().m_paramNames.At(m_nParamCount));
 }
 
 namespace {

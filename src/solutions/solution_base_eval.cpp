@@ -8,16 +8,16 @@
 #include <numbers>
 
 #include "platform/numeric_guards.h"
+#include "platform/math_constants.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kFourPi = 4.0 * std::numbers::pi;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kFourPi = 4.0 * kPi;
 constexpr double kDblEps = std::numeric_limits<double>::epsilon();  // convergence of SolveTime on |f|
-constexpr int kLayerCodeSolution = 0x20005;        // the two-aquifer solution reads layer codes
 constexpr double kFullScreenShapeLog = 200.0;      // d of ShapeFactorTerm for a screen spanning b
 constexpr int kSolveTimeNewtonSteps = 200;
 constexpr double kSolveTimeBisectWidth = 0.25;  // ln(hi/lo) below which Newton takes over
@@ -25,46 +25,6 @@ constexpr double kSolveTimeBisectWidth = 0.25;  // ln(hi/lo) below which Newton 
 }  // namespace
 
 // ---- Setters ----------------------------------------------------------------------------
-
-void CSolutionBase::SetObservationWell(double x, double y, double rc, double rw, double req, double rp,
-                                       double dTop, double dBottom, double dDepth, int nPenetration) {
-  m_obs.dX = x;
-  m_obs.dY = y;
-  m_obs.dCasingRadius = rc;
-  m_obs.dWellRadius = rw;
-  m_obs.dEquipmentRadius = req;
-  m_obs.dPackerRadius = rp;
-  m_obs.dScreenTop = dTop;
-  m_obs.dScreenBottom = dBottom;
-  m_obs.dDepth = dDepth;
-  // Only the two-aquifer solution evaluates points outside the pumped aquifer.
-  m_obs.nPenetration =
-      static_cast<int>(GetCode()) == kLayerCodeSolution ? nPenetration : (nPenetration & 0xFFFF);
-  m_obs.dScreenLength = dBottom - dTop;
-}
-
-void CSolutionBase::SetPumpingWellEx(double x, double y, double rc, double rw, double req, double rp,
-                                     double dTop, double dBottom, int nPenetration, double dHorizontalLength,
-                                     double dHorizontalDepth) {
-  m_src.dX = x;
-  m_src.dY = y;
-  m_src.dCasingRadius = rc;
-  m_src.dWellRadius = rw;
-  m_src.dEquipmentRadius = req;
-  m_src.dPackerRadius = rp;
-  m_src.dScreenTop = dTop;
-  m_src.dScreenBottom = dBottom;
-  m_src.dDepth = 0.0;
-  m_src.nPenetration = nPenetration & 0xFFFF;
-  m_src.dScreenLength = dBottom - dTop;
-  m_dHorizontalLength = dHorizontalLength;
-  m_dHorizontalDepth = dHorizontalDepth;
-}
-
-void CSolutionBase::SetPumpingWell(double x, double y, double rc, double rw, double req, double rp,
-                                   double dTop, double dBottom, int nPenetration) {
-  SetPumpingWellEx(x, y, rc, rw, req, rp, dTop, dBottom, nPenetration, 0.0, 0.0);
-}
 
 void CSolutionBase::SetTimeReference(double dQ, double dQPrev, double dQRef, double dStart, double dStop) {
   m_dRate = dQ;

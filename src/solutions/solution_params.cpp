@@ -1,46 +1,52 @@
 #include "solutions/solution_params.h"
 
-#include "model/veld_doc.h"
 #include "solutions/solution_strings.h"
 
 namespace veld {
 
-void LoadParameterRecord(CVeldDoc& doc, std::span<const ParamRow> rows) {
+void LoadParameterRecord(SolutionHost& host, std::span<const ParamRow> rows) {
+  ParamRecord& rec = host.Params();
+  const NamedParamStore& named = host.NamedStore();
   int i = 1;
   for (const ParamRow& r : rows) {
-    doc.m_paramValues[i] = doc.GetNamedValue(r.nSlot);
-    doc.m_paramMin[i] = doc.m_namedMin[static_cast<size_t>(r.nSlot)];
-    doc.m_paramMax[i] = doc.m_namedMax[static_cast<size_t>(r.nSlot)];
-    doc.m_paramActive[i] = doc.m_namedActive[static_cast<size_t>(r.nSlot)];
-    doc.m_paramNames[i] = SolutionString(r.nNameId);
-    doc.m_paramKinds[i] = r.nKind;
-    doc.m_paramLowerLimit[i] = r.dLower;
-    doc.m_paramUpperLimit[i] = r.dUpper;
+    const auto j = static_cast<size_t>(r.nSlot);
+    rec.m_paramValues[i] = host.GetNamedValue(r.nSlot);
+    rec.m_paramMin[i] = named.m_namedMin[j];
+    rec.m_paramMax[i] = named.m_namedMax[j];
+    rec.m_paramActive[i] = named.m_namedActive[j];
+    rec.m_paramNames[i] = SolutionString(r.nNameId);
+    rec.m_paramKinds[i] = r.nKind;
+    rec.m_paramLowerLimit[i] = r.dLower;
+    rec.m_paramUpperLimit[i] = r.dUpper;
     ++i;
   }
 }
 
-void StoreParameterRecord(CVeldDoc& doc, std::span<const ParamRow> rows) {
+void StoreParameterRecord(SolutionHost& host, std::span<const ParamRow> rows) {
+  const ParamRecord& rec = host.Params();
+  NamedParamStore& named = host.NamedStore();
   int i = 1;
   for (const ParamRow& r : rows) {
-    doc.SetNamedValue(r.nSlot, doc.m_paramValues[i]);
-    doc.m_namedMin[static_cast<size_t>(r.nSlot)] = doc.m_paramMin[i];
-    doc.m_namedMax[static_cast<size_t>(r.nSlot)] = doc.m_paramMax[i];
-    doc.m_namedActive[static_cast<size_t>(r.nSlot)] = doc.m_paramActive[i];
+    const auto j = static_cast<size_t>(r.nSlot);
+    host.SetNamedValue(r.nSlot, rec.m_paramValues[i]);
+    named.m_namedMin[j] = rec.m_paramMin[i];
+    named.m_namedMax[j] = rec.m_paramMax[i];
+    named.m_namedActive[j] = rec.m_paramActive[i];
     ++i;
   }
 }
 
-void RunInitialGuesses(CVeldDoc& doc, InitialGuessKind nKind) {
+void RunInitialGuesses(SolutionHost& host, InitialGuessKind nKind) {
   // A transmissivity that is not positive asks for guesses from the data.
-  if (doc.GetNamedValue(kSlotTransmissivity) > 0.0) return;
-  doc.ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
+  if (host.GetNamedValue(kSlotTransmissivity) > 0.0) return;
+  host.ComputeInitialGuesses(nKind);
 }
 
-int InitParameterRecord(CVeldDoc& doc, InitialGuessKind nKind, std::span<const ParamRow> rows, int nShown) {
-  RunInitialGuesses(doc, nKind);
-  LoadParameterRecord(doc, rows);
-  doc.m_nParamCount = nShown;
+int InitParameterRecord(SolutionHost& host, InitialGuessKind nKind, std::span<const ParamRow> rows,
+                        int nShown) {
+  RunInitialGuesses(host, nKind);
+  LoadParameterRecord(host, rows);
+  host.Params().m_nParamCount = nShown;
   return nShown;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
-// How a solution fills the document's parameter record from the named
-// parameter store and writes it back. Each parameter of a solution is one row:
-// its record index, the named slot behind it, its name, unit kind and validity
-// limits. A family describes its parameters as a table of rows and hands it to
-// LoadParameterRecord / StoreParameterRecord, so the copying is written once.
+// How a solution fills the host's parameter record from the named parameter
+// store, writes it back, and feeds its members from a parameter vector. Each
+// parameter of a solution is one row: the named slot behind it, its name, unit
+// kind, validity limits and the solution member it feeds. A class describes its
+// parameters as a table of rows (CSolutionBase::m_paramRows), so the copying is
+// written once.
 
 #include <span>
 
+#include "solutions/solution_host.h"
+
 namespace veld {
 
-class CVeldDoc;
+class CSolutionBase;
 
 // Named slots of the document's parameter store that solutions map parameters to.
 enum NamedSlot : int {
@@ -39,28 +42,37 @@ enum ParamKind : int {
   kKindAngle = 10,
 };
 
+// The member of a solution that a parameter feeds. A member of a derived class is
+// named through ParamMember, which turns its pointer into one of the base.
+using ParamMemberPtr = double CSolutionBase::*;
+template <class TSolution>
+constexpr ParamMemberPtr ParamMember(double TSolution::*pMember) {
+  return static_cast<ParamMemberPtr>(pMember);
+}
+
 struct ParamRow {
   int nSlot;         // named slot holding value, bounds and active flag
   int nNameId;       // string id of the name (solution_strings.h)
   int nKind;         // unit kind
   double dLower;     // validity limits
   double dUpper;
+  ParamMemberPtr pMember = nullptr;  // the member SetParameters feeds; null feeds none
 };
 
 // Fills record entries 1..rows.size() from their slots: value, search bounds,
 // active flag, name, kind and validity limits.
-void LoadParameterRecord(CVeldDoc& doc, std::span<const ParamRow> rows);
+void LoadParameterRecord(SolutionHost& host, std::span<const ParamRow> rows);
 // Writes record entries 1..rows.size() back: value, search bounds and active flag.
-void StoreParameterRecord(CVeldDoc& doc, std::span<const ParamRow> rows);
+void StoreParameterRecord(SolutionHost& host, std::span<const ParamRow> rows);
 
-// Initial guesses of a solution's InitParameters: run the document's fit of
-// the kind asked for when the transmissivity slot holds no usable value yet.
-enum InitialGuessKind : int { kGuessPumping = 0, kGuessRecovery = 1 };
-void RunInitialGuesses(CVeldDoc& doc, InitialGuessKind nKind);
+// Initial guesses of a solution's InitParameters: the host's fit of the kind
+// asked for when the transmissivity slot holds no usable value yet.
+void RunInitialGuesses(SolutionHost& host, InitialGuessKind nKind);
 
 // What an InitParameters built on a table of rows does first: the initial guesses
 // of the kind asked for, then LoadParameterRecord, then the count the record shows
 // (nShown). Returns nShown.
-int InitParameterRecord(CVeldDoc& doc, InitialGuessKind nKind, std::span<const ParamRow> rows, int nShown);
+int InitParameterRecord(SolutionHost& host, InitialGuessKind nKind, std::span<const ParamRow> rows,
+                        int nShown);
 
 }  // namespace veld

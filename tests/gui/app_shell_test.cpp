@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"

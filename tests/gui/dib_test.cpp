@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "gui/framework/dib.h"
 #include "gui/framework/offscreen_button.h"
@@ -127,6 +129,22 @@ private slots:
     QCOMPARE(m_ui.Messages()[0].nIcon, MsgIcon::Information);
     QRect rc;
     QVERIFY(!dib.GetDimensions(rc));
+  }
+
+  // A logo path that names a named pipe or a device is no bitmap, and opening it
+  // must not wait for a writer that never comes.
+  void whatIsNotAFileIsRefusedWithoutWaiting() {
+    const QString strPipe = m_dir.filePath(QStringLiteral("pipe.bmp"));
+    QCOMPARE(mkfifo(QFile::encodeName(strPipe).constData(), 0600), 0);
+    alarm(10);
+    for (const QString& strPath : {strPipe, QStringLiteral("/dev/zero"), m_dir.path()}) {
+      m_ui.Clear();
+      CDib dib;
+      QVERIFY(!dib.Load(strPath, &m_ui));
+      QCOMPARE(m_ui.Messages().size(), size_t(1));
+      QCOMPARE(m_ui.Messages()[0].strText, std::string("Unable to load device-independent bitmap!"));
+    }
+    alarm(0);
   }
 
   void missingFileFailsQuietly() {

@@ -18,6 +18,7 @@
 #include "gui/framework/my_property_sheet.h"
 #include "gui/framework/search_value_dlg.h"
 #include "platform/recording_ui.h"
+#include "with_modal.h"
 
 using namespace veld;
 
@@ -47,20 +48,6 @@ public:
     m_strSettingsSection = strSection;
   }
 };
-
-// Runs the modal dialog the action opens and lets fill decide how it ends.
-template <class Dialog>
-void WithModal(const std::function<void()>& action, const std::function<void(Dialog&)>& fill) {
-  bool bSeen = false;
-  QTimer::singleShot(0, [&] {
-    auto* pDlg = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!pDlg) return;
-    bSeen = true;
-    fill(*pDlg);
-  });
-  action();
-  QVERIFY(bSeen);
-}
 
 QString Row(const CMyGridPage& page, int nGridRow) {
   return page.GetRowStrings(nGridRow - 1, page.Grid().GetCols() - 1).join(QLatin1Char('|'));

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/main_frame.h"
 
 class MainWindowTest : public QObject {

@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/doc_manager.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/main_frame_bars.h"

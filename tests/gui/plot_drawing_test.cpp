@@ -21,7 +21,7 @@
 #include <numbers>
 #include <vector>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/xy_plot.h"
 #include "model/veld_doc.h"

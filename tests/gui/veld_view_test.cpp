@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "../model/doc_test_helpers.h"
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 
 using namespace veld;
 

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -118,6 +119,23 @@ const FaultyDataSet kFaultyDataSets[] = {
       "WARNING:  Initial displacement > saturated thickness.", "Screen length = corrected well radius.",
       "Static water column height = corrected well radius.",
       "Outer radius of well skin < effective well radius.", "Casing radius <= equipment radius."},
+     {},
+     0,
+     0},
+    {"numbers that are not finite",
+     [](CDocFixture& f) {
+       const double inf = std::numeric_limits<double>::infinity();
+       const double nan = std::numeric_limits<double>::quiet_NaN();
+       f.SetRates(f.AddWell("PW", 0, 0), {{0.0, 5.0}, {100.0, inf}});
+       f.SetObs(f.AddWell("OW1", 10, 0), {{1.0, 0.5}, {nan, 0.7}});
+       f.SetObs(f.AddWell("OW2", 20, 0), {{1.0, 0.4}, {2.0, 0.6}});
+       CWell& w = f.AddWell("OW3", 30, 0);
+       f.SetObs(w, {{1.0, 0.3}, {2.0, 0.5}});
+       w.SetObservation(2.0, 0.5, -inf, 2);
+     },
+     {"Time, displacement or weight of obs. well OW1 not a finite number.",
+      "Time, displacement or weight of obs. well OW3 not a finite number.",
+      "Time, rate or weight of pumping well PW not a finite number."},
      {},
      0,
      0},

@@ -107,7 +107,9 @@ TEST_F(DocLifecycle, ReserveObservationSpace) {
   ASSERT_EQ(m_ui.Messages().size(), 1u);
   EXPECT_EQ(m_ui.Messages()[0].strText, kMsgOutOfMemory);
   EXPECT_EQ(m_ui.Messages()[0].nIcon, MsgIcon::Stop);
-  EXPECT_EQ(m_doc.m_bOutOfMemory, 1);
+  // Results are computed again from the wells, which lost nothing: still savable.
+  EXPECT_EQ(m_doc.m_bOutOfMemory, 0);
+  EXPECT_TRUE(m_doc.CanSave());
   EXPECT_EQ(m_doc.m_nReservedObservations, 8);
 }
 

@@ -1,11 +1,12 @@
 // Opening and saving data sets: atomic saves that never damage the previous file,
 // the refusal of a document out of memory, Save As, Save Copy As, and importing a
-// well from another data set.
+// well from another data set; hostile and large files, file modes, links and limits.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -352,4 +353,253 @@ TEST(DocSave, ImportFromDataSetOpensTheChosenFile) {
   EXPECT_EQ(target.ImportFromDataSet(), 1);
   EXPECT_EQ(ui.Messages().back().strText, "File contains no wells.");
   EXPECT_EQ(target.GetName(), "New Well");
+}
+
+// ---- hostile and large files ------------------------------------------------------------------
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Runs fn in a child whose memory is capped well below what the file in question
+// would take to hold whole (the sanitizer reserves too much address space for a cap),
+// and which is ended if it takes longer than a few seconds.
+int RunCapped(const std::function<int()>& fn) {
+  return RunInChild(
+      [&] {
+        alarm(20);
+        if (!kSanitized) {
+          const rlimit limit{512u << 20, 512u << 20};
+          if (setrlimit(RLIMIT_AS, &limit) != 0) return 91;
+        }
+        return fn();
+      },
+      false);
+}
+
+// Makes the file 2 GiB long without writing the rest (a sparse file); false when the
+// file system cannot hold it.
+bool PadTo2GiB(const fs::path& file) {
+  std::error_code ec;
+  fs::resize_file(file, std::uintmax_t{2} << 30, ec);
+  return !ec;
+}
+
+}  // namespace
+
+TEST(DocSave, Files2GiBLongAreNotReadWhole) {
+  const fs::path dir = Folder("large");
+  // Not a data set: the header says so at once.
+  const fs::path junk = dir / "junk.vdr";
+  ASSERT_TRUE(WriteFileBytes(junk, {5, 'h', 'e', 'l', 'l', 'o'}));
+  if (!PadTo2GiB(junk)) GTEST_SKIP() << "the file system holds no 2 GiB file";
+  EXPECT_EQ(RunCapped([&] {
+              Doc d;
+              if (d.doc.OnOpenDocument(junk) != 0) return 1;
+              if (d.ui.Messages().size() != 1) return 2;
+              return d.ui.Messages()[0].strText == "Not an VELDORAN for Windows data set!" ? 0 : 3;
+            }),
+            0);
+  fs::remove(junk);
+
+  // A data set followed by zeros: what follows its last field is never read.
+  const fs::path padded = SaveOld(dir, "padded");
+  ASSERT_TRUE(PadTo2GiB(padded));
+  EXPECT_EQ(RunCapped([&] {
+              Doc d;
+              if (d.doc.OnOpenDocument(padded) != 1) return 1;
+              if (!d.ui.Messages().empty()) return 2;
+              return d.doc.m_strTitle == "padded" ? 0 : 3;
+            }),
+            0);
+  fs::remove(padded);
+}
+
+TEST(DocSave, AFileThatDescribesMoreThanMemoryHoldsIsReportedNotFatal) {
+  if (kSanitized) GTEST_SKIP() << "no memory cap under the sanitizer";
+  // A title of 3 GiB, every byte of it in the (sparse) file: reading it is what the
+  // file describes, and memory capped below it runs out.
+  const fs::path dir = Folder("out_of_memory");
+  const fs::path file = SaveOld(dir, "x");
+  std::vector<std::uint8_t> bytes = Bytes(file);
+  const std::size_t nTitle = 1 + 20 + 4;  // header: title string and two words
+  ASSERT_EQ(bytes[nTitle], 1u);           // the data-set title "x"
+  const std::uint32_t n = 3u << 30;
+  std::vector<std::uint8_t> huge(bytes.begin(), bytes.begin() + nTitle);
+  for (std::uint8_t b : {0xFF, 0xFF, 0xFF}) huge.push_back(b);
+  for (int k = 0; k < 32; k += 8) huge.push_back(static_cast<std::uint8_t>(n >> k));
+  ASSERT_TRUE(WriteFileBytes(file, huge));
+  std::error_code ec;
+  fs::resize_file(file, huge.size() + n + 64, ec);
+  if (ec) GTEST_SKIP() << "the file system holds no 3 GiB file";
+  EXPECT_EQ(RunCapped([&] {
+              Doc d;
+              if (d.doc.OnOpenDocument(file) != 0) return 1;
+              if (d.ui.Messages().size() != 1) return 2;
+              if (d.ui.Messages()[0].strText != "Insufficient resources available for memory allocation.")
+                return 3;
+              return d.ui.Messages()[0].nIcon == MsgIcon::Stop ? 0 : 4;
+            }),
+            0);
+  fs::remove(file);
+}
+
+TEST(DocSave, WhatIsNotAFileIsRefusedWithoutWaiting) {
+  const fs::path dir = Folder("not_a_file");
+  const fs::path fifo = dir / "pipe.vdr";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    fs::path path;
+    const char* pWhat;
+  };
+  const Case cases[] = {
+      {fifo, "a named pipe, not a data-set file"},
+      {dir, "a folder, not a data-set file"},
+      {"/dev/null", "a device, not a data-set file"},
+  };
+  for (const Case& c : cases) {
+    // Opening a named pipe would wait for a writer that never comes.
+    EXPECT_EQ(RunInChild(
+                  [&] {
+                    alarm(10);
+                    Doc d;
+                    if (d.doc.OnOpenDocument(c.path) != 0) return 1;
+                    if (d.ui.Messages().size() != 1) return 2;
+                    const std::string strWant =
+                        "Failed to open document.\n\n" + c.path.string() + ": " + c.pWhat;
+                    return d.ui.Messages()[0].strText == strWant ? 0 : 3;
+                  },
+                  false),
+              0)
+        << c.path;
+  }
+}
+
+TEST(DocSave, TwoWellsOfManyPointsStaySavable) {
+  // 40000 points each: within the 65535 of one well, beyond them together.
+  const fs::path dir = Folder("many_points");
+  Doc d;
+  d.doc.m_nTestType = kTestPumping;
+  for (const char* pName : {"PW", "OW-1", "OW-2"}) {
+    d.doc.m_wells.push_back(std::make_unique<CWell>(&d.ui, &d.profile));
+    d.doc.m_wells.back()->SetName(pName);
+    d.doc.m_wells.back()->SetIndex(static_cast<int>(d.doc.m_wells.size()) - 1);
+  }
+  d.doc.m_wells[0]->SetRatePeriod(0.0, 5.0, 1.0, 1);
+  for (int w = 1; w <= 2; ++w) {
+    CWell& well = *d.doc.m_wells[static_cast<std::size_t>(w)];
+    well.SetPosition(10.0 * w, 0.0);
+    ASSERT_EQ(well.ReserveObservations(40000), 1);
+    for (int i = 1; i <= 40000; ++i) ASSERT_EQ(well.SetObservation(i * 0.01, 0.001 * i, 1.0, i), 1);
+  }
+  d.doc.CheckErrors();
+  EXPECT_TRUE(d.ui.Messages().empty()) << d.ui.Messages()[0].strText;
+  EXPECT_EQ(d.doc.m_nObservations, 80000);
+  EXPECT_EQ(d.doc.m_bLowResources, 0);
+  ASSERT_TRUE(d.doc.CanSave());
+  // The results of an estimation over all of them travel with the data set.
+  d.doc.m_bResultsValid = d.doc.m_bStatisticsValid = 1;
+  d.doc.m_nResidualCount = d.doc.m_nResiduals = 80000;
+  ASSERT_GE(d.doc.m_sortedResiduals.GetSize(), 80001);
+  d.doc.m_residuals[80000] = 0.25;
+  d.doc.m_sortedResiduals[80000] = 0.5;
+  const fs::path file = dir / "many.vdr";
+  ASSERT_EQ(d.doc.OnSaveDocument(file), 1);
+
+  Doc back;
+  ASSERT_EQ(back.doc.OnOpenDocument(file), 1);
+  EXPECT_TRUE(back.ui.Messages().empty());
+  ASSERT_EQ(back.doc.m_wells.size(), 3u);
+  EXPECT_EQ(back.doc.m_wells[2]->GetObsCount(), 40000);
+  EXPECT_EQ(back.doc.m_nObservations, 80000);
+  EXPECT_TRUE(back.doc.CanSave());
+  EXPECT_EQ(back.doc.m_nResidualCount, 80000);
+  EXPECT_EQ(back.doc.m_nResiduals, 80000);
+  EXPECT_EQ(back.doc.m_residuals.At(80000), 0.25);
+  EXPECT_EQ(back.doc.m_sortedResiduals.At(80000), 0.5);
+}
+
+TEST(DocSave, SeriesLimitsAreNamedNotReportedAsLackOfMemory) {
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CWell well(&ui, &profile);
+  EXPECT_EQ(well.ReserveObservations(65536), 0);
+  EXPECT_EQ(well.ReserveRates(65536), 0);
+  ASSERT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages()[0].strText, "A well holds at most 65535 observations.");
+  EXPECT_EQ(ui.Messages()[1].strText, "A well holds at most 65535 pumping periods.");
+  EXPECT_EQ(well.IsOutOfMemory(), 0);
+  EXPECT_EQ(well.ReserveObservations(65535), 1);
+}
+
+TEST(DocSave, SavingKeepsTheFileModeAndASymbolicLink) {
+  const fs::path dir = Folder("mode_and_link");
+  const fs::path file = SaveOld(dir, "old");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  Doc d;
+  d.doc.m_strTitle = "new";
+  ASSERT_EQ(d.doc.OnSaveDocument(file), 1);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  // Through a link the link stays, and the file it names takes the new data set.
+  const fs::path link = dir / "link.vdr";
+  fs::create_symlink("data.vdr", link);
+  Doc e;
+  ASSERT_EQ(e.doc.OnOpenDocument(link), 1);
+  e.doc.m_strTitle = "through the link";
+  ASSERT_EQ(e.doc.OnSaveDocument(link), 1);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "data.vdr");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  Doc f;
+  ASSERT_EQ(f.doc.OnOpenDocument(file), 1);
+  EXPECT_EQ(f.doc.m_strTitle, "through the link");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // no temporary
+}
+
+TEST(DocSave, AReadOnlyFileIsRefusedAsAnEditorRefusesIt) {
+  // Without any write bit the file is read-only, for root too (who may write anything).
+  const fs::path dir = Folder("read_only_file");
+  const fs::path file = SaveOld(dir, "old");
+  const std::vector<std::uint8_t> before = Bytes(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Doc d;
+  d.doc.m_strTitle = "new";
+  d.doc.SetModifiedFlag(true);
+  EXPECT_EQ(d.doc.OnSaveDocument(file), 0);
+  ASSERT_EQ(d.ui.Messages().size(), 1u);
+  EXPECT_EQ(d.ui.Messages()[0].strText,
+            "Failed to save document.\n\n" + file.string() + ": Permission denied");
+  EXPECT_TRUE(d.doc.IsModified());
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ExpectOnlyFile(file);
+}
+
+TEST(DocSave, ACurveThatRunsOutOfMemoryLeavesTheWellSavable) {
+  if (kSanitized) GTEST_SKIP() << "no memory cap under the sanitizer";
+  // A curve is computed again whenever it is drawn: losing it loses no data.
+  EXPECT_EQ(RunCapped([] {
+              CRecordingUi ui;
+              CMemoryProfile profile;
+              CWell well(&ui, &profile);
+              if (well.SelectCurveArrays(1) <= 0) return 1;
+              for (int i = 0; i < (1 << 28) && ui.Messages().empty(); ++i) well.AppendCurvePoint(i, i);
+              if (ui.Messages().size() != 1) return 2;
+              if (ui.Messages()[0].strText != "Insufficient resources available for memory allocation.")
+                return 3;
+              return well.IsOutOfMemory() ? 4 : 0;
+            }),
+            0);
 }

@@ -26,25 +26,27 @@ public:
         m_nSlot2(nSlot2) {
     SetStrings("Slot", "Slot solution", "Confined>Slot");
   }
-  int InitParameters(CVeldDoc& doc) override {
+  int InitParameters(SolutionHost& host) override {
     ++m_nInitCalls;
-    doc.m_nParamCount = 2;
+    ParamRecord& rec = host.Params();
+    rec.m_nParamCount = 2;
     const int slots[] = {0, m_nSlot1, m_nSlot2};
     for (int i = 1; i <= 2; ++i) {
-      doc.m_paramValues[i] = doc.GetNamedValue(slots[i]);
-      doc.m_paramMin[i] = doc.m_namedMin[static_cast<size_t>(slots[i])];
-      doc.m_paramMax[i] = doc.m_namedMax[static_cast<size_t>(slots[i])];
-      doc.m_paramNames[i] = std::string(1, 'p').append(std::to_string(slots[i]));
+      rec.m_paramValues[i] = host.GetNamedValue(slots[i]);
+      rec.m_paramMin[i] = host.NamedStore().m_namedMin[static_cast<size_t>(slots[i])];
+      rec.m_paramMax[i] = host.NamedStore().m_namedMax[static_cast<size_t>(slots[i])];
+      rec.m_paramNames[i] = std::string(1, 'p').append(std::to_string(slots[i]));
     }
     return 2;
   }
-  void StoreParameters(CVeldDoc& doc) override {
+  void StoreParameters(SolutionHost& host) override {
     ++m_nStoreCalls;
-    doc.SetNamedValue(m_nSlot1, doc.m_paramValues[1]);
-    doc.SetNamedValue(m_nSlot2, doc.m_paramValues[2]);
+    host.SetNamedValue(m_nSlot1, host.Params().m_paramValues[1]);
+    host.SetNamedValue(m_nSlot2, host.Params().m_paramValues[2]);
   }
-  void SetParameterFactors(CVeldDoc& doc) override {
-    for (int i = 1; i <= doc.m_nParamCount; ++i) doc.m_paramFactors[i] = 1.0;
+  void SetParameterFactors(SolutionHost& host) override {
+    ParamRecord& rec = host.Params();
+    for (int i = 1; i <= rec.m_nParamCount; ++i) rec.m_paramFactors[i] = 1.0;
   }
 
   int m_nSlot1, m_nSlot2;

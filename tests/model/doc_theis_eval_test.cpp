@@ -101,6 +101,48 @@ TEST_F(DocTheisSuperposition, EveryObservationOfTheFitGetsItsSum) {
   EXPECT_EQ(nIndex, m_doc.m_nObservations);
 }
 
+// A request names its solution, vector and plot: the values are those the document gave
+// while Theis was current on the Displacement-Time plot, whatever the document shows
+// now, and the document is left as it was.
+TEST_F(DocTheisSuperposition, RequestEvaluatesTheisWhileTheDocumentShowsAnotherSolution) {
+  const std::vector<double> theis(Params(), Params() + kParamRecordSize);
+  const double times[] = {10.0, 125.0, 301.0, 900.0};
+  std::vector<double> before;
+  for (double t : times) {
+    double s = 0.0;
+    ASSERT_EQ(m_doc.SimulateCurveValue(t, s, Params(), 1), 1);
+    before.push_back(s);
+  }
+
+  CSolutionBase* pOther = m_doc.FindSolution(0x10004);  // the recovery straight line
+  ASSERT_NE(pOther, nullptr);
+  Choose(*pOther, {3.0, 7.0});
+  m_doc.m_nPlotType = 12;
+  m_doc.m_bDrawingCurves = 1;
+  const double dRefDistance = m_doc.m_dRefDistance;
+
+  const EvalRequest req{m_pTheis, theis, 1, EvalMode::Curve};
+  for (size_t i = 0; i < std::size(times); ++i) {
+    double s = 0.0;
+    ASSERT_EQ(m_doc.SimulateCurveValue(req, times[i], s, 1), 1);
+    EXPECT_EQ(s, before[i]) << times[i];
+    const CWell& obs = *m_doc.m_observationWells[1];
+    const auto [dExpected, dTol] = Expected(obs.GetX(), obs.GetY(), times[i]);
+    EXPECT_NEAR(s, dExpected, dTol) << times[i];
+  }
+  // The fit's form of the same request: observation 6 is OW-2's first point (t = 70).
+  double s = 0.0;
+  ASSERT_EQ(m_doc.SimulateObservation(EvalRequest{m_pTheis, theis, 1, EvalMode::Observation}, s, 6), 1);
+  EXPECT_NEAR(s, Expected(240.0, -30.0, 70.0).first, Expected(240.0, -30.0, 70.0).second);
+
+  EXPECT_EQ(m_doc.m_pSolution, pOther);
+  EXPECT_EQ(m_doc.m_nPlotType, 12);
+  EXPECT_EQ(m_doc.m_bDrawingCurves, 1);
+  EXPECT_EQ(m_doc.m_paramValues[1], 3.0);
+  EXPECT_EQ(m_doc.m_paramValues[2], 7.0);
+  EXPECT_EQ(m_doc.m_dRefDistance, dRefDistance);
+}
+
 TEST_F(DocTheisSuperposition, OneWellOnlyWhenMultipleWellsIsOff) {
   m_doc.m_bMultipleWells = 0;
   m_sources.resize(1);

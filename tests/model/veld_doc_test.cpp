@@ -247,19 +247,20 @@ TEST_F(DocTest, ViewsReceiveTheHintMask) {
   EXPECT_EQ(b.m_hints, std::vector<int>({7, 56}));
 }
 
-TEST_F(DocTest, FailedGrowthMarksTheDocumentAndReportsOnce) {
+TEST_F(DocTest, FailedGrowthOfResultsReportsOnceAndLeavesTheDataSetSavable) {
   // The second of the two result arrays fails to grow.
   SimulateSeriesAllocationFailure(1);
   EXPECT_EQ(m_doc.ReserveObservationSpace(100), 0);
-  EXPECT_EQ(m_doc.m_bOutOfMemory, 1);
   ASSERT_EQ(m_ui.Messages().size(), 1u);
   EXPECT_EQ(m_ui.Messages()[0].strText, "Insufficient resources available for memory allocation.");
   EXPECT_EQ(m_ui.Messages()[0].nIcon, MsgIcon::Stop);
   EXPECT_EQ(m_doc.m_nReservedObservations, 1);  // the reservation did not happen
+  // Results are derived from the wells, which lost nothing.
+  EXPECT_EQ(m_doc.m_bOutOfMemory, 0);
+  EXPECT_TRUE(m_doc.CanSave());
 
-  // The failure was once only; the flag stays.
+  // The failure was once only.
   EXPECT_EQ(m_doc.ReserveObservationSpace(100), 1);
-  EXPECT_EQ(m_doc.m_bOutOfMemory, 1);
   EXPECT_EQ(m_ui.Messages().size(), 1u);
 }
 
@@ -274,6 +275,13 @@ TEST_F(DocTest, ReserveObservationSpaceGrowsBothArrays) {
   EXPECT_EQ(m_doc.m_residuals.GetCapacity(), 9001);
   EXPECT_EQ(m_doc.ReserveObservationSpace(9001), 1);
   EXPECT_EQ(m_doc.m_residuals.GetCapacity(), 9001 + 1024);  // step (9002 / 8) capped at 1024
-  EXPECT_EQ(m_doc.ReserveObservationSpace(65536), 0);       // beyond any series
-  EXPECT_EQ(m_doc.m_bOutOfMemory, 1);
+  // The results of a whole data set go beyond the 65535 points of one well.
+  EXPECT_EQ(m_doc.ReserveObservationSpace(80000), 1);
+  EXPECT_GE(m_doc.m_sortedResiduals.GetSize(), 80001);
+  EXPECT_TRUE(m_ui.Messages().empty());
+  // Beyond what a data set counts: the limit is named, and it is no lack of memory.
+  EXPECT_EQ(m_doc.ReserveObservationSpace(kMaxDataSetObservations + 1), 0);
+  ASSERT_EQ(m_ui.Messages().size(), 1u);
+  EXPECT_EQ(m_ui.Messages()[0].strText, "A data set holds at most 2147483646 observation points.");
+  EXPECT_EQ(m_doc.m_bOutOfMemory, 0);
 }

@@ -36,6 +36,7 @@ TEST(ObsFilter, DiscardsNonPositiveTimes) {
   EXPECT_EQ(Kept(rec, {0, 1, 2, 4, 8}), (std::vector<double>{1, 2, 4, 8}));
   EXPECT_EQ(rec.nSeen, 5);
   EXPECT_EQ(rec.nKept, 4);
+  EXPECT_EQ(rec.Removed(), 1);  // what the tables report as filtered
 
   ObsFilterRecord values;
   values.bMinValue = 1;
@@ -166,8 +167,10 @@ TEST(RateFilter, MergesSmallChangesAndStopsWhenTimeRunsBackwards) {
   EXPECT_EQ(kept, (std::vector<bool>{true, false, true, false, true, true}));
   EXPECT_EQ(merged, (std::vector<int>{0, 0, 1, 0, 0, 0}));
   EXPECT_EQ(rec.bRateChange, 0);
+  EXPECT_EQ(rec.nRateChangeStop, 4);  // the point that ended the rule is named, not lost silently
   EXPECT_EQ(rec.nSeen, 6);
   EXPECT_EQ(rec.nKept, 4);
+  EXPECT_EQ(rec.Removed(), 2);
   EXPECT_EQ(rec.dLastRate, 122.0);
 }
 

@@ -224,3 +224,18 @@ TEST(CBessel, ZerosOfJ0) {
 
 }  // namespace
 }  // namespace veld
+
+namespace veld {
+namespace {
+
+// A NaN argument must come out as NaN, not as the overflow sentinel of x <= 0.
+TEST(BesselCody, ANaNArgumentGivesNaN) {
+  const double n = std::numeric_limits<double>::quiet_NaN();
+  for (int nMode : {kBesselPlain, kBesselScaled}) {
+    EXPECT_TRUE(std::isnan(BesselK0(n, nMode))) << nMode;
+    EXPECT_TRUE(std::isnan(BesselK1(n, nMode))) << nMode;
+  }
+}
+
+}  // namespace
+}  // namespace veld

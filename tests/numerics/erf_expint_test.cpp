@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "numerics/reference_table.h"
@@ -53,6 +54,20 @@ TEST(Erf, SmallArgumentsOddnessAndSaturation) {
   EXPECT_EQ(Erfc(-27.0), 2.0);
   // erf(0.5) = 0.520499877813047 (values.md, mpmath): 0.520500 to six decimals.
   EXPECT_NEAR(Erf(0.5), 0.520500, 5e-7);
+}
+
+// Every value a user reads is relative: erfc keeps 1e-6 of it through the tail up to the
+// underflow (mpmath, erfc_sweep.csv). As 1 - Erf it kept only Erf's absolute error:
+// 5e-3 relative at x = 4.64 and nothing at all (0) from x = 6 on.
+TEST(Erfc, KeepsItsRelativeAccuracyThroughTheTail) {
+  const struct {
+    double x, erfc;
+  } kCases[] = {{4.64, 5.3108294386748372751e-11},
+                {6.0, 2.1519736712498913117e-17},
+                {10.0, 2.088487583762544757e-45},
+                {20.0, 5.3958656116079009289e-176},
+                {26.4, 4.4017768588035427204e-305}};
+  for (const auto& c : kCases) EXPECT_NEAR(Erfc(c.x) / c.erfc, 1.0, 1e-6) << "x = " << c.x;
 }
 
 TEST(WellFunctionW, AgreesWithLibstdcxxOverTheWholeRange) {
@@ -128,14 +143,48 @@ TEST(LeakyWellFunction, LimitsAndTheSwitchToSteadyState) {
   for (double u : {1e-8, 1e-3, 0.5, 3.0, 69.0}) EXPECT_EQ(LeakyWellFunction(u, 0.0, 1e-7), WellFunctionW(u));
   // u > 70 gives the sentinel whatever beta is.
   for (double beta : {0.0, 0.5, 100.0}) EXPECT_EQ(LeakyWellFunction(70.5, beta, 1e-7), 1e-100);
-  // e = 25 > 8: 2 K0(1) = 0.842049 (0.84205 to five decimals).
-  EXPECT_EQ(LeakyWellFunction(0.01, 1.0, 1e-7), 2.0 * BesselK0(1.0, kBesselPlain));
+  // e = 25: W(0.01, 1) = 2 K0(1) - W(25, 1) = 0.842049 (0.84205 to five decimals).
   EXPECT_NEAR(LeakyWellFunction(0.01, 1.0, 1e-7), 0.84205, 5e-6);
-  // e = 8 exactly (u = 1/32, beta = 1) still takes the series, which lies below the
-  // steady state by W(8, 1) (about 1.2e-5); just below u = 1/32 the steady state holds.
+  // Either side of e = 8 (u = 1/32, beta = 1) the value lies below the steady state
+  // 2 K0(1) by W(8, 1) (about 3.7e-5; mpmath 0.842012263 and 0.842012780): no step.
   const double dSteady = 2.0 * BesselK0(1.0, kBesselPlain);
   EXPECT_LT(LeakyWellFunction(0.03125, 1.0, 1e-7), dSteady - 5e-6);
-  EXPECT_EQ(LeakyWellFunction(0.0312, 1.0, 1e-7), dSteady);
+  EXPECT_LT(LeakyWellFunction(0.0312, 1.0, 1e-7), dSteady - 5e-6);
+  EXPECT_NEAR(LeakyWellFunction(0.03125, 1.0, 1e-7), 0.842012263, 2e-9);
+  EXPECT_NEAR(LeakyWellFunction(0.0312, 1.0, 1e-7), 0.842012780, 2e-9);
+}
+
+// The cases the old method got wrong, against mpmath (hantush_sweep.csv): the switch to
+// 2 K0(beta) for e = beta^2/(4u) > 8 (3.7e-5 absolute at u = 0.0312, beta = 1; 2.0 times
+// the value at u = 1, beta = 5.66; far more at u = 10, beta = 18), the 30-term series
+// just below it (1.9e-2 at u = 3.16, beta = 10) and its forward recurrence for large u
+// (a negative value, -3.2e-16, at u = 31.6, beta = 20).
+TEST(LeakyWellFunction, HoldsItsRelativeAccuracyOnBothSidesOfTheOldSwitch) {
+  const struct {
+    double u, beta, w;
+  } kCases[] = {{0.0312, 1.0, 8.4201277991342887744e-1},
+                {1.0, 5.66, 3.5799515050326087592e-3},
+                {10.0, 18.0, 2.9160166453635646602e-9},
+                {3.16, 10.0, 3.3095506727808461182e-5},
+                {31.6, 20.0, 2.695790239408486529e-17}};
+  for (const auto& c : kCases) {
+    const double w = LeakyWellFunction(c.u, c.beta, 1e-7);
+    EXPECT_GT(w, 0.0) << c.u << ", " << c.beta;
+    EXPECT_NEAR(w / c.w, 1.0, 1e-6) << c.u << ", " << c.beta;
+  }
+}
+
+// A NaN argument must come out as NaN, so that a fault upstream shows instead of being
+// drawn (W(NaN) used to be the sentinel 1e-100).
+TEST(WellFunctionW, ANaNArgumentGivesNaN) {
+  const double n = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(WellFunctionW(n)));
+  EXPECT_TRUE(std::isnan(LeakyWellFunction(n, 0.5, 1e-7)));
+  EXPECT_TRUE(std::isnan(LeakyWellFunction(n, 0.0, 1e-7)));
+  EXPECT_TRUE(std::isnan(LeakyWellFunction(0.5, n, 1e-7)));
+  EXPECT_TRUE(std::isnan(LeakyWellFunction(1e-4, n, 1e-7)));
+  EXPECT_TRUE(std::isnan(Erfc(n)));
+  EXPECT_TRUE(std::isnan(Erf(n)));
 }
 
 // One series serves many beta at its u: whatever was formed for earlier betas (and
@@ -146,7 +195,8 @@ TEST(LeakyWellFunction, ASeriesAtOneUServesEveryBetaInAnyOrder) {
     CLeakyWellSeries series(u);
     for (double beta : {0.05, 1.5, 0.2, 3.0, 0.0, 0.6, 40.0, 0.01})
       for (double dTol : {1e-7, 1e-12, 1e-4})
-        EXPECT_EQ(series.Value(beta, dTol), LeakyWellFunction(u, beta, dTol)) << u << ", " << beta << ", " << dTol;
+        EXPECT_EQ(series.Value(beta, dTol), LeakyWellFunction(u, beta, dTol))
+            << u << ", " << beta << ", " << dTol;
   }
 }
 

@@ -97,3 +97,23 @@ TEST(StudentT, LowerTailAndArgumentsOutsideTheRange) {
 
 }  // namespace
 }  // namespace veld
+
+namespace veld {
+namespace {
+
+// ln(1/p^2) underflowed to infinity below p = 1e-154 (p * p is 0), and the quantile
+// came out NaN for df >= 4. It must stay a finite, rising value.
+TEST(StudentT, TinyProbabilitiesGiveFiniteRisingQuantiles) {
+  for (int df : {4, 10, 100, 4000}) {
+    double dPrevious = StudentT(df, 1e-100);
+    for (double p : {1e-154, 1e-160, 1e-200, 1e-300, 4.9e-324}) {
+      const double t = StudentT(df, p);
+      EXPECT_TRUE(std::isfinite(t)) << df << ", " << p;
+      EXPECT_GE(t, dPrevious) << df << ", " << p;
+      dPrevious = t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veld

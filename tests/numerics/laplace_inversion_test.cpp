@@ -166,6 +166,8 @@ TEST(DeHoogInversion, LowersTheShiftBeforeTheExponentialOverflows) {
   d.SetParameters(7, 1.0, 1e-4);
   const double f = d.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1000.0);
   EXPECT_TRUE(std::isfinite(f));
+  // The lowered shift no longer sets the error, so nothing shows the tolerance held.
+  EXPECT_FALSE(d.Converged());
 }
 
 // ---------------------------------------------------------- Fourier series
@@ -175,9 +177,11 @@ TEST(FourierInversion, SumsAtLeast98TermsAndConverges) {
   const double dExact = std::exp(-0.25) / (2.0 * std::sqrt(std::numbers::pi));
   CFourierInversion f;  // 10 terms per block, tolerance 1e-5
   const double v = f.Invert([](Complex p) { return std::exp(-std::sqrt(p)); }, 1.0);
-  EXPECT_TRUE(f.Converged());
   EXPECT_GE(f.TermCount(), CFourierInversion::kMinTerms);
   EXPECT_LT(Rel(v, dExact), 1e-3);
+  // 5e-4 off: the stop test passed, but the result does not meet the tolerance 1e-5.
+  EXPECT_GT(Rel(v, dExact), 1e-5);
+  EXPECT_FALSE(f.Converged());
   f.SetParameters(50, 0.0, 1e-8);
   EXPECT_LT(Rel(f.Invert([](Complex p) { return std::exp(-std::sqrt(p)); }, 1.0), dExact), 1e-6);
 }
@@ -189,10 +193,17 @@ TEST(FourierInversion, EpsilonAccelerationStopsEarlierAndCloser) {
   fast.SetAcceleration(true);
   const double vPlain = plain.Invert(F, 1.0);
   const double vFast = fast.Invert(F, 1.0);
-  EXPECT_TRUE(fast.Converged());
   EXPECT_LT(fast.TermCount(), plain.TermCount());
   EXPECT_LT(Rel(vFast, std::exp(-1.0)), 1e-5);
   EXPECT_LT(Rel(vPlain, std::exp(-1.0)), 1e-3);
+  // At 1e-5 the check on a deeper contour cannot show the tolerance (it differs by
+  // 5e-6); at 1e-6 it can, and the result holds it.
+  CFourierInversion tight;
+  tight.SetAcceleration(true);
+  tight.SetParameters(10, 0.0, 1e-6);
+  const double vTight = tight.Invert(F, 1.0);
+  EXPECT_TRUE(tight.Converged());
+  EXPECT_LT(Rel(vTight, std::exp(-1.0)), 1e-6);
 }
 
 TEST(FourierInversion, ASeriesThatNeverSettlesStopsAtItsCap) {
@@ -299,4 +310,35 @@ TEST(DeHoogInversion, BothSchemesInvertTheTheisTransformToOneInAMillion) {
     EXPECT_LT(Rel(adaptive.Invert(reference::TheisTransform, c.tD), c.dExact), 1e-6) << c.tD;
     EXPECT_TRUE(adaptive.Converged()) << c.tD;
   }
+}
+
+// de Hoog at its defaults (M = 7, tolerance 1e-4) landed 1.1 to 2.9 times above its
+// tolerance on the Theis transform (1.8e-4 at t_D = 1, 2.8e-4 at 0.316): the shift
+// alone leaves tol f(2.6 t)/f(t). Deeper shifts, compared pass with pass, hold it.
+// Reference values E1(1/(4 t_D)), mpmath (theis_inverse_sweep.csv).
+TEST(DeHoogInversion, DefaultsHoldTheirToleranceOnTheTheisTransform) {
+  const struct {
+    double tD, dExact;
+  } kCases[] = {{0.31622776601683794, 0.31595009307958675388},
+                {1.0, 1.0442826344437381945},
+                {1e6, 14.624589504182616237},
+                {10000.0, 10.019444068038291362}};
+  CDeHoogInversion d;
+  for (const auto& c : kCases) {
+    EXPECT_LT(Rel(d.Invert(reference::TheisTransform, c.tD), c.dExact), 1e-4) << c.tD;
+    EXPECT_TRUE(d.Converged()) << c.tD;
+    EXPECT_LT(d.ErrorEstimate(), 1e-4) << c.tD;
+  }
+  // 1/(p + 1) keeps the first pass's known values (they meet the tolerance).
+  EXPECT_NEAR(d.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1.0), 0.367887, 5e-7);
+}
+
+// At its defaults the Fourier series stops on the change of its partial sums while its
+// result is off by up to 4.7e-3 (t_D = 1e4) against its tolerance 1e-5: that must not
+// be reported as converged.
+TEST(FourierInversion, AResultOffItsToleranceIsNotReportedConverged) {
+  CFourierInversion f;
+  const double v = f.Invert(reference::TheisTransform, 10000.0);
+  EXPECT_GT(Rel(v, 10.019444068038291362), 1e-5);
+  EXPECT_FALSE(f.Converged());
 }

@@ -328,11 +328,19 @@ TEST(Archive, CorruptLengthsFailBeforeAllocating) {
   EXPECT_EQ(values, std::vector<double>{4.0});
 }
 
+namespace {
+// A folder of the test's own, emptied first.
+std::filesystem::path EmptyFolder(const char* pName) {
+  const std::filesystem::path dir = std::filesystem::path(VELD_TEST_OUTPUT_DIR) / pName;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+}  // namespace
+
 TEST(Archive, FilesAreReadWholeAndReplacedWhole) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(VELD_TEST_OUTPUT_DIR) / "archive_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = EmptyFolder("archive_test");
   const fs::path file = dir / "a.vdr";
 
   std::string strError;
@@ -351,4 +359,45 @@ TEST(Archive, FilesAreReadWholeAndReplacedWhole) {
   ASSERT_TRUE(WriteFileBytes(file, empty, &strError));
   ASSERT_TRUE(ReadFileBytes(file, back, &strError));
   EXPECT_TRUE(back.empty());
+}
+
+TEST(Archive, AFileIsReadPieceByPieceAsTheFieldsAskForIt) {
+  const std::filesystem::path file = EmptyFolder("archive_stream_test") / "fields.bin";
+  CArchive out;
+  out.WriteWord(0x1234);
+  out.WriteString(std::string(300, 'x'));  // longer than a piece
+  out.WriteDouble(2.5);
+  out.WriteString("\u20ac uro");  // the 16-bit form
+  std::vector<std::uint8_t> block(40);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i);
+  out.WriteBytes(block.data(), block.size());
+  out.WriteInt(-7);
+  ASSERT_TRUE(WriteFileBytes(file, out.GetBuffer()));
+
+  // Pieces of 3 bytes put every field across the edge of a piece somewhere.
+  for (std::size_t nChunk : {std::size_t{1}, std::size_t{3}, std::size_t{64}, std::size_t{1} << 16}) {
+    std::string strError;
+    auto pIn = CArchive::OpenForLoad(file, 1000, &strError, nChunk);
+    ASSERT_TRUE(pIn) << strError;
+    CArchive& in = *pIn;
+    EXPECT_EQ(in.GetRemaining(), out.GetBuffer().size());
+    EXPECT_EQ(in.ReadWord(), 0x1234);
+    EXPECT_EQ(in.ReadString(), std::string(300, 'x'));
+    EXPECT_EQ(in.ReadDouble(), 2.5);
+    EXPECT_EQ(in.ReadString(), "\u20ac uro");
+    std::vector<std::uint8_t> back(block.size());
+    in.ReadBytes(back.data(), back.size());
+    EXPECT_EQ(back, block);
+    EXPECT_EQ(in.ReadInt(), -7);
+    EXPECT_TRUE(in.IsAtEnd());
+    EXPECT_THROW(in.ReadByte(), CArchiveException);
+  }
+
+  // A file larger than the bound is refused before anything of it is read.
+  std::string strError;
+  EXPECT_FALSE(CArchive::OpenForLoad(file, out.GetBuffer().size() - 1, &strError));
+  EXPECT_EQ(strError, file.string() + ": " + std::to_string(out.GetBuffer().size()) +
+                          " bytes, more than any data set can be (at most " +
+                          std::to_string(out.GetBuffer().size() - 1) + " bytes)");
+  EXPECT_TRUE(CArchive::OpenForLoad(file, out.GetBuffer().size()));
 }

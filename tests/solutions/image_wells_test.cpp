@@ -91,8 +91,8 @@ double BruteForce(const Rectangle& r, double xs, double ys, double xo, double yo
 }
 
 void Place(CPointSource& sol, double xs, double ys, double xo, double yo) {
-  sol.SetPumpingWell(xs, ys, 0.1, 0.1, 0, 0, 0, 1, 0);
-  sol.SetObservationWell(xo, yo, 0.1, 0.1, 0, 0, 0, 1, 0, 0);
+  sol.SetPumpingWell({xs, ys, 0.1, 0.1, 0, 0, 0, 1, 0.0, 0});
+  sol.SetObservationWell({xo, yo, 0.1, 0.1, 0, 0, 0, 1, 0, 0});
 }
 
 }  // namespace

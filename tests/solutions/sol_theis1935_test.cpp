@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -70,10 +71,10 @@ struct WellPair {
 
 double Evaluate(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
   sol.SetThickness(s.b);
-  sol.SetObservationWell(s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen);
+  sol.SetObservationWell({s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
   sol.m_bPartialPenetrationOn = s.bPartialPenetration;
   sol.SetParameters(params.data(), 1.0);
-  sol.SetPumpingWell(s.xs, s.ys, s.rw, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, s.nSrcPen);
+  sol.SetPumpingWell({s.xs, s.ys, s.rw, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, 0.0, s.nSrcPen});
   sol.SetTimeReference(s.dRate, 0.0, s.dRate, 0.0, 1e30);
   return sol.EvaluateAt(t);
 }
@@ -386,6 +387,56 @@ TEST(Theis1935Fracture, AveragesTheWellFunctionAlongTheTrench) {
   // A short trench is a point source.
   const double vPoint = Evaluate(sol, {0, T, S, 1.0, 1e-3, 0, 0, 0}, s, t);
   EXPECT_NEAR(vPoint * 4 * kPi * T, E1(65.0 * S / (4 * T * t)), 1e-6);
+}
+
+// ------------------------------------------------------------------------ NaN
+
+// A NaN anywhere upstream (a time, a parameter, a coordinate) must come out as NaN,
+// so that the fault shows instead of being drawn as a small drawdown.
+TEST(TheisFamily, ANaNArgumentGivesANaNDisplacement) {
+  const double n = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* pWhat;
+    std::vector<double> params;
+    double t;
+    double xo;
+    bool bPartialPenetration;
+  };
+  const Case cases[] = {
+      {"time", TheisParams(1.0, 1e-3), n, 10.0, false},
+      {"time, partial penetration", TheisParams(1.0, 1e-3), n, 10.0, true},
+      {"storativity", TheisParams(1.0, n), 100.0, 10.0, false},
+      {"transmissivity", TheisParams(n, 1e-3), 100.0, 10.0, false},
+      {"distance", TheisParams(1.0, 1e-3), 100.0, n, false},
+      {"distance, partial penetration", TheisParams(1.0, 1e-3), 100.0, n, true},
+  };
+  for (const Case& c : cases) {
+    CSolTheis1935Hantush1961 sol;
+    WellPair s;
+    s.xo = c.xo;
+    s.bPartialPenetration = c.bPartialPenetration;
+    s.nSrcPen = 1;
+    s.dSrcBottom = 3.0;
+    s.nObsPen = 1;
+    s.dObsBottom = 3.0;
+    EXPECT_TRUE(std::isnan(Evaluate(sol, c.params, s, c.t))) << c.pWhat;
+  }
+  // The members that evaluate W themselves.
+  {
+    CSolPapadopulos1965 sol;
+    WellPair s;
+    EXPECT_TRUE(std::isnan(Evaluate(sol, {0, 1.0, 1e-3, 1.0, 0.0, 0, 0, 0}, s, n)));
+  }
+  {
+    CSolTheis1935Fracture sol;
+    WellPair s;
+    EXPECT_TRUE(std::isnan(Evaluate(sol, {0, 2.0, 1e-3, 1.0, 20.0, 0, 0, 0}, s, n)));
+  }
+  {
+    CSolTheis1935StepTest sol;
+    WellPair s;
+    EXPECT_TRUE(std::isnan(Evaluate(sol, {0, 1.0, 1e-3, 0.0, 0.0, 2.0, 0, 0}, s, n)));
+  }
 }
 
 // ------------------------------------------------------------------- recovery

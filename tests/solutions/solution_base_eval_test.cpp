@@ -58,10 +58,10 @@ TEST(SolutionEval, TwoRatePeriodsSuperposeThroughEvaluateAt) {
   const double Q1 = 500.0, Q2 = 800.0, t2 = 120.0, t = 400.0;
   CTestSolution sol(kGroupConfined, 1);
   sol.SetThickness(20.0);
-  sol.SetObservationWell(r, 0.0, 0.05, 0.05, 0.0, 0.0, 0.0, 20.0, 0.0, 0);
+  sol.SetObservationWell({r, 0.0, 0.05, 0.05, 0.0, 0.0, 0.0, 20.0, 0.0, 0});
   const double values[] = {0.0, T, S};
   sol.SetParameters(values, 1.0);
-  sol.SetPumpingWellEx(0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 20.0, 0, 0.0, 0.0);
+  sol.SetPumpingWellEx({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 20.0, 0.0, 0}, 0.0, 0.0);
 
   // The pumping well's rate periods; element 0 is the rate before pumping.
   CWell well;
@@ -83,14 +83,14 @@ TEST(SolutionEval, TwoRatePeriodsSuperposeThroughEvaluateAt) {
 
 TEST(SolutionEval, WellDistanceAndPenetrationCodes) {
   CTestSolution sol(kGroupConfined, 1);
-  sol.SetObservationWell(3.0, 4.0, 0, 0, 0, 0, 0, 0, 0, 0x10001);
-  sol.SetPumpingWell(0.0, 0.0, 0, 0, 0, 0, 0, 0, 0x20003);
+  sol.SetObservationWell({3.0, 4.0, 0, 0, 0, 0, 0, 0, 0, 0x10001});
+  sol.SetPumpingWell({0.0, 0.0, 0, 0, 0, 0, 0, 0, 0.0, 0x20003});
   EXPECT_EQ(sol.WellDistance(), 5.0);
   EXPECT_EQ(sol.m_obs.nPenetration, 1);  // the layer code is dropped
   EXPECT_EQ(sol.m_src.nPenetration, 3);
 
   CTestSolution two(kGroupLeaky, 5);  // the two-aquifer solution keeps it
-  two.SetObservationWell(3.0, 4.0, 0, 0, 0, 0, 0, 0, 0, 0x10001);
+  two.SetObservationWell({3.0, 4.0, 0, 0, 0, 0, 0, 0, 0, 0x10001});
   EXPECT_EQ(two.m_obs.nPenetration, 0x10001);
 }
 
@@ -98,8 +98,8 @@ TEST(SolutionEval, PenetrationRatiosAndFullScreens) {
   CTestSolution sol(kGroupConfined, 1);
   sol.SetThickness(50.0);
   // A fully penetrating source has screen length b whatever its stored screen.
-  sol.SetPumpingWellEx(0, 0, 0.1, 0.1, 0, 0, 5.0, 15.0, 0, 0.0, 10.0);
-  sol.SetObservationWell(10, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 35.0, 1);
+  sol.SetPumpingWellEx({0, 0, 0.1, 0.1, 0, 0, 5.0, 15.0, 0.0, 0}, 0.0, 10.0);
+  sol.SetObservationWell({10, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 35.0, 1});
   EXPECT_EQ(sol.m_src.dScreenLength, 10.0);
   sol.UpdatePenetrationRatios();
   EXPECT_EQ(sol.m_src.dScreenLength, 50.0);
@@ -115,7 +115,7 @@ TEST(SolutionEval, PenetrationRatiosAndFullScreens) {
   EXPECT_DOUBLE_EQ(q.dObsDepthC, 0.3);
   EXPECT_DOUBLE_EQ(q.dHorizontalDepthC, 0.8);
 
-  sol.SetObservationWell(10, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 35.0, 0);
+  sol.SetObservationWell({10, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 35.0, 0});
   sol.UpdatePenetrationRatios();
   EXPECT_EQ(sol.m_obs.dScreenLength, 50.0);
 
@@ -123,8 +123,8 @@ TEST(SolutionEval, PenetrationRatiosAndFullScreens) {
   CTestSolution two(kGroupLeaky, 5);
   two.SetThickness(50.0);
   two.m_dAquitardThickness1 = 8.0;
-  two.SetPumpingWell(0, 0, 0.1, 0.1, 0, 0, 0, 50, 0);
-  two.SetObservationWell(10, 0, 0.1, 0.1, 0, 0, 2.0, 4.0, 6.0, 0x10001);
+  two.SetPumpingWell({0, 0, 0.1, 0.1, 0, 0, 0, 50, 0.0, 0});
+  two.SetObservationWell({10, 0, 0.1, 0.1, 0, 0, 2.0, 4.0, 6.0, 0x10001});
   two.UpdatePenetrationRatios();
   EXPECT_DOUBLE_EQ(two.m_ratios.dObsTop, 0.25);
   EXPECT_DOUBLE_EQ(two.m_ratios.dObsBottom, 0.5);
@@ -136,13 +136,13 @@ TEST(SolutionEval, NonlinearWellLossOnlyAtThePumpingWell) {
   sol.m_bWellLoss = true;
   sol.m_dWellLossC = 2e-6;
   sol.m_dWellLossP = 2.5;
-  sol.SetPumpingWell(0, 0, 0.1, 0.1, 0, 0, 0, 10, 0);
+  sol.SetPumpingWell({0, 0, 0.1, 0.1, 0, 0, 0, 10, 0.0, 0});
   sol.SetTimeReference(400.0, 100.0, 400.0, 0.0, 1e9);
 
-  sol.SetObservationWell(1.0, 0.0, 0.1, 0.1, 0, 0, 0, 10, 0, 0);
+  sol.SetObservationWell({1.0, 0.0, 0.1, 0.1, 0, 0, 0, 10, 0, 0});
   EXPECT_EQ(sol.NonlinearWellLoss(), 0.0);
 
-  sol.SetObservationWell(0.0, 0.0, 0.1, 0.1, 0, 0, 0, 10, 0, 0);
+  sol.SetObservationWell({0.0, 0.0, 0.1, 0.1, 0, 0, 0, 10, 0, 0});
   EXPECT_DOUBLE_EQ(sol.NonlinearWellLoss(), 2e-6 * std::pow(400.0, 2.5));
   sol.m_bAgarwalMode = true;
   EXPECT_DOUBLE_EQ(sol.NonlinearWellLoss(), 2e-6 * std::pow(100.0, 2.5));
@@ -161,15 +161,15 @@ TEST(SolutionEval, LinearWellLossIsTwiceSkinOverScreenFraction) {
   sol.m_bWellLoss = true;
   sol.m_dSkin = 1.5;
   sol.SetThickness(40.0);
-  sol.SetPumpingWell(0, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 1);
-  sol.SetObservationWell(0, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 0, 1);
+  sol.SetPumpingWell({0, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 0.0, 1});
+  sol.SetObservationWell({0, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 0, 1});
   sol.UpdatePenetrationRatios();
   EXPECT_EQ(sol.LinearWellLoss(), 3.0);  // partial penetration not on
   sol.m_bPartialPenetrationOn = true;
   EXPECT_EQ(sol.LinearWellLoss(), 3.0);  // the solution lacks the capability
   sol.m_bPartialPenetration = true;
   EXPECT_DOUBLE_EQ(sol.LinearWellLoss(), 3.0 / 0.25);
-  sol.SetObservationWell(0.5, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 0, 1);
+  sol.SetObservationWell({0.5, 0, 0.1, 0.1, 0, 0, 10.0, 20.0, 0, 1});
   EXPECT_EQ(sol.LinearWellLoss(), 0.0);
 }
 
@@ -186,7 +186,7 @@ TEST(SolutionEval, DimensionlessFactors) {
   CTestSolution slug(kGroupConfined, 0x100);
   slug.m_dTransmissivity = 2.0;
   slug.m_dH0 = 0.5;
-  slug.SetPumpingWell(0, 0, 0.05, 0.1, 0.0, 0, 0, 1, 0);
+  slug.SetPumpingWell({0, 0, 0.05, 0.1, 0.0, 0, 0, 1, 0.0, 0});
   EXPECT_DOUBLE_EQ(slug.DimensionlessDrawdownFactor(50.0), 2.0);
   EXPECT_DOUBLE_EQ(slug.DimensionlessTimeFactor(10.0, 0.1), 2.0 / 0.0025);
 
@@ -206,8 +206,8 @@ TEST(SolutionEval, ConstantHeadScaledAndUnscaledResponses) {
   ch.m_dKyKx = 4.0;
   ch.m_dConstantHead = 3.0;
   ch.m_dAuxValue = 0.7;
-  ch.SetPumpingWell(0, 0, 0.1, 0.1, 0, 0, 0, 10, 0);
-  ch.SetObservationWell(20.0, 0, 0.1, 0.1, 0, 0, 0, 10, 0, 0);
+  ch.SetPumpingWell({0, 0, 0.1, 0.1, 0, 0, 0, 10, 0.0, 0});
+  ch.SetObservationWell({20.0, 0, 0.1, 0.1, 0, 0, 0, 10, 0, 0});
   EXPECT_DOUBLE_EQ(ch.EvaluateAndGetAux(100.0), 0.7);
   EXPECT_DOUBLE_EQ(ch.ScaledResponse(100.0), 0.7 * 3.0 * 2.0 * kPi * 25.0 * 2.0);
   const double sD = -std::expint(-(400.0 * 1e-4 / (4.0 * 25.0 * 100.0)));
@@ -282,7 +282,7 @@ TEST(SolutionEval, EffectiveCasingRadiusCorrections) {
 
   // The test well's radius is evaluated at the slug working value.
   sol.SetVerticalOptions(0.3, 2, true);
-  sol.SetPumpingWell(0, 0, 0.1, 0.2, 0.0, 0, 0, 1, 0);
+  sol.SetPumpingWell({0, 0, 0.1, 0.2, 0.0, 0, 0, 1, 0.0, 0});
   sol.m_dSlugWorking = 8.0;
   EXPECT_DOUBLE_EQ(sol.TestWellCasingRadius(), 0.1 * 0.5);
 }

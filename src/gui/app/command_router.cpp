@@ -2,12 +2,36 @@
 
 #include <QAction>
 #include <QMenu>
+#include <new>
+#include <string>
+
+#include "model/series.h"
+#include "platform/ui_services.h"
 
 namespace veld {
 
+void ReportException(UiServices& ui, const std::exception_ptr& pException) {
+  std::string strText = "Unknown error.";
+  try {
+    std::rethrow_exception(pException);
+  } catch (const std::bad_alloc&) {
+    strText = kMsgOutOfMemory;
+  } catch (const std::exception& e) {
+    strText = e.what();
+  } catch (...) {
+  }
+  ui.MessageBox(MessageRequest{strText, {}, MsgIcon::Stop, MsgButtons::Ok});
+}
+
 bool CCommandRouter::Execute(int nID) const {
-  for (CCmdTarget* pTarget : m_fnChain())
-    if (pTarget && pTarget->OnCommand(nID)) return true;
+  try {
+    for (CCmdTarget* pTarget : m_fnChain())
+      if (pTarget && pTarget->OnCommand(nID)) return true;
+  } catch (...) {
+    if (!m_fnFailure) throw;
+    m_fnFailure(std::current_exception());
+    return true;
+  }
   return false;
 }
 

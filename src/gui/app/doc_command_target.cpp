@@ -1,6 +1,6 @@
 #include "gui/app/doc_command_target.h"
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/doc_manager.h"
 #include "model/veld_doc.h"
 

@@ -14,7 +14,7 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_manager.h"
 #include "gui/app/main_frame_bars.h"

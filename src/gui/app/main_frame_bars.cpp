@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 #include <cstdio>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/doc_command_target.h"
 
 namespace veld {

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QToolBar>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_manager.h"
 #include "gui/app/main_frame.h"

@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QScreen>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/splash_wnd.h"
@@ -52,6 +52,7 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
     };
   };
   m_pDocManager->fnChanged = [this] { ScheduleIdle(); };
+  m_router.SetFailureReporter([this](const std::exception_ptr& p) { ReportException(m_ui, p); });
 }
 
 CVeldApp::~CVeldApp() {
@@ -100,7 +101,13 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
 
   m_version = AppVersion{kProgramMajor, kProgramMinor, 0};
 
-  if (!strCommandLine.isEmpty()) OpenDocumentFile(strCommandLine);
+  if (!strCommandLine.isEmpty()) {
+    try {
+      OpenDocumentFile(strCommandLine);
+    } catch (...) {
+      ReportException(m_ui, std::current_exception());
+    }
+  }
 
   frame.showMaximized();
   if (!frame.isMinimized() && strCommandLine.isEmpty()) {

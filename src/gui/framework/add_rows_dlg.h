@@ -22,7 +22,6 @@ protected:
   void DoDataExchange(CDataExchange& dx) override;
 
 private:
-  void Step(int nDelta);
   int m_nRowCount = 1;
   QLineEdit* m_pCount;
 };

@@ -24,6 +24,8 @@ const char* const kMsgGreater = "Enter a number greater than %g.";
 const char* const kMsgPositiveBelow = "Enter a number greater than zero and less than %g.";
 const char* const kMsgPositive = "Enter a number greater than zero.";
 const char* const kMsgIntBetween = "Enter a number between %d and %d.";
+const char* const kMsgRangeReal = "Please enter a number between %1 and %2.";
+const char* const kMsgRangeInt = "Please enter an integer between %1 and %2.";
 
 constexpr int kRefusalDelayMs = 100;
 constexpr int kRefusalCheckMs = 30000;
@@ -70,7 +72,9 @@ QString FieldText(double d) {
   return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
 }
 
-QString FieldText(int n) { return QString::number(n); }
+QString FieldText(int n) {
+  return QString::number(n);
+}
 
 bool ParseFieldDouble(const QString& str, double& d) {
   bool bOk = false;
@@ -171,7 +175,8 @@ void DDX_LogoFile(CDataExchange& dx, QLineEdit* pEdit, std::string& str) {
   DDX_Text(dx, pEdit, str);
   if (dx.Failed() || !dx.m_bSaveAndValidate || str.empty()) return;
   CDib dib;
-  if (!dib.Load(QString::fromStdString(str), &dx.Env().ui)) CheckFail(dx, pEdit, QString::fromLatin1(kMsgLogoFile));
+  if (!dib.Load(QString::fromStdString(str), &dx.Env().ui))
+    CheckFail(dx, pEdit, QString::fromLatin1(kMsgLogoFile));
 }
 
 void DDX_DoubleRange(CDataExchange& dx, QLineEdit* pEdit, double& d, double dMin, double dMax) {
@@ -180,8 +185,9 @@ void DDX_DoubleRange(CDataExchange& dx, QLineEdit* pEdit, double& d, double dMin
   if (d > dMax)
     CheckFail(dx, pEdit, QString::asprintf(kMsgBetween, dMin, dMax));
   else if (d < dMin)
-    CheckFail(dx, pEdit, dMax < kOpenBound ? QString::asprintf(kMsgBetween, dMin, dMax)
-                                           : QString::asprintf(kMsgGreater, dMin));
+    CheckFail(dx, pEdit,
+              dMax < kOpenBound ? QString::asprintf(kMsgBetween, dMin, dMax)
+                                : QString::asprintf(kMsgGreater, dMin));
 }
 
 void DDX_PositiveBelow(CDataExchange& dx, QLineEdit* pEdit, double& d, double dMax) {
@@ -193,7 +199,9 @@ void DDX_PositiveBelow(CDataExchange& dx, QLineEdit* pEdit, double& d, double dM
     CheckFail(dx, pEdit, QString::fromLatin1(kMsgPositive));
 }
 
-void DDX_Positive(CDataExchange& dx, QLineEdit* pEdit, double& d) { DDX_PositiveBelow(dx, pEdit, d, kOpenBound); }
+void DDX_Positive(CDataExchange& dx, QLineEdit* pEdit, double& d) {
+  DDX_PositiveBelow(dx, pEdit, d, kOpenBound);
+}
 
 void DDX_NonNegative(CDataExchange& dx, QLineEdit* pEdit, double& d) {
   DDX_DoubleRange(dx, pEdit, d, 0.0, kOpenBound);
@@ -207,6 +215,21 @@ void DDX_IntRange(CDataExchange& dx, QLineEdit* pEdit, int& n, int nMin, int nMa
   DDX_Text(dx, pEdit, n);
   if (dx.Failed() || !dx.m_bSaveAndValidate) return;
   if (n < nMin || n > nMax) CheckFail(dx, pEdit, QString::asprintf(kMsgIntBetween, nMin, nMax));
+}
+
+void DDV_MinMaxDouble(CDataExchange& dx, QLineEdit* pEdit, double d, double dMin, double dMax) {
+  if (dx.Failed() || !dx.m_bSaveAndValidate || (d >= dMin && d <= dMax)) return;
+  const QString strMessage = QString::fromLatin1(kMsgRangeReal)
+                                 .arg(QString::asprintf("%.15g", dMin), QString::asprintf("%.15g", dMax));
+  dx.Env().ui.Message(strMessage.toStdString(), MsgIcon::Exclamation);
+  dx.Fail(pEdit);
+}
+
+void DDV_MinMaxInt(CDataExchange& dx, QLineEdit* pEdit, long long n, long long nMin, long long nMax) {
+  if (dx.Failed() || !dx.m_bSaveAndValidate || (n >= nMin && n <= nMax)) return;
+  const QString strMessage = QString::fromLatin1(kMsgRangeInt).arg(nMin).arg(nMax);
+  dx.Env().ui.Message(strMessage.toStdString(), MsgIcon::Exclamation);
+  dx.Fail(pEdit);
 }
 
 }  // namespace veld

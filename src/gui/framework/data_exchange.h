@@ -78,4 +78,10 @@ void DDX_NonNegative(CDataExchange& dx, QLineEdit* pEdit, double& d);
 void DDX_AnyDouble(CDataExchange& dx, QLineEdit* pEdit, double& d);
 void DDX_IntRange(CDataExchange& dx, QLineEdit* pEdit, int& n, int nMin, int nMax);
 
+// The plain range checks of dialogs that follow an exchange: outside [min, max] the value is
+// refused with a message box ("Please enter a number between %1 and %2.", or "... an integer
+// ...") and the exchange ends at the field. Nothing happens in the loading direction.
+void DDV_MinMaxDouble(CDataExchange& dx, QLineEdit* pEdit, double d, double dMin, double dMax);
+void DDV_MinMaxInt(CDataExchange& dx, QLineEdit* pEdit, long long n, long long nMin, long long nMax);
+
 }  // namespace veld

@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/ui_services.h"
 
@@ -60,6 +62,15 @@ void Report(UiServices* pUi, const char* pszText) {
 bool CDib::Load(const QString& strPath, UiServices* pUi) {
   m_image = QImage();
   m_rect = QRect();
+  // The path comes from a data set: a named pipe would keep the open waiting for a
+  // writer, a device would never end. Only a regular file is a bitmap.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(strPath.toStdString(), ec);
+  if (ec || !std::filesystem::exists(status)) return false;
+  if (!std::filesystem::is_regular_file(status)) {
+    Report(pUi, kMsgUnreadable);
+    return false;
+  }
   QFile file(strPath);
   if (!file.open(QIODevice::ReadOnly)) return false;
 

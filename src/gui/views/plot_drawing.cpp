@@ -125,10 +125,8 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   st.bForceRecompute = 0;
   if (bPrinting) st.bRecomputeCurves = 0;  // the printed curves are the ones on the screen
 
-  // The document evaluates and transforms for its current plot type; a second view of the
-  // same data set may show another one.
-  const int nDocPlotType = d.m_nPlotType;
-  d.m_nPlotType = t;
+  // Everything drawn is asked of the document for the plot type of this view (a second
+  // view of the same data set may show another one); the document is left as it is.
   dc.save();
   Layout(dc, rcTarget, st);
   // The view scrolls by moving the painter: logical coordinates stay those of the layout.
@@ -146,7 +144,6 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   }
   if (d.m_xIntervals[t] < 1) {
     dc.restore();
-    d.m_nPlotType = nDocPlotType;
     return;
   }
   if (!bPrinting) m_plot.DrawTicks(dc, st.bMetafile ? nTicks : 1);
@@ -203,7 +200,6 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   if (st.viewState[1] && st.fnAnnotation)
     st.fnAnnotation(dc, m_plot.GetPlotRect(), m_nCharWidth, m_nLineHeight);
   dc.restore();
-  d.m_nPlotType = nDocPlotType;
 }
 
 }  // namespace veld

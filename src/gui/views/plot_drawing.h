@@ -24,6 +24,7 @@
 #include <limits>
 #include <string>
 
+#include "model/eval_request.h"
 #include "platform/colorref.h"
 
 class QPainter;
@@ -100,6 +101,9 @@ public:
   // When the pump stops it, the cache being filled and every cache the refresh had not
   // reached yet are emptied: only complete curves are left to replay.
   int RefreshCurves(const CPlotViewState& st);
+  // True while a refresh of the curve caches of this document's wells runs: a paint or
+  // refresh delivered through the pump of that refresh finds the caches half filled.
+  static bool IsRefreshing(const CVeldDoc& doc);
   // What ended the last refresh: kCurvesGoOn (it ran to the end), kCurvesAbort or kCurvesQuit.
   int GetRefreshStop() const { return m_nRefreshStop; }
   // Draws the whole plot. With st.bRecomputeCurves set (and not printing) the caches are
@@ -143,8 +147,10 @@ private:
   // plot_drawing_curves.cpp
   void RunSolutionCurves(CurvePass& pass, const CPlotViewState& st);
   void RunRadialFlowLine(CurvePass& pass, const CPlotViewState& st);
+  // Samples (compute pass) and replays (draw pass) the curves of kind nKind of every
+  // observation well shown; the request names what the compute pass evaluates.
   void RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int nKind, int nStyle, int nWidth,
-                     COLORREF clr);
+                     COLORREF clr, const EvalRequest& req);
   void DrawValidTimeLines(QPainter& dc, const CPlotViewState& st);
   void DrawHeadRangeLines(QPainter& dc, const CPlotViewState& st);
   void DrawCurveSegment(QPainter& dc, double x1, double y1, double x2, double y2, int nStyle, int nWidth,

@@ -1,15 +1,20 @@
 // Plot drawing of the solution: the curve sequence (family, Theis reference, solution
 // curve, derivative curve, validity and head-range lines) runs in two passes over the
-// same code. The compute pass evaluates through the document and fills each observation
-// well's curve cache; the draw pass replays the caches on a painter. Painting, printing
-// and export therefore never evaluate a solution.
+// same code. The compute pass asks the core to sample each observation well's curve into
+// its cache (curve_sampling.h) with an evaluation request of its own: the solution on show
+// or the reference one, the parameter vector with a family member's value, the view's plot
+// type. The document is never changed to evaluate something else. The draw pass replays
+// the caches on a painter; painting, printing and export therefore never evaluate a
+// solution.
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gui/views/plot_drawing.h"
 #include "gui/views/xy_plot.h"
+#include "model/curve_sampling.h"
 #include "model/veld_doc.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_base.h"
@@ -18,7 +23,6 @@ namespace veld {
 
 namespace {
 
-constexpr int kMaxCurvePoints = 65535;
 constexpr std::uint32_t kTheisCode = 0x10001;
 constexpr std::uint32_t kTheisStepCode = 0x10005;
 constexpr std::uint32_t kCooperJacobCode = 0x10002;
@@ -26,48 +30,31 @@ constexpr std::uint32_t kCooperJacobCode = 0x10002;
 // Pen record indices of the document's curve styles.
 constexpr int kPenTypeCurve = 0, kPenFamily = 1, kPenTheis = 2, kPenFittedLine = 3, kPenDerivative = 4;
 
-// Makes another solution current for a while and puts the previous one back, so that a
-// reference curve is computed with the parameters of the solution on show.
-class CSolutionSwap {
+// The document's parameter vector as a request carries it; a family member's curve
+// changes its own copy.
+std::vector<double> RecordValues(const CVeldDoc& d) {
+  return std::vector<double>(d.m_paramValues.Data(), d.m_paramValues.Data() + d.m_paramValues.GetSize());
+}
+
+// The documents whose curve caches are being refilled now (a refresh of one view can
+// pump the paint of another); used from the GUI thread only.
+std::vector<const CVeldDoc*>& RefreshingDocs() {
+  static std::vector<const CVeldDoc*> docs;
+  return docs;
+}
+
+class CRefreshScope {
 public:
-  CSolutionSwap(CVeldDoc& doc, CSolutionBase* pOther)
-      : m_doc(doc),
-        m_pSaved(doc.m_pSolution),
-        m_nGroup(doc.m_nSolutionGroup),
-        m_nIndex(doc.m_nSolutionIndex) {
-    if (!pOther) return;
-    doc.m_pSolution = pOther;
-    doc.m_nSolutionGroup = pOther->GetGroup();
-    doc.m_nSolutionIndex = pOther->GetIndex();
+  explicit CRefreshScope(const CVeldDoc& doc) : m_doc(doc) { RefreshingDocs().push_back(&doc); }
+  ~CRefreshScope() {
+    auto& docs = RefreshingDocs();
+    docs.erase(std::find(docs.begin(), docs.end(), &m_doc));
   }
-  ~CSolutionSwap() {
-    m_doc.m_pSolution = m_pSaved;
-    m_doc.m_nSolutionGroup = m_nGroup;
-    m_doc.m_nSolutionIndex = m_nIndex;
-  }
-  CSolutionSwap(const CSolutionSwap&) = delete;
-  CSolutionSwap& operator=(const CSolutionSwap&) = delete;
+  CRefreshScope(const CRefreshScope&) = delete;
+  CRefreshScope& operator=(const CRefreshScope&) = delete;
 
 private:
-  CVeldDoc& m_doc;
-  CSolutionBase* m_pSaved;
-  int m_nGroup, m_nIndex;
-};
-
-// Sets a value of the parameter record for a while (a family member's parameter).
-class CParamSwap {
-public:
-  CParamSwap(CVeldDoc& doc, int i) : m_doc(doc), m_i(i), m_dSaved(doc.m_paramValues[i]) {}
-  ~CParamSwap() { m_doc.m_paramValues[m_i] = m_dSaved; }
-  CParamSwap(const CParamSwap&) = delete;
-  CParamSwap& operator=(const CParamSwap&) = delete;
-  double Saved() const { return m_dSaved; }
-  void Set(double v) { m_doc.m_paramValues[m_i] = v; }
-
-private:
-  CVeldDoc& m_doc;
-  int m_i;
-  double m_dSaved;
+  const CVeldDoc& m_doc;
 };
 
 // The pen of the document's curve record k.
@@ -92,16 +79,20 @@ std::vector<double> FamilyList(const CVeldDoc& d) {
 
 }  // namespace
 
+bool CPlotDrawing::IsRefreshing(const CVeldDoc& doc) {
+  const auto& docs = RefreshingDocs();
+  return std::find(docs.begin(), docs.end(), &doc) != docs.end();
+}
+
 int CPlotDrawing::RefreshCurves(const CPlotViewState& st) {
   CurvePass pass;
   pass.bCompute = true;
   m_nRefreshStop = kCurvesGoOn;
   const int t = st.nPlotType;
-  const int nSavedPlotType = m_doc.m_nPlotType;
-  m_doc.m_nPlotType = t;  // the evaluation reads the plot type (residual and distance modes)
+  // A paint or refresh that this refresh's pump delivers sees the caches being refilled.
+  CRefreshScope scope(m_doc);
   if (t == 1 || t == 2 || t == 7 || t == 12 || t == 13 || t == 14 || t == 6) RunSolutionCurves(pass, st);
   if (t == 10) RunRadialFlowLine(pass, st);
-  m_doc.m_nPlotType = nSavedPlotType;
   return pass.nPoints;
 }
 
@@ -118,11 +109,17 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
   if (pDc && st.viewState[kPlotShowHeadRange] && d.m_nTestType == kTestSlug && t != 7)
     DrawHeadRangeLines(*pDc, st);
 
+  // Every curve of the solution on show is a request for it with the record's values.
+  CSolutionBase& sol = *d.m_pSolution;
+  std::vector<double> params = RecordValues(d);
+  const EvalRequest request{&sol, params, t, EvalMode::Curve};
+
   // Family of type curves around the current value of the family parameter.
   const int nFamilyParam = d.m_nFamilyParam;
   if (st.viewState[3] && nFamilyParam >= 1 && nFamilyParam <= d.m_nParamCount && t != 7 && t != 14) {
     const CurvePen pen = DocPen(d, kPenFamily);
-    CParamSwap param(d, nFamilyParam);
+    const double dSaved = params[static_cast<size_t>(nFamilyParam)];
+    auto member = [&](double v) { params[static_cast<size_t>(nFamilyParam)] = v; };
     QFont fontSaved;
     if (pDc) {
       fontSaved = pDc->font();
@@ -131,43 +128,39 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
           pDc->device()));
     }
     if (d.m_nFamilyMode == 1) {
-      param.Set(param.Saved() * d.m_dFamilyLowerMultiplier);
-      RunTypeCurves(pass, st, 2, pen.nStyle, pen.nWidth, pen.clr);
-      param.Set(param.Saved() * d.m_dFamilyUpperMultiplier);
-      RunTypeCurves(pass, st, 3, pen.nStyle, pen.nWidth, pen.clr);
+      member(dSaved * d.m_dFamilyLowerMultiplier);
+      RunTypeCurves(pass, st, 2, pen.nStyle, pen.nWidth, pen.clr, request);
+      member(dSaved * d.m_dFamilyUpperMultiplier);
+      RunTypeCurves(pass, st, 3, pen.nStyle, pen.nWidth, pen.clr, request);
     } else {
       const std::vector<double> values = FamilyList(d);
       for (size_t i = 0; i < values.size(); ++i) {
-        param.Set(values[i]);
+        member(values[i]);
         RunTypeCurves(pass, st, CWell::kCurveKindFamily + 256 * static_cast<int>(i), pen.nStyle, pen.nWidth,
-                      pen.clr);
+                      pen.clr, request);
       }
     }
+    member(dSaved);
     if (pDc) pDc->setFont(fontSaved);
   }
 
   // The Theis curve beside the solution shows how far the solution departs from the
-  // ideal confined aquifer. The solution names which member of the family it compares with.
-  CSolutionBase& sol = *d.m_pSolution;
+  // ideal confined aquifer. The solution names which member of the family it compares with;
+  // it is evaluated with the parameters of the solution on show.
   if (st.viewState[kPlotShowTheis] && sol.m_viewValues[1] && t != 7 && t != 14) {
     const CurvePen pen = DocPen(d, kPenTheis);
-    if (pass.bCompute) {
-      CSolutionBase* pRef = d.FindSolution(sol.m_viewValues[0] ? kTheisStepCode : kTheisCode);
-      if (pRef) {
-        CSolutionSwap swap(d, pRef);
-        RunTypeCurves(pass, st, 4, pen.nStyle, pen.nWidth, pen.clr);
-      }
-    } else {
-      RunTypeCurves(pass, st, 4, pen.nStyle, pen.nWidth, pen.clr);
-    }
+    CSolutionBase* pRef = d.FindSolution(sol.m_viewValues[0] ? kTheisStepCode : kTheisCode);
+    // Without a reference class in this build nothing is computed; the caches are replayed.
+    if (pRef || !pass.bCompute)
+      RunTypeCurves(pass, st, 4, pen.nStyle, pen.nWidth, pen.clr, EvalRequest{pRef, params, t, EvalMode::Curve});
   }
 
   if (st.viewState[2]) {
     const CurvePen pen = DocPen(d, kPenTypeCurve);
-    if (t != 7) RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr);
+    if (t != 7) RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr, request);
     if (t == 7 || (t != 12 && t != 14 && st.viewState[9])) {
       const CurvePen penDeriv = DocPen(d, kPenDerivative);
-      RunTypeCurves(pass, st, 6, penDeriv.nStyle, penDeriv.nWidth, penDeriv.clr);
+      RunTypeCurves(pass, st, 6, penDeriv.nStyle, penDeriv.nWidth, penDeriv.clr, request);
     }
   }
 }
@@ -180,37 +173,27 @@ void CPlotDrawing::RunRadialFlowLine(CurvePass& pass, const CPlotViewState& st) 
   CSolutionBase* pLine = d.FindSolution(kCooperJacobCode);
   if (!pLine) return;  // no Cooper-Jacob line in this build
   const CurvePen pen = DocPen(d, kPenTypeCurve);
-  if (pass.bCompute) {
-    CSolutionSwap swap(d, pLine);
-    RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr);
-  } else {
-    RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr);
-  }
+  const std::vector<double> params = RecordValues(d);
+  RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr,
+                EvalRequest{pLine, params, st.nPlotType, EvalMode::Curve});
 }
 
 void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int nKind, int nStyle, int nWidth,
-                                 COLORREF clr) {
+                                 COLORREF clr, const EvalRequest& req) {
   CVeldDoc& d = m_doc;
-  const int t = st.nPlotType;
   const bool bSlug = d.m_nTestType == kTestSlug;
   const CWell* pSource = d.m_pumpingWells.empty() ? nullptr : d.m_pumpingWells.front();
   if (!bSlug && (!pSource || pSource->GetRateCount() < 1)) return;
 
-  const double xMin = m_plot.GetXMin(), xMax = m_plot.GetXMax();
-  const double dRange = xMax - xMin;
-  const double dStep = dRange / std::max(1, d.m_nCurveResolution);
-  const double p = dRange / std::max(1, m_plot.XAxisLength());
-  const bool bRefine = d.m_nPeriodResolution > 0 && !bSlug && pSource;
-  const double f0 = d.m_nPeriodResolution == 1 ? 0.5 : 0.1;
-  const bool bXLog = st.bXLog != 0, bYLog = st.bYLog != 0;
-  // Plot type 12 shows t/t'; without a time transform of its own the curve is evaluated at
-  // the elapsed time that ratio stands for.
-  const bool bRatio = t == 12 && (d.m_nTransformCode & 0xFF00) == 0 && pSource;
-  const double tr = pSource ? pSource->m_dRecoveryStart : 0.0;
-  const double* pParams = d.m_paramValues.Data();
+  CurveSampling spec;
+  spec.dXMin = m_plot.GetXMin();
+  spec.dXMax = m_plot.GetXMax();
+  spec.dDeviceUnit = (spec.dXMax - spec.dXMin) / std::max(1, m_plot.XAxisLength());
+  spec.bXLog = st.bXLog != 0;
+  spec.bYLog = st.bYLog != 0;
+  spec.bDerivative = nKind == 6;
   const bool bFamily = (nKind & 0xFF) == CWell::kCurveKindFamily;
 
-  if (pass.bCompute) d.m_bDrawingCurves = 1;
   for (size_t n = 0; n < d.m_observationWells.size(); ++n) {
     if (d.m_bFirstObsWellOnly && n > 0) break;
     CWell& well = *d.m_observationWells[n];
@@ -218,7 +201,6 @@ void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int 
     double r = 1.0;
     if (!bSlug) r = std::max(pSource->DistanceTo(well), pSource->GetRadius());
     if (!(r > 0)) continue;
-    const double dDivisor = t == 2 ? r * r : 1.0;
     if (!well.SelectCurveArrays(nKind)) continue;
 
     CurvePen pen{nStyle, nWidth, clr};
@@ -228,54 +210,11 @@ void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int 
       pen = CurvePen{well.m_derivCurve.nStyle, well.m_derivCurve.nThickness, well.m_derivCurve.clrColor};
 
     if (pass.bCompute) {
-      well.ClearCurve();
       // Once stopped, the caches not reached stay empty rather than keep older curves.
-      if (m_nRefreshStop != kCurvesGoOn) continue;
-      int k = pSource ? pSource->FindRatePeriod(dDivisor * (bXLog ? std::pow(10.0, xMin) : xMin)) : 0;
-      double f = 0.0;  // refinement off until a rate change
-      double x = xMin;
-      for (int i = 0; i < kMaxCurvePoints; ++i) {
-        x = std::min(x, xMax);
-        double tt = dDivisor * (bXLog ? std::pow(10.0, x) : x);
-        if (bRefine && k < pSource->GetRateCount() && pSource->FindRatePeriod(tt) > k) {
-          // A curve point exactly at the rate change, then steps that grow from a
-          // fraction of a device unit back to the regular step.
-          ++k;
-          const double dStart = pSource->GetRateTime(k);
-          if (dStart > 0 || !bXLog) {
-            tt = dStart;
-            x = bXLog ? std::log10(tt / dDivisor) : tt / dDivisor;
-          }
-          f = f0;
-        }
-        double tEval = tt;
-        if (bRatio) {
-          tEval = tt + kTiny;
-          tEval = tr * tEval / (tEval - 1.0);
-        }
-        double y = 0.0;
-        if (nKind == 6) {
-          d.SimulateDerivative(tEval, y, pParams, static_cast<int>(n), 1);
-          if (bSlug) y = -y;
-        } else {
-          d.SimulateCurveValue(tEval, y, pParams, static_cast<int>(n));
-        }
-        if (bYLog) y = std::log10(y > kTiny ? y : kTiny);
-        // A value the solution could not form leaves a gap instead of a wild segment.
-        if (std::isfinite(x) && std::isfinite(y)) {
-          well.AppendCurvePoint(x, y);
-          ++pass.nPoints;
-        }
-        if (x >= xMax) break;
-        x += f > 0 ? std::min(p * f, dStep) : dStep;
-        if (f > 0) f *= 2;
-        if (st.fnPump && (m_nRefreshStop = st.fnPump()) != kCurvesGoOn) {
-          // A curve cut short is not replayed as if it were whole.
-          pass.nPoints -= well.GetCurvePointCount();
-          well.ClearCurve();
-          break;
-        }
-      }
+      if (m_nRefreshStop != kCurvesGoOn)
+        well.ClearCurve();
+      else
+        pass.nPoints += SampleWellCurve(d, req, static_cast<int>(n), spec, well, st.fnPump, m_nRefreshStop);
     }
 
     if (QPainter* pDc = pass.pDc) {
@@ -288,11 +227,11 @@ void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int 
         x0 = x1;
         y0 = y1;
       }
-      if (bFamily && nPoints > 0)
-        DrawFamilyLabel(*pDc, well, nKind, d.m_paramValues[d.m_nFamilyParam], clr, st);
+      if (bFamily && nPoints > 0 && d.m_nFamilyParam >= 1 &&
+          d.m_nFamilyParam < static_cast<int>(req.params.size()))
+        DrawFamilyLabel(*pDc, well, nKind, req.params[static_cast<size_t>(d.m_nFamilyParam)], clr, st);
     }
   }
-  if (pass.bCompute) d.m_bDrawingCurves = 0;
 }
 
 void CPlotDrawing::DrawCurveSegment(QPainter& dc, double x1, double y1, double x2, double y2, int nStyle,

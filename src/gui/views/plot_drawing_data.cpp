@@ -65,7 +65,7 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
   const bool bRecoveryOnly = t == 12 || t == 13 || bSolRecoveryOnly;
   const bool bPumpingOnly = !bRecoveryOnly && ((pSol && pSol->UsesPumpingPeriodOnly()) ||
                                                (t == 1 && d.m_nTestType == kTestConstantHead));
-  const int nKind = d.GetTimeTransformKind();
+  const int nKind = d.GetTimeTransformKind(t);
   const bool bPrint = IsPrintLike(dc);
   const bool bDerivShown = st.viewState[9] != 0 && (t == 1 || t == 2 || t == 13);
 
@@ -148,7 +148,7 @@ void CPlotDrawing::ForEachResidualPoint(int nPlotType, F&& f) const {
     return;
   }
   double dStart = 0, dEnd = 0;
-  const bool bWindow = d.GetTimeWindow(dStart, dEnd) != 0;
+  const bool bWindow = d.GetTimeWindow(nPlotType, dStart, dEnd) != 0;
   const CSolutionBase* pSol = d.m_pSolution;
   const bool bAgarwal = pSol && pSol->m_bRecovery && pSol->UsesRecoveryPeriodOnly();
   const CWell* pSource = FirstPumpingWell(d);

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
+#include "gui/views/plot_drawing.h"
 #include "model/veld_doc.h"
 
 namespace veld {
@@ -71,7 +72,7 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
     if (m_nViewMode >= kViewDiagnostics && m_nViewMode <= kViewErrorLog) DrawTextPageView(painter);
     return;
   }
-  if (m_doc.m_bDrawingCurves) {
+  if (CPlotDrawing::IsRefreshing(m_doc)) {
     // A paint that arrived through the pump of a curve computation: the caches are
     // half filled; the plot is painted once they are complete.
     QTimer::singleShot(50, this, [this] { update(); });

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
 #include "solutions/solution_base.h"

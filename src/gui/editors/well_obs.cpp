@@ -1,0 +1,115 @@
+#include "gui/editors/well_obs.h"
+
+#include "gui/editors/filter_dlg.h"
+#include "gui/editors/transform_dlg.h"
+#include "gui/framework/grid_cell_edit.h"
+#include "gui/framework/ms_flex_grid.h"
+#include "model/well.h"
+
+namespace veld {
+
+namespace {
+constexpr int kWeightColumn = 3;  // grid column
+constexpr int kPumpingTest = 1;
+constexpr int kSlugTest = 2;
+constexpr int kConstantHeadTest = 3;
+}  // namespace
+
+CWellObs::CWellObs(const FrameworkEnv& env, CWell* pWell, QWidget* pParent) : CWellSeriesPage(env, pParent) {
+  setWindowTitle(tr("Observations"));
+  SetHelpKey("Observations Tab (Wells)");
+  SetWell(pWell);
+  for (int c = 0; c < 3; ++c) SetColumnType(c, kGridReal);
+  UpdateHeadings();
+}
+
+void CWellObs::SetUnits(const std::string& strLength, const std::string& strTime) {
+  m_strLengthUnits = strLength;
+  m_strTimeUnits = strTime;
+  if (m_bBound && m_pWell) {
+    m_pWell->m_strLengthUnits = strLength;
+    m_pWell->m_strTimeUnits = strTime;
+  }
+}
+
+void CWellObs::UpdateHeadings() {
+  SetHeaderFormat(QStringLiteral("Obs. No.|Time (%1)|Displacement (%2)|Weight")
+                      .arg(QString::fromStdString(m_strTimeUnits), QString::fromStdString(m_strLengthUnits)));
+  const bool bSlug = m_pWell && m_pWell->GetTestType() == kSlugTest;
+  SetHeaderTips({bSlug ? tr("Enter time since start of test (slug introduction or removal)")
+                       : tr("Enter time since pumping began (including recovery)"),
+                 tr("Enter displacement from static level (not depth to water)"),
+                 tr("Enter measurement weight (0 = ignore)")});
+}
+
+QString CWellObs::QuickTipText() const {
+  const int nType = m_pWell ? m_pWell->GetTestType() : 0;
+  auto is = [&](int nTest) { return nType == nTest || m_nWizardTestType == nTest; };
+  if (is(kConstantHeadTest))
+    return tr(
+        "Enter observations if you have recovery data. Enter time as elapsed time since start of test.");
+  if (is(kSlugTest))
+    return tr(
+        "Enter time as elapsed time since initiation of test (injection/withdrawal of slug). Enter "
+        "displacement as change in water level from static.");
+  if (is(kPumpingTest))
+    return tr(
+        "Enter time as elapsed time since pumping began (including recovery). Observation data are "
+        "optional for pumping wells.");
+  return {};
+}
+
+GridRows CWellObs::LoadRecord() {
+  return m_pWell ? ObservationRows(*m_pWell) : GridRows{};
+}
+
+void CWellObs::StoreRecord(GridRows rows) {
+  if (m_pWell) StoreObservationRows(*m_pWell, rows);
+}
+
+void CWellObs::ClearRow(int nDataRow) {
+  CWellSeriesPage::ClearRow(nDataRow);
+  Grid().SetTextMatrix(nDataRow + Grid().GetFixedRows(), kWeightColumn, QStringLiteral("1"));
+}
+
+void CWellObs::AppendRow(const QStringList& strings) {
+  CWellSeriesPage::AppendRow(strings);
+  const int nRow = Grid().GetFixedRows() + m_nDataRows - 1;
+  if (Grid().GetTextMatrix(nRow, kWeightColumn).isEmpty())
+    Grid().SetTextMatrix(nRow, kWeightColumn, QStringLiteral("1"));
+}
+
+bool CWellObs::RunImport(CWell& well) {
+  return well.ImportObservations() != 0;
+}
+
+void CWellObs::OnMath() {
+  CommitEdit();
+  if (!CheckCells()) return;
+  CGenerateObsDlg dlg(Env(), this);
+  dlg.m_nDataVector = std::clamp(Grid().GetCol() - Grid().GetFixedCols(), 0, 2);
+  int nFirst = 0, nLast = 0;
+  SelectedRows(nFirst, nLast);
+  if (dlg.DoModal() != IDOK || !(dlg.m_bTransform || dlg.m_bTrend)) return;
+  if (!Confirm("Proceed with math operations?")) return;
+  TransformRows(nFirst, nLast, dlg.GetTransformSpec());
+  SetModified(true);
+}
+
+void CWellObs::OnFilters() {
+  CommitEdit();
+  if (!CheckCells()) return;
+  CObsFilterDlg dlg(Env(), this);
+  int nFirst = 0, nLast = 0;
+  SelectedRows(nFirst, nLast);
+  if (dlg.DoModal() != IDOK) return;
+  ObsFilterRecord rec;
+  dlg.GetFilterSpec(&rec);
+  if (!Confirm("Proceed with filter operations?")) return;
+  FilterRows(nFirst, nLast, [&rec](double& t, double& s) { return ObsFilterCallback(rec, t, s); });
+  ReportFiltering(QStringLiteral("No. of observations filtered = %1\nNo. of observations retained = %2")
+                      .arg(rec.Removed())
+                      .arg(rec.nKept));
+}
+
+}  // namespace veld
