@@ -19,7 +19,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/framework/number_edit.h"
 #include "gui/views/legend_drawing.h"
 #include "gui/views/page_setup_sheet.h"

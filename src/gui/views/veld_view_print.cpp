@@ -6,7 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "gui/app/command_ids.h"
+#include "gui/framework/command_ids.h"
 #include "gui/framework/framework_env.h"
 #include "gui/views/page_setup_sheet.h"
 #include "gui/views/veld_print.h"
