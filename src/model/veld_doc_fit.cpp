@@ -45,7 +45,9 @@ const double* CVeldDocFitProblem::Record(std::span<const double> b) const {
 }
 
 bool CVeldDocFitProblem::Simulate(int i, std::span<const double> b, double& dSimulated) const {
-  return m_doc.SimulateObservation(dSimulated, Record(b), i) != 0 && std::isfinite(dSimulated);
+  // A const request: a trial vector is evaluated without a write into the document.
+  const EvalRequest req = m_doc.CurrentEvalRequest(Record(b));
+  return m_doc.SimulateObservation(req, dSimulated, i) != 0 && std::isfinite(dSimulated);
 }
 
 void CVeldDocFitProblem::ApplyParameterValues(std::span<const double> b) {
