@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
 #include "solutions/solution_base.h"
+#include "with_modal.h"
 
 using namespace veld;
 
@@ -153,6 +155,8 @@ private slots:
   void printCommandsAreAvailable();
   void pageOrientationIsKeptInTheSettings();
   void framedLayoutsPrintTheLogoInTheirCorner();
+  void pageSetupOkStoresThePageSettings();
+  void printPreviewHoldsThePreviewFlag();
 };
 
 void CPrintTest::initTestCase() {
@@ -515,6 +519,38 @@ void CPrintTest::framedLayoutsPrintTheLogoInTheirCorner() {
       }
     QVERIFY(bLandscape ? nRight > 20 && nLeft == 0 : nLeft > 20 && nRight == 0);
   }
+}
+
+void CPrintTest::pageSetupOkStoresThePageSettings() {
+  ExampleView ex(kViewReport);
+  QVERIFY(ex.pView);
+  ex.pView->SetTextMode(kViewReport);
+  ex.doc.SetModifiedFlag(false);
+  WithModal<CPageSetupSheet>([&] { QVERIFY(ex.pView->OnCommand(ID_FILE_PAGE_SETUP)); },
+                             [](CPageSetupSheet& sheet) {
+                               sheet.MarginsPage().Edit(0)->setText(QStringLiteral("1.25"));
+                               sheet.OptionsPage().SetCheck(1, 0);
+                               sheet.OnOK();
+                             });
+  QCOMPARE(ex.doc.m_dTopMargin, 1.25);
+  QCOMPARE(ex.doc.m_bShowFooter, 0);
+  QVERIFY(ex.doc.IsModified());
+  // The document writes its page settings.
+  QCOMPARE(ex.profile.GetProfileString("PageSettings", "TopMargin", ""), std::string("1.25"));
+  QCOMPARE(ex.profile.GetProfileInt("PageSettings", "ShowFooter", 1), 0);
+}
+
+void CPrintTest::printPreviewHoldsThePreviewFlag() {
+  ExampleView ex;
+  QVERIFY(ex.pView);
+  int bDuring = -1;
+  WithModal<QPrintPreviewDialog>([&] { QVERIFY(ex.pView->OnCommand(ID_FILE_PRINT_PREVIEW)); },
+                                 [&](QPrintPreviewDialog& dialog) {
+                                   bDuring = ex.doc.m_bPrintPreview;
+                                   dialog.reject();
+                                 });
+  QCOMPARE(bDuring, 1);
+  QCOMPARE(ex.doc.m_bPrintPreview, 0);
 }
 
 QTEST_MAIN(CPrintTest)
