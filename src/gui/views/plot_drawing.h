@@ -65,6 +65,13 @@ struct CPlotViewState {
   int bMetafile = 0;         // drawing into an exported picture: print widths, no bevel
   int nPrintSymbolScale = 1;
   int bLandscape = 0;  // printing: the page's orientation
+  // Printing: the legend style (0 standard, 1 framed with a header box and logo), which
+  // decides where the plot sits on the page.
+  int nLegendStyle = 0;
+  // Called at the end of a drawing when the Legend is shown, with the plot rectangle and
+  // the axis font's character width and line height: the legend and annotation boxes.
+  // Empty: no legend.
+  std::function<void(QPainter&, const QRect& rcPlot, int nCharWidth, int nLineHeight)> fnAnnotation;
   // The matching mode of visual matching: 1 type curves, 2 and 4 straight lines (they
   // show the valid time of the Cooper-Jacob line), 3 quick Neuman curves, 5 slug heads.
   int nMatchMode = 1;

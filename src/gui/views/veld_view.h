@@ -9,7 +9,8 @@
 // Files: veld_view.cpp (creation, activation, painting), veld_view_modes.cpp
 // (mode table, availability, switching, plot state, plot-type combo),
 // veld_view_hints.cpp (update hints and private messages),
-// veld_view_commands.cpp (commands and their update state),
+// veld_view_commands.cpp (commands and their update state), veld_view_print.cpp
+// (the print commands and File > Page Setup),
 // veld_view_draw.cpp (a plot mode's drawing), veld_view_text.cpp (the text
 // pages' line window), veld_view_scroll.cpp (the scroll bars, the scroll keys and
 // the wheel).
@@ -295,6 +296,14 @@ public:
   // rectangle where it shows in the window (scroll offset taken off).
   int GetScrollUnit() const { return m_nScrollUnit; }
   QRect GetDevicePlotRect() const { return m_rcDevicePlot; }
+  // What of the view's state the plot drawing reads (the screen, printing and export).
+  CPlotViewState MakePlotViewState() const;
+
+  // ---- printing (veld_view_print.cpp) ------------------------------------------------
+  // File > Print (a print dialog), printing without the dialog, File > Print Preview,
+  // File > Page Setup; each answers whether it handled the command.
+  bool OnPrintCommand(int nID);
+  void OnFilePageSetup();
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
@@ -330,8 +339,6 @@ private:
   void OnCurvesAborted();
   // Plots whose curves may take long show how to stop them while they are computed.
   bool ShowsCancelHint() const;
-  // What of the view's state the plot drawing reads.
-  CPlotViewState MakePlotViewState() const;
   // The Report, Diagnostics or Error Log page in the report font, from the scroll
   // position down (veld_view_text.cpp).
   void DrawTextPageView(QPainter& painter);
