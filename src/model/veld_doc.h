@@ -738,10 +738,8 @@ public:
   double m_dTopMargin = 0.5, m_dBottomMargin = 0.5, m_dLeftMargin = 0.5, m_dRightMargin = 0.5;  // inches
   int m_bShowHeader = 1;
   int m_bShowFooter = 1;
-  // The y-axis title on printed plots: rotated where the printer can, and rotated
-  // whatever the printer (File > Page Setup).
+  // File > Page Setup: the y-axis title of a printed plot is rotated (else stacked).
   int m_bRotateYLabel = 1;
-  int m_bForceYLabelRotation = 0;
   std::string m_strHeaderLeft, m_strHeaderRight, m_strFooterLeft, m_strFooterRight;
   std::string m_strLogoPath;
   int m_bShowLogo = 0;

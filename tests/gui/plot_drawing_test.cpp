@@ -907,8 +907,8 @@ private slots:
     TestDoc td(DataSet::Pumping);
     CVeldDoc& doc = td.doc;
     doc.m_bRotateYLabel = bRotate;
-    doc.m_bForceYLabelRotation = bForce;
     CPlotViewState st = StateFor(doc, 1, 1, 1);
+    st.bForceYLabelRotation = bForce;
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -65,6 +65,9 @@ struct CPlotViewState {
   int bMetafile = 0;         // drawing into an exported picture: print widths, no bevel
   int nPrintSymbolScale = 1;
   int bLandscape = 0;  // printing: the page's orientation
+  // Printing: the y-axis title is rotated whatever the data set's page setup says (the
+  // process-wide choice of File > Page Setup).
+  int bForceYLabelRotation = 0;
   // Printing: the legend style (0 standard, 1 framed with a header box and logo), which
   // decides where the plot sits on the page.
   int nLegendStyle = 0;
