@@ -20,6 +20,7 @@
 #include <memory>
 #include <numbers>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "gui/framework/color_convert.h"
@@ -163,6 +164,13 @@ void ChooseStandIn(CVeldDoc& doc, std::uint32_t nCode, std::span<const ParamRow>
   for (size_t i = 0; i < values.size(); ++i) doc.m_paramValues[static_cast<int>(i) + 1] = values[i];
 }
 
+// The rows of a test over solution codes: whether the code shows the second curve.
+void AddCodeRows(std::initializer_list<std::tuple<const char*, unsigned, bool>> rows) {
+  QTest::addColumn<uint>("nCode");
+  QTest::addColumn<bool>("bSecond");
+  for (const auto& [pName, nCode, bSecond] : rows) QTest::newRow(pName) << nCode << bSecond;
+}
+
 // Compares the cached curve of kind nKind of observation well n with f(t) (log10 of both
 // on a log-log plot, the values themselves on a linear y axis); returns the points compared.
 template <class F>
@@ -288,6 +296,25 @@ public:
   int m_nEscAt = -1;  // never
   bool m_bQuit = false;
   QStringList m_messages;
+};
+
+// A view of the pumping test's log-log Displacement-Time plot, laid out and updated; the
+// pump host, when given, is in place before the update.
+struct TestView {
+  TestDoc td{DataSet::Pumping};
+  CVeldView& Open(CPumpHost* pHost = nullptr) {
+    td.doc.m_nPlotType = 1;
+    td.doc.m_xLogAxis[1] = td.doc.m_yLogAxis[1] = 1;
+    pView = std::make_unique<CVeldView>(td.doc);
+    if (pHost) {
+      pHost->m_pView = pView.get();
+      pView->SetHost(pHost);
+    }
+    pView->resize(900, 760);
+    pView->OnInitialUpdate();
+    return *pView;
+  }
+  std::unique_ptr<CVeldView> pView;
 };
 
 // Receives what the pump lets through.
@@ -606,13 +633,9 @@ private slots:
   // The data-set view computes its curves after an update, outside any paint, and
   // paints its plot mode through the plot drawing, which then only replays them.
   void viewPaintsThePlotOfItsMode() {
-    TestDoc td(DataSet::Pumping);
-    CVeldDoc& doc = td.doc;
-    doc.m_nPlotType = 1;
-    doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;
-    CVeldView view(doc);
-    view.resize(900, 760);
-    view.OnInitialUpdate();
+    TestView tv;
+    CVeldDoc& doc = tv.td.doc;
+    CVeldView& view = tv.Open();
     QCOMPARE(view.GetRecomputeCurves(), 1);
     QCOMPARE(doc.m_observationWells.front()->GetCurvePointCount(1), 0);
     QCoreApplication::processEvents();  // no paint: the view is not shown
@@ -639,16 +662,11 @@ private slots:
   void escStopsTheCurveRefresh() {
     QFETCH(int, nStopWell);
     QFETCH(bool, bQuit);
-    TestDoc td(DataSet::Pumping);
+    TestView tv;
+    TestDoc& td = tv.td;
     CVeldDoc& doc = td.doc;
-    doc.m_nPlotType = 1;
-    doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;
-    CVeldView view(doc);
     CPumpHost host;
-    host.m_pView = &view;
-    view.SetHost(&host);
-    view.resize(900, 760);
-    view.OnInitialUpdate();
+    CVeldView& view = tv.Open(&host);
     QCoreApplication::processEvents();  // the whole curves of the first parameters
     CWell& w0 = *doc.m_observationWells[0];
     CWell& w1 = *doc.m_observationWells[1];
@@ -751,13 +769,11 @@ private slots:
   // Unconfined solutions show a second Theis curve, the one of the specific yield (their
   // late time), beside the Theis curve of their storativity; other codes show one.
   void secondTheisCurveAtTheSpecificYield_data() {
-    QTest::addColumn<uint>("nCode");
-    QTest::addColumn<bool>("bSecond");
-    QTest::newRow("Neuman 3/3") << 0x30003u << true;
-    QTest::newRow("Moench 3/6") << 0x30006u << true;
-    QTest::newRow("3/12") << 0x3000Cu << true;
-    QTest::newRow("3/15") << 0x3000Fu << true;
-    QTest::newRow("Streltsova 3/5") << 0x30005u << false;
+    AddCodeRows({{"Neuman 3/3", 0x30003, true},
+                 {"Moench 3/6", 0x30006, true},
+                 {"3/12", 0x3000C, true},
+                 {"3/15", 0x3000F, true},
+                 {"Streltsova 3/5", 0x30005, false}});
   }
   void secondTheisCurveAtTheSpecificYield() {
     QFETCH(uint, nCode);
@@ -805,14 +821,10 @@ private slots:
   }
 
   // Radial Flow shows the Cooper-Jacob line, s = Q/(4 pi T) ln(4 e^-gamma T t / r^2 S), and for
-  // the unconfined codes that list it the second line of the specific yield as well; both
-  // are replayed by a repaint and drawn in the well's curve colour.
+  // the unconfined codes that list it the second line of the specific yield as well, drawn
+  // like the first in the well's curve colour.
   void radialFlowSecondLineAtTheSpecificYield_data() {
-    QTest::addColumn<uint>("nCode");
-    QTest::addColumn<bool>("bSecond");
-    QTest::newRow("Neuman 3/3") << 0x30003u << true;
-    QTest::newRow("Moench 3/6") << 0x30006u << true;
-    QTest::newRow("3/12") << 0x3000Cu << false;
+    AddCodeRows({{"Neuman 3/3", 0x30003, true}, {"Moench 3/6", 0x30006, true}, {"3/12", 0x3000C, false}});
   }
   void radialFlowSecondLineAtTheSpecificYield() {
     QFETCH(uint, nCode);
@@ -864,13 +876,9 @@ private slots:
   void validTimeLinesInTheStraightLineModes() {
     QFETCH(int, nMode);
     QFETCH(bool, bLines);
-    TestDoc td(DataSet::Pumping);
-    CVeldDoc& doc = td.doc;
-    doc.m_nPlotType = 1;
-    doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;
-    CVeldView view(doc);
-    view.resize(900, 760);
-    view.OnInitialUpdate();
+    TestView tv;
+    CVeldDoc& doc = tv.td.doc;
+    CVeldView& view = tv.Open();
     view.SetViewState(kStateDataShown, 0);
     view.SetViewState(kStateTypeCurvesShown, 0);
     view.SetViewState(kPlotShowValidTime, 1);
