@@ -57,6 +57,7 @@ enum class DataSet { Pumping, Recovery, Slug };
 struct TestDoc {
   CRecordingUi ui;
   CMemoryProfile profile;
+  std::unique_ptr<CSolutionBase> pStandIn;  // a current solution the test stands in
   CVeldDoc doc{ui, profile};
 
   CWell& AddWell(const char* pName, double x, double y, double rw) {
@@ -150,12 +151,13 @@ constexpr ParamRow kFractureRows[] = {
 constexpr ParamRow kLineRows[] = {{0, 48, 2, 1e-20, 1e10}, {1, 49, 0, 1e-20, 1.0}};
 constexpr double kSy = 0.1;  // specific yield of the unconfined stand-ins
 
-// Stands a solution in at its catalogue place and makes it current with the values.
-void ChooseStandIn(CVeldDoc& doc, std::uint32_t nCode, std::span<const ParamRow> rows,
+// Makes a stand-in of the code current with the values (the drawing asks the document's
+// current solution, whether or not its class is in this build).
+void ChooseStandIn(TestDoc& td, std::uint32_t nCode, std::span<const ParamRow> rows,
                    const std::vector<double>& values) {
-  QVERIFY(doc.m_solutions.Install(std::make_unique<CStandInSolution>(nCode, rows)));
-  CSolutionBase* p = doc.FindSolution(nCode);
-  QVERIFY(p != nullptr);
+  td.pStandIn = std::make_unique<CStandInSolution>(nCode, rows);
+  CVeldDoc& doc = td.doc;
+  CSolutionBase* p = td.pStandIn.get();
   doc.m_pSolution = p;
   doc.m_bSolutionChosen = 1;
   doc.m_nSolutionGroup = p->GetGroup();
@@ -780,7 +782,7 @@ private slots:
     QFETCH(bool, bSecond);
     TestDoc td(DataSet::Pumping);
     CVeldDoc& doc = td.doc;
-    ChooseStandIn(doc, nCode, kUnconfinedRows, {kT, kS, kSy, 0.01});
+    ChooseStandIn(td, nCode, kUnconfinedRows, {kT, kS, kSy, 0.01});
     CPlotViewState st = StateFor(doc, 1, 1, 1);
     st.viewState[kPlotShowTheis] = 1;
     CXYPlot plot;
@@ -807,7 +809,7 @@ private slots:
     TestDoc td(DataSet::Pumping);
     CVeldDoc& doc = td.doc;
     const double dRatio = 4.0;
-    ChooseStandIn(doc, 0x40003, kFractureRows, {kT, kS, dRatio, 50.0});
+    ChooseStandIn(td, 0x40003, kFractureRows, {kT, kS, dRatio, 50.0});
     CPlotViewState st = StateFor(doc, 1, 1, 1);
     st.viewState[kPlotShowTheis] = 1;
     CXYPlot plot;
@@ -831,8 +833,11 @@ private slots:
     QFETCH(bool, bSecond);
     TestDoc td(DataSet::Pumping);
     CVeldDoc& doc = td.doc;
-    QVERIFY(doc.m_solutions.Install(std::make_unique<CStandInSolution>(0x10002, kLineRows)));
-    ChooseStandIn(doc, nCode, kUnconfinedRows, {kT, kS, kSy, 0.01});
+    // The document draws the Cooper-Jacob line of its code: a stand-in serves until the
+    // class is in the build.
+    if (!doc.FindSolution(0x10002))
+      QVERIFY(doc.m_solutions.Install(std::make_unique<CStandInSolution>(0x10002, kLineRows)));
+    ChooseStandIn(td, nCode, kUnconfinedRows, {kT, kS, kSy, 0.01});
     CPlotViewState st = StateFor(doc, 10, 1, 0);
     st.viewState[0] = 0;  // the lines alone
     CXYPlot plot;
