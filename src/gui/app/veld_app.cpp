@@ -98,6 +98,8 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
   LoadSettings();
   LoadGlobalSettings(m_profile, m_globalSettings);
   LoadPageOrientation(m_profile);
+  // Page Setup's forced rotation of y-axis labels holds for every data set and outlives the run.
+  SetForceYLabelRotation(m_globalSettings.m_bForceFontRotation);
 
   m_version = AppVersion{kProgramMajor, kProgramMinor, 0};
 
@@ -170,6 +172,7 @@ void CVeldApp::ExitInstance() {
   if (m_bExited) return;
   m_bExited = true;
   SaveSettings();
+  m_globalSettings.m_bForceFontRotation = GetForceYLabelRotation();
   SaveGlobalSettings(m_profile, m_globalSettings);
   SavePageOrientation(m_profile);
   m_pDocManager->RecentFiles().Save(m_profile);
