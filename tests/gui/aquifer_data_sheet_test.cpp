@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -217,6 +218,40 @@ private slots:
     QCOMPARE(sheet.GetRecord().dAquitardThickness2, 0.0);
   }
 
+  // The General page of the constant-head wizard opens the sheet on Aquitard,
+  // Double Porosity and Single Fracture; OK stores those values alone, without
+  // b, Kz/Kr or the modified flag.
+  void wizardAdvancedStoresAllButTheGeneralValues() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldDoc doc(ui, profile);
+    CAquiferGeneralPage page(m_env);
+    page.m_bShowAdvanced = true;
+    page.m_nTestType = kTestConstantHead;
+    page.SetFromDocument(doc);
+    QVERIFY(page.OnInitDialog());
+    QVERIFY(page.OnSetActive());
+    QCOMPARE(Child<QLabel>(page, "units")->text(), QStringLiteral("ft"));  // a new data set's unit
+    Child<QLineEdit>(page, "thickness")->setText(QStringLiteral("12"));
+    QVERIFY(page.Validate());
+    auto* pAdvanced = Child<QPushButton>(page, "advanced");
+    QVERIFY(pAdvanced->isVisibleTo(&page));
+    WithModal<CAquiferDataSheet>(
+        [&] { pAdvanced->click(); },
+        [](CAquiferDataSheet& sheet) {
+          QCOMPARE(Tabs(sheet), (QStringList{"Aquitard", "Double Porosity", "Single Fracture"}));
+          QCOMPARE(sheet.GetActivePage(), &sheet.m_pageAquitard);
+          QVERIFY(!sheet.ApplyButton()->isVisibleTo(&sheet));
+          Child<QLineEdit>(sheet.m_pageAquitard, "aquitard1")->setText(QStringLiteral("5"));
+          sheet.OnOK();
+        });
+    QCOMPARE(doc.m_dAquitardThickness1, 5.0);
+    QCOMPARE(doc.m_dThickness, 1.0);  // the wizard stores b itself
+    QVERIFY(!doc.IsModified());
+    page.StoreToDocument(doc);
+    QCOMPARE(doc.m_dThickness, 12.0);
+  }
+
   // A-B of type -1: Floating; only A-B is drawn, the corners and the other sides
   // are locked, and OK writes -1 back.
   void floatingLocationsRoundTrip() {
@@ -410,7 +445,7 @@ private slots:
     CAquiferDataSheet sheet(m_env, AquiferSheetMode::Full, kTestPumping);
     sheet.LoadFromDocument(doc);
     QVERIFY(sheet.Create());
-    QVERIFY(std::fabs(sheet.m_pageGeneral.m_dAnisotropy - 0.0027222222222222222) < 1e-17);
+    QVERIFY(std::fabs(sheet.GetRecord().dAnisotropy - 0.0027222222222222222) < 1e-17);
     Child<QLineEdit>(sheet.m_pageGeneral, "anisotropy")->setText(QStringLiteral("0.5"));
     sheet.OnOK();
     QCOMPARE(sheet.GetModalResult(), int(IDOK));

@@ -46,7 +46,7 @@ CAquiferValuesPage::CAquiferValuesPage(const FrameworkEnv& env, const QString& s
 }
 
 void CAquiferValuesPage::AddField(const char* pszName, const QString& strLabel, const QString& strTip,
-                                  AquiferRule nRule, double& dValue) {
+                                  AquiferRule nRule, double AquiferRecord::*pMember) {
   CNumberEdit* pEdit = MakeNumberField(this, pszName);
   pEdit->SetToolTip(this, strTip);
   auto* pLabel = new QLabel(strLabel, this);
@@ -55,7 +55,7 @@ void CAquiferValuesPage::AddField(const char* pszName, const QString& strLabel, 
   m_pGrid->addWidget(pLabel, nRow, 0);
   m_pGrid->addWidget(pEdit, nRow, 1);
   connect(pEdit, &QLineEdit::textEdited, this, &CMyPropertyPage::OnEditChange);
-  m_fields.push_back({pEdit, nRule, &dValue});
+  m_fields.push_back({pEdit, nRule, pMember, AquiferRecord{}.*pMember});
 }
 
 void CAquiferValuesPage::AddUnitsLabel(const QString& strFixed) {
@@ -67,25 +67,43 @@ void CAquiferValuesPage::AddUnitsLabel(const QString& strFixed) {
   m_pGrid->addWidget(pLabel, 0, 2);
 }
 
+double& CAquiferValuesPage::Value(double AquiferRecord::*pMember) {
+  for (Field& f : m_fields)
+    if (f.pMember == pMember) return f.dValue;
+  Q_UNREACHABLE();
+}
+
+double CAquiferValuesPage::Value(double AquiferRecord::*pMember) const {
+  return const_cast<CAquiferValuesPage*>(this)->Value(pMember);
+}
+
+void CAquiferValuesPage::LoadRecord(const AquiferRecord& rec) {
+  for (Field& f : m_fields) f.dValue = rec.*f.pMember;
+}
+
+void CAquiferValuesPage::StoreRecord(AquiferRecord& rec) const {
+  for (const Field& f : m_fields) rec.*f.pMember = f.dValue;
+}
+
 bool CAquiferValuesPage::OnSetActive() {
   if (m_pUnits) m_pUnits->setText(QString::fromStdString(m_strLengthUnits));
   return CMyPropertyPage::OnSetActive();
 }
 
 void CAquiferValuesPage::DoDataExchange(CDataExchange& dx) {
-  for (const Field& f : m_fields) {
+  for (Field& f : m_fields) {
     switch (f.nRule) {
       case AquiferRule::Positive:
-        DDX_Positive(dx, f.pEdit, *f.pValue);
+        DDX_Positive(dx, f.pEdit, f.dValue);
         break;
       case AquiferRule::AtMostOne:
-        DDX_PositiveBelow(dx, f.pEdit, *f.pValue, 1.0);
+        DDX_PositiveBelow(dx, f.pEdit, f.dValue, 1.0);
         break;
       case AquiferRule::NonNegative:
-        DDX_NonNegative(dx, f.pEdit, *f.pValue);
+        DDX_NonNegative(dx, f.pEdit, f.dValue);
         break;
       case AquiferRule::Degrees:
-        DDX_DoubleRange(dx, f.pEdit, *f.pValue, 0.0, kMaxDegrees);
+        DDX_DoubleRange(dx, f.pEdit, f.dValue, 0.0, kMaxDegrees);
         break;
     }
   }
@@ -95,10 +113,11 @@ void CAquiferValuesPage::DoDataExchange(CDataExchange& dx) {
 
 CAquiferGeneralPage::CAquiferGeneralPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("General"), "General Tab (Edit>Aquifer Data)", pParent) {
-  AddField("thickness", tr("&b:"), tr("Saturated thickness"), AquiferRule::Positive, m_dThickness);
+  AddField("thickness", tr("&b:"), tr("Saturated thickness"), AquiferRule::Positive,
+           &AquiferRecord::dThickness);
   AddField("anisotropy", tr("&Kv/Kh:"),
            tr("Vertical-to-horizontal hydraulic conductivity anisotropy ratio (Kz/Kr)"),
-           AquiferRule::AtMostOne, m_dAnisotropy);
+           AquiferRule::AtMostOne, &AquiferRecord::dAnisotropy);
   AddUnitsLabel();
   m_pAdvanced = new QPushButton(tr("&Advanced..."), this);
   m_pAdvanced->setObjectName(QStringLiteral("advanced"));
@@ -112,26 +131,16 @@ bool CAquiferGeneralPage::OnInitDialog() {
   return CAquiferValuesPage::OnInitDialog();
 }
 
-void CAquiferGeneralPage::LoadRecord(const AquiferRecord& rec) {
-  m_dThickness = rec.dThickness;
-  m_dAnisotropy = rec.dAnisotropy;
-}
-
-void CAquiferGeneralPage::StoreRecord(AquiferRecord& rec) const {
-  rec.dThickness = m_dThickness;
-  rec.dAnisotropy = m_dAnisotropy;
-}
-
 void CAquiferGeneralPage::SetFromDocument(CVeldDoc& doc) {
   m_pDoc = &doc;
-  m_dThickness = doc.m_dThickness;
-  m_dAnisotropy = doc.m_dAnisotropy;
+  Value(&AquiferRecord::dThickness) = doc.m_dThickness;
+  Value(&AquiferRecord::dAnisotropy) = doc.m_dAnisotropy;
   SetLengthUnits(doc.m_strLengthUnits);
 }
 
 void CAquiferGeneralPage::StoreToDocument(CVeldDoc& doc) const {
-  doc.m_dThickness = m_dThickness;
-  doc.m_dAnisotropy = m_dAnisotropy;
+  doc.m_dThickness = Value(&AquiferRecord::dThickness);
+  doc.m_dAnisotropy = Value(&AquiferRecord::dAnisotropy);
 }
 
 void CAquiferGeneralPage::OnAdvanced() {
@@ -145,89 +154,46 @@ void CAquiferGeneralPage::OnAdvanced() {
 
 CAquitardPage::CAquitardPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Aquitard"), "Aquitard Tab (Edit>Aquifer Data)", pParent) {
-  AddField("aquitard1", tr("b':"), tr("Thickness of first aquitard"), AquiferRule::Positive, m_dThickness1);
+  AddField("aquitard1", tr("b':"), tr("Thickness of first aquitard"), AquiferRule::Positive,
+           &AquiferRecord::dAquitardThickness1);
   // 0 is the default of the second aquitard (none), so it must be accepted.
   AddField("aquitard2", tr("b\":"), tr("Thickness of second aquitard"), AquiferRule::NonNegative,
-           m_dThickness2);
+           &AquiferRecord::dAquitardThickness2);
   AddUnitsLabel();
-}
-
-void CAquitardPage::LoadRecord(const AquiferRecord& rec) {
-  m_dThickness1 = rec.dAquitardThickness1;
-  m_dThickness2 = rec.dAquitardThickness2;
-}
-
-void CAquitardPage::StoreRecord(AquiferRecord& rec) const {
-  rec.dAquitardThickness1 = m_dThickness1;
-  rec.dAquitardThickness2 = m_dThickness2;
 }
 
 CAquiferDoublePorosityPage::CAquiferDoublePorosityPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Double Porosity"), "Double-Porosity Tab (Edit>Aquifer Data)", pParent) {
   AddField("slabThickness", tr("&H:"), tr("Thickness of slab blocks"), AquiferRule::Positive,
-           m_dSlabThickness);
+           &AquiferRecord::dSlabThickness);
   AddField("sphereDiameter", tr("&D:"), tr("Diameter of spherical blocks"), AquiferRule::Positive,
-           m_dSphereDiameter);
+           &AquiferRecord::dSphereDiameter);
   AddUnitsLabel();
-}
-
-void CAquiferDoublePorosityPage::LoadRecord(const AquiferRecord& rec) {
-  m_dSlabThickness = rec.dSlabThickness;
-  m_dSphereDiameter = rec.dSphereDiameter;
-}
-
-void CAquiferDoublePorosityPage::StoreRecord(AquiferRecord& rec) const {
-  rec.dSlabThickness = m_dSlabThickness;
-  rec.dSphereDiameter = m_dSphereDiameter;
 }
 
 CAquiferFracturePage::CAquiferFracturePage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Single Fracture"), "Single Fracture Tab (Edit>Aquifer Data)", pParent) {
-  AddField("fractureLength", tr("&L:"), tr("Length of vertical fracture"), AquiferRule::Positive, m_dLength);
+  AddField("fractureLength", tr("&L:"), tr("Length of vertical fracture"), AquiferRule::Positive,
+           &AquiferRecord::dFractureLength);
   AddField("fractureRadius", tr("&R:"), tr("Radius of horizontal fracture"), AquiferRule::Positive,
-           m_dRadius);
+           &AquiferRecord::dFractureRadius);
   AddField("fractureDepth", tr("D&f:"), tr("Depth of horizontal fracture (from top of aquifer)"),
-           AquiferRule::NonNegative, m_dDepth);
+           AquiferRule::NonNegative, &AquiferRecord::dFractureDepth);
   AddUnitsLabel();
-}
-
-void CAquiferFracturePage::LoadRecord(const AquiferRecord& rec) {
-  m_dLength = rec.dFractureLength;
-  m_dRadius = rec.dFractureRadius;
-  m_dDepth = rec.dFractureDepth;
-}
-
-void CAquiferFracturePage::StoreRecord(AquiferRecord& rec) const {
-  rec.dFractureLength = m_dLength;
-  rec.dFractureRadius = m_dRadius;
-  rec.dFractureDepth = m_dDepth;
 }
 
 CAquiferWedgePage::CAquiferWedgePage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Wedge"), "Wedge Tab (Edit>Aquifer Data)", pParent) {
   AddField("slopeOrientation", tr("&Slope Orientation:"), tr("Slope orientation angle"), AquiferRule::Degrees,
-           m_dAngle);
+           &AquiferRecord::dWedgeAngle);
   AddUnitsLabel(tr("degrees"));
-}
-
-void CAquiferWedgePage::LoadRecord(const AquiferRecord& rec) {
-  m_dAngle = rec.dWedgeAngle;
-}
-void CAquiferWedgePage::StoreRecord(AquiferRecord& rec) const {
-  rec.dWedgeAngle = m_dAngle;
 }
 
 CAquiferTrenchPage::CAquiferTrenchPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Trench"), "Trench Tab (Edit>Aquifer Data)", pParent) {
-  AddField("trenchLength", tr("&L:"), tr("Length of trench"), AquiferRule::Positive, m_dLength);
+  AddField("trenchLength", tr("&L:"), tr("Length of trench"), AquiferRule::Positive,
+           &AquiferRecord::dTrenchLength);
   AddUnitsLabel();
-}
-
-void CAquiferTrenchPage::LoadRecord(const AquiferRecord& rec) {
-  m_dLength = rec.dTrenchLength;
-}
-void CAquiferTrenchPage::StoreRecord(AquiferRecord& rec) const {
-  rec.dTrenchLength = m_dLength;
 }
 
 // ---- Boundaries

@@ -32,32 +32,35 @@ enum class AquiferRule {
 };
 
 // A page of number fields beside a length-unit label, refreshed whenever the page
-// becomes active.
+// becomes active. Each field stands for one member of the record.
 class CAquiferValuesPage : public CMyPropertyPage {
   Q_OBJECT
 public:
   CAquiferValuesPage(const FrameworkEnv& env, const QString& strTab, const std::string& strHelpKey,
                      QWidget* pParent = nullptr);
 
-  virtual void LoadRecord(const AquiferRecord& rec) = 0;
-  virtual void StoreRecord(AquiferRecord& rec) const = 0;
+  void LoadRecord(const AquiferRecord& rec);
+  void StoreRecord(AquiferRecord& rec) const;
   void SetLengthUnits(const std::string& str) { m_strLengthUnits = str; }
   bool OnSetActive() override;
 
 protected:
-  // A labelled field for the member, named for tests and checked by the rule.
+  // A labelled field for the record member, named for tests and checked by the rule.
   void AddField(const char* pszName, const QString& strLabel, const QString& strTip, AquiferRule nRule,
-                double& dValue);
-  // The unit label ("units") in the next row, or a fixed text when one is given.
+                double AquiferRecord::*pMember);
+  // The unit label ("units") beside the first field, or a fixed text when one is given.
   void AddUnitsLabel(const QString& strFixed = QString());
   void DoDataExchange(CDataExchange& dx) override;
   QGridLayout* Grid() const { return m_pGrid; }
+  double& Value(double AquiferRecord::*pMember);
+  double Value(double AquiferRecord::*pMember) const;
 
 private:
   struct Field {
     CNumberEdit* pEdit;
     AquiferRule nRule;
-    double* pValue;
+    double AquiferRecord::*pMember;
+    double dValue;
   };
   std::vector<Field> m_fields;
   QGridLayout* m_pGrid;
@@ -69,8 +72,6 @@ class CAquiferGeneralPage : public CAquiferValuesPage {
   Q_OBJECT
 public:
   explicit CAquiferGeneralPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
-  void LoadRecord(const AquiferRecord& rec) override;
-  void StoreRecord(AquiferRecord& rec) const override;
   // The wizards' transfer of b and Kz/Kr; SetFromDocument also remembers the
   // document for the Advanced button.
   void SetFromDocument(CVeldDoc& doc);
@@ -78,8 +79,6 @@ public:
   bool OnInitDialog() override;
   void OnAdvanced();
 
-  double m_dThickness = 1.0;
-  double m_dAnisotropy = 1.0;
   int m_nTestType = 1;
   bool m_bShowAdvanced = false;
 
@@ -88,53 +87,35 @@ private:
   CVeldDoc* m_pDoc = nullptr;
 };
 
+// The pages that are nothing but their fields.
 class CAquitardPage : public CAquiferValuesPage {
   Q_OBJECT
 public:
   explicit CAquitardPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
-  void LoadRecord(const AquiferRecord& rec) override;
-  void StoreRecord(AquiferRecord& rec) const override;
-  double m_dThickness1 = 1.0;
-  double m_dThickness2 = 0.0;
 };
 
 class CAquiferDoublePorosityPage : public CAquiferValuesPage {
   Q_OBJECT
 public:
   explicit CAquiferDoublePorosityPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
-  void LoadRecord(const AquiferRecord& rec) override;
-  void StoreRecord(AquiferRecord& rec) const override;
-  double m_dSlabThickness = 1.0;
-  double m_dSphereDiameter = 1.0;
 };
 
 class CAquiferFracturePage : public CAquiferValuesPage {
   Q_OBJECT
 public:
   explicit CAquiferFracturePage(const FrameworkEnv& env, QWidget* pParent = nullptr);
-  void LoadRecord(const AquiferRecord& rec) override;
-  void StoreRecord(AquiferRecord& rec) const override;
-  double m_dLength = 1.0;
-  double m_dRadius = 1.0;
-  double m_dDepth = 0.0;
 };
 
 class CAquiferWedgePage : public CAquiferValuesPage {
   Q_OBJECT
 public:
   explicit CAquiferWedgePage(const FrameworkEnv& env, QWidget* pParent = nullptr);
-  void LoadRecord(const AquiferRecord& rec) override;
-  void StoreRecord(AquiferRecord& rec) const override;
-  double m_dAngle = 0.0;
 };
 
 class CAquiferTrenchPage : public CAquiferValuesPage {
   Q_OBJECT
 public:
   explicit CAquiferTrenchPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
-  void LoadRecord(const AquiferRecord& rec) override;
-  void StoreRecord(AquiferRecord& rec) const override;
-  double m_dLength = 1.0;
 };
 
 // Locations of the Boundaries page.
