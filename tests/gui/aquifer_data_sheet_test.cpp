@@ -464,7 +464,8 @@ private slots:
 
   // Edit>Aquifer Data on Oude Korendijk with Theis: a no-flow boundary along
   // x = 50 m, entered in the sheet, adds the image of the pumping well at
-  // x = 100 m; s = Q / (4 pi T) (W(u) + W(u_image)). One hint, one modified flag.
+  // x = 100 m; s = Q / (4 pi T) (W(u) + W(u_image)). One hint, one modified flag,
+  // one undo step.
   void boundaryChangesTheTheisCurveAsTheImageWellPredicts() {
     CSheetUi ui;
     CMemoryProfile profile;
@@ -517,7 +518,9 @@ private slots:
       Child<QComboBox>(page, "typeAB")->setCurrentIndex(1);
       sheet.OnOK();
     };
+    const int nUndo = doc.m_nUndoPos;
     doc.OnEditAquiferData();
+    QCOMPARE(doc.m_nUndoPos, nUndo + 1);  // one undo step
     QCOMPARE(ui.m_nRuns, 1);
     QVERIFY(doc.IsModified());
     QCOMPARE(views.hints, std::vector<int>{1});
