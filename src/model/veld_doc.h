@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/aq_boundary.h"
+#include "model/aquifer_record.h"
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
 #include "model/global_settings.h"
@@ -446,6 +447,24 @@ public:
   // Older data sets keep the active flags in record order only: copy them into
   // the named store as the current solution maps its parameters.
   void RestoreSolutionSelections();
+
+  // ---- aquifer data sheet (veld_doc_aquifer.cpp) ---------------------------
+  // The aquifer values, boundaries and image-well settings, with Kz/Kr converted
+  // from the family parameter when the current solution does so, and the
+  // values of kAquiferBackupSlots. Changes nothing.
+  AquiferRecord GetAquiferRecord() const;
+  // Applies an edited record: the values stand even where re-applying the
+  // solution would overwrite them, the boundaries are written through their
+  // SetGeometry, the family parameter is converted back, the solution state is
+  // refreshed, one undo snapshot is taken and the document is marked modified.
+  void StoreAquiferRecord(const AquiferRecord& rec);
+  // The wizard's share: every value but b and Kz/Kr, no solution work, no flag.
+  void StoreAquiferAdvanced(const AquiferRecord& rec);
+  // Puts back the record the sheet was opened with, image-well settings and the
+  // backed-up named values included, then checks the data and refreshes the solution.
+  void RevertAquiferRecord(const AquiferRecord& rec);
+  // Edit>Aquifer Data.
+  void OnEditAquiferData();
 
   // ---- services of other parts of the document ----------------------------
   // Records the current parameter values as the next undo snapshot

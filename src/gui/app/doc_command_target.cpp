@@ -60,6 +60,9 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case ID_FILE_CLOSE:
       m_manager.CloseDocument(m_doc);
       return true;
+    case ID_EDIT_AQUIFER_DATA:
+      m_doc.OnEditAquiferData();
+      return true;
     default:
       return false;
   }
