@@ -19,6 +19,9 @@ enum NamedSlot : int {
   kSlotTransmissivity = 0,   // T (also K, Kx, Kr, Tx'x')
   kSlotStorativity = 1,      // S (also Ss)
   kSlotStorativityRatio = 2, // S/S' of the recovery method
+  kSlotLeakage = 3,          // r/B (r/B', 1/B) of the leaky solutions
+  kSlotLeakyBeta = 4,        // beta (beta') of Hantush (1960)
+  kSlotSpecificYield = 5,    // Sy
   kSlotSkin = 13,            // Sw
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,       // C
@@ -28,6 +31,9 @@ enum NamedSlot : int {
   kSlotThickness = 26,       // the aquifer's saturated thickness b
   kSlotTrenchLength = 32,    // Lt
   kSlotEffectiveLength = 41, // Le of the inertial slug tests
+  kSlotLeakage2 = 43,        // r/B" of the second aquitard
+  kSlotLeakyBeta2 = 44,      // beta" of the second aquitard
+  kSlotHeadAboveTop = 47,    // H-b, initial head above the aquifer top
   kSlotImageX = 56,          // Xi
   kSlotImageY = 57,          // Yi
   kSlotAngle = 62,           // A, degrees
@@ -38,6 +44,7 @@ enum ParamKind : int {
   kKindDimensionless = 0,
   kKindTransmissivity = 2,
   kKindLength = 4,
+  kKindPerLength = 5,  // 1/B and beta/r of the leaky solutions
   kKindWellLoss = 7,
   kKindAngle = 10,
 };
