@@ -7,6 +7,7 @@
 #include <new>
 
 #include "solutions/sol_cooper_jacob1946.h"
+#include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
@@ -47,8 +48,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolButlerTsou2001Dike", 0x10023, nullptr},
     {"CSolHantushJacob1955", 0x20001, &MakeSolution<CSolHantushJacob1955>},
     {"CSolHantushJacob1955StepTest", 0x20008, &MakeSolution<CSolHantushJacob1955StepTest>},
-    {"CSolHantush1960AquitardStorage", 0x2000C, nullptr},
-    {"CSolHantush1960", 0x20002, nullptr},
+    {"CSolHantush1960AquitardStorage", 0x2000C, &MakeSolution<CSolHantush1960AquitardStorage>},
+    {"CSolHantush1960", 0x20002, &MakeSolution<CSolHantush1960>},
     {"CSolHantush1959CH", 0x20006, nullptr},
     {"CSolCooleyCase1973", 0x2000F, nullptr},
     {"CSolNeumanWitherspoon1969", 0x20005, nullptr},
