@@ -9,6 +9,7 @@
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush_jacob1955.h"
+#include "solutions/sol_moench_prickett1972.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -23,7 +24,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolTheis1935StepTest", 0x10005, &MakeSolution<CSolTheis1935StepTest>},
     {"CSolCooperJacob1946", 0x10002, &MakeSolution<CSolCooperJacob1946>},
     {"CSolCooperJacob1946Step", 0x10021, &MakeSolution<CSolCooperJacob1946Step>},
-    {"CSolMoenchPrickett1972", 0x1001B, nullptr},
+    {"CSolMoenchPrickett1972", 0x1001B, &MakeSolution<CSolMoenchPrickett1972>},
     {"CSolButler1988", 0x1001C, nullptr},
     {"CSolPapadopulosCooper1967", 0x10003, nullptr},
     {"CSolDoughertyBabu1984", 0x10009, nullptr},
