@@ -12,6 +12,7 @@
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
+#include "solutions/type_curve_switches.h"
 
 namespace veld {
 
@@ -48,41 +49,9 @@ constexpr LeakyParameterName kAquitardStorageNames[] = {{3, kNameRB1, kNameRB1 +
                                                         {5, kNameRB2, kNameRB2 + 1},
                                                         {6, kNameBeta2, kNameBeta2 + 1}};
 
-// The switches both members share.
-void SetLeakyStorageSwitches(CSolLaplaceBase& s) {
-  s.m_bListed = true;
-  s.m_bComposite = true;
-  s.m_bRecovery = true;
-  s.m_bImageWells = true;
-  s.m_bMatchSpare = true;
-  s.m_nFamilyKind = 1;
-  s.m_nDefaultFamilyParam = 3;
-  s.m_nFamilyOption = 1;
-  s.m_bLineSource = true;
-  s.m_bVariableRate = true;
-  s.m_bAgarwal = true;
-  s.m_bBoundaries = true;
-  s.m_axisPermissions[0] = s.m_axisPermissions[1] = s.m_axisPermissions[2] = s.m_axisPermissions[3] =
-      s.m_axisPermissions[4] = 1;
-  s.m_nDefaultTransform = kTransformNone;
-  s.SetStehfestN(kStehfestTerms);
-}
-
 // The rate of the period over 4 pi T, as both members scale their response.
 double RateScale(const CSolutionBase& s) {
   return (s.m_bAgarwalMode ? s.m_dPrevRate : s.m_dRateStep) / (4.0 * kPi * s.m_dTransmissivity);
-}
-
-// The type-curve selection of InitParameters: nCount families, then the first
-// entries of the two selection lists.
-void SetFamilySelection(SolutionHost& host, int nCount, std::initializer_list<int> params,
-                        std::initializer_list<int> kinds) {
-  ParamRecord& rec = host.Params();
-  rec.m_nFamilyParamCount = nCount;
-  int i = 1;
-  for (int v : params) rec.m_familyParams[i++] = v;
-  i = 1;
-  for (int v : kinds) rec.m_familyCurveKinds[i++] = v;
 }
 
 }  // namespace
@@ -100,7 +69,9 @@ CSolHantush1960::CSolHantush1960() {
        "Type curve solution for a pumping/recovery test in a leaky confined aquifer with storage in the "
        "aquitard(s), variable rate and partial penetration (early-time approximation).",
        "Hantush (1960)", "Hantush"});
-  SetLeakyStorageSwitches(*this);
+  SetPumpingTypeCurveSwitches(*this);
+  m_nFamilyOption = 1;
+  SetStehfestN(kStehfestTerms);
   m_bPartialPenetration = true;
   m_bPartialPenetrationDefault = true;
   m_nParamCount = 5;
@@ -194,7 +165,9 @@ CSolHantush1960AquitardStorage::CSolHantush1960AquitardStorage() {
        "Type curve solution for a pumping/recovery test in a leaky confined aquifer with storage in the "
        "aquitard(s) and variable rate.",
        "Hantush (1960)", "Hantush"});
-  SetLeakyStorageSwitches(*this);
+  SetPumpingTypeCurveSwitches(*this);
+  m_nFamilyOption = 1;
+  SetStehfestN(kStehfestTerms);
   m_nParamCount = 6;
   m_paramRows = kAquitardStorageRows;
 }

@@ -11,6 +11,7 @@
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
 #include "solutions/partial_penetration_series.h"
+#include "solutions/type_curve_switches.h"
 
 namespace veld {
 
@@ -40,32 +41,17 @@ CSolHantushJacob1955::CSolHantushJacob1955() {
        "Type curve solution for a pumping/recovery test in a leaky confined aquifer with no storage in the "
        "aquitard(s), variable rate and partial penetration.",
        "Hantush and Jacob (1955); Hantush (1964)", "Hantush-Jacob"});
-  m_bListed = true;
-  m_bComposite = true;
-  m_bRecovery = true;
+  SetPumpingTypeCurveSwitches(*this);
   m_bPartialPenetration = true;
   m_bPartialPenetrationDefault = true;
-  m_bImageWells = true;
-  m_bMatchSpare = true;
-  m_nFamilyKind = 1;
-  m_nDefaultFamilyParam = 3;
   m_nFamilyOption = 1;
-  m_bLineSource = true;
-  m_bVariableRate = true;
-  m_bAgarwal = true;
-  m_bBoundaries = true;
-  SetAxisPermissions(1, 1, 1, 1, 1);
-  m_nDefaultTransform = kTransformNone;
   m_nParamCount = 5;
   m_paramRows = kHantushJacobRows;
 }
 
 int CSolHantushJacob1955::InitParameters(SolutionHost& host) {
   CSolutionBase::InitParameters(host);
-  ParamRecord& rec = host.Params();
-  rec.m_nFamilyParamCount = 1;
-  rec.m_familyParams[1] = 3;
-  rec.m_familyCurveKinds[1] = 3;
+  SetFamilySelection(host, 1, {3}, {3});
   return m_nParamCount;
 }
 

@@ -63,11 +63,8 @@ CSolMoenchPrickett1972::CSolMoenchPrickett1972() {
 
 int CSolMoenchPrickett1972::InitParameters(SolutionHost& host) {
   CSolutionBase::InitParameters(host);
-  ParamRecord& rec = host.Params();
-  rec.m_paramNames[5].assign(1, 'v');  // named for the record, not counted
-  rec.m_nFamilyParamCount = 1;
-  rec.m_familyParams[1] = 3;
-  rec.m_familyCurveKinds[1] = 3;
+  host.Params().m_paramNames[5].assign(1, 'v');  // named for the record, not counted
+  SetFamilySelection(host, 1, {3}, {3});
   return m_nParamCount;
 }
 

@@ -15,6 +15,7 @@
 #include "solutions/common_param_rows.h"
 #include "solutions/partial_penetration_series.h"
 #include "solutions/solution_params.h"
+#include "solutions/type_curve_switches.h"
 
 namespace veld {
 
@@ -29,51 +30,29 @@ constexpr ParamRow kTheisRows[] = {
     kParamRowS,
     kParamRowKzKr,
     kParamRowB,
-    {kSlotImageX, 202, kKindLength, -1e10, 1e10, &CSolutionBase::m_dImageX},                         // Xi
-    {kSlotImageY, 203, kKindLength, -1e10, 1e10, &CSolutionBase::m_dImageY},                         // Yi
+    {kSlotImageX, 202, kKindLength, -1e10, 1e10, &CSolutionBase::m_dImageX},  // Xi
+    {kSlotImageY, 203, kKindLength, -1e10, 1e10, &CSolutionBase::m_dImageY},  // Yi
 };
 
 }  // namespace
 
 CSolTheis1935Hantush1961::CSolTheis1935Hantush1961() {
-  SetIdentity({kGroupConfined, 1, 76, "Theis (1935)/Hantush (1961)",
-               "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and partial "
-               "penetration.",
-               "Theis (1935); Hantush (1961)", "Theis"});
+  SetIdentity(
+      {kGroupConfined, 1, 76, "Theis (1935)/Hantush (1961)",
+       "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and partial "
+       "penetration.",
+       "Theis (1935); Hantush (1961)", "Theis"});
 
-  m_bListed = true;
-  m_bComposite = true;
-  m_bRecovery = true;
+  SetPumpingTypeCurveSwitches(*this);
   m_bPartialPenetration = true;
   m_bPartialPenetrationDefault = true;
-  m_bImageWells = true;
-  m_bMatchSpare = true;
-  m_bWellLoss = false;
-  m_nFamilyKind = 1;
-  m_nDefaultFamilyParam = 3;
-  m_nFamilyOption = 0;
-  m_bStraightLine = false;
-  m_bLineSource = true;
-  m_bWellboreStorage = false;
-  m_bSkin = false;
-  m_bVariableRate = true;
-  m_bTrench = false;
-  m_bAgarwal = true;
-  m_bBoundaries = true;
-  SetAxisPermissions(1, 1, 1, 1, 1);
-  m_nDefaultTransform = kTransformNone;
   m_nParamCount = 4;
   m_paramRows = kTheisRows;
 }
 
 int CSolTheis1935Hantush1961::InitParameters(SolutionHost& host) {
   CSolutionBase::InitParameters(host);
-  if (m_nFamilySelection != kKeepFamilySelection) {
-    ParamRecord& rec = host.Params();
-    rec.m_nFamilyParamCount = m_nFamilySelection;
-    rec.m_familyParams[1] = 3;
-    rec.m_familyCurveKinds[1] = 3;
-  }
+  if (m_nFamilySelection != kKeepFamilySelection) SetFamilySelection(host, m_nFamilySelection, {3}, {3});
   return m_nParamCount;
 }
 
@@ -92,7 +71,9 @@ double CSolTheis1935Hantush1961::LaplaceSolution(double p, int) {
   return 2.0 * BesselK0(std::sqrt(p), kBesselPlain) / p;
 }
 
-Complex CSolTheis1935Hantush1961::ComplexLaplaceSolution(Complex) { return Complex(0.0); }
+Complex CSolTheis1935Hantush1961::ComplexLaplaceSolution(Complex) {
+  return Complex(0.0);
+}
 
 double CSolTheis1935Hantush1961::PartialPenetrationTerm(double u, double dTolerance) {
   return PartialPenetrationSeries(*this, u, 0.0, dTolerance, m_nPPTerms);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "doc_fit_fixture.h"
 #include "estimation/levenberg_marquardt.h"
 #include "model/veld_doc.h"
 #include "model/veld_doc_fit.h"
@@ -23,42 +24,8 @@ namespace {
 
 constexpr std::uint32_t kHantushJacob = 0x20001;
 
-struct Dalem {
-  Dalem() {
-    bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "dalem.vdr") == 1;
-    doc.m_pSolution = doc.FindSolution(kHantushJacob);
-    if (!bOpened || !doc.m_pSolution) return;
-    doc.m_bSolutionChosen = 1;
-    doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
-    doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
-    doc.UpdateSolutionState(0, 0);  // the initial guess from the data
-  }
-  void Load(CLevenbergMarquardt& e, const EstimationSettings& s) {
-    const int n = doc.m_nParamCount;
-    auto span = [n](auto& series) { return std::span(series.Data(), static_cast<size_t>(n) + 1); };
-    std::vector<std::string> names;
-    for (int i = 1; i <= n; ++i) names.push_back(doc.m_paramNames[i]);
-    e.SetObservationCount(doc.m_nObservations);
-    e.SetParameterArrays(span(doc.m_paramValues), span(doc.m_paramFactors), span(doc.m_paramMin),
-                         span(doc.m_paramMax), span(doc.m_paramActive), span(doc.m_paramKinds), names, n);
-    e.SetEstimationSettings(s);
-  }
-  // RSS of a parameter vector over every observation with positive weight.
-  double Rss(const std::vector<double>& p) {
-    double r = 0.0;
-    for (int i = 1; i <= doc.m_nObservations; ++i) {
-      double o = 0.0, w = 0.0, s = 0.0;
-      doc.GetObservationForFit(o, w, i);
-      if (!(w > 0.0)) continue;
-      doc.SimulateObservation(s, p.data(), i);
-      r += (w * (o - s)) * (w * (o - s));
-    }
-    return r;
-  }
-  CRecordingUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc{ui, profile};
-  bool bOpened = false;
+struct Dalem : DocFitFixture {
+  Dalem() : DocFitFixture("dalem.vdr", kHantushJacob) {}
 };
 
 TEST(DalemFit, HantushJacobReachesALeastSquaresMinimum) {
@@ -87,7 +54,7 @@ TEST(DalemFit, HantushJacobReachesALeastSquaresMinimum) {
   ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
   std::vector<double> b(static_cast<size_t>(d.doc.m_nParamCount) + 1);
   engine.GetParameterValues(b);
-  std::vector<double> p(d.doc.m_paramValues.Data(), d.doc.m_paramValues.Data() + kParamRecordSize);
+  std::vector<double> p = d.Parameters();
   for (int i = 1; i <= 3; ++i) p[static_cast<size_t>(i)] = b[static_cast<size_t>(i)];
   EXPECT_NEAR(out.dRss, d.Rss(p), 1e-12 * out.dRss);
 

@@ -20,10 +20,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double E1(double u) {
-  return -std::expint(-u);
-}
-
 }  // namespace
 
 TEST(CooperJacob1946, ConstantIsFourOverExpEulerGamma) {

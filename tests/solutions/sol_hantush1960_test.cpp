@@ -101,16 +101,7 @@ TEST(Hantush1960, PartialPenetrationWithoutLeakageIsHantushsSeries) {
   };
   for (const Case& c : {Case{1e-3, 3.0, 1}, Case{0.1, 3.0, 1}, Case{1e-3, 1.0, 2}, Case{0.05, 6.0, 2}}) {
     CSolHantush1960 sol;
-    WellPair s;
-    s.bPartialPenetration = true;
-    s.xo = c.r;
-    s.nSrcPen = 1;
-    s.dSrcTop = 2.0;
-    s.dSrcBottom = 6.0;
-    s.nObsPen = c.nObsPen;
-    s.dObsTop = 5.0;
-    s.dObsBottom = 9.0;
-    s.dObsDepth = 7.0;
+    const WellPair s = PartiallyPenetratingPair(c.r, c.nObsPen);
     const double t = c.r * c.r / (4.0 * c.u);
     Evaluate(sol, {0.0, 1.0, 1.0, 0.0, 1.0, 10.0}, s, t);
     const double dExpected =

@@ -23,10 +23,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double E1(double u) {
-  return -std::expint(-u);
-}
-
 // T, S, r/B at r_ref, Kz/Kr, b.
 std::vector<double> Params(double T, double S, double rB, double kz = 1.0, double b = 10.0) {
   return {0.0, T, S, rB, kz, b, 0.0};
@@ -94,16 +90,7 @@ TEST(HantushJacob1955, PartialPenetrationMatchesHantushsSeries) {
        {Case{1e-3, 3.0, 0.1, 1}, Case{0.1, 3.0, 0.5, 1}, Case{1e-3, 1.0, 0.05, 2}, Case{0.05, 6.0, 1.0, 2}}) {
     CSolHantushJacob1955 sol;
     sol.m_dRefDistance = c.r;
-    WellPair s;
-    s.bPartialPenetration = true;
-    s.xo = c.r;
-    s.nSrcPen = 1;
-    s.dSrcTop = 2.0;
-    s.dSrcBottom = 6.0;
-    s.nObsPen = c.nObsPen;
-    s.dObsTop = 5.0;
-    s.dObsBottom = 9.0;
-    s.dObsDepth = 7.0;
+    const WellPair s = PartiallyPenetratingPair(c.r, c.nObsPen);
     const double t = c.r * c.r / (4.0 * c.u);
     Evaluate(sol, Params(1.0, 1.0, c.rB), s, t);
     const double dExpected =

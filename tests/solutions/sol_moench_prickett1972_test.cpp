@@ -20,10 +20,6 @@ using namespace veld::solution_tests;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-double E1(double u) {
-  return -std::expint(-u);
-}
-
 // lambda with Qd W(a lambda) exp((a - 1) lambda) = 1: the confined zone's head at R
 // is H - b. Bisection in log lambda.
 double ReferenceLambda(double a, double Qd) {

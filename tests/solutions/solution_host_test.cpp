@@ -8,9 +8,9 @@
 
 #include <map>
 
+#include "fake_host.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_params.h"
-#include "fake_host.h"
 
 using namespace veld;
 using veld::solution_tests::CFakeHost;

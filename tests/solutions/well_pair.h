@@ -9,6 +9,11 @@
 
 namespace veld::solution_tests {
 
+// W(u) = E1(u) from the standard library (E1(u) = -Ei(-u)).
+inline double E1(double u) {
+  return -std::expint(-u);
+}
+
 // W(u, beta) = integral from u to infinity of exp(-y - beta^2/(4y)) / y dy, by
 // Simpson's rule in s = ln y (the integrand then falls off double-exponentially).
 inline double HantushW(double u, double beta) {
@@ -54,6 +59,22 @@ struct WellPair {
   bool bPartialPenetration = false;
   double dRate = 1.0;
 };
+
+// The partially penetrating pair of the series tests (b = 10): source screened
+// from 2 to 6, observation well at r screened from 5 to 9 or a piezometer at 7.
+inline WellPair PartiallyPenetratingPair(double r, int nObsPen) {
+  WellPair s;
+  s.bPartialPenetration = true;
+  s.xo = r;
+  s.nSrcPen = 1;
+  s.dSrcTop = 2.0;
+  s.dSrcBottom = 6.0;
+  s.nObsPen = nObsPen;
+  s.dObsTop = 5.0;
+  s.dObsBottom = 9.0;
+  s.dObsDepth = 7.0;
+  return s;
+}
 
 inline double Evaluate(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
   sol.SetThickness(s.b);
