@@ -150,7 +150,7 @@ double CSolHantush1960::LaplaceSolution(double p, int) {
     // series has converged: the series stops on the bound of its terms, which
     // falls with K0 (the factors are at most 2/eps and 1 or 2/eps).
     const double dBound = 2.0 * dK0 / eps * (bPiezometer ? 1.0 : 2.0 / eps);
-    if (dBound < m_dSeriesTolerance * (K + std::abs(dSeries))) break;
+    if (dBound <= m_dSeriesTolerance * (K + std::abs(dSeries))) break;
   }
   dSeries *= 2.0 / std::max(q.dSrcBottom - q.dSrcTop, kTiny);
   if (!bPiezometer) dSeries /= std::max(q.dObsBottom - q.dObsTop, kTiny);
