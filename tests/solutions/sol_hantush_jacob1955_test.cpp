@@ -13,6 +13,7 @@
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
+#include "model/solution_catalogue.h"
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
@@ -173,4 +174,33 @@ TEST(HantushJacob1955, RecordNamesAndFactorsFollowTheObservationWells) {
   host.m_rec.m_paramValues[3] = 0.7;
   sol.StoreParameters(host);
   EXPECT_EQ(host.m_values[kSlotLeakage], 0.7);
+}
+
+TEST(LeakyAndStraightLineFamilies, TheCatalogueHoldsEachClassAtItsPlace) {
+  // Code, class and whether the chooser offers it.
+  struct Entry {
+    const char* pClass;
+    std::uint32_t nCode;
+    bool bListed;
+  };
+  const Entry entries[] = {
+      {"CSolCooperJacob1946", 0x10002, true},
+      {"CSolCooperJacob1946Step", 0x10021, false},
+      {"CSolCooperJacob1946Unconfined", 0x30002, true},
+      {"CSolPeres1989", 0x11300, true},
+      {"CSolHantushJacob1955", 0x20001, true},
+      {"CSolHantushJacob1955StepTest", 0x20008, true},
+      {"CSolHantush1960", 0x20002, true},
+      {"CSolHantush1960AquitardStorage", 0x2000C, true},
+      {"CSolMoenchPrickett1972", 0x1001B, true},
+  };
+  CSolutionCatalogue catalogue(DocumentSolutionCatalogue(), EmbeddedOutsideCatalogue());
+  for (const Entry& e : entries) {
+    const CSolutionBase* p = catalogue.Find(e.nCode);
+    ASSERT_NE(p, nullptr) << e.pClass;
+    EXPECT_EQ(p, catalogue.FindEmbedded(e.pClass)) << e.pClass;
+    EXPECT_EQ(p->m_bListed, e.bListed) << e.pClass;
+  }
+  EXPECT_EQ(catalogue.Find(0x20008)->GetTitle(), "Leaky\tHantush-Jacob (1955) step-drawdown test");
+  EXPECT_EQ(catalogue.Find(0x1001B)->GetTitle(), "Confined\tMoench-Prickett (1972) unconfined conversion");
 }
