@@ -43,7 +43,7 @@ inline double HantushPartialPenetration(double u, double w, double d, double l, 
   }
   double s = 2.0 * sum / (std::numbers::pi * (l - d));
   if (!bPiezometer) s /= std::numbers::pi * (l2 - d2);
-  return HantushW(u, rB) + s;
+  return (rB == 0.0 ? E1(u) : HantushW(u, rB)) + s;
 }
 
 // One source, one observation point and one rate period, loaded the way the
