@@ -228,6 +228,8 @@ public:
   void ComputeInitialGuesses(InitialGuessKind nKind) override;
   ParameterUnitFactors GetParameterUnitFactors() const override;
   bool HasChosenSolution() const override { return m_pSolution != nullptr; }
+  int GetObservationWellCount() const override { return static_cast<int>(m_observationWells.size()); }
+  double GetReferenceDistance() const override { return m_dRefDistance; }
   // Index into m_namedValues of slot j, -1 when the slot keeps its value in an
   // aquifer member or has none.
   static int NamedValueIndex(int nSlot);
