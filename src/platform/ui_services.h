@@ -13,6 +13,7 @@ namespace veld {
 
 class CVeldDoc;
 class CWell;
+struct AquiferRecord;
 struct ObsFilterRecord;
 struct RateFilterRecord;
 
@@ -260,6 +261,10 @@ public:
   // The toolbar's parameter combos: refilled whole, or one value added (and selected).
   virtual void SetParameterToolbar(const ParameterToolbarRecord& rec) { (void)rec; }
   virtual void ShowParameterToolbarValue(double dValue, bool bSelect) { (void)dValue; (void)bSelect; }
+
+  // The aquifer data sheet on the document's record: Apply and Revert act on the
+  // document while it is open; after OK the record holds the edited values.
+  virtual bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) { (void)doc; (void)rec; return false; }
 
   // A text in the message pane of the main window's status bar; empty clears it.
   virtual void SetStatusText(const std::string& strText) { (void)strText; }

@@ -82,6 +82,9 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case IDC_FAMILY_COMBO:
       m_doc.OnFamilyComboSelected(fnFamilyComboIndex ? fnFamilyComboIndex() : -1);
       return true;
+    case ID_EDIT_AQUIFER_DATA:
+      m_doc.OnEditAquiferData();
+      return true;
     default:
       return false;
   }

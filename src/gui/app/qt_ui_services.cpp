@@ -182,4 +182,8 @@ void CQtUiServices::ShowParameterToolbarValue(double dValue, bool bSelect) {
   if (fnParameterValue) fnParameterValue(dValue, bSelect);
 }
 
+bool CQtUiServices::RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) {
+  return fnRunAquiferDataSheet && fnRunAquiferDataSheet(doc, rec);
+}
+
 }  // namespace veld

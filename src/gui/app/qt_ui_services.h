@@ -28,6 +28,8 @@ public:
   std::function<void(const QString&)> fnSetStatusText;
   // The screen point at the middle of status pane n (counted from 0), if shown.
   std::function<std::optional<QPoint>(int)> fnPaneCentre;
+  // Runs the aquifer data sheet (the application knows the pages' environment).
+  std::function<bool(CVeldDoc&, AquiferRecord&)> fnRunAquiferDataSheet;
 
   // What the sheets and dialogs the core opens stand on (none: they answer Cancel).
   const FrameworkEnv* pEnv = nullptr;
@@ -52,6 +54,7 @@ public:
   bool RunFileDialog(FileDialogRequest& rq) override;
   void AddToRecentFileList(const std::string& strPath) override;
   void SetStatusText(const std::string& strText) override;
+  bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
 
 private:
   QPointer<QWidget> m_pMainWnd;
