@@ -60,6 +60,9 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case ID_FILE_CLOSE:
       m_manager.CloseDocument(m_doc);
       return true;
+    case ID_EDIT_WELLS:
+      m_doc.OnEditWells();
+      return true;
     default:
       return false;
   }
@@ -74,6 +77,9 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       break;
     case ID_FILE_SAVE_COPY_AS:
       cmdUI.Enable(!m_doc.GetPathName().empty());
+      break;
+    case ID_EDIT_WELLS:
+      cmdUI.Enable(!(fnVisualActive && fnVisualActive()) && !m_doc.m_bPrintPreview);
       break;
     case ID_INDICATOR_CHECK_ERRORS: {
       const QString strText =
