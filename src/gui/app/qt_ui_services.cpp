@@ -148,9 +148,13 @@ void CQtUiServices::AddToRecentFileList(const std::string& strPath) {
   if (fnAddRecentFile) fnAddRecentFile(strPath);
 }
 
-bool CQtUiServices::EditWell(WellEditRequest& rq) { return m_pEnv && RunWellEditSheet(*m_pEnv, rq, m_pMainWnd); }
+bool CQtUiServices::EditWell(WellEditRequest& rq) {
+  return m_pEnv && RunWellEditSheet(*m_pEnv, rq, m_pMainWnd);
+}
 
-bool CQtUiServices::RunWellSheet(CVeldDoc& doc) { return m_pEnv && veld::RunWellSheet(*m_pEnv, doc, m_pMainWnd); }
+bool CQtUiServices::RunWellSheet(CVeldDoc& doc) {
+  return m_pEnv && veld::RunWellSheet(*m_pEnv, doc, m_pMainWnd);
+}
 
 bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
   return m_pEnv && veld::RunImportWellDialog(*m_pEnv, rq, m_pMainWnd);
