@@ -352,6 +352,27 @@ private slots:
     QVERIFY(list.IsChanged());
   }
 
+  void importChooserIsReadOnlyAndMayChooseNothing() {
+    CDocFixture f;
+    MakeWells(f, kTestSlug, 2);
+    CImportWellDlg dlg(m_env);
+    dlg.SetDocument(&f.m_doc);
+    dlg.OnInitDialog();
+    CWellListCtrl& list = dlg.List();
+    QCOMPARE(list.topLevelItemCount(), 2);
+    QCOMPARE(list.RowTip(0), QStringLiteral("Test Well"));
+    QCOMPARE(list.topLevelItem(1)->text(6), QStringLiteral("0"));  // no rates in a slug test
+    list.OnCommand(ID_WELL_NEW);
+    list.OnCommand(ID_WELL_DELETE);
+    QCOMPARE(f.m_doc.m_wells.size(), size_t(2));
+    list.clearSelection();
+    dlg.OnOK();
+    QCOMPARE(dlg.m_nSelected, -1);
+    list.SelectOnly(1);
+    dlg.OnOK();
+    QCOMPARE(dlg.m_nSelected, 1);
+  }
+
   void aWellMadeInTheListKeepsEveryFieldThroughTheFile() {
     CDocFixture f;
     MakeWells(f, kTestPumping, 1);
