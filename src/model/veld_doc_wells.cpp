@@ -26,6 +26,26 @@ void CVeldDoc::ApplyWellEdit(CWell& well, const WellEditRecord& rec) {
   if (rec.IsSlug()) PushUndoState();
 }
 
+namespace {
+
+// The well whose radii the undo snapshots keep (undo_snapshot.cpp), null for none.
+CWell* RadiiWellOf(const CVeldDoc& doc) {
+  if (doc.m_nTestType == kTestSlug || doc.m_pumpingWells.empty()) return nullptr;
+  return doc.m_pumpingWells.front();
+}
+
+// After the list changed: when another well (or none) now holds the first place among the
+// pumping wells, no snapshot may give its radii back, since they belong to a well that was
+// deleted or moved away.
+void KeepUndoRadiiWithTheirWell(CVeldDoc& doc, const CWell* pBefore, bool bBeforeDeleted) {
+  if (!pBefore) return;
+  if (!bBeforeDeleted && RadiiWellOf(doc) == pBefore) return;
+  for (const std::unique_ptr<CUndoSnapshot>& p : doc.m_undoList)
+    if (p) p->ForgetRadii();
+}
+
+}  // namespace
+
 void CVeldDoc::RenumberWells() {
   for (size_t i = 0; i < m_wells.size(); ++i) m_wells[i]->SetIndex(static_cast<int>(i));
 }
@@ -47,21 +67,28 @@ bool CVeldDoc::DeleteWells(std::vector<int> positions) {
                   positions.end());
   // A data set keeps at least one well.
   if (positions.empty() || static_cast<int>(positions.size()) >= n) return false;
+  const CWell* pRadiiWell = RadiiWellOf(*this);
+  bool bRadiiWellDeleted = false;
+  for (int i : positions)
+    bRadiiWellDeleted = bRadiiWellDeleted || m_wells[static_cast<size_t>(i)].get() == pRadiiWell;
   for (auto it = positions.rbegin(); it != positions.rend(); ++it) m_wells.erase(m_wells.begin() + *it);
   RenumberWells();
   // The pumping-well and observation-well lists pointed into the deleted wells too.
   BuildWellLists();
+  KeepUndoRadiiWithTheirWell(*this, pRadiiWell, bRadiiWellDeleted);
   return true;
 }
 
 bool CVeldDoc::MoveWell(int nFrom, int nTo) {
   const int n = static_cast<int>(m_wells.size());
   if (nFrom < 0 || nFrom >= n || nTo < 0 || nTo >= n || nFrom == nTo) return false;
+  const CWell* pRadiiWell = RadiiWellOf(*this);
   std::unique_ptr<CWell> p = std::move(m_wells[static_cast<size_t>(nFrom)]);
   m_wells.erase(m_wells.begin() + nFrom);
   m_wells.insert(m_wells.begin() + nTo, std::move(p));
   RenumberWells();
   BuildWellLists();
+  KeepUndoRadiiWithTheirWell(*this, pRadiiWell, false);
   return true;
 }
 

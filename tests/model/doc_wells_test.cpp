@@ -62,6 +62,31 @@ TEST_F(DocWellsTest, DeletingEveryWellIsRefusedAndNoListKeepsADeletedWell) {
   EXPECT_EQ(m_doc.m_observationWells[0], m_doc.m_wells[0].get());
 }
 
+TEST_F(DocWellsTest, UndoNeverGivesADeletedPumpingWellsRadiiToAnother) {
+  AddObsWells(3);
+  SetRates(*m_doc.m_wells[0], {{0.0, 1.0}});
+  SetRates(*m_doc.m_wells[1], {{0.0, 2.0}});
+  m_doc.m_wells[1]->SetRadii(0.3, 0.3, 0.3, 0.0, 0.0);
+  m_doc.BuildWellLists();
+  m_doc.PushUndoState();  // holds the radii 0.1 of W1, the first pumping well
+  m_doc.PushUndoState();
+
+  ASSERT_TRUE(m_doc.DeleteWells({0}));
+  ASSERT_EQ(m_doc.m_pumpingWells.front()->GetName(), "W2");
+  m_doc.UndoStep();
+  EXPECT_EQ(m_doc.m_wells[0]->GetRadius(), 0.3);
+  EXPECT_EQ(m_doc.m_wells[0]->GetCasingRadius(), 0.3);
+
+  // Deleting another well keeps the radii where they belong.
+  m_doc.m_wells[0]->SetRadii(0.4, 0.4, 0.4, 0.0, 0.0);
+  m_doc.PushUndoState();
+  m_doc.m_wells[0]->SetRadii(0.5, 0.5, 0.5, 0.0, 0.0);
+  m_doc.PushUndoState();
+  ASSERT_TRUE(m_doc.DeleteWells({1}));
+  m_doc.UndoStep();
+  EXPECT_EQ(m_doc.m_wells[0]->GetRadius(), 0.4);
+}
+
 TEST_F(DocWellsTest, MovingAWellRenumbersTheList) {
   AddObsWells(3);
   EXPECT_FALSE(m_doc.MoveWell(0, 3));
