@@ -114,6 +114,7 @@ public:
   void OnListNotify();
 
   CWellListCtrl& List() { return m_list; }
+  const CWellListCtrl& List() const { return m_list; }
   QPushButton* Button(int nID) const;
 
 private:
@@ -133,7 +134,7 @@ public:
   CWellsPage& Page() { return m_page; }
 
 private:
-  mutable CWellsPage m_page;
+  CWellsPage m_page;
 };
 
 class CImportWellDlg : public CMyDialog {
