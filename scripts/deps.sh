@@ -9,6 +9,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth
   locales
+  poppler-utils
 )
 
 missing=()

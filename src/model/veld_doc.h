@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/aq_boundary.h"
+#include "model/aquifer_record.h"
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
 #include "model/global_settings.h"
@@ -228,6 +229,8 @@ public:
   void ComputeInitialGuesses(InitialGuessKind nKind) override;
   ParameterUnitFactors GetParameterUnitFactors() const override;
   bool HasChosenSolution() const override { return m_pSolution != nullptr; }
+  int GetObservationWellCount() const override { return static_cast<int>(m_observationWells.size()); }
+  double GetReferenceDistance() const override { return m_dRefDistance; }
   // Index into m_namedValues of slot j, -1 when the slot keeps its value in an
   // aquifer member or has none.
   static int NamedValueIndex(int nSlot);
@@ -465,6 +468,24 @@ public:
   // Older data sets keep the active flags in record order only: copy them into
   // the named store as the current solution maps its parameters.
   void RestoreSolutionSelections();
+
+  // ---- aquifer data sheet (veld_doc_aquifer.cpp) ---------------------------
+  // The aquifer values, boundaries and image-well settings, with Kz/Kr converted
+  // from the family parameter when the current solution does so, and the
+  // values of kAquiferBackupSlots. Changes nothing.
+  AquiferRecord GetAquiferRecord() const;
+  // Applies an edited record: the values stand even where re-applying the
+  // solution would overwrite them, the boundaries are written through their
+  // SetGeometry, the family parameter is converted back, the solution state is
+  // refreshed, one undo snapshot is taken and the document is marked modified.
+  void StoreAquiferRecord(const AquiferRecord& rec);
+  // The wizard's share: every value but b and Kz/Kr, no solution work, no flag.
+  void StoreAquiferAdvanced(const AquiferRecord& rec);
+  // Puts back the record the sheet was opened with, image-well settings and the
+  // backed-up named values included, then checks the data and refreshes the solution.
+  void RevertAquiferRecord(const AquiferRecord& rec);
+  // Edit>Aquifer Data.
+  void OnEditAquiferData();
 
   // ---- services of other parts of the document ----------------------------
   // Records the current parameter values as the next undo snapshot
@@ -757,6 +778,8 @@ public:
   double m_dTopMargin = 0.5, m_dBottomMargin = 0.5, m_dLeftMargin = 0.5, m_dRightMargin = 0.5;  // inches
   int m_bShowHeader = 1;
   int m_bShowFooter = 1;
+  // File > Page Setup: the y-axis title of a printed plot is rotated (else stacked).
+  int m_bRotateYLabel = 1;
   std::string m_strHeaderLeft, m_strHeaderRight, m_strFooterLeft, m_strFooterRight;
   std::string m_strLogoPath;
   int m_bShowLogo = 0;

@@ -11,6 +11,7 @@ namespace veld {
 
 class CVeldDoc;
 class CWell;
+struct AquiferRecord;
 struct ObsFilterRecord;
 struct RateFilterRecord;
 
@@ -160,6 +161,10 @@ public:
   // The filter dialogs: on OK the record is cleared and its rule fields filled.
   virtual bool GetObsFilterSpec(ObsFilterRecord& rec) { (void)rec; return false; }
   virtual bool GetRateFilterSpec(RateFilterRecord& rec) { (void)rec; return false; }
+
+  // The aquifer data sheet on the document's record: Apply and Revert act on the
+  // document while it is open; after OK the record holds the edited values.
+  virtual bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) { (void)doc; (void)rec; return false; }
 
   // A text in the message pane of the main window's status bar; empty clears it.
   virtual void SetStatusText(const std::string& strText) { (void)strText; }

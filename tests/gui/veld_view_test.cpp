@@ -850,7 +850,7 @@ void CVeldViewTest::laterCommandsStayDisabled() {
   ViewFixture v;
   v.BuildPumpingTest();
   v.view.SetPlotMode(kViewDisplacementTime);
-  for (int nID : {ID_VIEW_ZOOM, ID_VIEW_OPTIONS, ID_VIEW_FORMAT, ID_MATCH_DOWNHILL_SIMPLEX, ID_FILE_PRINT}) {
+  for (int nID : {ID_VIEW_ZOOM, ID_VIEW_OPTIONS, ID_VIEW_FORMAT, ID_MATCH_DOWNHILL_SIMPLEX, ID_FILE_EXPORT}) {
     const CCmdUI ui = UpdateOf(v.view, nID);
     QVERIFY(ui.bHandled);
     QVERIFY(!ui.bEnabled);

@@ -63,6 +63,9 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case ID_EDIT_WELLS:
       m_doc.OnEditWells();
       return true;
+    case ID_EDIT_AQUIFER_DATA:
+      m_doc.OnEditAquiferData();
+      return true;
     default:
       return false;
   }

@@ -164,4 +164,8 @@ void CQtUiServices::SetStatusText(const std::string& strText) {
   if (fnSetStatusText) fnSetStatusText(QString::fromStdString(strText));
 }
 
+bool CQtUiServices::RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) {
+  return fnRunAquiferDataSheet && fnRunAquiferDataSheet(doc, rec);
+}
+
 }  // namespace veld

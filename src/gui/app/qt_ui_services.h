@@ -30,6 +30,8 @@ public:
   std::function<void(const QString&)> fnSetStatusText;
   // The screen point at the middle of status pane n (counted from 0), if shown.
   std::function<std::optional<QPoint>(int)> fnPaneCentre;
+  // Runs the aquifer data sheet (the application knows the pages' environment).
+  std::function<bool(CVeldDoc&, AquiferRecord&)> fnRunAquiferDataSheet;
 
   int MessageBox(const MessageRequest& rq) override;
   void ShowBalloonTip(const BalloonRequest& rq) override;
@@ -47,6 +49,7 @@ public:
   bool EditWell(WellEditRequest& rq) override;
   bool RunWellSheet(CVeldDoc& doc) override;
   bool RunImportWellDialog(ImportWellRequest& rq) override;
+  bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
 
 private:
   QPointer<QWidget> m_pMainWnd;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 
 #include "gui/framework/command_ids.h"
@@ -13,6 +15,7 @@
 #include "gui/app/splash_wnd.h"
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/framework/balloon_tip.h"
+#include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
 #include "model/data_set_file.h"
 #include "model/veld_doc.h"
@@ -94,7 +97,9 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
 
   LoadSettings();
   LoadGlobalSettings(m_profile, m_globalSettings);
-  m_bLandscape = m_profile.GetProfileInt("Settings", "PageOrientation", 0);
+  LoadPageOrientation(m_profile);
+  // Page Setup's forced rotation of y-axis labels holds for every data set and outlives the run.
+  SetForceYLabelRotation(m_globalSettings.m_bForceFontRotation);
 
   m_version = AppVersion{kProgramMajor, kProgramMinor, 0};
 
@@ -167,8 +172,9 @@ void CVeldApp::ExitInstance() {
   if (m_bExited) return;
   m_bExited = true;
   SaveSettings();
+  m_globalSettings.m_bForceFontRotation = GetForceYLabelRotation();
   SaveGlobalSettings(m_profile, m_globalSettings);
-  m_profile.WriteProfileInt("Settings", "PageOrientation", m_bLandscape);
+  SavePageOrientation(m_profile);
   m_pDocManager->RecentFiles().Save(m_profile);
 }
 
@@ -275,6 +281,9 @@ bool CVeldApp::OnCommand(int nID) {
     case ID_APP_EXIT:
       if (m_pMainFrame) m_pMainFrame->close();
       return true;
+    case ID_FILE_PRINT_SETUP:
+      OnFilePrintSetup();
+      return true;
     default:
       return false;
   }
@@ -282,8 +291,16 @@ bool CVeldApp::OnCommand(int nID) {
 
 void CVeldApp::OnUpdateCommand(CCmdUI& cmdUI) {
   if (cmdUI.nID == ID_FILE_NEW || cmdUI.nID == ID_FILE_OPEN || cmdUI.nID == ID_APP_EXIT ||
+      cmdUI.nID == ID_FILE_PRINT_SETUP ||
       (cmdUI.nID >= ID_FILE_MRU_FILE1 && cmdUI.nID < ID_FILE_MRU_FILE1 + kMaxRecentFiles))
     cmdUI.Enable(true);
+}
+
+void CVeldApp::OnFilePrintSetup() {
+  // The paper, its orientation and margins of the printer every print starts from.
+  QPageSetupDialog dialog(&DefaultPrinter(), m_pMainFrame.get());
+  if (dialog.exec() == QDialog::Accepted)
+    SetPrintLandscape(DefaultPrinter().pageLayout().orientation() == QPageLayout::Landscape);
 }
 
 void CVeldApp::OnFileOpen() {

@@ -71,6 +71,8 @@ public:
 
   // File > Open and the open path every way of opening ends in.
   void OnFileOpen();
+  // File > Print Setup: the paper and orientation of the printer every print starts from.
+  void OnFilePrintSetup();
   CVeldDoc* OpenDocumentFile(const QString& strCommandLine);
 
   // CCmdTarget: the commands that work with or without a data set.
@@ -143,8 +145,6 @@ private:
   int m_bPeekAndPump = 1;
   int m_bTracking = 1;
   int m_bMuteAll = 0;
-  // "Settings"/"PageOrientation": print in landscape.
-  int m_bLandscape = 0;
 };
 
 }  // namespace veld

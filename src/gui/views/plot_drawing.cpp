@@ -81,6 +81,19 @@ void CPlotDrawing::Layout(QPainter& dc, const QRect& rcTarget, const CPlotViewSt
     S = static_cast<int>(rcTarget.height() * 0.6 * st.dZoom * dMag);
     nLeft = rcTarget.left() + 15 * m_nCharWidth;
     nTop = rcTarget.top() + 2 * m_nLineHeight;
+  } else if (st.nLegendStyle == 1 && st.bLandscape) {
+    // The framed layouts keep the header box above the plot.
+    S = static_cast<int>(rcTarget.height() * dMag * 0.6);
+    nLeft = rcTarget.left() + 15 * m_nCharWidth;
+    nTop = rcTarget.top() + rcTarget.height() - 4 * m_nLineHeight - S;
+  } else if (st.nLegendStyle == 1) {
+    const auto fontHeight = [&](const FontRecord& rec) {
+      return QFontMetrics(CXYPlot::DeviceFont(FontOf(rec), dc.device()), dc.device()).height();
+    };
+    S = static_cast<int>(rcTarget.width() * dMag * 0.6);
+    nLeft = rcTarget.left() + (rcTarget.width() - S) / 2;
+    nTop = rcTarget.top() + 2 * m_nLineHeight +
+           3 * (fontHeight(m_doc.m_fontLegendTitle) + 2 * fontHeight(m_doc.m_fontProjInfo)) / 2;
   } else if (st.bLandscape) {
     S = static_cast<int>(rcTarget.height() * dMag * 0.5);
     nLeft = rcTarget.left() + 15 * m_nCharWidth;
@@ -98,7 +111,7 @@ void CPlotDrawing::Layout(QPainter& dc, const QRect& rcTarget, const CPlotViewSt
   m_plot.SetShadow(!bPrinting && !st.bMetafile);
   m_plot.SetPlotRect(nLeft, nTop, nLeft + S, nTop + S, m_doc.m_plotFrame[t]);
   ConfigureAxes(st);
-  m_plot.SetLabelOptions(1, 0);
+  m_plot.SetLabelOptions(m_doc.m_bRotateYLabel, st.bForceYLabelRotation);
   m_rcDevice = m_plot.GetPlotRect().translated(-ptScroll);
 }
 
@@ -184,6 +197,8 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
       break;
   }
   m_plot.SetClip(dc, kClipOff);
+  if (st.viewState[1] && st.fnAnnotation)
+    st.fnAnnotation(dc, m_plot.GetPlotRect(), m_nCharWidth, m_nLineHeight);
   dc.restore();
 }
 

@@ -9,7 +9,8 @@
 // Files: veld_view.cpp (creation, activation, painting), veld_view_modes.cpp
 // (mode table, availability, switching, plot state, plot-type combo),
 // veld_view_hints.cpp (update hints and private messages),
-// veld_view_commands.cpp (commands and their update state),
+// veld_view_commands.cpp (commands and their update state), veld_view_print.cpp
+// (the print commands and File > Page Setup),
 // veld_view_draw.cpp (a plot mode's drawing), veld_view_text.cpp (the text
 // pages' line window), veld_view_scroll.cpp (the scroll bars, the scroll keys and
 // the wheel).
@@ -242,6 +243,10 @@ public:
   int GetFamilySet() const { return m_bFamilySet; }
   void SetFamilySet(int b) { m_bFamilySet = b; }
   int GetActiveCurves() const { return m_bActiveCurves; }
+  // The matching mode of visual matching (1 type curves, 2 and 4 straight lines, 3 quick
+  // Neuman curves, 5 slug heads), handed to the plot drawing.
+  int GetMatchMode() const { return m_nMatchMode; }
+  void SetMatchMode(int nMode) { m_nMatchMode = nMode; }
   QPoint m_ptAnchor, m_ptPrevious, m_ptCurrent;  // pointer positions of a drag
   int GetAbort() const { return m_bAbort; }
   void SetAbort(int b) { m_bAbort = b; }
@@ -291,6 +296,14 @@ public:
   // rectangle where it shows in the window (scroll offset taken off).
   int GetScrollUnit() const { return m_nScrollUnit; }
   QRect GetDevicePlotRect() const { return m_rcDevicePlot; }
+  // What of the view's state the plot drawing reads (the screen, printing and export).
+  CPlotViewState MakePlotViewState() const;
+
+  // ---- printing (veld_view_print.cpp) ------------------------------------------------
+  // File > Print (a print dialog), printing without the dialog, File > Print Preview,
+  // File > Page Setup; each answers whether it handled the command.
+  bool OnPrintCommand(int nID);
+  void OnFilePageSetup();
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
@@ -326,8 +339,6 @@ private:
   void OnCurvesAborted();
   // Plots whose curves may take long show how to stop them while they are computed.
   bool ShowsCancelHint() const;
-  // What of the view's state the plot drawing reads.
-  CPlotViewState MakePlotViewState() const;
   // The Report, Diagnostics or Error Log page in the report font, from the scroll
   // position down (veld_view_text.cpp).
   void DrawTextPageView(QPainter& painter);
@@ -370,6 +381,7 @@ private:
   int m_bOverlayDrawn = 0;
   int m_bFamilySet = 0;
   int m_bActiveCurves = 0;
+  int m_nMatchMode = 1;
   int m_bSlopeTool = 0;
   std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   int m_bAbort = 0;

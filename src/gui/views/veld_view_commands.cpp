@@ -18,10 +18,9 @@ namespace {
 // Commands whose sheets, dialogs and printing come with their own windows; the
 // view answers for them so that nobody further down the chain enables them.
 constexpr std::array kCommandsNotYetAvailable{
-    ID_FILE_PAGE_SETUP,     ID_VIEW_ZOOM,         ID_VIEW_OPTIONS,       ID_VIEW_FORMAT,
-    ID_FILE_EXPORT,         ID_EDIT_COPY,         ID_VIEW_CONTOUR,       ID_MATCH_VISUAL,
-    ID_MATCH_ACTIVE_CURVES, ID_MATCH_CHECK_SLOPE, ID_MATCH_EARLY_DATA,   ID_MATCH_LATE_DATA,
-    ID_FILE_PRINT,          ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_MATCH_DOWNHILL_SIMPLEX};
+    ID_VIEW_ZOOM,         ID_VIEW_OPTIONS,     ID_VIEW_FORMAT,     ID_FILE_EXPORT,
+    ID_EDIT_COPY,         ID_VIEW_CONTOUR,     ID_MATCH_VISUAL,    ID_MATCH_ACTIVE_CURVES,
+    ID_MATCH_CHECK_SLOPE, ID_MATCH_EARLY_DATA, ID_MATCH_LATE_DATA, ID_MATCH_DOWNHILL_SIMPLEX};
 
 bool IsNotYetAvailable(int nID) {
   return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
@@ -103,6 +102,7 @@ bool CVeldView::OnCommand(int nID) {
     default:
       break;
   }
+  if (OnPrintCommand(nID)) return true;
   return IsNotYetAvailable(nID);
 }
 
@@ -150,6 +150,12 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.SetCheck(bDisplacement && m_viewState[kStateDerivativeShown]);
       break;
     }
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_PAGE_SETUP:
+      cmdUI.Enable(!doc.m_bPrintPreview);
+      break;
     default:
       if (IsNotYetAvailable(nID)) cmdUI.Enable(false);
       break;

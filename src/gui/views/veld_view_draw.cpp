@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "gui/views/legend_drawing.h"
 #include "gui/views/plot_drawing.h"
+#include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
 #include "platform/ui_services.h"
@@ -39,6 +41,8 @@ CPlotViewState CVeldView::MakePlotViewState() const {
   st.bRecomputeCurves = m_bRecomputeCurves;
   st.bFillPlot = 1;  // the background was just filled
   st.bForceRecompute = m_bForceRecompute;
+  st.nMatchMode = m_nMatchMode;
+  st.bForceYLabelRotation = GetForceYLabelRotation();
   return st;
 }
 
@@ -89,6 +93,10 @@ void CVeldView::DrawPlot(QPainter& painter) {
   const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
   m_paintedLines = QStringList{pRow ? QString::fromUtf8(pRow->pMenuText) : QString()};
   CPlotViewState st = MakePlotViewState();
+  st.fnAnnotation = [this](QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
+    CLegendContext ctx = PlotLegendContext(dc, rcPlot, nCharWidth, nLineHeight, m_nViewMode, m_viewState);
+    CLegendDrawing(m_doc, dc, ctx).DrawAnnotation();
+  };
   // Curves still due (a paint before the refresh ran) are computed by the drawing itself.
   CPlotDrawing drawing(m_doc, m_plot);
   drawing.DrawPlot(painter, PlotTarget(*this), st);
