@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
   app.fnFailure = [&ui](const std::exception_ptr& pException) { veld::ReportException(ui, pException); };
   veldApp.fnFrameCreated = [&ui, &veldApp](veld::CMainFrame& frame) {
     ui.SetMainWindow(&frame);
+    ui.SetFrameworkEnv(&veldApp.Env());
     ui.fnAddRecentFile = [&veldApp, &frame](const std::string& strPath) {
       veldApp.DocManager().RecentFiles().Add(QString::fromStdString(strPath));
       frame.SetRecentFiles(veldApp.DocManager().RecentFiles().Files());

@@ -44,6 +44,7 @@ class CSolutionBase;
 class CArchive;
 struct DataSetContext;
 struct SolutionWell;
+struct WellEditRecord;
 
 // A well as a solution sees it, with the penetration code given (the test well of
 // a slug test is coded by its screen against the aquifer, not by its own code).
@@ -432,6 +433,24 @@ public:
   // r(w) of the first observation well, times sqrt(Kz/Kr) when its screen is
   // shorter than b: the effective radius of the slug-test formulas.
   double EffectiveWellRadius() const;
+
+  // ---- wells of Edit>Wells and the well editor (veld_doc_wells.cpp) ----------
+  // Stores an edited record into the well and, for a slug test, its aquifer and correction
+  // values into the document: one undo step.
+  void ApplyWellEdit(CWell& well, const WellEditRecord& rec);
+  // Appends a new well (defaults, the test type, the document's time unit) at the end of the
+  // list of all wells and returns it.
+  CWell* AddNewWell();
+  // Deletes the wells at the 0-based positions and rebuilds the well lists; false, and nothing
+  // deleted, when that would delete every well.
+  bool DeleteWells(std::vector<int> positions);
+  // Moves the well at nFrom to nTo; false when either is outside the list.
+  bool MoveWell(int nFrom, int nTo);
+  // Gives every well its position in the list as its list index.
+  void RenumberWells();
+  // Edit>Wells: the well list (or, for a single-well slug or constant-head solution, the
+  // editor of the test well); after a change the data check and the refresh with hint 5.
+  void OnEditWells();
 
   // ---- initial parameter guesses (veld_doc_guess*.cpp) --------------------
   // Results: 0 success, -1 slope (or K) not positive, -2 not enough data (after a

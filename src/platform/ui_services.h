@@ -76,8 +76,8 @@ struct WellEditRequest {
   int nListIndex = 0;            // position in the list of all wells; decides the test-well pages
   int nObsRow = 0;               // observation row to open at, 0 for none
   int nRateRow = 0;              // rate row to open at, 0 for none; wins over the observation row
-  double* pThickness = nullptr;  // slug tests: the document's saturated thickness, edited too
-  double* pAnisotropy = nullptr; // slug tests: the document's Kz/Kr, edited too
+  CVeldDoc* pDocument = nullptr;  // the well's document: its test type, and the slug-test values
+                                 // its pages edit too; none: the well is edited alone
 };
 
 // The import wizards that fill one well from a logger or delimited text file.
@@ -246,6 +246,8 @@ public:
   // The modal editors a well runs. Each answers true for OK/Finish, false for Cancel;
   // without a GUI nothing is shown and the answer is Cancel.
   virtual bool EditWell(WellEditRequest& rq) { (void)rq; return false; }
+  // Edit>Wells: the well list of the document; true when anything was changed in it.
+  virtual bool RunWellSheet(CVeldDoc& doc) { (void)doc; return false; }
   virtual bool RunObsImportWizard(const ObsImportRequest& rq) { (void)rq; return false; }
   virtual bool RunRatesImportWizard(const RatesImportRequest& rq) { (void)rq; return false; }
   // The filter dialogs: on OK the record is cleared and its rule fields filled.

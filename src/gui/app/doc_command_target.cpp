@@ -82,6 +82,9 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case IDC_FAMILY_COMBO:
       m_doc.OnFamilyComboSelected(fnFamilyComboIndex ? fnFamilyComboIndex() : -1);
       return true;
+    case ID_EDIT_WELLS:
+      m_doc.OnEditWells();
+      return true;
     case ID_EDIT_AQUIFER_DATA:
       m_doc.OnEditAquiferData();
       return true;
@@ -100,6 +103,9 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       break;
     case ID_FILE_SAVE_COPY_AS:
       cmdUI.Enable(!m_doc.GetPathName().empty());
+      break;
+    case ID_EDIT_WELLS:
+      cmdUI.Enable(!bVisual && !m_doc.m_bPrintPreview);
       break;
     case ID_INDICATOR_CHECK_ERRORS: {
       const QString strText =

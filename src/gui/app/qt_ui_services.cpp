@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QToolTip>
 
+#include "gui/editors/well_edit_sheet.h"
+#include "gui/editors/well_sheet.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/progress_wnd.h"
 
@@ -147,6 +149,18 @@ bool CQtUiServices::RunFileDialog(FileDialogRequest& rq) {
 
 void CQtUiServices::AddToRecentFileList(const std::string& strPath) {
   if (fnAddRecentFile) fnAddRecentFile(strPath);
+}
+
+bool CQtUiServices::EditWell(WellEditRequest& rq) {
+  return m_pEnv && RunWellEditSheet(*m_pEnv, rq, m_pMainWnd);
+}
+
+bool CQtUiServices::RunWellSheet(CVeldDoc& doc) {
+  return m_pEnv && veld::RunWellSheet(*m_pEnv, doc, m_pMainWnd);
+}
+
+bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
+  return m_pEnv && veld::RunImportWellDialog(*m_pEnv, rq, m_pMainWnd);
 }
 
 void CQtUiServices::SetStatusText(const std::string& strText) {

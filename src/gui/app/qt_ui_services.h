@@ -23,6 +23,8 @@ public:
 
   // The window that owns boxes and balloons (none: they have no owner).
   void SetMainWindow(QWidget* pWnd) { m_pMainWnd = pWnd; }
+  // What the sheets the core opens stand on (none: they answer Cancel).
+  void SetFrameworkEnv(const FrameworkEnv* pEnv) { m_pEnv = pEnv; }
   // Where the recent-file list and the status-bar message pane live.
   std::function<void(const std::string&)> fnAddRecentFile;
   std::function<void(const QString&)> fnSetStatusText;
@@ -54,10 +56,14 @@ public:
   bool RunFileDialog(FileDialogRequest& rq) override;
   void AddToRecentFileList(const std::string& strPath) override;
   void SetStatusText(const std::string& strText) override;
+  bool EditWell(WellEditRequest& rq) override;
+  bool RunWellSheet(CVeldDoc& doc) override;
+  bool RunImportWellDialog(ImportWellRequest& rq) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
 
 private:
   QPointer<QWidget> m_pMainWnd;
+  const FrameworkEnv* m_pEnv = nullptr;
   std::unique_ptr<CProgressWnd> m_pProgress;
   int m_nProgressSteps = 0;
   int m_nProgressDone = 0;
