@@ -19,6 +19,8 @@ enum NamedSlot : int {
   kSlotTransmissivity = 0,   // T (also K, Kx, Kr, Tx'x')
   kSlotStorativity = 1,      // S (also Ss)
   kSlotStorativityRatio = 2, // S/S' of the recovery method
+  kSlotBlockConductivity = 11,    // K' of the fractured slug test
+  kSlotBlockStorage = 12,    // Ss' of the fractured slug test
   kSlotSkin = 13,            // Sw
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,       // C
@@ -28,6 +30,10 @@ enum NamedSlot : int {
   kSlotThickness = 26,       // the aquifer's saturated thickness b
   kSlotTrenchLength = 32,    // Lt
   kSlotEffectiveLength = 41, // Le of the inertial slug tests
+  kSlotLossCoefficient = 52, // A of the nonlinear slug test
+  kSlotColumnExtension = 53, // beta of the nonlinear slug test
+  kSlotInitialVelocity = 54, // v(0) of the nonlinear slug test
+  kSlotLossCoefficient2 = 55, // A2 of the nonlinear slug test
   kSlotImageX = 56,          // Xi
   kSlotImageY = 57,          // Yi
   kSlotAngle = 62,           // A, degrees
@@ -36,8 +42,10 @@ enum NamedSlot : int {
 // Unit kinds of the parameter record used by these families.
 enum ParamKind : int {
   kKindDimensionless = 0,
+  kKindConductivity = 1,
   kKindTransmissivity = 2,
   kKindLength = 4,
+  kKindSpecificStorage = 5,
   kKindWellLoss = 7,
   kKindAngle = 10,
 };
