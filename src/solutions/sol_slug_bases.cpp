@@ -196,7 +196,8 @@ int CSolSlugInertial::InitParameters(SolutionHost& host) {
   ParamRecord& rec = host.Params();
   rec.m_paramNames[3] = std::string(SolutionString(kDampingNameId));
   rec.m_paramKinds[3] = kKindDimensionless;
-  rec.m_paramNames[4] = std::string(kEffectiveLengthName);  // a temporary: GCC 12 warns on a short literal here
+  rec.m_paramNames[4] =
+      std::string(kEffectiveLengthName);  // a temporary: GCC 12 warns on a short literal here
   rec.m_paramKinds[4] = kKindLength;
   return m_nParamCount;
 }
