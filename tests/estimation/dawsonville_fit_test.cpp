@@ -1,0 +1,108 @@
+// The Dawsonville slug test (examples/dawsonville.vdr) fitted with Cooper,
+// Bredehoeft and Papadopulos (1967) through the document and the engine, from the
+// program's own initial guess, checked against a grid search of the same RSS.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "estimation/levenberg_marquardt.h"
+#include "model/veld_doc.h"
+#include "model/veld_doc_fit.h"
+#include "platform/profile.h"
+#include "platform/recording_ui.h"
+#include "solutions/solution_base.h"
+
+namespace veld {
+namespace {
+
+constexpr std::uint32_t kCooperBredehoeftPapadopulos = 0x10200;
+
+struct Dawsonville {
+  Dawsonville() {
+    bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "dawsonville.vdr") == 1;
+    doc.m_pSolution = doc.FindSolution(kCooperBredehoeftPapadopulos);
+    if (!bOpened || !doc.m_pSolution) return;
+    doc.m_bSolutionChosen = 1;
+    doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
+    doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
+    doc.UpdateSolutionState(0, 0);
+  }
+  double Rss(double T, double S) {
+    std::vector<double> p(doc.m_paramValues.Data(), doc.m_paramValues.Data() + kParamRecordSize);
+    p[1] = T;
+    p[2] = S;
+    double r = 0.0;
+    for (int i = 1; i <= doc.m_nObservations; ++i) {
+      double o = 0.0, w = 0.0, s = 0.0;
+      doc.GetObservationForFit(o, w, i);
+      if (!(w > 0.0)) continue;
+      doc.SimulateObservation(s, p.data(), i);
+      r += (w * (o - s)) * (w * (o - s));
+    }
+    return r;
+  }
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc{ui, profile};
+  bool bOpened = false;
+};
+
+TEST(DawsonvilleFit, CooperBredehoeftPapadopulosReachesTheLeastSquaresMinimum) {
+  Dawsonville d;
+  ASSERT_TRUE(d.bOpened);
+  ASSERT_EQ(d.doc.GetSolutionCode(), kCooperBredehoeftPapadopulos);
+  ASSERT_EQ(d.doc.m_nParamCount, 2);
+  const double T0 = d.doc.m_paramValues[1], S0 = d.doc.m_paramValues[2];
+  ASSERT_GT(T0, 0.0);
+  // No message about pumping periods: the guesses of a slug test come from its record.
+  EXPECT_TRUE(d.ui.Messages().empty());
+
+  CLevenbergMarquardt engine;
+  EstimationSettings settings;
+  settings.bIntermediateUpdates = 0;
+  const int n = d.doc.m_nParamCount;
+  auto span = [n](auto& series) { return std::span(series.Data(), static_cast<size_t>(n) + 1); };
+  std::vector<std::string> names;
+  for (int i = 1; i <= n; ++i) names.push_back(d.doc.m_paramNames[i]);
+  engine.SetObservationCount(d.doc.m_nObservations);
+  engine.SetParameterArrays(span(d.doc.m_paramValues), span(d.doc.m_paramFactors), span(d.doc.m_paramMin),
+                            span(d.doc.m_paramMax), span(d.doc.m_paramActive), span(d.doc.m_paramKinds),
+                            names, n);
+  engine.SetEstimationSettings(settings);
+  AdvancedEstimationSettings adv;
+  adv.nDerivativeMethod = 1;
+  engine.SetAdvancedSettings(adv);
+  CVeldDocFitProblem problem(d.doc);
+  CSilentProgress progress;
+  const EstimationOutcome& out = engine.Estimate(problem, progress);
+  ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
+  std::vector<double> b(static_cast<size_t>(n) + 1);
+  engine.GetParameterValues(b);
+
+  // A grid in log T and log S around the answer never finds a smaller RSS.
+  double dBest = d.Rss(b[1], b[2]);
+  for (int i = -6; i <= 6; ++i)
+    for (int j = -6; j <= 6; ++j)
+      dBest = std::min(dBest, d.Rss(b[1] * std::exp(0.02 * i), b[2] * std::exp(0.2 * j)));
+  EXPECT_GE(dBest, out.dRss * (1.0 - 1e-9));
+  EXPECT_NEAR(out.dRss, d.Rss(b[1], b[2]), 1e-12 * out.dRss);
+
+  const double dB = d.doc.m_dThickness;
+  std::printf(
+      "Dawsonville CBP: from T = %.4g, S = %.4g to T = %.6g m2/d, S = %.4g; K = %.6g m/d, Ss = %.4g 1/m; "
+      "RSS = %.6g, %d iterations\n",
+      T0, S0, b[1], b[2], b[1] / dB, b[2] / dB, out.dRss, out.nIterations);
+  // Read by hand from the published table: the first point after the start
+  // (H/H0 = 0.816 at 3 s) lies at beta = T t / rc^2 of about 0.29 on the alpha = 1e-3
+  // curve, that is T of about 48 m2/d.
+  EXPECT_GT(b[1], 30.0);
+  EXPECT_LT(b[1], 60.0);
+}
+
+}  // namespace
+}  // namespace veld
