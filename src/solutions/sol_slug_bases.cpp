@@ -115,6 +115,7 @@ CSolSlugStraightLine::CSolSlugStraightLine() {
   m_paramRows = kStraightLineRows;
   m_nInitialGuessKind = kGuessSlugStraightLine;
   m_bSlugStraightLine = true;
+  m_bPlotCoordinates = true;  // the drawn line is read in log10 of displacement
 }
 
 int CSolSlugStraightLine::InitParameters(SolutionHost& host) {

@@ -23,9 +23,9 @@ namespace {
 constexpr std::uint32_t kCooperBredehoeftPapadopulos = 0x10200;
 
 struct Dawsonville {
-  Dawsonville() {
+  explicit Dawsonville(std::uint32_t nCode = kCooperBredehoeftPapadopulos) {
     bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "dawsonville.vdr") == 1;
-    doc.m_pSolution = doc.FindSolution(kCooperBredehoeftPapadopulos);
+    doc.m_pSolution = doc.FindSolution(nCode);
     if (!bOpened || !doc.m_pSolution) return;
     doc.m_bSolutionChosen = 1;
     doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
@@ -102,6 +102,27 @@ TEST(DawsonvilleFit, CooperBredehoeftPapadopulosReachesTheLeastSquaresMinimum) {
   // curve, that is T of about 48 m2/d.
   EXPECT_GT(b[1], 30.0);
   EXPECT_LT(b[1], 60.0);
+}
+
+TEST(DawsonvilleMatch, RisingLineIsRefusedWithAHintAndFallingLineSetsTheStraightLine) {
+  Dawsonville d(0x10300);  // Hvorslev, confined
+  ASSERT_TRUE(d.bOpened);
+  ASSERT_EQ(d.doc.GetSolutionCode(), 0x10300u);
+  double s = 0.0;
+  d.doc.SimulateObservation(s, d.doc.m_paramValues.Data(), 1);  // loads the test well into the solution
+  const double K = d.doc.m_paramValues[1], y0 = d.doc.m_paramValues[2];
+  // A line on the plot of log10 displacement against time that rises.
+  EXPECT_EQ(d.doc.MatchFromPoints(0.0001, -1.0, 0.0005, -0.5, 0, 1), 1);
+  ASSERT_EQ(d.ui.HelpPopups().size(), 1u);
+  EXPECT_EQ(d.ui.HelpPopups()[0], kMsgInvalidSlope);
+  EXPECT_EQ(d.doc.m_paramValues[1], K);
+  EXPECT_EQ(d.doc.m_paramValues[2], y0);
+  // A falling line: one decade in 0.001 d from 0.5 m.
+  EXPECT_EQ(d.doc.MatchFromPoints(0.0, std::log10(0.5), 0.001, std::log10(0.05), 0, 1), 1);
+  EXPECT_EQ(d.ui.HelpPopups().size(), 1u);
+  EXPECT_NEAR(d.doc.m_paramValues[2], 0.5, 1e-12);
+  const double F = d.doc.m_pSolution->GetAuxValue(), rc = 0.076, L = 98.0;
+  EXPECT_NEAR(d.doc.m_paramValues[1], 1.1515 * rc * rc * 1000.0 / (F * L), 1e-9 * d.doc.m_paramValues[1]);
 }
 
 }  // namespace
