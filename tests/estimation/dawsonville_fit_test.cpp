@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "estimation/doc_fit_helpers.h"
 #include "estimation/levenberg_marquardt.h"
 #include "model/veld_doc.h"
 #include "model/veld_doc_fit.h"
@@ -32,20 +33,7 @@ struct Dawsonville {
     doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
     doc.UpdateSolutionState(0, 0);
   }
-  double Rss(double T, double S) {
-    std::vector<double> p(doc.m_paramValues.Data(), doc.m_paramValues.Data() + kParamRecordSize);
-    p[1] = T;
-    p[2] = S;
-    double r = 0.0;
-    for (int i = 1; i <= doc.m_nObservations; ++i) {
-      double o = 0.0, w = 0.0, s = 0.0;
-      doc.GetObservationForFit(o, w, i);
-      if (!(w > 0.0)) continue;
-      doc.SimulateObservation(s, p.data(), i);
-      r += (w * (o - s)) * (w * (o - s));
-    }
-    return r;
-  }
+  double Rss(double T, double S) { return test::DocumentRss(doc, T, S); }
   CRecordingUi ui;
   CMemoryProfile profile;
   CVeldDoc doc{ui, profile};
@@ -66,14 +54,7 @@ TEST(DawsonvilleFit, CooperBredehoeftPapadopulosReachesTheLeastSquaresMinimum) {
   EstimationSettings settings;
   settings.bIntermediateUpdates = 0;
   const int n = d.doc.m_nParamCount;
-  auto span = [n](auto& series) { return std::span(series.Data(), static_cast<size_t>(n) + 1); };
-  std::vector<std::string> names;
-  for (int i = 1; i <= n; ++i) names.push_back(d.doc.m_paramNames[i]);
-  engine.SetObservationCount(d.doc.m_nObservations);
-  engine.SetParameterArrays(span(d.doc.m_paramValues), span(d.doc.m_paramFactors), span(d.doc.m_paramMin),
-                            span(d.doc.m_paramMax), span(d.doc.m_paramActive), span(d.doc.m_paramKinds),
-                            names, n);
-  engine.SetEstimationSettings(settings);
+  test::LoadEngineFromDocument(d.doc, engine, settings);
   AdvancedEstimationSettings adv;
   adv.nDerivativeMethod = 1;
   engine.SetAdvancedSettings(adv);
