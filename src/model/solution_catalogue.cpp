@@ -6,6 +6,7 @@
 #include <cassert>
 #include <new>
 
+#include "solutions/sol_dagan1978.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
@@ -88,7 +89,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolGringartenRamey1974Vertical", 0x4000A, nullptr},
     {"CSolBouwerRice1976", 0x10100, &MakeSolutionWithCode<CSolBouwerRice1976>},  // confined
     {"CSolHvorslev1951", 0x10300, &MakeSolutionWithCode<CSolHvorslev1951>},      // confined
-    {"CSolDagan1978Confined", 0x10600, nullptr},
+    {"CSolDagan1978Confined", 0x10600, &MakeSolution<CSolDagan1978Confined>},
     {"CSolCooperBredehoeftPapadopulos1967", 0x10200, &MakeSolution<CSolCooperBredehoeftPapadopulos1967>},
     {"CSolDoughertyBabu1984Slug", 0x10B00, nullptr},
     {"CSolHyder1994", 0x10400, nullptr},  // confined
@@ -101,8 +102,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMoench1985Case1Slug", 0x21200, nullptr},
     {"CSolBouwerRice1976", 0x30100, &MakeSolutionWithCode<CSolBouwerRice1976>},  // unconfined
     {"CSolHvorslev1951", 0x30200, &MakeSolutionWithCode<CSolHvorslev1951>},      // unconfined
-    {"CSolDagan1978", 0x30F00, nullptr},
-    {"CSolDagan1978PartSubmerged", 0x30600, nullptr},
+    {"CSolDagan1978", 0x30F00, &MakeSolution<CSolDagan1978>},
+    {"CSolDagan1978PartSubmerged", 0x30600, &MakeSolution<CSolDagan1978PartSubmerged>},
     {"CSolHyder1994", 0x30400, nullptr},  // unconfined
     {"CSolHyder1994", 0x30500, nullptr},  // unconfined, with skin
     {"CSolMoench1997Slug", 0x30A00, nullptr},
