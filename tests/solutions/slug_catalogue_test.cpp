@@ -29,6 +29,9 @@ TEST(SlugCatalogue, EverySlugPlaceHoldsItsClass) {
       {0x10D00, "Confined\tButler (1998) inertial", "Confined>Butler", true},
       {0x30C00, "Unconfined\tSpringer-Gelhar (1991) inertial", "Unconfined>Springer-Gelhar", true},
       {0x11400, "Confined\tMcElwee-Zenner (1998) nonlinear", "Confined>McElwee-Zenner", true},
+      {0x30600, "Unconfined\tDagan (1978) partially submerged", "Unconfined>Dagan", true},
+      {0x30F00, "Unconfined\tDagan (1978) fully submerged", "", false},
+      {0x10600, "Confined\tDagan (1978)", "", false},
   };
   CSolutionCatalogue cat(DocumentSolutionCatalogue(), EmbeddedOutsideCatalogue());
   for (const Row& r : rows) {
