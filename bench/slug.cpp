@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/solutions/slug_test_well.h"
+#include "solutions/sol_dagan1978.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
@@ -66,6 +67,32 @@ static void BM_Hvorslev(benchmark::State& state) {
   Curve<CSolHvorslev1951>(state, p, 1.0, 1e4);
 }
 BENCHMARK(BM_Hvorslev);
+
+static void BM_DaganPartSubmerged(benchmark::State& state) {
+  const double p[] = {0.0, 1e-4, 0.5};
+  Curve<CSolDagan1978PartSubmerged>(state, p, 1.0, 1e4);
+}
+BENCHMARK(BM_DaganPartSubmerged);
+
+// The curve reads the cached P; the first value of a new geometry pays for the collocation.
+static void BM_DaganCollocation(benchmark::State& state) {
+  const double p[] = {0.0, 1e-4, 0.5};
+  Curve<CSolDagan1978>(state, p, 1.0, 1e4);
+}
+BENCHMARK(BM_DaganCollocation);
+
+static void BM_DaganCollocationNewGeometry(benchmark::State& state) {
+  CSolDagan1978 sol;
+  test::SlugTestWell w;
+  const double p[] = {0.0, 1e-4, 0.5};
+  int k = 0;
+  for (auto _ : state) {
+    w.dBottom = 3.0 + 1e-9 * (++k % 2);
+    w.LoadInto(sol, p);
+    benchmark::DoNotOptimize(sol.GetAuxValue());
+  }
+}
+BENCHMARK(BM_DaganCollocationNewGeometry)->Unit(benchmark::kMillisecond);
 
 static void BM_CooperBredehoeftPapadopulos(benchmark::State& state) {
   const double p[] = {0.0, 1e-4, 1e-4};
