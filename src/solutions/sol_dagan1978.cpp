@@ -13,7 +13,10 @@ namespace veld {
 
 namespace {
 
-constexpr const char* kFlowParameterLabel = "Dimensionless Flow Parameter, P:  ";
+int FlowParameterLabel(std::string& strLabel) {
+  strLabel = "Dimensionless Flow Parameter, P:  ";
+  return 1;
+}
 constexpr const char* kCitationCollocation = "Dagan (1978); Cole and Zlotnik (1994)";
 
 // True when the cache holds P for this geometry; otherwise it takes the geometry.
@@ -89,8 +92,7 @@ CSolDagan1978PartSubmerged::CSolDagan1978PartSubmerged() {
 }
 
 int CSolDagan1978PartSubmerged::GetAuxLabel(std::string& strLabel) const {
-  strLabel = kFlowParameterLabel;
-  return 1;
+  return FlowParameterLabel(strLabel);
 }
 
 double CSolDagan1978PartSubmerged::GetAuxValue() const {
@@ -132,8 +134,7 @@ CSolDagan1978::CSolDagan1978() {
 }
 
 int CSolDagan1978::GetAuxLabel(std::string& strLabel) const {
-  strLabel = kFlowParameterLabel;
-  return 1;
+  return FlowParameterLabel(strLabel);
 }
 
 double CSolDagan1978::GetAuxValue() const {

@@ -25,13 +25,8 @@ constexpr std::uint32_t kCooperBredehoeftPapadopulos = 0x10200;
 
 struct Dawsonville {
   explicit Dawsonville(std::uint32_t nCode = kCooperBredehoeftPapadopulos) {
-    bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "dawsonville.vdr") == 1;
-    doc.m_pSolution = doc.FindSolution(nCode);
-    if (!bOpened || !doc.m_pSolution) return;
-    doc.m_bSolutionChosen = 1;
-    doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
-    doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
-    doc.UpdateSolutionState(0, 0);
+    bOpened =
+        test::OpenWithSolution(doc, std::filesystem::path(VELD_EXAMPLES_DIR) / "dawsonville.vdr", nCode);
   }
   double Rss(double T, double S) { return test::DocumentRss(doc, T, S); }
   CRecordingUi ui;

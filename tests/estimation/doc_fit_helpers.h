@@ -3,14 +3,30 @@
 // parameter record as the Estimation page loads it, and the weighted residual sum
 // of squares of a trial vector straight from the document (independent of the engine).
 
+#include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "estimation/levenberg_marquardt.h"
 #include "model/veld_doc.h"
+#include "solutions/solution_base.h"
 
 namespace veld::test {
+
+// Opens an example data set and chooses a solution as the chooser does, the initial
+// guesses from the data included. False when either is missing.
+inline bool OpenWithSolution(CVeldDoc& doc, const std::filesystem::path& file, std::uint32_t nCode) {
+  const bool bOpened = doc.OnOpenDocument(file) == 1;
+  doc.m_pSolution = doc.FindSolution(nCode);
+  if (!bOpened || !doc.m_pSolution) return false;
+  doc.m_bSolutionChosen = 1;
+  doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
+  doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
+  doc.UpdateSolutionState(0, 0);
+  return true;
+}
 
 inline void LoadEngineFromDocument(CVeldDoc& doc, CLevenbergMarquardt& e, const EstimationSettings& s) {
   const int n = doc.m_nParamCount;

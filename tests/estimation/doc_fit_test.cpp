@@ -24,13 +24,8 @@ constexpr std::uint32_t kTheis = 0x10001;
 
 struct OudeKorendijk {
   OudeKorendijk() {
-    bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1;
-    doc.m_pSolution = doc.FindSolution(kTheis);
-    if (!bOpened || !doc.m_pSolution) return;
-    doc.m_bSolutionChosen = 1;
-    doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
-    doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
-    doc.UpdateSolutionState(0, 0);  // the initial guess from the data
+    bOpened =
+        test::OpenWithSolution(doc, std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr", kTheis);
   }
   // The engine loaded as the Estimation page loads it from the document.
   void Load(CLevenbergMarquardt& e, const EstimationSettings& s) { test::LoadEngineFromDocument(doc, e, s); }
