@@ -171,13 +171,14 @@ CWellEquation MakeEquation(const CSolMcElweeZenner1998& s, double F, double rc, 
 double CSolMcElweeZenner1998::DirectDrawdown(double t) {
   if (t <= 0.0) return 1.0;
   const double h0 = BaseStep();
-  const int n = std::max(kMinSteps, static_cast<int>(std::lround(t / h0)));
-  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), TestWellCasingRadius(), t / n);
+  const auto n = static_cast<long long>(std::max(static_cast<double>(kMinSteps), std::round(t / h0)));
+  const CWellEquation eq =
+      MakeEquation(*this, GetAuxValue(), TestWellCasingRadius(), t / static_cast<double>(n));
   double wPrev = eq.H0;
   double w = eq.FirstStep();
   double v = (w - wPrev) / eq.dt;
   double wBefore = wPrev;
-  for (int k = 1; k <= n; ++k) {
+  for (long long k = 1; k <= n; ++k) {
     const double wNext = eq.Step(wPrev, w, v);
     wBefore = wPrev;
     wPrev = w;
@@ -224,6 +225,9 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     m_key = key;
     ResetTrajectory(h0);
   }
+  // A trajectory never holds more heads than memory should: a time beyond it is
+  // stepped on its own, without keeping the steps.
+  if (t / m_dDt + 4.0 > kMaxTrajectorySteps) return DirectDrawdown(t);
   // Cubic interpolation between the grid heads around t (the scheme's own error is
   // of second order in the step, the interpolation's of fourth).
   const double x = t / m_dDt;

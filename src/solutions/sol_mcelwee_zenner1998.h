@@ -36,6 +36,7 @@ public:
   size_t GetTrajectorySteps() const { return m_heads.size(); }
 
   static constexpr int kMinSteps = 10;
+  static constexpr int kMaxTrajectorySteps = 2000000;  // 16 MB of heads
   static constexpr int kMaxIterations = 1999;
   static constexpr double kIterationTolerance = 1e-5;
   static constexpr double kTurbulentReynolds = 3400.0;
