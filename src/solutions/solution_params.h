@@ -23,6 +23,8 @@ enum NamedSlot : int {
   kSlotLeakage = 3,               // r/B (r/B', 1/B) of the leaky solutions
   kSlotLeakyBeta = 4,             // beta (beta') of Hantush (1960)
   kSlotSpecificYield = 5,         // Sy
+  kSlotBlockConductivity = 11,    // K' of the fractured slug test
+  kSlotBlockStorage = 12,         // Ss' of the fractured slug test
   kSlotSkin = 13,                 // Sw
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,            // C
@@ -35,6 +37,10 @@ enum NamedSlot : int {
   kSlotLeakage2 = 43,             // r/B" of the second aquitard
   kSlotLeakyBeta2 = 44,           // beta" of the second aquitard
   kSlotHeadAboveTop = 47,         // H-b, initial head above the aquifer top
+  kSlotLossCoefficient = 52,      // A of the nonlinear slug test
+  kSlotColumnExtension = 53,      // beta of the nonlinear slug test
+  kSlotInitialVelocity = 54,      // v(0) of the nonlinear slug test
+  kSlotLossCoefficient2 = 55,     // A2 of the nonlinear slug test
   kSlotImageX = 56,               // Xi
   kSlotImageY = 57,               // Yi
   kSlotAngle = 62,                // A, degrees
@@ -43,9 +49,10 @@ enum NamedSlot : int {
 // Unit kinds of the parameter record used by these families.
 enum ParamKind : int {
   kKindDimensionless = 0,
+  kKindConductivity = 1,
   kKindTransmissivity = 2,
   kKindLength = 4,
-  kKindPerLength = 5,  // 1/B and beta/r of the leaky solutions
+  kKindPerLength = 5,  // reciprocal length: 1/B and beta/r of the leaky solutions, Ss
   kKindWellLoss = 7,
   kKindAngle = 10,
 };
