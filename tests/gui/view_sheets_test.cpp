@@ -85,6 +85,8 @@ private slots:
   void formatReportApplyRevertAndFont();
   void viewOptionsPagesFollowTestAndSolution();
   void viewOptionsApplyAndRevertRedraw();
+  void distanceAndDerivativeOpenTheirPages();
+  void customFamilyHoldsTwentyValues();
 };
 
 void CViewSheetsTest::zoomScalesThePlotSide() {
@@ -391,6 +393,55 @@ void CViewSheetsTest::viewOptionsApplyAndRevertRedraw() {
                                });
   QCOMPARE(d.m_nCurveResolution, 300);
   QCOMPARE(v.f.m_profile.GetProfileInt("OptionsSettings", "CurveResolution", -1), 300);
+}
+
+void CViewSheetsTest::distanceAndDerivativeOpenTheirPages() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  // In forward-solution mode without a time the Distance page asks for one.
+  d.m_bForwardSolution = 1;
+  d.m_dDistanceDrawdownTime = -1.0;
+  v.view.SetPlotMode(kViewDisplacementTime);
+  WithModal<CViewOptionsSheet>([&] { v.view.OnCommand(ID_VIEW_DISTANCE_DRAWDOWN); },
+                               [&](CViewOptionsSheet& sheet) {
+                                 QCOMPARE(sheet.GetPageCount(), 1);
+                                 QCOMPARE(sheet.GetPage(0)->GetCaption(), QStringLiteral("Distance"));
+                                 QCOMPARE(sheet.DistancePage().TimeEdit()->text(), QStringLiteral("1"));
+                                 sheet.DistancePage().TimeEdit()->setText(QStringLiteral("20"));
+                                 sheet.accept();
+                               });
+  QCOMPARE(v.view.GetViewMode(), kViewDistanceDrawdown);
+  QCOMPARE(d.m_dDistanceDrawdownTime, 20.0);
+  // Show Derivative asks for the derivative settings only; the show flags stay.
+  v.view.SetPlotMode(kViewDisplacementTime);
+  d.m_viewOptions[kStateDataShown] = 1;
+  WithModal<CViewOptionsSheet>([&] { v.view.OnCommand(ID_VIEW_SHOW_DERIVATIVE); },
+                               [&](CViewOptionsSheet& sheet) {
+                                 QCOMPARE(sheet.GetPageCount(), 1);
+                                 QCOMPARE(sheet.GetPage(0)->GetCaption(), QStringLiteral("Derivative"));
+                                 sheet.accept();
+                               });
+  QCOMPARE(v.view.GetViewState(kStateDerivativeShown), 1);
+  QCOMPARE(d.m_viewOptions[kStateDataShown], 1);
+}
+
+void CViewSheetsTest::customFamilyHoldsTwentyValues() {
+  CDocFixture f;
+  const FrameworkEnv env{f.m_profile, f.m_ui, {}, {}};
+  CViewOptions o;
+  o.nFamilyMode = 3;
+  for (int i = 1; i <= kMaxCustomFamily; ++i) o.customFamily.push_back(i);
+  CViewOptionsSheet sheet(env, CViewOptionsPages{false, false, true, false, false, false, false}, o, "min");
+  QVERIFY(sheet.Create());
+  CViewOptionsFamilyPage& page = sheet.FamilyPage();
+  QCOMPARE(page.List()->count(), kMaxCustomFamily);
+  page.OnNew();
+  QCOMPARE(page.List()->count(), kMaxCustomFamily);
+  QCOMPARE(BalloonText(page), QStringLiteral("List already contains maximum number of custom type curves."));
+  // An empty custom list is refused.
+  page.List()->clear();
+  QVERIFY(!page.Validate());
+  QCOMPARE(BalloonText(page), QStringLiteral("No values contained in list box!"));
 }
 
 QTEST_MAIN(CViewSheetsTest)

@@ -56,14 +56,6 @@ QPushButton* ChooserButton(CMyPropertyPage* pPage, const QString& strText, F f) 
   return pButton;
 }
 
-template <class Edit>
-Edit* TippedEdit(CMyPropertyPage* pPage, const char* pTip) {
-  auto* pEdit = new Edit(pPage);
-  pEdit->SetToolTip(pPage, QString::fromLatin1(pTip));
-  QObject::connect(pEdit, &QLineEdit::textEdited, pPage, &CMyPropertyPage::OnEditChange);
-  return pEdit;
-}
-
 QCheckBox* PageCheck(CMyPropertyPage* pPage, const QString& strText) {
   auto* pCheck = new QCheckBox(strText, pPage);
   QObject::connect(pCheck, &QCheckBox::toggled, pPage, &CMyPropertyPage::OnEditChange);

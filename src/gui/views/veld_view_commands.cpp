@@ -18,8 +18,9 @@ namespace {
 // Commands whose sheets, dialogs and printing come with their own windows; the
 // view answers for them so that nobody further down the chain enables them.
 constexpr std::array kCommandsNotYetAvailable{
-    ID_FILE_EXPORT,       ID_EDIT_COPY,         ID_VIEW_CONTOUR,     ID_MATCH_VISUAL,    ID_MATCH_ACTIVE_CURVES,
-    ID_MATCH_CHECK_SLOPE, ID_MATCH_EARLY_DATA, ID_MATCH_LATE_DATA, ID_MATCH_DOWNHILL_SIMPLEX};
+    ID_FILE_EXPORT,      ID_EDIT_COPY,           ID_VIEW_CONTOUR,
+    ID_MATCH_VISUAL,     ID_MATCH_ACTIVE_CURVES, ID_MATCH_CHECK_SLOPE,
+    ID_MATCH_EARLY_DATA, ID_MATCH_LATE_DATA,     ID_MATCH_DOWNHILL_SIMPLEX};
 
 bool IsNotYetAvailable(int nID) {
   return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=

@@ -27,12 +27,12 @@ bool IsOneOf(int n, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), n) != values.end();
 }
 
-}  // namespace
-
 // The matching mode that the options depend on: 2 for a straight-line method.
-static int MatchingModeOf(const CVeldDoc& d) {
+int MatchingModeOf(const CVeldDoc& d) {
   return d.m_pSolution && d.m_pSolution->m_bStraightLine ? 2 : 1;
 }
+
+}  // namespace
 
 CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& d, int nViewMode) {
   CViewOptionsPages pages;
@@ -157,8 +157,7 @@ void CVeldView::OnDistanceDrawdown() {
   CViewOptions options;
   GetViewOptions(options);
   options.dDistanceTime = dTime;
-  CViewOptionsPages pages;
-  pages = CViewOptionsPages{false, false, false, false, false, true, false};
+  const CViewOptionsPages pages{false, false, false, false, false, true, false};
   const FrameworkEnv env = SheetEnv();
   CViewOptionsSheet sheet(env, pages, options, QString::fromStdString(d.m_strTimeUnits), this);
   sheet.SetNoApply();

@@ -15,6 +15,7 @@
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/dialog_buttons.h"
 #include "gui/framework/number_edit.h"
+#include "gui/views/format_choosers.h"
 #include "gui/views/veld_view.h"
 
 namespace veld {
@@ -50,14 +51,6 @@ constexpr PlotItem kPlotItems[] = {
 };
 
 constexpr std::array<int, 4> kCurveResolutions{50, 100, 150, 300};
-
-template <class Edit>
-Edit* TippedEdit(CMyPropertyPage* pPage, const char* pTip) {
-  auto* pEdit = new Edit(pPage);
-  pEdit->SetToolTip(pPage, QString::fromLatin1(pTip));
-  QObject::connect(pEdit, &QLineEdit::textEdited, pPage, &CMyPropertyPage::OnEditChange);
-  return pEdit;
-}
 
 }  // namespace
 
