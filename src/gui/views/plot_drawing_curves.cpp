@@ -152,8 +152,7 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
     CSolutionBase* pRef = d.FindSolution(sol.m_viewValues[0] ? kTheisStepCode : kTheisCode);
     // Without a reference class in this build nothing is computed; the caches are replayed.
     if (pRef || !pass.bCompute)
-      RunTypeCurves(pass, st, 4, pen.nStyle, pen.nWidth, pen.clr,
-                    EvalRequest{pRef, params, t, EvalMode::Curve});
+      RunTypeCurves(pass, st, 4, pen.nStyle, pen.nWidth, pen.clr, EvalRequest{pRef, params, t, EvalMode::Curve});
   }
 
   if (st.viewState[2]) {
