@@ -12,6 +12,7 @@
 #include "gui/app/qt_ui_services.h"
 #include "gui/app/veld_app.h"
 #include "gui/app/veld_application.h"
+#include "gui/editors/aquifer_data_sheet.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ int main(int argc, char** argv) {
       frame.SetRecentFiles(veldApp.DocManager().RecentFiles().Files());
     };
     ui.fnSetStatusText = [&frame](const QString& strText) { frame.SetMessageText(strText); };
+    ui.pEnv = &veldApp.Env();
+    ui.fnParameterToolbar = [&frame](const veld::ParameterToolbarRecord& rec) { frame.SetParameterToolbar(rec); };
+    ui.fnParameterValue = [&frame](double dValue, bool bSelect) { frame.ShowParameterValue(dValue, bSelect); };
+    ui.fnRunAquiferDataSheet = [&veldApp, &frame](veld::CVeldDoc& doc, veld::AquiferRecord& rec) {
+      return veld::RunAquiferDataSheet(veldApp.Env(), doc, rec, &frame);
+    };
     ui.fnPaneCentre = [&frame](int nPane) -> std::optional<QPoint> {
       const QLabel* pPane = frame.StatusBar()->PaneLabel(nPane);
       if (!pPane || !pPane->isVisible()) return std::nullopt;

@@ -6,6 +6,10 @@
 #include <cassert>
 #include <new>
 
+#include "solutions/sol_cooper_jacob1946.h"
+#include "solutions/sol_hantush1960.h"
+#include "solutions/sol_hantush_jacob1955.h"
+#include "solutions/sol_moench_prickett1972.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -18,9 +22,9 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolTheis1935Hantush1961", 0x10001, &MakeSolution<CSolTheis1935Hantush1961>},
     {"CSolTheis1935Recovery", 0x10004, &MakeSolution<CSolTheis1935Recovery>},
     {"CSolTheis1935StepTest", 0x10005, &MakeSolution<CSolTheis1935StepTest>},
-    {"CSolCooperJacob1946", 0x10002, nullptr},
-    {"CSolCooperJacob1946Step", 0x10021, nullptr},
-    {"CSolMoenchPrickett1972", 0x1001B, nullptr},
+    {"CSolCooperJacob1946", 0x10002, &MakeSolution<CSolCooperJacob1946>},
+    {"CSolCooperJacob1946Step", 0x10021, &MakeSolution<CSolCooperJacob1946Step>},
+    {"CSolMoenchPrickett1972", 0x1001B, &MakeSolution<CSolMoenchPrickett1972>},
     {"CSolButler1988", 0x1001C, nullptr},
     {"CSolPapadopulosCooper1967", 0x10003, nullptr},
     {"CSolDoughertyBabu1984", 0x10009, nullptr},
@@ -43,10 +47,10 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolBoonstraBoehmer2006", 0x1001E, nullptr},
     {"CSolButlerTsou2001", 0x1001F, nullptr},
     {"CSolButlerTsou2001Dike", 0x10023, nullptr},
-    {"CSolHantushJacob1955", 0x20001, nullptr},
-    {"CSolHantushJacob1955StepTest", 0x20008, nullptr},
-    {"CSolHantush1960AquitardStorage", 0x2000C, nullptr},
-    {"CSolHantush1960", 0x20002, nullptr},
+    {"CSolHantushJacob1955", 0x20001, &MakeSolution<CSolHantushJacob1955>},
+    {"CSolHantushJacob1955StepTest", 0x20008, &MakeSolution<CSolHantushJacob1955StepTest>},
+    {"CSolHantush1960AquitardStorage", 0x2000C, &MakeSolution<CSolHantush1960AquitardStorage>},
+    {"CSolHantush1960", 0x20002, &MakeSolution<CSolHantush1960>},
     {"CSolHantush1959CH", 0x20006, nullptr},
     {"CSolCooleyCase1973", 0x2000F, nullptr},
     {"CSolNeumanWitherspoon1969", 0x20005, nullptr},
@@ -56,7 +60,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMoench1985Case3", 0x2000D, nullptr},
     {"CSolNeumanWitherspoon1969Inertial", 0x2000B, nullptr},
     {"CSolTheis1935Unconfined", 0x30001, &MakeSolution<CSolTheis1935Unconfined>},
-    {"CSolCooperJacob1946Unconfined", 0x30002, nullptr},
+    {"CSolCooperJacob1946Unconfined", 0x30002, &MakeSolution<CSolCooperJacob1946Unconfined>},
     {"CSolTheis1935RecoveryUnconfined", 0x3000A, &MakeSolution<CSolTheis1935RecoveryUnconfined>},
     {"CSolNeuman1974", 0x30003, nullptr},
     {"CSolStreltsova1974", 0x30005, nullptr},
@@ -93,7 +97,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolButler1998", 0x10D00, nullptr},
     {"CSolButlerZhan2004SlugTestWell", 0x11100, nullptr},
     {"CSolButlerZhan2004Slug", 0x11000, nullptr},
-    {"CSolPeres1989", 0x11300, nullptr},
+    {"CSolPeres1989", 0x11300, &MakeSolution<CSolPeres1989>},
     {"CSolMcElweeZenner1998", 0x11400, nullptr},
     {"CSolMoench1985Case1Slug", 0x21200, nullptr},
     {"CSolBouwerRice1976", 0x30100, nullptr},  // unconfined
@@ -127,6 +131,7 @@ std::span<const SolutionCatalogueEntry> EmbeddedOutsideCatalogue() {
 CSolutionCatalogue::CSolutionCatalogue(std::span<const SolutionCatalogueEntry> catalogue,
                                        std::span<const SolutionCatalogueEntry> outside) {
   m_entries.assign(catalogue.size(), nullptr);
+  for (const SolutionCatalogueEntry& e : catalogue) m_codes.push_back(e.nCode);
   auto create = [this](const SolutionCatalogueEntry& e) -> CSolutionBase* {
     if (!e.pfnCreate) return nullptr;
     try {
@@ -151,6 +156,18 @@ CSolutionBase* CSolutionCatalogue::Find(std::uint32_t nCode) const {
   for (CSolutionBase* p : m_entries)
     if (p && p->GetCode() == nCode) return p;
   return nullptr;
+}
+
+bool CSolutionCatalogue::Install(std::unique_ptr<CSolutionBase> pSolution) {
+  if (!pSolution) return false;
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    if (m_entries[i] || m_codes[i] != pSolution->GetCode()) continue;
+    m_entries[i] = pSolution.get();
+    m_objects.push_back(std::move(pSolution));
+    m_objectNames.push_back({});
+    return true;
+  }
+  return false;
 }
 
 int CSolutionCatalogue::IndexOf(const CSolutionBase* pSolution) const {

@@ -66,6 +66,10 @@ public:
   CSolutionBase* FindEmbedded(std::string_view strClassName) const;
   // Every embedded object, catalogue first, for setting them all up at once.
   const std::vector<std::unique_ptr<CSolutionBase>>& Objects() const { return m_objects; }
+  // Puts an object at the place of its code while that place is empty (its class is
+  // not in this build), so that a search by code finds it; tests stand solutions in
+  // this way. False, and the object dropped, when there is no such empty place.
+  bool Install(std::unique_ptr<CSolutionBase> pSolution);
   // True when an object could not be created for lack of memory.
   bool IsIncomplete() const { return m_bIncomplete; }
 
@@ -73,6 +77,7 @@ private:
   std::vector<std::unique_ptr<CSolutionBase>> m_objects;
   std::vector<std::string_view> m_objectNames;  // class name of each object
   std::vector<CSolutionBase*> m_entries;        // catalogue places, non-owning
+  std::vector<std::uint32_t> m_codes;           // the code of each place
   bool m_bIncomplete = false;
 };
 

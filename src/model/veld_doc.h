@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/aq_boundary.h"
+#include "model/aquifer_record.h"
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
 #include "model/global_settings.h"
@@ -59,6 +60,8 @@ enum TestType : int { kTestNone = 0, kTestPumping = 1, kTestSlug = 2, kTestConst
 inline constexpr int kViewShowValidDisplacement = 6;
 inline constexpr int kViewShowNormalizedHead = 7;
 inline constexpr int kViewShowButlerCD = 10;
+// The fourth switch: the type-curve family is drawn.
+inline constexpr int kViewShowFamily = 3;
 // The tenth switch: the derivative is drawn on the displacement plot.
 inline constexpr int kViewShowDerivative = 9;
 
@@ -227,6 +230,8 @@ public:
   void ComputeInitialGuesses(InitialGuessKind nKind) override;
   ParameterUnitFactors GetParameterUnitFactors() const override;
   bool HasChosenSolution() const override { return m_pSolution != nullptr; }
+  int GetObservationWellCount() const override { return static_cast<int>(m_observationWells.size()); }
+  double GetReferenceDistance() const override { return m_dRefDistance; }
   // Index into m_namedValues of slot j, -1 when the slot keeps its value in an
   // aquifer member or has none.
   static int NamedValueIndex(int nSlot);
@@ -366,6 +371,47 @@ public:
   // with its first snapshot. Returns the code of the solution current before.
   std::uint32_t SelectSolution(std::uint32_t nCode);
 
+  // ---- Match menu (veld_doc_match.cpp) -------------------------------------
+  // The same for group << 16 | index, without a new undo history (file loads).
+  std::uint32_t SelectSolutionByCode(int nGroup, int nIndex);
+  // 1 when a solution is chosen, else Match > Solution and whether one was chosen.
+  int EnsureSolution();
+  // Match > Solution: the chooser, then the chosen code applied (ApplyChosenSolution).
+  void OnMatchSolution();
+  // What OK of the chooser does with code nCode (0: no solution); nBefore is the code
+  // current before the chooser opened.
+  void ApplyChosenSolution(std::uint32_t nCode, std::uint32_t nBefore);
+  // The six facts of the data the chooser's refusals rest on, in its order.
+  std::array<int, 6> ChooserFilters() const;
+  // The hidden Papadopulos (1965) command: unlisted, current, not chosen.
+  void OnMatchPapadopulos();
+  bool IsPapadopulosListed() const;
+  void ShowCheckErrorsBalloon();
+  // Edit > Test Type.
+  void OnEditTestType();
+  // Match > Automatic and Match > Toolbox: the hand-over to their sheets.
+  void OnMatchAutomatic();
+  void OnMatchToolbox();
+  MatchOptionsRecord GetMatchOptions() const;
+  void SetMatchOptions(const MatchOptionsRecord& options);
+  void SetEstimationWindow(int bEnabled, double dStart, double dEnd);
+  void SetObservationWellFlag(int i, int bActive);
+  // ApplyParameterValues on every plot type.
+  void ApplyParameterValuesAndNotify(const double* pValues);
+  void SetEstimationState(int nValue);
+  std::vector<MatchParameter> MatchParameters(int n) const;
+  void TakeMatchParameters(const std::vector<MatchParameter>& params);
+  // The parameter combos: whether they serve the document now, and what they list
+  // (with bCustomList the B list under family display mode 3).
+  bool ParameterToolbarEnabled() const;
+  // Whether the current plot type shows the current solution's curves to match.
+  bool ShowsMatchCurves() const;
+  ParameterToolbarRecord ParameterToolbar(bool bCustomList) const;
+  void RefreshParameterToolbar();
+  void ShowParameterValue(bool bSelect);
+  // A new choice (0-based) in the name combo.
+  void OnFamilyComboSelected(int nIndex);
+
   // ---- data check and data summary (veld_doc_check*.cpp) -----------------
   void CheckErrors();
   void BuildWellLists();
@@ -446,6 +492,24 @@ public:
   // Older data sets keep the active flags in record order only: copy them into
   // the named store as the current solution maps its parameters.
   void RestoreSolutionSelections();
+
+  // ---- aquifer data sheet (veld_doc_aquifer.cpp) ---------------------------
+  // The aquifer values, boundaries and image-well settings, with Kz/Kr converted
+  // from the family parameter when the current solution does so, and the
+  // values of kAquiferBackupSlots. Changes nothing.
+  AquiferRecord GetAquiferRecord() const;
+  // Applies an edited record: the values stand even where re-applying the
+  // solution would overwrite them, the boundaries are written through their
+  // SetGeometry, the family parameter is converted back, the solution state is
+  // refreshed, one undo snapshot is taken and the document is marked modified.
+  void StoreAquiferRecord(const AquiferRecord& rec);
+  // The wizard's share: every value but b and Kz/Kr, no solution work, no flag.
+  void StoreAquiferAdvanced(const AquiferRecord& rec);
+  // Puts back the record the sheet was opened with, image-well settings and the
+  // backed-up named values included, then checks the data and refreshes the solution.
+  void RevertAquiferRecord(const AquiferRecord& rec);
+  // Edit>Aquifer Data.
+  void OnEditAquiferData();
 
   // ---- services of other parts of the document ----------------------------
   // Records the current parameter values as the next undo snapshot
@@ -738,6 +802,8 @@ public:
   double m_dTopMargin = 0.5, m_dBottomMargin = 0.5, m_dLeftMargin = 0.5, m_dRightMargin = 0.5;  // inches
   int m_bShowHeader = 1;
   int m_bShowFooter = 1;
+  // File > Page Setup: the y-axis title of a printed plot is rotated (else stacked).
+  int m_bRotateYLabel = 1;
   std::string m_strHeaderLeft, m_strHeaderRight, m_strFooterLeft, m_strFooterRight;
   std::string m_strLogoPath;
   int m_bShowLogo = 0;
@@ -800,6 +866,7 @@ public:
 
   // 23. Solutions.
   int m_bEstimating = 0;
+  int m_nEstimationState = 0;  // kept for the estimation engine
   CSolutionBase* m_pSolution = nullptr;
   // The embedded solution objects and the catalogue over them in its fixed
   // order; a place is null while its class does not exist in this build.

@@ -21,12 +21,6 @@ namespace veld {
 
 namespace {
 
-constexpr double kFourPi = 4.0 * kPi;
-constexpr double kEulerGamma = 0.5772156649015329;
-
-bool IsCooperJacobLine(std::uint32_t nCode) {
-  return nCode == 0x10002 || nCode == 0x10021 || nCode == 0x30002;
-}
 bool IsTheisRecoveryLine(std::uint32_t nCode) {
   return nCode == 0x10004 || nCode == 0x3000a;
 }
@@ -417,30 +411,24 @@ int CVeldDoc::SimulateCurveValue(const EvalRequest& req, double t, double& dValu
   CSolutionBase& sol = *req.pSolution;
   const double* pParams = req.params.data();
   const CWell& well = *m_observationWells[static_cast<size_t>(nObsWell)];
-  const std::uint32_t nCode = sol.GetCode();
 
-  if (IsCooperJacobLine(nCode) || IsTheisRecoveryLine(nCode)) {
-    if (m_pumpingWells.empty()) return 0;
+  // A straight-line method draws the line of the first pumping well at its last rate.
+  if (!m_pumpingWells.empty()) {
     const CWell& src = *m_pumpingWells.front();
     const double Q = LastPumpingRate(src) * m_dRateFactor;
-    sol.m_dRate = Q;
-    if (IsTheisRecoveryLine(nCode)) {
-      dValue = std::log10(t / pParams[2]) * Q * 2.303 / (kFourPi * pParams[1]);
-      return 1;
-    }
     double r = std::max(src.DistanceTo(well), src.GetRadius());
+    double tLine = t;
     if (req.nPlotType == 14) {
       r = t;
-      t = m_dDistanceDrawdownTime;
+      tLine = m_dDistanceDrawdownTime;
     }
-    sol.m_dDistance = std::max(src.DistanceTo(*m_observationWells.front()), src.GetRadius());
-    const double T = pParams[1];
-    const double S = pParams[2];
-    const double dSlope = Q / (kFourPi * T);
-    double s = dSlope * std::log(4.0 * std::exp(-kEulerGamma) * T * std::max(t, kTiny) / (r * r * S));
-    if (sol.m_bWellLoss) s += 2.0 * dSlope * pParams[3];
-    dValue = s;
-    return 1;
+    double dLine = 0.0;
+    if (sol.StraightLineCurveValue(pParams, tLine, r, Q, dLine)) {
+      sol.m_dRate = Q;
+      sol.m_dDistance = std::max(src.DistanceTo(*m_observationWells.front()), src.GetRadius());
+      dValue = dLine;
+      return 1;
+    }
   }
 
   double s = 0.0;

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "numerics/integrator.h"
+#include "solutions/partial_penetration_series.h"
 #include "solutions/sol_complex_laplace_base.h"
 #include "solutions/solution_params.h"
 
@@ -38,9 +39,9 @@ public:
   // observation wells; 0 unless partial penetration is on and both wells have
   // a non-zero penetration code. At most kPPMaxTerms terms.
   double PartialPenetrationTerm(double u, double dTolerance);
-  static constexpr int kPPMaxTerms = 200;
+  static constexpr int kPPMaxTerms = kPartialPenetrationMaxTerms;
   // Terms stop once n pi r sqrt(Kz/Kr) / b has passed this.
-  static constexpr double kPPMaxBeta = 20.0;
+  static constexpr double kPPMaxBeta = kPartialPenetrationMaxBeta;
   // Number of terms the last PartialPenetrationTerm summed.
   int GetPPTermCount() const { return m_nPPTerms; }
 
@@ -124,6 +125,9 @@ public:
   double Displacement(double t) override;
   // The straight line through two points of residual drawdown against log10(t/t').
   int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) override;
+  // The residual-drawdown line with T = P1 and S/S' = P2, t standing for t/t'.
+  bool StraightLineCurveValue(const double* pParams, double t, double r, double Q,
+                              double& dValue) const override;
 
   double m_dStorativityRatio = 1.0;  // S/S'
 };

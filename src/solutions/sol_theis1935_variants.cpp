@@ -7,6 +7,7 @@
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/profile.h"
+#include "solutions/common_param_rows.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_params.h"
 
@@ -15,37 +16,32 @@ namespace veld {
 namespace {
 
 
-// T and S lead every table of the family.
-constexpr ParamRow kRowT = {
-    kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10, &CSolutionBase::m_dTransmissivity};
-constexpr ParamRow kRowS = {
-    kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0, &CSolutionBase::m_dStorativity};
 
 // The tensor behind these four is formed by SetParameters.
 constexpr ParamRow kPapadopulosRows[] = {
     {kSlotTransmissivity, 209, kKindTransmissivity, 1e-20, 1e10, &CSolutionBase::m_dTransmissivity},  // Tx'x'
-    kRowS,
+    kParamRowS,
     {kSlotKyKx, 210, kKindDimensionless, 1e-10, 1e10, &CSolutionBase::m_dKyKx},               // Ty'y'/Tx'x'
     {kSlotAngle, 196, kKindAngle, -1e10, 1e10, ParamMember(&CSolPapadopulos1965::m_dAngle)},  // A
 };
 
 constexpr ParamRow kStepTestRows[] = {
-    kRowT,
-    kRowS,
+    kParamRowT,
+    kParamRowS,
     {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0, &CSolutionBase::m_dSkin},      // Sw
-    {kSlotWellLossC, 74, kKindWellLoss, 0.0, 1e5, &CSolutionBase::m_dWellLossC},       // C
-    {kSlotWellLossP, 75, kKindDimensionless, 1.0, 5.0, &CSolutionBase::m_dWellLossP},  // P
+    kParamRowC,
+    kParamRowP,
 };
 
 constexpr ParamRow kTrenchRows[] = {
-    kRowT,
-    kRowS,
+    kParamRowT,
+    kParamRowS,
     {kSlotKyKx, 66, kKindDimensionless, 1e-10, 1e10, &CSolutionBase::m_dKyKx},          // Ky/Kx
     {kSlotTrenchLength, 73, kKindLength, 1e-5, 1e10, &CSolutionBase::m_dTrenchLength},  // Lt
 };
 
 constexpr ParamRow kRecoveryRows[] = {
-    kRowT,
+    kParamRowT,
     {kSlotStorativityRatio, 158, kKindDimensionless, 1e-10, 1e10,
      ParamMember(&CSolTheis1935Recovery::m_dStorativityRatio)},  // S/S'
 };
@@ -235,6 +231,12 @@ int CSolTheis1935Recovery::MatchFromPoints(double* pParams, double x1, double y1
   pParams[1] = m_dTransmissivity;
   pParams[2] = m_dStorativityRatio;
   return 1;
+}
+
+bool CSolTheis1935Recovery::StraightLineCurveValue(const double* pParams, double t, double, double Q,
+                                                   double& dValue) const {
+  dValue = std::log10(t / pParams[2]) * Q * 2.303 / (4.0 * kPi * pParams[1]);
+  return true;
 }
 
 CSolTheis1935RecoveryUnconfined::CSolTheis1935RecoveryUnconfined() {

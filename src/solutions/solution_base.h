@@ -204,6 +204,11 @@ public:
   virtual double ScaledResponse(double t);
   virtual double UnscaledResponse(double t);
   virtual int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2);
+  // The straight line a straight-line pumping-test method draws for a curve: its
+  // displacement at time t, distance r and rate Q from the parameter vector.
+  // False (the root) when the class draws its curves by the evaluation chain.
+  virtual bool StraightLineCurveValue(const double* pParams, double t, double r, double Q,
+                                      double& dValue) const;
   virtual double FunctionValue(double x);
   virtual void RootFunction(double t, double& f, double& df);
 

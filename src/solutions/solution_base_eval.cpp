@@ -158,6 +158,10 @@ int CSolutionBase::MatchFromPoints(double* pParams, double x1, double y1, double
   return 1;
 }
 
+bool CSolutionBase::StraightLineCurveValue(const double*, double, double, double, double&) const {
+  return false;
+}
+
 int CSolutionBase::CooperJacobLine(double r, double& dSkinTerm, double& dC, double& dP, double& dIntercept,
                                    double& dSlope) {
   dSkinTerm = m_dSkin / (kTwoPi * m_dTransmissivity);

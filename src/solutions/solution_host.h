@@ -32,6 +32,11 @@ public:
   virtual ParameterUnitFactors GetParameterUnitFactors() const = 0;
   // False while the host has no solution chosen (display factors then wait).
   virtual bool HasChosenSolution() const = 0;
+  // The leaky solutions name and scale their distance-dependent parameters per
+  // distance when the data set has several observation wells.
+  virtual int GetObservationWellCount() const { return 1; }
+  // r_ref, the distance the leaky parameters are defined at.
+  virtual double GetReferenceDistance() const { return 1.0; }
 
 protected:
   ~SolutionHost() = default;

@@ -36,6 +36,16 @@ void StoreParameterRecord(SolutionHost& host, std::span<const ParamRow> rows) {
   }
 }
 
+void SetFamilySelection(SolutionHost& host, int nCount, std::initializer_list<int> params,
+                        std::initializer_list<int> kinds) {
+  ParamRecord& rec = host.Params();
+  rec.m_nFamilyParamCount = nCount;
+  int i = 1;
+  for (int v : params) rec.m_familyParams[i++] = v;
+  i = 1;
+  for (int v : kinds) rec.m_familyCurveKinds[i++] = v;
+}
+
 void RunInitialGuesses(SolutionHost& host, InitialGuessKind nKind) {
   // A transmissivity that is not positive asks for guesses from the data.
   if (host.GetNamedValue(kSlotTransmissivity) > 0.0) return;

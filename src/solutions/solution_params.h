@@ -6,6 +6,7 @@
 // parameters as a table of rows (CSolutionBase::m_paramRows), so the copying is
 // written once.
 
+#include <initializer_list>
 #include <span>
 
 #include "solutions/solution_host.h"
@@ -16,21 +17,27 @@ class CSolutionBase;
 
 // Named slots of the document's parameter store that solutions map parameters to.
 enum NamedSlot : int {
-  kSlotTransmissivity = 0,   // T (also K, Kx, Kr, Tx'x')
-  kSlotStorativity = 1,      // S (also Ss)
-  kSlotStorativityRatio = 2, // S/S' of the recovery method
-  kSlotSkin = 13,            // Sw
+  kSlotTransmissivity = 0,        // T (also K, Kx, Kr, Tx'x')
+  kSlotStorativity = 1,           // S (also Ss)
+  kSlotStorativityRatio = 2,      // S/S' of the recovery method
+  kSlotLeakage = 3,               // r/B (r/B', 1/B) of the leaky solutions
+  kSlotLeakyBeta = 4,             // beta (beta') of Hantush (1960)
+  kSlotSpecificYield = 5,         // Sy
+  kSlotSkin = 13,                 // Sw
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
-  kSlotWellLossC = 17,       // C
-  kSlotWellLossP = 18,       // P
-  kSlotKyKx = 21,            // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
-  kSlotKzKr = 25,            // vertical anisotropy: the aquifer's Kz/Kr
-  kSlotThickness = 26,       // the aquifer's saturated thickness b
-  kSlotTrenchLength = 32,    // Lt
-  kSlotEffectiveLength = 41, // Le of the inertial slug tests
-  kSlotImageX = 56,          // Xi
-  kSlotImageY = 57,          // Yi
-  kSlotAngle = 62,           // A, degrees
+  kSlotWellLossC = 17,            // C
+  kSlotWellLossP = 18,            // P
+  kSlotKyKx = 21,                 // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
+  kSlotKzKr = 25,                 // vertical anisotropy: the aquifer's Kz/Kr
+  kSlotThickness = 26,            // the aquifer's saturated thickness b
+  kSlotTrenchLength = 32,         // Lt
+  kSlotEffectiveLength = 41,      // Le of the inertial slug tests
+  kSlotLeakage2 = 43,             // r/B" of the second aquitard
+  kSlotLeakyBeta2 = 44,           // beta" of the second aquitard
+  kSlotHeadAboveTop = 47,         // H-b, initial head above the aquifer top
+  kSlotImageX = 56,               // Xi
+  kSlotImageY = 57,               // Yi
+  kSlotAngle = 62,                // A, degrees
 };
 
 // Unit kinds of the parameter record used by these families.
@@ -38,6 +45,7 @@ enum ParamKind : int {
   kKindDimensionless = 0,
   kKindTransmissivity = 2,
   kKindLength = 4,
+  kKindPerLength = 5,  // 1/B and beta/r of the leaky solutions
   kKindWellLoss = 7,
   kKindAngle = 10,
 };
@@ -51,10 +59,10 @@ constexpr ParamMemberPtr ParamMember(double TSolution::*pMember) {
 }
 
 struct ParamRow {
-  int nSlot;         // named slot holding value, bounds and active flag
-  int nNameId;       // string id of the name (solution_strings.h)
-  int nKind;         // unit kind
-  double dLower;     // validity limits
+  int nSlot;      // named slot holding value, bounds and active flag
+  int nNameId;    // string id of the name (solution_strings.h)
+  int nKind;      // unit kind
+  double dLower;  // validity limits
   double dUpper;
   ParamMemberPtr pMember = nullptr;  // the member SetParameters feeds; null feeds none
 };
@@ -64,6 +72,11 @@ struct ParamRow {
 void LoadParameterRecord(SolutionHost& host, std::span<const ParamRow> rows);
 // Writes record entries 1..rows.size() back: value, search bounds and active flag.
 void StoreParameterRecord(SolutionHost& host, std::span<const ParamRow> rows);
+
+// The type-curve selection an InitParameters sets: nCount families, then the
+// first entries of the two selection lists (parameters and curve kinds).
+void SetFamilySelection(SolutionHost& host, int nCount, std::initializer_list<int> params,
+                        std::initializer_list<int> kinds);
 
 // Initial guesses of a solution's InitParameters: the host's fit of the kind
 // asked for when the transmissivity slot holds no usable value yet.

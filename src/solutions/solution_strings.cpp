@@ -38,6 +38,10 @@ constexpr StringEntry kStrings[] = {
     {214, "Tc"},        {215, "Sc"},         {216, "Wd"},         {217, "K'/b'"},
     {218, "X(s)"},      {219, "W(s)"},       {220, "K(s)/b(s)"},  {221, "X(b)"},
     {222, "W(b)"},      {224, "kD"},
+    // The leaky names in their one-well and per-distance forms.
+    {300, "r/B"},       {301, "1/B"},        {302, "r/B'"},       {303, "1/B'"},
+    {304, "r/B\""},     {305, "1/B\""},      {306, "beta'"},      {307, "beta'/r"},
+    {308, "beta\""},    {309, "beta\"/r"},   {310, "beta/r"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "doc_fit_fixture.h"
 #include "estimation/levenberg_marquardt.h"
 #include "model/veld_doc.h"
 #include "model/veld_doc_fit.h"
@@ -21,46 +22,15 @@ namespace {
 
 constexpr std::uint32_t kTheis = 0x10001;
 
-struct OudeKorendijk {
-  OudeKorendijk() {
-    bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1;
-    doc.m_pSolution = doc.FindSolution(kTheis);
-    if (!bOpened || !doc.m_pSolution) return;
-    doc.m_bSolutionChosen = 1;
-    doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
-    doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
-    doc.UpdateSolutionState(0, 0);  // the initial guess from the data
-  }
-  // The engine loaded as the Estimation page loads it from the document.
-  void Load(CLevenbergMarquardt& e, const EstimationSettings& s) {
-    const int n = doc.m_nParamCount;
-    auto span = [n](auto& series) { return std::span(series.Data(), static_cast<size_t>(n) + 1); };
-    std::vector<std::string> names;
-    for (int i = 1; i <= n; ++i) names.push_back(doc.m_paramNames[i]);
-    e.SetObservationCount(doc.m_nObservations);
-    e.SetParameterArrays(span(doc.m_paramValues), span(doc.m_paramFactors), span(doc.m_paramMin),
-                         span(doc.m_paramMax), span(doc.m_paramActive), span(doc.m_paramKinds), names, n);
-    e.SetEstimationSettings(s);
-  }
-  // RSS of (T, S) over every observation with positive weight, straight from the document.
+struct OudeKorendijk : DocFitFixture {
+  OudeKorendijk() : DocFitFixture("oude_korendijk.vdr", kTheis) {}
+  // RSS of (T, S), the rest of the vector as the document holds it.
   double Rss(double T, double S) {
-    std::vector<double> p(doc.m_paramValues.Data(), doc.m_paramValues.Data() + kParamRecordSize);
+    std::vector<double> p = Parameters();
     p[1] = T;
     p[2] = S;
-    double r = 0.0;
-    for (int i = 1; i <= doc.m_nObservations; ++i) {
-      double o = 0.0, w = 0.0, s = 0.0;
-      doc.GetObservationForFit(o, w, i);
-      if (!(w > 0.0)) continue;
-      doc.SimulateObservation(s, p.data(), i);
-      r += (w * (o - s)) * (w * (o - s));
-    }
-    return r;
+    return DocFitFixture::Rss(p);
   }
-  CRecordingUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc{ui, profile};
-  bool bOpened = false;
 };
 
 // A grid in log T and log S that zooms in on its own minimum: independent of the

@@ -293,37 +293,21 @@ private slots:
     CMainFrame& frame = *app.MainFrame();
     CVeldMDIChildWnd* pChild = frame.ActiveChild();
     QVERIFY(pChild);
-    // Stands in for the handler of Match > Solution further down the chain.
-    struct CProbe : CCmdTarget {
-      std::vector<int> commands;
-      bool bEnabled = true;
-      bool OnCommand(int nID) override {
-        if (nID != ID_MATCH_SOLUTION) return false;
-        commands.push_back(nID);
-        return true;
-      }
-      void OnUpdateCommand(CCmdUI& cmdUI) override {
-        if (cmdUI.nID == ID_MATCH_SOLUTION) cmdUI.Enable(bEnabled);
-      }
-    } probe;
-    const CCommandRouter router([&] {
-      return std::vector<CCmdTarget*>{pChild->ViewTarget(), app.DocManager().TargetOf(pChild->GetDocument()),
-                                      &probe};
-    });
-    frame.SetRouter(&router);
-    const auto restore = qScopeGuard([&] { frame.SetRouter(&app.Router()); });
+    // The document carries out Match > Solution: each run opens the chooser (which the
+    // recording UI cancels).
     CMainStatusBar& bar = *frame.StatusBar();
     bar.SetPaneText(1, QStringLiteral("Choose Solution"));
     QTest::mouseClick(bar.PaneLabel(1), Qt::LeftButton);
     bar.SetPaneText(3, QStringLiteral("Theis (1935)"));
     QTest::mouseClick(bar.PaneLabel(3), Qt::LeftButton);
-    QCOMPARE(probe.commands, (std::vector<int>{ID_MATCH_SOLUTION, ID_MATCH_SOLUTION}));
-    // An empty solution pane says nothing to click on; a disabled command is not run.
+    QCOMPARE(ui.ChooserRequests().size(), std::size_t{2});
+    // An empty solution pane says nothing to click on; a disabled command is not run
+    // (no chooser without a test type).
     bar.SetPaneText(3, QString());
     QTest::mouseClick(bar.PaneLabel(3), Qt::LeftButton);
-    probe.bEnabled = false;
+    pChild->GetDocument().m_nTestType = kTestNone;
     QTest::mouseClick(bar.PaneLabel(1), Qt::LeftButton);
-    QCOMPARE(probe.commands.size(), std::size_t{2});
+    QCOMPARE(ui.ChooserRequests().size(), std::size_t{2});
   }
 
   void indicatorTextsFollowTheDocumentInOrder() {

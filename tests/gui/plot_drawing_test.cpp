@@ -19,8 +19,11 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <span>
+#include <tuple>
 #include <vector>
 
+#include "gui/framework/color_convert.h"
 #include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/xy_plot.h"
@@ -28,6 +31,7 @@
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
 #include "solutions/solution_base.h"
+#include "solutions/solution_params.h"
 
 using namespace veld;
 
@@ -53,6 +57,7 @@ enum class DataSet { Pumping, Recovery, Slug };
 struct TestDoc {
   CRecordingUi ui;
   CMemoryProfile profile;
+  std::unique_ptr<CSolutionBase> pStandIn;  // a current solution the test stands in
   CVeldDoc doc{ui, profile};
 
   CWell& AddWell(const char* pName, double x, double y, double rw) {
@@ -113,6 +118,78 @@ struct TestDoc {
     doc.MarkDataChanged(0);
   }
 };
+
+// A stand-in for a solution class not in this build: the Theis drawdown of T and S
+// (parameters 1 and 2) under the code and parameter table of the class it stands for.
+class CStandInSolution : public CSolutionBase {
+public:
+  CStandInSolution(std::uint32_t nCode, std::span<const ParamRow> rows) {
+    SetCode(nCode);
+    m_paramRows = rows;
+    m_nParamCount = static_cast<int>(rows.size());
+    m_bLineSource = true;
+  }
+  void SetParameters(const double* pValues, double) override {
+    m_dTransmissivity = pValues[1];
+    m_dStorativity = pValues[2];
+  }
+  double DimensionlessDrawdown(double t) override {
+    const double r = std::max(WellDistance(), m_src.dWellRadius);
+    return E1(r * r * m_dStorativity / (4.0 * m_dTransmissivity * ElapsedTime(t)));
+  }
+  double Displacement(double t) override {
+    return DimensionlessDrawdown(t) * m_dRateStep / (4.0 * std::numbers::pi * m_dTransmissivity);
+  }
+};
+
+// Parameter tables of the stand-ins: T, S, Sy, beta (the unconfined solutions), T, S,
+// Ky/Kx, Lf (the vertical fracture), T, S (the Cooper-Jacob line).
+constexpr ParamRow kUnconfinedRows[] = {
+    {0, 48, 2, 1e-20, 1e10}, {1, 49, 0, 1e-20, 1.0}, {5, 50, 0, 1e-20, 1.0}, {6, 51, 0, 1e-20, 1e10}};
+constexpr ParamRow kFractureRows[] = {
+    {0, 48, 2, 1e-20, 1e10}, {1, 49, 0, 1e-20, 1.0}, {21, 66, 0, 1e-10, 1e10}, {29, 73, 4, 1e-5, 1e10}};
+constexpr ParamRow kLineRows[] = {{0, 48, 2, 1e-20, 1e10}, {1, 49, 0, 1e-20, 1.0}};
+constexpr double kSy = 0.1;  // specific yield of the unconfined stand-ins
+
+// Makes a stand-in of the code current with the values (the drawing asks the document's
+// current solution, whether or not its class is in this build).
+void ChooseStandIn(TestDoc& td, std::uint32_t nCode, std::span<const ParamRow> rows,
+                   const std::vector<double>& values) {
+  td.pStandIn = std::make_unique<CStandInSolution>(nCode, rows);
+  CVeldDoc& doc = td.doc;
+  CSolutionBase* p = td.pStandIn.get();
+  doc.m_pSolution = p;
+  doc.m_bSolutionChosen = 1;
+  doc.m_nSolutionGroup = p->GetGroup();
+  doc.m_nSolutionIndex = p->GetIndex();
+  doc.m_nParamCount = static_cast<int>(values.size());
+  for (size_t i = 0; i < values.size(); ++i) doc.m_paramValues[static_cast<int>(i) + 1] = values[i];
+}
+
+// The rows of a test over solution codes: whether the code shows the second curve.
+void AddCodeRows(std::initializer_list<std::tuple<const char*, unsigned, bool>> rows) {
+  QTest::addColumn<uint>("nCode");
+  QTest::addColumn<bool>("bSecond");
+  for (const auto& [pName, nCode, bSecond] : rows) QTest::newRow(pName) << nCode << bSecond;
+}
+
+// Compares the cached curve of kind nKind of observation well n with f(t) (log10 of both
+// on a log-log plot, the values themselves on a linear y axis); returns the points compared.
+template <class F>
+int CompareCurve(CVeldDoc& doc, size_t n, int nKind, bool bYLog, F&& f) {
+  CWell& w = *doc.m_observationWells[n];
+  if (!w.SelectCurveArrays(nKind)) return 0;
+  double x, y;
+  int nChecked = 0;
+  for (int i = 0; w.GetCurvePoint(i, x, y); ++i) {
+    const double s = f(std::pow(10.0, x));
+    if (bYLog && s < 1e-6) continue;  // floored far below the axis
+    const double yWant = bYLog ? std::log10(s) : s;
+    if (!(std::fabs(y - yWant) < 1e-5 * std::max(1.0, std::fabs(yWant)))) return -1;
+    ++nChecked;
+  }
+  return nChecked;
+}
 
 // The state the view hands the drawing for plot type t: the axis kinds and ranges of the
 // document's settings after the document prepared the plot (derivatives, residuals,
@@ -221,6 +298,25 @@ public:
   int m_nEscAt = -1;  // never
   bool m_bQuit = false;
   QStringList m_messages;
+};
+
+// A view of the pumping test's log-log Displacement-Time plot, laid out and updated; the
+// pump host, when given, is in place before the update.
+struct TestView {
+  TestDoc td{DataSet::Pumping};
+  CVeldView& Open(CPumpHost* pHost = nullptr) {
+    td.doc.m_nPlotType = 1;
+    td.doc.m_xLogAxis[1] = td.doc.m_yLogAxis[1] = 1;
+    pView = std::make_unique<CVeldView>(td.doc);
+    if (pHost) {
+      pHost->m_pView = pView.get();
+      pView->SetHost(pHost);
+    }
+    pView->resize(900, 760);
+    pView->OnInitialUpdate();
+    return *pView;
+  }
+  std::unique_ptr<CVeldView> pView;
 };
 
 // Receives what the pump lets through.
@@ -539,13 +635,9 @@ private slots:
   // The data-set view computes its curves after an update, outside any paint, and
   // paints its plot mode through the plot drawing, which then only replays them.
   void viewPaintsThePlotOfItsMode() {
-    TestDoc td(DataSet::Pumping);
-    CVeldDoc& doc = td.doc;
-    doc.m_nPlotType = 1;
-    doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;
-    CVeldView view(doc);
-    view.resize(900, 760);
-    view.OnInitialUpdate();
+    TestView tv;
+    CVeldDoc& doc = tv.td.doc;
+    CVeldView& view = tv.Open();
     QCOMPARE(view.GetRecomputeCurves(), 1);
     QCOMPARE(doc.m_observationWells.front()->GetCurvePointCount(1), 0);
     QCoreApplication::processEvents();  // no paint: the view is not shown
@@ -572,16 +664,11 @@ private slots:
   void escStopsTheCurveRefresh() {
     QFETCH(int, nStopWell);
     QFETCH(bool, bQuit);
-    TestDoc td(DataSet::Pumping);
+    TestView tv;
+    TestDoc& td = tv.td;
     CVeldDoc& doc = td.doc;
-    doc.m_nPlotType = 1;
-    doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;
-    CVeldView view(doc);
     CPumpHost host;
-    host.m_pView = &view;
-    view.SetHost(&host);
-    view.resize(900, 760);
-    view.OnInitialUpdate();
+    CVeldView& view = tv.Open(&host);
     QCoreApplication::processEvents();  // the whole curves of the first parameters
     CWell& w0 = *doc.m_observationWells[0];
     CWell& w1 = *doc.m_observationWells[1];
@@ -679,6 +766,171 @@ private slots:
     QCOMPARE(nEsc, 1);
     QCOMPARE(nCtrlT, 0);
     QVERIFY(sink.m_keys.isEmpty());
+  }
+
+  // Unconfined solutions show a second Theis curve, the one of the specific yield (their
+  // late time), beside the Theis curve of their storativity; other codes show one.
+  void secondTheisCurveAtTheSpecificYield_data() {
+    AddCodeRows({{"Neuman 3/3", 0x30003, true},
+                 {"Moench 3/6", 0x30006, true},
+                 {"3/12", 0x3000C, true},
+                 {"3/15", 0x3000F, true},
+                 {"Streltsova 3/5", 0x30005, false}});
+  }
+  void secondTheisCurveAtTheSpecificYield() {
+    QFETCH(uint, nCode);
+    QFETCH(bool, bSecond);
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    ChooseStandIn(td, nCode, kUnconfinedRows, {kT, kS, kSy, 0.01});
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    st.viewState[kPlotShowTheis] = 1;
+    CXYPlot plot;
+    Render(doc, st, plot);
+    QCOMPARE(doc.m_paramValues[2], kS);  // the record is left as it was
+    const double radii[] = {60.0, 150.0};
+    for (size_t n = 0; n < 2; ++n) {
+      const double r = radii[n];
+      const int nFirst = CompareCurve(doc, n, 4, true, [&](double t) { return Theis(r, t, kQ); });
+      QVERIFY2(nFirst > 50, qPrintable(QString("well %1: %2").arg(n).arg(nFirst)));
+      const int nLate = CompareCurve(doc, n, 5, true, [&](double t) {
+        return kQ / (4.0 * std::numbers::pi * kT) * E1(r * r * kSy / (4.0 * kT * t));
+      });
+      if (bSecond)
+        QVERIFY2(nLate > 50, qPrintable(QString("well %1: %2").arg(n).arg(nLate)));
+      else
+        QCOMPARE(doc.m_observationWells[n]->GetCurvePointCount(5), 0);
+    }
+  }
+
+  // The uniform-flux vertical fracture compares with the anisotropic Theis curve of its
+  // own Ky/Kx at the angle 0: s = Q / (4 pi T sqrt(Ky/Kx)) W(r^2 S / 4Tt) on the x axis.
+  void fractureComparesWithAnisotropicTheis() {
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    const double dRatio = 4.0;
+    ChooseStandIn(td, 0x40003, kFractureRows, {kT, kS, dRatio, 50.0});
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    st.viewState[kPlotShowTheis] = 1;
+    CXYPlot plot;
+    Render(doc, st, plot);
+    QCOMPARE(doc.m_paramValues[4], 50.0);
+    const int nChecked = CompareCurve(doc, 0, 4, true, [&](double t) {
+      return kQ / (4.0 * std::numbers::pi * kT * std::sqrt(dRatio)) * E1(60.0 * 60.0 * kS / (4.0 * kT * t));
+    });
+    QVERIFY2(nChecked > 50, qPrintable(QString::number(nChecked)));
+    QCOMPARE(doc.m_observationWells[0]->GetCurvePointCount(5), 0);
+  }
+
+  // Radial Flow shows the Cooper-Jacob line, s = Q/(4 pi T) ln(4 e^-gamma T t / r^2 S), and for
+  // the unconfined codes that list it the second line of the specific yield as well, drawn
+  // like the first in the well's curve colour.
+  void radialFlowSecondLineAtTheSpecificYield_data() {
+    AddCodeRows({{"Neuman 3/3", 0x30003, true}, {"Moench 3/6", 0x30006, true}, {"3/12", 0x3000C, false}});
+  }
+  void radialFlowSecondLineAtTheSpecificYield() {
+    QFETCH(uint, nCode);
+    QFETCH(bool, bSecond);
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    // The document draws the Cooper-Jacob line of its code: a stand-in serves until the
+    // class is in the build.
+    if (!doc.FindSolution(0x10002))
+      QVERIFY(doc.m_solutions.Install(std::make_unique<CStandInSolution>(0x10002, kLineRows)));
+    ChooseStandIn(td, nCode, kUnconfinedRows, {kT, kS, kSy, 0.01});
+    CPlotViewState st = StateFor(doc, 10, 1, 0);
+    st.viewState[0] = 0;  // the lines alone
+    CXYPlot plot;
+    const QImage img = Render(doc, st, plot);
+    auto line = [&](double r, double S) {
+      return [=](double t) {
+        return kQ / (4.0 * std::numbers::pi * kT) *
+               std::log(4.0 * std::exp(-std::numbers::egamma) * kT * t / (r * r * S));
+      };
+    };
+    QVERIFY(CompareCurve(doc, 0, 1, false, line(60.0, kS)) > 50);
+    if (!bSecond) {
+      QCOMPARE(doc.m_observationWells[0]->GetCurvePointCount(5), 0);
+      return;
+    }
+    QVERIFY(CompareCurve(doc, 0, 5, false, line(60.0, kSy)) > 50);
+    QVERIFY(CompareCurve(doc, 1, 5, false, line(150.0, kSy)) > 50);
+    // On the image: the second line at t = 100 min, in the well's curve colour.
+    const CWell& w = *doc.m_observationWells[0];
+    const QColor clrCurve = QColorFromRef(w.m_typeCurve.clrColor);
+    const double y = line(60.0, kSy)(100.0);
+    QVERIFY(y > plot.GetYMin() && y < plot.GetYMax());
+    const QPoint pt = plot.DataToDevice(2.0, y);
+    bool bInk = false;
+    for (int dy = -2; dy <= 2 && !bInk; ++dy)
+      for (int dx = -2; dx <= 2 && !bInk; ++dx)
+        bInk = QColor(img.pixel(pt.x() + dx, pt.y() + dy)) == clrCurve;
+    QVERIFY(bInk);
+  }
+
+  // The view hands its matching mode to the drawing: the straight-line modes 2 and 4 show
+  // a dotted line at each well's valid time r^2 S / (4 T u_c), the other modes none.
+  void validTimeLinesInTheStraightLineModes_data() {
+    QTest::addColumn<int>("nMode");
+    QTest::addColumn<bool>("bLines");
+    QTest::newRow("type curves") << 1 << false;
+    QTest::newRow("straight line 2") << 2 << true;
+    QTest::newRow("quick Neuman") << 3 << false;
+    QTest::newRow("straight line 4") << 4 << true;
+  }
+  void validTimeLinesInTheStraightLineModes() {
+    QFETCH(int, nMode);
+    QFETCH(bool, bLines);
+    TestView tv;
+    CVeldDoc& doc = tv.td.doc;
+    CVeldView& view = tv.Open();
+    view.SetViewState(kStateDataShown, 0);
+    view.SetViewState(kStateTypeCurvesShown, 0);
+    view.SetViewState(kPlotShowValidTime, 1);
+    view.SetMatchMode(nMode);
+    const QImage img = view.grab().toImage();
+    const CXYPlot& plot = view.GetPlot();
+    const QRect rc = plot.GetPlotRect();
+    const QColor clrLine = QColorFromRef(doc.m_curveColors[3]);  // the fitted-line colour
+    for (const double r : {60.0, 150.0}) {
+      const double tValid = r * r * kS / (4.0 * kT * doc.m_dCriticalU);
+      const int x = plot.DataToDevice(std::log10(tValid), plot.GetYMin()).x();
+      int nInk = 0;
+      for (int y = rc.top() + 2; y < rc.bottom() - 1; ++y)
+        for (int dx = -1; dx <= 1; ++dx) nInk += QColor(img.pixel(x + dx, y)) == clrLine;
+      if (bLines)
+        QVERIFY2(nInk > rc.height() / 4, qPrintable(QString("r = %1: %2").arg(r).arg(nInk)));
+      else
+        QCOMPARE(nInk, 0);
+    }
+  }
+
+  // The y-axis title of a printed plot follows the data set's page setup: rotated, or
+  // stacked, or rotated by force.
+  void printedYTitleFollowsThePageSetup_data() {
+    QTest::addColumn<int>("bRotate");
+    QTest::addColumn<int>("bForce");
+    QTest::newRow("rotate") << 1 << 0;
+    QTest::newRow("stacked") << 0 << 0;
+    QTest::newRow("forced") << 0 << 1;
+  }
+  void printedYTitleFollowsThePageSetup() {
+    QFETCH(int, bRotate);
+    QFETCH(int, bForce);
+    TestDoc td(DataSet::Pumping);
+    CVeldDoc& doc = td.doc;
+    doc.m_bRotateYLabel = bRotate;
+    CPlotViewState st = StateFor(doc, 1, 1, 1);
+    st.bForceYLabelRotation = bForce;
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("plot.pdf")));
+    CXYPlot plot;
+    QPainter dc(&printer);
+    CPlotDrawing(doc, plot).Layout(dc, printer.pageLayout().paintRectPixels(printer.resolution()), st);
+    QCOMPARE(plot.GetRotateYTitle(), bRotate);
+    QCOMPARE(plot.GetForceYTitleRotation(), bForce);
   }
 
   void normalQuantileMatchesTheNormalDistribution_data() {

@@ -24,6 +24,7 @@
 #include "gui/framework/number_edit.h"
 #include "gui/views/legend_drawing.h"
 #include "gui/views/page_setup_sheet.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/text_page_painter.h"
 #include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
@@ -530,10 +531,18 @@ void CPrintTest::pageSetupOkStoresThePageSettings() {
                              [](CPageSetupSheet& sheet) {
                                sheet.MarginsPage().Edit(0)->setText(QStringLiteral("1.25"));
                                sheet.OptionsPage().SetCheck(1, 0);
+                               sheet.OptionsPage().SetCheck(2, 0);
+                               sheet.OptionsPage().SetCheck(3, 1);
                                sheet.OnOK();
                              });
   QCOMPARE(ex.doc.m_dTopMargin, 1.25);
   QCOMPARE(ex.doc.m_bShowFooter, 0);
+  // The y-label rotation: the data set's own flag, and the forced rotation for every one;
+  // the plot drawing is handed both.
+  QCOMPARE(ex.doc.m_bRotateYLabel, 0);
+  QCOMPARE(GetForceYLabelRotation(), 1);
+  QCOMPARE(ex.pView->MakePlotViewState().bForceYLabelRotation, 1);
+  SetForceYLabelRotation(0);
   QVERIFY(ex.doc.IsModified());
   // The document writes its page settings.
   QCOMPARE(ex.profile.GetProfileString("PageSettings", "TopMargin", ""), std::string("1.25"));

@@ -9,6 +9,8 @@
 #include <numbers>
 
 #include "model/doc_test_helpers.h"
+#include "solutions/sol_cooper_jacob1946.h"
+#include "solutions/sol_theis1935.h"
 
 using namespace veld;
 
@@ -410,8 +412,9 @@ TEST_F(DocObservationIndex, CurveDerivativeSteps) {
 }
 
 TEST_F(DocObservationIndex, CooperJacobLinesInClosedForm) {
-  CLinearSolution cj(0x10002);
-  cj.m_bWellLoss = true;
+  // The lines belong to the straight-line solutions; the document draws them at
+  // the first pumping well's last rate.
+  CSolCooperJacob1946Step cj;  // with the skin term of its well losses
   Choose(cj, {50.0, 1e-4, 2.0});
   m_doc.m_dRateFactor = 3.0;
   double s = 0.0;
@@ -423,7 +426,7 @@ TEST_F(DocObservationIndex, CooperJacobLinesInClosedForm) {
               base * std::log(4 * std::exp(-0.5772156649015329) * 50.0 * 100.0 / (400.0 * 1e-4)) + 4 * base,
               1e-12);
   // Theis recovery line: log10(t / (S/S')) Q 2.303 / (4 pi T).
-  CLinearSolution rec(0x10004);
+  CSolTheis1935Recovery rec;
   Choose(rec, {50.0, 2.0});
   ASSERT_EQ(m_doc.SimulateCurveValue(40.0, s, Params(), 0), 1);
   EXPECT_NEAR(s, std::log10(20.0) * Q * 2.303 / (4 * std::numbers::pi * 50.0), 1e-12);

@@ -174,6 +174,26 @@ TEST_F(DocSolutionTest, NewDocumentSearchesItsNinetyPlaces) {
   EXPECT_EQ(m_doc.FindSolution(0x10013), nullptr);  // embedded outside the catalogue
 }
 
+// A class missing from the build can be stood in at its own place, and only there.
+TEST_F(DocSolutionTest, StandInTakesOnlyAnEmptyPlaceOfItsCode) {
+  const auto cat = DocumentSolutionCatalogue();
+  int nEmpty = -1;
+  for (int i = 0; i < m_doc.m_solutions.GetSize() && nEmpty < 0; ++i)
+    if (!m_doc.m_solutions[i]) nEmpty = i;
+  ASSERT_GE(nEmpty, 0);
+  const std::uint32_t nCode = cat[static_cast<size_t>(nEmpty)].nCode;
+  auto make = [](std::uint32_t n) {
+    return std::make_unique<CTestSolution>(static_cast<int>(n >> 16), static_cast<int>(n & 0xFFFF));
+  };
+  EXPECT_TRUE(m_doc.m_solutions.Install(make(nCode)));
+  ASSERT_NE(m_doc.FindSolution(nCode), nullptr);
+  EXPECT_EQ(m_doc.m_solutions.IndexOf(m_doc.FindSolution(nCode)), nEmpty);
+  EXPECT_FALSE(m_doc.m_solutions.Install(make(nCode)));    // now taken
+  EXPECT_FALSE(m_doc.m_solutions.Install(make(0x10001)));  // the class is built
+  EXPECT_FALSE(m_doc.m_solutions.Install(make(0x10013)));  // no place in the catalogue
+  EXPECT_FALSE(m_doc.m_solutions.Install(nullptr));
+}
+
 TEST_F(DocSolutionTest, ChoosingBuildsTheRecordFromTheNamedStore) {
   CSlotSolution a(0x10001, 0, 1);
   m_doc.SetNamedValue(0, 250.0);

@@ -3,6 +3,8 @@
 // reference set, table theis_s), Hantush's (1961) series evaluated here with a
 // leaky well function by direct quadrature, a coordinate rotation for
 // Papadopulos (1965), and brute-force quadrature along the trench.
+#include "solutions/sol_theis1935.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,70 +16,15 @@
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
-#include "solutions/sol_theis1935.h"
 #include "solutions/solution_params.h"
+#include "well_pair.h"
 
 using namespace veld;
+using namespace veld::solution_tests;
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-double E1(double u) { return -std::expint(-u); }
-
-// W(u, beta) = integral from u to infinity of exp(-y - beta^2/(4y)) / y dy, by
-// Simpson's rule in s = ln y (the integrand then falls off double-exponentially).
-double HantushW(double u, double beta) {
-  const double a = std::log(u), b = std::log(u + 60.0);
-  const int n = 20000;
-  const double h = (b - a) / n;
-  auto f = [&](double s) {
-    const double y = std::exp(s);
-    return std::exp(-y - beta * beta / (4.0 * y));
-  };
-  double sum = f(a) + f(b);
-  for (int i = 1; i < n; ++i) sum += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
-  return sum * h / 3.0;
-}
-
-// Hantush (1961): screened source from d to l, screened observation well from
-// d' to l' (or a piezometer at z when bPiezometer), all as fractions of b.
-double HantushPartialPenetration(double u, double w, double d, double l, double d2, double l2, bool bPiezometer,
-                                 double z) {
-  double sum = 0.0;
-  for (int n = 1; n * w <= 40.0 && n <= 400; ++n) {
-    const double e = (std::sin(n * kPi * l) - std::sin(n * kPi * d)) / n;
-    const double o = bPiezometer ? std::cos(n * kPi * z) : (std::sin(n * kPi * l2) - std::sin(n * kPi * d2)) / n;
-    sum += e * o * HantushW(u, n * w);
-  }
-  double s = 2.0 * sum / (kPi * (l - d));
-  if (!bPiezometer) s /= kPi * (l2 - d2);
-  return E1(u) + s;
-}
-
-// One source, one observation point and one rate period, loaded the way the
-// document loads a solution before it asks for a displacement.
-struct WellPair {
-  double b = 10.0;
-  double xs = 0.0, ys = 0.0, rw = 0.1;
-  int nSrcPen = 0;
-  double dSrcTop = 0.0, dSrcBottom = 10.0;
-  double xo = 10.0, yo = 0.0;
-  int nObsPen = 0;
-  double dObsTop = 0.0, dObsBottom = 10.0, dObsDepth = 5.0;
-  bool bPartialPenetration = false;
-  double dRate = 1.0;
-};
-
-double Evaluate(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
-  sol.SetThickness(s.b);
-  sol.SetObservationWell({s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
-  sol.m_bPartialPenetrationOn = s.bPartialPenetration;
-  sol.SetParameters(params.data(), 1.0);
-  sol.SetPumpingWell({s.xs, s.ys, s.rw, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, 0.0, s.nSrcPen});
-  sol.SetTimeReference(s.dRate, 0.0, s.dRate, 0.0, 1e30);
-  return sol.EvaluateAt(t);
-}
 
 // Parameter vector of the reference member: T, S, Kz/Kr, b, Xi, Yi.
 std::vector<double> TheisParams(double T, double S, double kz = 1.0, double b = 10.0) {
@@ -166,16 +113,7 @@ TEST(Theis1935PartialPenetration, MatchesHantushsSeries) {
   };
   for (const Case& c : {Case{1e-3, 3.0, 1}, Case{0.1, 3.0, 1}, Case{1e-3, 1.0, 2}, Case{0.05, 6.0, 2}}) {
     CSolTheis1935Hantush1961 sol;
-    WellPair s;
-    s.bPartialPenetration = true;
-    s.xo = c.r;
-    s.nSrcPen = 1;
-    s.dSrcTop = 2.0;
-    s.dSrcBottom = 6.0;
-    s.nObsPen = c.nObsPen;
-    s.dObsTop = 5.0;
-    s.dObsBottom = 9.0;
-    s.dObsDepth = 7.0;
+    const WellPair s = PartiallyPenetratingPair(c.r, c.nObsPen);
     const double t = c.r * c.r / (4.0 * c.u);  // T = S = 1
     Evaluate(sol, TheisParams(1.0, 1.0), s, t);
     const double w = c.r * kPi / 10.0;
@@ -331,8 +269,8 @@ TEST(Papadopulos1965, AnisotropyFollowsThePrincipalAxes) {
   sx.xo = 12.0;
   sy.xo = 0.0;
   sy.yo = 12.0;
-  EXPECT_NEAR(Evaluate(a, {0, 4.0, S, 0.25, 90.0, 0, 0, 0}, sx, t), Evaluate(b, {0, 4.0, S, 0.25, 0.0, 0, 0, 0}, sy, t),
-              1e-14);
+  EXPECT_NEAR(Evaluate(a, {0, 4.0, S, 0.25, 90.0, 0, 0, 0}, sx, t),
+              Evaluate(b, {0, 4.0, S, 0.25, 0.0, 0, 0, 0}, sy, t), 1e-14);
 }
 
 TEST(Papadopulos1965, ProfileDecidesWhetherItIsOffered) {
@@ -494,15 +432,16 @@ TEST(TheisFamily, CodesStringsAndSwitches) {
   const Row rows[] = {
       {&ref, 0x10001, "Theis", "Confined\tTheis (1935)/Hantush (1961)", "Theis (1935); Hantush (1961)",
        "Confined>Theis", 4, 0},
-      {&pap, 0x10007, "Papadopulos (anisotropic)", "Confined\tPapadopulos (1965)", "Theis (1935); Hantush (1961)",
-       "Confined>Theis", 4, 0},
+      {&pap, 0x10007, "Papadopulos (anisotropic)", "Confined\tPapadopulos (1965)",
+       "Theis (1935); Hantush (1961)", "Confined>Theis", 4, 0},
       {&rec, 0x10004, "Theis (Recovery)", "Confined\tTheis (1935) residual drawdown/recovery", "Theis (1935)",
        "Confined>Theis Recovery", 2, 0x200},
-      {&recU, 0x3000A, "Theis (Recovery)", "Unconfined\tTheis (1935) residual drawdown/recovery", "Theis (1935)",
-       "Confined>Theis Recovery", 2, 0x200},
-      {&step, 0x10005, "Theis (Step Test)", "Confined\tTheis (1935) step-drawdown test", "Theis (1935); Bear (1979)",
-       "Confined>Theis Step Test", 5, 0},
-      {&trench, 0x10011, "Theis", "Confined\tTheis (1935) fracture/trench", "Theis (1935)", "Confined>Theis", 4, 0},
+      {&recU, 0x3000A, "Theis (Recovery)", "Unconfined\tTheis (1935) residual drawdown/recovery",
+       "Theis (1935)", "Confined>Theis Recovery", 2, 0x200},
+      {&step, 0x10005, "Theis (Step Test)", "Confined\tTheis (1935) step-drawdown test",
+       "Theis (1935); Bear (1979)", "Confined>Theis Step Test", 5, 0},
+      {&trench, 0x10011, "Theis", "Confined\tTheis (1935) fracture/trench", "Theis (1935)", "Confined>Theis",
+       4, 0},
       {&unc, 0x30001, "Theis", "Unconfined\tTheis (1935)", "Theis (1935)", "Unconfined>Theis", 4, 1},
   };
   for (const Row& r : rows) {
@@ -515,12 +454,14 @@ TEST(TheisFamily, CodesStringsAndSwitches) {
     EXPECT_EQ(r.p->m_nDefaultTransform, r.nTransform) << r.nCode;
     EXPECT_EQ(r.p->GetTestType(), kPumpingTest);
   }
-  EXPECT_EQ(unc.GetDescription(),
-            "Type curve solution for a pumping test in an unconfined aquifer with variable rate and partial "
-            "penetration.  Jacob's correction for partial dewatering of aquifer applied to displacement data.");
-  EXPECT_EQ(recU.GetDescription(),
-            "Straight-line solution for a recovery test in an unconfined aquifer with variable rate.  Applies to "
-            "late-time recovery data (t/t' approaching 1).");
+  EXPECT_EQ(
+      unc.GetDescription(),
+      "Type curve solution for a pumping test in an unconfined aquifer with variable rate and partial "
+      "penetration.  Jacob's correction for partial dewatering of aquifer applied to displacement data.");
+  EXPECT_EQ(
+      recU.GetDescription(),
+      "Straight-line solution for a recovery test in an unconfined aquifer with variable rate.  Applies to "
+      "late-time recovery data (t/t' approaching 1).");
 
   // Switch table: listed, composite, recovery, partial penetration (and default),
   // image wells, well loss, family kind/parameter/option, straight line, skin,
@@ -541,12 +482,24 @@ TEST(TheisFamily, CodesStringsAndSwitches) {
   };
   for (const Sw& s : sw) {
     const CSolutionBase& p = *s.p;
-    const int got[] = {p.m_bListed, p.m_bComposite, p.m_bRecovery, p.m_bPartialPenetration,
-                       p.m_bPartialPenetrationDefault, p.m_bImageWells, p.m_bWellLoss, p.m_nFamilyKind,
-                       p.m_nDefaultFamilyParam, p.m_nFamilyOption, p.m_bStraightLine, p.m_bSkin, p.m_bTrench,
-                       p.m_bAgarwal, p.m_bBoundaries};
-    const int want[] = {s.listed, s.composite, s.recovery, s.pp, s.ppDefault, s.images, s.wellLoss, s.famKind,
-                        s.famParam, s.famOpt, s.line, s.skin, s.trenchSw, s.agarwal, s.bounds};
+    const int got[] = {p.m_bListed,
+                       p.m_bComposite,
+                       p.m_bRecovery,
+                       p.m_bPartialPenetration,
+                       p.m_bPartialPenetrationDefault,
+                       p.m_bImageWells,
+                       p.m_bWellLoss,
+                       p.m_nFamilyKind,
+                       p.m_nDefaultFamilyParam,
+                       p.m_nFamilyOption,
+                       p.m_bStraightLine,
+                       p.m_bSkin,
+                       p.m_bTrench,
+                       p.m_bAgarwal,
+                       p.m_bBoundaries};
+    const int want[] = {s.listed, s.composite, s.recovery, s.pp,       s.ppDefault,
+                        s.images, s.wellLoss,  s.famKind,  s.famParam, s.famOpt,
+                        s.line,   s.skin,      s.trenchSw, s.agarwal,  s.bounds};
     for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(got[i], want[i]) << p.GetCode() << " switch " << i;
     EXPECT_TRUE(p.m_bLineSource);
     EXPECT_TRUE(p.m_bVariableRate);
@@ -554,8 +507,10 @@ TEST(TheisFamily, CodesStringsAndSwitches) {
   }
   EXPECT_TRUE(pap.m_bSpareCapability2);
   EXPECT_EQ(step.m_viewValues[0], 1);
-  EXPECT_EQ(std::vector<int>(rec.m_axisPermissions, rec.m_axisPermissions + 5), (std::vector<int>{0, 1, 0, 1, 0}));
-  EXPECT_EQ(std::vector<int>(ref.m_axisPermissions, ref.m_axisPermissions + 5), (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(std::vector<int>(rec.m_axisPermissions, rec.m_axisPermissions + 5),
+            (std::vector<int>{0, 1, 0, 1, 0}));
+  EXPECT_EQ(std::vector<int>(ref.m_axisPermissions, ref.m_axisPermissions + 5),
+            (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
 // ------------------------------------------------------- parameter records

@@ -25,6 +25,7 @@ class CDocManager;
 class CMainStatusBar;
 class CToolBarComboBox;
 class CVeldMDIChildWnd;
+struct ParameterToolbarRecord;
 
 class CMainFrame : public QMainWindow, public CCmdTarget, public IVeldViewHost {
   Q_OBJECT
@@ -79,6 +80,10 @@ public:
   void ClearValueCombo();
   void AddValueComboItem(double dValue);
   double GetValueComboValue() const;
+  // The document's parameter combos: names (one selected) and values refilled whole,
+  // or one value added and, when bSelect, selected.
+  void SetParameterToolbar(const ParameterToolbarRecord& rec);
+  void ShowParameterValue(double dValue, bool bSelect);
 
   // IVeldViewHost: the message pane, the tracking and the "PeekAndPump" settings.
   void SetMessageText(const QString& strText) override;

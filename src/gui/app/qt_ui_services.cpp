@@ -1,5 +1,8 @@
 #include "gui/app/qt_ui_services.h"
 
+#include "gui/editors/test_type_dlg.h"
+#include "gui/matching/solution_sheet.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
@@ -148,6 +151,39 @@ void CQtUiServices::AddToRecentFileList(const std::string& strPath) {
 
 void CQtUiServices::SetStatusText(const std::string& strText) {
   if (fnSetStatusText) fnSetStatusText(QString::fromStdString(strText));
+}
+
+
+bool CQtUiServices::RunSolutionChooser(SolutionChooserRequest& rq) {
+  if (!pEnv || !rq.pDocument) return false;
+  CSolutionSheet sheet(*pEnv, *rq.pDocument, m_pMainWnd);
+  sheet.SetOptionB(rq.nTestType);
+  sheet.SetSelection(rq.nSelection);
+  if (rq.bHasFilters) sheet.SetFilters(rq.filters);
+  if (sheet.DoModal() != IDOK) return false;
+  rq.nSelection = sheet.GetSelection();
+  return true;
+}
+
+bool CQtUiServices::RunTestTypeDialog(TestTypeRequest& rq) {
+  if (!pEnv) return false;
+  CTestTypeDlg dlg(*pEnv, m_pMainWnd);
+  dlg.m_nTestType = rq.nTestType;
+  if (dlg.DoModal() != IDOK) return false;
+  rq.nTestType = dlg.m_nTestType;
+  return true;
+}
+
+void CQtUiServices::SetParameterToolbar(const ParameterToolbarRecord& rec) {
+  if (fnParameterToolbar) fnParameterToolbar(rec);
+}
+
+void CQtUiServices::ShowParameterToolbarValue(double dValue, bool bSelect) {
+  if (fnParameterValue) fnParameterValue(dValue, bSelect);
+}
+
+bool CQtUiServices::RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) {
+  return fnRunAquiferDataSheet && fnRunAquiferDataSheet(doc, rec);
 }
 
 }  // namespace veld

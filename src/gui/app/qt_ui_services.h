@@ -14,6 +14,7 @@
 namespace veld {
 
 class CProgressWnd;
+struct FrameworkEnv;
 
 class CQtUiServices : public UiServices {
 public:
@@ -27,8 +28,20 @@ public:
   std::function<void(const QString&)> fnSetStatusText;
   // The screen point at the middle of status pane n (counted from 0), if shown.
   std::function<std::optional<QPoint>(int)> fnPaneCentre;
+  // Runs the aquifer data sheet (the application knows the pages' environment).
+  std::function<bool(CVeldDoc&, AquiferRecord&)> fnRunAquiferDataSheet;
+
+  // What the sheets and dialogs the core opens stand on (none: they answer Cancel).
+  const FrameworkEnv* pEnv = nullptr;
+  // Where the parameter combos of the toolbar live.
+  std::function<void(const ParameterToolbarRecord&)> fnParameterToolbar;
+  std::function<void(double, bool)> fnParameterValue;
 
   int MessageBox(const MessageRequest& rq) override;
+  bool RunSolutionChooser(SolutionChooserRequest& rq) override;
+  bool RunTestTypeDialog(TestTypeRequest& rq) override;
+  void SetParameterToolbar(const ParameterToolbarRecord& rec) override;
+  void ShowParameterToolbarValue(double dValue, bool bSelect) override;
   void ShowBalloonTip(const BalloonRequest& rq) override;
   void ShowHelpPopup(const std::string& strText) override;
   // The units editor arrives with the editors; until then the sheet answers Cancel.
@@ -41,6 +54,7 @@ public:
   bool RunFileDialog(FileDialogRequest& rq) override;
   void AddToRecentFileList(const std::string& strPath) override;
   void SetStatusText(const std::string& strText) override;
+  bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
 
 private:
   QPointer<QWidget> m_pMainWnd;

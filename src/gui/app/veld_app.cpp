@@ -12,6 +12,7 @@
 #include "gui/framework/command_ids.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/main_frame_bars.h"
 #include "gui/app/splash_wnd.h"
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/framework/balloon_tip.h"
@@ -46,6 +47,7 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
   connect(&m_idleTimer, &QTimer::timeout, this, &CVeldApp::OnIdleTimer);
   m_pDocManager->fnConfigureTarget = [this](CDocCommandTarget& target) {
     target.pCheckErrorsHintShown = &m_bCheckErrorsHintShown;
+    target.fnFamilyComboIndex = [this] { return m_pMainFrame ? m_pMainFrame->FamilyCombo()->GetCurSel() : -1; };
     target.fnVisualActive = [this] {
       CVeldView* pView = m_pMainFrame ? m_pMainFrame->ActiveView() : nullptr;
       return pView && pView->IsVisualMatching();
@@ -99,6 +101,8 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
   LoadSettings();
   LoadGlobalSettings(m_profile, m_globalSettings);
   LoadPageOrientation(m_profile);
+  // Page Setup's forced rotation of y-axis labels holds for every data set and outlives the run.
+  SetForceYLabelRotation(m_globalSettings.m_bForceFontRotation);
 
   m_version = AppVersion{kProgramMajor, kProgramMinor, 0};
 
@@ -171,6 +175,7 @@ void CVeldApp::ExitInstance() {
   if (m_bExited) return;
   m_bExited = true;
   SaveSettings();
+  m_globalSettings.m_bForceFontRotation = GetForceYLabelRotation();
   SaveGlobalSettings(m_profile, m_globalSettings);
   SavePageOrientation(m_profile);
   m_pDocManager->RecentFiles().Save(m_profile);

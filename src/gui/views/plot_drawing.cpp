@@ -111,7 +111,7 @@ void CPlotDrawing::Layout(QPainter& dc, const QRect& rcTarget, const CPlotViewSt
   m_plot.SetShadow(!bPrinting && !st.bMetafile);
   m_plot.SetPlotRect(nLeft, nTop, nLeft + S, nTop + S, m_doc.m_plotFrame[t]);
   ConfigureAxes(st);
-  m_plot.SetLabelOptions(1, 0);
+  m_plot.SetLabelOptions(m_doc.m_bRotateYLabel, st.bForceYLabelRotation);
   m_rcDevice = m_plot.GetPlotRect().translated(-ptScroll);
 }
 

@@ -65,6 +65,9 @@ struct CPlotViewState {
   int bMetafile = 0;         // drawing into an exported picture: print widths, no bevel
   int nPrintSymbolScale = 1;
   int bLandscape = 0;  // printing: the page's orientation
+  // Printing: the y-axis title is rotated whatever the data set's page setup says (the
+  // process-wide choice of File > Page Setup).
+  int bForceYLabelRotation = 0;
   // Printing: the legend style (0 standard, 1 framed with a header box and logo), which
   // decides where the plot sits on the page.
   int nLegendStyle = 0;
@@ -148,9 +151,10 @@ private:
   void RunSolutionCurves(CurvePass& pass, const CPlotViewState& st);
   void RunRadialFlowLine(CurvePass& pass, const CPlotViewState& st);
   // Samples (compute pass) and replays (draw pass) the curves of kind nKind of every
-  // observation well shown; the request names what the compute pass evaluates.
+  // observation well shown; the request names what the compute pass evaluates. The pens
+  // are those of kind nPenKind (0: nKind), for a curve kept apart that looks like another.
   void RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int nKind, int nStyle, int nWidth,
-                     COLORREF clr, const EvalRequest& req);
+                     COLORREF clr, const EvalRequest& req, int nPenKind = 0);
   void DrawValidTimeLines(QPainter& dc, const CPlotViewState& st);
   void DrawHeadRangeLines(QPainter& dc, const CPlotViewState& st);
   void DrawCurveSegment(QPainter& dc, double x1, double y1, double x2, double y2, int nStyle, int nWidth,

@@ -26,6 +26,15 @@ namespace {
 constexpr std::uint32_t kTheisCode = 0x10001;
 constexpr std::uint32_t kTheisStepCode = 0x10005;
 constexpr std::uint32_t kCooperJacobCode = 0x10002;
+// The vertical-fracture solution compares with the anisotropic Theis curve of its own
+// anisotropy: the fracture length, its fourth parameter, becomes the angle 0.
+constexpr std::uint32_t kFractureCode = 0x40003;
+constexpr std::uint32_t kAnisotropicTheisCode = 0x10007;
+// The named slot of the specific yield.
+constexpr int kSpecificYieldSlot = 5;
+// The cache of the second reference curve: the Theis or Cooper-Jacob curve at the
+// specific yield of an unconfined aquifer (late time) beside the one at its storativity.
+constexpr int kKindSecondReference = 5;
 
 // Pen record indices of the document's curve styles.
 constexpr int kPenTypeCurve = 0, kPenFamily = 1, kPenTheis = 2, kPenFittedLine = 3, kPenDerivative = 4;
@@ -65,6 +74,29 @@ struct CurvePen {
 
 CurvePen DocPen(const CVeldDoc& d, int k) {
   return CurvePen{d.m_curveStyles[k], d.m_curveThickness[k], d.m_curveColors[k]};
+}
+
+// Unconfined solutions whose late time follows the Theis curve, or the Cooper-Jacob line,
+// of the specific yield: they show that second reference beside the first.
+bool HasLateTimeTheis(std::uint32_t nCode) {
+  return nCode == 0x30003 || nCode == 0x30004 || nCode == 0x30006 || (nCode >= 0x3000C && nCode <= 0x3000F);
+}
+bool HasLateTimeLine(std::uint32_t nCode) {
+  return nCode == 0x30003 || nCode == 0x30004 || nCode == 0x30006;
+}
+
+// The specific yield of the parameter vector on show: the entry of the solution that
+// keeps it, else the data set's stored value.
+double SpecificYield(const CVeldDoc& d, const CSolutionBase& sol, const std::vector<double>& params) {
+  for (size_t i = 0; i < sol.m_paramRows.size() && i + 1 < params.size(); ++i)
+    if (sol.m_paramRows[i].nSlot == kSpecificYieldSlot) return params[i + 1];
+  return d.GetNamedValue(kSpecificYieldSlot);
+}
+
+// The parameter vector with storativity (parameter 2) replaced by the specific yield.
+std::vector<double> AtSpecificYield(const CVeldDoc& d, const CSolutionBase& sol, std::vector<double> params) {
+  if (params.size() > 2) params[2] = SpecificYield(d, sol, params);
+  return params;
 }
 
 // The family values of the document's mode: the preset table or the custom list.
@@ -146,13 +178,27 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
 
   // The Theis curve beside the solution shows how far the solution departs from the
   // ideal confined aquifer. The solution names which member of the family it compares with;
-  // it is evaluated with the parameters of the solution on show.
+  // it is evaluated with the parameters of the solution on show. Unconfined solutions add
+  // the Theis curve of the specific yield, which their late time follows.
   if (st.viewState[kPlotShowTheis] && sol.m_viewValues[1] && t != 7 && t != 14) {
     const CurvePen pen = DocPen(d, kPenTheis);
-    CSolutionBase* pRef = d.FindSolution(sol.m_viewValues[0] ? kTheisStepCode : kTheisCode);
+    std::uint32_t nRefCode = sol.m_viewValues[0] ? kTheisStepCode : kTheisCode;
+    std::vector<double> refParams = params;
+    if (nCode == kFractureCode) {
+      nRefCode = kAnisotropicTheisCode;
+      if (refParams.size() > 4) refParams[4] = 0.0;
+    }
+    CSolutionBase* pRef = d.FindSolution(nRefCode);
     // Without a reference class in this build nothing is computed; the caches are replayed.
-    if (pRef || !pass.bCompute)
-      RunTypeCurves(pass, st, 4, pen.nStyle, pen.nWidth, pen.clr, EvalRequest{pRef, params, t, EvalMode::Curve});
+    if (pRef || !pass.bCompute) {
+      RunTypeCurves(pass, st, 4, pen.nStyle, pen.nWidth, pen.clr,
+                    EvalRequest{pRef, refParams, t, EvalMode::Curve});
+      if (HasLateTimeTheis(nCode)) {
+        const std::vector<double> lateParams = AtSpecificYield(d, sol, refParams);
+        RunTypeCurves(pass, st, kKindSecondReference, pen.nStyle, pen.nWidth, pen.clr,
+                      EvalRequest{pRef, lateParams, t, EvalMode::Curve});
+      }
+    }
   }
 
   if (st.viewState[2]) {
@@ -176,10 +222,18 @@ void CPlotDrawing::RunRadialFlowLine(CurvePass& pass, const CPlotViewState& st) 
   const std::vector<double> params = RecordValues(d);
   RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr,
                 EvalRequest{pLine, params, st.nPlotType, EvalMode::Curve});
+  // An unconfined aquifer's late time follows the line of its specific yield; it is kept
+  // apart from the first line and drawn with the same pens.
+  if (HasLateTimeLine(d.GetSolutionCode())) {
+    const std::vector<double> lateParams = AtSpecificYield(d, *d.m_pSolution, params);
+    RunTypeCurves(pass, st, kKindSecondReference, pen.nStyle, pen.nWidth, pen.clr,
+                  EvalRequest{pLine, lateParams, st.nPlotType, EvalMode::Curve}, 1);
+  }
 }
 
 void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int nKind, int nStyle, int nWidth,
-                                 COLORREF clr, const EvalRequest& req) {
+                                 COLORREF clr, const EvalRequest& req, int nPenKind) {
+  if (nPenKind == 0) nPenKind = nKind;
   CVeldDoc& d = m_doc;
   const bool bSlug = d.m_nTestType == kTestSlug;
   const CWell* pSource = d.m_pumpingWells.empty() ? nullptr : d.m_pumpingWells.front();
@@ -204,9 +258,9 @@ void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int 
     if (!well.SelectCurveArrays(nKind)) continue;
 
     CurvePen pen{nStyle, nWidth, clr};
-    if (nKind == 1 || (nKind == 6 && well.m_bDerivCurveSameAsType))
+    if (nPenKind == 1 || (nPenKind == 6 && well.m_bDerivCurveSameAsType))
       pen = CurvePen{well.m_typeCurve.nStyle, well.m_typeCurve.nThickness, well.m_typeCurve.clrColor};
-    else if (nKind == 6)
+    else if (nPenKind == 6)
       pen = CurvePen{well.m_derivCurve.nStyle, well.m_derivCurve.nThickness, well.m_derivCurve.clrColor};
 
     if (pass.bCompute) {

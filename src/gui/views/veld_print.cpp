@@ -33,10 +33,10 @@ int& LandscapeFlag() {
   return s_bLandscape;
 }
 
-// The y-axis label rotation of File > Page Setup: rotate (on by default), force.
-std::array<int, 2>& YLabelRotation() {
-  static std::array<int, 2> s_rotation{1, 0};  // the whole process shares the choice
-  return s_rotation;
+// The forced y-axis label rotation of File > Page Setup.
+int& ForceYLabelRotation() {
+  static int s_bForce = 0;  // the whole process shares the choice
+  return s_bForce;
 }
 
 QString Utf8(const std::string& str) {
@@ -256,13 +256,12 @@ void SetPrintLandscape(int bLandscape) {
   LandscapeFlag() = bLandscape ? 1 : 0;
 }
 
-void GetYLabelRotation(int& bRotate, int& bForce) {
-  bRotate = YLabelRotation()[0];
-  bForce = YLabelRotation()[1];
+int GetForceYLabelRotation() {
+  return ForceYLabelRotation();
 }
 
-void SetYLabelRotation(int bRotate, int bForce) {
-  YLabelRotation() = {bRotate ? 1 : 0, bForce ? 1 : 0};
+void SetForceYLabelRotation(int bForce) {
+  ForceYLabelRotation() = bForce ? 1 : 0;
 }
 
 void LoadPageOrientation(Profile& profile) {

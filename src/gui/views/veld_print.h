@@ -58,10 +58,10 @@ QPrinter& DefaultPrinter();
 // The process-wide landscape flag: follows the printer of the last print dialog.
 int GetPrintLandscape();
 void SetPrintLandscape(int bLandscape);
-// The Print page of File > Page Setup: rotate the y-axis label on plots, and force the
-// rotation where the font would not rotate.
-void GetYLabelRotation(int& bRotate, int& bForce);
-void SetYLabelRotation(int bRotate, int bForce);
+// The process-wide choice of File > Page Setup to rotate the y-axis label of printed plots
+// whatever the data set's own rotate flag says.
+int GetForceYLabelRotation();
+void SetForceYLabelRotation(int bForce);
 // "Settings"/"PageOrientation": read at start (into the flag and the default printer)
 // and written at exit.
 void LoadPageOrientation(Profile& profile);

@@ -272,6 +272,10 @@ public:
   int GetFamilySet() const { return m_bFamilySet; }
   void SetFamilySet(int b) { m_bFamilySet = b; }
   int GetActiveCurves() const { return m_bActiveCurves; }
+  // The matching mode of visual matching (1 type curves, 2 and 4 straight lines, 3 quick
+  // Neuman curves, 5 slug heads), handed to the plot drawing.
+  int GetMatchMode() const { return m_nMatchMode; }
+  void SetMatchMode(int nMode) { m_nMatchMode = nMode; }
   QPoint m_ptAnchor, m_ptPrevious, m_ptCurrent;  // pointer positions of a drag
   int GetAbort() const { return m_bAbort; }
   void SetAbort(int b) { m_bAbort = b; }
@@ -418,6 +422,7 @@ private:
   int m_bOverlayDrawn = 0;
   int m_bFamilySet = 0;
   int m_bActiveCurves = 0;
+  int m_nMatchMode = 1;
   int m_bSlopeTool = 0;
   std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   int m_bAbort = 0;

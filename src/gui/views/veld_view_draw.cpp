@@ -7,6 +7,7 @@
 
 #include "gui/views/legend_drawing.h"
 #include "gui/views/plot_drawing.h"
+#include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
 #include "platform/ui_services.h"
@@ -40,6 +41,8 @@ CPlotViewState CVeldView::MakePlotViewState() const {
   st.bRecomputeCurves = m_bRecomputeCurves;
   st.bFillPlot = 1;  // the background was just filled
   st.bForceRecompute = m_bForceRecompute;
+  st.nMatchMode = m_nMatchMode;
+  st.bForceYLabelRotation = GetForceYLabelRotation();
   return st;
 }
 

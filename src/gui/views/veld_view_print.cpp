@@ -59,13 +59,12 @@ void CVeldView::OnFilePageSetup() {
   FrameworkEnv env{m_doc.Prof(), m_doc.Ui(), {}, {}};
   CPageSetupSheet sheet(env, this);
   sheet.SetMargins(m_doc.m_dTopMargin, m_doc.m_dBottomMargin, m_doc.m_dLeftMargin, m_doc.m_dRightMargin);
-  int bRotate = 0, bForce = 0;
-  GetYLabelRotation(bRotate, bForce);
-  sheet.SetOptions(m_doc.m_bShowHeader, m_doc.m_bShowFooter, bRotate, bForce);
+  sheet.SetOptions(m_doc.m_bShowHeader, m_doc.m_bShowFooter, m_doc.m_bRotateYLabel, GetForceYLabelRotation());
   if (sheet.DoModal() != IDOK) return;
   sheet.GetMargins(m_doc.m_dTopMargin, m_doc.m_dBottomMargin, m_doc.m_dLeftMargin, m_doc.m_dRightMargin);
-  sheet.GetOptions(m_doc.m_bShowHeader, m_doc.m_bShowFooter, bRotate, bForce);
-  SetYLabelRotation(bRotate, bForce);
+  int bForce = 0;
+  sheet.GetOptions(m_doc.m_bShowHeader, m_doc.m_bShowFooter, m_doc.m_bRotateYLabel, bForce);
+  SetForceYLabelRotation(bForce);
   m_doc.SavePageSettings();
   m_doc.SetModifiedFlag();
   if (m_nViewMode == kViewReport) Invalidate(true);

@@ -106,6 +106,8 @@ public:
   // On a printer the y title is rotated when bRotate or bForce is set, else stacked;
   // on every other device it is always rotated.
   void SetLabelOptions(int bRotate, int bForce);
+  int GetRotateYTitle() const { return m_bRotateYTitle; }
+  int GetForceYTitleRotation() const { return m_bForceYTitleRotation; }
   // kClipOff ends clipping (and gives back the painter's previous clip), kClipComputed
   // cuts symbols and segments by computation, kClipRegion lets the painter clip to the
   // plot rectangle (computation again when the rectangle is empty). The rectangle is

@@ -1,0 +1,93 @@
+// The engine fitting a leaky pumping test through the document: Dalem
+// (examples/dalem.vdr, four piezometers at 30 to 120 m) with the Hantush-Jacob
+// solution, T, S and the leakage factor fitted from the program's own initial
+// guess.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "doc_fit_fixture.h"
+#include "estimation/levenberg_marquardt.h"
+#include "model/veld_doc.h"
+#include "model/veld_doc_fit.h"
+#include "platform/profile.h"
+#include "platform/recording_ui.h"
+#include "solutions/solution_base.h"
+
+namespace veld {
+namespace {
+
+constexpr std::uint32_t kHantushJacob = 0x20001;
+
+struct Dalem : DocFitFixture {
+  Dalem() : DocFitFixture("dalem.vdr", kHantushJacob) {}
+};
+
+TEST(DalemFit, HantushJacobReachesALeastSquaresMinimum) {
+  Dalem d;
+  ASSERT_TRUE(d.bOpened);
+  ASSERT_EQ(d.doc.GetSolutionCode(), kHantushJacob);
+  ASSERT_EQ(d.doc.m_observationWells.size(), 4u);
+  ASSERT_EQ(d.doc.m_nParamCount, 5);
+  // Four piezometers: the leakage is shown per distance.
+  EXPECT_EQ(d.doc.m_paramNames[3], "1/B");
+  d.doc.m_paramActive[1] = d.doc.m_paramActive[2] = d.doc.m_paramActive[3] = 1;
+  d.doc.m_paramActive[4] = d.doc.m_paramActive[5] = 0;
+  if (!(d.doc.m_paramValues[3] > 0.0)) d.doc.m_paramValues[3] = 0.05;
+
+  CLevenbergMarquardt engine;
+  EstimationSettings settings;
+  settings.bIntermediateUpdates = 0;
+  d.Load(engine, settings);
+  AdvancedEstimationSettings adv;
+  adv.nDerivativeMethod = 1;  // central differences
+  engine.SetAdvancedSettings(adv);
+  ASSERT_EQ(engine.GetActiveCount(), 3);
+  CVeldDocFitProblem problem(d.doc);
+  CSilentProgress progress;
+  const EstimationOutcome& out = engine.Estimate(problem, progress);
+  ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
+  std::vector<double> b(static_cast<size_t>(d.doc.m_nParamCount) + 1);
+  engine.GetParameterValues(b);
+  std::vector<double> p = d.Parameters();
+  for (int i = 1; i <= 3; ++i) p[static_cast<size_t>(i)] = b[static_cast<size_t>(i)];
+  EXPECT_NEAR(out.dRss, d.Rss(p), 1e-12 * out.dRss);
+
+  // A minimum: no step of 0.2 % in any direction of the three parameters lowers the RSS.
+  for (int i = 1; i <= 3; ++i)
+    for (double f : {0.998, 1.002}) {
+      std::vector<double> q = p;
+      q[static_cast<size_t>(i)] *= f;
+      EXPECT_GE(d.Rss(q), out.dRss * (1.0 - 1e-12)) << "parameter " << i << " x " << f;
+    }
+  // Leakage matters: the best confined (r/B = 0) fit is clearly worse.
+  std::vector<double> q = p;
+  q[3] = 0.0;
+  EXPECT_GT(d.Rss(q), 2.0 * out.dRss);
+
+  const ResidualStatistics& st = engine.GetResidualStatistics();
+  const double rRef = d.doc.m_dRefDistance;
+  const double B = rRef / b[3];
+  std::printf(
+      "Dalem Hantush-Jacob: T = %.6g m2/d, S = %.6g, r/B at r_ref = %.6g (r_ref = %.6g m, 1/B = %.6g 1/m, "
+      "B = %.6g m, c = B^2/T = %.6g d), RSS = %.6g, s.e. = %.4g, n = %d, %d iterations\n",
+      b[1], b[2], b[3], rRef, b[3] / rRef, B, B * B / b[1], out.dRss, st.dStdError, st.nActiveObservations,
+      out.nIterations);
+  // Wide bounds around what the graphical analyses of this test find (KD near
+  // 1700 to 2000 m2/d, S near 1.7e-3, B of several hundred metres): they only
+  // catch a fit gone astray; the minimum itself is shown above.
+  EXPECT_GT(b[1], 1200.0);
+  EXPECT_LT(b[1], 2600.0);
+  EXPECT_GT(b[2], 1e-3);
+  EXPECT_LT(b[2], 3e-3);
+  EXPECT_GT(B, 600.0);
+  EXPECT_LT(B, 2000.0);
+}
+
+}  // namespace
+}  // namespace veld

@@ -1,0 +1,178 @@
+// Hantush (1960) against mpmath: H(u, beta) by direct quadrature and by Talbot
+// inversion of its Laplace form, the full two-aquitard solution by Talbot and
+// de Hoog (tests/data/solutions/hantush1960.csv, generator beside it); and its
+// limits: no aquitard storage is Hantush-Jacob (Hantush's published W(u, r/B)),
+// beta = 0 with partially penetrating wells is Theis with Hantush's series.
+#include "solutions/sol_hantush1960.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "../numerics/reference_table.h"
+#include "fake_host.h"
+#include "solutions/solution_params.h"
+#include "well_pair.h"
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// 12 Stehfest terms: 1e-4 relative over most of the range, up to 3e-4 at early
+// times (u of 1 and above), where only the far tail below 1e-8 does worse.
+constexpr double kStehfest12 = 3e-4;
+constexpr double kStehfestTail = 1e-8;
+constexpr double kQuadrature = 1e-6;  // relative accuracy of the adaptive quadrature
+
+}  // namespace
+
+TEST(Hantush1960, HFunctionAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/hantush1960.csv");
+  int nQuadrature = 0, nLaplace = 0;
+  for (const auto& r : rows) {
+    if (r[0] != 0.0) continue;
+    const double u = r[1], beta = r[2], h = r[6];
+    CSolHantush1960 sol;
+    EXPECT_NEAR(sol.HantushH(u, beta), h, kQuadrature * h) << "u = " << u << ", beta = " << beta;
+    // Through the evaluation: the point at r = 10 defined at r_ref = 5 doubles beta.
+    sol.m_dRefDistance = 5.0;
+    WellPair s;
+    const double t = 100.0 / (4.0 * u);  // T = S = 1
+    Evaluate(sol, {0.0, 1.0, 1.0, beta / 2.0, 1.0, 10.0}, s, t);
+    const bool bQuadrature = beta * beta / u < 64.0 / 9.0;
+    (bQuadrature ? nQuadrature : nLaplace)++;
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), h,
+                bQuadrature ? kQuadrature * h : kStehfest12 * h + kStehfestTail)
+        << "u = " << u << ", beta = " << beta;
+  }
+  EXPECT_GT(nQuadrature, 10);
+  EXPECT_GT(nLaplace, 10);
+  CSolHantush1960 sol;
+  EXPECT_NEAR(sol.HantushH(0.3, 0.0), -std::expint(-0.3), 2e-7);
+}
+
+TEST(Hantush1960AquitardStorage, AgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/hantush1960.csv");
+  int n = 0;
+  for (const auto& r : rows) {
+    if (r[0] != 1.0) continue;
+    const double u = r[1];
+    CSolHantush1960AquitardStorage sol;
+    sol.m_dRefDistance = 20.0;
+    WellPair s;
+    s.xo = 10.0;  // half r_ref: the fitted values are twice those at the point
+    s.dRate = 2.0;
+    const double t = 100.0 / (4.0 * u);
+    const double v = Evaluate(sol, {0.0, 1.0, 1.0, 2 * r[2], 2 * r[3], 2 * r[4], 2 * r[5]}, s, t);
+    EXPECT_NEAR(v, 2.0 / (4 * kPi) * r[6], kStehfest12 * 2.0 / (4 * kPi) * r[6]) << "u = " << u;
+    ++n;
+  }
+  EXPECT_EQ(n, 6);
+}
+
+TEST(Hantush1960AquitardStorage, NoAquitardStorageIsHantushJacob) {
+  // Hantush's published W(u, r/B) (values.md, mpmath oracle column), one aquitard
+  // of beta' = 0, then split over both aquitards: (r/B)^2 = (r/B')^2 + (r/B")^2.
+  struct Case {
+    double u, rB, w;
+  };
+  for (const Case c :
+       {Case{1e-2, 0.1, 3.815016521}, Case{1e-4, 0.01, 8.398258597}, Case{0.1, 0.5, 1.442195722},
+        Case{1.0, 1.0, 0.1854748106}, Case{1e-6, 1.0, 0.8420488765}}) {
+    CSolHantush1960AquitardStorage sol;
+    WellPair s;
+    const double t = 100.0 / (4.0 * c.u);
+    Evaluate(sol, {0.0, 1.0, 1.0, c.rB, 0.0, 0.0, 0.0}, s, t);
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), c.w, kStehfest12 * c.w) << c.u << " " << c.rB;
+    const double a = c.rB * 0.6, b = c.rB * 0.8;
+    Evaluate(sol, {0.0, 1.0, 1.0, a, 0.0, b, 0.0}, s, t);
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), c.w, kStehfest12 * c.w) << c.u << " " << c.rB;
+  }
+}
+
+TEST(Hantush1960, PartialPenetrationWithoutLeakageIsHantushsSeries) {
+  struct Case {
+    double u, r;
+    int nObsPen;
+  };
+  for (const Case& c : {Case{1e-3, 3.0, 1}, Case{0.1, 3.0, 1}, Case{1e-3, 1.0, 2}, Case{0.05, 6.0, 2}}) {
+    CSolHantush1960 sol;
+    const WellPair s = PartiallyPenetratingPair(c.r, c.nObsPen);
+    const double t = c.r * c.r / (4.0 * c.u);
+    Evaluate(sol, {0.0, 1.0, 1.0, 0.0, 1.0, 10.0}, s, t);
+    const double dExpected =
+        HantushPartialPenetration(c.u, c.r * kPi / 10.0, 0.2, 0.6, 0.5, 0.9, c.nObsPen == 2, 0.7);
+    // The reference's W(u, beta) by Simpson's rule carries about 1e-6.
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), dExpected, kStehfest12 * std::abs(dExpected) + 1e-5)
+        << c.u << " " << c.r << " " << c.nObsPen;
+  }
+}
+
+TEST(Hantush1960, SweepOverTheValidityLimitsStaysFinite) {
+  CSolHantush1960 early;
+  CSolHantush1960AquitardStorage full;
+  early.m_dRefDistance = full.m_dRefDistance = 10.0;
+  int nValues = 0;
+  for (double leaky : {0.0, 1e-6, 0.01, 1.0, 10.0, 100.0})
+    for (double T : {1e-20, 1.0, 1e10})
+      for (double S : {1e-20, 1e-4, 1.0})
+        for (double t : {1e-30, 1e-6, 1.0, 1e6, 1e30}) {
+          for (bool bPP : {false, true}) {
+            WellPair s;
+            s.bPartialPenetration = bPP;
+            s.nSrcPen = s.nObsPen = bPP ? 1 : 0;
+            s.dSrcBottom = 4.0;
+            s.dObsTop = 6.0;
+            const double v = Evaluate(early, {0.0, T, S, leaky, 1.0, 10.0}, s, t);
+            ASSERT_TRUE(std::isfinite(v)) << leaky << " " << T << " " << S << " " << t << " " << bPP;
+            ++nValues;
+          }
+          WellPair s;
+          const double v = Evaluate(full, {0.0, T, S, leaky, leaky, leaky / 2, leaky / 3}, s, t);
+          ASSERT_TRUE(std::isfinite(v)) << leaky << " " << T << " " << S << " " << t;
+          ++nValues;
+        }
+  EXPECT_EQ(nValues, 6 * 3 * 3 * 5 * 3);
+}
+
+TEST(Hantush1960, RecordsNameTheLeakyValuesPerDistanceWithSeveralWells) {
+  CFakeHost host;
+  host.m_values[kSlotTransmissivity] = 4.0;
+  host.m_values[kSlotLeakage] = 0.2;
+  host.m_values[kSlotLeakyBeta] = 0.05;
+  host.m_values[kSlotLeakage2] = 0.3;
+  host.m_values[kSlotLeakyBeta2] = 0.07;
+  CSolHantush1960AquitardStorage full;
+  ASSERT_EQ(full.InitParameters(host), 6);
+  EXPECT_EQ(host.m_rec.m_nFamilyParamCount, 2);
+  EXPECT_EQ(host.m_rec.m_familyParams[2], 4);
+  EXPECT_EQ(host.m_rec.m_familyCurveKinds[2], 8);
+  full.SetParameterFactors(host);
+  EXPECT_EQ(host.m_rec.m_paramNames[3], "r/B'");
+  EXPECT_EQ(host.m_rec.m_paramNames[6], "beta\"");
+  host.m_nObservationWells = 2;
+  host.m_dRefDistance = 50.0;
+  full.SetParameterFactors(host);
+  EXPECT_EQ(host.m_rec.m_paramNames[3], "1/B'");
+  EXPECT_EQ(host.m_rec.m_paramNames[4], "beta'/r");
+  EXPECT_EQ(host.m_rec.m_paramNames[5], "1/B\"");
+  EXPECT_EQ(host.m_rec.m_paramNames[6], "beta\"/r");
+  for (int i = 3; i <= 6; ++i) {
+    EXPECT_EQ(host.m_rec.m_paramFactors[i], 1.0 / 50.0);
+    EXPECT_EQ(host.m_rec.m_paramKinds[i], kKindPerLength);
+  }
+  full.SetParameters(host.m_rec.m_paramValues.Data(), 1.0);
+  EXPECT_EQ(full.m_dLeakage2, 0.3);
+  EXPECT_EQ(full.m_dBeta2, 0.07);
+
+  CSolHantush1960 early;
+  ASSERT_EQ(early.InitParameters(host), 5);
+  EXPECT_EQ(host.m_rec.m_familyCurveKinds[1], 8);
+  early.SetParameterFactors(host);
+  EXPECT_EQ(host.m_rec.m_paramNames[3], "beta/r");
+  EXPECT_EQ(early.GetStehfestN(), 12);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Independent references and the loading of one well pair, shared by the solution tests.
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "solutions/solution_base.h"
+
+namespace veld::solution_tests {
+
+// W(u) = E1(u) from the standard library (E1(u) = -Ei(-u)).
+inline double E1(double u) {
+  return -std::expint(-u);
+}
+
+// W(u, beta) = integral from u to infinity of exp(-y - beta^2/(4y)) / y dy, by
+// Simpson's rule in s = ln y (the integrand then falls off double-exponentially).
+inline double HantushW(double u, double beta) {
+  const double a = std::log(u), b = std::log(u + 60.0);
+  const int n = 20000;
+  const double h = (b - a) / n;
+  auto f = [&](double s) {
+    const double y = std::exp(s);
+    return std::exp(-y - beta * beta / (4.0 * y));
+  };
+  double sum = f(a) + f(b);
+  for (int i = 1; i < n; ++i) sum += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
+  return sum * h / 3.0;
+}
+
+// Hantush (1961): screened source from d to l, screened observation well from
+// d' to l' (or a piezometer at z when bPiezometer), all as fractions of b.
+inline double HantushPartialPenetration(double u, double w, double d, double l, double d2, double l2,
+                                        bool bPiezometer, double z, double rB = 0.0) {
+  double sum = 0.0;
+  for (int n = 1; n * w <= 40.0 && n <= 400; ++n) {
+    const double e = (std::sin(n * std::numbers::pi * l) - std::sin(n * std::numbers::pi * d)) / n;
+    const double o = bPiezometer
+                         ? std::cos(n * std::numbers::pi * z)
+                         : (std::sin(n * std::numbers::pi * l2) - std::sin(n * std::numbers::pi * d2)) / n;
+    sum += e * o * HantushW(u, std::hypot(n * w, rB));
+  }
+  double s = 2.0 * sum / (std::numbers::pi * (l - d));
+  if (!bPiezometer) s /= std::numbers::pi * (l2 - d2);
+  return (rB == 0.0 ? E1(u) : HantushW(u, rB)) + s;
+}
+
+// One source, one observation point and one rate period, loaded the way the
+// document loads a solution before it asks for a displacement.
+struct WellPair {
+  double b = 10.0;
+  double xs = 0.0, ys = 0.0, rw = 0.1;
+  int nSrcPen = 0;
+  double dSrcTop = 0.0, dSrcBottom = 10.0;
+  double xo = 10.0, yo = 0.0;
+  int nObsPen = 0;
+  double dObsTop = 0.0, dObsBottom = 10.0, dObsDepth = 5.0;
+  bool bPartialPenetration = false;
+  double dRate = 1.0;
+};
+
+// The partially penetrating pair of the series tests (b = 10): source screened
+// from 2 to 6, observation well at r screened from 5 to 9 or a piezometer at 7.
+inline WellPair PartiallyPenetratingPair(double r, int nObsPen) {
+  WellPair s;
+  s.bPartialPenetration = true;
+  s.xo = r;
+  s.nSrcPen = 1;
+  s.dSrcTop = 2.0;
+  s.dSrcBottom = 6.0;
+  s.nObsPen = nObsPen;
+  s.dObsTop = 5.0;
+  s.dObsBottom = 9.0;
+  s.dObsDepth = 7.0;
+  return s;
+}
+
+inline double Evaluate(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
+  sol.SetThickness(s.b);
+  sol.SetObservationWell({s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
+  sol.m_bPartialPenetrationOn = s.bPartialPenetration;
+  sol.SetParameters(params.data(), 1.0);
+  sol.SetPumpingWell({s.xs, s.ys, s.rw, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, 0.0, s.nSrcPen});
+  sol.SetTimeReference(s.dRate, 0.0, s.dRate, 0.0, 1e30);
+  return sol.EvaluateAt(t);
+}
+
+}  // namespace veld::solution_tests
