@@ -134,6 +134,22 @@ void CViewSheetsTest::formatPlotApplyAndRevertRedraw() {
                               });
   QCOMPARE(d.m_xGrid[1], 0);
   QCOMPARE(v.Image(), before);
+  // The axis font is the document's own: a change stays after Cancel.
+  WithModal<CFormatPlotSheet>([&] { v.view.OnCommand(ID_VIEW_FORMAT); },
+                              [&](CFormatPlotSheet& sheet) {
+                                QTimer::singleShot(0, [] {
+                                  auto* pDlg = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                                  QVERIFY(pDlg);
+                                  QFont chosen = pDlg->currentFont();
+                                  chosen.setPointSize(17);
+                                  pDlg->setCurrentFont(chosen);
+                                  pDlg->accept();
+                                });
+                                for (QPushButton* p : sheet.GraphPage().findChildren<QPushButton*>())
+                                  if (p->text() == QStringLiteral("Font...")) p->click();
+                                sheet.reject();
+                              });
+  QCOMPARE(d.m_fontAxes.nPointSize, 17);
   // Without graph paper every grid value is 0, whatever All ticks says.
   WithModal<CFormatPlotSheet>([&] { v.view.OnCommand(ID_VIEW_FORMAT); },
                               [&](CFormatPlotSheet& sheet) {
