@@ -23,24 +23,12 @@
 #include "gui/views/view_options_sheet.h"
 #include "gui/views/view_records.h"
 #include "gui/views/zoom_dlg.h"
+#include "language_host.h"
 #include "with_modal.h"
 
 using namespace veld;
 
 namespace {
-
-class CHost : public IVeldViewHost {
-public:
-  void ClearPlotTypeCombo() override {}
-  void AddPlotTypeComboItem(const QString&) override {}
-  void SelectPlotTypeComboItem(const QString&) override {}
-  void SetMessageText(const QString&) override {}
-  bool GetTracking() const override { return false; }
-  void SetTracking(bool) override {}
-  int GetReportLanguage() const override { return m_nLanguage; }
-  void SetReportLanguage(int n) override { m_nLanguage = n; }
-  int m_nLanguage = 0;
-};
 
 // A solution standing for any code, with a straight-line switch.
 class CCodeSolution : public CLinearSolution {
@@ -62,7 +50,7 @@ struct Fixture {
     return view.grab().toImage().copy(view.ClientRect()).convertToFormat(QImage::Format_RGB32);
   }
   CDocFixture f;
-  CHost host;
+  CLanguageHost host;
   CVeldView view{f.m_doc};
 };
 
