@@ -10,7 +10,6 @@
 #include <QtTest>
 #include <fstream>
 
-#include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
@@ -18,7 +17,9 @@
 #include "gui/app/splash_wnd.h"
 #include "gui/app/veld_app.h"
 #include "gui/app/veld_mdi_child_wnd.h"
+#include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
+#include "gui/views/view_records.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
@@ -204,6 +205,25 @@ private slots:
     QCOMPARE(pView->GetXorRedraw(), 0);
     app.Env().sendToView(kMsgParametersChanged, 0, 0);
     QCOMPARE(pView->GetXorRedraw(), 1);
+  }
+
+  // The format sheets' records reach the active view through the application, which
+  // also carries the report language.
+  void reportFormatReachesTheActiveView() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CVeldView* pView = app.MainFrame()->ActiveView();
+    QVERIFY(pView);
+    CReportFormat format;
+    pView->GetReportFormat(format);
+    format.ShowWellData = 0;
+    format.nLanguage = 2;
+    QCOMPARE(app.Env().sendToView(kMsgApplyReportFormat, 0, reinterpret_cast<std::intptr_t>(&format)), 1);
+    QCOMPARE(pView->GetDocument().m_reportShow[3], 0);
+    QVERIFY(pView->GetDocument().IsModified());
+    QCOMPARE(app.MainFrame()->GetReportLanguage(), 2);
   }
 
   // The window that was "Untitled" carries the name the data set was saved under,

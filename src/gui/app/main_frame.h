@@ -67,6 +67,7 @@ public:
   std::function<void(bool)> fnSetTracking;
   std::function<bool()> fnGetPeekAndPump;  // the "PeekAndPump" tool setting
   std::function<int()> fnGetReportLanguage;  // the "Language" setting
+  std::function<void(int)> fnSetReportLanguage;
   std::function<void()> fnActivity;        // something happened: idle work is due
 
   // ---- combos: the view and the document fill them --------------------------
@@ -90,6 +91,9 @@ public:
   void SetTracking(bool bOn) override;
   bool GetPeekAndPump() const override;
   int GetReportLanguage() const override;
+  void SetReportLanguage(int nLanguage) override {
+    if (fnSetReportLanguage) fnSetReportLanguage(nLanguage);
+  }
 
   // The idle check: with no data-set window active the combos are emptied and
   // disabled and the indicators blanked, once; true when it did that work.

@@ -87,6 +87,7 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
   frame.fnSetTracking = [this](bool bOn) { m_bTracking = bOn ? 1 : 0; };
   frame.fnGetPeekAndPump = [this] { return m_bPeekAndPump != 0; };
   frame.fnGetReportLanguage = [this] { return m_globalSettings.m_nLanguage; };
+  frame.fnSetReportLanguage = [this](int n) { m_globalSettings.m_nLanguage = n; };
   frame.fnActivity = [this] { ScheduleIdle(); };
   frame.SetRecentFiles(m_pDocManager->RecentFiles().Files());
   m_pDocManager->SetMdiArea(frame.MdiArea());
@@ -339,7 +340,8 @@ std::intptr_t CVeldApp::SendToView(unsigned nMsg, std::uintptr_t wParam, std::in
       pView->OnRefreshMessage();
       return 1;
     default:
-      return 0;
+      // The format and options sheets' records (0x505 to 0x507).
+      return pView->OnSheetMessage(nMsg, wParam, lParam);
   }
 }
 
