@@ -17,6 +17,7 @@
 #include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_manager.h"
+#include "gui/app/about_dlg.h"
 #include "gui/app/main_frame_bars.h"
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/framework/framework_env.h"
@@ -31,8 +32,6 @@ static void InitVeldResources() {
 namespace veld {
 
 namespace {
-// The maker's web site; the pages below are paths on it.
-constexpr const char* kWebSite = "https://www.quillmarsh.example/";
 // The message pane's text while nothing else is said.
 constexpr const char* kIdleMessage = "Ready";
 }  // namespace
@@ -280,7 +279,7 @@ QString CMainFrame::WebPageAddress(int nID) {
     default:
       return QString();
   }
-  return QString::fromLatin1(kWebSite) + QString::fromLatin1(pPath);
+  return QString::fromLatin1(kMakerWebSite) + QString::fromLatin1(pPath);
 }
 
 bool CMainFrame::OnCommand(int nID) {

@@ -14,6 +14,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/app/main_frame_bars.h"
 #include "gui/app/splash_wnd.h"
+#include "gui/app/tip_dlg.h"
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/views/veld_print.h"
@@ -222,8 +223,12 @@ void CVeldApp::CloseSplash() {
 }
 
 void CVeldApp::ShowTipAtStartup() {
-  // The tip of the day is offered after the splash; its dialog is not part of
-  // the program yet.
+  // The tip of the day is offered after the splash, unless the user switched it off.
+  // It does not hold the program up: the user may go straight to work.
+  if (!m_pMainFrame || !CTipDlg::ShowAtStartup(m_profile)) return;
+  auto* pDlg = new CTipDlg(m_profile, TipFolders(), m_pMainFrame.get());
+  pDlg->setAttribute(Qt::WA_DeleteOnClose);
+  pDlg->show();
 }
 
 bool CVeldApp::eventFilter(QObject* pWatched, QEvent* pEvent) {
@@ -288,12 +293,12 @@ bool CVeldApp::OnCommand(int nID) {
       OnFilePrintSetup();
       return true;
     default:
-      return false;
+      return OnToolsCommand(nID);
   }
 }
 
 void CVeldApp::OnUpdateCommand(CCmdUI& cmdUI) {
-  if (cmdUI.nID == ID_FILE_NEW || cmdUI.nID == ID_FILE_OPEN || cmdUI.nID == ID_APP_EXIT ||
+  if (IsToolsCommand(cmdUI.nID) || cmdUI.nID == ID_FILE_NEW || cmdUI.nID == ID_FILE_OPEN || cmdUI.nID == ID_APP_EXIT ||
       cmdUI.nID == ID_FILE_PRINT_SETUP ||
       (cmdUI.nID >= ID_FILE_MRU_FILE1 && cmdUI.nID < ID_FILE_MRU_FILE1 + kMaxRecentFiles))
     cmdUI.Enable(true);

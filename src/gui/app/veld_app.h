@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -23,8 +24,10 @@
 
 namespace veld {
 
+class CBatchPrintSink;
 class CMainFrame;
 class CVeldDoc;
+class CVeldView;
 
 // The program's version: major and minor are fixed when it is built; the build
 // number counts nothing yet.
@@ -41,11 +44,11 @@ inline constexpr int kSplashMs = 5000;
 inline constexpr int HELP_CONTENTS = 3;
 inline constexpr int HELP_CONTEXT = 1;  // the key is the context id formatted "0x%x"
 
-// Defaults of the three outside programs of the Tools menu.
-inline constexpr const char* kDefaultModelCad =
-    "c:\\Program Files\\HydroTrak\\ModelCad for Windows Professional\\mcad32";
-inline constexpr const char* kDefaultTwodan = "c:\\Program Files\\Twodan\\Twodan";
-inline constexpr const char* kDefaultWinSitu = "c:\\Program Files\\InSitu\\WinSitu\\WinSitu";
+// Defaults of the three outside programs of the Tools menu: none is installed with
+// the program, so there is no path to offer until the user sets one.
+inline constexpr const char* kDefaultModelCad = "";
+inline constexpr const char* kDefaultTwodan = "";
+inline constexpr const char* kDefaultWinSitu = "";
 
 class CVeldApp : public QObject, public CCmdTarget {
   Q_OBJECT
@@ -106,6 +109,21 @@ public:
   // The shell's open of help pages and web addresses (default: the desktop's).
   std::function<bool(const QUrl&)> fnOpenUrl;
 
+  // File > Batch Print; its pages go to the sink when one is set, else to the printer.
+  void OnFileBatchPrint();
+  CBatchPrintSink* pBatchPrintSink = nullptr;
+
+  // Help > About, Help > Check for Updates, Help > Tip of the Day, Tools > Customize.
+  void OnAppAbout();
+  void OnHelpCheckForUpdates();
+  void OnHelpTipOfTheDay();
+  void OnToolsCustomize();
+  // Starts the whole text as a command line and does not wait; false (and the
+  // message) when it could not be started.
+  bool LaunchProgram(const std::string& strCommandLine);
+  // The folders the tip of the day looks for its file in, in order.
+  QStringList TipFolders() const;
+
   // Starts idle processing soon (something happened).
   void ScheduleIdle();
 
@@ -119,6 +137,11 @@ private:
   void OnIdleTimer();
   bool OpenUrl(const QUrl& url);
   std::intptr_t SendToView(unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam);
+  // The commands of veld_app_tools.cpp; false when nID is not one of them.
+  bool OnToolsCommand(int nID);
+  static bool IsToolsCommand(int nID);
+  void OnOutsideProgram(std::string& strCommandLine);
+  CVeldView* FirstViewOf(const CVeldDoc& doc) const;
 
   UiServices& m_ui;
   Profile& m_profile;

@@ -1,0 +1,119 @@
+// File > Batch Print: prints the chosen view modes of many data sets in one go.
+#include <QPrintDialog>
+
+#include "gui/app/batch_print_wizard.h"
+#include "gui/app/doc_command_target.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/veld_app.h"
+#include "gui/app/veld_mdi_child_wnd.h"
+#include "gui/framework/command_ids.h"
+#include "gui/views/veld_print.h"
+#include "gui/views/veld_view.h"
+#include "gui/views/view_records.h"
+#include "model/veld_doc.h"
+
+namespace veld {
+
+namespace {
+
+// The printer: its dialog once, then every page without one.
+class CPrinterBatchSink : public CBatchPrintSink {
+public:
+  bool RunPrintDialog(CVeldView& view) override {
+    QPrintDialog dialog(&DefaultPrinter(), &view);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+  }
+  void PrintPage(CVeldView& view) override { view.OnCommand(ID_FILE_PRINT_DIRECT); }
+};
+
+// Copies the active data set's page, plot and report formats of one mode into a batch
+// data set; the source view is switched to that mode to read them.
+void ApplySourceFormats(CVeldView& source, CVeldView& view, const ViewModeRow& row, bool bIgnoreX,
+                        bool bIgnoreY) {
+  CVeldDoc& src = source.GetDocument();
+  CVeldDoc& doc = view.GetDocument();
+  doc.m_dTopMargin = src.m_dTopMargin;
+  doc.m_dBottomMargin = src.m_dBottomMargin;
+  doc.m_dLeftMargin = src.m_dLeftMargin;
+  doc.m_dRightMargin = src.m_dRightMargin;
+  doc.m_bShowHeader = src.m_bShowHeader;
+  doc.m_bShowFooter = src.m_bShowFooter;
+  doc.m_bRotateYLabel = src.m_bRotateYLabel;
+  source.OnCommand(row.nCommand);
+  if (IsPlotMode(row.nMode)) {
+    CPlotFormat format;
+    source.GetAxisSettings(format);
+    if (bIgnoreX) format.x.bAuto = 0;
+    if (bIgnoreY) format.y.bAuto = 0;
+    view.SetAxisSettings(format);
+  } else {
+    CReportFormat format;
+    source.GetReportFormat(format);
+    view.SetReportFormat(format);
+  }
+  view.OnCommand(ID_VIEW_REFRESH);
+  view.update();
+}
+
+}  // namespace
+
+CVeldView* CVeldApp::FirstViewOf(const CVeldDoc& doc) const {
+  const auto frames = m_pDocManager->FramesOf(doc);
+  return frames.empty() ? nullptr : frames.front()->GetActiveView();
+}
+
+void CVeldApp::OnFileBatchPrint() {
+  CBatchPrintWizard wizard(m_env, m_pMainFrame.get());
+  if (wizard.DoModal() != ID_WIZFINISH) return;
+  int nApply = 0, bSaveCopy = 0, bIgnoreX = 0, bIgnoreY = 0;
+  wizard.GetFormatOptions(nApply, bSaveCopy, bIgnoreX, bIgnoreY);
+  CVeldView* pSource = nApply && m_pMainFrame ? m_pMainFrame->ActiveView() : nullptr;
+  CVeldDoc* pSourceDoc = pSource ? &pSource->GetDocument() : nullptr;
+
+  // Data sets open before the batch are the user's: the batch neither closes them
+  // nor forgets their changes.
+  std::vector<const CVeldDoc*> openBefore;
+  for (int i = 0; i < m_pDocManager->DocumentCount(); ++i) openBefore.push_back(m_pDocManager->Document(i));
+
+  CPrinterBatchSink printer;
+  CBatchPrintSink& sink = pBatchPrintSink ? *pBatchPrintSink : printer;
+  bool bDialogShown = false;
+  bool bCancelled = false;
+  for (int iFile = 0; iFile < wizard.FilesPage().GetFileCount() && !bCancelled; ++iFile) {
+    const std::string strPath = wizard.FilesPage().GetFileName(iFile);
+    if (strPath.empty()) continue;
+    CVeldDoc* pDoc = OpenDocumentFile(QString::fromStdString(strPath));
+    if (!pDoc) continue;
+    CVeldView* pView = FirstViewOf(*pDoc);
+    if (!pView) continue;
+    const bool bFormats = pSourceDoc && pSourceDoc->m_nTestType == pDoc->m_nTestType;
+    for (const ViewModeRow& row : ViewModeTable()) {
+      if (row.nMode == kViewErrorLog) continue;
+      if (!wizard.IsPlotChecked(row.nMode) || !pView->IsPlotTypeAvailable(row.nMode)) continue;
+      pView->OnCommand(row.nCommand);
+      if (bFormats && pDoc != pSourceDoc) ApplySourceFormats(*pSource, *pView, row, bIgnoreX, bIgnoreY);
+      if (!bDialogShown) {
+        bDialogShown = true;
+        // Cancel in the print dialog ends the whole batch.
+        if (!sink.RunPrintDialog(*pView)) {
+          bCancelled = true;
+          break;
+        }
+      }
+      sink.PrintPage(*pView);
+    }
+    if (bFormats && bSaveCopy && !bCancelled)
+      if (CDocCommandTarget* pTarget = m_pDocManager->TargetOf(*pDoc))
+        pTarget->OnCommand(ID_FILE_SAVE_COPY_AS);
+    const bool bWasOpen = std::find(openBefore.begin(), openBefore.end(), pDoc) != openBefore.end();
+    if (!bWasOpen) {
+      pDoc->SetModifiedFlag(false);
+      m_pDocManager->CloseDocument(*pDoc);
+    }
+  }
+  ScheduleIdle();
+}
+
+}  // namespace veld

@@ -1,0 +1,173 @@
+// File > Batch Print: the wizard's steps and what the batch prints, in which order,
+// with one print dialog, and what it does with data sets that were open before.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWizard>
+#include <QtTest>
+
+#include "gui/app/batch_print_wizard.h"
+#include "gui/app/tip_dlg.h"
+#include "gui/app/veld_app.h"
+#include "gui/framework/command_ids.h"
+#include "gui/views/veld_view.h"
+#include "model/veld_doc.h"
+#include "platform/profile.h"
+#include "platform/recording_ui.h"
+#include "with_modal.h"
+
+using namespace veld;
+
+namespace {
+
+QString WriteDataSet(const QString& strDir, const QString& strName, int nTestType = kTestPumping) {
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc(ui, profile);
+  doc.m_nTestType = nTestType;
+  const QString strPath = strDir + QLatin1Char('/') + strName;
+  if (!doc.OnSaveDocument(strPath.toStdString())) return QString();
+  return strPath;
+}
+
+// Records the pages instead of printing them.
+class CRecordingSink : public CBatchPrintSink {
+public:
+  bool RunPrintDialog(CVeldView&) override {
+    ++nDialogs;
+    return bAcceptDialog;
+  }
+  void PrintPage(CVeldView& view) override {
+    pages.emplace_back(
+        QFileInfo(QString::fromStdString(view.GetDocument().GetPathName().string())).fileName(),
+        view.GetViewMode());
+  }
+  int nDialogs = 0;
+  bool bAcceptDialog = true;
+  std::vector<std::pair<QString, int>> pages;
+};
+
+int KindOf(int nMode) {
+  for (int i = 0; i < kBatchPrintKindCount; ++i)
+    if (BatchPrintKinds()[i].nMode == nMode) return i;
+  return -1;
+}
+
+}  // namespace
+
+class BatchPrintTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+  QString m_strA, m_strB, m_strSlug;
+
+  // Runs File > Batch Print with the files and the modes marked.
+  void RunBatch(CVeldApp& app, const QStringList& files, std::initializer_list<int> modes) {
+    WithModal<CBatchPrintWizard>([&] { app.Router().Execute(ID_FILE_BATCH_PRINT); },
+                                 [&](CBatchPrintWizard& wizard) {
+                                   wizard.FilesPage().SetFiles(files);
+                                   for (int nMode : modes) wizard.FilesPage().SetCheck(KindOf(nMode), 1);
+                                   wizard.Wizard()->button(QWizard::NextButton)->click();
+                                   wizard.Wizard()->button(QWizard::FinishButton)->click();
+                                 });
+    // Closed windows go with the next deferred deletions.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+private slots:
+  void initTestCase() {
+    m_strA = WriteDataSet(m_dir.path(), QStringLiteral("a.vdr"));
+    m_strB = WriteDataSet(m_dir.path(), QStringLiteral("b.vdr"));
+    m_strSlug = WriteDataSet(m_dir.path(), QStringLiteral("slug.vdr"), kTestSlug);
+    QVERIFY(!m_strA.isEmpty() && !m_strB.isEmpty() && !m_strSlug.isEmpty());
+  }
+
+  void stepOneWantsFilesAndAKind() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    CBatchPrintWizard wizard(env);
+    QVERIFY(wizard.Create());
+    QWizard* pWizard = wizard.Wizard();
+    pWizard->button(QWizard::NextButton)->click();
+    QCOMPARE(wizard.GetActiveIndex(), 0);
+    wizard.FilesPage().SetFiles({m_strA, QString(), m_strB});
+    QCOMPARE(wizard.FilesPage().GetFileCount(), 2);  // empty names are left out
+    pWizard->button(QWizard::NextButton)->click();
+    QCOMPARE(wizard.GetActiveIndex(), 0);
+    QCOMPARE(ui.Messages().size(), std::size_t{2});
+    QCOMPARE(ui.Messages()[0].strText, std::string("Select one or more data sets to batch print!"));
+    QCOMPARE(ui.Messages()[1].strText, std::string("Check at least one item in \"What to Print\" list!"));
+    wizard.FilesPage().OnCheckAll();
+    QCOMPARE(wizard.IsPlotChecked(kViewReport), 1);
+    QCOMPARE(wizard.IsPlotChecked(kViewDistanceDrawdown), 0);  // never batch printed
+    QCOMPARE(wizard.IsPlotChecked(kViewErrorLog), 0);
+    pWizard->button(QWizard::NextButton)->click();
+    QCOMPARE(wizard.GetActiveIndex(), 1);
+    QVERIFY(!wizard.FormatPage().SaveCopyCheck()->isEnabled());
+    wizard.FormatPage().ApplyRadio()->click();
+    QVERIFY(wizard.FormatPage().SaveCopyCheck()->isEnabled());
+  }
+
+  void twoFilesTimesPlotAndReportGiveFourPagesInOrderAndOneDialog() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    profile.WriteProfileInt(kTipSection, "StartUp", 1);
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    CRecordingSink sink;
+    app.pBatchPrintSink = &sink;
+    RunBatch(app, {m_strA, m_strB}, {kViewReport, kViewDisplacementTime});
+    QCOMPARE(sink.nDialogs, 1);
+    const std::vector<std::pair<QString, int>> expected{{"a.vdr", kViewDisplacementTime},
+                                                        {"a.vdr", kViewReport},
+                                                        {"b.vdr", kViewDisplacementTime},
+                                                        {"b.vdr", kViewReport}};
+    QCOMPARE(sink.pages, expected);
+    QCOMPARE(app.DocManager().DocumentCount(), 0);  // the batch's data sets are closed again
+  }
+
+  void aKindTheDataSetDoesNotOfferIsSkipped() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    profile.WriteProfileInt(kTipSection, "StartUp", 1);
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(QString()));
+    CRecordingSink sink;
+    app.pBatchPrintSink = &sink;
+    RunBatch(app, {m_strSlug}, {kViewComposite, kViewReport});
+    const std::vector<std::pair<QString, int>> expected{{"slug.vdr", kViewReport}};
+    QCOMPARE(sink.pages, expected);
+  }
+
+  void aDataSetOpenBeforeKeepsItsChangesAndCancelEndsTheBatch() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    profile.WriteProfileInt(kTipSection, "StartUp", 1);
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strB));
+    CVeldDoc* pOpen = app.DocManager().Document(0);
+    pOpen->SetModifiedFlag();
+    CRecordingSink sink;
+    app.pBatchPrintSink = &sink;
+    RunBatch(app, {m_strA, m_strB}, {kViewReport});
+    QCOMPARE(sink.pages.size(), std::size_t{2});
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+    QCOMPARE(app.DocManager().Document(0), pOpen);
+    QVERIFY(pOpen->IsModified());
+
+    sink.pages.clear();
+    sink.bAcceptDialog = false;
+    RunBatch(app, {m_strA, m_strB}, {kViewReport});
+    QCOMPARE(sink.nDialogs, 2);
+    QVERIFY(sink.pages.empty());
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+    QVERIFY(pOpen->IsModified());
+  }
+};
+
+QTEST_MAIN(BatchPrintTest)
+#include "batch_print_test.moc"
