@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "data_set_files.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
@@ -27,17 +28,6 @@
 using namespace veld;
 
 namespace {
-
-// Writes a data set the way the program saves one.
-QString WriteDataSet(const QString& strDir, const QString& strName, int nTestType = kTestPumping) {
-  CRecordingUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc(ui, profile);
-  doc.m_nTestType = nTestType;
-  const QString strPath = strDir + QLatin1Char('/') + strName;
-  if (!doc.OnSaveDocument(strPath.toStdString())) return QString();
-  return strPath;
-}
 
 // Lets deferred deletions (closed windows) happen.
 void Settle() {
@@ -357,9 +347,9 @@ private slots:
     QVERIFY(app.InitInstance(QString()));
     const CCommandRouter& router = app.Router();
     QVERIFY(router.Query(ID_FILE_OPEN).bEnabled);
-    QVERIFY(!router.Query(ID_FILE_SAVE).bEnabled);       // no data set
+    QVERIFY(!router.Query(ID_FILE_SAVE).bEnabled);           // no data set
     QVERIFY(!router.Query(ID_TOOLS_CALCULATE_SC).bEnabled);  // not part of the program yet
-    QVERIFY(router.Query(ID_TOOLS_MODELCAD).bEnabled);        // the outside programs need no data set
+    QVERIFY(router.Query(ID_TOOLS_MODELCAD).bEnabled);       // the outside programs need no data set
     // File > Open asks for a "*.vdr" file; Cancel does nothing.
     QVERIFY(router.Execute(ID_FILE_OPEN));
     QCOMPARE(ui.FileDialogs().size(), std::size_t{1});

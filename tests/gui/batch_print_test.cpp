@@ -8,11 +8,14 @@
 #include <QWizard>
 #include <QtTest>
 
+#include "data_set_files.h"
 #include "gui/app/batch_print_wizard.h"
+#include "gui/app/main_frame.h"
 #include "gui/app/tip_dlg.h"
 #include "gui/app/veld_app.h"
 #include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
+#include "gui/views/view_records.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
@@ -22,16 +25,6 @@ using namespace veld;
 
 namespace {
 
-QString WriteDataSet(const QString& strDir, const QString& strName, int nTestType = kTestPumping) {
-  CRecordingUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc(ui, profile);
-  doc.m_nTestType = nTestType;
-  const QString strPath = strDir + QLatin1Char('/') + strName;
-  if (!doc.OnSaveDocument(strPath.toStdString())) return QString();
-  return strPath;
-}
-
 // Records the pages instead of printing them.
 class CRecordingSink : public CBatchPrintSink {
 public:
@@ -40,6 +33,11 @@ public:
     return bAcceptDialog;
   }
   void PrintPage(CVeldView& view) override {
+    if (IsPlotMode(view.GetViewMode())) {
+      CPlotFormat format;
+      view.GetAxisSettings(format);
+      xAxes.push_back(format.x);
+    }
     pages.emplace_back(
         QFileInfo(QString::fromStdString(view.GetDocument().GetPathName().string())).fileName(),
         view.GetViewMode());
@@ -47,6 +45,20 @@ public:
   int nDialogs = 0;
   bool bAcceptDialog = true;
   std::vector<std::pair<QString, int>> pages;
+  std::vector<CAxisFormat> xAxes;  // of the plots, as printed
+};
+
+// The program with a recording sink for the batch's pages; no tip shows at start.
+struct BatchApp {
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldApp app{ui, profile};
+  CRecordingSink sink;
+  bool Start(const QString& strDataSet = QString()) {
+    profile.WriteProfileInt(kTipSection, "StartUp", 1);
+    app.pBatchPrintSink = &sink;
+    return app.InitInstance(strDataSet);
+  }
 };
 
 int KindOf(int nMode) {
@@ -64,12 +76,14 @@ class BatchPrintTest : public QObject {
   QString m_strA, m_strB, m_strSlug;
 
   // Runs File > Batch Print with the files and the modes marked.
-  void RunBatch(CVeldApp& app, const QStringList& files, std::initializer_list<int> modes) {
+  void RunBatch(CVeldApp& app, const QStringList& files, std::initializer_list<int> modes,
+                const std::function<void(CBatchPrintFormatPage&)>& formats = {}) {
     WithModal<CBatchPrintWizard>([&] { app.Router().Execute(ID_FILE_BATCH_PRINT); },
                                  [&](CBatchPrintWizard& wizard) {
                                    wizard.FilesPage().SetFiles(files);
                                    for (int nMode : modes) wizard.FilesPage().SetCheck(KindOf(nMode), 1);
                                    wizard.Wizard()->button(QWizard::NextButton)->click();
+                                   if (formats) formats(wizard.FormatPage());
                                    wizard.Wizard()->button(QWizard::FinishButton)->click();
                                  });
     // Closed windows go with the next deferred deletions.
@@ -113,13 +127,10 @@ private slots:
   }
 
   void twoFilesTimesPlotAndReportGiveFourPagesInOrderAndOneDialog() {
-    CRecordingUi ui;
-    CMemoryProfile profile;
-    profile.WriteProfileInt(kTipSection, "StartUp", 1);
-    CVeldApp app(ui, profile);
-    QVERIFY(app.InitInstance(QString()));
-    CRecordingSink sink;
-    app.pBatchPrintSink = &sink;
+    BatchApp b;
+    QVERIFY(b.Start());
+    CVeldApp& app = b.app;
+    CRecordingSink& sink = b.sink;
     RunBatch(app, {m_strA, m_strB}, {kViewReport, kViewDisplacementTime});
     QCOMPARE(sink.nDialogs, 1);
     const std::vector<std::pair<QString, int>> expected{{"a.vdr", kViewDisplacementTime},
@@ -131,28 +142,22 @@ private slots:
   }
 
   void aKindTheDataSetDoesNotOfferIsSkipped() {
-    CRecordingUi ui;
-    CMemoryProfile profile;
-    profile.WriteProfileInt(kTipSection, "StartUp", 1);
-    CVeldApp app(ui, profile);
-    QVERIFY(app.InitInstance(QString()));
-    CRecordingSink sink;
-    app.pBatchPrintSink = &sink;
+    BatchApp b;
+    QVERIFY(b.Start());
+    CVeldApp& app = b.app;
+    CRecordingSink& sink = b.sink;
     RunBatch(app, {m_strSlug}, {kViewComposite, kViewReport});
     const std::vector<std::pair<QString, int>> expected{{"slug.vdr", kViewReport}};
     QCOMPARE(sink.pages, expected);
   }
 
   void aDataSetOpenBeforeKeepsItsChangesAndCancelEndsTheBatch() {
-    CRecordingUi ui;
-    CMemoryProfile profile;
-    profile.WriteProfileInt(kTipSection, "StartUp", 1);
-    CVeldApp app(ui, profile);
-    QVERIFY(app.InitInstance(m_strB));
+    BatchApp b;
+    QVERIFY(b.Start(m_strB));
+    CVeldApp& app = b.app;
+    CRecordingSink& sink = b.sink;
     CVeldDoc* pOpen = app.DocManager().Document(0);
     pOpen->SetModifiedFlag();
-    CRecordingSink sink;
-    app.pBatchPrintSink = &sink;
     RunBatch(app, {m_strA, m_strB}, {kViewReport});
     QCOMPARE(sink.pages.size(), std::size_t{2});
     QCOMPARE(app.DocManager().DocumentCount(), 1);
@@ -166,6 +171,31 @@ private slots:
     QVERIFY(sink.pages.empty());
     QCOMPARE(app.DocManager().DocumentCount(), 1);
     QVERIFY(pOpen->IsModified());
+  }
+
+  void theActiveDataSetsRangeHoldsWhereTheBatchWouldScaleItself() {
+    BatchApp b;
+    QVERIFY(b.Start(m_strA));
+    CVeldView* pSource = b.app.MainFrame()->ActiveView();
+    QVERIFY(pSource);
+    pSource->OnCommand(FindViewModeRow(kViewDisplacementTime)->nCommand);
+    CPlotFormat format;
+    pSource->GetAxisSettings(format);
+    format.x.dMin = 2.0;
+    format.x.dMax = 700.0;
+    format.x.bAuto = 1;
+    pSource->SetAxisSettings(format);
+    RunBatch(b.app, {m_strB, m_strSlug}, {kViewDisplacementTime}, [](CBatchPrintFormatPage& page) {
+      page.ApplyRadio()->click();
+      page.IgnoreXCheck()->setChecked(true);
+    });
+    // The slug test is of another kind: it keeps its own formats.
+    QCOMPARE(b.sink.pages.size(), std::size_t{2});
+    QCOMPARE(b.sink.xAxes[0].bAuto, 0);
+    QCOMPARE(b.sink.xAxes[0].dMin, 2.0);
+    QCOMPARE(b.sink.xAxes[0].dMax, 700.0);
+    QCOMPARE(b.sink.xAxes[1].bAuto, 1);
+    QCOMPARE(b.app.DocManager().DocumentCount(), 1);  // the active data set stays open
   }
 };
 

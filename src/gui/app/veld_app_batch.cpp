@@ -1,5 +1,7 @@
 // File > Batch Print: prints the chosen view modes of many data sets in one go.
 #include <QPrintDialog>
+#include <algorithm>
+#include <utility>
 
 #include "gui/app/batch_print_wizard.h"
 #include "gui/app/doc_command_target.h"
@@ -48,9 +50,22 @@ void ApplySourceFormats(CVeldView& source, CVeldView& view, const ViewModeRow& r
     if (bIgnoreX) format.x.bAuto = 0;
     if (bIgnoreY) format.y.bAuto = 0;
     view.SetAxisSettings(format);
+    for (auto [pFrom, pTo] : {std::pair{format.pAxisFont, &doc.m_fontAxes},
+                              {format.pLegendFont, &doc.m_fontLegend},
+                              {format.pTitleFont, &doc.m_fontLegendTitle},
+                              {format.pProjInfoFont, &doc.m_fontProjInfo}})
+      if (pFrom) *pTo = *pFrom;
+    doc.CreatePlotFonts();
+    // The view state and options, the normalized head by the batch data set's own rule.
+    CViewOptions options;
+    source.GetViewOptions(options);
+    view.ApplyViewOptions(options);
+    doc.NotifySolutionChanged();
   } else {
     CReportFormat format;
     source.GetReportFormat(format);
+    // The text keeps this data set's own font.
+    format.font = doc.m_fontReport;
     view.SetReportFormat(format);
   }
   view.OnCommand(ID_VIEW_REFRESH);
