@@ -18,6 +18,7 @@
 #include "gui/framework/command_ids.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
+#include "quiet_app.h"
 #include "with_modal.h"
 
 using namespace veld;
@@ -64,16 +65,14 @@ private slots:
   }
 
   void theApplicationShowsItsOwnVersionAndChecksForUpdatesWithIt() {
-    CRecordingUi ui;
-    CMemoryProfile profile;
-    profile.WriteProfileInt(kTipSection, "StartUp", 1);
-    CVeldApp app(ui, profile);
+    QuietApp q;
+    CVeldApp& app = q.app;
     std::vector<QUrl> opened;
     app.fnOpenUrl = [&](const QUrl& url) {
       opened.push_back(url);
       return true;
     };
-    QVERIFY(app.InitInstance(QString()));
+    QVERIFY(q.Start());
     QVERIFY(app.Router().Execute(ID_HELP_CHECK_UPDATES));
     QCOMPARE(opened.size(), std::size_t{1});
     QVERIFY(opened[0].toString().endsWith(QStringLiteral("version=4.50.000")));
@@ -149,13 +148,12 @@ private slots:
   }
 
   void customizeKeepsAnEditedPathAcrossSwitchesAndCancelKeepsTheOldOnes() {
-    CRecordingUi ui;
-    CMemoryProfile profile;
-    profile.WriteProfileInt(kTipSection, "StartUp", 1);
-    profile.WriteProfileString("ToolsSettings", "ModelCad", "/opt/ModelCad/mcad");
-    profile.WriteProfileString("ToolsSettings", "Twodan", "/opt/Twodan/twodan");
-    CVeldApp app(ui, profile);
-    QVERIFY(app.InitInstance(QString()));
+    QuietApp q;
+    CVeldApp& app = q.app;
+    CRecordingUi& ui = q.ui;
+    q.profile.WriteProfileString("ToolsSettings", "ModelCad", "/opt/ModelCad/mcad");
+    q.profile.WriteProfileString("ToolsSettings", "Twodan", "/opt/Twodan/twodan");
+    QVERIFY(q.Start());
 
     auto editSecond = [](CToolsOptions& sheet) {
       CToolsAppsPage& page = sheet.AppsPage();
@@ -196,13 +194,12 @@ private slots:
   }
 
   void anOutsideProgramThatDoesNotStartIsToldAndForgotten() {
-    CRecordingUi ui;
-    CMemoryProfile profile;
-    profile.WriteProfileInt(kTipSection, "StartUp", 1);
-    profile.WriteProfileString("ToolsSettings", "WinSitu", "/no/such/folder/winsitu --flag");
-    profile.WriteProfileString("ToolsSettings", "ModelCad", "/no/such/mcad");
-    CVeldApp app(ui, profile);
-    QVERIFY(app.InitInstance(QString()));
+    QuietApp q;
+    CVeldApp& app = q.app;
+    CRecordingUi& ui = q.ui;
+    q.profile.WriteProfileString("ToolsSettings", "WinSitu", "/no/such/folder/winsitu --flag");
+    q.profile.WriteProfileString("ToolsSettings", "ModelCad", "/no/such/mcad");
+    QVERIFY(q.Start());
     QVERIFY(app.Router().Execute(ID_TOOLS_WINSITU));
     QCOMPARE(ui.Messages().size(), std::size_t{1});
     QCOMPARE(ui.Messages()[0].strText,

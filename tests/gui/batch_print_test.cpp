@@ -19,6 +19,7 @@
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
+#include "quiet_app.h"
 #include "with_modal.h"
 
 using namespace veld;
@@ -48,17 +49,10 @@ public:
   std::vector<CAxisFormat> xAxes;  // of the plots, as printed
 };
 
-// The program with a recording sink for the batch's pages; no tip shows at start.
-struct BatchApp {
-  CRecordingUi ui;
-  CMemoryProfile profile;
-  CVeldApp app{ui, profile};
+// The program with a recording sink for the batch's pages.
+struct BatchApp : QuietApp {
   CRecordingSink sink;
-  bool Start(const QString& strDataSet = QString()) {
-    profile.WriteProfileInt(kTipSection, "StartUp", 1);
-    app.pBatchPrintSink = &sink;
-    return app.InitInstance(strDataSet);
-  }
+  BatchApp() { app.pBatchPrintSink = &sink; }
 };
 
 int KindOf(int nMode) {
