@@ -23,6 +23,8 @@ enum NamedSlot : int {
   kSlotLeakage = 3,               // r/B (r/B', 1/B) of the leaky solutions
   kSlotLeakyBeta = 4,             // beta (beta') of Hantush (1960)
   kSlotSpecificYield = 5,         // Sy
+  kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
+  kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
   kSlotSkin = 13,                 // Sw
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,            // C

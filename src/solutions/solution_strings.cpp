@@ -42,6 +42,8 @@ constexpr StringEntry kStrings[] = {
     {300, "r/B"},       {301, "1/B"},        {302, "r/B'"},       {303, "1/B'"},
     {304, "r/B\""},     {305, "1/B\""},      {306, "beta'"},      {307, "beta'/r"},
     {308, "beta\""},    {309, "beta\"/r"},   {310, "beta/r"},
+    // Short names of the finite-diameter well solutions.
+    {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
