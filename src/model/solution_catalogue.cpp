@@ -11,6 +11,7 @@
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_jacob_lohman1952.h"
+#include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_theis1935.h"
@@ -57,10 +58,10 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHantush1959CH", 0x20006, &MakeSolution<CSolHantush1959CH>},
     {"CSolCooleyCase1973", 0x2000F, nullptr},
     {"CSolNeumanWitherspoon1969", 0x20005, nullptr},
-    {"CSolMoench1985Case1", 0x20003, nullptr},
-    {"CSolMoench1985Case1CH", 0x20009, nullptr},
-    {"CSolMoench1985Case2", 0x20004, nullptr},
-    {"CSolMoench1985Case3", 0x2000D, nullptr},
+    {"CSolMoench1985Case1", 0x20003, &MakeSolution<CSolMoench1985Case1>},
+    {"CSolMoench1985Case1CH", 0x20009, &MakeSolution<CSolMoench1985Case1CH>},
+    {"CSolMoench1985Case2", 0x20004, &MakeSolution<CSolMoench1985Case2>},
+    {"CSolMoench1985Case3", 0x2000D, &MakeSolution<CSolMoench1985Case3>},
     {"CSolNeumanWitherspoon1969Inertial", 0x2000B, nullptr},
     {"CSolTheis1935Unconfined", 0x30001, &MakeSolution<CSolTheis1935Unconfined>},
     {"CSolCooperJacob1946Unconfined", 0x30002, &MakeSolution<CSolCooperJacob1946Unconfined>},

@@ -2,8 +2,6 @@
 
 #include "solutions/sol_hantush1959_ch.h"
 
-#include <algorithm>
-
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
 
@@ -57,11 +55,7 @@ void CSolHantush1959CH::SetParameterFactors(SolutionHost& host) {
 }
 
 double CSolHantush1959CH::LeakageFunction(double) {
-  // r_w/B: the fitted r/B taken from the reference distance to the well radius.
-  // Scaling r/B to the observation point first would lose the leakage at the
-  // test well itself, where that distance is 0.
-  const double a = m_dRefDistance > 0.0 ? m_dLeakage * m_dRadiusPrime / m_dRefDistance
-                                        : m_dLeakage / std::max(m_dRadiusD, 1.0);
+  const double a = AtWellRadius(m_dLeakage);
   return a * a;
 }
 

@@ -66,6 +66,12 @@ double CSolRadialLaplaceBase::Inverse() {
   return std::max(StehfestInvert(m_dTimeD), kTiny);
 }
 
+double CSolRadialLaplaceBase::AtWellRadius(double v) const {
+  // Scaling to the observation point first would lose the leakage at the test
+  // well itself, where that distance is 0.
+  return m_dRefDistance > 0.0 ? v * m_dRadiusPrime / m_dRefDistance : v / std::max(m_dRadiusD, 1.0);
+}
+
 double CSolRadialLaplaceBase::DimensionlessDrawdown(double t) {
   if (!PrepareRadialGeometry(t)) return 0.0;
   if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();

@@ -45,6 +45,10 @@ protected:
   bool InConstantHeadRecovery(double t) const;
   double ConstantHeadRecovery();
   double Inverse();
+  // A leaky value fitted at r_ref (r/B, as a multiple of the distance) taken to
+  // the well radius r_w': v r_w' / r_ref; without r_ref the value is the one at
+  // the observation point, v / r_D.
+  double AtWellRadius(double v) const;
 
   double m_dRadiusPrime = 0.1;  // r_w'
   double m_dRadiusD = 1.0;      // r_D

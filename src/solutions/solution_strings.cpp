@@ -44,6 +44,8 @@ constexpr StringEntry kStrings[] = {
     {308, "beta\""},    {309, "beta\"/r"},   {310, "beta/r"},
     // Short names of the finite-diameter well solutions.
     {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
+    {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
+    {404, "Moench (Case 3)"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

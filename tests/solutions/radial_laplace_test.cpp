@@ -13,6 +13,7 @@
 #include "fake_host.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_jacob_lohman1952.h"
+#include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "well_pair.h"
 
@@ -180,6 +181,91 @@ TEST(RadialLaplace, FiniteOverTheValidityLimits) {
       CSolHantush1959CH hch;
       const double s = ConstantHead(hch, {0.0, 1.0, 1.0, rB, 1.0, 0.0}, 10.0, tD);
       EXPECT_TRUE(std::isfinite(s) && std::isfinite(hch.m_dAuxResult)) << tD << " " << rB;
+    }
+  }
+}
+
+// ---- Moench (1985) ------------------------------------------------------------------------
+
+namespace {
+
+// T = S = r_w = 1, r_ref = r_w (the fitted aquitard values are those at the well).
+double Moench(CSolMoench1985Base& sol, double rB1, double beta1, double rB2, double beta2, double CD,
+              double rD, double tD) {
+  sol.m_dRefDistance = 1.0;
+  return 4.0 * kPi *
+         Evaluate(sol, {0.0, 1.0, 1.0, rB1, beta1, rB2, beta2, 0.0, 1.0, std::sqrt(2.0 * CD)}, AtDistance(rD),
+                  tD);
+}
+
+}  // namespace
+
+TEST(Moench1985, AgreesWithMpmath) {
+  // Case 2 with storage in the upper aquitard only.
+  const auto rows = test::ReadReferenceTable("../solutions/radial_laplace.csv");
+  int n = 0;
+  for (const auto& r : rows) {
+    if (r[0] != 3.0) continue;
+    const double tD = r[1], rD = r[2], CD = r[3], want = r[8];
+    CSolMoench1985Case2 sol;
+    EXPECT_NEAR(Moench(sol, r[6], r[7], 0.0, 0.0, CD, rD, tD), want, Tolerance(want, rD, tD))
+        << "tD " << tD << " rD " << rD;
+    ++n;
+  }
+  EXPECT_EQ(n, 10);
+}
+
+TEST(Moench1985, WithoutLeakageIsPapadopulosCooper) {
+  for (double tD : {1e-1, 1e2, 1e6}) {
+    CSolPapadopulosCooper1967 pc;
+    const double want =
+        4.0 * kPi * Evaluate(pc, {0.0, 1.0, 1.0, 1.0, std::sqrt(2.0 * 1e3)}, AtDistance(5.0), tD);
+    CSolMoench1985Case1 c1;
+    CSolMoench1985Case2 c2;
+    CSolMoench1985Case3 c3;
+    // r/B = 0 in both aquitards, whatever their beta.
+    EXPECT_DOUBLE_EQ(Moench(c1, 0.0, 0.3, 0.0, 0.0, 1e3, 5.0, tD), want);
+    EXPECT_DOUBLE_EQ(Moench(c2, 0.0, 0.0, 0.0, 0.7, 1e3, 5.0, tD), want);
+    // A closed aquitard without storage holds no water to give.
+    EXPECT_DOUBLE_EQ(Moench(c3, 0.0, 0.0, 0.2, 0.0, 1e3, 5.0, tD), want);
+  }
+}
+
+TEST(Moench1985, AquitardFactorsOfTheThreeCases) {
+  for (double x : {1e-3, 0.5, 2.0, 10.0}) {
+    const double ch = CSolMoench1985Base::AquitardFactor(x, true);
+    const double nf = CSolMoench1985Base::AquitardFactor(x, false);
+    EXPECT_NEAR(ch, x / std::tanh(x), 1e-14 * ch);
+    EXPECT_NEAR(nf, x * std::tanh(x), 1e-14 * ch);
+    EXPECT_LT(2.0 * nf, ch + nf);
+    EXPECT_LT(ch + nf, 2.0 * ch);
+  }
+  EXPECT_EQ(CSolMoench1985Base::AquitardFactor(60.0, true), 60.0);
+  EXPECT_EQ(CSolMoench1985Base::AquitardFactor(60.0, false), 60.0);
+}
+
+TEST(Moench1985, ZeroBetaIsHantushLeakageNotANaN) {
+  // beta' = 0 at a constant-head far side is Hantush-Jacob's leakage (r_w/B)^2:
+  // the late drawdown settles at 2 K0(r/B) for a line-like well far from r_w.
+  CSolMoench1985Case1 sol;
+  const double v = Moench(sol, 1e-3, 0.0, 0.0, 0.0, 0.0, 100.0, 1e12);
+  EXPECT_NEAR(v, 2.0 * std::cyl_bessel_k(0.0, 0.1), 2e-3 * v);
+}
+
+TEST(Moench1985, FiniteOverTheValidityLimits) {
+  for (double tD : {1e-6, 1.0, 1e6, 1e14}) {
+    for (double rB : {0.0, 1e-4, 1.0, 100.0}) {
+      for (double beta : {0.0, 1e-4, 1.0, 100.0}) {
+        CSolMoench1985Case1 c1;
+        CSolMoench1985Case2 c2;
+        CSolMoench1985Case3 c3;
+        for (CSolMoench1985Base* s :
+             {static_cast<CSolMoench1985Base*>(&c1), static_cast<CSolMoench1985Base*>(&c2),
+              static_cast<CSolMoench1985Base*>(&c3)}) {
+          const double v = Moench(*s, rB, beta, rB, beta, 10.0, 10.0, tD);
+          EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << tD << " " << rB << " " << beta;
+        }
+      }
     }
   }
 }
