@@ -9,6 +9,7 @@
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_moench1985_base.h"
@@ -33,7 +34,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolPapadopulosCooper1967", 0x10003, &MakeSolution<CSolPapadopulosCooper1967>},
     {"CSolDoughertyBabu1984", 0x10009, nullptr},
     {"CSolDoughertyBabu1984StepTest", 0x10020, nullptr},
-    {"CSolHantush1962Wedge", 0x10006, nullptr},
+    {"CSolHantush1962Wedge", 0x10006, &MakeSolution<CSolHantush1962Wedge>},
     {"CSolMurdoch1994", 0x10008, nullptr},
     {"CSolShapiro1989", 0x10010, nullptr},
     {"CSolTheis1935Fracture", 0x10011, &MakeSolution<CSolTheis1935Fracture>},

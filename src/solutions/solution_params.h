@@ -26,6 +26,7 @@ enum NamedSlot : int {
   kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
   kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
   kSlotSkin = 13,                 // Sw
+  kSlotWedge = 19,                // r/a (1/a) of the wedge-shaped aquifer
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,            // C
   kSlotWellLossP = 18,            // P

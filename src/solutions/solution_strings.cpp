@@ -24,6 +24,7 @@ constexpr StringEntry kStrings[] = {
     {72, "b"},          {73, "Lt"},          {74, "C"},           {75, "P"},
     {76, "Theis"},      {77, "Cooper-Jacob"}, {78, "Theis (Step Test)"},
     {79, "Papadopulos-Cooper"},              {80, "Theis (Recovery)"},
+    {81, "Hantush (Wedge-Shaped Aquifer)"},  {82, "Hantush (Wedge)"},
     {86, "Hantush-Jacob"},                   {87, "Hantush"},
     {102, "Bouwer-Rice"}, {103, "Hvorslev"}, {104, "Dagan"},
     {110, "Peres-Onur-Reynolds"},            {117, "B"},
@@ -45,7 +46,7 @@ constexpr StringEntry kStrings[] = {
     // Short names of the finite-diameter well solutions.
     {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
     {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
-    {404, "Moench (Case 3)"},
+    {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
