@@ -11,11 +11,13 @@
 #include <cmath>
 #include <vector>
 
+#include "solutions/common_param_rows.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
+#include "solutions/sol_radial_laplace_pp_base.h"
 
 using namespace veld;
 
@@ -88,3 +90,46 @@ static void BM_Hantush1962Wedge(benchmark::State& state) {
   Run(state, sol, {0.0, 1.0, 1e-2, 0.3});
 }
 BENCHMARK(BM_Hantush1962Wedge);
+
+// ---- The partial-penetration series ---------------------------------------------------------
+
+namespace {
+
+constexpr ParamRow kPPRows[] = {kParamRowT, kParamRowS, kParamRowWellRadius, kParamRowCasingRadius};
+
+// The base with no leakage, as a family without one of its own would be.
+class CPPOnly : public CSolRadialLaplacePPBase {
+public:
+  CPPOnly() {
+    m_bPartialPenetration = true;
+    m_nParamCount = 4;
+    m_paramRows = kPPRows;
+  }
+  double LeakageFunction(double) override { return 0.0; }
+};
+
+}  // namespace
+
+// A source screened over 5 % of b (at least 640 terms) and a screened observation
+// well, at the highest convergence level (option 4) and the default (option 1).
+static void BM_PartialPenetrationSeries(benchmark::State& state) {
+  CPPOnly sol;
+  sol.SetSelectedOption(static_cast<int>(state.range(0)));
+  sol.SetThickness(10.0);
+  sol.SetAnisotropy(0.1);
+  sol.m_bPartialPenetrationOn = true;
+  sol.SetObservationWell({1.0, 0.0, 0.05, 0.05, 0.0, 0.0, 4.0, 6.0, 5.0, 1});
+  const std::vector<double> params = {0.0, 1.0, 1e-2, 0.1, 0.1};
+  sol.SetParameters(params.data(), 1.0);
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 4.5, 5.0, 0.0, 1});
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+  for (auto _ : state) {
+    double dSum = 0.0;
+    for (int i = 0; i < kTimes; ++i) dSum += sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / (kTimes - 1)));
+    benchmark::DoNotOptimize(dSum);
+  }
+  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTimes,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["terms"] = sol.GetSeriesTermCount();
+}
+BENCHMARK(BM_PartialPenetrationSeries)->Arg(1)->Arg(4);
