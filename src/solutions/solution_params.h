@@ -25,7 +25,10 @@ enum NamedSlot : int {
   kSlotSpecificYield = 5,         // Sy
   kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
   kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
+  kSlotMatrixK = 11,              // K' of the matrix blocks
+  kSlotMatrixSs = 12,             // Ss' of the matrix blocks
   kSlotSkin = 13,                 // Sw
+  kSlotFractureSkin = 14,         // Sf
   kSlotWedge = 19,                // r/a (1/a) of the wedge-shaped aquifer
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,            // C
@@ -46,6 +49,7 @@ enum NamedSlot : int {
 // Unit kinds of the parameter record used by these families.
 enum ParamKind : int {
   kKindDimensionless = 0,
+  kKindConductivity = 1,
   kKindTransmissivity = 2,
   kKindLength = 4,
   kKindPerLength = 5,  // 1/B and beta/r of the leaky solutions
