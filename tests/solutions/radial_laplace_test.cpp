@@ -269,3 +269,18 @@ TEST(Moench1985, FiniteOverTheValidityLimits) {
     }
   }
 }
+
+TEST(RadialLaplace, ConstantHeadRecoveryFallsFromTheHeldHead) {
+  // After the head is released at t = 10 the residual (1 minus the convolution of
+  // the discharge with the unit response) stays between 0 and 1 and falls.
+  double prev = 1.0;
+  for (double t : {10.5, 20.0, 100.0, 1e3}) {
+    CSolJacobLohman1952 sol;
+    Evaluate(sol, {0.0, 1.0, 1e-2, 1.0, 0.0}, AtDistance(0.0), 1.0);
+    sol.m_bRecoveryMode = true;
+    sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 10.0);
+    const double v = sol.DimensionlessDrawdown(t);
+    EXPECT_TRUE(v > 0.0 && v < prev) << t << " " << v;
+    prev = v;
+  }
+}
