@@ -25,12 +25,8 @@ namespace {
 
 constexpr int kTimes = 100;
 
-void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>& params) {
-  sol.m_dRefDistance = 1.0;
-  sol.SetObservationWell({1.0, 0.0, 0.05, 0.05, 0.0, 0.0, 0.0, 10.0, 5.0, 0});
-  sol.SetParameters(params.data(), 1.0);
-  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 10.0, 0.0, 0});
-  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+// Evaluates the loaded solution over the times and counts the time per value.
+void TimeCurve(benchmark::State& state, CSolutionBase& sol) {
   for (auto _ : state) {
     double dSum = 0.0;
     for (int i = 0; i < kTimes; ++i) dSum += sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / (kTimes - 1)));
@@ -38,6 +34,15 @@ void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>&
   }
   state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTimes,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>& params) {
+  sol.m_dRefDistance = 1.0;
+  sol.SetObservationWell({1.0, 0.0, 0.05, 0.05, 0.0, 0.0, 0.0, 10.0, 5.0, 0});
+  sol.SetParameters(params.data(), 1.0);
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 10.0, 0.0, 0});
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+  TimeCurve(state, sol);
 }
 
 }  // namespace
@@ -123,13 +128,7 @@ static void BM_PartialPenetrationSeries(benchmark::State& state) {
   sol.SetParameters(params.data(), 1.0);
   sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 4.5, 5.0, 0.0, 1});
   sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
-  for (auto _ : state) {
-    double dSum = 0.0;
-    for (int i = 0; i < kTimes; ++i) dSum += sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / (kTimes - 1)));
-    benchmark::DoNotOptimize(dSum);
-  }
-  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTimes,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  TimeCurve(state, sol);
   state.counters["terms"] = sol.GetSeriesTermCount();
 }
 BENCHMARK(BM_PartialPenetrationSeries)->Arg(1)->Arg(4);
