@@ -77,11 +77,15 @@ int main(int argc, char** argv) {
   app.fnFailure = [&ui](const std::exception_ptr& pException) { veld::ReportException(ui, pException); };
   veldApp.fnFrameCreated = [&ui, &veldApp](veld::CMainFrame& frame) {
     ui.SetMainWindow(&frame);
+    ui.SetFrameworkEnv(&veldApp.Env());
     ui.fnAddRecentFile = [&veldApp, &frame](const std::string& strPath) {
       veldApp.DocManager().RecentFiles().Add(QString::fromStdString(strPath));
       frame.SetRecentFiles(veldApp.DocManager().RecentFiles().Files());
     };
     ui.fnSetStatusText = [&frame](const QString& strText) { frame.SetMessageText(strText); };
+    ui.pEnv = &veldApp.Env();
+    ui.fnParameterToolbar = [&frame](const veld::ParameterToolbarRecord& rec) { frame.SetParameterToolbar(rec); };
+    ui.fnParameterValue = [&frame](double dValue, bool bSelect) { frame.ShowParameterValue(dValue, bSelect); };
     ui.fnRunAquiferDataSheet = [&veldApp, &frame](veld::CVeldDoc& doc, veld::AquiferRecord& rec) {
       return veld::RunAquiferDataSheet(veldApp.Env(), doc, rec, &frame);
     };

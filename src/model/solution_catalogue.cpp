@@ -7,14 +7,18 @@
 #include <new>
 
 #include "solutions/sol_cooper_jacob1946.h"
+#include "solutions/sol_dagan1978.h"
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_jacob_lohman1952.h"
+#include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
+#include "solutions/sol_slug_straight_line.h"
+#include "solutions/sol_slug_type_curve.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -92,28 +96,28 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolGringartenRamey1974Horizontal", 0x40004, nullptr},
     {"CSolGringartenRamey1974Recovery", 0x40011, nullptr},
     {"CSolGringartenRamey1974Vertical", 0x4000A, nullptr},
-    {"CSolBouwerRice1976", 0x10100, nullptr},  // confined
-    {"CSolHvorslev1951", 0x10300, nullptr},    // confined
-    {"CSolDagan1978Confined", 0x10600, nullptr},
-    {"CSolCooperBredehoeftPapadopulos1967", 0x10200, nullptr},
+    {"CSolBouwerRice1976", 0x10100, &MakeSolutionWithCode<CSolBouwerRice1976>},  // confined
+    {"CSolHvorslev1951", 0x10300, &MakeSolutionWithCode<CSolHvorslev1951>},      // confined
+    {"CSolDagan1978Confined", 0x10600, &MakeSolution<CSolDagan1978Confined>},
+    {"CSolCooperBredehoeftPapadopulos1967", 0x10200, &MakeSolution<CSolCooperBredehoeftPapadopulos1967>},
     {"CSolDoughertyBabu1984Slug", 0x10B00, nullptr},
     {"CSolHyder1994", 0x10400, nullptr},  // confined
     {"CSolHyder1994", 0x10500, nullptr},  // confined, with skin
-    {"CSolButler1998", 0x10D00, nullptr},
+    {"CSolButler1998", 0x10D00, &MakeSolution<CSolButler1998>},
     {"CSolButlerZhan2004SlugTestWell", 0x11100, nullptr},
     {"CSolButlerZhan2004Slug", 0x11000, nullptr},
     {"CSolPeres1989", 0x11300, &MakeSolution<CSolPeres1989>},
-    {"CSolMcElweeZenner1998", 0x11400, nullptr},
+    {"CSolMcElweeZenner1998", 0x11400, &MakeSolution<CSolMcElweeZenner1998>},
     {"CSolMoench1985Case1Slug", 0x21200, nullptr},
-    {"CSolBouwerRice1976", 0x30100, nullptr},  // unconfined
-    {"CSolHvorslev1951", 0x30200, nullptr},    // unconfined
-    {"CSolDagan1978", 0x30F00, nullptr},
-    {"CSolDagan1978PartSubmerged", 0x30600, nullptr},
+    {"CSolBouwerRice1976", 0x30100, &MakeSolutionWithCode<CSolBouwerRice1976>},  // unconfined
+    {"CSolHvorslev1951", 0x30200, &MakeSolutionWithCode<CSolHvorslev1951>},      // unconfined
+    {"CSolDagan1978", 0x30F00, &MakeSolution<CSolDagan1978>},
+    {"CSolDagan1978PartSubmerged", 0x30600, &MakeSolution<CSolDagan1978PartSubmerged>},
     {"CSolHyder1994", 0x30400, nullptr},  // unconfined
     {"CSolHyder1994", 0x30500, nullptr},  // unconfined, with skin
     {"CSolMoench1997Slug", 0x30A00, nullptr},
-    {"CSolSpringerGelhar1991", 0x30C00, nullptr},
-    {"CSolBarkerBlack1983", 0x40E00, nullptr},
+    {"CSolSpringerGelhar1991", 0x30C00, &MakeSolution<CSolSpringerGelhar1991>},
+    {"CSolBarkerBlack1983", 0x40E00, &MakeSolution<CSolBarkerBlack1983>},
 };
 static_assert(std::size(kCatalogue) == 90);
 

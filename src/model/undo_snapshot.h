@@ -28,6 +28,10 @@ public:
   // never captured gives nothing back.
   void RestoreTo(CVeldDoc& doc) const;
 
+  // The well whose radii were captured is no longer the first pumping well (it was deleted
+  // or moved): the radii are never given back, to no well.
+  void ForgetRadii() { m_bRadiiCaptured = false; }
+
   bool IsCaptured() const { return m_bCaptured; }
   bool HasRadii() const { return m_bRadiiCaptured; }
   double GetValue(int i) const { return m_values[static_cast<std::size_t>(i)]; }

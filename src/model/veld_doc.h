@@ -44,6 +44,7 @@ class CSolutionBase;
 class CArchive;
 struct DataSetContext;
 struct SolutionWell;
+struct WellEditRecord;
 
 // A well as a solution sees it, with the penetration code given (the test well of
 // a slug test is coded by its screen against the aquifer, not by its own code).
@@ -60,6 +61,8 @@ enum TestType : int { kTestNone = 0, kTestPumping = 1, kTestSlug = 2, kTestConst
 inline constexpr int kViewShowValidDisplacement = 6;
 inline constexpr int kViewShowNormalizedHead = 7;
 inline constexpr int kViewShowButlerCD = 10;
+// The fourth switch: the type-curve family is drawn.
+inline constexpr int kViewShowFamily = 3;
 // The tenth switch: the derivative is drawn on the displacement plot.
 inline constexpr int kViewShowDerivative = 9;
 
@@ -369,6 +372,47 @@ public:
   // with its first snapshot. Returns the code of the solution current before.
   std::uint32_t SelectSolution(std::uint32_t nCode);
 
+  // ---- Match menu (veld_doc_match.cpp) -------------------------------------
+  // The same for group << 16 | index, without a new undo history (file loads).
+  std::uint32_t SelectSolutionByCode(int nGroup, int nIndex);
+  // 1 when a solution is chosen, else Match > Solution and whether one was chosen.
+  int EnsureSolution();
+  // Match > Solution: the chooser, then the chosen code applied (ApplyChosenSolution).
+  void OnMatchSolution();
+  // What OK of the chooser does with code nCode (0: no solution); nBefore is the code
+  // current before the chooser opened.
+  void ApplyChosenSolution(std::uint32_t nCode, std::uint32_t nBefore);
+  // The six facts of the data the chooser's refusals rest on, in its order.
+  std::array<int, 6> ChooserFilters() const;
+  // The hidden Papadopulos (1965) command: unlisted, current, not chosen.
+  void OnMatchPapadopulos();
+  bool IsPapadopulosListed() const;
+  void ShowCheckErrorsBalloon();
+  // Edit > Test Type.
+  void OnEditTestType();
+  // Match > Automatic and Match > Toolbox: the hand-over to their sheets.
+  void OnMatchAutomatic();
+  void OnMatchToolbox();
+  MatchOptionsRecord GetMatchOptions() const;
+  void SetMatchOptions(const MatchOptionsRecord& options);
+  void SetEstimationWindow(int bEnabled, double dStart, double dEnd);
+  void SetObservationWellFlag(int i, int bActive);
+  // ApplyParameterValues on every plot type.
+  void ApplyParameterValuesAndNotify(const double* pValues);
+  void SetEstimationState(int nValue);
+  std::vector<MatchParameter> MatchParameters(int n) const;
+  void TakeMatchParameters(const std::vector<MatchParameter>& params);
+  // The parameter combos: whether they serve the document now, and what they list
+  // (with bCustomList the B list under family display mode 3).
+  bool ParameterToolbarEnabled() const;
+  // Whether the current plot type shows the current solution's curves to match.
+  bool ShowsMatchCurves() const;
+  ParameterToolbarRecord ParameterToolbar(bool bCustomList) const;
+  void RefreshParameterToolbar();
+  void ShowParameterValue(bool bSelect);
+  // A new choice (0-based) in the name combo.
+  void OnFamilyComboSelected(int nIndex);
+
   // ---- data check and data summary (veld_doc_check*.cpp) -----------------
   void CheckErrors();
   void BuildWellLists();
@@ -389,6 +433,24 @@ public:
   // r(w) of the first observation well, times sqrt(Kz/Kr) when its screen is
   // shorter than b: the effective radius of the slug-test formulas.
   double EffectiveWellRadius() const;
+
+  // ---- wells of Edit>Wells and the well editor (veld_doc_wells.cpp) ----------
+  // Stores an edited record into the well and, for a slug test, its aquifer and correction
+  // values into the document: one undo step.
+  void ApplyWellEdit(CWell& well, const WellEditRecord& rec);
+  // Appends a new well (defaults, the test type, the document's time unit) at the end of the
+  // list of all wells and returns it.
+  CWell* AddNewWell();
+  // Deletes the wells at the 0-based positions and rebuilds the well lists; false, and nothing
+  // deleted, when that would delete every well.
+  bool DeleteWells(std::vector<int> positions);
+  // Moves the well at nFrom to nTo; false when either is outside the list.
+  bool MoveWell(int nFrom, int nTo);
+  // Gives every well its position in the list as its list index.
+  void RenumberWells();
+  // Edit>Wells: the well list (or, for a single-well slug or constant-head solution, the
+  // editor of the test well); after a change the data check and the refresh with hint 5.
+  void OnEditWells();
 
   // ---- initial parameter guesses (veld_doc_guess*.cpp) --------------------
   // Results: 0 success, -1 slope (or K) not positive, -2 not enough data (after a
@@ -823,6 +885,7 @@ public:
 
   // 23. Solutions.
   int m_bEstimating = 0;
+  int m_nEstimationState = 0;  // kept for the estimation engine
   CSolutionBase* m_pSolution = nullptr;
   // The embedded solution objects and the catalogue over them in its fixed
   // order; a place is null while its class does not exist in this build.

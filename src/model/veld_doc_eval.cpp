@@ -505,7 +505,13 @@ int CVeldDoc::MatchFromPoints(double x1, double y1, double x2, double y2, int bX
         std::max(src.DistanceTo(*m_observationWells[static_cast<size_t>(m_nMatchObsWell)]), src.GetRadius());
   }
   if (m_nPlotType == 6) std::swap(y1, y2);
-  return sol.MatchFromPoints(m_paramValues.Data(), x1, y1, x2, y2);
+  const int nResult = sol.MatchFromPoints(m_paramValues.Data(), x1, y1, x2, y2);
+  // The solution only says the drag cannot be matched; the user hears it here.
+  if (nResult == kMatchInvalidSlope) {
+    m_ui.ShowHelpPopup(kMsgInvalidSlope);
+    return 1;
+  }
+  return nResult;
 }
 
 double CVeldDoc::CooperJacobValidTime(int nObsWell) {

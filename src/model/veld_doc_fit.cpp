@@ -12,11 +12,7 @@
 namespace veld {
 
 void CVeldDoc::ApplyParameterValues(const double* pValues) {
-  if (!ShowsSolutionCurves(m_nPlotType) || IsParamRecordStale()) return;
-  const int n = std::clamp(m_nParamCount, 0, kMaxParams);
-  for (int i = 1; i <= n; ++i) m_paramValues[i] = pValues[i];
-  ApplySolutionToDocument(0, 1);
-  if (IDocObserver* pView = GetFirstView()) pView->OnParametersChanged();
+  if (ShowsSolutionCurves(m_nPlotType)) ApplyParameterValuesAndNotify(pValues);
 }
 
 CVeldDocFitProblem::CVeldDocFitProblem(CVeldDoc& doc)

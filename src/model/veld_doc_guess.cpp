@@ -12,6 +12,7 @@
 #include "model/veld_doc.h"
 #include "platform/math_constants.h"
 #include "platform/ui_services.h"
+#include "solutions/sol_slug_bases.h"
 #include "solutions/solution_base.h"
 #include "solutions/solution_params.h"
 
@@ -33,7 +34,6 @@ constexpr double kBoundLow = 0.01;  // search bounds of a guess: 0.01 and 100 ti
 constexpr double kBoundHigh = 100.0;
 constexpr double kInertialStorativity = 0.0001;
 constexpr double kGravityInMetres = 9.81;
-constexpr int kMaxLogSpan = 6;  // ln((b - H)/rw*) above this is taken as 6 in the Bouwer-Rice factor
 
 // Weighted least-squares line; the sums grow point by point.
 class CLineFit {
@@ -312,25 +312,8 @@ double CVeldDoc::ComputeShapeFactor() {
   const double b = m_dThickness;
   const std::uint32_t nCode = m_pSolution ? m_pSolution->GetCode() : 0;
   if (nCode == 0x10100 || nCode == 0x30100 || nCode == 0x30C00) {
-    // Curve fits of the Bouwer-Rice coefficients A, B and C against log10(L/rw).
-    const double e = std::log10(L / rw);
-    auto poly = [e](std::initializer_list<double> c) {
-      double v = 0.0;
-      for (double k : c) v = v * e + k;
-      return v;
-    };
-    double f;
-    if (b > H) {
-      const double A = poly(
-          {-0.08266, 1.129939, -6.08262, 16.151415, -21.619042, 13.001818, -0.659559, -2.138999, 2.199771});
-      const double Bc = poly(
-          {0.034415, -0.426776, 2.052955, -4.803751, 5.474552, -2.067378, -1.066726, 1.014026, 0.051496});
-      f = A + Bc * std::min(std::log((b - H) / rw), static_cast<double>(kMaxLogSpan));
-    } else {
-      f = poly(
-          {-0.053952, 0.965855, -6.569694, 21.820118, -37.596775, 33.183849, -12.82476, 1.746488, 0.611386});
-    }
-    return 1.0 / (1.1 / std::log(H / rw) + f / (L / rw));
+    // ln(Re/rw) of the Bouwer-Rice curve fits, the reciprocal of their shape factor.
+    return 1.0 / BouwerRiceShapeFactor(L, rw, H, b, nullptr);
   }
   if (nCode == 0x30600) return m_wellFunc.InterpolateTable(L, rw, b);
   double f = L / rw;

@@ -161,7 +161,16 @@ void CVeldDoc::SetNamedDefaults() {
 }
 
 void CVeldDoc::ComputeInitialGuesses(InitialGuessKind nKind) {
-  ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
+  switch (nKind) {
+    case kGuessSlugStraightLine:
+      ComputeInitialGuessesStraightLine();
+      break;
+    case kGuessSlugInertial:
+      ComputeInitialGuessesSlug();
+      break;
+    default:
+      ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
+  }
 }
 
 ParameterUnitFactors CVeldDoc::GetParameterUnitFactors() const {

@@ -135,7 +135,7 @@ void CWell::PointToward(double& x, double& y, double d) const {
   y += d * (m_dY - y) / r;
 }
 
-int CWell::EditProperties(int nObsRow, int nRateRow, double* pThickness, double* pAnisotropy) {
+int CWell::EditProperties(int nObsRow, int nRateRow, CVeldDoc* pDocument) {
   if (!m_pUi) return 0;
   WellEditRequest rq;
   rq.pWell = this;
@@ -143,8 +143,7 @@ int CWell::EditProperties(int nObsRow, int nRateRow, double* pThickness, double*
   rq.nListIndex = m_nIndex;
   rq.nObsRow = nObsRow;
   rq.nRateRow = nRateRow;
-  rq.pThickness = pThickness;
-  rq.pAnisotropy = pAnisotropy;
+  rq.pDocument = pDocument;
   if (!m_pUi->EditWell(rq)) return 0;
   if (m_pProfile) m_pProfile->WriteProfileInt(kWellSettingsSection, kUseMultiRateEntry, m_bMultiRate);
   return 1;

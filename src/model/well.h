@@ -224,9 +224,9 @@ public:
 
   // ---- editing and import ---------------------------------------------------------------------
   // Runs the well editor; on OK the well holds the edits, the multi-rate flag goes to the
-  // profile and the result is 1. The two pointers are the document's saturated thickness and
-  // Kz/Kr, which the editor of a slug-test well also edits (null otherwise).
-  int EditProperties(int nObsRow, int nRateRow, double* pThickness = nullptr, double* pAnisotropy = nullptr);
+  // profile and the result is 1. The document gives the editor its test type and, for a slug
+  // test, the aquifer and correction values the editor also edits (none: the well alone).
+  int EditProperties(int nObsRow, int nRateRow, CVeldDoc* pDocument = nullptr);
   int ImportRates();
   int ImportObservations();
 

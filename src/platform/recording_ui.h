@@ -2,7 +2,9 @@
 // A UiServices that records every request and answers from a script; the core
 // tests use it in place of the GUI, and a GUI-less caller can use it to stay quiet.
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,37 @@ public:
     return true;
   }
 
+  // The solution chooser and the test-type dialog answer with the queued value (OK),
+  // or Cancel when none was queued; the parameter toolbar keeps what it was given.
+  bool RunSolutionChooser(SolutionChooserRequest& rq) override {
+    m_chooserRequests.push_back(rq);
+    if (m_chooserAnswers.empty()) return false;
+    rq.nSelection = m_chooserAnswers.front();
+    m_chooserAnswers.pop_front();
+    return true;
+  }
+  bool RunTestTypeDialog(TestTypeRequest& rq) override {
+    m_testTypeRequests.push_back(rq);
+    if (m_testTypeAnswers.empty()) return false;
+    rq.nTestType = m_testTypeAnswers.front();
+    m_testTypeAnswers.pop_front();
+    return true;
+  }
+  void SetParameterToolbar(const ParameterToolbarRecord& rec) override {
+    m_toolbar = rec;
+    m_toolbarShown.reset();
+  }
+  void ShowParameterToolbarValue(double dValue, bool bSelect) override {
+    m_toolbar.values.push_back(dValue);
+    if (bSelect) m_toolbarShown = dValue;
+  }
+  void QueueSolutionChoice(std::uint32_t nCode) { m_chooserAnswers.push_back(nCode); }
+  void QueueTestType(int nTestType) { m_testTypeAnswers.push_back(nTestType); }
+  const std::vector<SolutionChooserRequest>& ChooserRequests() const { return m_chooserRequests; }
+  const std::vector<TestTypeRequest>& TestTypeRequests() const { return m_testTypeRequests; }
+  const ParameterToolbarRecord& Toolbar() const { return m_toolbar; }
+  std::optional<double> ToolbarShownValue() const { return m_toolbarShown; }
+
   void QueueFileDialog(const std::string& strPath) { m_fileAnswers.push_back(strPath); }
   void QueueImportWell(int nSelected) { m_importWellAnswers.push_back(nSelected); }
   void FailLogo(const std::string& strPath) { m_strFailingLogo = strPath; }
@@ -120,6 +153,12 @@ public:
   }
 
 private:
+  std::vector<SolutionChooserRequest> m_chooserRequests;
+  std::deque<std::uint32_t> m_chooserAnswers;
+  std::vector<TestTypeRequest> m_testTypeRequests;
+  std::deque<int> m_testTypeAnswers;
+  ParameterToolbarRecord m_toolbar;
+  std::optional<double> m_toolbarShown;
   std::vector<MessageRequest> m_messages;
   std::vector<BalloonRequest> m_balloons;
   std::vector<std::string> m_helpPopups;

@@ -3,6 +3,8 @@
 // it with real message boxes, balloons, sheets and wizards; tests script it.
 // Every call carries plain records in and out so the core never sees a widget.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,8 +76,8 @@ struct WellEditRequest {
   int nListIndex = 0;            // position in the list of all wells; decides the test-well pages
   int nObsRow = 0;               // observation row to open at, 0 for none
   int nRateRow = 0;              // rate row to open at, 0 for none; wins over the observation row
-  double* pThickness = nullptr;  // slug tests: the document's saturated thickness, edited too
-  double* pAnisotropy = nullptr; // slug tests: the document's Kz/Kr, edited too
+  CVeldDoc* pDocument = nullptr;  // the well's document: its test type, and the slug-test values
+                                 // its pages edit too; none: the well is edited alone
 };
 
 // The import wizards that fill one well from a logger or delimited text file.
@@ -119,6 +121,96 @@ struct NewDataSetRequest {
   std::string strChoice;
 };
 
+// Match > Solution: the chooser of the current solution. The document names the test
+// kind, the code to preselect (0: none) and, for pumping and constant-head tests, the
+// six facts of its data the chooser's refusals rest on. After OK nSelection holds the
+// chosen code, 0 for no solution.
+struct SolutionChooserRequest {
+  const CVeldDoc* pDocument = nullptr;  // whose catalogue is listed
+  int nTestType = 0;                    // 1 pumping, 2 slug, 3 constant head
+  std::uint32_t nSelection = 0;
+  int nPage = 0;
+  bool bHasFilters = false;
+  // Points inside the pumping interval, recovery data, finite radii, all observation
+  // wells piezometers, largest displacement below b, a single well pair.
+  std::array<int, 6> filters{};
+};
+
+// Edit > Test Type: the type goes in (1 pumping, 2 slug, 3 constant head) and comes back.
+struct TestTypeRequest {
+  int nTestType = 0;
+};
+
+// The toolbar's parameter combos: the names offered with the one selected, and the
+// values of the selected parameter (already times its display factor).
+struct ParameterToolbarRecord {
+  std::vector<std::string> names;
+  int nSelectedName = -1;  // index into names, -1 for none
+  std::vector<double> values;
+};
+
+// The seven match options in the order the matching dialogs exchange them.
+struct MatchOptionsRecord {
+  int bPartialPenetration = 0;
+  int bMultipleWells = 0;
+  int bActiveTypeCurves = 0;
+  int bStandardAxes = 1;
+  int nTypeAB = 0;
+  int nConvergenceLevel = 1;
+  int bOneClickMatching = 1;
+};
+
+// One parameter as the matching dialogs edit it; the value and bounds in the
+// record's own units (the dialogs show them times nFactor).
+struct MatchParameter {
+  std::string strName;
+  std::string strUnits;
+  double dValue = 0.0, dMin = 0.0, dMax = 0.0, dFactor = 1.0;
+  double dLowerLimit = 0.0, dUpperLimit = 0.0;
+  double dEstimate = 0.0, dInitial = 0.0;  // toolbox only
+  int bActive = 0;
+  int nKind = 0;
+};
+
+// Match > Automatic: what the document hands the automatic sheet and takes back on OK.
+struct AutoMatchRecord {
+  CVeldDoc* pDocument = nullptr;  // the estimators call back into it
+  int nObservations = 0;
+  int nPlotParamCount = 0;  // the solution's parameter count for the plot type
+  std::vector<MatchParameter> params;
+  int nMaxIterations = 0;
+  double dRTOL = 0.0, dBTOL = 0.0, dGTOL = 0.0, dETOL = 0.0;
+  int bUpdateDisplay = 0, bShowActivity = 0;
+  int nInitialLambdaMode = 0;
+  double dInitialLambda = 0.0;
+  int nLambdaMethod = 0;
+  double dLambdaGamma = 0.0, dLambdaBeta = 0.0;
+  int nLambdaP = 0, bDecomposition = 0, nSensitivityMethod = 0;
+  double dDecompositionThreshold = 0.0;
+  int nWeightingMethod = 0;
+  MatchOptionsRecord options;
+  int nPartialPenCount = 0, nPumpingWells = 0;
+  int bWindow = 0;
+  double dWindowStart = 0.0, dWindowEnd = 0.0;
+  std::vector<std::string> wellNames;
+  std::vector<int> wellActive;
+  // Results after OK.
+  int bResultsValid = 0;
+  int bStatisticsValid = 0;
+  std::string strResult;
+  std::vector<double> variances;     // one per parameter, 0 for inactive ones
+  std::vector<double> correlations;  // n x n of the estimated parameters, row-major
+  std::array<double, 3> results{};
+  int nResidualCount = 0, nEstimateCount = 0;
+};
+
+// Match > Toolbox: the parameters and options, edited in place on OK.
+struct ToolboxRecord {
+  CVeldDoc* pDocument = nullptr;
+  std::vector<MatchParameter> params;
+  MatchOptionsRecord options;
+};
+
 class UiServices {
 public:
   virtual ~UiServices() = default;
@@ -154,11 +246,23 @@ public:
   // The modal editors a well runs. Each answers true for OK/Finish, false for Cancel;
   // without a GUI nothing is shown and the answer is Cancel.
   virtual bool EditWell(WellEditRequest& rq) { (void)rq; return false; }
+  // Edit>Wells: the well list of the document; true when anything was changed in it.
+  virtual bool RunWellSheet(CVeldDoc& doc) { (void)doc; return false; }
   virtual bool RunObsImportWizard(const ObsImportRequest& rq) { (void)rq; return false; }
   virtual bool RunRatesImportWizard(const RatesImportRequest& rq) { (void)rq; return false; }
   // The filter dialogs: on OK the record is cleared and its rule fields filled.
   virtual bool GetObsFilterSpec(ObsFilterRecord& rec) { (void)rec; return false; }
   virtual bool GetRateFilterSpec(RateFilterRecord& rec) { (void)rec; return false; }
+
+  // The Match menu's dialogs and Edit > Test Type; each answers true for OK. Without a
+  // GUI nothing is shown and the answer is Cancel.
+  virtual bool RunSolutionChooser(SolutionChooserRequest& rq) { (void)rq; return false; }
+  virtual bool RunTestTypeDialog(TestTypeRequest& rq) { (void)rq; return false; }
+  virtual bool RunAutoMatchSheet(AutoMatchRecord& rec) { (void)rec; return false; }
+  virtual bool RunMatchToolbox(ToolboxRecord& rec) { (void)rec; return false; }
+  // The toolbar's parameter combos: refilled whole, or one value added (and selected).
+  virtual void SetParameterToolbar(const ParameterToolbarRecord& rec) { (void)rec; }
+  virtual void ShowParameterToolbarValue(double dValue, bool bSelect) { (void)dValue; (void)bSelect; }
 
   // The aquifer data sheet on the document's record: Apply and Revert act on the
   // document while it is open; after OK the record holds the edited values.

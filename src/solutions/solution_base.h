@@ -59,6 +59,12 @@ enum class SolutionNotice {
 };
 using SolutionNotifier = std::function<void(SolutionNotice, const std::string&)>;
 
+// What MatchFromPoints returns when a drawn line cannot be matched: the caller
+// shows kMsgInvalidSlope in the help pop-up; the parameters are unchanged.
+inline constexpr int kMatchInvalidSlope = -1;
+inline constexpr const char* kMsgInvalidSlope =
+    "Invalid slope. Match solution to displacement data that decrease with time.";
+
 // The notifier a document installs: messages and failures become message
 // boxes, hints the help pop-up, all through its UiServices.
 SolutionNotifier MakeUiSolutionNotifier(UiServices& ui);

@@ -10,7 +10,12 @@
 namespace veld {
 
 // Which fit of the data supplies a solution's initial guesses.
-enum InitialGuessKind : int { kGuessPumping = 0, kGuessRecovery = 1 };
+enum InitialGuessKind : int {
+  kGuessPumping = 0,
+  kGuessRecovery = 1,
+  kGuessSlugStraightLine = 2,  // the straight line through ln of the normalized head
+  kGuessSlugInertial = 3,      // the damped oscillation of the water column
+};
 
 // The unit factors a display factor is made of.
 struct ParameterUnitFactors {

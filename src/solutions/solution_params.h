@@ -25,8 +25,8 @@ enum NamedSlot : int {
   kSlotSpecificYield = 5,         // Sy
   kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
   kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
-  kSlotMatrixK = 11,              // K' of the matrix blocks
-  kSlotMatrixSs = 12,             // Ss' of the matrix blocks
+  kSlotBlockConductivity = 11,    // K' of the matrix blocks (fractured aquifers)
+  kSlotBlockStorage = 12,         // Ss' of the matrix blocks
   kSlotSkin = 13,                 // Sw
   kSlotFractureSkin = 14,         // Sf
   kSlotWedge = 19,                // r/a (1/a) of the wedge-shaped aquifer
@@ -41,6 +41,10 @@ enum NamedSlot : int {
   kSlotLeakage2 = 43,             // r/B" of the second aquitard
   kSlotLeakyBeta2 = 44,           // beta" of the second aquitard
   kSlotHeadAboveTop = 47,         // H-b, initial head above the aquifer top
+  kSlotLossCoefficient = 52,      // A of the nonlinear slug test
+  kSlotColumnExtension = 53,      // beta of the nonlinear slug test
+  kSlotInitialVelocity = 54,      // v(0) of the nonlinear slug test
+  kSlotLossCoefficient2 = 55,     // A2 of the nonlinear slug test
   kSlotImageX = 56,               // Xi
   kSlotImageY = 57,               // Yi
   kSlotAngle = 62,                // A, degrees
@@ -52,7 +56,7 @@ enum ParamKind : int {
   kKindConductivity = 1,
   kKindTransmissivity = 2,
   kKindLength = 4,
-  kKindPerLength = 5,  // 1/B and beta/r of the leaky solutions
+  kKindPerLength = 5,  // reciprocal length: 1/B and beta/r of the leaky solutions, Ss
   kKindWellLoss = 7,
   kKindAngle = 10,
 };

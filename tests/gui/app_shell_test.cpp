@@ -10,7 +10,6 @@
 #include <QtTest>
 #include <fstream>
 
-#include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
@@ -18,7 +17,9 @@
 #include "gui/app/splash_wnd.h"
 #include "gui/app/veld_app.h"
 #include "gui/app/veld_mdi_child_wnd.h"
+#include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
+#include "gui/views/view_records.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
@@ -206,6 +207,25 @@ private slots:
     QCOMPARE(pView->GetXorRedraw(), 1);
   }
 
+  // The format sheets' records reach the active view through the application, which
+  // also carries the report language.
+  void reportFormatReachesTheActiveView() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(m_strDataSet));
+    CVeldView* pView = app.MainFrame()->ActiveView();
+    QVERIFY(pView);
+    CReportFormat format;
+    pView->GetReportFormat(format);
+    format.ShowWellData = 0;
+    format.nLanguage = 2;
+    QCOMPARE(app.Env().sendToView(kMsgApplyReportFormat, 0, reinterpret_cast<std::intptr_t>(&format)), 1);
+    QCOMPARE(pView->GetDocument().m_reportShow[3], 0);
+    QVERIFY(pView->GetDocument().IsModified());
+    QCOMPARE(app.MainFrame()->GetReportLanguage(), 2);
+  }
+
   // The window that was "Untitled" carries the name the data set was saved under,
   // in every window of it and in the main window's caption.
   void saveAsRenamesTheWindowsOfTheDataSet() {
@@ -293,37 +313,21 @@ private slots:
     CMainFrame& frame = *app.MainFrame();
     CVeldMDIChildWnd* pChild = frame.ActiveChild();
     QVERIFY(pChild);
-    // Stands in for the handler of Match > Solution further down the chain.
-    struct CProbe : CCmdTarget {
-      std::vector<int> commands;
-      bool bEnabled = true;
-      bool OnCommand(int nID) override {
-        if (nID != ID_MATCH_SOLUTION) return false;
-        commands.push_back(nID);
-        return true;
-      }
-      void OnUpdateCommand(CCmdUI& cmdUI) override {
-        if (cmdUI.nID == ID_MATCH_SOLUTION) cmdUI.Enable(bEnabled);
-      }
-    } probe;
-    const CCommandRouter router([&] {
-      return std::vector<CCmdTarget*>{pChild->ViewTarget(), app.DocManager().TargetOf(pChild->GetDocument()),
-                                      &probe};
-    });
-    frame.SetRouter(&router);
-    const auto restore = qScopeGuard([&] { frame.SetRouter(&app.Router()); });
+    // The document carries out Match > Solution: each run opens the chooser (which the
+    // recording UI cancels).
     CMainStatusBar& bar = *frame.StatusBar();
     bar.SetPaneText(1, QStringLiteral("Choose Solution"));
     QTest::mouseClick(bar.PaneLabel(1), Qt::LeftButton);
     bar.SetPaneText(3, QStringLiteral("Theis (1935)"));
     QTest::mouseClick(bar.PaneLabel(3), Qt::LeftButton);
-    QCOMPARE(probe.commands, (std::vector<int>{ID_MATCH_SOLUTION, ID_MATCH_SOLUTION}));
-    // An empty solution pane says nothing to click on; a disabled command is not run.
+    QCOMPARE(ui.ChooserRequests().size(), std::size_t{2});
+    // An empty solution pane says nothing to click on; a disabled command is not run
+    // (no chooser without a test type).
     bar.SetPaneText(3, QString());
     QTest::mouseClick(bar.PaneLabel(3), Qt::LeftButton);
-    probe.bEnabled = false;
+    pChild->GetDocument().m_nTestType = kTestNone;
     QTest::mouseClick(bar.PaneLabel(1), Qt::LeftButton);
-    QCOMPARE(probe.commands.size(), std::size_t{2});
+    QCOMPARE(ui.ChooserRequests().size(), std::size_t{2});
   }
 
   void indicatorTextsFollowTheDocumentInOrder() {

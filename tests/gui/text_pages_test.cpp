@@ -12,23 +12,11 @@
 #include "../model/estimate_fixture.h"
 #include "gui/views/text_page_painter.h"
 #include "gui/views/veld_view.h"
+#include "language_host.h"
 
 using namespace veld;
 
 namespace {
-
-// A host that only names the report language.
-class CLanguageHost : public IVeldViewHost {
-public:
-  void ClearPlotTypeCombo() override {}
-  void AddPlotTypeComboItem(const QString&) override {}
-  void SelectPlotTypeComboItem(const QString&) override {}
-  void SetMessageText(const QString&) override {}
-  bool GetTracking() const override { return false; }
-  void SetTracking(bool) override {}
-  int GetReportLanguage() const override { return m_nLanguage; }
-  int m_nLanguage = 0;
-};
 
 // The whole page on white, as tall as its lines need, saved under the build folder.
 QImage RenderPage(CVeldDoc& doc, int nMode, int nLanguage, const QString& strName) {

@@ -15,6 +15,8 @@
 
 #include "../model/doc_test_helpers.h"
 #include "gui/framework/command_ids.h"
+#include "gui/views/view_options_sheet.h"
+#include "with_modal.h"
 
 using namespace veld;
 
@@ -641,7 +643,9 @@ void CVeldViewTest::toggles() {
 
   // Derivative: on the displacement plots only; view and document together.
   QVERIFY(!UpdateOf(v.view, ID_VIEW_SHOW_DERIVATIVE).bChecked);
-  v.view.OnCommand(ID_VIEW_SHOW_DERIVATIVE);
+  // Turning it on asks for the derivative settings.
+  WithModal<CViewOptionsSheet>([&] { v.view.OnCommand(ID_VIEW_SHOW_DERIVATIVE); },
+                               [](CViewOptionsSheet& sheet) { sheet.reject(); });
   QCOMPARE(v.view.GetViewState(kStateDerivativeShown), 1);
   QCOMPARE(doc.m_viewOptions[kStateDerivativeShown], 1);
   QVERIFY(UpdateOf(v.view, ID_VIEW_SHOW_DERIVATIVE).bChecked);
@@ -667,7 +671,8 @@ void CVeldViewTest::toggles() {
   QCOMPARE(doc.m_viewOptions[kStateTypeCurvesShown], 0);
   QTRY_VERIFY(counter.m_nPaints > 0);
 
-  // Distance Drawdown points at the time on View>Options.
+  // Distance Drawdown with a usable time points at the time on View>Options.
+  doc.m_dDistanceDrawdownTime = 50.0;
   const std::size_t nBalloons = v.f.m_ui.Balloons().size();
   v.view.OnCommand(ID_VIEW_DISTANCE_DRAWDOWN);
   QCOMPARE(v.view.GetViewMode(), kViewDistanceDrawdown);
@@ -850,7 +855,7 @@ void CVeldViewTest::laterCommandsStayDisabled() {
   ViewFixture v;
   v.BuildPumpingTest();
   v.view.SetPlotMode(kViewDisplacementTime);
-  for (int nID : {ID_VIEW_ZOOM, ID_VIEW_OPTIONS, ID_VIEW_FORMAT, ID_MATCH_DOWNHILL_SIMPLEX, ID_FILE_EXPORT}) {
+  for (int nID : {ID_MATCH_DOWNHILL_SIMPLEX, ID_FILE_EXPORT}) {
     const CCmdUI ui = UpdateOf(v.view, nID);
     QVERIFY(ui.bHandled);
     QVERIFY(!ui.bEnabled);

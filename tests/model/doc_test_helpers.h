@@ -18,6 +18,14 @@
 
 namespace veld {
 
+// "W1", "W2", ...: built by appending, which GCC 12 does not mistake for an
+// overlapping copy as it does a literal joined to a temporary string.
+inline std::string WellName(int n) {
+  std::string str = "W";
+  str += std::to_string(n);
+  return str;
+}
+
 // One rate step contributes (Q_k - Q_k-1) (a t_e + c d) with t_e the elapsed time
 // of the period and d the distance of the source (at least its r(w)); in Agarwal
 // mode the previous period's rate and t itself. Parameters: a, c, well-loss C.

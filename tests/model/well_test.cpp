@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 
+#include "model/veld_doc.h"
 #include "platform/recording_ui.h"
 
 using namespace veld;
@@ -414,14 +415,14 @@ TEST(WellEditing, OkStoresAndWritesTheMultiRateFlag) {
   EXPECT_EQ(well.EditProperties(4, 0), 0);
   EXPECT_FALSE(profile.Has("WellSettings", "UseMultiRate"));
   ui.bOk = true;
-  double b = 10.0;
-  EXPECT_EQ(well.EditProperties(0, 3, &b, nullptr), 1);
+  CVeldDoc doc(ui, profile);
+  EXPECT_EQ(well.EditProperties(0, 3, &doc), 1);
   ASSERT_EQ(ui.edits.size(), 2u);
   EXPECT_EQ(ui.edits[0].strCaption, "MW-1");
   EXPECT_EQ(ui.edits[0].nObsRow, 4);
   EXPECT_EQ(ui.edits[1].nListIndex, 2);
   EXPECT_EQ(ui.edits[1].nRateRow, 3);
-  EXPECT_EQ(ui.edits[1].pThickness, &b);
+  EXPECT_EQ(ui.edits[1].pDocument, &doc);
   EXPECT_EQ(well.GetName(), "Edited");
   EXPECT_EQ(profile.GetProfileInt("WellSettings", "UseMultiRate", 1), 0);
 

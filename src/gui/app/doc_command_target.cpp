@@ -1,8 +1,10 @@
 #include "gui/app/doc_command_target.h"
 
-#include "gui/framework/command_ids.h"
 #include "gui/app/doc_manager.h"
+#include "gui/framework/command_ids.h"
+#include "model/doc_observer.h"
 #include "model/veld_doc.h"
+#include "solutions/solution_base.h"
 
 namespace veld {
 
@@ -28,22 +30,24 @@ const char* TestTypeIndicatorText(int nTestType) {
   }
 }
 
-bool ParameterCombosEnabled(const CVeldDoc& doc) {
-  if (!doc.m_bSolutionChosen || doc.m_nParamCount <= 0 || doc.m_bPrintPreview) return false;
-  switch (doc.m_nPlotType) {
-    case 1:
-    case 2:
-    case 7:
-    case 12:
-    case 13:
-    case 14:
-      return true;
-    case 6:
-      return doc.m_pSolution != nullptr;
-    default:
-      return false;
-  }
+std::string SolutionIndicatorText(const CVeldDoc& doc) {
+  const std::string& strTitle = doc.m_strSolutionTitle;
+  const size_t nTab = strTitle.find('\t');
+  return nTab == std::string::npos ? strTitle : strTitle.substr(nTab + 1);
 }
+
+bool ParameterCombosEnabled(const CVeldDoc& doc) {
+  return doc.ParameterToolbarEnabled();
+}
+
+namespace {
+
+// The plots an automatic estimation runs on (not the derivative plot).
+bool IsMatchPlot(int nPlotType) {
+  return ShowsSolutionCurves(nPlotType) && nPlotType != 6 && nPlotType != 7;
+}
+
+}  // namespace
 
 bool CDocCommandTarget::OnCommand(int nID) {
   switch (nID) {
@@ -60,6 +64,27 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case ID_FILE_CLOSE:
       m_manager.CloseDocument(m_doc);
       return true;
+    case ID_MATCH_SOLUTION:
+      m_doc.OnMatchSolution();
+      return true;
+    case ID_MATCH_AUTOMATIC:
+      m_doc.OnMatchAutomatic();
+      return true;
+    case ID_MATCH_TOOLBOX:
+      m_doc.OnMatchToolbox();
+      return true;
+    case ID_MATCH_PAPADOPULOS:
+      m_doc.OnMatchPapadopulos();
+      return true;
+    case ID_EDIT_TEST_TYPE:
+      m_doc.OnEditTestType();
+      return true;
+    case IDC_FAMILY_COMBO:
+      m_doc.OnFamilyComboSelected(fnFamilyComboIndex ? fnFamilyComboIndex() : -1);
+      return true;
+    case ID_EDIT_WELLS:
+      m_doc.OnEditWells();
+      return true;
     case ID_EDIT_AQUIFER_DATA:
       m_doc.OnEditAquiferData();
       return true;
@@ -69,6 +94,7 @@ bool CDocCommandTarget::OnCommand(int nID) {
 }
 
 void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
+  const bool bVisual = fnVisualActive && fnVisualActive();
   switch (cmdUI.nID) {
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
@@ -78,6 +104,9 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
     case ID_FILE_SAVE_COPY_AS:
       cmdUI.Enable(!m_doc.GetPathName().empty());
       break;
+    case ID_EDIT_WELLS:
+      cmdUI.Enable(!bVisual && !m_doc.m_bPrintPreview);
+      break;
     case ID_INDICATOR_CHECK_ERRORS: {
       const QString strText =
           QString::fromUtf8(CheckErrorsIndicatorText(m_doc, fnVisualActive && fnVisualActive()));
@@ -85,11 +114,7 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(!strText.isEmpty());
       if (!m_doc.IsObsDataValid() && pCheckErrorsHintShown && !*pCheckErrorsHintShown) {
         *pCheckErrorsHintShown = true;
-        BalloonRequest rq;
-        rq.strText = kCheckErrorsHint;
-        rq.nStatusPane = 1;
-        rq.nPlacement = 0;
-        m_doc.Ui().ShowBalloonTip(rq);
+        m_doc.ShowCheckErrorsBalloon();
       }
       break;
     }
@@ -100,12 +125,33 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       break;
     }
     case ID_INDICATOR_SOLUTION:
-      cmdUI.SetText(QString::fromStdString(m_doc.m_strSolutionName));
+      cmdUI.SetText(QString::fromStdString(SolutionIndicatorText(m_doc)));
       cmdUI.Enable(true);
       break;
     case IDC_FAMILY_COMBO:
     case IDC_VALUE_COMBO:
       cmdUI.Enable(ParameterCombosEnabled(m_doc));
+      break;
+    case ID_MATCH_SOLUTION:
+      cmdUI.Enable(m_doc.m_nTestType >= kTestPumping && m_doc.m_nTestType <= kTestConstantHead && !bVisual &&
+                   !m_doc.m_bPrintPreview);
+      break;
+    case ID_MATCH_TOOLBOX:
+      cmdUI.Enable(!m_doc.m_bPrintPreview && (m_doc.IsObsDataValid() || m_doc.m_bForwardSolution) &&
+                   m_doc.ShowsMatchCurves());
+      break;
+    case ID_MATCH_AUTOMATIC:
+      cmdUI.Enable(m_doc.IsObsDataValid() && !bVisual && !m_doc.m_bPrintPreview &&
+                   !m_doc.m_bForwardSolution &&
+                   (IsMatchPlot(m_doc.m_nPlotType) ||
+                    (m_doc.m_nPlotType == 6 && m_doc.m_nTestType == kTestConstantHead)));
+      break;
+    case ID_MATCH_PAPADOPULOS:
+      cmdUI.Enable(true);
+      cmdUI.SetCheck(m_doc.IsPapadopulosListed());
+      break;
+    case ID_EDIT_TEST_TYPE:
+      cmdUI.Enable(true);
       break;
     default:
       break;

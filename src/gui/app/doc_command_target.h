@@ -3,6 +3,7 @@
 // the status indicators and the enabling of the family and value combos.
 
 #include <functional>
+#include <string>
 
 #include "gui/framework/cmd_ui.h"
 
@@ -17,16 +18,14 @@ inline constexpr const char* kIndicatorCheckErrors = "Check Errors";
 inline constexpr const char* kIndicatorChooseSolution = "Choose Solution";
 inline constexpr const char* kIndicatorVisualActive = "Visual Active";
 inline constexpr const char* kIndicatorEstimate = "Estimate";
-inline constexpr const char* kCheckErrorsHint =
-    "This indicator on the status bar alerts you to errors in your data set.\n\nWhen you see the Check "
-    "Errors "
-    "notification, click the indicator to view the errors.";
 
 // What the Check Errors indicator says for the document, in its order of precedence;
 // empty when nothing applies. bVisualActive: visual matching runs in the view.
 const char* CheckErrorsIndicatorText(const CVeldDoc& doc, bool bVisualActive);
 // "Pumping Test", "Slug Test" or "CH Test"; empty for any other test type.
 const char* TestTypeIndicatorText(int nTestType);
+// The solution indicator's text: the solution's title without its group.
+std::string SolutionIndicatorText(const CVeldDoc& doc);
 // Whether the family and value combos serve the document in its current state.
 bool ParameterCombosEnabled(const CVeldDoc& doc);
 
@@ -39,6 +38,8 @@ public:
 
   // Whether visual matching is on in the active view (none: never).
   std::function<bool()> fnVisualActive;
+  // The selected entry of the family combo (-1 for none).
+  std::function<int()> fnFamilyComboIndex;
   // The run-wide switch of the one-time Check Errors balloon; owned by the application.
   bool* pCheckErrorsHintShown = nullptr;
 

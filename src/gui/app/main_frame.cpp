@@ -158,6 +158,19 @@ void CMainFrame::AddValueComboItem(double dValue) {
   if (m_pValueCombo->findText(strText, Qt::MatchExactly) < 0) m_pValueCombo->addItem(strText);
 }
 
+void CMainFrame::SetParameterToolbar(const ParameterToolbarRecord& rec) {
+  ClearFamilyCombo();
+  for (const std::string& strName : rec.names) AddFamilyComboItem(QString::fromStdString(strName));
+  m_pFamilyCombo->setCurrentIndex(rec.nSelectedName < m_pFamilyCombo->count() ? rec.nSelectedName : -1);
+  ClearValueCombo();
+  for (double d : rec.values) AddValueComboItem(d);
+}
+
+void CMainFrame::ShowParameterValue(double dValue, bool bSelect) {
+  AddValueComboItem(dValue);
+  if (bSelect) m_pValueCombo->SelectValue(dValue);
+}
+
 double CMainFrame::GetValueComboValue() const {
   if (m_pValueCombo->currentIndex() < 0) return -1.0;
   return m_pValueCombo->currentText().toDouble();

@@ -25,6 +25,7 @@ class CDocManager;
 class CMainStatusBar;
 class CToolBarComboBox;
 class CVeldMDIChildWnd;
+struct ParameterToolbarRecord;
 
 class CMainFrame : public QMainWindow, public CCmdTarget, public IVeldViewHost {
   Q_OBJECT
@@ -66,6 +67,7 @@ public:
   std::function<void(bool)> fnSetTracking;
   std::function<bool()> fnGetPeekAndPump;  // the "PeekAndPump" tool setting
   std::function<int()> fnGetReportLanguage;  // the "Language" setting
+  std::function<void(int)> fnSetReportLanguage;
   std::function<void()> fnActivity;        // something happened: idle work is due
 
   // ---- combos: the view and the document fill them --------------------------
@@ -78,6 +80,10 @@ public:
   void ClearValueCombo();
   void AddValueComboItem(double dValue);
   double GetValueComboValue() const;
+  // The document's parameter combos: names (one selected) and values refilled whole,
+  // or one value added and, when bSelect, selected.
+  void SetParameterToolbar(const ParameterToolbarRecord& rec);
+  void ShowParameterValue(double dValue, bool bSelect);
 
   // IVeldViewHost: the message pane, the tracking and the "PeekAndPump" settings.
   void SetMessageText(const QString& strText) override;
@@ -85,6 +91,9 @@ public:
   void SetTracking(bool bOn) override;
   bool GetPeekAndPump() const override;
   int GetReportLanguage() const override;
+  void SetReportLanguage(int nLanguage) override {
+    if (fnSetReportLanguage) fnSetReportLanguage(nLanguage);
+  }
 
   // The idle check: with no data-set window active the combos are emptied and
   // disabled and the indicators blanked, once; true when it did that work.

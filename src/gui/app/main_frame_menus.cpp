@@ -162,6 +162,10 @@ void CMainFrame::CreateMenus() {
   pMatch->addAction(MakeAction(ID_MATCH_DOWNHILL_SIMPLEX, Tr("&Downhill Simplex"), Tr("Global search"),
                                QKeySequence(Tr("Ctrl+Alt+S"))));
   Action(ID_MATCH_FORWARD_SOLUTION)->setCheckable(true);
+  // Kept out of the menu; only its key reaches it.
+  addAction(MakeAction(ID_MATCH_PAPADOPULOS, Tr("&Papadopulos (1965)"), QString(),
+                       QKeySequence(Tr("Ctrl+Alt+Shift+P"))));
+  Action(ID_MATCH_PAPADOPULOS)->setCheckable(true);
   for (int nID : {ID_MATCH_VISUAL, ID_MATCH_ACTIVE_CURVES, ID_MATCH_CHECK_SLOPE})
     Action(nID)->setCheckable(true);
 

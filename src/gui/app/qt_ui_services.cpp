@@ -1,11 +1,16 @@
 #include "gui/app/qt_ui_services.h"
 
+#include "gui/editors/test_type_dlg.h"
+#include "gui/matching/solution_sheet.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QToolTip>
 
+#include "gui/editors/well_edit_sheet.h"
+#include "gui/editors/well_sheet.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/progress_wnd.h"
 
@@ -146,8 +151,49 @@ void CQtUiServices::AddToRecentFileList(const std::string& strPath) {
   if (fnAddRecentFile) fnAddRecentFile(strPath);
 }
 
+bool CQtUiServices::EditWell(WellEditRequest& rq) {
+  return m_pEnv && RunWellEditSheet(*m_pEnv, rq, m_pMainWnd);
+}
+
+bool CQtUiServices::RunWellSheet(CVeldDoc& doc) {
+  return m_pEnv && veld::RunWellSheet(*m_pEnv, doc, m_pMainWnd);
+}
+
+bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
+  return m_pEnv && veld::RunImportWellDialog(*m_pEnv, rq, m_pMainWnd);
+}
+
 void CQtUiServices::SetStatusText(const std::string& strText) {
   if (fnSetStatusText) fnSetStatusText(QString::fromStdString(strText));
+}
+
+
+bool CQtUiServices::RunSolutionChooser(SolutionChooserRequest& rq) {
+  if (!pEnv || !rq.pDocument) return false;
+  CSolutionSheet sheet(*pEnv, *rq.pDocument, m_pMainWnd);
+  sheet.SetOptionB(rq.nTestType);
+  sheet.SetSelection(rq.nSelection);
+  if (rq.bHasFilters) sheet.SetFilters(rq.filters);
+  if (sheet.DoModal() != IDOK) return false;
+  rq.nSelection = sheet.GetSelection();
+  return true;
+}
+
+bool CQtUiServices::RunTestTypeDialog(TestTypeRequest& rq) {
+  if (!pEnv) return false;
+  CTestTypeDlg dlg(*pEnv, m_pMainWnd);
+  dlg.m_nTestType = rq.nTestType;
+  if (dlg.DoModal() != IDOK) return false;
+  rq.nTestType = dlg.m_nTestType;
+  return true;
+}
+
+void CQtUiServices::SetParameterToolbar(const ParameterToolbarRecord& rec) {
+  if (fnParameterToolbar) fnParameterToolbar(rec);
+}
+
+void CQtUiServices::ShowParameterToolbarValue(double dValue, bool bSelect) {
+  if (fnParameterValue) fnParameterValue(dValue, bSelect);
 }
 
 bool CQtUiServices::RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) {

@@ -14,6 +14,7 @@
 namespace veld {
 
 class CProgressWnd;
+struct FrameworkEnv;
 
 class CQtUiServices : public UiServices {
 public:
@@ -22,6 +23,8 @@ public:
 
   // The window that owns boxes and balloons (none: they have no owner).
   void SetMainWindow(QWidget* pWnd) { m_pMainWnd = pWnd; }
+  // What the sheets the core opens stand on (none: they answer Cancel).
+  void SetFrameworkEnv(const FrameworkEnv* pEnv) { m_pEnv = pEnv; }
   // Where the recent-file list and the status-bar message pane live.
   std::function<void(const std::string&)> fnAddRecentFile;
   std::function<void(const QString&)> fnSetStatusText;
@@ -30,7 +33,17 @@ public:
   // Runs the aquifer data sheet (the application knows the pages' environment).
   std::function<bool(CVeldDoc&, AquiferRecord&)> fnRunAquiferDataSheet;
 
+  // What the sheets and dialogs the core opens stand on (none: they answer Cancel).
+  const FrameworkEnv* pEnv = nullptr;
+  // Where the parameter combos of the toolbar live.
+  std::function<void(const ParameterToolbarRecord&)> fnParameterToolbar;
+  std::function<void(double, bool)> fnParameterValue;
+
   int MessageBox(const MessageRequest& rq) override;
+  bool RunSolutionChooser(SolutionChooserRequest& rq) override;
+  bool RunTestTypeDialog(TestTypeRequest& rq) override;
+  void SetParameterToolbar(const ParameterToolbarRecord& rec) override;
+  void ShowParameterToolbarValue(double dValue, bool bSelect) override;
   void ShowBalloonTip(const BalloonRequest& rq) override;
   void ShowHelpPopup(const std::string& strText) override;
   // The units editor arrives with the editors; until then the sheet answers Cancel.
@@ -43,10 +56,14 @@ public:
   bool RunFileDialog(FileDialogRequest& rq) override;
   void AddToRecentFileList(const std::string& strPath) override;
   void SetStatusText(const std::string& strText) override;
+  bool EditWell(WellEditRequest& rq) override;
+  bool RunWellSheet(CVeldDoc& doc) override;
+  bool RunImportWellDialog(ImportWellRequest& rq) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
 
 private:
   QPointer<QWidget> m_pMainWnd;
+  const FrameworkEnv* m_pEnv = nullptr;
   std::unique_ptr<CProgressWnd> m_pProgress;
   int m_nProgressSteps = 0;
   int m_nProgressDone = 0;

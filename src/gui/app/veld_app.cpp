@@ -12,6 +12,7 @@
 #include "gui/framework/command_ids.h"
 #include "gui/app/doc_command_target.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/main_frame_bars.h"
 #include "gui/app/splash_wnd.h"
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/framework/balloon_tip.h"
@@ -46,6 +47,7 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
   connect(&m_idleTimer, &QTimer::timeout, this, &CVeldApp::OnIdleTimer);
   m_pDocManager->fnConfigureTarget = [this](CDocCommandTarget& target) {
     target.pCheckErrorsHintShown = &m_bCheckErrorsHintShown;
+    target.fnFamilyComboIndex = [this] { return m_pMainFrame ? m_pMainFrame->FamilyCombo()->GetCurSel() : -1; };
     target.fnVisualActive = [this] {
       CVeldView* pView = m_pMainFrame ? m_pMainFrame->ActiveView() : nullptr;
       return pView && pView->IsVisualMatching();
@@ -85,6 +87,7 @@ bool CVeldApp::InitInstance(const QString& strCommandLine) {
   frame.fnSetTracking = [this](bool bOn) { m_bTracking = bOn ? 1 : 0; };
   frame.fnGetPeekAndPump = [this] { return m_bPeekAndPump != 0; };
   frame.fnGetReportLanguage = [this] { return m_globalSettings.m_nLanguage; };
+  frame.fnSetReportLanguage = [this](int n) { m_globalSettings.m_nLanguage = n; };
   frame.fnActivity = [this] { ScheduleIdle(); };
   frame.SetRecentFiles(m_pDocManager->RecentFiles().Files());
   m_pDocManager->SetMdiArea(frame.MdiArea());
@@ -337,7 +340,8 @@ std::intptr_t CVeldApp::SendToView(unsigned nMsg, std::uintptr_t wParam, std::in
       pView->OnRefreshMessage();
       return 1;
     default:
-      return 0;
+      // The format and options sheets' records (0x505 to 0x507).
+      return pView->OnSheetMessage(nMsg, wParam, lParam);
   }
 }
 

@@ -78,6 +78,7 @@ inline constexpr int ID_MATCH_TOOLBOX = 32922;
 inline constexpr int ID_MATCH_CHECK_SLOPE = 32992;
 inline constexpr int ID_MATCH_FORWARD_SOLUTION = 33040;
 inline constexpr int ID_MATCH_DOWNHILL_SIMPLEX = 33051;
+inline constexpr int ID_MATCH_PAPADOPULOS = 33071;  // no menu item; Ctrl+Alt+Shift+P
 
 // ---- Tools ------------------------------------------------------------------
 inline constexpr int ID_TOOLS_TWODAN = 32915;

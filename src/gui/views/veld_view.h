@@ -22,9 +22,11 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "gui/framework/cmd_ui.h"
+#include "gui/framework/framework_env.h"
 #include "gui/views/xy_plot.h"
 #include "model/doc_observer.h"
 
@@ -35,6 +37,9 @@ namespace veld {
 
 class CVeldDoc;
 struct CPlotViewState;
+struct CPlotFormat;
+struct CReportFormat;
+struct CViewOptions;
 
 // ---- View modes -------------------------------------------------------------
 // The same numbers serve the document's current plot type, printing, batch
@@ -77,6 +82,13 @@ std::span<const ViewModeRow> ViewModeTable();
 // The row of a mode or of a mode command; null when there is none.
 const ViewModeRow* FindViewModeRow(int nMode);
 const ViewModeRow* FindViewModeCommand(int nCommand);
+
+// The Theis recovery solutions (0x10004, 0x3000A): they analyse the recovery on t/t'.
+bool IsRecoveryCode(std::uint32_t nCode);
+
+// The View Options pages a view in that mode offers for the data set.
+struct CViewOptionsPages;
+CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& doc, int nViewMode);
 
 // ---- Private messages -------------------------------------------------------
 // Sheets, dialogs and the document reach the view of the active data-set
@@ -133,6 +145,7 @@ public:
   virtual void SetTracking(bool bOn) = 0;
   // The report language of the captions (the process-wide "Language" setting).
   virtual int GetReportLanguage() const { return 0; }
+  virtual void SetReportLanguage(int /*nLanguage*/) {}
   // The "PeekAndPump" setting: long drawings pump messages and watch for ESC.
   virtual bool GetPeekAndPump() const { return false; }
   // The pump run between curve points; 0 when the application is quitting.
@@ -196,6 +209,22 @@ public:
   void BeginVisualMatch();
   void BeginStraightLineMatch();
   void ShowViewBalloon(const std::string& strText);
+
+  // ---- sheets and dialogs (veld_view_sheets.cpp, veld_view_options.cpp) --------
+  // 0x505 (a CPlotFormat), 0x506 (a CReportFormat), 0x507 (a CViewOptions): the
+  // record arrives in lParam; anything with a wParam or no record is ignored (0).
+  std::intptr_t OnSheetMessage(unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam);
+  void GetAxisSettings(CPlotFormat& format) const;
+  void SetAxisSettings(const CPlotFormat& format);
+  void GetReportFormat(CReportFormat& format) const;
+  void SetReportFormat(const CReportFormat& format);
+  // The record of View>Options; ApplyViewOptions writes back the normalized-head
+  // switch the document accepted.
+  void GetViewOptions(CViewOptions& options);
+  void ApplyViewOptions(CViewOptions& options);
+  void OnViewZoom();
+  void OnViewFormat();
+  void OnViewOptions();
 
   // ---- commands (veld_view_commands.cpp) -------------------------------------
   bool OnCommand(int nID) override;
@@ -349,6 +378,18 @@ private:
   void OnUpdateModeCommand(CCmdUI& cmdUI, int nMode) const;
   void OnModeCommand(int nMode);
   void OnDistanceDrawdown();
+  void OnShowDerivative();
+  bool OnSheetCommand(int nID);
+  bool OnUpdateSheetCommand(CCmdUI& cmdUI) const;
+  // The environment of the sheets the view opens: their messages come back here.
+  FrameworkEnv SheetEnv();
+  // The document's slots of one axis of the current plot type for an axis kind
+  // (linear or logarithmic), the shared t/t' and transformed ranges included.
+  struct CAxisSlots {
+    double *pMin, *pMax, *pAutoMin, *pAutoMax;
+    int *pAuto, *pMinor;
+  };
+  CAxisSlots AxisSlots(bool bX, int bLog) const;
   void OnToggleViewState(int nIndex);
   void StoreViewStateInDocument();
 
@@ -385,6 +426,7 @@ private:
   int m_bSlopeTool = 0;
   std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   int m_bAbort = 0;
+  int m_bDerivativeOnly = 0;  // Show Derivative's sheet is open: only the derivative part applies
   int m_bActive = 0;  // the view of the active window, whose toolbar it fills
   QStringList m_paintedLines;
 };

@@ -18,9 +18,9 @@ namespace {
 // Commands whose sheets, dialogs and printing come with their own windows; the
 // view answers for them so that nobody further down the chain enables them.
 constexpr std::array kCommandsNotYetAvailable{
-    ID_VIEW_ZOOM,         ID_VIEW_OPTIONS,     ID_VIEW_FORMAT,     ID_FILE_EXPORT,
-    ID_EDIT_COPY,         ID_VIEW_CONTOUR,     ID_MATCH_VISUAL,    ID_MATCH_ACTIVE_CURVES,
-    ID_MATCH_CHECK_SLOPE, ID_MATCH_EARLY_DATA, ID_MATCH_LATE_DATA, ID_MATCH_DOWNHILL_SIMPLEX};
+    ID_FILE_EXPORT,      ID_EDIT_COPY,           ID_VIEW_CONTOUR,
+    ID_MATCH_VISUAL,     ID_MATCH_ACTIVE_CURVES, ID_MATCH_CHECK_SLOPE,
+    ID_MATCH_EARLY_DATA, ID_MATCH_LATE_DATA,     ID_MATCH_DOWNHILL_SIMPLEX};
 
 bool IsNotYetAvailable(int nID) {
   return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
@@ -95,14 +95,12 @@ bool CVeldView::OnCommand(int nID) {
       }
       return true;
     case ID_VIEW_SHOW_DERIVATIVE:
-      OnToggleViewState(kStateDerivativeShown);
-      doc.SetModifiedFlag();
-      OnViewRefresh();
+      OnShowDerivative();
       return true;
     default:
       break;
   }
-  if (OnPrintCommand(nID)) return true;
+  if (OnPrintCommand(nID) || OnSheetCommand(nID)) return true;
   return IsNotYetAvailable(nID);
 }
 
@@ -113,7 +111,7 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
     return;
   }
   OnUpdateAxisCommand(cmdUI);
-  if (cmdUI.bHandled) return;
+  if (cmdUI.bHandled || OnUpdateSheetCommand(cmdUI)) return;
   const CVeldDoc& doc = m_doc;
   const int t = m_nViewMode;
   switch (nID) {
@@ -178,13 +176,6 @@ void CVeldView::OnModeCommand(int nMode) {
     if (nMode == kViewErrorLog) m_doc.CheckErrors();
     SetTextMode(nMode);
   }
-}
-
-void CVeldView::OnDistanceDrawdown() {
-  SetPlotMode(kViewDistanceDrawdown);
-  // The time of the distance-drawdown curves is edited on the Distance page of
-  // View>Options; the balloon says where.
-  ShowViewBalloon(kMsgDistanceTimeHint);
 }
 
 void CVeldView::OnToggleViewState(int nIndex) {

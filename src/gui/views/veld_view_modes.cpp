@@ -37,11 +37,11 @@ constexpr std::array<ViewModeRow, kViewModeCount> kViewModes{{
 constexpr std::uint32_t kCodeTheisRecovery = 0x10004;
 constexpr std::uint32_t kCodeTheisRecoveryUnconfined = 0x3000A;
 
+}  // namespace
+
 bool IsRecoveryCode(std::uint32_t nCode) {
   return nCode == kCodeTheisRecovery || nCode == kCodeTheisRecoveryUnconfined;
 }
-
-}  // namespace
 
 std::span<const ViewModeRow> ViewModeTable() {
   return kViewModes;
@@ -172,34 +172,13 @@ void CVeldView::UpdatePlotState() {
   }
   doc.AutoScaleAxes(t);
 
-  if (!m_bXLog) {
-    m_dXMin = doc.m_xLinMin[t];
-    m_dXMax = doc.m_xLinMax[t];
-    m_nXMinorTicks = doc.m_xMinorLin[t];
-  } else {
-    const bool bRatio =
-        t == kViewResidualDrawdown ||
-        ((t == kViewDisplacementTime || t == kViewDerivativeTime) && IsRecoveryCode(doc.GetSolutionCode()));
-    m_dXMin = bRatio ? doc.m_ratioRange.dMin : doc.m_xLogMin[t];
-    m_dXMax = bRatio ? doc.m_ratioRange.dMax : doc.m_xLogMax[t];
-    m_nXMinorTicks = doc.m_xMinorLog[t];
-  }
-
-  const bool bDisplacement = t == kViewDisplacementTime;
-  const AxisRange* pSpecial = nullptr;
-  if (!m_bYLog) {
-    if (bDisplacement && (c == 2 || c == 3)) pSpecial = &doc.m_normLinRange;
-    if (bDisplacement && c == kTransformPeres) pSpecial = &doc.m_equivLinRange;
-    m_dYMin = pSpecial ? pSpecial->dMin : doc.m_yLinMin[t];
-    m_dYMax = pSpecial ? pSpecial->dMax : doc.m_yLinMax[t];
-    m_nYMinorTicks = doc.m_yMinorLin[t];
-  } else {
-    if (bDisplacement && c == 2) pSpecial = &doc.m_normLogRange;
-    if (bDisplacement && c == 3) pSpecial = &doc.m_transLogRange;
-    m_dYMin = pSpecial ? pSpecial->dMin : doc.m_yLogMin[t];
-    m_dYMax = pSpecial ? pSpecial->dMax : doc.m_yLogMax[t];
-    m_nYMinorTicks = doc.m_yMinorLog[t];
-  }
+  const CAxisSlots x = AxisSlots(true, m_bXLog), y = AxisSlots(false, m_bYLog);
+  m_dXMin = *x.pMin;
+  m_dXMax = *x.pMax;
+  m_nXMinorTicks = *x.pMinor;
+  m_dYMin = *y.pMin;
+  m_dYMax = *y.pMax;
+  m_nYMinorTicks = *y.pMinor;
 }
 
 void CVeldView::FillViewCombo() {

@@ -1,0 +1,246 @@
+#include "solutions/sol_mcelwee_zenner1998.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solutions/solution_params.h"
+
+namespace veld {
+
+namespace {
+
+constexpr ParamRow kMcElweeZennerRows[] = {
+    {kSlotTransmissivity, 62, kKindConductivity, 1e-20, 1e10},    // K
+    {kSlotColumnExtension, 179, kKindLength, -1e20, 1e20},        // beta (named below)
+    {kSlotLossCoefficient, 196, kKindDimensionless, 0.0, 1e20},   // A
+    {kSlotInitialVelocity, 197, kKindConductivity, -1e20, 1e20},  // v(0)
+    {kSlotLossCoefficient2, 196, kKindDimensionless, 0.0, 1e20},  // A2 (named below)
+};
+constexpr const char* kBetaName = "\xC3\x9F";  // the program has always shown beta as the sharp s
+constexpr const char* kLossA2Name = "A2";
+
+// The well equation of one parameter vector and geometry, stepped on a grid of dt.
+struct CWellEquation {
+  double H0, H, L, beta, A, v0, g, nu, tau, rc, rt, dt;
+  bool bFriction, bPacker;
+
+  // w_1 from the linear damped oscillator w'' + W tau w' + W w = 0.
+  double FirstStep() const {
+    const double W = g / (H + beta + H0);
+    const double a1 = W * tau / 2.0;
+    const double E = std::exp(-a1 * dt);
+    const double disc = (W * tau) * (W * tau) - 4.0 * W;
+    if (disc > 0.0) {
+      if (dt / tau <= 0.001) return H0 * std::exp(-dt / tau);
+      const double s = std::sqrt(disc) / 2.0;
+      return E * (H0 * std::cosh(s * dt) + (H0 * a1 + v0) * std::sinh(s * dt) / s);
+    }
+    if (disc < 0.0) {
+      const double s = std::sqrt(-disc) / 2.0;
+      return E * (H0 * std::cos(s * dt) + (H0 * a1 + v0) * std::sin(s * dt) / s);
+    }
+    return E * ((a1 * dt + 1.0) * H0 + v0 * dt);
+  }
+
+  // w_(k+1) from w_(k-1) and w_k; v is the velocity of the previous step and
+  // becomes that of this one.
+  double Step(double wPrev, double w, double& v) const {
+    double G = bFriction ? 8.0 * nu * (w + H) / (g * tau * rc * rc) : 0.0;
+    double Lk = 0.0;
+    const double Re = 2.0 * v * rc * rc / (rt * nu);
+    if (std::fabs(Re) >= CSolMcElweeZenner1998::kTurbulentReynolds) {
+      G = 0.0;
+      Lk = bPacker ? A : A * (w + H - L);
+    }
+    const double P = (H + beta + w) / (g * tau * dt);
+    const double c = 4.0 * P - 2.0 * dt / tau;
+    double F = 2.0 * w - wPrev;
+    for (int i = 0; i < CSolMcElweeZenner1998::kMaxIterations; ++i) {
+      const double U = Lk * std::fabs(F - wPrev) / (2.0 * g * tau * dt) + G + 1.0;
+      const double Fn = ((U - 2.0 * P) * wPrev + c * w) / (U + 2.0 * P);
+      const bool bDone = std::fabs(Fn - F) / (std::fabs(F) + CSolMcElweeZenner1998::kIterationTolerance) <=
+                         CSolMcElweeZenner1998::kIterationTolerance;
+      F = Fn;
+      if (bDone) break;
+    }
+    v = (F - wPrev) / (2.0 * dt);
+    return F;
+  }
+
+  // The pressure a transducer at depth z below the water level reads as head.
+  double Transducer(double zt, double wPrev, double w, double wNext) const {
+    if (!(zt > 0.0)) return w;
+    const double v = (wNext - wPrev) / (2.0 * dt);
+    const double a = (wNext - 2.0 * w + wPrev) / (dt * dt);
+    return w + ((w + zt) * a - v * v / 2.0) / g;
+  }
+};
+
+}  // namespace
+
+CSolMcElweeZenner1998::CSolMcElweeZenner1998() {
+  SetIdentity(
+      {kGroupConfined, 0x1400, 0, "McElwee-Zenner (1998) nonlinear",
+       "Type-curve solution for a single-well slug test in a confined aquifer with a partially penetrating "
+       "well.",
+       "McElwee and Zenner (1998)", "McElwee-Zenner"});
+  m_strShortName = "McElwee-Zenner";
+  m_bPartialPenetration = true;
+  m_bMatchSpare = true;
+  m_nFamilyKind = 7;
+  m_nDefaultFamilyParam = 0;
+  m_bSingleWell = true;
+  m_bPartialPenetrationDefault = false;
+  m_bUnderdamped = true;
+  SetAxisPermissions(1, 1, 0, 0, 0);
+  m_nDefaultTransform = kTransformNone;
+  m_nParamCount = 4;
+  m_paramRows = kMcElweeZennerRows;
+}
+
+void CSolMcElweeZenner1998::SetParameters(const double* pValues, double) {
+  m_dConductivity = pValues[1];
+  m_dBeta = pValues[2];
+  m_dLossA = pValues[3];
+  m_dInitialVelocity = pValues[4];
+}
+
+int CSolMcElweeZenner1998::InitParameters(SolutionHost& host) {
+  InitInertialRecord(host, m_paramRows, m_nParamCount);
+  ParamRecord& rec = host.Params();
+  rec.m_paramNames[2] = std::string(kBetaName);
+  rec.m_paramNames[5] = std::string(kLossA2Name);
+  return m_nParamCount;
+}
+
+int CSolMcElweeZenner1998::ReportDerivedParameters(SolutionHost&) {
+  return 0;
+}
+
+int CSolMcElweeZenner1998::MatchFromPoints(double*, double, double, double, double) {
+  return 1;
+}
+
+double CSolMcElweeZenner1998::BaseStep() const {
+  if (m_strTimeUnit == "min") return 0.01 / 60.0;
+  if (m_strTimeUnit == "day") return 0.01 / 86400.0;
+  return 0.01;
+}
+
+CSolMcElweeZenner1998::Key CSolMcElweeZenner1998::MakeKey() const {
+  return {m_dConductivity,
+          m_dBeta,
+          m_dLossA,
+          m_dInitialVelocity,
+          m_dH0,
+          m_dStaticColumn,
+          m_src.dScreenLength,
+          TestWellCasingRadius(),
+          m_src.dPackerRadius,
+          m_src.dCasingRadius,
+          m_dTransducerDepth,
+          m_bFrictionLoss ? 1.0 : 0.0,
+          m_dViscosity,
+          m_dGravity,
+          GetAuxValue(),
+          BaseStep()};
+}
+
+namespace {
+CWellEquation MakeEquation(const CSolMcElweeZenner1998& s, double F, double rc, double dt) {
+  const double K = s.m_dConductivity;
+  const double L = s.m_src.dScreenLength;
+  const double rp = s.m_src.dPackerRadius;
+  return {s.m_dH0,
+          s.m_dStaticColumn,
+          L,
+          s.m_dBeta,
+          s.m_dLossA,
+          s.m_dInitialVelocity,
+          s.m_dGravity,
+          s.m_dViscosity,
+          rc * rc / (2.0 * F * L * K),
+          rc,
+          rp > 0.0 ? rp : s.m_src.dCasingRadius,
+          dt,
+          s.m_bFrictionLoss,
+          rp > 0.0};
+}
+}  // namespace
+
+double CSolMcElweeZenner1998::DirectDrawdown(double t) {
+  if (t <= 0.0) return 1.0;
+  const double h0 = BaseStep();
+  const auto n = static_cast<long long>(std::max(static_cast<double>(kMinSteps), std::round(t / h0)));
+  const CWellEquation eq =
+      MakeEquation(*this, GetAuxValue(), TestWellCasingRadius(), t / static_cast<double>(n));
+  double wPrev = eq.H0;
+  double w = eq.FirstStep();
+  double v = (w - wPrev) / eq.dt;
+  double wBefore = wPrev;
+  for (long long k = 1; k <= n; ++k) {
+    const double wNext = eq.Step(wPrev, w, v);
+    wBefore = wPrev;
+    wPrev = w;
+    w = wNext;
+  }
+  // wPrev is w_n, wBefore w_(n-1), w is w_(n+1).
+  return eq.Transducer(m_dTransducerDepth, wBefore, wPrev, w) / m_dH0;
+}
+
+void CSolMcElweeZenner1998::ResetTrajectory(double dt) {
+  m_dRc = TestWellCasingRadius();
+  m_dDt = dt;
+  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, dt);
+  m_dTau = eq.tau;
+  m_dReynoldsRadius = eq.rt;
+  m_heads.assign({eq.H0, eq.FirstStep()});
+  m_dVelocity = (m_heads[1] - m_heads[0]) / dt;
+  m_bValid = true;
+}
+
+void CSolMcElweeZenner1998::ExtendTo(size_t n) {
+  if (m_heads.size() > n + 1) return;
+  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
+  m_heads.reserve(n + 2);
+  while (m_heads.size() <= n + 1) {
+    const size_t k = m_heads.size() - 1;
+    m_heads.push_back(eq.Step(m_heads[k - 1], m_heads[k], m_dVelocity));
+  }
+}
+
+double CSolMcElweeZenner1998::HeadAt(size_t k) const {
+  const CWellEquation eq{m_dH0, 0,     0,    0, 0, 0, m_dGravity, 0, m_dTau, m_dRc, m_dReynoldsRadius,
+                         m_dDt, false, false};
+  return eq.Transducer(m_dTransducerDepth, m_heads[k - 1], m_heads[k], m_heads[k + 1]);
+}
+
+double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
+  if (t <= 0.0) return 1.0;
+  const double h0 = BaseStep();
+  // Short times keep their minimum number of steps of their own.
+  if (t < kMinSteps * h0) return DirectDrawdown(t);
+  const Key key = MakeKey();
+  if (!m_bValid || key != m_key) {
+    m_key = key;
+    ResetTrajectory(h0);
+  }
+  // A trajectory never holds more heads than memory should: a time beyond it is
+  // stepped on its own, without keeping the steps.
+  if (t / m_dDt + 4.0 > kMaxTrajectorySteps) return DirectDrawdown(t);
+  // Cubic interpolation between the grid heads around t (the scheme's own error is
+  // of second order in the step, the interpolation's of fourth).
+  const double x = t / m_dDt;
+  const auto i = static_cast<size_t>(x);
+  ExtendTo(i + 3);
+  const size_t k0 = i - 1;  // t >= 10 steps, so k0 >= 9
+  const double u = x - static_cast<double>(i);
+  const double h[4] = {HeadAt(k0), HeadAt(k0 + 1), HeadAt(k0 + 2), HeadAt(k0 + 3)};
+  // Lagrange weights on the nodes -1, 0, 1, 2.
+  const double value = -u * (u - 1.0) * (u - 2.0) / 6.0 * h[0] +
+                       (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0 * h[1] -
+                       (u + 1.0) * u * (u - 2.0) / 2.0 * h[2] + (u + 1.0) * u * (u - 1.0) / 6.0 * h[3];
+  return value / m_dH0;
+}
+
+}  // namespace veld

@@ -1,0 +1,70 @@
+#pragma once
+// McElwee and Zenner (1998): a slug test whose water column has inertia, a
+// length that changes with the head, and losses growing with the square of the
+// velocity once the flow in the casing is turbulent. The well equation
+//   (H + beta + w)/g w'' + tau (1 + G) w' + (Lk/g) |w'| w' + w = 0
+// is integrated in time: the first step as the linear damped oscillator, each
+// further step by an implicit central difference solved by fixed-point iteration.
+//
+// One parameter vector gives one trajectory on a fixed grid of the base step,
+// integrated once as far as the largest time asked for; every observation reads
+// it, so a data set costs one integration instead of one per observation.
+
+#include <array>
+#include <vector>
+
+#include "solutions/sol_slug_type_curve.h"
+
+namespace veld {
+
+class CSolMcElweeZenner1998 : public CSolButler1998 {
+public:
+  CSolMcElweeZenner1998();
+
+  // K = P1, beta = P2, A = P3, v(0) = P4 (A2 travels with the record unused).
+  void SetParameters(const double* pValues, double dRatio) override;
+  int InitParameters(SolutionHost& host) override;
+  int ReportDerivedParameters(SolutionHost& host) override;
+  double DimensionlessDrawdown(double t) override;
+  int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) override;
+
+  // The base step in the data set's time unit: 0.01 s.
+  double BaseStep() const;
+  // The head w(t)/H0 by the per-time scheme: n = max(10, round(t/h0)) steps of t/n.
+  double DirectDrawdown(double t);
+  // Steps the current trajectory holds (a test reads it to see one integration serve all).
+  size_t GetTrajectorySteps() const { return m_heads.size(); }
+
+  static constexpr int kMinSteps = 10;
+  static constexpr int kMaxTrajectorySteps = 2000000;  // 16 MB of heads
+  static constexpr int kMaxIterations = 1999;
+  static constexpr double kIterationTolerance = 1e-5;
+  static constexpr double kTurbulentReynolds = 3400.0;
+
+  double m_dBeta = 0.0;             // length added to the moving column
+  double m_dLossA = 0.0;            // A
+  double m_dInitialVelocity = 0.0;  // v(0)
+  double m_dLossA2 = 0.0;           // A2, not used by the equations
+
+private:
+  // What one trajectory depends on; a change of any starts a new one.
+  using Key = std::array<double, 16>;
+  Key MakeKey() const;
+  void ResetTrajectory(double dt);
+  // Integrates until the grid holds index n + 1.
+  void ExtendTo(size_t n);
+  // The head at grid index k (1 <= k < size - 1) with the transducer correction.
+  double HeadAt(size_t k) const;
+
+  // Constants of the current geometry and parameters.
+  double m_dTau = 1.0;
+  double m_dDt = 1.0;
+  double m_dRc = 1.0;
+  double m_dReynoldsRadius = 1.0;
+  std::vector<double> m_heads;  // w_0, w_1, ... on the grid of m_dDt
+  double m_dVelocity = 0.0;     // v of the last step
+  Key m_key{};
+  bool m_bValid = false;
+};
+
+}  // namespace veld

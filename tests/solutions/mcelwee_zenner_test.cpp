@@ -1,0 +1,184 @@
+// McElwee-Zenner (1998) against an independent integration of its well equation
+//   (H + beta + w)/g w'' + tau (1 + G) w' + (Lk/g) |w'| w' + w = 0
+// by the classical Runge-Kutta method on a step a hundred times finer, and the
+// trajectory the class keeps against its own per-time scheme.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fake_host.h"
+#include "solutions/slug_test_well.h"
+#include "solutions/sol_mcelwee_zenner1998.h"
+
+using namespace veld;
+using test::SlugTestWell;
+
+namespace {
+
+struct Model {
+  double K = 1e-2, beta = 0.0, A = 0.0, v0 = 0.0;
+  SlugTestWell w;
+  double rp = 0.0;
+  double zt = 0.0;
+
+  void Load(CSolMcElweeZenner1998& sol) const {
+    const double p[] = {0.0, K, beta, A, v0};
+    w.LoadInto(sol, p);
+    sol.m_src.dPackerRadius = rp;
+    sol.m_dTransducerDepth = zt;
+    sol.m_strTimeUnit = "sec";
+  }
+};
+
+// Runge-Kutta reference: w, w' and w'' at the times asked for (ascending).
+struct Reference {
+  std::vector<double> w, v, a;
+};
+Reference Integrate(const Model& m, double F, const std::vector<double>& times) {
+  const SlugTestWell& s = m.w;
+  const double L = s.dBottom - s.dTop, rc = s.rc, g = s.g, nu = s.nu, H = s.H;
+  const double tau = rc * rc / (2.0 * F * L * m.K);
+  const double rt = m.rp > 0.0 ? m.rp : s.rc;
+  auto accel = [&](double x, double v) {
+    double G = s.bFriction ? 8.0 * nu * (x + H) / (g * tau * rc * rc) : 0.0;
+    double Lk = 0.0;
+    if (std::fabs(2.0 * v * rc * rc / (rt * nu)) >= 3400.0) {
+      G = 0.0;
+      Lk = m.rp > 0.0 ? m.A : m.A * (x + H - L);
+    }
+    return -(tau * (1.0 + G) * v + Lk / g * std::fabs(v) * v + x) * g / (H + m.beta + x);
+  };
+  Reference r;
+  double x = s.H0, v = m.v0, t = 0.0;
+  const double h = 1e-4;
+  for (double tt : times) {
+    while (t < tt - 1e-12) {
+      const double dt = std::min(h, tt - t);
+      const double k1x = v, k1v = accel(x, v);
+      const double k2x = v + dt / 2 * k1v, k2v = accel(x + dt / 2 * k1x, v + dt / 2 * k1v);
+      const double k3x = v + dt / 2 * k2v, k3v = accel(x + dt / 2 * k2x, v + dt / 2 * k2v);
+      const double k4x = v + dt * k3v, k4v = accel(x + dt * k3x, v + dt * k3v);
+      x += dt / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+      v += dt / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+      t += dt;
+    }
+    r.w.push_back(x);
+    r.v.push_back(v);
+    r.a.push_back(accel(x, v));
+  }
+  return r;
+}
+
+const std::vector<double> kTimes = {0.05, 0.3, 1.0, 2.37, 5.0, 8.123, 12.0, 20.0, 30.0};
+
+TEST(McElweeZenner, LaminarColumnFollowsTheWellEquation) {
+  Model m;
+  m.beta = 1.5;
+  m.v0 = -0.05;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  const Reference ref = Integrate(m, sol.GetAuxValue(), kTimes);
+  for (size_t i = 0; i < kTimes.size(); ++i)
+    EXPECT_NEAR(sol.DimensionlessDrawdown(kTimes[i]), ref.w[i] / m.w.H0, 1e-3) << kTimes[i];
+  // It oscillates: the head crosses zero within the record.
+  double dMin = 1.0;
+  for (size_t i = 0; i < kTimes.size(); ++i) dMin = std::min(dMin, ref.w[i]);
+  EXPECT_LT(dMin, 0.0);
+}
+
+TEST(McElweeZenner, TurbulentLossesAndFrictionFollowTheWellEquation) {
+  for (const double rp : {0.0, 0.04}) {
+    Model m;
+    m.A = 4.0;
+    m.rp = rp;
+    m.w.nu = 1e-6;
+    m.w.bFriction = true;
+    CSolMcElweeZenner1998 sol;
+    m.Load(sol);
+    const Reference ref = Integrate(m, sol.GetAuxValue(), kTimes);
+    for (size_t i = 0; i < kTimes.size(); ++i)
+      EXPECT_NEAR(sol.DimensionlessDrawdown(kTimes[i]), ref.w[i] / m.w.H0, 3e-3) << rp << " " << kTimes[i];
+  }
+}
+
+TEST(McElweeZenner, TransducerBelowTheLevelReadsPressure) {
+  Model m;
+  m.zt = 3.0;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  const Reference ref = Integrate(m, sol.GetAuxValue(), kTimes);
+  for (size_t i = 1; i < kTimes.size(); ++i) {
+    const double p = ref.w[i] + ((ref.w[i] + m.zt) * ref.a[i] - ref.v[i] * ref.v[i] / 2.0) / m.w.g;
+    EXPECT_NEAR(sol.DimensionlessDrawdown(kTimes[i]), p / m.w.H0, 1e-3) << kTimes[i];
+  }
+}
+
+TEST(McElweeZenner, OneIntegrationServesEveryObservation) {
+  Model m;
+  m.A = 2.0;
+  m.w.nu = 1e-6;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  // Read backwards from the largest time: the first read integrates, the rest only read.
+  std::vector<double> values;
+  for (int i = 200; i >= 1; --i) values.push_back(sol.DimensionlessDrawdown(0.15 * i));
+  const size_t nSteps = sol.GetTrajectorySteps();
+  EXPECT_LE(nSteps, static_cast<size_t>(30.0 / 0.01) + 6);
+  // Each read agrees with the per-time scheme: exactly on the grid, closely between.
+  for (int i = 200; i >= 1; i -= 7) {
+    const double t = 0.15 * i;
+    EXPECT_NEAR(values[static_cast<size_t>(200 - i)], sol.DirectDrawdown(t), 1e-6) << t;
+  }
+  EXPECT_NEAR(sol.DimensionlessDrawdown(7.0), sol.DirectDrawdown(7.0), 1e-12);
+  EXPECT_EQ(sol.GetTrajectorySteps(), nSteps);
+  // New parameters start a new trajectory.
+  const double p[] = {0.0, 2e-2, 0.0, 2.0, 0.0};
+  sol.SetParameters(p, 1.0);
+  EXPECT_NE(sol.DimensionlessDrawdown(1.0), values[200 - 7]);
+}
+
+TEST(McElweeZenner, StartAndShortTimes) {
+  Model m;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  EXPECT_EQ(sol.DimensionlessDrawdown(0.0), 1.0);
+  EXPECT_EQ(sol.DimensionlessDrawdown(-2.0), 1.0);
+  // Below ten base steps the time still takes ten steps of its own.
+  const std::vector<double> t = {0.003, 0.02, 0.07};
+  const Reference ref = Integrate(m, sol.GetAuxValue(), t);
+  for (size_t i = 0; i < t.size(); ++i) EXPECT_NEAR(sol.DimensionlessDrawdown(t[i]), ref.w[i] / m.w.H0, 1e-6);
+  // The base step follows the time unit.
+  sol.m_strTimeUnit = "min";
+  EXPECT_DOUBLE_EQ(sol.BaseStep(), 0.01 / 60.0);
+  sol.m_strTimeUnit = "day";
+  EXPECT_DOUBLE_EQ(sol.BaseStep(), 0.01 / 86400.0);
+}
+
+TEST(McElweeZenner, RecordAndIdentity) {
+  solution_tests::CFakeHost host;
+  host.m_values[kSlotThickness] = 10.0;
+  host.m_values[kSlotTransmissivity] = 0.2;
+  host.m_values[kSlotColumnExtension] = 1.5;
+  host.m_values[kSlotLossCoefficient2] = 7.0;
+  CSolMcElweeZenner1998 sol;
+  ASSERT_EQ(sol.InitParameters(host), 4);
+  const ParamRecord& rec = host.m_rec;
+  EXPECT_DOUBLE_EQ(rec.m_paramValues[1], 0.02);
+  EXPECT_EQ(rec.m_paramNames[2], "\xC3\x9F");
+  EXPECT_EQ(rec.m_paramValues[2], 1.5);
+  EXPECT_EQ(rec.m_paramNames[3], "A");
+  EXPECT_EQ(rec.m_paramNames[4], "v(0)");
+  EXPECT_EQ(rec.m_paramNames[5], "A2");
+  EXPECT_EQ(rec.m_paramValues[5], 7.0);
+  EXPECT_EQ(rec.m_familyParams[1], 2);
+  EXPECT_EQ(sol.GetCode(), 0x11400u);
+  EXPECT_EQ(sol.GetTitle(), "Confined\tMcElwee-Zenner (1998) nonlinear");
+  EXPECT_EQ(sol.GetShortName(), "McElwee-Zenner");
+  double p[] = {0.0, 1.0, 2.0, 3.0, 4.0};
+  EXPECT_EQ(sol.MatchFromPoints(p, 1.0, 2.0, 3.0, 4.0), 1);
+  EXPECT_EQ(p[1], 1.0);
+}
+
+}  // namespace
