@@ -9,9 +9,14 @@
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
 #include "solutions/sol_hantush1960.h"
+#include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
+#include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
+#include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
+#include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
 #include "solutions/sol_theis1935.h"
@@ -30,17 +35,17 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolCooperJacob1946Step", 0x10021, &MakeSolution<CSolCooperJacob1946Step>},
     {"CSolMoenchPrickett1972", 0x1001B, &MakeSolution<CSolMoenchPrickett1972>},
     {"CSolButler1988", 0x1001C, nullptr},
-    {"CSolPapadopulosCooper1967", 0x10003, nullptr},
+    {"CSolPapadopulosCooper1967", 0x10003, &MakeSolution<CSolPapadopulosCooper1967>},
     {"CSolDoughertyBabu1984", 0x10009, nullptr},
     {"CSolDoughertyBabu1984StepTest", 0x10020, nullptr},
-    {"CSolHantush1962Wedge", 0x10006, nullptr},
+    {"CSolHantush1962Wedge", 0x10006, &MakeSolution<CSolHantush1962Wedge>},
     {"CSolMurdoch1994", 0x10008, nullptr},
     {"CSolShapiro1989", 0x10010, nullptr},
     {"CSolTheis1935Fracture", 0x10011, &MakeSolution<CSolTheis1935Fracture>},
     {"CSolPapadopulos1965", 0x10007, &MakeSolution<CSolPapadopulos1965>},
-    {"CSolJacobLohman1952", 0x1000C, nullptr},
-    {"CSolJacobLohman1952StraightLine", 0x1000D, nullptr},
-    {"CSolHurstClarkBrauer1969", 0x10012, nullptr},
+    {"CSolJacobLohman1952", 0x1000C, &MakeSolution<CSolJacobLohman1952>},
+    {"CSolJacobLohman1952StraightLine", 0x1000D, &MakeSolution<CSolJacobLohman1952StraightLine>},
+    {"CSolHurstClarkBrauer1969", 0x10012, &MakeSolution<CSolHurstClarkBrauer1969>},
     {"CSolDoughertyBabu1984CH", 0x10014, nullptr},
     {"CSolDaviau1985", 0x10015, nullptr},
     {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
@@ -55,13 +60,13 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHantushJacob1955StepTest", 0x20008, &MakeSolution<CSolHantushJacob1955StepTest>},
     {"CSolHantush1960AquitardStorage", 0x2000C, &MakeSolution<CSolHantush1960AquitardStorage>},
     {"CSolHantush1960", 0x20002, &MakeSolution<CSolHantush1960>},
-    {"CSolHantush1959CH", 0x20006, nullptr},
+    {"CSolHantush1959CH", 0x20006, &MakeSolution<CSolHantush1959CH>},
     {"CSolCooleyCase1973", 0x2000F, nullptr},
     {"CSolNeumanWitherspoon1969", 0x20005, nullptr},
-    {"CSolMoench1985Case1", 0x20003, nullptr},
-    {"CSolMoench1985Case1CH", 0x20009, nullptr},
-    {"CSolMoench1985Case2", 0x20004, nullptr},
-    {"CSolMoench1985Case3", 0x2000D, nullptr},
+    {"CSolMoench1985Case1", 0x20003, &MakeSolution<CSolMoench1985Case1>},
+    {"CSolMoench1985Case1CH", 0x20009, &MakeSolution<CSolMoench1985Case1CH>},
+    {"CSolMoench1985Case2", 0x20004, &MakeSolution<CSolMoench1985Case2>},
+    {"CSolMoench1985Case3", 0x2000D, &MakeSolution<CSolMoench1985Case3>},
     {"CSolNeumanWitherspoon1969Inertial", 0x2000B, nullptr},
     {"CSolTheis1935Unconfined", 0x30001, &MakeSolution<CSolTheis1935Unconfined>},
     {"CSolCooperJacob1946Unconfined", 0x30002, &MakeSolution<CSolCooperJacob1946Unconfined>},

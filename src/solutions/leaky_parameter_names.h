@@ -21,6 +21,12 @@ struct LeakyParameterName {
 inline constexpr int kNameRB = 300, kNameRB1 = 302, kNameRB2 = 304;
 inline constexpr int kNameBeta = 179, kNameBeta1 = 306, kNameBeta2 = 308;
 
+// The two aquitards' values r/B', beta', r/B", beta" at record entries 3 to 6.
+inline constexpr LeakyParameterName kTwoAquitardNames[] = {{3, kNameRB1, kNameRB1 + 1},
+                                                           {4, kNameBeta1, kNameBeta1 + 1},
+                                                           {5, kNameRB2, kNameRB2 + 1},
+                                                           {6, kNameBeta2, kNameBeta2 + 1}};
+
 // Names, factors and kinds of the listed parameters after the root rule has run.
 void ApplyLeakyParameterForms(SolutionHost& host, std::span<const LeakyParameterName> names);
 

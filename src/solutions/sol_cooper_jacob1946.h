@@ -29,7 +29,6 @@ public:
   // 4 exp(-Euler's gamma): the 2.25 of the Cooper-Jacob formula.
   static const double kTimeConstant;
 
-protected:
   // x where the line through the two points reaches zero displacement, and its
   // slope per log cycle; false for a line that does not rise.
   static bool LineThroughPoints(double x1, double y1, double x2, double y2, double& dZero, double& dSlope);

@@ -44,10 +44,6 @@ constexpr ParamRow kAquitardStorageRows[] = {
 };
 
 constexpr LeakyParameterName kEarlyTimeNames[] = {{3, kNameBeta, 310}};
-constexpr LeakyParameterName kAquitardStorageNames[] = {{3, kNameRB1, kNameRB1 + 1},
-                                                        {4, kNameBeta1, kNameBeta1 + 1},
-                                                        {5, kNameRB2, kNameRB2 + 1},
-                                                        {6, kNameBeta2, kNameBeta2 + 1}};
 
 // The rate of the period over 4 pi T, as both members scale their response.
 double RateScale(const CSolutionBase& s) {
@@ -180,7 +176,7 @@ int CSolHantush1960AquitardStorage::InitParameters(SolutionHost& host) {
 
 void CSolHantush1960AquitardStorage::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
-  ApplyLeakyParameterForms(host, kAquitardStorageNames);
+  ApplyLeakyParameterForms(host, kTwoAquitardNames);
 }
 
 double CSolHantush1960AquitardStorage::DimensionlessDrawdown(double t) {

@@ -23,9 +23,13 @@ enum NamedSlot : int {
   kSlotLeakage = 3,               // r/B (r/B', 1/B) of the leaky solutions
   kSlotLeakyBeta = 4,             // beta (beta') of Hantush (1960)
   kSlotSpecificYield = 5,         // Sy
-  kSlotBlockConductivity = 11,    // K' of the fractured slug test
-  kSlotBlockStorage = 12,         // Ss' of the fractured slug test
+  kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
+  kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
+  kSlotBlockConductivity = 11,    // K' of the matrix blocks (fractured aquifers)
+  kSlotBlockStorage = 12,         // Ss' of the matrix blocks
   kSlotSkin = 13,                 // Sw
+  kSlotFractureSkin = 14,         // Sf
+  kSlotWedge = 19,                // r/a (1/a) of the wedge-shaped aquifer
   kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
   kSlotWellLossC = 17,            // C
   kSlotWellLossP = 18,            // P

@@ -24,6 +24,7 @@ constexpr StringEntry kStrings[] = {
     {72, "b"},          {73, "Lt"},          {74, "C"},           {75, "P"},
     {76, "Theis"},      {77, "Cooper-Jacob"}, {78, "Theis (Step Test)"},
     {79, "Papadopulos-Cooper"},              {80, "Theis (Recovery)"},
+    {81, "Hantush (Wedge-Shaped Aquifer)"},  {82, "Hantush (Wedge)"},
     {86, "Hantush-Jacob"},                   {87, "Hantush"},
     {102, "Bouwer-Rice"}, {103, "Hvorslev"}, {104, "Dagan"},
     {105, "Cooper-Bredehoeft-Papadopulos"},  {110, "Peres-Onur-Reynolds"},
@@ -44,6 +45,10 @@ constexpr StringEntry kStrings[] = {
     {300, "r/B"},       {301, "1/B"},        {302, "r/B'"},       {303, "1/B'"},
     {304, "r/B\""},     {305, "1/B\""},      {306, "beta'"},      {307, "beta'/r"},
     {308, "beta\""},    {309, "beta\"/r"},   {310, "beta/r"},
+    // Short names of the finite-diameter well solutions.
+    {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
+    {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
+    {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -1,0 +1,134 @@
+// The finite-diameter well solutions of the radial Laplace base (Papadopulos-
+// Cooper, Jacob-Lohman, Hurst-Clark-Brauer, Hantush (1959) constant head, the
+// Moench (1985) cases) and the Hantush (1962) wedge, each over 100 times from
+// t_D = 1e-2 to 1e8 at an observation point 10 well radii out. The counter
+// "per_point" is the time per value.
+//
+//   build/bench/bench_radial_laplace
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "solutions/common_param_rows.h"
+#include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_hantush1962_wedge.h"
+#include "solutions/sol_jacob_lohman1952.h"
+#include "solutions/sol_moench1985_base.h"
+#include "solutions/sol_papadopulos_cooper1967.h"
+#include "solutions/sol_radial_laplace_pp_base.h"
+
+using namespace veld;
+
+namespace {
+
+constexpr int kTimes = 100;
+
+// Evaluates the loaded solution over the times and counts the time per value.
+void TimeCurve(benchmark::State& state, CSolutionBase& sol) {
+  for (auto _ : state) {
+    double dSum = 0.0;
+    for (int i = 0; i < kTimes; ++i) dSum += sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / (kTimes - 1)));
+    benchmark::DoNotOptimize(dSum);
+  }
+  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTimes,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>& params) {
+  sol.m_dRefDistance = 1.0;
+  sol.SetObservationWell({1.0, 0.0, 0.05, 0.05, 0.0, 0.0, 0.0, 10.0, 5.0, 0});
+  sol.SetParameters(params.data(), 1.0);
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 10.0, 0.0, 0});
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+  TimeCurve(state, sol);
+}
+
+}  // namespace
+
+// T = 1, S = 1e-2, r_w = 0.1: t_D = t.
+static void BM_PapadopulosCooper(benchmark::State& state) {
+  CSolPapadopulosCooper1967 sol;
+  Run(state, sol, {0.0, 1.0, 1e-2, 0.1, 0.1});
+}
+BENCHMARK(BM_PapadopulosCooper);
+
+static void BM_JacobLohman(benchmark::State& state) {
+  CSolJacobLohman1952 sol;
+  Run(state, sol, {0.0, 1.0, 1e-2, 0.1, 0.0});
+}
+BENCHMARK(BM_JacobLohman);
+
+static void BM_JacobLohmanStraightLine(benchmark::State& state) {
+  CSolJacobLohman1952StraightLine sol;
+  Run(state, sol, {0.0, 1.0, 1e-2});
+}
+BENCHMARK(BM_JacobLohmanStraightLine);
+
+static void BM_HurstClarkBrauer(benchmark::State& state) {
+  CSolHurstClarkBrauer1969 sol;
+  Run(state, sol, {0.0, 1.0, 1e-2, 3.0, 0.1, 0.0});
+}
+BENCHMARK(BM_HurstClarkBrauer);
+
+static void BM_Hantush1959ConstantHead(benchmark::State& state) {
+  CSolHantush1959CH sol;
+  Run(state, sol, {0.0, 1.0, 1e-2, 0.05, 0.1, 0.0});
+}
+BENCHMARK(BM_Hantush1959ConstantHead);
+
+static void BM_Moench1985Case1(benchmark::State& state) {
+  CSolMoench1985Case1 sol;
+  Run(state, sol, {0.0, 1.0, 1e-2, 0.05, 0.01, 0.05, 0.01, 2.0, 0.1, 0.1});
+}
+BENCHMARK(BM_Moench1985Case1);
+
+static void BM_Moench1985Case3(benchmark::State& state) {
+  CSolMoench1985Case3 sol;
+  Run(state, sol, {0.0, 1.0, 1e-2, 0.05, 0.01, 0.05, 0.01, 2.0, 0.1, 0.1});
+}
+BENCHMARK(BM_Moench1985Case3);
+
+static void BM_Hantush1962Wedge(benchmark::State& state) {
+  CSolHantush1962Wedge sol;
+  Run(state, sol, {0.0, 1.0, 1e-2, 0.3});
+}
+BENCHMARK(BM_Hantush1962Wedge);
+
+// ---- The partial-penetration series ---------------------------------------------------------
+
+namespace {
+
+constexpr ParamRow kPPRows[] = {kParamRowT, kParamRowS, kParamRowWellRadius, kParamRowCasingRadius};
+
+// The base with no leakage, as a family without one of its own would be.
+class CPPOnly : public CSolRadialLaplacePPBase {
+public:
+  CPPOnly() {
+    m_bPartialPenetration = true;
+    m_nParamCount = 4;
+    m_paramRows = kPPRows;
+  }
+  double LeakageFunction(double) override { return 0.0; }
+};
+
+}  // namespace
+
+// A source screened over 5 % of b (at least 640 terms) and a screened observation
+// well, at the highest convergence level (option 4) and the default (option 1).
+static void BM_PartialPenetrationSeries(benchmark::State& state) {
+  CPPOnly sol;
+  sol.SetSelectedOption(static_cast<int>(state.range(0)));
+  sol.SetThickness(10.0);
+  sol.SetAnisotropy(0.1);
+  sol.m_bPartialPenetrationOn = true;
+  sol.SetObservationWell({1.0, 0.0, 0.05, 0.05, 0.0, 0.0, 4.0, 6.0, 5.0, 1});
+  const std::vector<double> params = {0.0, 1.0, 1e-2, 0.1, 0.1};
+  sol.SetParameters(params.data(), 1.0);
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 4.5, 5.0, 0.0, 1});
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+  TimeCurve(state, sol);
+  state.counters["terms"] = sol.GetSeriesTermCount();
+}
+BENCHMARK(BM_PartialPenetrationSeries)->Arg(1)->Arg(4);

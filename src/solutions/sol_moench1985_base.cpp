@@ -1,0 +1,114 @@
+// Moench (1985) leaky aquifer with storage in two aquitards.
+
+#include "solutions/sol_moench1985_base.h"
+
+#include <cmath>
+#include <string>
+
+#include "solutions/common_param_rows.h"
+#include "solutions/leaky_parameter_names.h"
+#include "solutions/type_curve_switches.h"
+
+namespace veld {
+
+namespace {
+
+// Above this tanh(x) is 1 to the last bit.
+constexpr double kTanhOne = 50.0;
+
+constexpr ParamRow AquitardRow(int nSlot, int nNameId, double CSolMoench1985Base::*pMember) {
+  return {nSlot, nNameId, kKindDimensionless, 0.0, 100.0, ParamMember(pMember)};
+}
+
+constexpr ParamRow kRows[] = {
+    kParamRowT,
+    kParamRowS,
+    AquitardRow(kSlotLeakage, kNameRB1, &CSolMoench1985Base::m_dLeakage1),
+    AquitardRow(kSlotLeakyBeta, kNameBeta1, &CSolMoench1985Base::m_dBeta1),
+    AquitardRow(kSlotLeakage2, kNameRB2, &CSolMoench1985Base::m_dLeakage2),
+    AquitardRow(kSlotLeakyBeta2, kNameBeta2, &CSolMoench1985Base::m_dBeta2),
+    {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0, &CSolutionBase::m_dSkin},  // Sw
+    kParamRowWellRadius,
+    kParamRowCasingRadius,
+};
+
+constexpr const char* kPumpingDescription =
+    "Type curve solution for a pumping/recovery test in a leaky confined aquifer with storage in the "
+    "aquitard(s), variable rate and wellbore storage.  ";
+
+}  // namespace
+
+CSolMoench1985Base::CSolMoench1985Base() {
+  SetPumpingTypeCurveSwitches(*this);
+  m_bLineSource = false;
+  m_nFamilyOption = 1;
+  m_bWellboreStorage = true;
+  m_bSkin = true;
+  m_nParamCount = 9;
+  m_paramRows = kRows;
+}
+
+int CSolMoench1985Base::InitParameters(SolutionHost& host) {
+  CSolutionBase::InitParameters(host);
+  SetFamilySelection(host, 2, {3, 4}, {0, 0});
+  return m_nParamCount;
+}
+
+void CSolMoench1985Base::SetParameterFactors(SolutionHost& host) {
+  CSolutionBase::SetParameterFactors(host);
+  ApplyLeakyParameterForms(host, kTwoAquitardNames);
+}
+
+double CSolMoench1985Base::AquitardFactor(double x, bool bConstantHead) {
+  if (x > kTanhOne) return x;
+  return bConstantHead ? x / std::tanh(x) : x * std::tanh(x);
+}
+
+double CSolMoench1985Base::AquitardLeakage(double rB, double beta, bool bConstantHead, double p) const {
+  if (!(rB > 0.0)) return 0.0;
+  const double a = AtWellRadius(rB);
+  // Without aquitard storage the constant-head aquitard leaks as Hantush-Jacob's,
+  // a^2, and the closed one not at all.
+  if (!(beta > 0.0)) return bConstantHead ? a * a : 0.0;
+  const double x = 4.0 * beta / rB * std::sqrt(p) / a;
+  return a * a * AquitardFactor(x, bConstantHead);
+}
+
+double CSolMoench1985Base::LeakageFunction(double p) {
+  return AquitardLeakage(m_dLeakage1, m_dBeta1, m_bUpperConstantHead, p) +
+         AquitardLeakage(m_dLeakage2, m_dBeta2, m_bLowerConstantHead, p);
+}
+
+CSolMoench1985Case1::CSolMoench1985Case1() {
+  SetIdentity(
+      {kGroupLeaky, 3, 402, "Moench (1985) Case 1: constant head",
+       (std::string(kPumpingDescription) + "Case 1: constant-head aquitard boundary conditions.").c_str(),
+       "Moench (1985)", "Moench"});
+}
+
+CSolMoench1985Case1CH::CSolMoench1985Case1CH() {
+  SetIdentity({kGroupLeaky, 9, 402, "Moench (1985) Case 1: constant head",
+               "Type curve solution for a constant-head test in a leaky confined aquifer with storage in the "
+               "aquitard(s).  Case 1: constant-head aquitard boundary condition.",
+               "Moench (1985)", "MoenchCH"});
+  SetConstantHeadDefaults();
+}
+
+CSolMoench1985Case2::CSolMoench1985Case2() {
+  SetIdentity({kGroupLeaky, 4, 403, "Moench (1985) Case 2: no flow",
+               (std::string(kPumpingDescription) + "Case 2: no-flow aquitard boundary condition.").c_str(),
+               "Moench (1985)", "Moench"});
+  m_bUpperConstantHead = false;
+  m_bLowerConstantHead = false;
+}
+
+CSolMoench1985Case3::CSolMoench1985Case3() {
+  SetIdentity(
+      {kGroupLeaky, 13, 404, "Moench (1985) Case 3: both",
+       (std::string(kPumpingDescription) + "Case 3: constant-head and no-flow aquitard boundary conditions.")
+           .c_str(),
+       "Moench (1985)", "Moench"});
+  m_bLowerConstantHead = false;
+}
+
+}  // namespace veld

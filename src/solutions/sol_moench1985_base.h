@@ -1,0 +1,61 @@
+#pragma once
+// CSolMoench1985Base: the radial Laplace base with the leakage of two aquitards
+// that release water from storage (Moench 1985). Each aquitard has its r/B and
+// beta, fitted at r_ref, and a far side held at constant head or closed; the
+// concrete cases fix the two far sides.
+
+#include "solutions/sol_radial_laplace_base.h"
+
+namespace veld {
+
+class CSolMoench1985Base : public CSolRadialLaplaceBase {
+public:
+  // T, S, r/B', beta', r/B", beta", Sw, r(w), r(c).
+  CSolMoench1985Base();
+
+  int InitParameters(SolutionHost& host) override;
+  void SetParameterFactors(SolutionHost& host) override;
+  // Sum over the aquitards of a^2 G(x), a = r_w/B, x = 4 (beta / (r/B)) sqrt(p) / a,
+  // G = x coth(x) for a constant-head far side, x tanh(x) for a closed one; an
+  // aquitard of r/B = 0 adds nothing.
+  double LeakageFunction(double p) override;
+
+  // One aquitard's factor G(x).
+  static double AquitardFactor(double x, bool bConstantHead);
+
+  double m_dLeakage1 = 0.0;          // r/B'
+  double m_dBeta1 = 0.0;             // beta'
+  double m_dLeakage2 = 0.0;          // r/B"
+  double m_dBeta2 = 0.0;             // beta"
+  bool m_bUpperConstantHead = true;  // far side of the upper aquitard
+  bool m_bLowerConstantHead = true;  // far side of the lower aquitard
+
+private:
+  double AquitardLeakage(double rB, double beta, bool bConstantHead, double p) const;
+};
+
+// Case 1: both far sides at constant head.
+class CSolMoench1985Case1 : public CSolMoench1985Base {
+public:
+  CSolMoench1985Case1();
+};
+
+// Case 1 for a well held at constant drawdown.
+class CSolMoench1985Case1CH : public CSolMoench1985Case1 {
+public:
+  CSolMoench1985Case1CH();
+};
+
+// Case 2: both far sides closed.
+class CSolMoench1985Case2 : public CSolMoench1985Base {
+public:
+  CSolMoench1985Case2();
+};
+
+// Case 3: the upper far side at constant head, the lower closed.
+class CSolMoench1985Case3 : public CSolMoench1985Base {
+public:
+  CSolMoench1985Case3();
+};
+
+}  // namespace veld

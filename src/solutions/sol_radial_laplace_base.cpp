@@ -1,0 +1,122 @@
+// Radial Laplace-domain base: finite-diameter well, wellbore storage, skin, leakage.
+
+#include "solutions/sol_radial_laplace_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/special_functions.h"
+#include "platform/math_constants.h"
+#include "platform/numeric_guards.h"
+
+namespace veld {
+
+namespace {
+
+// K(x) from the scaled Bessel functions, with the exponent kept finite.
+double ScaledBack(double dScaled, double x) {
+  return dScaled * std::exp(-std::min(x, kMaxExpArg));
+}
+
+}  // namespace
+
+CSolRadialLaplaceBase::CSolRadialLaplaceBase() {
+  m_bBoundaries = true;
+  m_axisPermissions[0] = 1;
+}
+
+double CSolRadialLaplaceBase::SkinInTransform() const {
+  return m_nSourceIndex == 0 && m_dSkin > 0.0 && !m_bNoSkinRadius ? m_dSkin : 0.0;
+}
+
+bool CSolRadialLaplaceBase::PrepareRadialGeometry(double t) {
+  double rw = m_dWellRadiusEff;
+  double rc = m_dCasingRadiusEff;
+  if (m_nSourceIndex > 0) {
+    rw = m_src.dWellRadius;
+    rc = m_src.dCasingRadius;
+  }
+  rc = EffectiveCasingRadius(rc, m_src.dWellRadius, m_src.dEquipmentRadius, m_dSlugWorking);
+  // Equipment wider than the casing leaves no free water surface in it.
+  if (!(rc > 0.0)) rc = 0.0;
+  double rwPrime = rw;
+  if (m_nSourceIndex == 0 && (m_dSkin < 0.0 || m_bNoSkinRadius)) rwPrime = rw * std::exp(-m_dSkin);
+  m_dRadiusPrime = rwPrime;
+  m_dDistance = std::max(WellDistance(), rw);
+  if (!(rwPrime > 0.0) || !(m_dStorativity > 0.0) || !(m_dTransmissivity > 0.0)) return false;
+  m_dRadiusD = std::max(WellDistance() / rwPrime, 1.0);
+  m_dStorageD = rc * rc / (2.0 * m_dStorativity * rwPrime * rwPrime);
+  m_dTimeD = ElapsedTime(t) * m_dTransmissivity / (m_dStorativity * rwPrime * rwPrime);
+  m_dConvolutionEnd = m_dTimeD;
+  return true;
+}
+
+bool CSolRadialLaplaceBase::InConstantHeadRecovery(double t) const {
+  return m_bConstantHead && m_bRecoveryMode && !m_bAgarwalMode && t > m_dStopTime;
+}
+
+double CSolRadialLaplaceBase::ConstantHeadRecovery() {
+  const double tStop = m_dStopTime * m_dTransmissivity / (m_dStorativity * m_dRadiusPrime * m_dRadiusPrime);
+  const double v = m_convolution.Integrate(tStop, m_dTimeD);
+  if (m_convolution.ErrorCode != 0) return 0.0;
+  return 1.0 - v;
+}
+
+double CSolRadialLaplaceBase::Inverse() {
+  return std::max(StehfestInvert(m_dTimeD), kTiny);
+}
+
+double CSolRadialLaplaceBase::AtWellRadius(double v) const {
+  // Scaling to the observation point first would lose the leakage at the test
+  // well itself, where that distance is 0.
+  return m_dRefDistance > 0.0 ? v * m_dRadiusPrime / m_dRefDistance : v / std::max(m_dRadiusD, 1.0);
+}
+
+double CSolRadialLaplaceBase::DimensionlessDrawdown(double t) {
+  if (!PrepareRadialGeometry(t)) return 0.0;
+  if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
+  return Inverse();
+}
+
+double CSolRadialLaplaceBase::Displacement(double t) {
+  const double sD = DrawdownWithBoundaries(t);
+  if (m_bConstantHead && !m_bAgarwalMode) return sD * m_dConstantHead;
+  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  return sD * dQ / (4.0 * kPi * m_dTransmissivity);
+}
+
+double CSolRadialLaplaceBase::DimensionlessTimeFactor(double, double) const {
+  double rw = m_dWellRadiusEff;
+  if (m_dSkin < 0.0 || m_bNoSkinRadius) rw *= std::exp(-m_dSkin);
+  return m_dTransmissivity / (m_dStorativity * rw * rw);
+}
+
+int CSolRadialLaplaceBase::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {
+  const double e = y1 / y2;
+  m_dTransmissivity *= e;
+  pParams[1] = m_dTransmissivity;
+  if (m_bMatchAdjustStorage) {
+    m_dStorativity *= e * x2 / x1;
+    pParams[2] = m_dStorativity;
+  }
+  return 1;
+}
+
+double CSolRadialLaplaceBase::LaplaceSolution(double p, int) {
+  const double q = std::sqrt(p + LeakageFunction(p));
+  // Only ratios of K at one argument enter, so the scaled values serve; the
+  // observation point's K0 carries the decay between the two radii.
+  const double K0q = BesselK0(q, kBesselScaled);
+  const double K1q = BesselK1(q, kBesselScaled);
+  const bool bAway = m_dRadiusD > 1.0;
+  const double K0r =
+      bAway ? ScaledBack(BesselK0(q * m_dRadiusD, kBesselScaled), q * (m_dRadiusD - 1.0)) : K0q;
+  const double A = K0q + SkinInTransform() * q * K1q;
+  const double B = q * K1q;
+  m_dAuxResult = B / (p * A);
+  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode)
+    return 2.0 * K0r / (p * (p * A * m_dStorageD + B));
+  return bAway ? K0r / (p * A) : 1.0 / p;
+}
+
+}  // namespace veld

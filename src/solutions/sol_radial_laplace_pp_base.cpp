@@ -1,0 +1,117 @@
+// Radial Laplace base with partial penetration and observation-well storage.
+
+#include "solutions/sol_radial_laplace_pp_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/special_functions.h"
+#include "platform/math_constants.h"
+#include "platform/numeric_guards.h"
+
+namespace veld {
+
+namespace {
+
+constexpr int kMinTermsCap = 640;
+constexpr int kTestSpan = 5;  // the five-term test compares with the sums five terms ago
+
+// K0(q x) / K1(q) from the scaled functions, x >= 1.
+double K0OverK1(double q, double x) {
+  return BesselK0(q * x, kBesselScaled) / BesselK1(q, kBesselScaled) *
+         std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
+}
+
+}  // namespace
+
+CSolRadialLaplacePPBase::CSolRadialLaplacePPBase() {
+  m_bPartialPenetrationDefault = true;
+  m_bLineSource = false;
+  m_bWellboreStorage = true;
+  m_bSkin = true;
+  m_bVariableRate = true;
+  m_bUnderdamped = false;
+  m_nSelectedOption = 1;
+  m_optionNames = {"0 (default)", "1", "2", "3 (high)"};
+}
+
+double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
+  if (!PrepareRadialGeometry(t)) return 0.0;
+  m_bPenetration = m_bPartialPenetrationOn && m_bPartialPenetration && m_bPartialPenetrationDefault &&
+                   m_src.nPenetration != 0 && m_obs.nPenetration != 0;
+  const PenetrationRatios& q = m_ratios;
+  m_dScreenFraction = m_bPenetration ? std::max(q.dSrcBottom - q.dSrcTop, kTiny) : 1.0;
+  m_dStorageD /= m_dScreenFraction;
+  m_dObsStorageD = 0.0;
+  const double L = m_obs.dScreenLength;
+  if (m_dRadiusD > 1.0 && m_obs.nPenetration != 2 && m_obs.dCasingRadius > 0.0 && m_obs.dWellRadius > 0.0 &&
+      L > 0.0) {
+    const double F = ShapeFactorTerm(m_obs.dWellRadius, L, m_obs.dScreenTop);
+    const double c = m_obs.dCasingRadius / m_dRadiusPrime;
+    m_dObsStorageD = c * c / (2.0 * m_dStorativity / m_dThickness * F * L);
+  }
+  const double c = m_dRadiusPrime / m_dThickness;
+  m_dVerticalD = m_dAnisotropy * c * c;
+  const int nOption = m_nSelectedOption;
+  m_dSeriesTolerance = nOption == 2 || nOption == 4 ? 1e-10 : 1e-8;
+  m_bFiveTermTest = nOption >= 3;
+  if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
+  return Inverse();
+}
+
+double CSolRadialLaplacePPBase::LaplaceSolution(double p, int) {
+  const double e = m_dScreenFraction;
+  const double f = p + LeakageFunction(p);
+  const double q0 = std::sqrt(f);
+  const bool bAway = m_dRadiusD > 1.0;
+  const double T0 = e / q0 * K0OverK1(q0, 1.0);
+  const double R0 = bAway ? e / q0 * K0OverK1(q0, m_dRadiusD) : 0.0;
+  double dSum = 0.0, dTot = 0.0;
+  m_nTerms = 0;
+  if (m_bPenetration) {
+    const PenetrationRatios& r = m_ratios;
+    const bool bPiezometer = m_obs.nPenetration == 2;
+    const int nMin = std::min(16 * static_cast<int>(2.0 / e), kMinTermsCap);
+    const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
+    double dSumBack = 0.0, dTotBack = 0.0;
+    for (int n = 1; n <= m_nMaxSeriesTerms; ++n) {
+      m_nTerms = n;
+      const double eps = n * kPi;
+      const double qn = std::min(std::sqrt(f + eps * eps * m_dVerticalD), kMaxExpArg);
+      const double Dn = std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC);
+      // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2.
+      const double Sn = 2.0 * Dn * Dn * K0OverK1(qn, 1.0) / (eps * eps * e * qn);
+      dSum += Sn;
+      double Tn = 0.0;
+      if (bAway) {
+        const double cn =
+            bPiezometer ? std::cos(eps * r.dObsDepthC)
+                        : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
+        Tn = 2.0 * K0OverK1(qn, m_dRadiusD) * cn * Dn / (eps * qn);
+        dTot += Tn;
+      }
+      if (m_src.nPenetration == 1 && n < nMin) continue;
+      const double tol = m_dSeriesTolerance;
+      if (!m_bFiveTermTest) {
+        if (std::abs(Sn) <= tol * std::abs(dSum) && (!bAway || std::abs(Tn) <= tol * std::abs(dTot))) break;
+      } else if (n % kTestSpan == 0) {
+        if (std::abs(dSum - dSumBack) <= tol * std::abs(dSum) &&
+            (!bAway || std::abs(dTot - dTotBack) <= tol * std::abs(dTot)))
+          break;
+        dSumBack = dSum;
+        dTotBack = dTot;
+      }
+    }
+  }
+  const double v = dSum + T0 + SkinInTransform();
+  m_dAuxResult = e / (p * v);
+  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) {
+    const double X = bAway ? dTot + R0 : v;
+    double F = 2.0 * X / (p * (p * v * m_dStorageD + 1.0) * e);
+    if (bAway && m_obs.nPenetration != 2) F /= p * m_dObsStorageD + 1.0;
+    return F;
+  }
+  return bAway ? (dTot + R0) / (p * v * e) : 1.0 / p;
+}
+
+}  // namespace veld

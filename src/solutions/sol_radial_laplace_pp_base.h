@@ -1,0 +1,34 @@
+#pragma once
+// CSolRadialLaplacePPBase: the radial Laplace base with partially penetrating
+// source and observation wells and the storage of the observation well. The
+// vertical flow adds a series over n pi to the transform; the selected option
+// sets how tightly the series converges.
+
+#include "solutions/sol_radial_laplace_base.h"
+
+namespace veld {
+
+class CSolRadialLaplacePPBase : public CSolRadialLaplaceBase {
+public:
+  CSolRadialLaplacePPBase();
+
+  double DimensionlessDrawdown(double t) override;
+  double LaplaceSolution(double p, int i) override;
+
+  // Terms the last LaplaceSolution summed.
+  int GetSeriesTermCount() const { return m_nTerms; }
+
+protected:
+  bool PenetrationEvaluated() const { return m_bPenetration; }
+
+  double m_dScreenFraction = 1.0;  // e of the source
+  double m_dVerticalD = 0.0;       // beta_w = (Kz/Kr) (r_w' / b)^2
+  double m_dObsStorageD = 0.0;     // C_Do
+
+private:
+  bool m_bPenetration = false;
+  bool m_bFiveTermTest = false;
+  int m_nTerms = 0;
+};
+
+}  // namespace veld

@@ -1,0 +1,73 @@
+// The shared family table and eigenvalue routines of the unconfined solutions.
+
+#include "solutions/sol_unconfined_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solutions/anisotropy_family.h"
+
+namespace veld {
+
+namespace {
+
+constexpr int kDefaultIterations = 100;
+
+// One Newton step of f(eps) = eps sin(eps) - c cos(eps), for real or complex arguments.
+template <class T>
+T EigenStep(T eps, T c) {
+  using std::cos;
+  using std::sin;
+  return (eps * sin(eps) - c * cos(eps)) / ((c + T(1.0)) * sin(eps) + eps * cos(eps));
+}
+
+template <class T>
+T Newton(T eps, T c, double tol, int maxIter) {
+  if (maxIter <= 0) maxIter = kDefaultIterations;
+  for (int i = 0; i < maxIter; ++i) {
+    const T f = EigenStep(eps, c);
+    eps -= f;
+    if (std::abs(f) <= tol * std::abs(eps)) break;
+  }
+  return eps;
+}
+
+}  // namespace
+
+int CSolUnconfinedBase::FindFamilyIndex(double v) const {
+  if (!(v >= kFamilyValues[0])) return 0;
+  if (v >= kFamilyValues[kFamilyCount - 1]) return kFamilyCount - 1;
+  const double* hi = std::upper_bound(std::begin(kFamilyValues), std::end(kFamilyValues), v);
+  const int i = static_cast<int>(hi - std::begin(kFamilyValues)) - 1;
+  // Nearer on the logarithmic scale the type curves are spaced on.
+  return v * v <= kFamilyValues[i] * kFamilyValues[i + 1] ? i : i + 1;
+}
+
+double CSolUnconfinedBase::FamilyValueAt(int nIndex) const {
+  return kFamilyValues[std::clamp(nIndex, 0, kFamilyCount - 1)];
+}
+
+void CSolUnconfinedBase::FamilyToRatio(double dFamily, double r, double b, double& dKzKr) const {
+  if (GetIndex() == kIndexWithoutBeta) return;
+  DelayedYieldFamilyToRatio(dFamily, r, b, dKzKr);
+}
+
+void CSolUnconfinedBase::RatioToFamily(double dKzKr, double r, double b, double& dFamily) const {
+  DelayedYieldRatioToFamily(dKzKr, r, b, dFamily);
+}
+
+double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIter) {
+  return Newton(x0, c, tol, maxIter);
+}
+
+std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x0, std::complex<double> c,
+                                                          double tol, int maxIter) {
+  if (x0 == 0.0) return 0.0;
+  return Newton(x0, c, tol, maxIter);
+}
+
+int CSolUnconfinedBase::SeriesTermCount(double x, double k) {
+  return std::max(4, static_cast<int>(k * (std::pow(2.0, -std::log10(x) - 2.0) + 0.5)));
+}
+
+}  // namespace veld

@@ -1,0 +1,37 @@
+#pragma once
+// CSolUnconfinedBase: what the unconfined (delayed-gravity-response) solutions
+// share beside the Theis transform: the table of beta = Kz/Kr (r/b)^2 values of
+// their type curves, the conversion between beta and Kz/Kr, and the roots of
+// eps tan(eps) = c that their series in Laplace space sum over.
+
+#include <complex>
+
+#include "solutions/sol_theis1935.h"
+
+namespace veld {
+
+class CSolUnconfinedBase : public CSolTheis1935Hantush1961 {
+public:
+  static constexpr int kFamilyCount = 19;
+  static constexpr double kFamilyValues[kFamilyCount] = {
+      0.001, 0.004, 0.01, 0.03, 0.06, 0.1, 0.2, 0.4, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0};
+  // The solution whose fourth parameter is not beta (Tartakovsky-Neuman 2007).
+  static constexpr int kIndexWithoutBeta = 15;
+
+  // The nearer table entry on a log scale (the lower one on a tie), clamped to the table.
+  int FindFamilyIndex(double dValue) const override;
+  double FamilyValueAt(int nIndex) const override;
+  void FamilyToRatio(double dFamily, double r, double b, double& dKzKr) const override;
+  void RatioToFamily(double dKzKr, double r, double b, double& dFamily) const override;
+
+  // eps tan(eps) = c by Newton's method from x0; stops when a step falls below
+  // tol eps or after maxIter steps (100 when maxIter <= 0).
+  static double EigenRoot(double x0, double c, double tol, int maxIter);
+  // The same for complex c (0 for a start of 0).
+  static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
+                                               int maxIter);
+  // Terms of the series at x for the accuracy level k: max(4, trunc(k (2^(-log10 x - 2) + 0.5))).
+  static int SeriesTermCount(double x, double k);
+};
+
+}  // namespace veld
