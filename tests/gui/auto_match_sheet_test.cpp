@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -15,6 +16,11 @@
 #include <functional>
 
 #include "../model/text_page_test_sink.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/qt_ui_services.h"
+#include "gui/app/veld_app.h"
+#include "gui/app/veld_mdi_child_wnd.h"
+#include "gui/framework/command_ids.h"
 #include "gui/framework/framework_env.h"
 #include "gui/matching/estimation_progress_dlg.h"
 #include "model/report_captions.h"
@@ -133,6 +139,9 @@ private slots:
   void EstimateTwiceContinuesAndCancelRestores();
   void HaltKeepsTheValuesReached();
   void NoActiveWellIsRefused();
+  void AParameterBeyondThePlotIsNeverEstimated();
+  void TheProgressWindowKeepsAHundredLines();
+  void MatchAutomaticInTheApplication();
 };
 
 void AutoMatchSheetTest::FitsOudeKorendijkToTheLeastSquaresMinimum() {
@@ -255,6 +264,148 @@ void AutoMatchSheetTest::NoActiveWellIsRefused() {
   QVERIFY(std::find(texts.begin(), texts.end(), "No wells active in list!") != texts.end());
   QCOMPARE(k.doc.m_paramValues[1], k.T0);
   for (const CWell* pWell : k.doc.m_observationWells) QCOMPARE(pWell->m_bActive, 1);
+}
+
+void AutoMatchSheetTest::AParameterBeyondThePlotIsNeverEstimated() {
+  // A record of T and S, both checked, for a plot on which the solution has one
+  // parameter: S stays out of the run, and so out of the variances and correlations
+  // handed back, though its row is still checked.
+  Korendijk k;
+  QVERIFY(k.bOpened);
+  AutoMatchRecord rec;
+  rec.pDocument = &k.doc;
+  rec.nObservations = k.doc.m_nObservations;
+  rec.params = k.doc.MatchParameters(2);
+  rec.params[0].bActive = rec.params[1].bActive = 1;
+  rec.nPlotParamCount = 1;
+  rec.nMaxIterations = 25;
+  rec.dRTOL = rec.dBTOL = rec.dGTOL = 1e-10;
+  rec.dETOL = 1e-5;
+  rec.nLambdaMethod = 1;
+  rec.dLambdaGamma = 3.0;
+  rec.dLambdaBeta = 2.0;
+  rec.nLambdaP = 3;
+  rec.dInitialLambda = 1e-4;
+  rec.dDecompositionThreshold = 1e6;
+  for (const CWell* pWell : k.doc.m_observationWells) {
+    rec.wellNames.push_back(pWell->GetName());
+    rec.wellActive.push_back(1);
+  }
+  k.ui.script = [&](CAutoMatchSheet& sheet) {
+    PressEstimate(sheet);
+    sheet.OkButton()->click();
+  };
+  QVERIFY(k.ui.RunAutoMatchSheet(rec));
+  QCOMPARE(rec.bStatisticsValid, 1);
+  QCOMPARE(rec.nEstimateCount, 1);
+  QCOMPARE(rec.params[1].bActive, 1);
+  QCOMPARE(rec.params[1].dValue, k.S0);
+  QVERIFY(rec.params[0].dValue != k.T0);
+  QCOMPARE(rec.variances.size(), size_t{2});
+  QVERIFY(rec.variances[0] > 0.0);
+  QCOMPARE(rec.variances[1], 0.0);
+  QCOMPARE(rec.correlations.size(), size_t{1});
+  QCOMPARE(rec.correlations[0], 1.0);
+}
+
+void AutoMatchSheetTest::TheProgressWindowKeepsAHundredLines() {
+  CEstimationProgressDlg dlg(true);
+  QCOMPARE(dlg.BlinkTimer()->interval(), 250);
+  QVERIFY(dlg.BlinkTimer()->isActive());
+  const std::vector<std::string> names{"T", "S"};
+  const std::vector<double> values{2.5, 1e-4}, changes{10.0, -5.0};
+  for (int i = 0; i <= 120; ++i) {
+    IterationRecord it;
+    it.nIteration = i;
+    it.dRss = 1.0 / (i + 1);
+    it.names = names;
+    it.values = values;
+    it.changes = changes;
+    it.bChartPoint = true;
+    it.dChartPoint = 1.0 - i / 120.0;
+    QVERIFY(dlg.OnIteration(it));
+  }
+  // Newest on top, the oldest gone from the bottom.
+  QCOMPARE(dlg.Iterations()->count(), 100);
+  QCOMPARE(dlg.Iterations()->item(0)->text(), QStringLiteral("120\t0.00826"));
+  QCOMPARE(dlg.Iterations()->item(99)->text().section(QLatin1Char('\t'), 0, 0), QStringLiteral("21"));
+  QCOMPARE(dlg.Parameters()->count(), 2);
+  QCOMPARE(dlg.Parameters()->item(0)->text(), QStringLiteral("T\t2.5\t10"));
+  QCOMPARE(dlg.Parameters()->item(1)->text(), QStringLiteral("S\t0.0001\t-5"));
+  // Cancel halts; after the run the button closes.
+  dlg.CancelButton()->click();
+  QVERIFY(dlg.IsHaltRequested());
+  QVERIFY(!dlg.Poll());
+  dlg.Finish(QStringLiteral("done"));
+  QVERIFY(!dlg.BlinkTimer()->isActive());
+  QCOMPARE(dlg.CancelButton()->text(), QStringLiteral("&Close"));
+
+  CEstimationProgressDlg quiet(false);
+  QVERIFY(quiet.Lamp()->isHidden());
+  QVERIFY(!quiet.BlinkTimer()->isActive());
+}
+
+void AutoMatchSheetTest::MatchAutomaticInTheApplication() {
+  // The real application: message boxes are answered OK, the data set's window is
+  // asked to close while the engine runs, and OK leaves an undo step.
+  struct CAnsweringUi : CQtUiServices {
+    std::vector<std::string> texts;
+    int MessageBox(const MessageRequest& rq) override {
+      texts.push_back(rq.strText);
+      return IDOK;
+    }
+  } ui;
+  CMemoryProfile profile;
+  CVeldApp app(ui, profile);
+  ui.pEnv = &app.Env();
+  QVERIFY(app.InitInstance(
+      QString::fromStdString((std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr").string())));
+  CMainFrame& frame = *app.MainFrame();
+  CVeldMDIChildWnd* pChild = frame.ActiveChild();
+  CVeldDoc& doc = pChild->GetDocument();
+  doc.m_pSolution = doc.FindSolution(kTheis);
+  doc.m_bSolutionChosen = 1;
+  doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
+  doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
+  doc.UpdateSolutionState(0, 0);
+  const double T0 = doc.m_paramValues[1];
+  const size_t nUndo = doc.m_undoList.size();
+
+  bool bSeen = false, bCloseTried = false, bStillOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto* pSheet = qobject_cast<CAutoMatchSheet*>(QApplication::activeModalWidget());
+    if (!pSheet) return;
+    bSeen = true;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      CEstimationProgressDlg* pDlg = pSheet->ProgressDialog();
+      if (!pDlg) return;
+      if (!pDlg->IsFinished()) {
+        if (!bCloseTried) {
+          bCloseTried = true;
+          pChild->close();
+          bStillOpen = frame.ActiveChild() == pChild && pChild->isVisible();
+        }
+        return;
+      }
+      pDlg->CancelButton()->click();
+    });
+    watcher.start();
+    pSheet->ApplyButton()->setEnabled(true);
+    pSheet->ApplyButton()->click();
+    watcher.stop();
+    pSheet->OkButton()->click();
+  });
+  app.Router().Execute(ID_MATCH_AUTOMATIC);
+  QVERIFY(bSeen);
+  QVERIFY(bCloseTried);
+  QVERIFY(bStillOpen);
+  QCOMPARE(doc.m_bEstimating, 0);
+  QVERIFY(std::abs(doc.m_paramValues[1] - 0.321261) < 1e-3 * 0.321261);
+  QVERIFY(doc.m_paramValues[1] != T0);
+  QVERIFY(doc.m_undoList.size() > nUndo);
+  QVERIFY(!ui.texts.empty());
 }
 
 QTEST_MAIN(AutoMatchSheetTest)
