@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "../estimation/doc_fit_fixture.h"
 #include "../model/text_page_test_sink.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/qt_ui_services.h"
@@ -61,24 +62,19 @@ public:
   }
 };
 
-struct Korendijk {
-  Korendijk() {
-    profile.WriteProfileInt(kQuickTipsSection, kQuickTipsEntry, 0);
+struct Korendijk : DocFitFixtureFor<CSheetUi> {
+  Korendijk() : DocFitFixtureFor<CSheetUi>("oude_korendijk.vdr", kTheis) {
     ui.profile.WriteProfileInt(kQuickTipsSection, kQuickTipsEntry, 0);
-    bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1;
-    doc.m_pSolution = doc.FindSolution(kTheis);
-    if (!bOpened || !doc.m_pSolution) return;
-    doc.m_bSolutionChosen = 1;
-    doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
-    doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
-    doc.UpdateSolutionState(0, 0);
     T0 = doc.m_paramValues[1];
     S0 = doc.m_paramValues[2];
   }
-  CSheetUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc{ui, profile};
-  bool bOpened = false;
+  // RSS of (T, S), the rest of the vector as the document holds it.
+  double Rss(double T, double S) {
+    std::vector<double> p = Parameters();
+    p[1] = T;
+    p[2] = S;
+    return DocFitFixtureFor<CSheetUi>::Rss(p);
+  }
   double T0 = 0.0, S0 = 0.0;
 };
 
@@ -115,21 +111,6 @@ EstimateRun PressEstimate(CAutoMatchSheet& sheet, int nHaltAfter = 0) {
   return run;
 }
 
-double Rss(CVeldDoc& doc, double T, double S) {
-  std::vector<double> p(doc.m_paramValues.Data(), doc.m_paramValues.Data() + kParamRecordSize);
-  p[1] = T;
-  p[2] = S;
-  double r = 0.0;
-  for (int i = 1; i <= doc.m_nObservations; ++i) {
-    double o = 0.0, w = 0.0, s = 0.0;
-    doc.GetObservationForFit(o, w, i);
-    if (!(w > 0.0)) continue;
-    doc.SimulateObservation(s, p.data(), i);
-    r += (w * (o - s)) * (w * (o - s));
-  }
-  return r;
-}
-
 }  // namespace
 
 class AutoMatchSheetTest : public QObject {
@@ -163,11 +144,11 @@ void AutoMatchSheetTest::FitsOudeKorendijkToTheLeastSquaresMinimum() {
 
   // The least-squares minimum of Theis over both wells (T in m^2/min).
   const double T = k.doc.m_paramValues[1], S = k.doc.m_paramValues[2];
-  qInfo("T = %.6g, S = %.5g, RSS = %.5g, S.E. = %.4g, mean = %.4g", T, S, Rss(k.doc, T, S),
+  qInfo("T = %.6g, S = %.5g, RSS = %.5g, S.E. = %.4g, mean = %.4g", T, S, k.Rss(T, S),
         k.doc.m_dEstResidualStdError, k.doc.m_dEstResidualMean);
   QVERIFY(std::abs(T - 0.321261) < 1e-3 * 0.321261);
   QVERIFY(std::abs(S - 1.7788e-4) < 1e-3 * 1.7788e-4);
-  QVERIFY(std::abs(Rss(k.doc, T, S) - 0.17292) < 1e-4);
+  QVERIFY(std::abs(k.Rss(T, S) - 0.17292) < 1e-4);
   QVERIFY(std::abs(k.doc.m_dEstResidualStdError - 0.0508) < 5e-4);
   QCOMPARE(k.doc.m_bStatisticsValid, 1);
   QCOMPARE(k.doc.m_nEstimateCount, 2);
@@ -211,10 +192,10 @@ void AutoMatchSheetTest::EstimateTwiceContinuesAndCancelRestores() {
   k.ui.script = [&](CAutoMatchSheet& sheet) {
     PressEstimate(sheet);
     T1 = k.doc.m_paramValues[1];
-    dRss1 = Rss(k.doc, T1, k.doc.m_paramValues[2]);
+    dRss1 = k.Rss(T1, k.doc.m_paramValues[2]);
     nLines2 = PressEstimate(sheet).nIterationLines;
     T2 = k.doc.m_paramValues[1];
-    dRss2 = Rss(k.doc, T2, k.doc.m_paramValues[2]);
+    dRss2 = k.Rss(T2, k.doc.m_paramValues[2]);
     sheet.CancelButton()->click();
   };
   k.doc.OnMatchAutomatic();
@@ -244,7 +225,7 @@ void AutoMatchSheetTest::HaltKeepsTheValuesReached() {
   QVERIFY(std::find(texts.begin(), texts.end(), kMsgHalted) != texts.end());
   // The values of the halted run are kept: not the opening ones, and better.
   QVERIFY(k.doc.m_paramValues[1] != k.T0);
-  QVERIFY(Rss(k.doc, k.doc.m_paramValues[1], k.doc.m_paramValues[2]) < Rss(k.doc, k.T0, k.S0));
+  QVERIFY(k.Rss(k.doc.m_paramValues[1], k.doc.m_paramValues[2]) < k.Rss(k.T0, k.S0));
 }
 
 void AutoMatchSheetTest::NoActiveWellIsRefused() {
