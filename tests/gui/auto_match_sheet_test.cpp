@@ -5,6 +5,9 @@
 #include "gui/matching/auto_match_sheet.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -123,6 +126,7 @@ private slots:
   void AParameterBeyondThePlotIsNeverEstimated();
   void TheProgressWindowKeepsAHundredLines();
   void MatchAutomaticInTheApplication();
+  void TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk();
 };
 
 void AutoMatchSheetTest::FitsOudeKorendijkToTheLeastSquaresMinimum() {
@@ -387,6 +391,57 @@ void AutoMatchSheetTest::MatchAutomaticInTheApplication() {
   QVERIFY(doc.m_paramValues[1] != T0);
   QVERIFY(doc.m_undoList.size() > nUndo);
   QVERIFY(!ui.texts.empty());
+}
+
+void AutoMatchSheetTest::TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk() {
+  Korendijk k;
+  QVERIFY(k.bOpened);
+  k.doc.m_nLambdaP = 4;  // not one of 0, 1, 3, 5
+  k.doc.m_nLambdaMethod = 1;
+  k.doc.m_nInitialLambdaMode = 0;
+  k.doc.m_bDecomposition = 0;
+  bool bAutomaticOff = false, bCustomOff = false, bThresholdOff = false, bCustomOn = false,
+       bThresholdOn = false;
+  int nPIndex = -2;
+  AdvancedEstimationSettings taken;
+  k.ui.script = [&](CAutoMatchSheet& sheet) {
+    QTimer::singleShot(0, [&] {
+      CAdvancedEstimationDlg* pDlg = sheet.m_estimation.m_pAdvancedDlg;
+      if (!pDlg) return;
+      nPIndex = pDlg->m_pP->currentIndex();
+      bAutomaticOff = !pDlg->m_pLambda->isEnabled();
+      bCustomOff = !pDlg->m_pGamma->isEnabled() && !pDlg->m_pBeta->isEnabled() && !pDlg->m_pP->isEnabled();
+      bThresholdOff = !pDlg->m_pThreshold->isEnabled();
+      pDlg->m_pMethod->setCurrentIndex(3);
+      pDlg->m_pSvd->setChecked(true);
+      bCustomOn = pDlg->m_pGamma->isEnabled() && pDlg->m_pBeta->isEnabled() && pDlg->m_pP->isEnabled();
+      bThresholdOn = pDlg->m_pThreshold->isEnabled();
+      pDlg->m_pP->setCurrentIndex(3);
+      pDlg->m_pGamma->setText(QStringLiteral("4"));
+      pDlg->m_pDerivative->setCurrentIndex(1);
+      pDlg->accept();
+    });
+    sheet.m_estimation.OnAdvanced();
+    taken = sheet.m_estimation.m_advanced;
+    sheet.OkButton()->click();
+  };
+  k.doc.OnMatchAutomatic();
+  QCOMPARE(nPIndex, 0);  // the combo's first entry: a p outside the table selects none of its own
+  QVERIFY(bAutomaticOff);
+  QVERIFY(bCustomOff);
+  QVERIFY(bThresholdOff);
+  QVERIFY(bCustomOn);
+  QVERIFY(bThresholdOn);
+  QCOMPARE(taken.nLambdaMethod, 3);
+  QCOMPARE(taken.nP, 5);
+  QCOMPARE(taken.dGamma, 4.0);
+  QCOMPARE(taken.nDerivativeMethod, 1);
+  QCOMPARE(taken.bSvd, 1);
+  // OK of the sheet hands the settings to the data set.
+  QCOMPARE(k.doc.m_nLambdaMethod, 3);
+  QCOMPARE(k.doc.m_nLambdaP, 5);
+  QCOMPARE(k.doc.m_nSensitivityMethod, 1);
+  QCOMPARE(k.doc.m_bDecomposition, 1);
 }
 
 QTEST_MAIN(AutoMatchSheetTest)

@@ -17,9 +17,11 @@
 #include <array>
 #include <cstdio>
 
+#include "gui/framework/number_edit.h"
 #include "gui/matching/estimation_progress_dlg.h"
 #include "model/veld_doc.h"
 #include "model/veld_doc_fit.h"
+#include "solutions/solution_base.h"
 
 namespace veld {
 
@@ -32,8 +34,8 @@ QString FormatG(double d) {
 }
 
 QLineEdit* NumberEdit(QWidget* pParent, const QString& strTip) {
-  auto* pEdit = new QLineEdit(pParent);
-  pEdit->setToolTip(strTip);
+  auto* pEdit = new CNumberEdit(pParent);
+  pEdit->SetToolTip(pParent, strTip);
   return pEdit;
 }
 
@@ -57,8 +59,9 @@ constexpr std::array<int, 4> kPChoices{0, 1, 3, 5};
 
 // ---- Advanced Estimation --------------------------------------------------------
 
-CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings& s, QWidget* pParent)
-    : QDialog(pParent), m_settings(s) {
+CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings& s, UiServices& ui,
+                                               QWidget* pParent)
+    : QDialog(pParent), m_settings(s), m_ui(ui) {
   setWindowTitle(QStringLiteral("Advanced Estimation"));
   m_pLambdaMode = new QComboBox(this);
   m_pLambdaMode->addItems({QStringLiteral("Automatic"), QStringLiteral("Specified")});
@@ -99,13 +102,7 @@ CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings&
   pForm->addRow(QStringLiteral("Weighting:"), m_pWeighting);
   auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
-    if (auto* pParentPage = qobject_cast<CMyPropertyPage*>(parentWidget()); pParentPage) {
-      if (Read(pParentPage->Env().ui)) accept();
-    } else {
-      accept();
-    }
-  });
+  connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addLayout(pForm);
   pLayout->addWidget(pButtons);
@@ -129,6 +126,10 @@ CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings&
     if (i >= 0 && i < static_cast<int>(kPChoices.size())) m_settings.nP = kPChoices[static_cast<size_t>(i)];
   });
   UpdateEnabling();
+}
+
+void CAdvancedEstimationDlg::accept() {
+  if (Read(m_ui)) QDialog::accept();
 }
 
 void CAdvancedEstimationDlg::UpdateEnabling() {
@@ -224,7 +225,7 @@ bool CEstimationPage::OnSetActive() {
 }
 
 void CEstimationPage::OnAdvanced() {
-  CAdvancedEstimationDlg dlg(m_advanced, this);
+  CAdvancedEstimationDlg dlg(m_advanced, Env().ui, this);
   m_pAdvancedDlg = &dlg;
   if (dlg.exec() == QDialog::Accepted) m_advanced = dlg.m_settings;
 }
@@ -277,10 +278,18 @@ CMatchWindowPage::CMatchWindowPage(const FrameworkEnv& env, QWidget* pParent)
   m_pUse = new QCheckBox(QStringLiteral("&Use estimation window"), this);
   m_pStart = NumberEdit(this, QStringLiteral("Enter minimum time since start of test"));
   m_pEnd = NumberEdit(this, QStringLiteral("Enter maximum time since start of test"));
+  m_pStartUnits = new QLabel(this);
+  m_pEndUnits = new QLabel(this);
+  auto* pStartRow = new QHBoxLayout;
+  pStartRow->addWidget(m_pStart);
+  pStartRow->addWidget(m_pStartUnits);
+  auto* pEndRow = new QHBoxLayout;
+  pEndRow->addWidget(m_pEnd);
+  pEndRow->addWidget(m_pEndUnits);
   auto* pForm = new QFormLayout;
   pForm->addRow(m_pUse);
-  pForm->addRow(QStringLiteral("&Minimum time:"), m_pStart);
-  pForm->addRow(QStringLiteral("M&aximum time:"), m_pEnd);
+  pForm->addRow(QStringLiteral("&Minimum time:"), pStartRow);
+  pForm->addRow(QStringLiteral("M&aximum time:"), pEndRow);
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addLayout(pForm);
   pLayout->addStretch(1);
@@ -288,6 +297,11 @@ CMatchWindowPage::CMatchWindowPage(const FrameworkEnv& env, QWidget* pParent)
     m_pStart->setEnabled(b);
     m_pEnd->setEnabled(b);
   });
+}
+
+void CMatchWindowPage::SetTimeUnits(const QString& strUnits) {
+  m_pStartUnits->setText(strUnits);
+  m_pEndUnits->setText(strUnits);
 }
 
 void CMatchWindowPage::SetWindow(int bEnabled, double dStart, double dEnd) {
@@ -330,7 +344,12 @@ CMatchOptionsPage::CMatchOptionsPage(const FrameworkEnv& env, QWidget* pParent)
   m_pOneClick->setToolTip(QStringLiteral("Toggle to initiate visual matching by clicking over plot"));
   m_pEarly = new QRadioButton(QStringLiteral("Match &early data (Type A)"), this);
   m_pLate = new QRadioButton(QStringLiteral("Match &late data (Type B)"), this);
+  m_pLevel = new QComboBox(this);
+  m_pLevel->setToolTip(QStringLiteral("Set convergence level for current solution method"));
   auto* pLayout = new QVBoxLayout(this);
+  auto* pLevelRow = new QFormLayout;
+  pLevelRow->addRow(QStringLiteral("&Convergence level:"), m_pLevel);
+  pLayout->addLayout(pLevelRow);
   for (QWidget* p : std::initializer_list<QWidget*>{m_pPartial, m_pMultiple, m_pActiveCurves, m_pStandardAxes,
                                                     m_pOneClick, m_pEarly, m_pLate})
     pLayout->addWidget(p);
@@ -338,8 +357,13 @@ CMatchOptionsPage::CMatchOptionsPage(const FrameworkEnv& env, QWidget* pParent)
 }
 
 void CMatchOptionsPage::SetMatchOptions(const MatchOptionsRecord& o, bool bPartialAvailable,
-                                        bool bMultipleAvailable) {
+                                        bool bMultipleAvailable, const std::vector<std::string>& levels) {
   m_options = o;
+  m_pLevel->clear();
+  for (const std::string& strLevel : levels) m_pLevel->addItem(QString::fromStdString(strLevel));
+  m_pLevel->setEnabled(!levels.empty());
+  if (!levels.empty())
+    m_pLevel->setCurrentIndex(std::clamp(o.nConvergenceLevel - 1, 0, m_pLevel->count() - 1));
   if (!bPartialAvailable) m_options.bPartialPenetration = 0;
   if (!bMultipleAvailable) m_options.bMultipleWells = 0;
   m_pPartial->setEnabled(bPartialAvailable);
@@ -363,6 +387,7 @@ bool CMatchOptionsPage::Validate() {
   m_options.bStandardAxes = m_pStandardAxes->isChecked() ? 1 : 0;
   m_options.bOneClickMatching = m_pOneClick->isChecked() ? 1 : 0;
   if (m_pEarly->isEnabled()) m_options.nTypeAB = m_pLate->isChecked() ? 2 : 1;
+  if (m_pLevel->isEnabled()) m_options.nConvergenceLevel = m_pLevel->currentIndex() + 1;
   return true;
 }
 
@@ -394,7 +419,10 @@ CAutoMatchSheet::CAutoMatchSheet(const FrameworkEnv& env, AutoMatchRecord& rec, 
                              rec.dLambdaGamma,       rec.dLambdaBeta,    rec.nLambdaP,
                              rec.nSensitivityMethod, rec.bDecomposition, rec.dDecompositionThreshold,
                              rec.nWeightingMethod};
-  m_options.SetMatchOptions(rec.options, rec.nPartialPenCount > 0, rec.nPumpingWells > 1);
+  const CSolutionBase* pSolution = rec.pDocument ? rec.pDocument->m_pSolution : nullptr;
+  m_options.SetMatchOptions(rec.options, rec.nPartialPenCount > 0, rec.nPumpingWells > 1,
+                            pSolution ? pSolution->GetOptionNames() : std::vector<std::string>{});
+  if (rec.pDocument) m_window.SetTimeUnits(QString::fromStdString(rec.pDocument->m_strTimeUnits));
   m_window.SetWindow(rec.bWindow, rec.dWindowStart, rec.dWindowEnd);
   for (size_t i = 0; i < rec.wellNames.size(); ++i)
     m_wells.AddItem(QString::fromStdString(rec.wellNames[i]),

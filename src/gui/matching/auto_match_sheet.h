@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <string>
 #include <vector>
 
 #include "estimation/levenberg_marquardt.h"
@@ -29,7 +30,9 @@ namespace veld {
 
 class CAdvancedEstimationDlg : public QDialog {
 public:
-  CAdvancedEstimationDlg(const AdvancedEstimationSettings& s, QWidget* pParent = nullptr);
+  CAdvancedEstimationDlg(const AdvancedEstimationSettings& s, UiServices& ui, QWidget* pParent = nullptr);
+  // OK takes the fields only when every one is in range.
+  void accept() override;
   // Reads the fields; false (with the reason told) when one is out of range.
   bool Read(UiServices& ui);
   void UpdateEnabling();
@@ -45,6 +48,9 @@ public:
   QLineEdit* m_pThreshold = nullptr;
   QComboBox* m_pDerivative = nullptr;
   QComboBox* m_pWeighting = nullptr;
+
+private:
+  UiServices& m_ui;
 };
 
 class CEstimationPage : public CMyPropertyPage {
@@ -91,6 +97,7 @@ class CMatchWindowPage : public CMyPropertyPage {
 public:
   explicit CMatchWindowPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
   void SetWindow(int bEnabled, double dStart, double dEnd);
+  void SetTimeUnits(const QString& strUnits);
   bool Validate() override;
 
   int m_bWindow = 0;
@@ -98,6 +105,8 @@ public:
   QCheckBox* m_pUse = nullptr;
   QLineEdit* m_pStart = nullptr;
   QLineEdit* m_pEnd = nullptr;
+  QLabel* m_pStartUnits = nullptr;
+  QLabel* m_pEndUnits = nullptr;
 };
 
 class CMatchOptionsPage : public CMyPropertyPage {
@@ -106,7 +115,9 @@ public:
   explicit CMatchOptionsPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
   // The options with what the data set allows: partial penetration needs partially
   // penetrating wells, multiple wells more than one pumping well.
-  void SetMatchOptions(const MatchOptionsRecord& o, bool bPartialAvailable, bool bMultipleAvailable);
+  // The convergence levels are the solution's; none disables the combo.
+  void SetMatchOptions(const MatchOptionsRecord& o, bool bPartialAvailable, bool bMultipleAvailable,
+                       const std::vector<std::string>& levels);
   bool Validate() override;
 
   MatchOptionsRecord m_options;
@@ -117,6 +128,7 @@ public:
   QCheckBox* m_pOneClick = nullptr;
   QRadioButton* m_pEarly = nullptr;
   QRadioButton* m_pLate = nullptr;
+  QComboBox* m_pLevel = nullptr;
 };
 
 class CAutoMatchSheet : public CMyPropertySheet {
