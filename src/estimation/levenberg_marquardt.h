@@ -70,6 +70,9 @@ public:
   std::span<const double> GetCovariance() const { return m_covariance; }
   bool IsConverged() const { return m_bConverged; }
   bool IsCompleted() const { return m_bCompleted; }
+  // The best vector a halted run had reached (1..n), empty unless the last run was
+  // halted; the engine's own values stay the starting ones.
+  std::span<const double> GetHaltedValues() const { return m_haltedValues; }
 
 private:
   class CRun;  // the state of one run (levenberg_marquardt_run.cpp)
@@ -83,6 +86,7 @@ private:
   std::vector<int> m_activeFlags, m_kinds;                    // 1..n
   std::vector<std::string> m_names;                           // 0..n-1
   std::vector<int> m_active;                                  // a(k), 0-based k
+  std::vector<double> m_haltedValues;                         // 1..n, after a halt
   std::vector<double> m_simulated;                            // 1..N
   std::vector<double> m_covariance;                           // m x m + 1, 1-based
   size_t m_nCovariance = 0;                                   // its m: the last run's active parameters

@@ -529,6 +529,7 @@ void CLevenbergMarquardt::CRun::Statistics() {
 const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& problem,
                                                        IEstimationProgress& progress) {
   m_strRefusal.clear();
+  m_haltedValues.clear();
   if (!SetObservationCount(problem.GetObservationCount())) {
     m_strRefusal = "Insufficient resources available for memory allocation.";
     m_outcome = EstimationOutcome();
@@ -559,6 +560,7 @@ const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& probl
     m_outcome = run.out;
     m_outcome.nEnd = EstimationEnd::Halted;
     m_outcome.strMessage = kMsgHalted;
+    m_haltedValues = run.b;
     // The simulated values and statistics are read only after a completed run.
     return m_outcome;
   }

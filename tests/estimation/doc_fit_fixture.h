@@ -17,8 +17,10 @@
 
 namespace veld {
 
-struct DocFitFixture {
-  DocFitFixture(const char* pExample, std::uint32_t nCode) {
+// Ui: the document's user interface (a GUI test passes one that runs real dialogs).
+template <class Ui>
+struct DocFitFixtureFor {
+  DocFitFixtureFor(const char* pExample, std::uint32_t nCode) {
     bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / pExample) == 1;
     doc.m_pSolution = doc.FindSolution(nCode);
     if (!bOpened || !doc.m_pSolution) return;
@@ -53,10 +55,12 @@ struct DocFitFixture {
     }
     return r;
   }
-  CRecordingUi ui;
+  Ui ui;
   CMemoryProfile profile;
   CVeldDoc doc{ui, profile};
   bool bOpened = false;
 };
+
+using DocFitFixture = DocFitFixtureFor<CRecordingUi>;
 
 }  // namespace veld

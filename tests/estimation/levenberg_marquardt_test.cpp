@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
 
 #include "curve_problem.h"
 #include "estimation/jacobi_eigen.h"
@@ -445,6 +446,35 @@ TEST(LevenbergMarquardt, HaltedRunLeavesParametersUntouched) {
   EXPECT_EQ(f.engine.Estimate(problem, progress).nEnd, EstimationEnd::Halted);
   EXPECT_EQ(progress.m_iterations.back(), 3);
   EXPECT_EQ(f.Values(), (std::vector<double>{0.0, p.start1[1], p.start1[2]}));
+}
+
+// A halted run still tells where it had come to: the best vector it accepted,
+// which the matching sheet keeps; a completed or refused run offers none.
+TEST(LevenbergMarquardt, HaltedRunOffersTheBestVectorReached) {
+  const NistProblem p = LoadNistProblem("Misra1a");
+  CCurveProblem problem(p.model, p.x, p.y);
+  auto rss = [&](std::span<const double> b) {
+    double r = 0.0;
+    for (int i = 1; i <= problem.GetObservationCount(); ++i) {
+      double o = 0.0, w = 0.0, sim = 0.0;
+      problem.GetObservation(i, o, w);
+      EXPECT_TRUE(problem.Simulate(i, b, sim));
+      r += w * w * (o - sim) * (o - sim);
+    }
+    return r;
+  };
+  EngineFixture f(Params{{p.start1[1]}, {p.start1[2]}});
+  CRecordingProgress progress;
+  progress.m_nHaltAtIteration = 3;
+  ASSERT_EQ(f.engine.Estimate(problem, progress).nEnd, EstimationEnd::Halted);
+  const std::vector<double> start = f.Values();
+  const std::span<const double> reached = f.engine.GetHaltedValues();
+  ASSERT_EQ(reached.size(), start.size());
+  EXPECT_LT(rss(reached), 0.5 * rss(start));
+
+  CSilentProgress silent;
+  EXPECT_NE(f.engine.Estimate(problem, silent).nEnd, EstimationEnd::Halted);
+  EXPECT_TRUE(f.engine.GetHaltedValues().empty());
 }
 
 TEST(LevenbergMarquardt, RunEndsOnTheBestVectorItEvaluated) {

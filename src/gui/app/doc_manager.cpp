@@ -220,6 +220,8 @@ void CDocManager::CloseAllDocuments() {
 }
 
 bool CDocManager::CanCloseFrame(CVeldMDIChildWnd& frame) {
+  // The estimation engine works on the document while it pumps events.
+  if (frame.GetDocument().m_bEstimating) return false;
   if (m_bClosingAll) return true;
   Entry* pEntry = Find(frame.GetDocument());
   if (!pEntry || pEntry->nFrames > 1) return true;

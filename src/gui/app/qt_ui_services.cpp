@@ -1,6 +1,7 @@
 #include "gui/app/qt_ui_services.h"
 
 #include "gui/editors/test_type_dlg.h"
+#include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/solution_sheet.h"
 
 #include <QApplication>
@@ -177,6 +178,10 @@ bool CQtUiServices::RunSolutionChooser(SolutionChooserRequest& rq) {
   if (sheet.DoModal() != IDOK) return false;
   rq.nSelection = sheet.GetSelection();
   return true;
+}
+
+bool CQtUiServices::RunAutoMatchSheet(AutoMatchRecord& rec) {
+  return pEnv && rec.pDocument && veld::RunAutoMatchSheet(*pEnv, rec, m_pMainWnd);
 }
 
 bool CQtUiServices::RunTestTypeDialog(TestTypeRequest& rq) {

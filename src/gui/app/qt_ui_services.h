@@ -41,6 +41,7 @@ public:
 
   int MessageBox(const MessageRequest& rq) override;
   bool RunSolutionChooser(SolutionChooserRequest& rq) override;
+  bool RunAutoMatchSheet(AutoMatchRecord& rec) override;
   bool RunTestTypeDialog(TestTypeRequest& rq) override;
   void SetParameterToolbar(const ParameterToolbarRecord& rec) override;
   void ShowParameterToolbarValue(double dValue, bool bSelect) override;

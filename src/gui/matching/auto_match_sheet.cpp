@@ -1,0 +1,627 @@
+#include "gui/matching/auto_match_sheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "gui/framework/number_edit.h"
+#include "gui/matching/estimation_progress_dlg.h"
+#include "model/veld_doc.h"
+#include "model/veld_doc_fit.h"
+#include "solutions/solution_base.h"
+
+namespace veld {
+
+namespace {
+
+QString FormatG(double d) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g", d);
+  return QString::fromLatin1(buf);
+}
+
+QLineEdit* NumberEdit(QWidget* pParent, const QString& strTip) {
+  auto* pEdit = new CNumberEdit(pParent);
+  pEdit->SetToolTip(pParent, strTip);
+  return pEdit;
+}
+
+// A number from an edit; false when the text is not one.
+bool ReadNumber(const QLineEdit* pEdit, double& d) {
+  bool bOk = false;
+  const double x = pEdit->text().trimmed().toDouble(&bOk);
+  if (bOk) d = x;
+  return bOk;
+}
+
+bool Refuse(UiServices& ui, QWidget* pField, const std::string& strWhy) {
+  ui.Message(strWhy);
+  if (pField) pField->setFocus();
+  return false;
+}
+
+constexpr std::array<int, 4> kPChoices{0, 1, 3, 5};
+
+}  // namespace
+
+// ---- Advanced Estimation --------------------------------------------------------
+
+CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings& s, UiServices& ui,
+                                               QWidget* pParent)
+    : QDialog(pParent), m_settings(s), m_ui(ui) {
+  setWindowTitle(QStringLiteral("Advanced Estimation"));
+  m_pLambdaMode = new QComboBox(this);
+  m_pLambdaMode->addItems({QStringLiteral("Automatic"), QStringLiteral("Specified")});
+  m_pLambdaMode->setToolTip(QStringLiteral("Automatic or user-specified value for initial lambda"));
+  m_pLambda = NumberEdit(this, QStringLiteral("User-specified value for initial lambda"));
+  m_pMethod = new QComboBox(this);
+  m_pMethod->addItems({QStringLiteral("1 - Conservative"), QStringLiteral("2 - Hybrid (default)"),
+                       QStringLiteral("3 - Aggressive"), QStringLiteral("4 - Custom")});
+  m_pMethod->setToolTip(QStringLiteral("Method for updating lambda"));
+  m_pGamma = NumberEdit(this, QStringLiteral("Parameter used in lambda update formula (default=3)"));
+  m_pBeta = NumberEdit(this, QStringLiteral("Parameter used in lambda update formula (default=2)"));
+  m_pP = new QComboBox(this);
+  for (int p : kPChoices) m_pP->addItem(QString::number(p));
+  m_pP->setToolTip(QStringLiteral("Exponent used in lambda update formula (default=3)"));
+  m_pSvd = new QCheckBox(QStringLiteral("&Apply SVD when condition number of X' X exceeds"), this);
+  m_pSvd->setToolTip(QStringLiteral("Use singular value decomposition to update parameters"));
+  m_pThreshold = NumberEdit(
+      this, QStringLiteral("SVD invoked when condition number of X'X matrix exceeds this threshold"));
+  m_pDerivative = new QComboBox(this);
+  m_pDerivative->addItems(
+      {QStringLiteral("Forward difference (default)"), QStringLiteral("Central difference")});
+  m_pDerivative->setToolTip(QStringLiteral("Method for calculating sensitivity coefficients (derivatives)"));
+  m_pWeighting = new QComboBox(this);
+  m_pWeighting->addItems(
+      {QStringLiteral("Assigned weights (default)"), QStringLiteral("Inverse displacement"),
+       QStringLiteral("Inverse maximum displacement magnitude"), QStringLiteral("Displacement")});
+  m_pWeighting->setToolTip(QStringLiteral("Weighting method for observation data"));
+
+  auto* pForm = new QFormLayout;
+  pForm->addRow(QStringLiteral("&Initial lambda:"), m_pLambdaMode);
+  pForm->addRow(QString(), m_pLambda);
+  pForm->addRow(QStringLiteral("&Updating method:"), m_pMethod);
+  pForm->addRow(QStringLiteral("&gamma:"), m_pGamma);
+  pForm->addRow(QStringLiteral("&beta:"), m_pBeta);
+  pForm->addRow(QStringLiteral("&p:"), m_pP);
+  pForm->addRow(m_pSvd, m_pThreshold);
+  pForm->addRow(QStringLiteral("Calculation &method:"), m_pDerivative);
+  pForm->addRow(QStringLiteral("Weighting:"), m_pWeighting);
+  auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->addLayout(pForm);
+  pLayout->addWidget(pButtons);
+
+  m_pLambdaMode->setCurrentIndex(std::clamp(s.nInitialLambdaMode, 0, 1));
+  m_pLambda->setText(FormatG(s.dInitialLambda));
+  m_pMethod->setCurrentIndex(std::clamp(s.nLambdaMethod, 0, 3));
+  m_pGamma->setText(FormatG(s.dGamma));
+  m_pBeta->setText(FormatG(s.dBeta));
+  // A p outside the table leaves the combo where it was.
+  if (const auto* it = std::find(kPChoices.begin(), kPChoices.end(), s.nP); it != kPChoices.end())
+    m_pP->setCurrentIndex(static_cast<int>(it - kPChoices.begin()));
+  m_pSvd->setChecked(s.bSvd != 0);
+  m_pThreshold->setText(FormatG(s.dSvdThreshold));
+  m_pDerivative->setCurrentIndex(std::clamp(s.nDerivativeMethod, 0, 1));
+  m_pWeighting->setCurrentIndex(std::clamp(s.nWeightingMethod, 0, 3));
+  connect(m_pLambdaMode, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
+  connect(m_pMethod, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
+  connect(m_pSvd, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
+  connect(m_pP, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 0 && i < static_cast<int>(kPChoices.size())) m_settings.nP = kPChoices[static_cast<size_t>(i)];
+  });
+  UpdateEnabling();
+}
+
+void CAdvancedEstimationDlg::accept() {
+  if (Read(m_ui)) QDialog::accept();
+}
+
+void CAdvancedEstimationDlg::UpdateEnabling() {
+  m_pLambda->setEnabled(m_pLambdaMode->currentIndex() == 1);
+  const bool bCustom = m_pMethod->currentIndex() == 3;
+  m_pGamma->setEnabled(bCustom);
+  m_pBeta->setEnabled(bCustom);
+  m_pP->setEnabled(bCustom);
+  m_pThreshold->setEnabled(m_pSvd->isChecked());
+}
+
+bool CAdvancedEstimationDlg::Read(UiServices& ui) {
+  AdvancedEstimationSettings s = m_settings;
+  s.nInitialLambdaMode = m_pLambdaMode->currentIndex();
+  s.nLambdaMethod = m_pMethod->currentIndex();
+  s.bSvd = m_pSvd->isChecked() ? 1 : 0;
+  s.nDerivativeMethod = m_pDerivative->currentIndex();
+  s.nWeightingMethod = m_pWeighting->currentIndex();
+  const std::array<std::pair<QLineEdit*, double*>, 4> fields{{{m_pLambda, &s.dInitialLambda},
+                                                              {m_pGamma, &s.dGamma},
+                                                              {m_pBeta, &s.dBeta},
+                                                              {m_pThreshold, &s.dSvdThreshold}}};
+  for (const auto& [pEdit, pValue] : fields)
+    if (pEdit->isEnabled() && !ReadNumber(pEdit, *pValue)) return Refuse(ui, pEdit, "Please enter a number.");
+  std::string strWhy;
+  if (!s.IsValid(&strWhy)) return Refuse(ui, nullptr, strWhy);
+  m_settings = s;
+  return true;
+}
+
+// ---- Estimation page ------------------------------------------------------------
+
+CEstimationPage::CEstimationPage(const FrameworkEnv& env, QWidget* pParent) : CMyPropertyPage(env, pParent) {
+  SetCaption(QStringLiteral("Estimation"));
+  SetHelpKey("Estimation Tab (Match>Automatic)");
+  m_pMaxIterations = new QSpinBox(this);
+  m_pMaxIterations->setRange(0, 9999);
+  m_pMaxIterations->setToolTip(QStringLiteral("Maximum number of iterations to perform"));
+  m_pRtol = NumberEdit(this, QStringLiteral("Stop when residual sum of squares reaches this value (RTOL)"));
+  m_pBtol = NumberEdit(this, QStringLiteral("Stop when all parameter corrections reach this value (BTOL)"));
+  m_pGtol = NumberEdit(this, QStringLiteral("Stop when maximum gradient reaches this value (GTOL)"));
+  m_pEtol = NumberEdit(this, QStringLiteral("Stop when maximum parameter change reaches this value (ETOL)"));
+  m_pUpdates = new QCheckBox(QStringLiteral("&Intermediate updates"), this);
+  m_pUpdates->setToolTip(QStringLiteral("Update view after each iteration"));
+  m_pActivity = new QCheckBox(QStringLiteral("&Activity indicator"), this);
+  m_pActivity->setToolTip(QStringLiteral("Show activity indicator during iterations"));
+  m_pAdvancedButton = new QPushButton(QStringLiteral("A&dvanced..."), this);
+  auto* pForm = new QFormLayout;
+  pForm->addRow(QStringLiteral("&Maximum:"), m_pMaxIterations);
+  pForm->addRow(QStringLiteral("&RSS:"), m_pRtol);
+  pForm->addRow(QStringLiteral("&Parameter Change:"), m_pBtol);
+  pForm->addRow(QStringLiteral("&Gradient:"), m_pGtol);
+  pForm->addRow(QStringLiteral("&Epsilon:"), m_pEtol);
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->addLayout(pForm);
+  pLayout->addWidget(m_pUpdates);
+  pLayout->addWidget(m_pActivity);
+  pLayout->addWidget(m_pAdvancedButton, 0, Qt::AlignLeft);
+  pLayout->addWidget(new QLabel(QStringLiteral("Click Estimate to perform automatic estimation."), this));
+  pLayout->addStretch(1);
+  connect(m_pAdvancedButton, &QPushButton::clicked, this, [this] { OnAdvanced(); });
+}
+
+void CEstimationPage::SetEstimationSettings(const EstimationSettings& s) {
+  m_settings = s;
+  m_pMaxIterations->setValue(s.nMaxIterations);
+  m_pRtol->setText(FormatG(s.dRtol));
+  m_pBtol->setText(FormatG(s.dBtol));
+  m_pGtol->setText(FormatG(s.dGtol));
+  m_pEtol->setText(FormatG(s.dEtol));
+  m_pUpdates->setChecked(s.bIntermediateUpdates != 0);
+  m_pActivity->setChecked(s.bActivityIndicator != 0);
+}
+
+bool CEstimationPage::Validate() {
+  EstimationSettings s = m_settings;
+  s.nMaxIterations = m_pMaxIterations->value();
+  const std::array<std::pair<QLineEdit*, double*>, 4> fields{
+      {{m_pRtol, &s.dRtol}, {m_pBtol, &s.dBtol}, {m_pGtol, &s.dGtol}, {m_pEtol, &s.dEtol}}};
+  for (const auto& [pEdit, pValue] : fields)
+    if (!ReadNumber(pEdit, *pValue)) return Refuse(Env().ui, pEdit, "Please enter a number.");
+  s.bIntermediateUpdates = m_pUpdates->isChecked() ? 1 : 0;
+  s.bActivityIndicator = m_pActivity->isChecked() ? 1 : 0;
+  std::string strWhy;
+  if (!s.IsValid(&strWhy)) return Refuse(Env().ui, nullptr, strWhy);
+  m_settings = s;
+  return true;
+}
+
+bool CEstimationPage::OnSetActive() {
+  SetModified(true);
+  return CMyPropertyPage::OnSetActive();
+}
+
+void CEstimationPage::OnAdvanced() {
+  CAdvancedEstimationDlg dlg(m_advanced, Env().ui, this);
+  m_pAdvancedDlg = &dlg;
+  if (dlg.exec() == QDialog::Accepted) m_advanced = dlg.m_settings;
+}
+
+// ---- Active Wells page ------------------------------------------------------------
+
+CActiveWellsPage::CActiveWellsPage(const FrameworkEnv& env, QWidget* pParent)
+    : CMyCheckListPage(env, pParent) {
+  SetCaption(QStringLiteral("Active Wells"));
+  SetHelpKey("Active Wells Tab (Match>Automatic)");
+}
+
+bool CActiveWellsPage::OnInitDialog() {
+  const bool b = CMyCheckListPage::OnInitDialog();
+  if (CheckList()) {
+    CheckList()->setToolTip(QStringLiteral("Observation Wells To Match:"));
+    auto* pAll = new QPushButton(QStringLiteral("&Match All"), this);
+    if (layout()) layout()->addWidget(pAll);
+    connect(pAll, &QPushButton::clicked, this, [this] { OnMatchAll(); });
+  }
+  return b;
+}
+
+void CActiveWellsPage::OnMatchAll() {
+  for (int i = 0; i < GetItemCount(); ++i) SetCheck(i, 1);
+}
+
+std::vector<int> CActiveWellsPage::GetChecks() const {
+  std::vector<int> checks;
+  for (int i = 0; i < GetItemCount(); ++i) checks.push_back(GetCheck(i) ? 1 : 0);
+  return checks;
+}
+
+bool CActiveWellsPage::Validate() {
+  const std::vector<int> checks = GetChecks();
+  if (std::none_of(checks.begin(), checks.end(), [](int b) { return b != 0; })) {
+    Env().ui.MessageBox(MessageRequest{"No wells active in list!", {}, MsgIcon::None, MsgButtons::Ok});
+    if (CheckList()) CheckList()->setFocus();
+    return false;
+  }
+  return true;
+}
+
+// ---- Window page ----------------------------------------------------------------
+
+CMatchWindowPage::CMatchWindowPage(const FrameworkEnv& env, QWidget* pParent)
+    : CMyPropertyPage(env, pParent) {
+  SetCaption(QStringLiteral("Window"));
+  SetHelpKey("Window Tab (Match>Automatic)");
+  m_pUse = new QCheckBox(QStringLiteral("&Use estimation window"), this);
+  m_pStart = NumberEdit(this, QStringLiteral("Enter minimum time since start of test"));
+  m_pEnd = NumberEdit(this, QStringLiteral("Enter maximum time since start of test"));
+  m_pStartUnits = new QLabel(this);
+  m_pEndUnits = new QLabel(this);
+  auto* pStartRow = new QHBoxLayout;
+  pStartRow->addWidget(m_pStart);
+  pStartRow->addWidget(m_pStartUnits);
+  auto* pEndRow = new QHBoxLayout;
+  pEndRow->addWidget(m_pEnd);
+  pEndRow->addWidget(m_pEndUnits);
+  auto* pForm = new QFormLayout;
+  pForm->addRow(m_pUse);
+  pForm->addRow(QStringLiteral("&Minimum time:"), pStartRow);
+  pForm->addRow(QStringLiteral("M&aximum time:"), pEndRow);
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->addLayout(pForm);
+  pLayout->addStretch(1);
+  connect(m_pUse, &QCheckBox::toggled, this, [this](bool b) {
+    m_pStart->setEnabled(b);
+    m_pEnd->setEnabled(b);
+  });
+}
+
+void CMatchWindowPage::SetTimeUnits(const QString& strUnits) {
+  m_pStartUnits->setText(strUnits);
+  m_pEndUnits->setText(strUnits);
+}
+
+void CMatchWindowPage::SetWindow(int bEnabled, double dStart, double dEnd) {
+  m_bWindow = bEnabled;
+  m_dStart = dStart;
+  m_dEnd = dEnd;
+  m_pUse->setChecked(bEnabled != 0);
+  m_pStart->setText(FormatG(dStart));
+  m_pEnd->setText(FormatG(dEnd));
+  m_pStart->setEnabled(bEnabled != 0);
+  m_pEnd->setEnabled(bEnabled != 0);
+}
+
+bool CMatchWindowPage::Validate() {
+  double dStart = m_dStart, dEnd = m_dEnd;
+  if (!ReadNumber(m_pStart, dStart)) return Refuse(Env().ui, m_pStart, "Please enter a number.");
+  if (!ReadNumber(m_pEnd, dEnd)) return Refuse(Env().ui, m_pEnd, "Please enter a number.");
+  m_bWindow = m_pUse->isChecked() ? 1 : 0;
+  m_dStart = dStart;
+  m_dEnd = dEnd;
+  return true;
+}
+
+// ---- Options page ---------------------------------------------------------------
+
+CMatchOptionsPage::CMatchOptionsPage(const FrameworkEnv& env, QWidget* pParent)
+    : CMyPropertyPage(env, pParent) {
+  SetCaption(QStringLiteral("Options"));
+  SetHelpKey("Options Tab (Match>Automatic)");
+  m_pPartial = new QCheckBox(QStringLiteral("&Partial penetration"), this);
+  m_pPartial->setToolTip(QStringLiteral("Toggle for partial penetration calculations"));
+  m_pMultiple = new QCheckBox(QStringLiteral("&Multiple wells"), this);
+  m_pMultiple->setToolTip(QStringLiteral("Toggle for multiple pumping wells"));
+  m_pActiveCurves = new QCheckBox(QStringLiteral("&Active type curves"), this);
+  m_pActiveCurves->setToolTip(QStringLiteral("Toggle for active type curves"));
+  m_pStandardAxes = new QCheckBox(QStringLiteral("&Use standard axes"), this);
+  m_pStandardAxes->setToolTip(
+      QStringLiteral("Toggle for automatically using standard axes for visual matching"));
+  m_pOneClick = new QCheckBox(QStringLiteral("&One-click matching"), this);
+  m_pOneClick->setToolTip(QStringLiteral("Toggle to initiate visual matching by clicking over plot"));
+  m_pEarly = new QRadioButton(QStringLiteral("Match &early data (Type A)"), this);
+  m_pLate = new QRadioButton(QStringLiteral("Match &late data (Type B)"), this);
+  m_pLevel = new QComboBox(this);
+  m_pLevel->setToolTip(QStringLiteral("Set convergence level for current solution method"));
+  auto* pLayout = new QVBoxLayout(this);
+  auto* pLevelRow = new QFormLayout;
+  pLevelRow->addRow(QStringLiteral("&Convergence level:"), m_pLevel);
+  pLayout->addLayout(pLevelRow);
+  for (QWidget* p : std::initializer_list<QWidget*>{m_pPartial, m_pMultiple, m_pActiveCurves, m_pStandardAxes,
+                                                    m_pOneClick, m_pEarly, m_pLate})
+    pLayout->addWidget(p);
+  pLayout->addStretch(1);
+}
+
+void CMatchOptionsPage::SetMatchOptions(const MatchOptionsRecord& o, bool bPartialAvailable,
+                                        bool bMultipleAvailable, const std::vector<std::string>& levels) {
+  m_options = o;
+  m_pLevel->clear();
+  for (const std::string& strLevel : levels) m_pLevel->addItem(QString::fromStdString(strLevel));
+  m_pLevel->setEnabled(!levels.empty());
+  if (!levels.empty())
+    m_pLevel->setCurrentIndex(std::clamp(o.nConvergenceLevel - 1, 0, m_pLevel->count() - 1));
+  if (!bPartialAvailable) m_options.bPartialPenetration = 0;
+  if (!bMultipleAvailable) m_options.bMultipleWells = 0;
+  m_pPartial->setEnabled(bPartialAvailable);
+  m_pMultiple->setEnabled(bMultipleAvailable);
+  m_pPartial->setChecked(m_options.bPartialPenetration != 0);
+  m_pMultiple->setChecked(m_options.bMultipleWells != 0);
+  m_pActiveCurves->setChecked(m_options.bActiveTypeCurves != 0);
+  m_pStandardAxes->setChecked(m_options.bStandardAxes != 0);
+  m_pOneClick->setChecked(m_options.bOneClickMatching != 0);
+  const bool bTypeAB = m_options.nTypeAB == 1 || m_options.nTypeAB == 2;
+  m_pEarly->setEnabled(bTypeAB);
+  m_pLate->setEnabled(bTypeAB);
+  m_pEarly->setChecked(m_options.nTypeAB == 1);
+  m_pLate->setChecked(m_options.nTypeAB == 2);
+}
+
+bool CMatchOptionsPage::Validate() {
+  m_options.bPartialPenetration = m_pPartial->isChecked() ? 1 : 0;
+  m_options.bMultipleWells = m_pMultiple->isChecked() ? 1 : 0;
+  m_options.bActiveTypeCurves = m_pActiveCurves->isChecked() ? 1 : 0;
+  m_options.bStandardAxes = m_pStandardAxes->isChecked() ? 1 : 0;
+  m_options.bOneClickMatching = m_pOneClick->isChecked() ? 1 : 0;
+  if (m_pEarly->isEnabled()) m_options.nTypeAB = m_pLate->isChecked() ? 2 : 1;
+  if (m_pLevel->isEnabled()) m_options.nConvergenceLevel = m_pLevel->currentIndex() + 1;
+  return true;
+}
+
+// ---- the sheet ------------------------------------------------------------------
+
+CAutoMatchSheet::CAutoMatchSheet(const FrameworkEnv& env, AutoMatchRecord& rec, QWidget* pParent)
+    : CMyPropertySheet(env, QStringLiteral("Automatic Matching"), pParent),
+      m_estimation(env),
+      m_parameters(env),
+      m_wells(env),
+      m_window(env),
+      m_options(env),
+      m_rec(rec),
+      m_opening(rec) {
+  m_strSettingsSection = "MatchAutomaticSettings";
+  m_bHelpToPage = true;
+  m_parameters.SetAutomaticMode(true);
+  m_parameters.SetHelpKey("Parameters Tab (Match>Automatic)");
+  m_parameters.SetParameters(&m_rec.params);
+  AddPage(&m_estimation);
+  AddPage(&m_parameters);
+  AddPage(&m_wells);
+  AddPage(&m_window);
+  AddPage(&m_options);
+
+  m_estimation.SetEstimationSettings({rec.nMaxIterations, rec.dRTOL, rec.dBTOL, rec.dGTOL, rec.dETOL,
+                                      rec.bUpdateDisplay, rec.bShowActivity});
+  m_estimation.m_advanced = {rec.nInitialLambdaMode, rec.dInitialLambda, rec.nLambdaMethod,
+                             rec.dLambdaGamma,       rec.dLambdaBeta,    rec.nLambdaP,
+                             rec.nSensitivityMethod, rec.bDecomposition, rec.dDecompositionThreshold,
+                             rec.nWeightingMethod};
+  const CSolutionBase* pSolution = rec.pDocument ? rec.pDocument->m_pSolution : nullptr;
+  m_options.SetMatchOptions(rec.options, rec.nPartialPenCount > 0, rec.nPumpingWells > 1,
+                            pSolution ? pSolution->GetOptionNames() : std::vector<std::string>{});
+  if (rec.pDocument) m_window.SetTimeUnits(QString::fromStdString(rec.pDocument->m_strTimeUnits));
+  m_window.SetWindow(rec.bWindow, rec.dWindowStart, rec.dWindowEnd);
+  for (size_t i = 0; i < rec.wellNames.size(); ++i)
+    m_wells.AddItem(QString::fromStdString(rec.wellNames[i]),
+                    i < rec.wellActive.size() ? rec.wellActive[i] : 0, 1);
+  if (env.sendToView) env.sendToView(0x502, 0, 0);
+}
+
+CAutoMatchSheet::~CAutoMatchSheet() {
+  delete m_pProgress;
+  if (Env().sendToView) Env().sendToView(0x501, 0, 0);
+}
+
+bool CAutoMatchSheet::OnInitDialog() {
+  const bool b = CMyPropertySheet::OnInitDialog();
+  if (!m_bInitDone) {
+    m_bInitDone = true;
+    m_parameters.SetModified(true);
+    if (ApplyButton()) ApplyButton()->setText(QStringLiteral("Estimate"));
+    if (Env().QuickTipsOn())
+      ShowQuickTip(
+          QStringLiteral("When you are ready to perform automatic estimation, click the Estimate button."));
+  }
+  return b;
+}
+
+void CAutoMatchSheet::SetPagesEnabled(bool bEnabled) {
+  // The progress window is a child window of the sheet and must stay live.
+  for (QWidget* p : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!p->isWindow()) p->setEnabled(bEnabled);
+}
+
+void CAutoMatchSheet::PushToDocument() {
+  CVeldDoc& doc = *m_rec.pDocument;
+  m_rec.options = m_options.m_options;
+  doc.SetMatchOptions(m_rec.options);
+  m_rec.bWindow = m_window.m_bWindow;
+  m_rec.dWindowStart = m_window.m_dStart;
+  m_rec.dWindowEnd = m_window.m_dEnd;
+  doc.SetEstimationWindow(m_rec.bWindow, m_rec.dWindowStart, m_rec.dWindowEnd);
+  m_rec.wellActive = m_wells.GetChecks();
+  for (size_t i = 0; i < m_rec.wellActive.size(); ++i)
+    doc.SetObservationWellFlag(static_cast<int>(i), m_rec.wellActive[i]);
+  m_rec.nWeightingMethod = m_estimation.m_advanced.nWeightingMethod;
+  doc.m_nWeightingMethod = m_rec.nWeightingMethod;
+
+  const EstimationSettings& s = m_estimation.GetEstimationSettings();
+  m_rec.nMaxIterations = s.nMaxIterations;
+  m_rec.dRTOL = s.dRtol;
+  m_rec.dBTOL = s.dBtol;
+  m_rec.dGTOL = s.dGtol;
+  m_rec.dETOL = s.dEtol;
+  m_rec.bUpdateDisplay = s.bIntermediateUpdates;
+  m_rec.bShowActivity = s.bActivityIndicator;
+  const AdvancedEstimationSettings& a = m_estimation.m_advanced;
+  m_rec.nInitialLambdaMode = a.nInitialLambdaMode;
+  m_rec.dInitialLambda = a.dInitialLambda;
+  m_rec.nLambdaMethod = a.nLambdaMethod;
+  m_rec.dLambdaGamma = a.dGamma;
+  m_rec.dLambdaBeta = a.dBeta;
+  m_rec.nLambdaP = a.nP;
+  m_rec.nSensitivityMethod = a.nDerivativeMethod;
+  m_rec.bDecomposition = a.bSvd;
+  m_rec.dDecompositionThreshold = a.dSvdThreshold;
+}
+
+bool CAutoMatchSheet::ApplyChanges() {
+  // Estimate cannot re-enter: the progress window pumps the sheet's events.
+  if (m_bRunning || !m_rec.pDocument) return false;
+  for (CMyPropertyPage* p :
+       std::initializer_list<CMyPropertyPage*>{&m_estimation, &m_wells, &m_window, &m_options})
+    if (!p->Validate()) {
+      SetActivePage(p == &m_estimation ? 0 : p == &m_wells ? 2 : p == &m_window ? 3 : 4);
+      return false;
+    }
+  if (m_parameters.IsInitialized() && !m_parameters.ReadBackAndValidate()) return false;
+  PushToDocument();
+
+  const int n = static_cast<int>(m_rec.params.size());
+  const size_t sz = static_cast<size_t>(n) + 1;
+  std::vector<double> values(sz), factors(sz, 1.0), lower(sz), upper(sz);
+  std::vector<int> active(sz), kinds(sz);
+  std::vector<std::string> names;
+  for (int i = 1; i <= n; ++i) {
+    const MatchParameter& p = m_rec.params[static_cast<size_t>(i - 1)];
+    const size_t k = static_cast<size_t>(i);
+    values[k] = p.dValue;
+    factors[k] = p.dFactor;
+    lower[k] = p.dMin;
+    upper[k] = p.dMax;
+    active[k] = p.bActive;
+    kinds[k] = p.nKind;
+    names.push_back(p.strName);
+  }
+  // A solution that has fewer parameters for this plot than its record never
+  // estimates the last one.
+  if (n > 0 && m_rec.nPlotParamCount < n) active[static_cast<size_t>(n)] = 0;
+
+  CLevenbergMarquardt& engine = m_estimation.m_engine;
+  CVeldDoc& doc = *m_rec.pDocument;
+  UiServices& ui = doc.Ui();
+  engine.SetParameterArrays(values, factors, lower, upper, active, kinds, names, n);
+  engine.SetObservationCount(m_rec.nObservations);
+  engine.SetEstimationSettings(m_estimation.GetEstimationSettings());
+  engine.SetAdvancedSettings(m_estimation.m_advanced);
+  CVeldDocFitProblem problem(doc);
+
+  m_bRunning = true;
+  SetPagesEnabled(false);
+  delete m_pProgress;
+  m_pProgress =
+      new CEstimationProgressDlg(m_estimation.GetEstimationSettings().bActivityIndicator != 0, this);
+  m_pProgress->show();
+  const EstimationOutcome& outcome = engine.Estimate(problem, *m_pProgress);
+  if (outcome.nEnd == EstimationEnd::Refused) {
+    ui.MessageBox(
+        MessageRequest{engine.GetRefusal(), kMsgErrorCaption, MsgIcon::Exclamation, MsgButtons::Ok});
+    delete m_pProgress;
+  } else {
+    std::vector<double> reached(sz);
+    if (outcome.nEnd == EstimationEnd::Halted) {
+      ui.MessageBox(MessageRequest{kMsgHalted, {}, MsgIcon::Stop, MsgButtons::Ok});
+      // The engine keeps its starting values; the sheet keeps what the run reached.
+      const std::span<const double> halted = engine.GetHaltedValues();
+      std::copy_n(halted.begin(), std::min(halted.size(), sz), reached.begin());
+      if (halted.size() >= sz) problem.ApplyParameterValues(reached);
+      m_pProgress->Finish(QString::fromLatin1(kMsgHalted));
+    } else {
+      engine.GetParameterValues(reached);
+      const ResidualStatistics& st = engine.GetResidualStatistics();
+      m_pProgress->Finish(QString::fromStdString(engine.GetOutcomeText()));
+      ui.MessageBox(MessageRequest{outcome.FullReport(st.dMean, st.dVariance, st.dStdError),
+                                   kMsgResultsCaption, MsgIcon::Information, MsgButtons::Ok});
+    }
+    for (int i = 1; i <= n; ++i)
+      m_rec.params[static_cast<size_t>(i - 1)].dValue = reached[static_cast<size_t>(i)];
+    TakeResults();
+    m_pProgress->raise();
+    // The window stays until the user closes it.
+    while (m_pProgress && !m_pProgress->IsHaltRequested() && m_pProgress->isVisible())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    delete m_pProgress;
+  }
+  m_bRunning = false;
+  SetPagesEnabled(true);
+  m_parameters.RefreshIfBound();
+  raise();
+  return false;
+}
+
+void CAutoMatchSheet::TakeResults() {
+  const CLevenbergMarquardt& engine = m_estimation.m_engine;
+  m_rec.bResultsValid = engine.IsConverged() ? 1 : 0;
+  m_rec.bStatisticsValid = engine.IsCompleted() ? 1 : 0;
+  m_rec.strResult = engine.IsCompleted() ? engine.GetOutcomeText() : std::string();
+  if (!engine.IsCompleted()) return;
+  const int n = static_cast<int>(m_rec.params.size());
+  // The variances follow the parameters the engine estimated, whatever the flags
+  // of the rows say now.
+  std::vector<double> variances(static_cast<size_t>(n) + 1);
+  engine.GetParameterVariances(variances, {}, n);
+  m_rec.variances.assign(variances.begin() + 1, variances.end());
+  const size_t nCov = engine.GetCovariance().size();
+  std::vector<double> corr(std::max<size_t>(nCov, 1));
+  engine.GetCorrelations(corr);
+  m_rec.correlations.assign(corr.begin() + 1, corr.end());
+  const ResidualStatistics& st = engine.GetResidualStatistics();
+  m_rec.results = {st.dMean, st.dVariance, st.dStdError};
+  m_rec.nResidualCount = st.nActiveObservations;
+  m_rec.nEstimateCount = st.nActiveParameters;
+}
+
+void CAutoMatchSheet::OnOK() {
+  if (m_bRunning) return;
+  if (!m_wells.Validate()) {
+    SetActivePage(2);
+    return;
+  }
+  for (CMyPropertyPage* p : std::initializer_list<CMyPropertyPage*>{&m_estimation, &m_window, &m_options})
+    if (!p->Validate()) return;
+  if (m_parameters.IsInitialized() && !m_parameters.ReadBackAndValidate()) return;
+  PushToDocument();
+  CMyPropertySheet::OnOK();
+}
+
+void CAutoMatchSheet::OnCancel() {
+  if (m_bRunning) return;
+  // The runs pushed the wells and the window into the document; they go back too.
+  if (CVeldDoc* pDoc = m_opening.pDocument) {
+    for (size_t i = 0; i < m_opening.wellActive.size(); ++i)
+      pDoc->SetObservationWellFlag(static_cast<int>(i), m_opening.wellActive[i]);
+    pDoc->SetEstimationWindow(m_opening.bWindow, m_opening.dWindowStart, m_opening.dWindowEnd);
+  }
+  m_rec = m_opening;
+  CMyPropertySheet::OnCancel();
+}
+
+bool RunAutoMatchSheet(const FrameworkEnv& env, AutoMatchRecord& rec, QWidget* pParent) {
+  CAutoMatchSheet sheet(env, rec, pParent);
+  return sheet.DoModal() == IDOK;
+}
+
+}  // namespace veld

@@ -1,0 +1,80 @@
+#pragma once
+// The modeless window that follows an automatic estimation: one line per iteration
+// (the last hundred), the parameters as they stand, a bar per iteration for how far
+// the RSS has come down, and a lamp that blinks while the engine works. Its Cancel
+// halts the run and then turns into "&Close".
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+#include "estimation/estimation_records.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace veld {
+
+// The bars of the iterations' chart points, 1 at the start, 0 at the RSS criterion.
+class CEstimationBarChart : public QWidget {
+public:
+  explicit CEstimationBarChart(QWidget* pParent = nullptr);
+  void AddBar(double dValue);
+  const std::vector<double>& Bars() const { return m_bars; }
+
+protected:
+  void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+  std::vector<double> m_bars;
+};
+
+class CEstimationProgressDlg : public QDialog, public IEstimationProgress {
+public:
+  static constexpr int kMaxIterationLines = 100;
+  static constexpr int kBlinkMs = 250;
+
+  CEstimationProgressDlg(bool bActivityIndicator, QWidget* pParent = nullptr);
+
+  // The engine's calls; both pump the event queue so the interface stays live.
+  bool Poll() override;
+  bool OnIteration(const IterationRecord& it) override;
+
+  // The run is over: the lamp stops, Cancel becomes "&Close" and the message shows.
+  void Finish(const QString& strMessage);
+  bool IsHaltRequested() const { return m_bHalt; }
+  bool IsFinished() const { return m_bFinished; }
+  bool IsLampOn() const { return m_bLampOn; }
+
+  QListWidget* Iterations() const { return m_pIterations; }
+  QListWidget* Parameters() const { return m_pParameters; }
+  CEstimationBarChart* Chart() const { return m_pChart; }
+  QPushButton* CancelButton() const { return m_pCancel; }
+  QLabel* Lamp() const { return m_pLamp; }
+  QLabel* Status() const { return m_pStatus; }
+  QTimer* BlinkTimer() const { return m_pTimer; }
+
+protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+  void OnCancel();
+  void OnBlink();
+
+  QListWidget* m_pIterations = nullptr;
+  QListWidget* m_pParameters = nullptr;
+  CEstimationBarChart* m_pChart = nullptr;
+  QPushButton* m_pCancel = nullptr;
+  QLabel* m_pLamp = nullptr;
+  QLabel* m_pStatus = nullptr;
+  QTimer* m_pTimer = nullptr;
+  bool m_bLampOn = false;
+  bool m_bActivity = true;
+  bool m_bHalt = false;
+  bool m_bFinished = false;
+};
+
+}  // namespace veld
