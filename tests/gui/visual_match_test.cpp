@@ -81,6 +81,7 @@ class CVisualMatchTest : public QObject {
 private slots:
   void dragOnTheisMovesTAndSByTheShift();
   void clickWithoutMoveChangesNothing();
+  void lineDragSetsTFromItsSlope();
   void semiLogSlopeIsChangePerLogCycle();
   void doubleClickOutsidePlotOpensFormat();
 };
@@ -136,6 +137,28 @@ void CVisualMatchTest::clickWithoutMoveChangesNothing() {
   QVERIFY(v.view.GetDragging());
   v.Send(QEvent::MouseButtonRelease, pt, Qt::NoButton);
   QCOMPARE(d.m_nUndoPos, nUndo);
+}
+
+void CVisualMatchTest::lineDragSetsTFromItsSlope() {
+  // Cooper-Jacob: T is inversely proportional to the drawdown per log cycle.
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.ApplyChosenSolution(0x10002, 0);
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  v.Paint();
+  QVERIFY(v.view.GetXLog() && !v.view.GetYLog());
+  const double y0 = v.view.GetYMin() + 0.1 * (v.view.GetYMax() - v.view.GetYMin());
+  const double dRise = 0.3 * (v.view.GetYMax() - v.view.GetYMin());
+  double dT[2] = {0.0, 0.0};
+  for (int k = 0; k < 2; ++k) {
+    const int nUndo = d.m_nUndoPos;
+    v.view.OnCommand(ID_MATCH_VISUAL);
+    QVERIFY(v.view.IsVisualMatching());
+    v.Drag(v.WindowAt(0.0, y0), v.WindowAt(2.0, y0 + (k + 1) * dRise));
+    QCOMPARE(d.m_nUndoPos, nUndo + 1);
+    dT[k] = T(d);
+  }
+  QVERIFY2(std::fabs(dT[0] / dT[1] / 2.0 - 1.0) < 0.03, qPrintable(QString::number(dT[0] / dT[1])));
 }
 
 void CVisualMatchTest::semiLogSlopeIsChangePerLogCycle() {

@@ -366,6 +366,8 @@ private:
   QPoint PlotOffset() const;
   QPointF AxisValuesAt(const QPoint& ptPlot) const;
   void BeginDrag(const QPoint& ptWindow);
+  // Straight-line plots and methods match a line drawn from the anchor.
+  bool DrawsLine() const;
   void DrawDragOverlay(QPainter& painter);
   // Scrolling (veld_view_scroll.cpp).
   void CreateScrollBars();

@@ -132,7 +132,7 @@ void CVeldView::mousePressEvent(QMouseEvent* pEvent) {
   if (m_bVisualMatching) {
     if (!bInside) return;
     BeginDrag(pt);
-    if (!IsStraightLinePlot(m_nViewMode)) OnParametersChanged();
+    if (!DrawsLine()) OnParametersChanged();
   } else if (m_bSlopeTool && bInside) {
     BeginDrag(pt);
   }
@@ -156,22 +156,30 @@ void CVeldView::DragStep(const QPoint& ptWindow) {
     update();
     return;
   }
-  if (!m_bVisualMatching || IsStraightLinePlot(m_nViewMode)) {
-    update();
-    return;
-  }
   CVeldDoc& doc = m_doc;
-  if (!doc.m_pSolution) return;
+  if (!m_bVisualMatching || !doc.m_pSolution) return;
   // The solution's fields may hold the last curve's scaled values: the drag starts
   // from the record.
   doc.m_pSolution->SetParameters(doc.m_paramValues.Data(), 1.0);
-  const double dY = m_bHorizontalOnly ? a.y() : b.y();
-  if (doc.MatchFromPoints(a.x(), a.y(), b.x(), dY, m_bXLog, m_bYLog) != 1) return;
+  int nResult;
+  if (DrawsLine()) {
+    // A line from the anchor to the pointer.
+    const QPointF o = AxisValuesAt(m_ptAnchor);
+    nResult = o.x() == b.x() ? 0 : doc.MatchFromPoints(o.x(), o.y(), b.x(), b.y(), m_bXLog, m_bYLog);
+  } else {
+    const double dY = m_bHorizontalOnly ? a.y() : b.y();
+    nResult = doc.MatchFromPoints(a.x(), a.y(), b.x(), dY, m_bXLog, m_bYLog);
+  }
+  update();
+  if (nResult != 1) return;
   m_bDragMoved = 1;
   m_bRecomputeCurves = 1;
   m_bForceRecompute = 1;
   RefreshPlotCurves();
-  update();
+}
+
+bool CVeldView::DrawsLine() const {
+  return IsStraightLinePlot(m_nViewMode) || (m_doc.m_pSolution && m_doc.m_pSolution->m_bStraightLine);
 }
 
 void CVeldView::mouseMoveEvent(QMouseEvent* pEvent) {
@@ -209,12 +217,6 @@ void CVeldView::mouseReleaseEvent(QMouseEvent* pEvent) {
     update();
     return;
   }
-  if (IsStraightLinePlot(m_nViewMode)) {
-    OnResetMatchState();
-    m_bRecomputeCurves = 1;
-    Invalidate(false);
-    return;
-  }
   const bool bMoved = m_bDragMoved != 0;
   OnResetMatchState();
   // One undo step per completed drag; a click that never moved changes nothing.
@@ -239,7 +241,7 @@ void CVeldView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
 }
 
 void CVeldView::DrawDragOverlay(QPainter& painter) {
-  if (!m_bDragging || !m_bSlopeTool) return;
+  if (!m_bDragging || !(m_bSlopeTool || (m_bVisualMatching && DrawsLine()))) return;
   painter.save();
   painter.setPen(QPen(Qt::black, 1));
   painter.drawLine(m_ptAnchor - PlotOffset(), m_ptCurrent - PlotOffset());
