@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <string>
 
 #include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
@@ -28,6 +29,15 @@ constexpr const char* kMsgSlopeHint =
     "to measure the slope between the anchor point and the mouse cursor.  The slope is displayed on the "
     "status "
     "bar.";
+
+constexpr const char* kMsgLineHint =
+    "1. Click and hold the left mouse button over the data to anchor a point for a new line.\n2. Move the "
+    "mouse "
+    "to draw the new line between the anchor point and the mouse cursor.";
+constexpr const char* kMsgCurveHint =
+    "1. Click and hold the left mouse button over any point on the plot.\n2. Move the mouse to reposition "
+    "the "
+    "type curve.";
 
 }  // namespace
 
@@ -73,6 +83,10 @@ void CVeldView::OnMatchVisual() {
   if (!doc.IsObsDataValid() || !doc.m_pSolution) return;
   m_bRecomputeCurves = 1;
   BeginVisualMatch();
+  if (SheetEnv().QuickTipsOn() && !doc.m_bOneClickMatching) {
+    const int k = doc.m_nFamilyKind;
+    ShowViewBalloon(k == 2 || k == 4 || k == 5 ? kMsgLineHint : kMsgCurveHint);
+  }
   doc.SetModifiedFlag();
 }
 
@@ -93,6 +107,11 @@ void CVeldView::OnMatchEarlyLate(int nTypeAB) {
   m_doc.m_nTypeAB = nTypeAB;
   m_bRecomputeCurves = 1;
   m_bFamilySet = 0;
+  if (SheetEnv().QuickTipsOn())
+    ShowViewBalloon(std::string(nTypeAB == 1
+                                    ? "Match type curve and adjust parameters for early-time data.\n"
+                                    : "Match type curve and adjust parameters for late-time data.\n") +
+                    kMsgCurveHint);
   if (m_bVisualMatching)
     Invalidate(true);
   else
@@ -101,7 +120,7 @@ void CVeldView::OnMatchEarlyLate(int nTypeAB) {
 
 void CVeldView::OnMatchCheckSlope() {
   m_bSlopeTool = 1;
-  ShowViewBalloon(kMsgSlopeHint);
+  if (SheetEnv().QuickTipsOn()) ShowViewBalloon(kMsgSlopeHint);
 }
 
 QPoint CVeldView::PlotOffset() const {
