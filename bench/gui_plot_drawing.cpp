@@ -18,36 +18,16 @@
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
+#include "pumping_plot_data.h"
 #include "solutions/solution_base.h"
 
 using namespace veld;
 
 namespace {
 
-constexpr int kObsWells = 3;
-constexpr int kPointsPerWell = 500;
-
 struct CPlotDataSet {
   CPlotDataSet() {
-    doc.m_nTestType = kTestPumping;
-    auto add = [&](double x, double y) -> CWell& {
-      auto p = std::make_unique<CWell>(&ui, &profile);
-      p->SetPosition(x, y);
-      p->SetRadii(0.25, 0.25, 0.25, 0.0, 0.0);
-      p->SetIndex(static_cast<int>(doc.m_wells.size()));
-      doc.m_wells.push_back(std::move(p));
-      return *doc.m_wells.back();
-    };
-    CWell& pw = add(0.0, 0.0);
-    pw.AddRatePeriod(0.0, 500.0, 1);
-    pw.ComputeRateRange();
-    for (int w = 0; w < kObsWells; ++w) {
-      CWell& ow = add(60.0 * (w + 1), 0.0);
-      for (int i = 1; i <= kPointsPerWell; ++i)
-        ow.SetObservation(0.1 * std::pow(10.0, 4.0 * i / kPointsPerWell), 1.0 + 0.01 * i, 1.0, i);
-      ow.ComputeObsRange();
-    }
-    doc.CheckErrors();
+    AddBenchPumpingTest(doc, ui, profile);
     CSolutionBase* pTheis = doc.FindSolution(0x10001);
     doc.m_pSolution = pTheis;
     doc.m_bSolutionChosen = 1;

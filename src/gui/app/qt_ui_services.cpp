@@ -1,19 +1,19 @@
 #include "gui/app/qt_ui_services.h"
 
-#include "gui/editors/test_type_dlg.h"
-#include "gui/matching/auto_match_sheet.h"
-#include "gui/matching/solution_sheet.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QToolTip>
 
+#include "gui/editors/test_type_dlg.h"
 #include "gui/editors/well_edit_sheet.h"
 #include "gui/editors/well_sheet.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/progress_wnd.h"
+#include "gui/matching/auto_match_sheet.h"
+#include "gui/matching/match_toolbox_sheet.h"
+#include "gui/matching/solution_sheet.h"
 
 namespace veld {
 
@@ -160,6 +160,10 @@ bool CQtUiServices::RunWellSheet(CVeldDoc& doc) {
   return m_pEnv && veld::RunWellSheet(*m_pEnv, doc, m_pMainWnd);
 }
 
+bool CQtUiServices::RunMatchToolbox(ToolboxRecord& rec) {
+  return m_pEnv && veld::RunMatchToolbox(*m_pEnv, rec, m_pMainWnd);
+}
+
 bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
   return m_pEnv && veld::RunImportWellDialog(*m_pEnv, rq, m_pMainWnd);
 }
@@ -167,7 +171,6 @@ bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
 void CQtUiServices::SetStatusText(const std::string& strText) {
   if (fnSetStatusText) fnSetStatusText(QString::fromStdString(strText));
 }
-
 
 bool CQtUiServices::RunSolutionChooser(SolutionChooserRequest& rq) {
   if (!pEnv || !rq.pDocument) return false;

@@ -60,6 +60,7 @@ public:
   bool EditWell(WellEditRequest& rq) override;
   bool RunWellSheet(CVeldDoc& doc) override;
   bool RunImportWellDialog(ImportWellRequest& rq) override;
+  bool RunMatchToolbox(ToolboxRecord& rec) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
 
 private:

@@ -89,6 +89,7 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
   if (ShowsCancelHint()) m_pHost->SetMessageText(QString::fromUtf8(kMsgCancelTypeCurves));
   m_doc.m_bDrawingInProgress = 1;
   DrawPlot(painter);
+  DrawDragOverlay(painter);
   m_doc.m_bDrawingInProgress = 0;
   if (m_pHost) m_pHost->SetMessageText(QString());
 }

@@ -13,7 +13,8 @@
 // (the print commands and File > Page Setup),
 // veld_view_draw.cpp (a plot mode's drawing), veld_view_text.cpp (the text
 // pages' line window), veld_view_scroll.cpp (the scroll bars, the scroll keys and
-// the wheel).
+// the wheel), veld_view_mouse.cpp (visual matching with the mouse, the slope
+// tool, tracking and the double-click).
 
 #include <QColor>
 #include <QPoint>
@@ -328,6 +329,19 @@ public:
   // What of the view's state the plot drawing reads (the screen, printing and export).
   CPlotViewState MakePlotViewState() const;
 
+  // ---- visual matching with the mouse (veld_view_mouse.cpp) -------------------
+  bool IsVisualMatchAvailable() const;
+  bool IsCheckSlopeAvailable() const;
+  void OnMatchVisual();
+  void OnMatchActiveCurves();
+  void OnMatchEarlyLate(int nTypeAB);  // 1 early (Type A), 2 late (Type B)
+  void OnMatchCheckSlope();
+  // The last slope the slope tool measured (axis values, log10 on a logarithmic axis).
+  double GetLastSlope() const { return m_dSlope; }
+  // The pointer moved to a window position during a drag: the curves or the slope
+  // line follow.
+  void DragStep(const QPoint& ptWindow);
+
   // ---- printing (veld_view_print.cpp) ------------------------------------------------
   // File > Print (a print dialog), printing without the dialog, File > Print Preview,
   // File > Page Setup; each answers whether it handled the command.
@@ -341,8 +355,20 @@ protected:
   // Page Up/Down page, Up/Down move by a line for each repeat of the key.
   void keyPressEvent(QKeyEvent* pEvent) override;
   void resizeEvent(QResizeEvent* pEvent) override;
+  void mousePressEvent(QMouseEvent* pEvent) override;
+  void mouseMoveEvent(QMouseEvent* pEvent) override;
+  void mouseReleaseEvent(QMouseEvent* pEvent) override;
+  void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
+  // Mouse (veld_view_mouse.cpp): window positions plus this offset are the plot's
+  // device positions, which the axis conversions take.
+  QPoint PlotOffset() const;
+  QPointF AxisValuesAt(const QPoint& ptPlot) const;
+  void BeginDrag(const QPoint& ptWindow);
+  // Straight-line plots and methods match a line drawn from the anchor.
+  bool DrawsLine() const;
+  void DrawDragOverlay(QPainter& painter);
   // Scrolling (veld_view_scroll.cpp).
   void CreateScrollBars();
   // Shows the bars the mode has, with their ranges, and keeps the positions inside.
@@ -424,10 +450,14 @@ private:
   int m_bActiveCurves = 0;
   int m_nMatchMode = 1;
   int m_bSlopeTool = 0;
+  int m_bHorizontalOnly = 0;  // the solution's curves move along x only
+  int m_bDragMoved = 0;       // the drag under way changed the parameters
+  int m_bCoordsShown = 0;     // tracking shows coordinates in the status pane
+  double m_dSlope = 0.0;
   std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   int m_bAbort = 0;
   int m_bDerivativeOnly = 0;  // Show Derivative's sheet is open: only the derivative part applies
-  int m_bActive = 0;  // the view of the active window, whose toolbar it fills
+  int m_bActive = 0;          // the view of the active window, whose toolbar it fills
   QStringList m_paintedLines;
 };
 

@@ -17,10 +17,8 @@ namespace {
 
 // Commands whose sheets, dialogs and printing come with their own windows; the
 // view answers for them so that nobody further down the chain enables them.
-constexpr std::array kCommandsNotYetAvailable{
-    ID_FILE_EXPORT,      ID_EDIT_COPY,           ID_VIEW_CONTOUR,
-    ID_MATCH_VISUAL,     ID_MATCH_ACTIVE_CURVES, ID_MATCH_CHECK_SLOPE,
-    ID_MATCH_EARLY_DATA, ID_MATCH_LATE_DATA,     ID_MATCH_DOWNHILL_SIMPLEX};
+constexpr std::array kCommandsNotYetAvailable{ID_FILE_EXPORT, ID_EDIT_COPY, ID_VIEW_CONTOUR,
+                                              ID_MATCH_DOWNHILL_SIMPLEX};
 
 bool IsNotYetAvailable(int nID) {
   return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
@@ -97,6 +95,19 @@ bool CVeldView::OnCommand(int nID) {
     case ID_VIEW_SHOW_DERIVATIVE:
       OnShowDerivative();
       return true;
+    case ID_MATCH_VISUAL:
+      OnMatchVisual();
+      return true;
+    case ID_MATCH_ACTIVE_CURVES:
+      OnMatchActiveCurves();
+      return true;
+    case ID_MATCH_CHECK_SLOPE:
+      OnMatchCheckSlope();
+      return true;
+    case ID_MATCH_EARLY_DATA:
+    case ID_MATCH_LATE_DATA:
+      OnMatchEarlyLate(nID == ID_MATCH_EARLY_DATA ? 1 : 2);
+      return true;
     default:
       break;
   }
@@ -148,6 +159,29 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.SetCheck(bDisplacement && m_viewState[kStateDerivativeShown]);
       break;
     }
+    case ID_MATCH_VISUAL: {
+      const bool bOn = IsVisualMatchAvailable();
+      cmdUI.Enable(bOn);
+      cmdUI.SetCheck(bOn && m_bVisualMatching);
+      break;
+    }
+    case ID_MATCH_ACTIVE_CURVES:
+      cmdUI.Enable(doc.m_pSolution && doc.m_nFamilyKind != 0 && doc.IsObsDataValid() &&
+                   !doc.m_bForwardSolution && IsOneOf(t, {1, 2, 12, 13}));
+      cmdUI.SetCheck(doc.m_bActiveTypeCurves != 0);
+      break;
+    case ID_MATCH_CHECK_SLOPE: {
+      const bool bOn = IsCheckSlopeAvailable();
+      cmdUI.Enable(bOn);
+      cmdUI.SetCheck(bOn && m_bSlopeTool);
+      break;
+    }
+    case ID_MATCH_EARLY_DATA:
+    case ID_MATCH_LATE_DATA:
+      cmdUI.Enable(doc.m_pSolution && (doc.m_nFamilyKind == 3 || doc.m_nFamilyKind == 6) &&
+                   doc.IsObsDataValid() && !doc.m_bForwardSolution && IsOneOf(t, {1, 2, 12, 13}));
+      cmdUI.SetCheck(doc.m_nTypeAB == (nID == ID_MATCH_EARLY_DATA ? 1 : 2));
+      break;
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:
     case ID_FILE_PRINT_PREVIEW:

@@ -1,0 +1,270 @@
+// Visual matching with the mouse: Match > Visual, Active Curves, Check Slope and
+// Early/Late data, the drag that moves the type curves (the parameters follow
+// through the document), the slope tool, coordinate tracking and the double-click.
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <string>
+
+#include "gui/framework/command_ids.h"
+#include "gui/views/veld_view.h"
+#include "model/veld_doc.h"
+#include "solutions/solution_base.h"
+
+namespace veld {
+
+namespace {
+
+bool IsCurvePlot(int t) {
+  return t == 1 || t == 2 || t == 6 || t == 12 || t == 13;
+}
+
+bool IsStraightLinePlot(int t) {
+  return t >= 8 && t <= 11;
+}
+
+constexpr const char* kMsgSlopeHint =
+    "Click and hold the left mouse button over the data to anchor a point for the slope line. Move the mouse "
+    "to measure the slope between the anchor point and the mouse cursor.  The slope is displayed on the "
+    "status "
+    "bar.";
+
+constexpr const char* kMsgLineHint =
+    "1. Click and hold the left mouse button over the data to anchor a point for a new line.\n2. Move the "
+    "mouse "
+    "to draw the new line between the anchor point and the mouse cursor.";
+constexpr const char* kMsgCurveHint =
+    "1. Click and hold the left mouse button over any point on the plot.\n2. Move the mouse to reposition "
+    "the "
+    "type curve.";
+
+}  // namespace
+
+bool CVeldView::IsVisualMatchAvailable() const {
+  const CVeldDoc& doc = m_doc;
+  if (doc.m_bForwardSolution) return false;
+  const CSolutionBase* pSol = doc.m_pSolution;
+  const int t = m_nViewMode;
+  const bool bUsable = doc.IsObsDataValid() && (!pSol || pSol->m_bVisualMatching);
+  if (t == 1 || t == 2 || t == 12) return bUsable;
+  if (t == 6) return bUsable && (!pSol || (pSol->m_bConstantHead && pSol->m_bConstantHeadCompanion));
+  if (t == 13) return pSol && pSol->m_bAgarwal && doc.IsObsDataValid();
+  if (IsStraightLinePlot(t)) return m_bXLog == m_bYLog;
+  return false;
+}
+
+bool CVeldView::IsCheckSlopeAvailable() const {
+  const int t = m_nViewMode;
+  if ((t == 1 || t == 2 || (t >= 8 && t <= 14)) && m_doc.m_nTestType != kTestSlug && m_bXLog) return true;
+  return t == 6 && m_doc.m_pSolution && m_bXLog && m_bYLog && m_doc.m_pSolution->m_bConstantHead;
+}
+
+void CVeldView::OnMatchVisual() {
+  CVeldDoc& doc = m_doc;
+  if (IsStraightLinePlot(m_nViewMode)) {
+    if (m_bVisualMatching) {
+      OnResetMatchState();
+      m_bRecomputeCurves = 1;
+    } else {
+      BeginStraightLineMatch();
+      doc.SetModifiedFlag();
+    }
+    Invalidate(false);
+    return;
+  }
+  if (m_bVisualMatching && !m_bDragging) {
+    OnResetMatchState();
+    m_bRecomputeCurves = 1;
+    doc.m_bDataChanged = 1;
+    Invalidate(false);
+    return;
+  }
+  if (!doc.IsObsDataValid() || !doc.m_pSolution) return;
+  m_bRecomputeCurves = 1;
+  BeginVisualMatch();
+  if (SheetEnv().QuickTipsOn() && !doc.m_bOneClickMatching) {
+    const int k = doc.m_nFamilyKind;
+    ShowViewBalloon(k == 2 || k == 4 || k == 5 ? kMsgLineHint : kMsgCurveHint);
+  }
+  doc.SetModifiedFlag();
+}
+
+void CVeldView::OnMatchActiveCurves() {
+  m_doc.m_bActiveTypeCurves = !m_doc.m_bActiveTypeCurves;
+  m_bActiveCurves = m_doc.m_bActiveTypeCurves;
+  if (m_bVisualMatching) {
+    SetSavedBitmapValid(m_bActiveCurves);
+    Invalidate(false);
+  } else {
+    BeginVisualMatch();
+  }
+  m_bRecomputeCurves = 1;
+  m_bFamilySet = 0;
+}
+
+void CVeldView::OnMatchEarlyLate(int nTypeAB) {
+  m_doc.m_nTypeAB = nTypeAB;
+  m_bRecomputeCurves = 1;
+  m_bFamilySet = 0;
+  if (SheetEnv().QuickTipsOn())
+    ShowViewBalloon(std::string(nTypeAB == 1
+                                    ? "Match type curve and adjust parameters for early-time data.\n"
+                                    : "Match type curve and adjust parameters for late-time data.\n") +
+                    kMsgCurveHint);
+  if (m_bVisualMatching)
+    Invalidate(true);
+  else
+    BeginVisualMatch();
+}
+
+void CVeldView::OnMatchCheckSlope() {
+  m_bSlopeTool = 1;
+  if (SheetEnv().QuickTipsOn()) ShowViewBalloon(kMsgSlopeHint);
+}
+
+QPoint CVeldView::PlotOffset() const {
+  return m_plot.GetPlotRect().topLeft() - m_rcDevicePlot.topLeft();
+}
+
+QPointF CVeldView::AxisValuesAt(const QPoint& ptPlot) const {
+  return m_plot.DeviceToData(ptPlot);
+}
+
+void CVeldView::BeginDrag(const QPoint& pt) {
+  m_bDragging = 1;
+  m_bDragMoved = 0;
+  // The held button keeps the pointer's events here; DragStep clamps it to the plot.
+  m_ptAnchor = m_ptPrevious = m_ptCurrent = pt + PlotOffset();
+}
+
+void CVeldView::mousePressEvent(QMouseEvent* pEvent) {
+  if (pEvent->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(pEvent);
+    return;
+  }
+  m_bDragging = 0;
+  const QPoint pt = pEvent->position().toPoint();
+  const bool bInside = IsPlotMode(m_nViewMode) && m_rcDevicePlot.contains(pt);
+  if (m_doc.m_bOneClickMatching && bInside && !m_bVisualMatching && !m_bSlopeTool && IsVisualMatchAvailable())
+    OnMatchVisual();
+  if (m_bVisualMatching) {
+    if (!bInside) return;
+    BeginDrag(pt);
+    if (!DrawsLine()) OnParametersChanged();
+  } else if (m_bSlopeTool && bInside) {
+    BeginDrag(pt);
+  }
+}
+
+void CVeldView::DragStep(const QPoint& ptWindow) {
+  // The pointer stays within the plot while the button is held.
+  const QPoint pt(std::clamp(ptWindow.x(), m_rcDevicePlot.left(), m_rcDevicePlot.right()),
+                  std::clamp(ptWindow.y(), m_rcDevicePlot.top(), m_rcDevicePlot.bottom()));
+  m_ptPrevious = m_ptCurrent;
+  m_ptCurrent = pt + PlotOffset();
+  if (m_ptCurrent == m_ptPrevious) return;
+  const QPointF a = AxisValuesAt(m_ptPrevious);
+  const QPointF b = AxisValuesAt(m_ptCurrent);
+  if (m_bSlopeTool) {
+    const QPointF o = AxisValuesAt(m_ptAnchor);
+    if (b.x() != o.x()) {
+      m_dSlope = (b.y() - o.y()) / (b.x() - o.x());
+      if (m_pHost) m_pHost->SetMessageText(QString::asprintf("slope = %.5g", m_dSlope));
+    }
+    update();
+    return;
+  }
+  CVeldDoc& doc = m_doc;
+  if (!m_bVisualMatching || !doc.m_pSolution) return;
+  // The solution's fields may hold the last curve's scaled values: the drag starts
+  // from the record.
+  doc.m_pSolution->SetParameters(doc.m_paramValues.Data(), 1.0);
+  int nResult;
+  if (DrawsLine()) {
+    // A line from the anchor to the pointer.
+    const QPointF o = AxisValuesAt(m_ptAnchor);
+    nResult = o.x() == b.x() ? 0 : doc.MatchFromPoints(o.x(), o.y(), b.x(), b.y(), m_bXLog, m_bYLog);
+  } else {
+    const double dY = m_bHorizontalOnly ? a.y() : b.y();
+    nResult = doc.MatchFromPoints(a.x(), a.y(), b.x(), dY, m_bXLog, m_bYLog);
+  }
+  update();
+  if (nResult != 1) return;
+  m_bDragMoved = 1;
+  m_bRecomputeCurves = 1;
+  m_bForceRecompute = 1;
+  RefreshPlotCurves();
+}
+
+bool CVeldView::DrawsLine() const {
+  return IsStraightLinePlot(m_nViewMode) || (m_doc.m_pSolution && m_doc.m_pSolution->m_bStraightLine);
+}
+
+void CVeldView::mouseMoveEvent(QMouseEvent* pEvent) {
+  const QPoint pt = pEvent->position().toPoint();
+  if (m_bDragging && (pEvent->buttons() & Qt::LeftButton)) {
+    DragStep(pt);
+    return;
+  }
+  if (!IsPlotMode(m_nViewMode) || !m_pHost || !m_pHost->GetTracking()) return;
+  if (m_rcDevicePlot.contains(pt)) {
+    QPointF v = AxisValuesAt(pt + PlotOffset());
+    double x = v.x(), y = v.y();
+    const auto inRange = [](double e) { return e >= -307.0 && e <= 308.0; };
+    if ((m_bXLog && !inRange(x)) || (m_bYLog && !inRange(y))) return;
+    if (m_bXLog) x = std::pow(10.0, x);
+    if (m_bYLog) y = std::pow(10.0, y);
+    m_pHost->SetMessageText(QString::asprintf("X = %g, Y = %g", x, y));
+    m_bCoordsShown = 1;
+  } else if (m_bCoordsShown) {
+    m_pHost->SetMessageText(QString());
+    m_bCoordsShown = 0;
+  }
+}
+
+void CVeldView::mouseReleaseEvent(QMouseEvent* pEvent) {
+  if (pEvent->button() != Qt::LeftButton || !m_bDragging) {
+    QWidget::mouseReleaseEvent(pEvent);
+    return;
+  }
+  CVeldDoc& doc = m_doc;
+  if (m_bSlopeTool) {
+    ShowViewBalloon(QString::asprintf("Slope of line = %.5g", m_dSlope).toStdString());
+    OnResetMatchState();
+    m_bRecomputeCurves = 1;
+    update();
+    return;
+  }
+  const bool bMoved = m_bDragMoved != 0;
+  OnResetMatchState();
+  // One undo step per completed drag; a click that never moved changes nothing.
+  if (bMoved) {
+    doc.ApplySolutionToDocument(1, 1);
+    for (int i = 1; i <= doc.m_nParamCount; ++i) doc.m_paramSaved[i] = doc.m_paramValues[i];
+    doc.UpdateAllViews(1);
+    Invalidate(true);
+  }
+}
+
+void CVeldView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+  if (pEvent->button() != Qt::LeftButton) return;
+  const QPoint pt = pEvent->position().toPoint();
+  const bool bInside = IsPlotMode(m_nViewMode) && m_rcDevicePlot.contains(pt);
+  if (bInside && (m_nViewMode == kViewDistanceDrawdown ||
+                  (m_doc.m_bForwardSolution && (IsCurvePlot(m_nViewMode) && m_nViewMode != 6)))) {
+    m_doc.OnEditWells();
+    return;
+  }
+  if (!bInside) OnViewFormat();
+}
+
+void CVeldView::DrawDragOverlay(QPainter& painter) {
+  if (!m_bDragging || !(m_bSlopeTool || (m_bVisualMatching && DrawsLine()))) return;
+  painter.save();
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawLine(m_ptAnchor - PlotOffset(), m_ptCurrent - PlotOffset());
+  painter.restore();
+}
+
+}  // namespace veld

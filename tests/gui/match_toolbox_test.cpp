@@ -1,0 +1,129 @@
+// Match > Toolbox: the tweak bar's steps (ratios or differences, 200 of them from
+// minimum to maximum, never past the limits, nothing to divide by when the limits
+// are equal), the thumb applying on release only, and Cancel after automatic
+// applies restoring the values the data set had when the sheet opened.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <cmath>
+#include <filesystem>
+
+#include "../model/doc_test_helpers.h"
+#include "gui/matching/match_toolbox_sheet.h"
+#include "gui/views/veld_view.h"
+#include "with_modal.h"
+
+using namespace veld;
+
+class CMatchToolboxTest : public QObject {
+  Q_OBJECT
+private slots:
+  void logStepsSpanMinimumToMaximum();
+  void linearStepsAndLimits_data();
+  void linearStepsAndLimits();
+  void thumbAppliesOnReleaseAndCancelRestores();
+};
+
+void CMatchToolboxTest::logStepsSpanMinimumToMaximum() {
+  const double lo = 1e-5, hi = 10.0;
+  const double dRatio = std::pow(hi / lo, 1.0 / kTweakSteps);
+  double v = lo;
+  for (int i = 1; i <= kTweakSteps; ++i) {
+    const double dNext = TweakValue(v, lo, hi, 1);
+    QVERIFY(std::fabs(dNext / v / dRatio - 1.0) < 1e-12);
+    v = dNext;
+  }
+  QVERIFY(std::fabs(v / hi - 1.0) < 1e-9);
+  QCOMPARE(TweakPosition(std::sqrt(lo * hi), lo, hi), kTweakSteps / 2);
+  // Ten steps a page: past the maximum the value stops at it.
+  QCOMPARE(TweakValue(hi / dRatio, lo, hi, 10), hi);
+  QCOMPARE(TweakValue(lo * dRatio, lo, hi, -10), lo);
+}
+
+void CMatchToolboxTest::linearStepsAndLimits_data() {
+  QTest::addColumn<double>("v");
+  QTest::addColumn<double>("lo");
+  QTest::addColumn<double>("hi");
+  QTest::addColumn<int>("nSteps");
+  QTest::addColumn<double>("dExpected");
+  QTest::addColumn<int>("nPosition");
+  // A minimum of 0 or a value of 0 moves in equal differences.
+  QTest::newRow("zero minimum") << 1.0 << 0.0 << 2.0 << 10 << 1.1 << 100;
+  QTest::newRow("negative minimum") << 0.0 << -1.0 << 1.0 << -1 << -0.01 << 100;
+  QTest::newRow("zero value") << 0.0 << 0.0 << 4.0 << 1 << 0.02 << 0;
+  QTest::newRow("page past maximum") << 1.95 << 0.0 << 2.0 << 10 << 2.0 << 195;
+  // Equal limits: nothing to move and nothing to divide by.
+  QTest::newRow("equal limits") << 3.0 << 3.0 << 3.0 << 10 << 3.0 << 0;
+  QTest::newRow("equal positive limits") << 3.0 << 3.0 << 3.0 << -1 << 3.0 << 0;
+}
+
+void CMatchToolboxTest::linearStepsAndLimits() {
+  QFETCH(double, v);
+  QFETCH(double, lo);
+  QFETCH(double, hi);
+  QFETCH(int, nSteps);
+  QFETCH(double, dExpected);
+  QFETCH(int, nPosition);
+  const double d = TweakValue(v, lo, hi, nSteps);
+  QVERIFY2(std::fabs(d - dExpected) < 1e-12, qPrintable(QString::number(d)));
+  QCOMPARE(TweakPosition(v, lo, hi), nPosition);
+}
+
+void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
+  CDocFixture f;
+  CVeldDoc& doc = f.m_doc;
+  QVERIFY(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1);
+  doc.CheckErrors();
+  doc.ApplyChosenSolution(0x10001, 0);
+  const double T0 = doc.m_paramValues[1], S0 = doc.m_paramValues[2];
+  QVERIFY(T0 > 0.0 && S0 > 0.0);
+  std::vector<unsigned> messages;
+  FrameworkEnv env{
+      f.m_profile, f.m_ui, {}, [&](unsigned nMsg, std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        messages.push_back(nMsg);
+        return 0;
+      }};
+  ToolboxRecord rec;
+  rec.pDocument = &doc;
+  rec.params = doc.MatchParameters(2);
+  rec.options = doc.GetMatchOptions();
+  bool bOk = true;
+  WithModal<CMatchToolboxSheet>([&] { bOk = RunMatchToolbox(env, rec, nullptr); },
+                                [&](CMatchToolboxSheet& sheet) {
+                                  // Whatever fails below, the sheet ends.
+                                  struct Closer {
+                                    CMatchToolboxSheet& s;
+                                    ~Closer() {
+                                      if (s.isVisible()) s.reject();
+                                    }
+                                  } closer{sheet};
+                                  CTweakPage& page = sheet.m_pageTweak;
+                                  QVERIFY(page.AutoApply()->isChecked());
+                                  const int nPos = page.Bar()->value();
+                                  page.OnScroll(CVeldView::kScrollThumbTrack, nPos + 20);
+                                  QCOMPARE(doc.m_paramValues[1], T0);
+                                  QVERIFY(rec.params[0].dValue > T0);
+                                  page.OnScroll(CVeldView::kScrollThumbPosition, nPos + 20);
+                                  QVERIFY(doc.m_paramValues[1] > T0);
+                                  page.OnScroll(CVeldView::kScrollLineDown);
+                                  const double T2 = doc.m_paramValues[1];
+                                  QVERIFY(T2 > T0);
+                                  // Without automatic apply a change waits for Apply.
+                                  page.AutoApply()->setChecked(false);
+                                  page.OnScroll(CVeldView::kScrollPageDown);
+                                  QCOMPARE(doc.m_paramValues[1], T2);
+                                  QVERIFY(sheet.ApplyButton()->isEnabled());
+                                  sheet.reject();  // Cancel, or the close box once Apply renamed OK
+                                });
+  QVERIFY(!bOk);
+  QCOMPARE(doc.m_paramValues[1], T0);
+  QCOMPARE(doc.m_paramValues[2], S0);
+  QVERIFY(!messages.empty());
+  QCOMPARE(messages.front(), unsigned(kMsgToolboxMatchingOn));
+  QCOMPARE(messages.back(), unsigned(kMsgResetMatching));
+}
+
+QTEST_MAIN(CMatchToolboxTest)
+#include "match_toolbox_test.moc"

@@ -1,0 +1,195 @@
+// Visual matching with the mouse on the example pumping test: a drag on the Theis
+// curve moves T and S by the shift, a click that never moves changes nothing, the
+// slope tool measures per log cycle, and a double-click beside the plot opens the
+// plot format.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QtTest>
+#include <cmath>
+#include <filesystem>
+
+#include "../model/doc_test_helpers.h"
+#include "gui/framework/command_ids.h"
+#include "gui/views/format_plot_sheet.h"
+#include "gui/views/veld_view.h"
+#include "language_host.h"
+#include "with_modal.h"
+
+using namespace veld;
+
+namespace {
+
+constexpr std::uint32_t kTheis = 0x10001;
+
+class CStatusHost : public CLanguageHost {
+public:
+  void SetMessageText(const QString& str) override { m_strLast = str; }
+  bool GetTracking() const override { return true; }
+  QString m_strLast;
+};
+
+struct Fixture {
+  Fixture() {
+    if (f.m_doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") != 1)
+      qFatal("example data set missing");
+    f.m_doc.CheckErrors();
+    f.m_doc.ApplyChosenSolution(kTheis, 0);
+    f.m_doc.m_bOneClickMatching = 0;
+    view.SetHost(&host);
+    view.resize(700, 500);
+    view.SetPlotMode(kViewDisplacementTime);
+    view.show();
+    Paint();
+  }
+  void Paint() {
+    QCoreApplication::processEvents();
+    view.grab();
+  }
+  void Send(QEvent::Type type, const QPoint& pt, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent ev(type, QPointF(pt), view.mapToGlobal(QPointF(pt)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&view, &ev);
+  }
+  void Drag(const QPoint& from, const QPoint& to) {
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    if (from != to) Send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    if (from != to) Send(QEvent::MouseMove, to, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+  // The window position of axis values (log10 on a logarithmic axis).
+  QPoint WindowAt(double x, double y) {
+    const QPoint offset = view.GetPlot().GetPlotRect().topLeft() - view.GetDevicePlotRect().topLeft();
+    return view.GetPlot().DataToDevice(x, y) - offset;
+  }
+  CDocFixture f;
+  CStatusHost host;
+  CVeldView view{f.m_doc};
+};
+
+double T(const CVeldDoc& d) {
+  return d.m_paramValues[1];
+}
+double S(const CVeldDoc& d) {
+  return d.m_paramValues[2];
+}
+
+}  // namespace
+
+class CVisualMatchTest : public QObject {
+  Q_OBJECT
+private slots:
+  void dragOnTheisMovesTAndSByTheShift();
+  void clickWithoutMoveChangesNothing();
+  void lineDragSetsTFromItsSlope();
+  void semiLogSlopeIsChangePerLogCycle();
+  void doubleClickOutsidePlotOpensFormat();
+};
+
+void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  QVERIFY(v.view.GetXLog() && v.view.GetYLog());
+  const QRect rc = v.view.GetDevicePlotRect();
+  QVERIFY(rc.width() > 100);
+  const double T0 = T(d), S0 = S(d);
+  const int nUndo = d.m_nUndoPos;
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching());
+  // A shift of one decade right and half a decade up, in axis values.
+  const QPointF a(std::log10(1.0), std::log10(0.1));
+  const QPoint from = v.WindowAt(a.x(), a.y());
+  const QPoint to = v.WindowAt(a.x() + 1.0, a.y() + 0.5);
+  QVERIFY(rc.contains(from) && rc.contains(to));
+  v.Drag(from, to);
+  // Up by half a decade: the drawdown grows by sqrt(10) for the same T, so T falls;
+  // right by a decade: the time scale grows by 10 and S with it.
+  const double dShiftX = std::pow(10.0, 1.0), dShiftY = std::pow(10.0, 0.5);
+  const double tol = 0.03;  // a pixel of rounding on the screen-sized plot
+  QVERIFY2(std::fabs(T(d) / T0 * dShiftY - 1.0) < tol, qPrintable(QString::number(T(d) / T0)));
+  QVERIFY2(std::fabs(S(d) / S0 * dShiftY / dShiftX - 1.0) < tol, qPrintable(QString::number(S(d) / S0)));
+  QCOMPARE(d.m_nUndoPos, nUndo + 1);
+  QCOMPARE(d.m_paramSaved[1], T(d));
+  QVERIFY(!v.view.IsVisualMatching());
+  // Undo restores the values before the drag.
+  v.view.OnCommand(ID_EDIT_UNDO);
+  QCOMPARE(T(d), T0);
+  QCOMPARE(S(d), S0);
+}
+
+void CVisualMatchTest::clickWithoutMoveChangesNothing() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  const double T0 = T(d), S0 = S(d);
+  const int nUndo = d.m_nUndoPos;
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  const QPoint pt = v.view.GetDevicePlotRect().center();
+  v.Drag(pt, pt);
+  QCOMPARE(T(d), T0);
+  QCOMPARE(S(d), S0);
+  QCOMPARE(d.m_nUndoPos, nUndo);
+  // One-click matching starts matching at a click inside the plot.
+  d.m_bOneClickMatching = 1;
+  v.Send(QEvent::MouseButtonPress, pt, Qt::LeftButton);
+  QVERIFY(v.view.IsVisualMatching());
+  QVERIFY(v.view.GetDragging());
+  v.Send(QEvent::MouseButtonRelease, pt, Qt::NoButton);
+  QCOMPARE(d.m_nUndoPos, nUndo);
+}
+
+void CVisualMatchTest::lineDragSetsTFromItsSlope() {
+  // Cooper-Jacob: T is inversely proportional to the drawdown per log cycle.
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.ApplyChosenSolution(0x10002, 0);
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  v.Paint();
+  QVERIFY(v.view.GetXLog() && !v.view.GetYLog());
+  const double y0 = v.view.GetYMin() + 0.1 * (v.view.GetYMax() - v.view.GetYMin());
+  const double dRise = 0.3 * (v.view.GetYMax() - v.view.GetYMin());
+  double dT[2] = {0.0, 0.0};
+  for (int k = 0; k < 2; ++k) {
+    const int nUndo = d.m_nUndoPos;
+    v.view.OnCommand(ID_MATCH_VISUAL);
+    QVERIFY(v.view.IsVisualMatching());
+    v.Drag(v.WindowAt(0.0, y0), v.WindowAt(2.0, y0 + (k + 1) * dRise));
+    QCOMPARE(d.m_nUndoPos, nUndo + 1);
+    dT[k] = T(d);
+  }
+  QVERIFY2(std::fabs(dT[0] / dT[1] / 2.0 - 1.0) < 0.03, qPrintable(QString::number(dT[0] / dT[1])));
+}
+
+void CVisualMatchTest::semiLogSlopeIsChangePerLogCycle() {
+  Fixture v;
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  v.Paint();
+  QVERIFY(v.view.GetXLog() && !v.view.GetYLog());
+  QVERIFY(v.view.IsCheckSlopeAvailable());
+  v.view.OnCommand(ID_MATCH_CHECK_SLOPE);
+  QVERIFY(v.view.IsSlopeTool());
+  const double y0 = v.view.GetYMin() + 0.2 * (v.view.GetYMax() - v.view.GetYMin());
+  const double y1 = v.view.GetYMin() + 0.7 * (v.view.GetYMax() - v.view.GetYMin());
+  // From t = 1 to t = 100: two log cycles.
+  const QPoint from = v.WindowAt(0.0, y0), to = v.WindowAt(2.0, y1);
+  v.Send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  v.Send(QEvent::MouseMove, to, Qt::LeftButton);
+  const double dExpected = (y1 - y0) / 2.0;
+  QVERIFY2(std::fabs(v.view.GetLastSlope() / dExpected - 1.0) < 0.02,
+           qPrintable(QString::number(v.view.GetLastSlope())));
+  QVERIFY(v.host.m_strLast.startsWith("slope = "));
+  v.Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  QVERIFY(!v.view.IsSlopeTool());
+}
+
+void CVisualMatchTest::doubleClickOutsidePlotOpensFormat() {
+  Fixture v;
+  const QPoint pt = v.view.GetDevicePlotRect().topLeft() - QPoint(5, 5);
+  QVERIFY(pt.x() >= 0 && pt.y() >= 0);
+  WithModal<CFormatPlotSheet>([&] { v.Send(QEvent::MouseButtonDblClick, pt, Qt::LeftButton); },
+                              [](CFormatPlotSheet& sheet) { sheet.reject(); });
+}
+
+QTEST_MAIN(CVisualMatchTest)
+#include "visual_match_test.moc"
