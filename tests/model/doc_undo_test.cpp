@@ -50,6 +50,15 @@ std::unique_ptr<CWell> PumpingWell(double rw, double rc) {
   return p;
 }
 
+// The chooser confirmed with the confined-group solution nCode.
+void ConfirmSolution(CVeldDoc& doc, std::uint32_t nCode) {
+  doc.SelectSolution(nCode);
+  doc.m_nSolutionGroup = 1;
+  doc.m_nSolutionIndex = static_cast<int>(nCode & 0xFFFF);
+  doc.m_bSolutionChosen = 1;
+  doc.UpdateSolutionState(1, 1);
+}
+
 }  // namespace
 
 TEST_F(UndoTest, NewDocumentHoldsOneEmptySnapshot) {
@@ -268,12 +277,7 @@ TEST(UndoAfterOpen, UndoAfterReopeningRestoresTheAquiferValues) {
     CMemoryProfile profile;
     CVeldDoc doc(ui, profile);
     ASSERT_EQ(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
-    // The chooser confirmed with Theis.
-    doc.SelectSolution(kTheis);
-    doc.m_nSolutionGroup = 1;
-    doc.m_nSolutionIndex = 1;
-    doc.m_bSolutionChosen = 1;
-    doc.UpdateSolutionState(1, 1);
+    ConfirmSolution(doc, kTheis);
     ASSERT_EQ(doc.m_pSolution, doc.FindSolution(kTheis));
     ASSERT_TRUE(doc.OnSaveDocument(saved.string()));
   }
@@ -326,11 +330,7 @@ TEST(UndoAfterOpen, FittedCasingRadiusIsThePumpingWells) {
   CWell& well = *doc.m_pumpingWells.front();
   well.SetWellValue(0.2);
   well.SetCasingRadius(0.15);
-  doc.SelectSolution(kPapadopulosCooper);
-  doc.m_nSolutionGroup = 1;
-  doc.m_nSolutionIndex = 3;
-  doc.m_bSolutionChosen = 1;
-  doc.UpdateSolutionState(1, 1);
+  ConfirmSolution(doc, kPapadopulosCooper);
   ASSERT_EQ(doc.m_pSolution, doc.FindSolution(kPapadopulosCooper));
   ASSERT_EQ(doc.m_nParamCount, 4);  // T, S, r(w), r(c)
   EXPECT_EQ(doc.m_paramValues[3], 0.2);
