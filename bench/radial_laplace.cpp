@@ -1,6 +1,6 @@
 // The finite-diameter well solutions of the radial Laplace base (Papadopulos-
 // Cooper, Jacob-Lohman, Hurst-Clark-Brauer, Hantush (1959) constant head, the
-// Moench (1985) cases) and the Hantush (1962) wedge, each over 100 times from
+// Moench (1985) cases, its slug test in the well) and the Hantush (1962) wedge, each over 100 times from
 // t_D = 1e-2 to 1e8 at an observation point 10 well radii out. The counter
 // "per_point" is the time per value.
 //
@@ -89,6 +89,19 @@ static void BM_Moench1985Case3(benchmark::State& state) {
   Run(state, sol, {0.0, 1.0, 1e-2, 0.05, 0.01, 0.05, 0.01, 2.0, 0.1, 0.1});
 }
 BENCHMARK(BM_Moench1985Case3);
+
+// The slug test in the well itself: the test well is source and observation point.
+static void BM_Moench1985Case1Slug(benchmark::State& state) {
+  CSolMoench1985Case1Slug sol;
+  sol.m_dRefDistance = 1.0;
+  const std::vector<double> params = {0.0, 1.0, 1e-2, 0.05, 0.01, 0.05, 0.01, 2.0};
+  sol.SetParameters(params.data(), 1.0);
+  const SolutionWell well = {0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 10.0, 0.0, 0};
+  sol.SetPumpingWell(well);
+  sol.SetObservationWell(well);
+  TimeCurve(state, sol);
+}
+BENCHMARK(BM_Moench1985Case1Slug);
 
 static void BM_Hantush1962Wedge(benchmark::State& state) {
   CSolHantush1962Wedge sol;

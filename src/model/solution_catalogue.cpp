@@ -108,7 +108,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolButlerZhan2004Slug", 0x11000, nullptr},
     {"CSolPeres1989", 0x11300, &MakeSolution<CSolPeres1989>},
     {"CSolMcElweeZenner1998", 0x11400, &MakeSolution<CSolMcElweeZenner1998>},
-    {"CSolMoench1985Case1Slug", 0x21200, nullptr},
+    {"CSolMoench1985Case1Slug", 0x21200, &MakeSolution<CSolMoench1985Case1Slug>},
     {"CSolBouwerRice1976", 0x30100, &MakeSolutionWithCode<CSolBouwerRice1976>},  // unconfined
     {"CSolHvorslev1951", 0x30200, &MakeSolutionWithCode<CSolHvorslev1951>},      // unconfined
     {"CSolDagan1978", 0x30F00, &MakeSolution<CSolDagan1978>},

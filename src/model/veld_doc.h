@@ -236,6 +236,8 @@ public:
   // Index into m_namedValues of slot j, -1 when the slot keeps its value in an
   // aquifer member or has none.
   static int NamedValueIndex(int nSlot);
+  // The well whose radii slots 7 and 8 stand for: the first pumping well, none in a slug test.
+  CWell* RadiiWell() const;
 
   void UpdateSolutionState(int bRefreshToolbar, int bKeepFamily);
   void ApplySolutionToDocument(int bRefreshToolbar, int bPushUndo);

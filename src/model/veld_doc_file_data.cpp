@@ -113,8 +113,9 @@ void UpgradeWellRadii(CVeldDoc& doc, const DataSetContext& ctx) {
   }
   if (!ctx.Has(0x402) && (nCode == 0x40001 || nCode == 0x40002)) bWell = bCasing = true;
   CWell& w = *doc.m_pumpingWells.front();
-  if (bWell) w.m_dWellRadius = doc.GetNamedValue(kSlotWellRadius);
-  if (bCasing) w.m_dCasingRadius = doc.GetNamedValue(kSlotCasingRadius);
+  // The slots as read; the document's accessors already answer with the well's radii.
+  if (bWell) w.m_dWellRadius = doc.m_namedValues[kSlotWellRadius];
+  if (bCasing) w.m_dCasingRadius = doc.m_namedValues[kSlotCasingRadius];
 }
 
 // Form A (from 0x346): the well records themselves.

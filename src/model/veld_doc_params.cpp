@@ -2,6 +2,8 @@
 // value, search bounds and active flag across changes of solution.
 
 #include "model/veld_doc.h"
+#include "model/well.h"
+#include "solutions/solution_params.h"
 
 namespace veld {
 
@@ -104,7 +106,17 @@ int CVeldDoc::NamedValueIndex(int nSlot) {
   return -1;  // 25, 26, 29, 31, 32 live in aquifer members, 30 has no value
 }
 
+CWell* CVeldDoc::RadiiWell() const {
+  return m_nTestType != kTestSlug && !m_pumpingWells.empty() ? m_pumpingWells.front() : nullptr;
+}
+
 double CVeldDoc::GetNamedValue(int nSlot) const {
+  // The fitted radii of a finite-diameter well are the first pumping well's own;
+  // the slots keep only the copy that older files carried.
+  if (const CWell* w = RadiiWell()) {
+    if (nSlot == kSlotPumpingWellRadius) return w->GetRadius();
+    if (nSlot == kSlotPumpingCasingRadius) return w->GetCasingRadius();
+  }
   const int i = NamedValueIndex(nSlot);
   if (i >= 0) return m_namedValues[static_cast<size_t>(i)];
   switch (nSlot) {
@@ -124,6 +136,10 @@ double CVeldDoc::GetNamedValue(int nSlot) const {
 }
 
 void CVeldDoc::SetNamedValue(int nSlot, double dValue) {
+  if (CWell* w = RadiiWell()) {
+    if (nSlot == kSlotPumpingWellRadius) w->SetWellValue(dValue);
+    if (nSlot == kSlotPumpingCasingRadius) w->SetCasingRadius(dValue);
+  }
   const int i = NamedValueIndex(nSlot);
   if (i >= 0) {
     m_namedValues[static_cast<size_t>(i)] = dValue;

@@ -3,8 +3,11 @@
 #include "solutions/sol_moench1985_base.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
+#include "numerics/special_functions.h"
+#include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
 #include "solutions/type_curve_switches.h"
@@ -12,9 +15,6 @@
 namespace veld {
 
 namespace {
-
-// Above this tanh(x) is 1 to the last bit.
-constexpr double kTanhOne = 50.0;
 
 constexpr ParamRow AquitardRow(int nSlot, int nNameId, double CSolMoench1985Base::*pMember) {
   return {nSlot, nNameId, kKindDimensionless, 0.0, 100.0, ParamMember(pMember)};
@@ -92,6 +92,55 @@ CSolMoench1985Case1CH::CSolMoench1985Case1CH() {
                "aquitard(s).  Case 1: constant-head aquitard boundary condition.",
                "Moench (1985)", "MoenchCH"});
   SetConstantHeadDefaults();
+}
+
+CSolMoench1985Case1Slug::CSolMoench1985Case1Slug() {
+  SetIdentity(
+      {kGroupLeaky, 0x1200, 402, "Moench (1985) Case 1: constant-head",
+       "Type curve solution for a slug test in a leaky confined aquifer with storage in the aquitard(s).  "
+       "Case 1: constant-head aquitard boundary condition.",
+       "Moench (1985)", "MoenchSlug"});
+  m_bListed = false;
+  m_bComposite = false;
+  m_bRecovery = false;
+  m_bPartialPenetration = false;
+  m_bImageWells = false;
+  m_bWellLoss = false;
+  m_nDefaultFamilyParam = 0;
+  m_bLineSource = false;
+  m_bVariableRate = false;
+  m_bUnderdamped = false;
+  m_bConstantHead = false;
+  m_bAgarwal = false;
+  m_bBoundaries = false;
+  m_bWellboreStorage = true;
+  m_bSkin = true;
+  m_bMatchSpare = true;
+  m_nFamilyKind = 7;
+  SetAxisPermissions(1, 1, 0, 0, 0);
+  // The radii are the test well's, not fitted: the record and the rows end at Sw,
+  // so neither reading nor storing the record touches the pumping well's slots.
+  m_nParamCount = 7;
+  m_paramRows = std::span(kRows).first(7);
+}
+
+double CSolMoench1985Case1Slug::Displacement(double t) {
+  if (t <= 0.0) return m_dH0;
+  m_dWellRadiusEff = m_src.dWellRadius;
+  // The equipment correction is applied with the geometry.
+  m_dCasingRadiusEff = m_src.dCasingRadius;
+  return m_dH0 * DimensionlessDrawdown(t);
+}
+
+double CSolMoench1985Case1Slug::LaplaceSolution(double p, int) {
+  // The water level in the casing stands behind the skin: its transform carries
+  // A = K0 + skin q K1 where the aquifer's head at the screen has K0 alone.
+  // Taking the aquifer's would let the level jump from H0 to H0 K0/A at the start.
+  const double q = std::sqrt(p + LeakageFunction(p));
+  const double K0q = BesselK0(q, kBesselScaled);
+  const double K1q = BesselK1(q, kBesselScaled);
+  const double A = K0q + SkinInTransform() * q * K1q;
+  return m_dStorageD * A / (p * m_dStorageD * A + q * K1q);
 }
 
 CSolMoench1985Case2::CSolMoench1985Case2() {

@@ -46,6 +46,19 @@ public:
   CSolMoench1985Case1CH();
 };
 
+// Case 1 for a slug test in the test well: the normalized head H/H0. The well's
+// radius and casing radius come from the test well, so the record ends at Sw.
+class CSolMoench1985Case1Slug : public CSolMoench1985Case1 {
+public:
+  CSolMoench1985Case1Slug();
+
+  // H0 at and before the start; H0 times the normalized head after it.
+  double Displacement(double t) override;
+  // The head in the well, C_D A / (p C_D A + q K1(q)): without skin 0.5 p C_D
+  // times the pumping transform at the well.
+  double LaplaceSolution(double p, int i) override;
+};
+
 // Case 2: both far sides closed.
 class CSolMoench1985Case2 : public CSolMoench1985Base {
 public:

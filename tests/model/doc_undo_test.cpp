@@ -50,6 +50,15 @@ std::unique_ptr<CWell> PumpingWell(double rw, double rc) {
   return p;
 }
 
+// The chooser confirmed with the confined-group solution nCode.
+void ConfirmSolution(CVeldDoc& doc, std::uint32_t nCode) {
+  doc.SelectSolution(nCode);
+  doc.m_nSolutionGroup = 1;
+  doc.m_nSolutionIndex = static_cast<int>(nCode & 0xFFFF);
+  doc.m_bSolutionChosen = 1;
+  doc.UpdateSolutionState(1, 1);
+}
+
 }  // namespace
 
 TEST_F(UndoTest, NewDocumentHoldsOneEmptySnapshot) {
@@ -268,12 +277,7 @@ TEST(UndoAfterOpen, UndoAfterReopeningRestoresTheAquiferValues) {
     CMemoryProfile profile;
     CVeldDoc doc(ui, profile);
     ASSERT_EQ(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
-    // The chooser confirmed with Theis.
-    doc.SelectSolution(kTheis);
-    doc.m_nSolutionGroup = 1;
-    doc.m_nSolutionIndex = 1;
-    doc.m_bSolutionChosen = 1;
-    doc.UpdateSolutionState(1, 1);
+    ConfirmSolution(doc, kTheis);
     ASSERT_EQ(doc.m_pSolution, doc.FindSolution(kTheis));
     ASSERT_TRUE(doc.OnSaveDocument(saved.string()));
   }
@@ -312,4 +316,29 @@ TEST_F(UndoTest, AnUncapturedSnapshotIsNeverApplied) {
   EXPECT_EQ(m_doc.m_dThickness, 7.0);
   EXPECT_EQ(m_doc.m_dAnisotropy, 0.25);
   EXPECT_EQ(m_doc.m_namedValues[0], 12.5);
+}
+
+// The fitted radii of a finite-diameter well are the first pumping well's: the
+// record starts from them, applying it moves the well, and undo moves it back.
+TEST(UndoAfterOpen, FittedCasingRadiusIsThePumpingWells) {
+  constexpr std::uint32_t kPapadopulosCooper = 0x10003;
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc(ui, profile);
+  ASSERT_EQ(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
+  ASSERT_FALSE(doc.m_pumpingWells.empty());
+  CWell& well = *doc.m_pumpingWells.front();
+  well.SetWellValue(0.2);
+  well.SetCasingRadius(0.15);
+  ConfirmSolution(doc, kPapadopulosCooper);
+  ASSERT_EQ(doc.m_pSolution, doc.FindSolution(kPapadopulosCooper));
+  ASSERT_EQ(doc.m_nParamCount, 4);  // T, S, r(w), r(c)
+  EXPECT_EQ(doc.m_paramValues[3], 0.2);
+  EXPECT_EQ(doc.m_paramValues[4], 0.15);
+  doc.m_paramValues[4] = 0.37;
+  doc.ApplySolutionToDocument(1, 1);
+  EXPECT_EQ(well.GetCasingRadius(), 0.37);
+  EXPECT_EQ(well.GetRadius(), 0.2);
+  doc.UndoStep();
+  EXPECT_EQ(well.GetCasingRadius(), 0.15);
 }

@@ -11,10 +11,12 @@
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
+#include "solutions/slug_test_well.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
+#include "solutions/sol_slug_type_curve.h"
 #include "well_pair.h"
 
 using namespace veld;
@@ -86,7 +88,7 @@ TEST(RadialLaplace, AgreesWithMpmath) {
   for (const auto& r : rows) {
     const int kind = static_cast<int>(r[0]);
     const double tD = r[1], rD = r[2], CD = r[3], skin = r[4], leak = r[5], want = r[8];
-    if (kind == 3) continue;  // the aquitard-storage rows belong to the Moench (1985) classes
+    if (kind >= 3) continue;  // the aquitard-storage rows belong to the Moench (1985) classes
     double got = 0.0;
     if (kind == 0) {
       CSolPapadopulosCooper1967 sol;
@@ -283,4 +285,67 @@ TEST(RadialLaplace, ConstantHeadRecoveryFallsFromTheHeldHead) {
     EXPECT_TRUE(v > 0.0 && v < prev) << t << " " << v;
     prev = v;
   }
+}
+
+// ---- Moench (1985) Case 1 slug test -----------------------------------------------------------
+
+namespace {
+
+// H/H0 in a well of rw = rc = 1 with T = 1 (so t is t_D S), r_ref = r_w.
+double MoenchSlug(CSolMoench1985Case1Slug& sol, double S, double rB1, double beta1, double skin, double t) {
+  sol.m_dRefDistance = 1.0;
+  test::SlugTestWell w;
+  w.rc = w.rw = 1.0;
+  w.dTop = 0.0;
+  w.dBottom = w.b;
+  w.H0 = 1.0;
+  const double p[] = {0.0, 1.0, S, rB1, beta1, 0.0, 0.0, skin};
+  w.LoadInto(sol, p);
+  return sol.EvaluateAt(t);
+}
+
+}  // namespace
+
+TEST(Moench1985Slug, AgreesWithMpmath) {
+  // Upper aquitard only, with and without skin; the head starts at H0 behind a skin too.
+  const auto rows = test::ReadReferenceTable("../solutions/radial_laplace.csv");
+  int n = 0;
+  for (const auto& r : rows) {
+    if (r[0] != 4.0) continue;
+    const double tD = r[1], CD = r[3], skin = r[4], want = r[8];
+    const double S = 1.0 / (2.0 * CD);
+    CSolMoench1985Case1Slug sol;
+    sol.SetStehfestN(16);  // the late tail of a falling head needs the longer series
+    EXPECT_NEAR(MoenchSlug(sol, S, r[6], r[7], skin, tD * S), want, 2e-3 * want + kStehfestFloor)
+        << "tD " << tD << " CD " << CD << " skin " << skin;
+    ++n;
+  }
+  EXPECT_EQ(n, 9);
+}
+
+TEST(Moench1985Slug, WithoutLeakageIsCooperBredehoeftPapadopulos) {
+  // r/B = 0: the same head as Cooper-Bredehoeft-Papadopulos, whatever beta, in data units.
+  for (double t : {0.0, 1e-2, 1.0, 30.0}) {
+    const double S = 1e-3;
+    CSolCooperBredehoeftPapadopulos1967 cbp;
+    test::SlugTestWell w;
+    w.rc = w.rw = 1.0;
+    w.dTop = 0.0;
+    w.dBottom = w.b;
+    w.H0 = 1.0;
+    const double p[] = {0.0, 1.0, S};
+    w.LoadInto(cbp, p);
+    const double want = cbp.EvaluateAt(t);
+    CSolMoench1985Case1Slug sol;
+    EXPECT_NEAR(MoenchSlug(sol, S, 0.0, 0.4, 0.0, t), want, 2e-3 * want + 1e-5) << t;
+  }
+  CSolMoench1985Case1Slug sol;
+  EXPECT_EQ(MoenchSlug(sol, 1e-3, 0.1, 0.1, 0.0, -1.0), 1.0);  // H0 before the start
+}
+
+TEST(Moench1985Slug, RecordEndsAtTheSkin) {
+  CSolMoench1985Case1Slug sol;
+  EXPECT_EQ(sol.m_nParamCount, 7);
+  EXPECT_FALSE(sol.m_bListed);
+  EXPECT_EQ(sol.m_nFamilyKind, 7);
 }
