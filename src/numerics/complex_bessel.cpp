@@ -117,12 +117,12 @@ void KSeries(Complex z, Complex& K0, Complex& K1) {
   K1 = 1.0 / z + c * 0.5 * z * i1 - 0.25 * z * s1;
 }
 
-// K0 and K1 by Steed's evaluation of Temme's continued fraction (CF2), for |z| > 2 off
-// the reach of Cody's fit; converges anywhere off the negative real axis. Scaled by e^z.
-void KFractionScaled(Complex z, Complex& K0, Complex& K1) {
+// K_mu and K_(mu+1), |mu| <= 1/2, both times e^z, by Steed's evaluation of Temme's
+// continued fraction (CF2), for |z| > 2; it converges anywhere off the negative real axis.
+void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
   Complex b = 2.0 * (1.0 + z), d = 1.0 / b, h = d, delh = d;
   Complex q1 = 0.0, q2 = 1.0;
-  const double a1 = 0.25;
+  const double a1 = 0.25 - mu * mu;
   Complex q = a1, c = a1, a = -a1;
   Complex s = 1.0 + q * delh;
   for (int i = 1; i < 100000; ++i) {
@@ -141,8 +141,8 @@ void KFractionScaled(Complex z, Complex& K0, Complex& K1) {
     if (std::abs(dels) < 1e-17 * std::abs(s)) break;
   }
   h *= a1;
-  K0 = std::sqrt(kPi / (2.0 * z)) / s;
-  K1 = K0 * (z + 0.5 - h) / z;
+  Kmu = std::sqrt(kPi / (2.0 * z)) / s;
+  Kmu1 = Kmu * (mu + z + 0.5 - h) / z;
 }
 
 // Cody's approximations are fitted on the real axis and choose their form by Re z
@@ -162,7 +162,7 @@ Complex KOffTheAxis(Complex z, int nOrder, int nMode) {
     return nMode == kBesselScaled ? k * std::exp(z) : k;
   }
   if (nMode != kBesselScaled && z.real() > (nOrder == 0 ? cody::kK0XMax : cody::kK1XMax)) return 0.0;
-  KFractionScaled(z, k0, k1);
+  KFractionScaled(z, 0.0, k0, k1);
   const Complex k = nOrder == 0 ? k0 : k1;
   return nMode == kBesselScaled ? k : k * std::exp(-z);
 }
@@ -352,6 +352,53 @@ int BesselJYComplex(double nu, Complex z, Complex& J, Complex& Y) {
   J = jAt;
   Y = yAt;
   return 0;
+}
+
+Complex ComplexBesselKRatio(double nu, Complex w) {
+  if (!(w.real() > 0.0)) return {std::nan(""), std::nan("")};
+  const Complex i(0.0, 1.0);
+  if (std::abs(w) <= 2.0) {
+    // Small |w|: the Hankel functions lose nothing yet (about e^(2|w|) rounding errors).
+    Complex J0, Y0, J1, Y1;
+    BesselJYComplex(nu, i * w, J0, Y0);
+    BesselJYComplex(nu + 1.0, i * w, J1, Y1);
+    return i * (J1 + i * Y1) / (J0 + i * Y0);
+  }
+  // K is even in its order: the ratio needs K at |nu| and |nu + 1|. Between -1 and 0 both
+  // orders lie below 1 and the fraction gives each directly.
+  if (nu > -1.0 && nu < 0.0) {
+    auto kBelowOne = [w](double x) {
+      Complex k, k1;
+      KFractionScaled(w, x <= 0.5 ? x : x - 1.0, k, k1);
+      return x <= 0.5 ? k : k1;
+    };
+    return kBelowOne(nu + 1.0) / kBelowOne(-nu);
+  }
+  // Otherwise both orders share one fraction, reached by upward
+  // recurrence (stable for K) from the order mu in [-1/2, 1/2] the fraction gives,
+  // renormalised as it goes so that high orders cannot overflow.
+  const double a = std::fabs(nu), b = std::fabs(nu + 1.0);
+  const double dTop = std::max(a, b);
+  const double mu = dTop - std::floor(dTop + 0.5);
+  Complex kLow, kHigh;  // K of orders o and o + 1
+  KFractionScaled(w, mu, kLow, kHigh);
+  Complex kAtA = 0.0, kAtB = 0.0;
+  for (double o = mu;; o += 1.0) {
+    if (std::fabs(o - a) < 0.25) kAtA = kLow;
+    if (std::fabs(o - b) < 0.25) kAtB = kLow;
+    if (o + 0.75 > dTop) break;
+    const Complex kNext = kLow + 2.0 * (o + 1.0) / w * kHigh;
+    kLow = kHigh;
+    kHigh = kNext;
+    const double dScale = std::abs(kLow);
+    if (dScale > 1e200) {
+      kLow /= dScale;
+      kHigh /= dScale;
+      kAtA /= dScale;
+      kAtB /= dScale;
+    }
+  }
+  return kAtB / kAtA;
 }
 
 Complex ComplexTanh(Complex z) {

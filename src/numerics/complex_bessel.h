@@ -36,6 +36,12 @@ double BesselJYComplexRun(double v, Complex z, std::vector<Complex>& J, std::vec
 int BackwardStartOrder(double x, int mp);
 int BackwardStartOrderDigits(double x, int n, int mp);
 
+// K_(nu+1)(w) / K_nu(w) for Re w > 0 and any real order nu (NaN elsewhere). On the
+// imaginary axis this is i H_(nu+1)(i w) / H_nu(i w), but for |w| beyond a few units J and Y
+// there grow like e^|w| while J + iY falls like e^-|w|, so the sum loses every digit by
+// |w| = 18; the ratio is formed from K itself instead (Temme's continued fraction).
+Complex ComplexBesselKRatio(double nu, Complex w);
+
 // tanh(z); |Re z| >= 263 gives +-1 (the formula's cosh would overflow).
 Complex ComplexTanh(Complex z);
 

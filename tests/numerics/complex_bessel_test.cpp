@@ -212,6 +212,27 @@ TEST(ComplexBessel, HankelFunctionOnTheImaginaryAxisIsK) {
     }
 }
 
+// The ratio the unconfined three-parameter model needs, where J + iY would have cancelled.
+TEST(ComplexBessel, KRatioKeepsItsAccuracyWhereTheHankelSumCancels) {
+  const auto rows = test::ReadReferenceTable("complex_bessel_k_ratio.csv");
+  ASSERT_GT(rows.size(), 300u);
+  CWorst ratio;
+  for (const auto& r : rows)
+    ratio.Add(ComplexBesselKRatio(r[0], {r[1], r[2]}), {r[3], r[4]}, At(r[1], r[2], r[0]));
+  EXPECT_LE(ratio.dError, 1e-12) << "at " << ratio.strWhere;
+
+  // Through J + iY the ratio at |w| = 18 keeps at most two digits.
+  const Complex i(0.0, 1.0), w(18.0, 0.0);
+  Complex J0, Y0, J1, Y1;
+  BesselJYComplex(0.45, i * w, J0, Y0);
+  BesselJYComplex(1.45, i * w, J1, Y1);
+  const Complex viaHankel = i * (J1 + i * Y1) / (J0 + i * Y0);
+  const Complex exact = BesselKnu(18.0, 1.45, kBesselPlain) / BesselKnu(18.0, 0.45, kBesselPlain);
+  EXPECT_GT(RelativeError(viaHankel, exact), 1e-2);
+  EXPECT_LE(RelativeError(ComplexBesselKRatio(0.45, w), exact), 1e-13);
+  EXPECT_TRUE(std::isnan(ComplexBesselKRatio(0.45, {0.0, 3.0}).real()));
+}
+
 TEST(ComplexBessel, Tanh) {
   EXPECT_NEAR(ComplexTanh({0.5, 0}).real(), std::tanh(0.5), 1e-16);
   const Complex t = ComplexTanh({0, kPi / 4});

@@ -34,3 +34,15 @@ for nu in [0.0, 0.3, 1.0, 2.5, 7.25]:
             rows.append([repr(nu), repr(float(z.real)), repr(float(z.imag))] +
                         [fmt(v) for v in (j.real, j.imag, y.real, y.imag)])
 write("complex_bessel_jy.csv", ["nu", "re", "im", "Jre", "Jim", "Yre", "Yim"], rows)
+
+# K_(nu+1)(w) / K_nu(w) for the unconfined three-parameter model, out to |w| where
+# J + iY has lost every digit.
+rows = []
+for nu in [-3.7, -1.0, -0.8, -0.5, -0.3, 0.0, 0.45, 1.0, 2.6, 12.5]:
+    for r in [0.3, 1.5, 2.5, 6.0, 18.0, 60.0, 400.0]:
+        for deg in [-80, -45, 0, 30, 80]:
+            w = mp.mpc(r * mp.cos(mp.radians(deg)), r * mp.sin(mp.radians(deg)))
+            w = mp.mpc(float(w.real), float(w.imag))
+            q = mp.besselk(nu + 1, w) / mp.besselk(nu, w)
+            rows.append([repr(nu), repr(float(w.real)), repr(float(w.imag)), fmt(q.real), fmt(q.imag)])
+write("complex_bessel_k_ratio.csv", ["nu", "re", "im", "re", "im"], rows)
