@@ -38,7 +38,7 @@ int BackwardStartOrderDigits(double x, int n, int mp);
 
 // K_(nu+1)(w) / K_nu(w) for Re w > 0 and any real order nu (NaN elsewhere). On the
 // imaginary axis this is i H_(nu+1)(i w) / H_nu(i w), but for |w| beyond a few units J and Y
-// there grow like e^|w| while J + iY falls like e^-|w|, so the sum loses every digit by
+// there grow like e^|w| while J + iY falls like e^-|w|, so the sum has nearly no digit left by
 // |w| = 18; the ratio is formed from K itself instead (Temme's continued fraction).
 Complex ComplexBesselKRatio(double nu, Complex w);
 
