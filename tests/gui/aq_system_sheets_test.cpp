@@ -2,7 +2,7 @@
 // UI services (OK takes the edited values, Cancel none, no Apply button, the layer
 // page's refusals and units label), and the Model page with its tree: filling,
 // the model switch, the context menus' commands and their disabled ends, names
-// edited in the tree, and properties opened from it.
+// edited in the tree, and properties opened from it; the Layers grid page.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +15,9 @@
 #include "gui/app/qt_ui_services.h"
 #include "gui/editors/aq_system_pages.h"
 #include "gui/editors/aq_system_tree.h"
+#include "gui/editors/layer_page.h"
 #include "gui/framework/balloon_tip.h"
+#include "gui/framework/ms_flex_grid.h"
 #include "model/veld_doc.h"
 #include "platform/recording_ui.h"
 #include "with_modal.h"
@@ -275,6 +277,69 @@ private slots:
                                 });
     QCOMPARE(sys.GetLayerName(0, 0), std::string("Topsoil"));
     QCOMPARE(tree.topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Topsoil"));
+  }
+
+  void layersPageMovesRowsAndStoresTheRowsBack() {
+    CVeldDoc doc(m_docUi, m_docProfile);
+    CMyPropertySheet sheet(m_env, QStringLiteral("Layers"));
+    CLayerPage page(m_env);
+    page.SetSource(&doc.m_layers);
+    sheet.AddPage(&page);
+    QVERIFY(sheet.Create());
+    CMyFlexGrid& g = page.Grid();
+    auto row = [&](int nDataRow) { return page.GetRowStrings(nDataRow, 3); };
+    QCOMPARE(page.GetDataRows(), 3);
+    QCOMPARE(row(0), (QStringList{"Aquifer 2", "1", "1"}));
+    QCOMPARE(row(1), (QStringList{"Aquitard 1", "1", "1"}));
+    QCOMPARE(g.GetTextMatrix(3, 0), QStringLiteral("3"));
+
+    g.SetRow(1);
+    page.OnMoveUp();  // the first data row stays where it is
+    QCOMPARE(row(0).front(), QStringLiteral("Aquifer 2"));
+    g.SetRow(3);
+    page.OnMoveDown();  // so does the last
+    QCOMPARE(row(2).front(), QStringLiteral("Aquifer 1"));
+    g.SetRow(1);
+    page.OnMoveDown();
+    QCOMPARE(row(0).front(), QStringLiteral("Aquitard 1"));
+    QCOMPARE(row(1).front(), QStringLiteral("Aquifer 2"));
+    QCOMPARE(g.GetRow(), 1);                               // the current row index stays
+    QCOMPARE(g.GetTextMatrix(1, 0), QStringLiteral("1"));  // and the row numbers
+    g.SetRow(2);
+    page.Button(ID_LAYER_MOVE_UP)->click();
+    QCOMPARE(row(0).front(), QStringLiteral("Aquifer 2"));
+
+    // A row typed after the last layer becomes a new default layer, then takes the cells.
+    page.AddRows(2);
+    g.SetTextMatrix(4, 1, QStringLiteral("Sand"));
+    g.SetTextMatrix(4, 2, QStringLiteral("2.5"));
+    g.SetTextMatrix(4, 3, QStringLiteral("4"));
+    g.SetTextMatrix(2, 2, QStringLiteral("7.25"));
+    sheet.OkButton()->click();
+    QCOMPARE(sheet.GetModalResult(), int(IDOK));
+    QCOMPARE(doc.m_layers.size(), std::size_t(4));
+    QCOMPARE(doc.m_layers[1]->m_strName, std::string("Aquitard 1"));
+    QCOMPARE(doc.m_layers[1]->m_dThickness, 7.25);
+    const CLayer& added = *doc.m_layers[3];
+    QCOMPARE(added.m_strName, std::string("Sand"));
+    QCOMPARE(added.m_nKind, int(kUnitAquifer));
+    QCOMPARE(added.m_dThickness, 2.5);
+    QCOMPARE(added.m_nCount, 4);
+  }
+
+  void layersPageDropsRowsDeletedFromTheEnd() {
+    std::vector<std::unique_ptr<CLayer>> layers;
+    layers.push_back(std::make_unique<CLayer>(kUnitAquifer, "Top"));
+    layers.push_back(std::make_unique<CLayer>(kUnitAquitard, "Bottom"));
+    CMyPropertySheet sheet(m_env, QStringLiteral("Layers"));
+    CLayerPage page(m_env);
+    page.SetSource(&layers);
+    sheet.AddPage(&page);
+    QVERIFY(sheet.Create());
+    for (int c = 1; c <= 3; ++c) page.Grid().SetTextMatrix(2, c, QString());
+    page.EndEdit();
+    QCOMPARE(layers.size(), std::size_t(1));
+    QCOMPARE(layers[0]->m_strName, std::string("Top"));
   }
 };
 
