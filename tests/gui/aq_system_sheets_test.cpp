@@ -122,7 +122,7 @@ private slots:
 
   void layerPageShowsTheDataSetUnitAndRefusesSublayerCountsOutOfRange() {
     CVeldDoc doc(m_docUi, m_docProfile);
-    doc.m_strLengthUnits = "m";
+    doc.m_strLengthUnits = std::string(1, 'm');  // not from a literal: GCC 12 warns of a false overlap there
     CAQLayer& layer = *doc.m_aqSystem.GetLayer(0, 1);
     QVERIFY(Edit(layer, &doc, [](CMyPropertySheet& sheet) {
       QCOMPARE(sheet.windowTitle(), QStringLiteral("Aquifer/Aquitard Layer Properties"));
