@@ -5,6 +5,7 @@
 // edited in the tree, and properties opened from it; the Layers grid page.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,6 +150,8 @@ private slots:
       Child<QLineEdit>(sheet, "thickness")->setText(QStringLiteral("27.5"));
       Child<QLineEdit>(sheet, "name")->setText(QStringLiteral("Saprolite"));
       Child<QCheckBox>(sheet, "doublePorosity")->setChecked(true);
+      QDir().mkpath(QStringLiteral(VELD_TEST_OUTPUT_DIR));
+      QVERIFY(sheet.grab().save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/aq_layer_sheet.png")));
       sheet.OkButton()->click();
     }));
     QCOMPARE(layer.GetName(), std::string("Saprolite"));
@@ -277,6 +280,10 @@ private slots:
                                 });
     QCOMPARE(sys.GetLayerName(0, 0), std::string("Topsoil"));
     QCOMPARE(tree.topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Topsoil"));
+    // An artefact to look at: the Model page with the document's system.
+    QDir().mkpath(QStringLiteral(VELD_TEST_OUTPUT_DIR));
+    sheet.resize(360, 420);
+    QVERIFY(sheet.grab().save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/aq_system_model_page.png")));
   }
 
   void layersPageMovesRowsAndStoresTheRowsBack() {
