@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "model/veld_doc.h"
@@ -40,24 +41,26 @@ Names LayerNames(const CAQSystem& sys, int n) {
 // What a user can see of a system: its name and type, and per unit its name, type,
 // flags and both layer lists with every stored layer field.
 std::string Describe(const CAQSystem& sys) {
-  std::string s = sys.GetName() + "|" + std::to_string(sys.GetType());
+  std::ostringstream s;
+  s.precision(17);
+  s << sys.GetName() << '|' << sys.GetType();
   auto layer = [&s](const CAQLayer& l) {
-    s += "[" + l.GetName() + " " + std::to_string(l.m_nReserved) + " " + std::to_string(l.m_nSublayers) +
-         " " + std::to_string(l.m_thickness.m_dValue) + " " + std::to_string(l.m_thickness.m_nDimension);
+    s << '[' << l.GetName() << ' ' << l.m_nReserved << ' ' << l.m_nSublayers << ' ' << l.m_thickness.m_dValue
+      << ' ' << l.m_thickness.m_nDimension;
     for (const auto* pList : {&l.m_p, &l.m_q})
       for (const CParameter& p : *pList)
-        s += " " + std::to_string(p.m_dValue) + "/" + std::to_string(p.m_dMin) + "/" +
-             std::to_string(p.m_dMax) + "/" + std::to_string(p.m_bActive);
-    s += "]";
+        s << ' ' << p.m_dValue << '/' << p.m_dMin << '/' << p.m_dMax << '/' << p.m_bActive;
+    s << ']';
   };
   for (const auto& pUnit : sys.m_units) {
-    s += "\n" + pUnit->GetName() + " t" + std::to_string(pUnit->m_nUnitType) + " m" +
-         std::to_string(pUnit->m_bMultiLayer) + " a" + std::to_string(pUnit->m_bActive) + " base";
+    s << '\n'
+      << pUnit->GetName() << " t" << pUnit->m_nUnitType << " m" << pUnit->m_bMultiLayer << " a"
+      << pUnit->m_bActive << " base";
     layer(*pUnit->m_baseLayers.at(0));
-    s += " subs";
+    s << " subs";
     for (const auto& pLayer : pUnit->m_subLayers) layer(*pLayer);
   }
-  return s;
+  return s.str();
 }
 
 std::vector<std::uint8_t> Record(CMyObject& obj) {
