@@ -238,6 +238,10 @@ int CMetafileDevice::metric(PaintDeviceMetric metric) const {
       return 32;
     case PdmNumColors:
       return std::numeric_limits<int>::max();
+    case PdmDevicePixelRatio:
+      return 1;
+    case PdmDevicePixelRatioScaled:
+      return static_cast<int>(devicePixelRatioFScale());
     default:
       return QPaintDevice::metric(metric);
   }
