@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -250,6 +251,7 @@ private slots:
   void wellDataRefusesATimeThatIsNoNumber();
   void typeCurvesDimensionalAndDimensionless();
   void metafilesParseBack();
+  void engineRecordsTransformedPrimitives();
   void libreOfficeRendersTheMetafiles();
   void clipboardHoldsPictureImageAndText();
   void unwritableFileIsReported();
@@ -362,6 +364,19 @@ void CExportTest::xyDataAreTheRawRecords() {
   QCOMPARE(composite.size(), expected.size());
   QVERIFY(Near(composite.front()[0], expected.front()[0] / 900.0, 1e-5));
   QVERIFY(Near(composite.back()[0], expected.back()[0] / 8100.0, 1e-5));
+
+  // Normal probability: every residual of both wells once, ascending, against quantiles
+  // that rise from below zero to above it.
+  ex.UseTheisValues();
+  ex.pView->SetViewMode(kViewNormalProbability);
+  ex.pView->grab();
+  std::ostringstream outNormal;
+  WritePlotData(outNormal, ex.doc, kViewNormalProbability);
+  const auto normal = Rows(QByteArray::fromStdString(outNormal.str()), QStringLiteral("\t"));
+  QCOMPARE(normal.size(), expected.size());
+  for (size_t i = 1; i < normal.size(); ++i)
+    QVERIFY(normal[i][0] >= normal[i - 1][0] && normal[i][1] > normal[i - 1][1]);
+  QVERIFY(normal.front()[1] < -2.0 && normal.back()[1] > 2.0);
 }
 
 void CExportTest::distanceDrawdownGivesAnEmptyFile() {
@@ -493,6 +508,70 @@ void CExportTest::metafilesParseBack() {
   // The axis titles (one of them turned upright) are text, not outlines.
   QVERIFY2(std::any_of(e.texts.begin(), e.texts.end(), [](const QString& s) { return s.contains("Time"); }),
            qPrintable(e.texts.join('|')));
+}
+
+// The engine takes the painter's transform itself: rotated text stays text with its
+// escapement, an ellipse under a scale stays an ellipse, pens keep their styles, and the
+// clip rectangle follows the painter. The encoders keep few objects alive at a time.
+void CExportTest::engineRecordsTransformedPrimitives() {
+  CMetafileDevice dev(QSize(400, 300), 96);
+  {
+    QPainter p(&dev);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    p.translate(50, 200);
+    p.rotate(-90);
+    p.drawText(QPointF(0, 0), QStringLiteral("Drawdown \u00b5m"));
+    p.resetTransform();
+    p.scale(2, 2);
+    p.drawEllipse(QRectF(10, 10, 5, 5));
+    p.resetTransform();
+    p.setClipRect(QRect(10, 10, 100, 50));
+    for (int i = 0; i < 20; ++i) {
+      p.setPen(QPen(QColor(i * 10, 0, 0), i % 3 + 1, i % 2 ? Qt::DashLine : Qt::SolidLine));
+      p.drawLine(0, i, 200, i);
+    }
+    p.setClipping(false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::green);
+    p.drawRect(QRect(300, 200, 10, 10));
+  }
+  const std::vector<CMetaOp>& ops = dev.Ops();
+  QCOMPARE(ops.size(), size_t(23));
+  QCOMPARE(ops[0].nKind, CMetaOp::Text);
+  QCOMPARE(ops[0].font.nEscapement, 900);
+  QCOMPARE(ops[0].ptText, QPoint(50, 200));
+  QCOMPARE(ops[0].font.nHeight, 16);  // 12 points at 96 dpi
+  QCOMPARE(ops[0].dx.size(), size_t(11));
+  QCOMPARE(ops[1].nKind, CMetaOp::Ellipse);
+  QCOMPARE(ops[1].rc, QRect(20, 20, 10, 10));
+  QVERIFY(ops[2].bClip && ops[2].rcClip == QRect(10, 10, 100, 50));
+  QCOMPARE(ops[3].pen.nStyle, 1);
+  QCOMPARE(ops[3].pen.nWidth, 2);
+  QCOMPARE(ops[22].nKind, CMetaOp::Polygon);
+  QVERIFY(!ops[22].bClip);
+  QCOMPARE(ops[22].pen.nStyle, 5);
+  QVERIFY(!ops[22].brush.bNull);
+
+  const QByteArray emf = dev.Encode(MetafileKind::Enhanced);
+  const ParsedMetafile e = ParseEmf(emf);
+  QVERIFY2(e.strError.isEmpty(), qPrintable(e.strError));
+  // Pen, brush and font, the replacement of one of them, and the reserved slot 0.
+  QVERIFY(Le<quint16>(emf, 56) <= 5);
+  QCOMPARE(e.typeCounts.at(33), 1);  // one saved state for the clip
+  QCOMPARE(e.typeCounts.at(30), 1);
+  QCOMPARE(e.typeCounts.at(34), 1);
+  QCOMPARE(e.nPolylines, 20);
+  QCOMPARE(e.nEllipses, 1);
+  QCOMPARE(e.texts, QStringList{QStringLiteral("Drawdown \u00b5m")});
+  // Bounds: the text runs upward from (50, 200); the square's corners end at (310, 210).
+  QCOMPARE(Le<qint32>(emf, 16), 310);
+  QCOMPARE(Le<qint32>(emf, 20), 210);
+  const QByteArray wmf = dev.Encode(MetafileKind::Windows);
+  const ParsedMetafile w = ParseWmf(wmf);
+  QVERIFY2(w.strError.isEmpty(), qPrintable(w.strError));
+  QVERIFY(Le<quint16>(wmf, 10) <= 4);
+  QCOMPARE(w.texts.size(), 1);
+  QCOMPARE(w.texts.front().toLatin1(), QByteArray("Drawdown \xb5m"));  // the ANSI code page
 }
 
 void CExportTest::libreOfficeRendersTheMetafiles() {
