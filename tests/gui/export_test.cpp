@@ -23,6 +23,7 @@
 #include <map>
 #include <sstream>
 
+#include "example_view.h"
 #include "gui/framework/command_ids.h"
 #include "gui/framework/search_value_dlg.h"
 #include "gui/views/export_writers.h"
@@ -51,47 +52,20 @@ QString OutputDir() {
 constexpr double kT = 400.0;
 constexpr double kS = 2e-4;
 
-// The example in a view of the given mode, with Theis (or the named solution) and T, S.
-struct ExampleView {
-  CRecordingUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc{ui, profile};
-  std::unique_ptr<CVeldView> pView;
+// Theis with kT and kS on the example, its curves computed as a paint computes them.
+void UseTheisValues(ExampleView& ex) {
+  ex.doc.m_paramValues[1] = kT / ex.doc.m_paramFactors[1];
+  ex.doc.m_paramValues[2] = kS;
+  ex.doc.ApplySolutionToDocument(1, 1);
+  ex.pView->RecomputeAndRedraw();
+  ex.pView->grab();
+}
 
-  explicit ExampleView(int nMode = kViewDisplacementTime, std::uint32_t nSolution = 0x10001) {
-    const auto path = std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr";
-    if (doc.OnOpenDocument(path) != 1) return;
-    if (nSolution)
-      if (CSolutionBase* p = doc.FindSolution(nSolution)) {
-        doc.m_pSolution = p;
-        doc.m_bSolutionChosen = 1;
-        doc.m_nSolutionGroup = p->GetGroup();
-        doc.m_nSolutionIndex = p->GetIndex();
-        doc.UpdateSolutionState(0, 0);
-        doc.ApplySolutionToDocument(0, 0);
-        doc.MarkDataChanged(0);
-      }
-    pView = std::make_unique<CVeldView>(doc);
-    pView->resize(900, 700);
-    pView->OnInitialUpdate();
-    pView->SetViewMode(nMode);
-  }
-
-  // Theis with kT and kS, its curves computed as a paint computes them.
-  void UseTheisValues() {
-    doc.m_paramValues[1] = kT / doc.m_paramFactors[1];
-    doc.m_paramValues[2] = kS;
-    doc.ApplySolutionToDocument(1, 1);
-    pView->RecomputeAndRedraw();
-    pView->grab();
-  }
-
-  // Runs an export command with the file dialog answered by the path.
-  void Export(const std::function<void()>& fnExport, const QString& strPath) {
-    ui.QueueFileDialog(strPath.toStdString());
-    fnExport();
-  }
-};
+// Runs an export command with the file dialog answered by the path.
+void Export(ExampleView& ex, const std::function<void()>& fnExport, const QString& strPath) {
+  ex.ui.QueueFileDialog(strPath.toStdString());
+  fnExport();
+}
 
 QByteArray ReadAll(const QString& strPath) {
   QFile f(strPath);
@@ -367,7 +341,7 @@ void CExportTest::xyDataAreTheRawRecords() {
 
   // Normal probability: every residual of both wells once, ascending, against quantiles
   // that rise from below zero to above it.
-  ex.UseTheisValues();
+  UseTheisValues(ex);
   ex.pView->SetViewMode(kViewNormalProbability);
   ex.pView->grab();
   std::ostringstream outNormal;
@@ -387,14 +361,15 @@ void CExportTest::distanceDrawdownGivesAnEmptyFile() {
   QVERIFY(old.open(QIODevice::WriteOnly));
   old.write("old contents");
   old.close();
-  ex.Export([&] { ex.pView->ExportPlotData(); }, strPath);
+  Export(
+      ex, [&] { ex.pView->ExportPlotData(); }, strPath);
   QVERIFY(QFile::exists(strPath));
   QCOMPARE(QFileInfo(strPath).size(), qint64(0));
 }
 
 void CExportTest::wellDataAtATime() {
   ExampleView ex;
-  ex.UseTheisValues();
+  UseTheisValues(ex);
   QTemporaryDir dir;
   const QString strPath = dir.filePath("wells.csv");
   ex.ui.QueueFileDialog(strPath.toStdString());
@@ -437,7 +412,7 @@ void CExportTest::wellDataRefusesATimeThatIsNoNumber() {
 
 void CExportTest::typeCurvesDimensionalAndDimensionless() {
   ExampleView ex;
-  ex.UseTheisValues();
+  UseTheisValues(ex);
   QVERIFY(ex.pView->GetXLog());  // the curve is held in log10 of time and written back as time
   QTemporaryDir dir;
   struct {
@@ -448,7 +423,8 @@ void CExportTest::typeCurvesDimensionalAndDimensionless() {
                {true, "typecurve_dimensionless.dat", "oude_korendijk_typecurve_dimensionless.dat"}};
   for (const auto& c : cases) {
     const QString strPath = dir.filePath(QString::fromLatin1(c.pOut));
-    ex.Export([&] { ex.pView->ExportTypeCurves(c.bDimensionless); }, strPath);
+    Export(
+        ex, [&] { ex.pView->ExportTypeCurves(c.bDimensionless); }, strPath);
     const QByteArray bytes = ReadAll(strPath);
     // Left beside the test's output; the fixture generator takes its abscissas.
     QFile::remove(OutputDir() + "/" + c.pOut);
@@ -474,11 +450,13 @@ void CExportTest::typeCurvesDimensionalAndDimensionless() {
 
 void CExportTest::metafilesParseBack() {
   ExampleView ex;
-  ex.UseTheisValues();
+  UseTheisValues(ex);
   QTemporaryDir dir;
   const QString strEmf = dir.filePath("plot.emf"), strWmf = dir.filePath("plot.wmf");
-  ex.Export([&] { ex.pView->ExportEmf(); }, strEmf);
-  ex.Export([&] { ex.pView->ExportWmf(); }, strWmf);
+  Export(
+      ex, [&] { ex.pView->ExportEmf(); }, strEmf);
+  Export(
+      ex, [&] { ex.pView->ExportWmf(); }, strWmf);
   const QByteArray emf = ReadAll(strEmf), wmf = ReadAll(strWmf);
   QFile::remove(OutputDir() + "/plot.emf");
   QFile::remove(OutputDir() + "/plot.wmf");
@@ -579,14 +557,16 @@ void CExportTest::libreOfficeRendersTheMetafiles() {
   if (strOffice.isEmpty()) strOffice = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
   if (strOffice.isEmpty()) QSKIP("LibreOffice is not installed (Debian package libreoffice-draw)");
   ExampleView ex;
-  ex.UseTheisValues();
+  UseTheisValues(ex);
   QTemporaryDir dir;
   for (const char* pExt : {"emf", "wmf"}) {
     const QString strFile = dir.filePath(QStringLiteral("plot.") + pExt);
     if (QString(pExt) == "emf")
-      ex.Export([&] { ex.pView->ExportEmf(); }, strFile);
+      Export(
+          ex, [&] { ex.pView->ExportEmf(); }, strFile);
     else
-      ex.Export([&] { ex.pView->ExportWmf(); }, strFile);
+      Export(
+          ex, [&] { ex.pView->ExportWmf(); }, strFile);
     const QString strOut = dir.filePath(QStringLiteral("png_") + pExt);
     QProcess proc;
     proc.start(strOffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("profile"),
@@ -615,7 +595,7 @@ void CExportTest::libreOfficeRendersTheMetafiles() {
 
 void CExportTest::clipboardHoldsPictureImageAndText() {
   ExampleView ex;
-  ex.UseTheisValues();
+  UseTheisValues(ex);
   QApplication::clipboard()->clear();
   QVERIFY(ex.pView->OnCommand(ID_EDIT_COPY));
   const QMimeData* pData = QApplication::clipboard()->mimeData();
@@ -645,7 +625,8 @@ void CExportTest::clipboardHoldsPictureImageAndText() {
 
 void CExportTest::unwritableFileIsReported() {
   ExampleView ex;
-  ex.Export([&] { ex.pView->ExportPlotData(); }, QStringLiteral("/nonexistent-folder/xy.dat"));
+  Export(
+      ex, [&] { ex.pView->ExportPlotData(); }, QStringLiteral("/nonexistent-folder/xy.dat"));
   QCOMPARE(ex.ui.Messages().size(), size_t(1));
   QCOMPARE(ex.ui.Messages().back().strText, std::string("Unable to open file!"));
   QCOMPARE(ex.ui.Messages().back().nIcon, MsgIcon::Exclamation);

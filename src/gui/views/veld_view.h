@@ -41,6 +41,7 @@ namespace veld {
 
 class CMetafileDevice;
 class CVeldDoc;
+struct TextPageLayout;
 struct CPlotViewState;
 struct CPlotFormat;
 struct CReportFormat;
@@ -388,6 +389,10 @@ private:
   bool ChooseExportFile(const char* pFilter, const char* pExt, std::string& strPath);
   bool WriteExportFile(const std::string& strPath, const std::string& strBytes);
   void DrawPicture(QPainter& painter);
+  // The legend and annotation boxes a plot drawing of the view ends with.
+  void SetLegendAnnotation(CPlotViewState& st);
+  // The painter in the report font and colour, and the margins and language of a text page.
+  TextPageLayout PrepareTextPage(QPainter& painter) const;
   // Mouse (veld_view_mouse.cpp): window positions plus this offset are the plot's
   // device positions, which the axis conversions take.
   QPoint PlotOffset() const;

@@ -17,7 +17,6 @@
 #include "gui/framework/search_value_dlg.h"
 #include "gui/views/export_writers.h"
 #include "gui/views/file_export_dlg.h"
-#include "gui/views/legend_drawing.h"
 #include "gui/views/metafile_device.h"
 #include "gui/views/plot_drawing.h"
 #include "gui/views/text_page_painter.h"
@@ -197,15 +196,9 @@ std::unique_ptr<CMetafileDevice> CVeldView::RecordPicture() {
 
 void CVeldView::DrawPicture(QPainter& painter) {
   if (!IsPlotMode(m_nViewMode)) {
-    painter.setFont(ReportFont(m_doc));
-    painter.setPen(palette().color(QPalette::Text));
-    const QFontMetrics metrics(painter.font(), painter.device());
-    TextPageLayout layout;
-    layout.nLeft = metrics.averageCharWidth() * 2;
-    layout.nPageWidth = ClientRect().width() - 2 * layout.nLeft;
+    TextPageLayout layout = PrepareTextPage(painter);
     layout.nScrollLines = 0;
     layout.nLinesPerPage = 65535;  // the whole page
-    layout.nLanguage = m_pHost ? m_pHost->GetReportLanguage() : 0;
     DrawTextPage(painter, m_doc, m_nViewMode, layout, 0);
     return;
   }
@@ -213,10 +206,7 @@ void CVeldView::DrawPicture(QPainter& painter) {
   CPlotViewState st = MakePlotViewState();
   st.bMetafile = 1;
   st.nScrollX = st.nScrollY = 0;
-  st.fnAnnotation = [this](QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
-    CLegendContext ctx = PlotLegendContext(dc, rcPlot, nCharWidth, nLineHeight, m_nViewMode, m_viewState);
-    CLegendDrawing(m_doc, dc, ctx).DrawAnnotation();
-  };
+  SetLegendAnnotation(st);
   CPlotDrawing drawing(m_doc, m_plot);
   const QRect rcTarget(QPoint(0, 0), screen() ? screen()->size() : size());
   drawing.DrawPlot(painter, rcTarget, st);
