@@ -189,8 +189,10 @@ std::unique_ptr<CMetafileDevice> CVeldView::RecordPicture() {
   if (!IsPlotMode(m_nViewMode)) size.setHeight(std::max(1, m_nTextLines) * std::max(1, m_nLineHeight));
   QString strDescription = QString::fromUtf8(kAppTitle) + QChar(0) + QStringLiteral("Results");
   auto pDevice = std::make_unique<CMetafileDevice>(size, logicalDpiY(), strDescription);
-  QPainter painter(pDevice.get());
-  DrawPicture(painter);
+  {
+    QPainter painter(pDevice.get());
+    DrawPicture(painter);
+  }
   return pDevice;
 }
 
