@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -384,10 +385,10 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
-  // Export (veld_view_export.cpp): the save dialog of a kind, and the file written
-  // ("Unable to open file!" when it cannot be).
-  bool ChooseExportFile(const char* pFilter, const char* pExt, std::string& strPath);
-  bool WriteExportFile(const std::string& strPath, const std::string& strBytes);
+  // Export (veld_view_export.cpp): the save dialog of a kind, then, under the wait
+  // cursor, the file written with what fnContents gives ("Unable to open file!" when it
+  // cannot be).
+  void ExportFile(const char* pFilter, const char* pExt, const std::function<std::string()>& fnContents);
   void DrawPicture(QPainter& painter);
   // The legend and annotation boxes a plot drawing of the view ends with.
   void SetLegendAnnotation(CPlotViewState& st);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -76,7 +77,8 @@ void CVeldView::OnFileExport() {
     ExportEmf();
 }
 
-bool CVeldView::ChooseExportFile(const char* pFilter, const char* pExt, std::string& strPath) {
+void CVeldView::ExportFile(const char* pFilter, const char* pExt,
+                           const std::function<std::string()>& fnContents) {
   FileDialogRequest rq;
   rq.bOpen = false;
   rq.strFilter = pFilter;
@@ -84,29 +86,22 @@ bool CVeldView::ChooseExportFile(const char* pFilter, const char* pExt, std::str
   rq.strFileName = std::string("*.") + pExt;
   rq.bHideReadOnly = true;
   rq.bPromptOverwrite = true;
-  if (!m_doc.Ui().RunFileDialog(rq) || rq.strFileName.empty()) return false;
-  strPath = rq.strFileName;
-  return true;
-}
-
-bool CVeldView::WriteExportFile(const std::string& strPath, const std::string& strBytes) {
-  std::ofstream file(QFile::encodeName(QString::fromStdString(strPath)).toStdString(),
+  if (!m_doc.Ui().RunFileDialog(rq) || rq.strFileName.empty()) return;
+  CWaitCursor wait(&m_doc.Ui());
+  const std::string strBytes = fnContents();
+  std::ofstream file(QFile::encodeName(QString::fromStdString(rq.strFileName)).toStdString(),
                      std::ios::binary | std::ios::trunc);
   if (file) file.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
-  if (!file) {
+  if (!file)
     m_doc.Ui().MessageBox(MessageRequest{kMsgUnableToOpen, {}, MsgIcon::Exclamation, MsgButtons::Ok});
-    return false;
-  }
-  return true;
 }
 
 void CVeldView::ExportPlotData() {
-  std::string strPath;
-  if (!ChooseExportFile("Data files (*.dat)|*.dat|All files (*.*)|*.*||", "dat", strPath)) return;
-  CWaitCursor wait(&m_doc.Ui());
-  std::ostringstream out;
-  WritePlotData(out, m_doc, m_nViewMode);
-  WriteExportFile(strPath, out.str());
+  ExportFile("Data files (*.dat)|*.dat|All files (*.*)|*.*||", "dat", [this] {
+    std::ostringstream out;
+    WritePlotData(out, m_doc, m_nViewMode);
+    return out.str();
+  });
 }
 
 void CVeldView::ExportWellData() {
@@ -120,35 +115,29 @@ void CVeldView::ExportWellData() {
     m_doc.Ui().MessageBox(MessageRequest{kMsgNotANumber, {}, MsgIcon::Exclamation, MsgButtons::Ok});
     return;
   }
-  std::string strPath;
-  if (!ChooseExportFile("X-Y-Z data files (*.csv)|*.csv|All files (*.*)|*.*||", "csv", strPath)) return;
-  CWaitCursor wait(&m_doc.Ui());
-  std::ostringstream out;
-  WriteWellData(out, m_doc, t);
-  WriteExportFile(strPath, out.str());
+  ExportFile("X-Y-Z data files (*.csv)|*.csv|All files (*.*)|*.*||", "csv", [this, t] {
+    std::ostringstream out;
+    WriteWellData(out, m_doc, t);
+    return out.str();
+  });
 }
 
 void CVeldView::ExportTypeCurves(bool bDimensionless) {
-  std::string strPath;
-  if (!ChooseExportFile("Type curve files (*.dat)|*.dat|All files (*.*)|*.*||", "dat", strPath)) return;
-  CWaitCursor wait(&m_doc.Ui());
-  std::ostringstream out;
-  WriteTypeCurves(out, m_doc, m_nViewMode, m_bXLog, m_bYLog, bDimensionless);
-  WriteExportFile(strPath, out.str());
+  ExportFile("Type curve files (*.dat)|*.dat|All files (*.*)|*.*||", "dat", [this, bDimensionless] {
+    std::ostringstream out;
+    WriteTypeCurves(out, m_doc, m_nViewMode, m_bXLog, m_bYLog, bDimensionless);
+    return out.str();
+  });
 }
 
 void CVeldView::ExportEmf() {
-  std::string strPath;
-  if (!ChooseExportFile("Enhanced metafiles (*.emf)|*.emf|All files (*.*)|*.*||", "emf", strPath)) return;
-  CWaitCursor wait(&m_doc.Ui());
-  WriteExportFile(strPath, RecordPicture()->Encode(MetafileKind::Enhanced).toStdString());
+  ExportFile("Enhanced metafiles (*.emf)|*.emf|All files (*.*)|*.*||", "emf",
+             [this] { return RecordPicture()->Encode(MetafileKind::Enhanced).toStdString(); });
 }
 
 void CVeldView::ExportWmf() {
-  std::string strPath;
-  if (!ChooseExportFile("Windows metafiles (*.wmf)|*.wmf|All files (*.*)|*.*||", "wmf", strPath)) return;
-  CWaitCursor wait(&m_doc.Ui());
-  WriteExportFile(strPath, RecordPicture()->Encode(MetafileKind::Windows).toStdString());
+  ExportFile("Windows metafiles (*.wmf)|*.wmf|All files (*.*)|*.*||", "wmf",
+             [this] { return RecordPicture()->Encode(MetafileKind::Windows).toStdString(); });
 }
 
 void CVeldView::OnEditCopy() {
