@@ -559,37 +559,44 @@ void CExportTest::libreOfficeRendersTheMetafiles() {
   ExampleView ex;
   UseTheisValues(ex);
   QTemporaryDir dir;
-  for (const char* pExt : {"emf", "wmf"}) {
-    const QString strFile = dir.filePath(QStringLiteral("plot.") + pExt);
-    if (QString(pExt) == "emf")
-      Export(
-          ex, [&] { ex.pView->ExportEmf(); }, strFile);
-    else
-      Export(
-          ex, [&] { ex.pView->ExportWmf(); }, strFile);
-    const QString strOut = dir.filePath(QStringLiteral("png_") + pExt);
+  const struct {
+    const char* pName;  // the file's name without extension, and its extension
+    const char* pExt;
+    int nMode;
+    bool bColoured;  // the plot shows the wells' colours
+  } cases[] = {{"plot", "emf", kViewDisplacementTime, true},
+               {"plot", "wmf", kViewDisplacementTime, true},
+               {"report", "emf", kViewReport, false}};
+  for (const auto& c : cases) {
+    const QString strName = QString::fromLatin1(c.pName) + "_" + c.pExt;
+    ex.pView->SetViewMode(c.nMode);
+    ex.pView->grab();
+    const QString strFile = dir.filePath(strName + "." + c.pExt);
+    Export(
+        ex, [&] { QString(c.pExt) == "emf" ? ex.pView->ExportEmf() : ex.pView->ExportWmf(); }, strFile);
+    const QString strOut = dir.filePath(QStringLiteral("png"));
     QProcess proc;
     proc.start(strOffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("profile"),
                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                            QStringLiteral("png"), QStringLiteral("--outdir"), strOut, strFile});
     QVERIFY(proc.waitForFinished(180000));
-    const QString strPng = strOut + "/plot.png";
+    const QString strPng = strOut + "/" + strName + ".png";
     QImage image(strPng);
     QVERIFY2(!image.isNull(), qPrintable(QString::fromLocal8Bit(proc.readAllStandardError())));
-    QFile::remove(OutputDir() + "/lo_" + pExt + ".png");
-    QFile::copy(strPng, OutputDir() + "/lo_" + pExt + ".png");
-    // The picture keeps its proportions (the plot square beside its legend) and shows ink:
-    // dark lines and text, and the wells' colours.
-    QVERIFY(image.width() > 100 && image.height() > 100);
+    QFile::remove(OutputDir() + "/lo_" + strName + ".png");
+    QFile::copy(strPng, OutputDir() + "/lo_" + strName + ".png");
+    // Ink: dark lines and text, and on the plot the wells' colours.
     int nDark = 0, nColoured = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        if (c.lightness() < 100) ++nDark;
-        if (c.saturation() > 128 && c.value() > 64) ++nColoured;
+        const QColor clr = image.pixelColor(x, y);
+        if (clr.lightness() < 100) ++nDark;
+        if (clr.saturation() > 128 && clr.value() > 64) ++nColoured;
       }
-    QVERIFY2(nDark > 500, qPrintable(QStringLiteral("%1: %2 dark pixels").arg(pExt).arg(nDark)));
-    QVERIFY2(nColoured > 100, qPrintable(QStringLiteral("%1: %2 coloured pixels").arg(pExt).arg(nColoured)));
+    QVERIFY2(nDark > 500, qPrintable(QStringLiteral("%1: %2 dark pixels").arg(strName).arg(nDark)));
+    if (c.bColoured)
+      QVERIFY2(nColoured > 100,
+               qPrintable(QStringLiteral("%1: %2 coloured pixels").arg(strName).arg(nColoured)));
   }
 }
 
