@@ -28,10 +28,14 @@ constexpr int kShortName = 100;
 constexpr int kPiezometerCode = 2;
 // Inside the fracture radius the plane source alone acts until t_D = 0.05 L'^2.
 constexpr double kEarlyTimeRatio = 0.05;
+constexpr double kEdgeReach = 0.005;  // times (1 - r_D)^2
 // The vertical sum at the centre has settled after t_D = 5 h_D^2 / pi^2.
 constexpr double kLateTimeRatio = 5.0 / (kPi * kPi);
 constexpr double kSeriesTolerance = 1e-8;
 constexpr int kMaxSeriesTerms = 100000;
+// The images of the Laplace form fall off only as exp(-sqrt(p) 2k h_D) / k; where
+// sqrt(p) h_D is small the series is cut here.
+constexpr int kMaxImagePairs = 1000;
 constexpr const char* kMsgWorkArrays = "Memory allocation error in ALG691.";
 
 }  // namespace
@@ -117,7 +121,10 @@ double CSolGringartenRamey1974Horizontal::DimensionlessDrawdown(double t) {
   const double L = std::abs(m_dZD - m_dZfD);
   if (m_bAtPiezometer && m_dRD < 1.0 && L > 0.0) {
     const double Lp = L * m_dHD;
-    if (tD <= kEarlyTimeRatio * Lp * Lp) {
+    // The plane source alone holds only while the fracture's edge is out of reach
+    // too (as the kernel's radial factor takes it); nearer the edge the closed form
+    // would be off by percents where it hands over to the quadrature.
+    if (tD <= kEarlyTimeRatio * Lp * Lp && tD <= kEdgeReach * (1.0 - m_dRD) * (1.0 - m_dRD)) {
       const double v = 2.0 * std::sqrt(tD / kPi) * std::exp(-std::min(Lp * Lp / (4.0 * tD), kMaxExpArg)) -
                        Lp * Erfc(Lp / (2.0 * std::sqrt(tD)));
       return std::max(2.0 * v, 0.0);
@@ -153,10 +160,10 @@ double CSolGringartenRamey1974Horizontal::LaplaceSolution(double p, int) {
     return f.Integrate(0.0, 1.0);
   };
   double dSum = F(0.0);
-  for (int k = 1; k <= kMaxSeriesTerms; ++k) {
+  for (int k = 1; k <= kMaxImagePairs; ++k) {
     const double dPair = F(2.0 * k * m_dHD) + F(-2.0 * k * m_dHD);
     dSum += dPair;
-    if (!(dPair >= kSeriesTolerance * dSum)) break;
+    if (!(dPair > kSeriesTolerance * dSum)) break;
   }
   return dSum;
 }
