@@ -13,6 +13,7 @@
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
+#include "model/solution_catalogue.h"
 #include "solutions/sol_gringarten_witherspoon1972.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "well_pair.h"
@@ -30,7 +31,6 @@ double ErfError(double tD) {
 }
 constexpr double kQuadrature = 5e-4;  // the family's adaptive quadrature asks for 1e-4
 constexpr double kStehfest8 = 2e-3;   // the default 8 Stehfest terms
-constexpr double kStehfest12 = 2e-4;
 
 // Gauss-Legendre on n equal panels of [a, b], 8 nodes each.
 template <class F>
@@ -132,21 +132,19 @@ TEST(GringartenRameyRaghavan1974, OnTheAxisIsTheUniformFluxFractureAtTheEquivale
 }
 
 TEST(OzkanRaghavan1991, DischargeAgreesWithMpmath) {
+  // The class's 8 Stehfest terms; more would only amplify the rounding of the
+  // integral of K0 (its power series loses digits towards x = 20).
   const auto rows = test::ReadReferenceTable("../solutions/ozkan_raghavan1991.csv");
   ASSERT_EQ(rows.size(), 28u);
   for (const auto& r : rows) {
     const bool bInfinite = r[0] != 0.0;
     const double c = r[1], tD = r[2], q = r[3];
-    for (int n : {8, 12}) {
-      CSolOzkanRaghavan1991CH uf;
-      CSolOzkanRaghavan1991InfiniteConductivity ic;
-      CSolOzkanRaghavan1991CH& sol = bInfinite ? ic : uf;
-      sol.SetStehfestN(n);
-      // The held drawdown itself inverts to 1; the discharge is the second result.
-      EXPECT_NEAR(FractureSD(sol, 0.0, 0.0, c * c, tD) / (4.0 * kPi * c), 1.0, 1e-3);
-      EXPECT_NEAR(sol.EvaluateAndGetAux(tD), q, (n == 8 ? kStehfest8 : kStehfest12) * q)
-          << bInfinite << " c = " << c << " tD = " << tD << " N = " << n;
-    }
+    CSolOzkanRaghavan1991CH uf;
+    CSolOzkanRaghavan1991InfiniteConductivity ic;
+    CSolOzkanRaghavan1991CH& sol = bInfinite ? ic : uf;
+    // The held drawdown itself inverts to 1; the discharge is the second result.
+    EXPECT_NEAR(FractureSD(sol, 0.0, 0.0, c * c, tD) / (4.0 * kPi * c), 1.0, 1e-3);
+    EXPECT_NEAR(sol.EvaluateAndGetAux(tD), q, kStehfest8 * q) << bInfinite << " c = " << c << " tD = " << tD;
   }
 }
 
@@ -154,11 +152,10 @@ TEST(OzkanRaghavan1991, PumpingFormAndAgarwalClosedForm) {
   for (double tD : {1e-2, 1.0, 100.0}) {
     // Before the head is released the pumping transform inverts to the uniform-flux well.
     CSolOzkanRaghavan1991CH sol;
-    sol.SetStehfestN(12);
     FractureSD(sol, 0.0, 0.0, 1.0, tD);
     sol.m_bRecoveryMode = true;
     sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 2.0 * tD);
-    EXPECT_NEAR(sol.DimensionlessDrawdown(tD), OnAxis(0.0, tD), kStehfest12 * OnAxis(0.0, tD)) << tD;
+    EXPECT_NEAR(sol.DimensionlessDrawdown(tD), OnAxis(0.0, tD), kStehfest8 * OnAxis(0.0, tD)) << tD;
     // The Agarwal plot takes the closed form at the observed point.
     for (bool bInfinite : {false, true}) {
       CSolOzkanRaghavan1991CH uf;
@@ -232,4 +229,53 @@ TEST(VerticalFractures, RecordShowsConductivityAndSpecificStorage) {
   EXPECT_DOUBLE_EQ(rec.m_paramFactors[1], 0.05);  // conductivity unit 0.5 over b
   EXPECT_DOUBLE_EQ(rec.m_paramFactors[2], 0.1);
   EXPECT_DOUBLE_EQ(rec.m_paramFactors[3], 1.0);
+}
+
+TEST(FractureSolutions, TheCatalogueHoldsEachClassAtItsPlace) {
+  struct Entry {
+    const char* pClass;
+    std::uint32_t nCode;
+    bool bListed;
+    bool bConstantHead;
+    const char* pTitle;
+  };
+  const Entry entries[] = {
+      {"CSolGringartenWitherspoon1972", 0x40003, true, false,
+       "Fractured\tGringarten-Witherspoon (1972) uniform-flux vertical fracture"},
+      {"CSolGringartenRameyRaghavan1974", 0x4000D, true, false,
+       "Fractured\tGringarten et al. (1974) infinite-conductivity vertical fracture"},
+      {"CSolOzkanRaghavan1991CH", 0x4000C, true, true,
+       "Fractured\tOzkan-Raghavan (1991) uniform-flux vertical fracture"},
+      {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E, true, true,
+       "Fractured\tOzkan-Raghavan (1991) infinite-conductivity vertical fracture"},
+      {"CSolGringartenRamey1974Vertical", 0x4000A, false, false,
+       "Fractured\tGringarten-Ramey (1974) w/vertical fracture"},
+      {"CSolGringartenRamey1974Horizontal", 0x40004, true, false,
+       "Fractured\tGringarten-Ramey (1974) horizontal fracture"},
+      {"CSolGringartenRamey1974Recovery", 0x40011, false, true,
+       "Fractured\tGringarten-Ramey (1974) uniform-flux horizontal fracture (recovery)"},
+      {"CSolGringartenRamey1973", 0x10016, false, false, "Fractured\tGringarten-Ramey (1973) strip aquifer"},
+  };
+  CSolutionCatalogue catalogue(DocumentSolutionCatalogue(), EmbeddedOutsideCatalogue());
+  for (const Entry& e : entries) {
+    const CSolutionBase* p = catalogue.Find(e.nCode);
+    ASSERT_NE(p, nullptr) << e.pClass;
+    EXPECT_EQ(p, catalogue.FindEmbedded(e.pClass)) << e.pClass;
+    EXPECT_EQ(p->m_bListed, e.bListed) << e.pClass;
+    EXPECT_EQ(p->m_bConstantHead, e.bConstantHead) << e.pClass;
+    EXPECT_EQ(p->GetTitle(), e.pTitle);
+  }
+  // The two recovery classes of the vertical fracture are embedded but never found by code.
+  for (const char* pClass :
+       {"CSolGringartenWitherspoon1972Recovery", "CSolGringartenRameyRaghavan1974Recovery"}) {
+    const CSolutionBase* p = catalogue.FindEmbedded(pClass);
+    ASSERT_NE(p, nullptr) << pClass;
+    EXPECT_EQ(catalogue.Find(p->GetCode()), nullptr) << pClass;
+    EXPECT_TRUE(p->m_bConstantHead && p->m_bListed) << pClass;
+  }
+  EXPECT_EQ(catalogue.Find(0x40003)->GetDisplayName(), "Gringarten (Vertical)");
+  EXPECT_EQ(catalogue.Find(0x4000C)->GetDisplayName(), "Ozkan (Vertical)");
+  EXPECT_EQ(catalogue.Find(0x10016)->GetShortName(), "Gringarten strip aquifer");
+  EXPECT_EQ(catalogue.Find(0x10016)->GetHelpKey(), "");
+  EXPECT_EQ(catalogue.Find(0x4000C)->m_nDefaultTransform, kTransformConstantHead);
 }

@@ -6,8 +6,9 @@ The dimensionless discharge has the Laplace transform q(p) = F / (p^2 E), with
 F = p c sqrt(p), c = sqrt(Ky/Kx), and E the integral of K0 from 0 to c sqrt(p)
 (uniform flux) or the mean of the integrals to sqrt(p) (c - 0.732) and
 sqrt(p) (c + 0.732) (infinite conductivity, the equivalent point x_D = 0.732).
-The integral of K0 is taken by quadrature along the straight path from 0; the
-transform is inverted by Talbot's method and by de Hoog's, which must agree to
+The integral of K0 is taken in its Struve-function form
+(pi z / 2) (K0(z) L_-1(z) + K1(z) L0(z)), checked first against quadrature along
+the straight path from 0 at a few complex points; the transform is inverted by Talbot's method and by de Hoog's, which must agree to
 1e-12 before a row is written.
 
 Columns: conductivity (0 uniform flux, 1 infinite), c, t_D, q_D.
@@ -22,7 +23,12 @@ X_EQ = mp.mpf('0.732')
 def int_k0(z):
     if z == 0:
         return mp.mpf(0)
-    return mp.quad(lambda s: z * mp.besselk(0, z * s), [0, 1])
+    return mp.pi * z / 2 * (mp.besselk(0, z) * mp.struvel(-1, z) + mp.besselk(1, z) * mp.struvel(0, z))
+
+
+for z in (mp.mpf('0.3'), mp.mpf(5), mp.mpc(2, 3), mp.mpc('0.1', -4)):
+    by_quad = mp.quad(lambda s: z * mp.besselk(0, z * s), [0, 1])
+    assert abs(int_k0(z) - by_quad) <= 1e-25 * abs(by_quad), z
 
 
 def discharge(kind, c, tD):
