@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -30,7 +31,9 @@ double CGringartenRameyStripIntegrand::Integrand(double tau) {
   const double dRoot = std::sqrt(kPi * l);
   const double G = std::exp(-std::min(m_dYD * m_dYD / l, kMaxExpArg)) / dRoot;
   if (tau > kEvenRatio) return G;
-  auto term = [l](double d) { return std::exp(-std::min(d * d / l, kMaxExpArg)); };
+  // The exponents are never positive: far images underflow to 0 and end the sum
+  // (a floor of e^-708 on each would keep it going for as many pairs again as it has).
+  auto term = [l](double d) { return std::exp(-d * d / l); };
   const double a1 = m_dXD - m_dXwD;
   const double a2 = m_dXD + m_dXwD;
   double A = term(a1) + term(a2);
@@ -38,7 +41,7 @@ double CGringartenRameyStripIntegrand::Integrand(double tau) {
     const double s = 2.0 * k;
     const double dPair = term(a1 - s) + term(a2 - s) + term(a1 + s) + term(a2 + s);
     A += dPair;
-    if (dPair < kImageTolerance * A) break;
+    if (!(dPair > kImageTolerance * A)) break;
   }
   return G * A / dRoot;
 }
@@ -80,8 +83,15 @@ double CSolGringartenRamey1973::DimensionlessDrawdown(double t) {
   double dSum = 0.0;
   for (double hi = tD; hi > 0.0;) {
     const double lo = hi / 10.0;
-    const double v = m_integrand.Integrate(lo, hi);
-    m_integrand.ReportError();
+    // The kernel steps where its image sum is taken as even; a decade across
+    // that point is integrated in two pieces, so the step costs no subdivisions.
+    double v = 0.0;
+    for (const auto& [a, b] :
+         {std::pair{lo, std::clamp(kEvenRatio, lo, hi)}, std::pair{std::clamp(kEvenRatio, lo, hi), hi}}) {
+      if (!(b > a)) continue;
+      v += m_integrand.Integrate(a, b);
+      m_integrand.ReportError();
+    }
     dSum += v;
     if (!(v > kDecadeShare * dSum) || lo < kSmallestTime) break;
     hi = lo;
