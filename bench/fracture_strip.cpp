@@ -15,22 +15,11 @@
 #include "solutions/sol_gringarten_ramey1974_horizontal.h"
 #include "solutions/sol_gringarten_witherspoon1972.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
+#include "support/solution_curve_timing.h"
 
 using namespace veld;
 
 namespace {
-
-constexpr int kTimes = 100;
-
-void TimeCurve(benchmark::State& state, CSolutionBase& sol) {
-  for (auto _ : state) {
-    double dSum = 0.0;
-    for (int i = 0; i < kTimes; ++i) dSum += sol.EvaluateAt(1e-3 * std::pow(10.0, 10.0 * i / (kTimes - 1)));
-    benchmark::DoNotOptimize(dSum);
-  }
-  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTimes,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // T = S = 1, b = 10; the observation point at (x, y), a piezometer at depth 7.
 void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>& params, double x, double y) {
@@ -39,7 +28,7 @@ void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>&
   sol.SetParameters(params.data(), 1.0);
   sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 10.0, 0.0, 0});
   sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
-  TimeCurve(state, sol);
+  bench::TimeSolutionCurve(state, sol, 1e-3);
 }
 
 const std::vector<double> kFracture = {0.0, 1.0, 1.0, 1.0, 2.0};  // x_f = 1, t_D = t

@@ -9,7 +9,6 @@
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
-#include "solutions/sol_vertical_fracture_base.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
 
@@ -65,15 +64,6 @@ CSolGringartenRamey1974Horizontal::CSolGringartenRamey1974Horizontal() {
   m_integrand.SetNotifier(GetNumericsNotifier());
   m_integrand.m_inner.SetNotifier(GetNumericsNotifier());
   m_laplaceIntegrand.SetNotifier(GetNumericsNotifier());
-}
-
-int CSolGringartenRamey1974Horizontal::InitParameters(SolutionHost& host) {
-  return InitFractureParameters(*this, host);
-}
-
-void CSolGringartenRamey1974Horizontal::SetParameterFactors(SolutionHost& host) {
-  CSolutionBase::SetParameterFactors(host);
-  ShowPerUnitThickness(host, m_dThickness);
 }
 
 double CSolGringartenRamey1974Horizontal::DimensionlessTimeFactor(double, double) const {

@@ -9,7 +9,7 @@
 // centre at late time.
 
 #include "numerics/integrands.h"
-#include "solutions/sol_laplace_base.h"
+#include "solutions/sol_vertical_fracture_base.h"
 
 namespace veld {
 
@@ -25,13 +25,11 @@ public:
   double m_dZ2 = 0.0;  // h_D (z_D + z_fD) less the image shift
 };
 
-class CSolGringartenRamey1974Horizontal : public CSolLaplaceBase {
+class CSolGringartenRamey1974Horizontal : public CFractureRecord<CSolLaplaceBase> {
 public:
   // Kr (T), Ss (S), Kz/Kr, Rf.
   CSolGringartenRamey1974Horizontal();
 
-  int InitParameters(SolutionHost& host) override;
-  void SetParameterFactors(SolutionHost& host) override;
   // T / (S Rf^2).
   double DimensionlessTimeFactor(double r, double rw) const override;
   double DimensionlessDrawdown(double t) override;

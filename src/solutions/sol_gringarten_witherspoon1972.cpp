@@ -43,22 +43,12 @@ CSolGringartenWitherspoon1972::CSolGringartenWitherspoon1972() {
   m_integrand.SetNotifier(GetNumericsNotifier());
 }
 
-int CSolGringartenWitherspoon1972::InitParameters(SolutionHost& host) {
-  return InitFractureParameters(*this, host);
-}
-
-void CSolGringartenWitherspoon1972::SetParameterFactors(SolutionHost& host) {
-  CSolutionBase::SetParameterFactors(host);
-  ShowPerUnitThickness(host, m_dThickness);
-}
-
 double CSolGringartenWitherspoon1972::DimensionlessDrawdownFactor(double dQ) const {
-  return 4.0 * kPi * m_dTransmissivity * std::sqrt(m_dKyKx) / dQ;
+  return VerticalFractureDrawdownFactor(*this, dQ);
 }
 
 double CSolGringartenWitherspoon1972::DimensionlessTimeFactor(double, double) const {
-  const double xf = m_dFractureLength / 2.0;
-  return m_dTransmissivity / (m_dStorativity * xf * xf);
+  return VerticalFractureTimeFactor(*this);
 }
 
 double CSolGringartenWitherspoon1972::DimensionlessDrawdown(double t) {

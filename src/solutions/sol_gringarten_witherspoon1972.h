@@ -12,13 +12,11 @@
 
 namespace veld {
 
-class CSolGringartenWitherspoon1972 : public CSolutionBase {
+class CSolGringartenWitherspoon1972 : public CFractureRecord<CSolutionBase> {
 public:
   // Kx, Ss, Ky/Kx, Lf (kVerticalFractureRows).
   CSolGringartenWitherspoon1972();
 
-  int InitParameters(SolutionHost& host) override;
-  void SetParameterFactors(SolutionHost& host) override;
   // 4 pi T sqrt(Ky/Kx) / Q.
   double DimensionlessDrawdownFactor(double dQ) const override;
   // T / (S x_f^2).

@@ -23,10 +23,13 @@ double UniformFluxFractureOnAxis(double xD, double tD) {
   return std::max(2.0 * a, 0.0);
 }
 
-int InitFractureParameters(CSolutionBase& sol, SolutionHost& host) {
-  sol.CSolutionBase::InitParameters(host);
-  SetFamilySelection(host, 1, {3}, {9});
-  return sol.m_nParamCount;
+double VerticalFractureTimeFactor(const CSolutionBase& sol) {
+  const double xf = sol.m_dFractureLength / 2.0;
+  return sol.m_dTransmissivity / (sol.m_dStorativity * xf * xf);
+}
+
+double VerticalFractureDrawdownFactor(const CSolutionBase& sol, double dQ) {
+  return 4.0 * kPi * sol.m_dTransmissivity * std::sqrt(sol.m_dKyKx) / dQ;
 }
 
 double FractureRateDisplacement(const CSolutionBase& sol, double sD, double dAnisotropy) {
@@ -39,23 +42,13 @@ CSolVerticalFractureBase::CSolVerticalFractureBase() {
   m_paramRows = kVerticalFractureRows;
 }
 
-int CSolVerticalFractureBase::InitParameters(SolutionHost& host) {
-  return InitFractureParameters(*this, host);
-}
-
-void CSolVerticalFractureBase::SetParameterFactors(SolutionHost& host) {
-  CSolutionBase::SetParameterFactors(host);
-  ShowPerUnitThickness(host, m_dThickness);
-}
-
 double CSolVerticalFractureBase::DimensionlessDrawdownFactor(double dQ) const {
   if (GetTestType() != kPumpingTest) return CSolutionBase::DimensionlessDrawdownFactor(dQ);
-  return 4.0 * kPi * m_dTransmissivity * std::sqrt(m_dKyKx) / dQ;
+  return VerticalFractureDrawdownFactor(*this, dQ);
 }
 
 double CSolVerticalFractureBase::DimensionlessTimeFactor(double, double) const {
-  const double xf = m_dFractureLength / 2.0;
-  return m_dTransmissivity / (m_dStorativity * xf * xf);
+  return VerticalFractureTimeFactor(*this);
 }
 
 double CSolVerticalFractureBase::DimensionlessDrawdown(double t) {

@@ -34,21 +34,35 @@ inline constexpr double kEquivalentPoint = 0.732;
 // left out, so the fracture's tips are finite. 0 for t_D <= 0.
 double UniformFluxFractureOnAxis(double xD, double tD);
 
-// The record of the fracture families: the solution's rows after the initial
-// guesses, and the anisotropy ratio as the type-curve family (parameter 3,
-// curve kind 9). Returns the parameter count.
-int InitFractureParameters(CSolutionBase& sol, SolutionHost& host);
+// The record of the fracture families over the base each stands on: the rows after
+// the initial guesses with the anisotropy ratio as the type-curve family
+// (parameter 3, curve kind 9), and T and S shown per unit thickness.
+template <class TBase>
+class CFractureRecord : public TBase {
+public:
+  int InitParameters(SolutionHost& host) override {
+    TBase::InitParameters(host);
+    SetFamilySelection(host, 1, {3}, {9});
+    return this->m_nParamCount;
+  }
+  void SetParameterFactors(SolutionHost& host) override {
+    TBase::SetParameterFactors(host);
+    ShowPerUnitThickness(host, this->m_dThickness);
+  }
+};
+
+// T / (S x_f^2) and 4 pi T sqrt(Ky/Kx) / Q of a vertical fracture of length Lf = 2 x_f.
+double VerticalFractureTimeFactor(const CSolutionBase& sol);
+double VerticalFractureDrawdownFactor(const CSolutionBase& sol, double dQ);
 
 // s_D times the rate step (the previous rate in Agarwal mode) over 4 pi T sqrt(a),
 // a the anisotropy ratio of the family.
 double FractureRateDisplacement(const CSolutionBase& sol, double sD, double dAnisotropy);
 
-class CSolVerticalFractureBase : public CSolLaplaceBase {
+class CSolVerticalFractureBase : public CFractureRecord<CSolLaplaceBase> {
 public:
   CSolVerticalFractureBase();
 
-  int InitParameters(SolutionHost& host) override;
-  void SetParameterFactors(SolutionHost& host) override;
   bool UsesPumpingPeriodOnly() const override { return false; }
   bool UsesRecoveryPeriodOnly() const override { return false; }
   // Pumping tests 4 pi T sqrt(Ky/Kx) / Q; constant-head tests the root's.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "gauss_legendre.h"
 #include "model/aq_boundary.h"
 #include "solutions/sol_gringarten_ramey1973.h"
 #include "solutions/sol_gringarten_ramey1974_horizontal.h"
@@ -20,20 +21,6 @@ using namespace veld::solution_tests;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// Gauss-Legendre on n equal panels of [a, b], 8 nodes each.
-template <class F>
-double Gauss(F f, double a, double b, int n) {
-  static const double x[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
-  static const double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
-  const double h = (b - a) / n;
-  double s = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double m = a + (i + 0.5) * h;
-    for (int k = 0; k < 4; ++k) s += w[k] * (f(m - 0.5 * h * x[k]) + f(m + 0.5 * h * x[k]));
-  }
-  return s * h / 2.0;
-}
 
 // Share of the circle of radius rho about a point at rD that lies on the unit disc.
 double ArcShare(double rD, double rho) {

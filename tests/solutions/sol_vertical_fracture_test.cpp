@@ -13,6 +13,7 @@
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
+#include "gauss_legendre.h"
 #include "model/solution_catalogue.h"
 #include "solutions/sol_gringarten_witherspoon1972.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
@@ -31,20 +32,6 @@ double ErfError(double tD) {
 }
 constexpr double kQuadrature = 5e-4;  // the family's adaptive quadrature asks for 1e-4
 constexpr double kStehfest8 = 2e-3;   // the default 8 Stehfest terms
-
-// Gauss-Legendre on n equal panels of [a, b], 8 nodes each.
-template <class F>
-double Gauss(F f, double a, double b, int n) {
-  static const double x[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
-  static const double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
-  const double h = (b - a) / n;
-  double s = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double m = a + (i + 0.5) * h;
-    for (int k = 0; k < 4; ++k) s += w[k] * (f(m - 0.5 * h * x[k]) + f(m + 0.5 * h * x[k]));
-  }
-  return s * h / 2.0;
-}
 
 // s_D of the uniform-flux fracture from -1 to 1: the mean of Theis sources along it,
 // distances in the frame where the aquifer is isotropic (y over sqrt(Ky/Kx)).
