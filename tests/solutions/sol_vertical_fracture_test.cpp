@@ -183,9 +183,10 @@ TEST(VerticalFractures, FiniteOverTheValidityLimits) {
   CSolGringartenWitherspoon1972 gw;
   CSolGringartenRameyRaghavan1974 grr;
   CSolGringartenWitherspoon1972Recovery gwr;
+  CSolGringartenRameyRaghavan1974Recovery grrr;
   CSolOzkanRaghavan1991CH orf;
   CSolOzkanRaghavan1991InfiniteConductivity oic;
-  CSolutionBase* all[] = {&gw, &grr, &gwr, &orf, &oic};
+  CSolutionBase* all[] = {&gw, &grr, &gwr, &grrr, &orf, &oic};
   for (CSolutionBase* p : all)
     for (double k : {1e-10, 1.0, 1e10})
       for (double Lf : {1e-10, 1.0, 1e10})
@@ -198,6 +199,20 @@ TEST(VerticalFractures, FiniteOverTheValidityLimits) {
             EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << p->GetTitle() << " " << k << " " << Lf << " " << t;
             EXPECT_TRUE(std::isfinite(p->EvaluateAndGetAux(t)));
           }
+}
+
+TEST(GringartenRamey1974Vertical, FiniteOverItsRange) {
+  for (double k : {1e-10, 1.0, 1e10})
+    for (double a : {1e-10, 1.0, 1e10})
+      for (double h : {1e-10, 1.0, 1e10})
+        for (double t : {1e-8, 1.0, 1e8}) {
+          CSolGringartenRamey1974Vertical sol;
+          WellPair s;
+          s.xo = 0.3;
+          s.yo = 0.2;
+          const double v = Evaluate(sol, {0.0, 1.0, 1e-4, k, a, h}, s, t);
+          EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << k << " " << a << " " << h << " " << t;
+        }
 }
 
 TEST(VerticalFractures, RecordShowsConductivityAndSpecificStorage) {
@@ -265,4 +280,24 @@ TEST(FractureSolutions, TheCatalogueHoldsEachClassAtItsPlace) {
   EXPECT_EQ(catalogue.Find(0x10016)->GetShortName(), "Gringarten strip aquifer");
   EXPECT_EQ(catalogue.Find(0x10016)->GetHelpKey(), "");
   EXPECT_EQ(catalogue.Find(0x4000C)->m_nDefaultTransform, kTransformConstantHead);
+}
+
+TEST(OzkanRaghavan1991, RecoveryAfterTheHeadIsReleased) {
+  // Just after the release at t_D = 1 the well recovers by q(1) sqrt(pi dt): the
+  // unit response's rate sqrt(pi/x)/2 convolved with the discharge of that moment
+  // (q(1) = 0.573567877 for a uniform-flux fracture, from the mpmath table).
+  CSolOzkanRaghavan1991CH sol;
+  FractureSD(sol, 0.0, 0.0, 1.0, 1.0);
+  sol.m_bRecoveryMode = true;
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1.0);
+  const double dt = 1e-4;
+  EXPECT_NEAR(sol.DimensionlessDrawdown(1.0 + dt), 1.0 - 0.573567877 * std::sqrt(kPi * dt), 1e-4);
+  // Then it falls towards 0 and stays positive.
+  double dPrev = 1.0;
+  for (double t : {1.01, 1.1, 2.0, 20.0, 1e3}) {
+    const double v = sol.DimensionlessDrawdown(t);
+    EXPECT_TRUE(v > 0.0 && v < dPrev) << t;
+    dPrev = v;
+  }
+  EXPECT_LT(dPrev, 1e-3);
 }
