@@ -96,7 +96,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolGringartenWitherspoon1972", 0x40003, &MakeSolution<CSolGringartenWitherspoon1972>},
     {"CSolOzkanRaghavan1991CH", 0x4000C, &MakeSolution<CSolOzkanRaghavan1991CH>},
     {"CSolGringartenRameyRaghavan1974", 0x4000D, &MakeSolution<CSolGringartenRameyRaghavan1974>},
-    {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E, &MakeSolution<CSolOzkanRaghavan1991InfiniteConductivity>},
+    {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E,
+     &MakeSolution<CSolOzkanRaghavan1991InfiniteConductivity>},
     {"CSolGringartenRamey1974Horizontal", 0x40004, &MakeSolution<CSolGringartenRamey1974Horizontal>},
     {"CSolGringartenRamey1974Recovery", 0x40011, &MakeSolution<CSolGringartenRamey1974Recovery>},
     {"CSolGringartenRamey1974Vertical", 0x4000A, &MakeSolution<CSolGringartenRamey1974Vertical>},
@@ -129,7 +130,8 @@ constexpr SolutionCatalogueEntry kOutside[] = {
     {"CSolNeumanWitherspoon1972", 0x10001, nullptr},  // shares Theis's code, never found by it
     {"CSolDoughertyBabu1984CHRecovery", 0x10013, nullptr},
     {"CSolGringartenWitherspoon1972Recovery", 0x4000B, &MakeSolution<CSolGringartenWitherspoon1972Recovery>},
-    {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F, &MakeSolution<CSolGringartenRameyRaghavan1974Recovery>},
+    {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F,
+     &MakeSolution<CSolGringartenRameyRaghavan1974Recovery>},
 };
 
 }  // namespace
