@@ -84,6 +84,7 @@ private slots:
   void lineDragSetsTFromItsSlope();
   void semiLogSlopeIsChangePerLogCycle();
   void doubleClickOutsidePlotOpensFormat();
+  void dragPaintsCurvesOverStillPicture();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -189,6 +190,25 @@ void CVisualMatchTest::doubleClickOutsidePlotOpensFormat() {
   QVERIFY(pt.x() >= 0 && pt.y() >= 0);
   WithModal<CFormatPlotSheet>([&] { v.Send(QEvent::MouseButtonDblClick, pt, Qt::LeftButton); },
                               [](CFormatPlotSheet& sheet) { sheet.reject(); });
+}
+
+void CVisualMatchTest::dragPaintsCurvesOverStillPicture() {
+  Fixture v;
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  const QPoint from = v.view.GetDevicePlotRect().center();
+  v.Send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  v.Send(QEvent::MouseMove, from + QPoint(30, -20), Qt::LeftButton);
+  const QImage during = v.view.grab().toImage();
+  QVERIFY(v.view.HasStillPicture());
+  // The picture under the moving curves is the plot as a whole redraw paints it.
+  v.Send(QEvent::MouseButtonRelease, from + QPoint(30, -20), Qt::NoButton);
+  QVERIFY(!v.view.HasStillPicture());
+  v.Paint();
+  const QImage after = v.view.grab().toImage();
+  QVERIFY(!v.view.HasStillPicture());
+  QCOMPARE(during, after);
 }
 
 QTEST_MAIN(CVisualMatchTest)

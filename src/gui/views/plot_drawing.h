@@ -48,6 +48,14 @@ inline constexpr int kCurvesGoOn = 0;
 inline constexpr int kCurvesAbort = 1;
 inline constexpr int kCurvesQuit = 2;
 
+// The layers of a drawing. The still layer (frame, axes, titles, observed data) stays
+// as it is while the parameters change; the moving layer (the solution curves and the
+// legend above them) follows them. Matching caches a picture of the still layer and
+// repaints only the moving one over it; the two together draw what the whole does.
+inline constexpr int kPlotLayerStill = 1;
+inline constexpr int kPlotLayerMoving = 2;
+inline constexpr int kPlotLayersAll = kPlotLayerStill | kPlotLayerMoving;
+
 // What of the view's state a drawing reads. The view fills it before every drawing
 // (and before every refresh); printing and export fill it from the same view.
 struct CPlotViewState {
@@ -85,6 +93,8 @@ struct CPlotViewState {
   // computation can be stopped (the view pumps messages there and watches for ESC).
   // Empty: nothing interrupts the computation.
   std::function<int()> fnPump;
+  // The layers this drawing paints (kPlotLayer...).
+  int nLayers = kPlotLayersAll;
 };
 
 // Standard normal quantile of the plotting position i/(n + 1) (rational approximation
@@ -134,6 +144,8 @@ private:
   int LineWidth(const QPainter& dc, int nPrintWidth) const;  // 1 on the screen
   bool IsPrintLike(const QPainter& dc) const;
   void ConfigureAxes(const CPlotViewState& st);
+  // The frame, title, ticks, tick labels and axis titles.
+  void DrawStillFrame(QPainter& dc, CPlotViewState& st);
 
   // plot_drawing_data.cpp
   bool UsesWell(const CWell& well, bool bVisibleOnly) const;

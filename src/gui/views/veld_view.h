@@ -17,6 +17,7 @@
 // tool, tracking and the double-click).
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -341,6 +342,8 @@ public:
   // The pointer moved to a window position during a drag: the curves or the slope
   // line follow.
   void DragStep(const QPoint& ptWindow);
+  // A picture of the plot without its curves is kept for the matching under way.
+  bool HasStillPicture() const { return !m_stillPicture.isNull(); }
 
   // ---- printing (veld_view_print.cpp) ------------------------------------------------
   // File > Print (a print dialog), printing without the dialog, File > Print Preview,
@@ -383,6 +386,11 @@ private:
   // Matching moves the curves over the saved background unless the solution
   // needs its whole plot redrawn.
   void PrepareMatchingRedraw();
+  // Solutions whose curves cannot be moved over a saved background.
+  bool NeedsFullRedraw() const;
+  // Matching repaints only the moving layer over a picture of the still one.
+  bool PaintsOverStillPicture() const;
+  void DropStillPicture();
   // Painting (veld_view_draw.cpp, veld_view_text.cpp).
   void DrawPlot(QPainter& painter);
   // Computes the solution curves of a plot mode into the wells' caches when a
@@ -459,6 +467,9 @@ private:
   int m_bDerivativeOnly = 0;  // Show Derivative's sheet is open: only the derivative part applies
   int m_bActive = 0;          // the view of the active window, whose toolbar it fills
   QStringList m_paintedLines;
+  // The still layer of the plot (frame, axes, data) while matching moves the curves;
+  // null when none is kept. Any erasing redraw, resize or scroll drops it.
+  QImage m_stillPicture;
 };
 
 }  // namespace veld
