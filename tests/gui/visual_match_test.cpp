@@ -14,6 +14,7 @@
 #include "gui/views/format_plot_sheet.h"
 #include "gui/views/veld_view.h"
 #include "language_host.h"
+#include "model/well.h"
 #include "with_modal.h"
 
 using namespace veld;
@@ -21,6 +22,16 @@ using namespace veld;
 namespace {
 
 constexpr std::uint32_t kTheis = 0x10001;
+
+// The well editor: records where it was opened and confirms it.
+class CWellEditorUi : public CRecordingUi {
+public:
+  bool EditWell(WellEditRequest& rq) override {
+    requests.push_back(rq);
+    return true;
+  }
+  std::vector<WellEditRequest> requests;
+};
 
 class CStatusHost : public CLanguageHost {
 public:
@@ -85,6 +96,7 @@ private slots:
   void semiLogSlopeIsChangePerLogCycle();
   void doubleClickOutsidePlotOpensFormat();
   void dragPaintsCurvesOverStillPicture();
+  void doubleClickOnObservationEditsItsWellAtThatRow();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -209,6 +221,38 @@ void CVisualMatchTest::dragPaintsCurvesOverStillPicture() {
   const QImage after = v.view.grab().toImage();
   QVERIFY(!v.view.HasStillPicture());
   QCOMPARE(during, after);
+}
+
+void CVisualMatchTest::doubleClickOnObservationEditsItsWellAtThatRow() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  CWellEditorUi ui;
+  for (auto& p : d.m_wells) p->SetUiServices(&ui);
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  QVERIFY(d.m_observationWells.size() >= 2);
+  CWell& well = *d.m_observationWells[1];
+  const int nRow = 5;
+  QVERIFY(well.GetPointCount() > nRow);
+  const QPoint pt = v.WindowAt(std::log10(well.GetObsTime(nRow)), std::log10(well.GetObsValue(nRow)));
+  d.SetModifiedFlag(false);
+  v.Send(QEvent::MouseButtonDblClick, pt + QPoint(1, 1), Qt::LeftButton);
+  QCOMPARE(ui.requests.size(), size_t(1));
+  QCOMPARE(ui.requests[0].pWell, &well);
+  QCOMPARE(ui.requests[0].nObsRow, nRow);
+  QCOMPARE(ui.requests[0].nRateRow, 0);
+  // The confirmed edit is the data set's: it must be saved.
+  QVERIFY(d.IsModified());
+  // On Discharge-Time the nearest step end opens the pumping well at its rate period.
+  v.view.SetPlotMode(kViewDischargeTime);
+  v.Paint();
+  const CWell& source = *d.m_pumpingWells.front();
+  const QPoint ptRate = v.WindowAt(v.view.GetPlot().GetXMin(),
+                                   v.view.GetYLog() ? std::log10(source.GetRate(1)) : source.GetRate(1));
+  v.Send(QEvent::MouseButtonDblClick, ptRate + QPoint(2, 0), Qt::LeftButton);
+  QCOMPARE(ui.requests.size(), size_t(2));
+  QCOMPARE(ui.requests[1].pWell, &source);
+  QCOMPARE(ui.requests[1].nRateRow, 1);
 }
 
 QTEST_MAIN(CVisualMatchTest)

@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QPen>
+#include <QPoint>
 #include <QRect>
 #include <array>
 #include <functional>
@@ -101,6 +102,12 @@ struct CPlotViewState {
 // with an error below 4.5e-4).
 double NormalQuantileForRank(unsigned i, unsigned n);
 
+// An observation or rate period a plot shows: its well and its 1-based row.
+struct CPlotHit {
+  CWell* pWell = nullptr;
+  int nRow = 0;
+};
+
 class CPlotDrawing {
 public:
   CPlotDrawing(CVeldDoc& doc, CXYPlot& plot) : m_doc(doc), m_plot(plot) {}
@@ -122,6 +129,14 @@ public:
   // Draws the whole plot. With st.bRecomputeCurves set (and not printing) the caches are
   // refreshed first and the flag is cleared; st.bFillPlot is cleared after the fill.
   void DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState& st);
+
+  // Of the observations the state's plot shows, the one whose symbol lies nearest to a
+  // point in the device coordinates of the last layout (the first of equal distances);
+  // none when it shows none.
+  CPlotHit FindNearestObservation(const CPlotViewState& st, const QPoint& ptDevice);
+  // The same on the Discharge-Time plot: the rate period of a pumping well with the step
+  // end (kept within the x axis) nearest to the point.
+  CPlotHit FindNearestRatePeriod(const CPlotViewState& st, const QPoint& ptDevice);
 
   // The plot rectangle of the last layout in device coordinates (minus the scroll offset).
   QRect GetDevicePlotRect() const { return m_rcDevice; }
@@ -150,12 +165,21 @@ private:
   // plot_drawing_data.cpp
   bool UsesWell(const CWell& well, bool bVisibleOnly) const;
   void DrawObservedData(QPainter& dc, const CPlotViewState& st);
+  // The transform code the observed times pass on the state's plot type.
+  int ObservedTimeCode(const CPlotViewState& st) const;
+  // Walks the observations the plot shows: onWell(well) before the points of each well
+  // shown, onPoint(well, row, x, y) with the plotted values. False when none can be shown.
+  template <class W, class P>
+  bool ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&& onPoint);
   void DrawResidualData(QPainter& dc, const CPlotViewState& st);
   void DrawResidualTrend(QPainter& dc, const CPlotViewState& st);
   // The residual points of plot type 3, 4 or 5 as drawn, with the well that owns each.
   template <class F>
   void ForEachResidualPoint(int nPlotType, F&& f) const;
   void DrawDischargeData(QPainter& dc, const CPlotViewState& st);
+  // Keeps the nearer of a hit and the point (x, y) in data values, at distance dBest.
+  void KeepNearer(CPlotHit& hit, double& dBest, CWell& well, int nRow, double x, double y, bool bXLog,
+                  bool bYLog, const QPoint& ptDevice) const;
   void DrawDischargeCurves(QPainter& dc, const CPlotViewState& st);
   void DrawFlowSlopeLine(QPainter& dc, const CPlotViewState& st);
 

@@ -372,6 +372,9 @@ private:
   // Straight-line plots and methods match a line drawn from the anchor.
   bool DrawsLine() const;
   void DrawDragOverlay(QPainter& painter);
+  // A double-click on a data plot opens the editor of the well at the observation (or,
+  // on Discharge-Time, the rate period) nearest to it.
+  void EditDataAt(const QPoint& ptWindow);
   // Scrolling (veld_view_scroll.cpp).
   void CreateScrollBars();
   // Shows the bars the mode has, with their ranges, and keeps the positions inside.

@@ -8,17 +8,15 @@
 #include <string>
 
 #include "gui/framework/command_ids.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
+#include "model/well.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
 
 namespace {
-
-bool IsCurvePlot(int t) {
-  return t == 1 || t == 2 || t == 6 || t == 12 || t == 13;
-}
 
 bool IsStraightLinePlot(int t) {
   return t >= 8 && t <= 11;
@@ -38,6 +36,9 @@ constexpr const char* kMsgCurveHint =
     "1. Click and hold the left mouse button over any point on the plot.\n2. Move the mouse to reposition "
     "the "
     "type curve.";
+
+constexpr const char* kMsgFindObsHint =
+    "This function searches the observation data only (not the derivative data).";
 
 }  // namespace
 
@@ -250,13 +251,37 @@ void CVeldView::mouseReleaseEvent(QMouseEvent* pEvent) {
 void CVeldView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
   if (pEvent->button() != Qt::LeftButton) return;
   const QPoint pt = pEvent->position().toPoint();
-  const bool bInside = IsPlotMode(m_nViewMode) && m_rcDevicePlot.contains(pt);
-  if (bInside && (m_nViewMode == kViewDistanceDrawdown ||
-                  (m_doc.m_bForwardSolution && (IsCurvePlot(m_nViewMode) && m_nViewMode != 6)))) {
+  const int t = m_nViewMode;
+  const bool bInside = IsPlotMode(t) && m_rcDevicePlot.contains(pt);
+  const bool bDataPlot = t == 1 || t == 2 || t == 12 || t == 13;
+  if (bInside && (t == kViewDistanceDrawdown || (bDataPlot && m_doc.m_bForwardSolution))) {
     m_doc.OnEditWells();
     return;
   }
-  if (!bInside) OnViewFormat();
+  if (bInside && (bDataPlot || t == kViewDischargeTime)) {
+    // A matching drag owns the clicks inside the plot.
+    if (!m_bVisualMatching && !m_bSlopeTool) EditDataAt(pt);
+    return;
+  }
+  OnViewFormat();
+}
+
+void CVeldView::EditDataAt(const QPoint& ptWindow) {
+  CPlotDrawing drawing(m_doc, m_plot);
+  const CPlotViewState st = MakePlotViewState();
+  const bool bRates = m_nViewMode == kViewDischargeTime;
+  if (!bRates && SheetEnv().QuickTipsOn() && m_viewState[kStateDerivativeShown])
+    ShowViewBalloon(kMsgFindObsHint);
+  const QPoint ptPlot = ptWindow + PlotOffset();
+  const CPlotHit hit =
+      bRates ? drawing.FindNearestRatePeriod(st, ptPlot) : drawing.FindNearestObservation(st, ptPlot);
+  if (!hit.pWell) return;
+  if (!hit.pWell->EditProperties(bRates ? 0 : hit.nRow, bRates ? hit.nRow : 0, &m_doc)) return;
+  // The edited well belongs to the data set: it is checked and must be saved.
+  m_doc.CheckErrors();
+  m_doc.MarkDataChanged(0);
+  m_doc.SetModifiedFlag();
+  OnViewRefresh();
 }
 
 void CVeldView::DrawDragOverlay(QPainter& painter) {
