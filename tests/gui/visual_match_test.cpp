@@ -4,6 +4,7 @@
 // plot format.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QtTest>
 #include <cmath>
@@ -37,7 +38,11 @@ class CStatusHost : public CLanguageHost {
 public:
   void SetMessageText(const QString& str) override { m_strLast = str; }
   bool GetTracking() const override { return true; }
+  void ShowContextMenu(const std::vector<int>& commands, const QPoint&) override {
+    m_menus.push_back(commands);
+  }
   QString m_strLast;
+  std::vector<std::vector<int>> m_menus;
 };
 
 struct Fixture {
@@ -97,6 +102,7 @@ private slots:
   void doubleClickOutsidePlotOpensFormat();
   void dragPaintsCurvesOverStillPicture();
   void doubleClickOnObservationEditsItsWellAtThatRow();
+  void contextMenuByTestTypeAndMode();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -253,6 +259,32 @@ void CVisualMatchTest::doubleClickOnObservationEditsItsWellAtThatRow() {
   QCOMPARE(ui.requests.size(), size_t(2));
   QCOMPARE(ui.requests[1].pWell, &source);
   QCOMPARE(ui.requests[1].nRateRow, 1);
+}
+
+void CVisualMatchTest::contextMenuByTestTypeAndMode() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  const auto popUp = [&] {
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(10, 10), v.view.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&v.view, &ev);
+  };
+  const auto has = [](const std::vector<int>& menu, int nID) {
+    return std::find(menu.begin(), menu.end(), nID) != menu.end();
+  };
+  // The older well records' editors are in no menu.
+  constexpr int kPumpingWellEdit = 32824, kSlugWell = 32775;
+  popUp();
+  QCOMPARE(v.host.m_menus.size(), size_t(1));
+  QVERIFY(has(v.host.m_menus[0], ID_MATCH_VISUAL) && !has(v.host.m_menus[0], kPumpingWellEdit));
+  v.view.SetTextMode(kViewReport);
+  popUp();
+  QVERIFY(!has(v.host.m_menus[1], ID_MATCH_VISUAL) && has(v.host.m_menus[1], ID_VIEW_FORMAT));
+  d.m_nTestType = kTestSlug;
+  popUp();
+  QVERIFY(has(v.host.m_menus[2], ID_EDIT_WELLS) && !has(v.host.m_menus[2], kSlugWell));
+  d.m_nTestType = kTestNone;
+  popUp();
+  QCOMPARE(v.host.m_menus.size(), size_t(3));
 }
 
 QTEST_MAIN(CVisualMatchTest)

@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QToolBar>
 
-#include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_manager.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/main_frame_bars.h"
+#include "gui/framework/command_ids.h"
 
 namespace veld {
 
@@ -349,6 +349,18 @@ void CMainFrame::SetRecentFiles(const std::vector<QString>& files) {
     if (bUsed) pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
   }
   m_pRecentSeparator->setVisible(!files.empty());
+}
+
+void CMainFrame::ShowContextMenu(const std::vector<int>& commands, const QPoint& ptGlobal) {
+  QMenu menu(this);
+  for (int nID : commands) {
+    if (nID == 0)
+      menu.addSeparator();
+    else if (QAction* pAction = Action(nID))
+      menu.addAction(pAction);
+  }
+  if (m_pRouter) m_pRouter->UpdateMenu(&menu);
+  menu.exec(ptGlobal);
 }
 
 }  // namespace veld

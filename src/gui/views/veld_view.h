@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "gui/framework/cmd_ui.h"
 #include "gui/framework/framework_env.h"
@@ -152,6 +153,12 @@ public:
   virtual bool GetPeekAndPump() const { return false; }
   // The pump run between curve points; 0 when the application is quitting.
   virtual int PeekAndPump() { return PumpMessagesCheckEsc(GetPeekAndPump()); }
+  // A pop-up menu of the main window's commands (0: a separator) at a screen point; the
+  // main window carries out what is chosen.
+  virtual void ShowContextMenu(const std::vector<int>& commands, const QPoint& ptGlobal) {
+    (void)commands;
+    (void)ptGlobal;
+  }
 };
 
 class CVeldView : public QWidget, public IDocObserver, public CCmdTarget {
@@ -342,6 +349,9 @@ public:
   // The pointer moved to a window position during a drag: the curves or the slope
   // line follow.
   void DragStep(const QPoint& ptWindow);
+  // The commands of the view's pop-up menu for its test type and mode (0: a separator);
+  // empty when the test type has none.
+  std::vector<int> ContextMenuCommands() const;
   // A picture of the plot without its curves is kept for the matching under way.
   bool HasStillPicture() const { return !m_stillPicture.isNull(); }
 
@@ -362,6 +372,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* pEvent) override;
   void mouseReleaseEvent(QMouseEvent* pEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
   // Mouse (veld_view_mouse.cpp): window positions plus this offset are the plot's

@@ -2,6 +2,7 @@
 // Early/Late data, the drag that moves the type curves (the parameters follow
 // through the document), the slope tool, coordinate tracking and the double-click.
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -39,6 +40,39 @@ constexpr const char* kMsgCurveHint =
 
 constexpr const char* kMsgFindObsHint =
     "This function searches the observation data only (not the derivative data).";
+
+// The pop-up menus of the view. The older well records' editors that two of them name
+// are reached by no menu: each test type takes its own out.
+constexpr int kCmdPumpingWellEdit = 32824;
+constexpr int kCmdSlugWell = 32775;
+const std::vector<int> kPumpingTestPlotMenu{
+    ID_EDIT_WELLS,   kCmdPumpingWellEdit, ID_EDIT_AQUIFER_DATA, 0, ID_MATCH_SOLUTION,
+    ID_MATCH_VISUAL, ID_MATCH_AUTOMATIC,  ID_MATCH_TOOLBOX,     0, ID_VIEW_FORMAT,
+    ID_VIEW_OPTIONS, ID_VIEW_ZOOM,        ID_VIEW_REFRESH,      0, ID_EDIT_COPY};
+const std::vector<int> kPumpingTestReportMenu{ID_EDIT_WELLS,
+                                              kCmdPumpingWellEdit,
+                                              ID_EDIT_AQUIFER_DATA,
+                                              0,
+                                              ID_MATCH_SOLUTION,
+                                              0,
+                                              ID_VIEW_FORMAT,
+                                              ID_VIEW_REFRESH,
+                                              0,
+                                              ID_EDIT_COPY};
+const std::vector<int> kSlugTestPlotMenu{
+    ID_EDIT_WELLS,   kCmdSlugWell,       ID_EDIT_AQUIFER_DATA, 0, ID_MATCH_SOLUTION,
+    ID_MATCH_VISUAL, ID_MATCH_AUTOMATIC, ID_MATCH_TOOLBOX,     0, ID_VIEW_FORMAT,
+    ID_VIEW_OPTIONS, ID_VIEW_ZOOM,       ID_VIEW_REFRESH,      0, ID_EDIT_COPY};
+const std::vector<int> kSlugTestReportMenu{ID_EDIT_WELLS,
+                                           kCmdSlugWell,
+                                           ID_EDIT_AQUIFER_DATA,
+                                           0,
+                                           ID_MATCH_SOLUTION,
+                                           0,
+                                           ID_VIEW_FORMAT,
+                                           ID_VIEW_REFRESH,
+                                           0,
+                                           ID_EDIT_COPY};
 
 }  // namespace
 
@@ -282,6 +316,31 @@ void CVeldView::EditDataAt(const QPoint& ptWindow) {
   m_doc.MarkDataChanged(0);
   m_doc.SetModifiedFlag();
   OnViewRefresh();
+}
+
+std::vector<int> CVeldView::ContextMenuCommands() const {
+  const bool bPlot = IsPlotMode(m_nViewMode);
+  std::vector<int> commands;
+  switch (m_doc.m_nTestType) {
+    case kTestPumping:
+    case kTestConstantHead:
+      commands = bPlot ? kPumpingTestPlotMenu : kPumpingTestReportMenu;
+      std::erase(commands, kCmdPumpingWellEdit);
+      break;
+    case kTestSlug:
+      commands = bPlot ? kSlugTestPlotMenu : kSlugTestReportMenu;
+      std::erase(commands, kCmdSlugWell);
+      break;
+    default:
+      break;
+  }
+  return commands;
+}
+
+void CVeldView::contextMenuEvent(QContextMenuEvent* pEvent) {
+  const std::vector<int> commands = ContextMenuCommands();
+  if (!commands.empty() && m_pHost) m_pHost->ShowContextMenu(commands, pEvent->globalPos());
+  pEvent->accept();
 }
 
 void CVeldView::DrawDragOverlay(QPainter& painter) {
