@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QtTest>
 #include <cmath>
@@ -12,10 +13,12 @@
 
 #include "../model/doc_test_helpers.h"
 #include "gui/framework/command_ids.h"
+#include "gui/framework/select_well_dlg.h"
 #include "gui/views/format_plot_sheet.h"
 #include "gui/views/veld_view.h"
 #include "language_host.h"
 #include "model/well.h"
+#include "solutions/solution_base.h"
 #include "with_modal.h"
 
 using namespace veld;
@@ -103,6 +106,9 @@ private slots:
   void dragPaintsCurvesOverStillPicture();
   void doubleClickOnObservationEditsItsWellAtThatRow();
   void contextMenuByTestTypeAndMode();
+  void visualMatchTakesStandardAxes();
+  void visualMatchAsksForTheWellOfAOneWellMethod();
+  void horizontalOnlyDragKeepsT();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -171,7 +177,9 @@ void CVisualMatchTest::lineDragSetsTFromItsSlope() {
   double dT[2] = {0.0, 0.0};
   for (int k = 0; k < 2; ++k) {
     const int nUndo = d.m_nUndoPos;
-    v.view.OnCommand(ID_MATCH_VISUAL);
+    // A method of one well at a time asks which well it matches.
+    WithModal<CSelectWellDlg>([&] { v.view.OnCommand(ID_MATCH_VISUAL); },
+                              [](CSelectWellDlg& dlg) { dlg.OnOK(); });
     QVERIFY(v.view.IsVisualMatching());
     v.Drag(v.WindowAt(0.0, y0), v.WindowAt(2.0, y0 + (k + 1) * dRise));
     QCOMPARE(d.m_nUndoPos, nUndo + 1);
@@ -285,6 +293,70 @@ void CVisualMatchTest::contextMenuByTestTypeAndMode() {
   d.m_nTestType = kTestNone;
   popUp();
   QCOMPARE(v.host.m_menus.size(), size_t(3));
+}
+
+void CVisualMatchTest::visualMatchTakesStandardAxes() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  // Theis: log-log is standard; the option decides on a pumping test.
+  d.m_bStandardAxes = 0;
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  v.Paint();
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching());
+  QVERIFY(v.view.GetXLog() && !v.view.GetYLog());
+  v.view.OnCommand(ID_MATCH_VISUAL);  // ends it
+  QVERIFY(!v.view.IsVisualMatching());
+  d.m_bStandardAxes = 1;
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching());
+  QVERIFY(v.view.GetXLog() && v.view.GetYLog());
+  QCOMPARE(d.m_xLogAxis[1], 1);
+  QCOMPARE(d.m_yLogAxis[1], 1);
+}
+
+void CVisualMatchTest::visualMatchAsksForTheWellOfAOneWellMethod() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.ApplyChosenSolution(0x10002, 0);  // Cooper-Jacob: one well at a time
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  v.Paint();
+  QVERIFY(d.m_observationWells.size() >= 2);
+  WithModal<CSelectWellDlg>([&] { v.view.OnCommand(ID_MATCH_VISUAL); },
+                            [](CSelectWellDlg& dlg) {
+                              QCOMPARE(dlg.windowTitle(), QString("Select Well to Match"));
+                              dlg.reject();
+                            });
+  QVERIFY(!v.view.IsVisualMatching());
+  WithModal<CSelectWellDlg>([&] { v.view.OnCommand(ID_MATCH_VISUAL); },
+                            [&](CSelectWellDlg& dlg) {
+                              QCOMPARE(dlg.List()->count(), int(d.m_observationWells.size()));
+                              dlg.List()->setCurrentRow(1);
+                              dlg.OnOK();
+                            });
+  QVERIFY(v.view.IsVisualMatching());
+  QCOMPARE(d.m_nMatchObsWell, 1);
+  QCOMPARE(v.view.GetMatchMode(), 2);
+}
+
+void CVisualMatchTest::horizontalOnlyDragKeepsT() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.m_pSolution->m_bVerticalMatch = false;
+  d.m_pSolution->m_bPrefersActiveCurves = true;
+  d.m_bActiveTypeCurves = 0;
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  const double T0 = T(d), S0 = S(d);
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(d.m_bActiveTypeCurves);
+  const QPointF a(0.0, std::log10(0.1));
+  v.Drag(v.WindowAt(a.x(), a.y()), v.WindowAt(a.x() + 1.0, a.y() + 0.5));
+  d.m_pSolution->m_bVerticalMatch = true;
+  d.m_pSolution->m_bPrefersActiveCurves = false;
+  // Along x only: T stays, S follows the decade.
+  QVERIFY2(std::fabs(T(d) / T0 - 1.0) < 1e-9, qPrintable(QString::number(T(d) / T0)));
+  QVERIFY2(std::fabs(S(d) / S0 / 10.0 - 1.0) < 0.03, qPrintable(QString::number(S(d) / S0)));
 }
 
 QTEST_MAIN(CVisualMatchTest)

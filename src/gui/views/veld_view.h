@@ -91,7 +91,7 @@ bool IsRecoveryCode(std::uint32_t nCode);
 
 // The View Options pages a view in that mode offers for the data set.
 struct CViewOptionsPages;
-CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& doc, int nViewMode);
+CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& doc, int nViewMode, int nMatchMode);
 
 // ---- Private messages -------------------------------------------------------
 // Sheets, dialogs and the document reach the view of the active data-set
@@ -281,10 +281,13 @@ public:
   int GetFamilySet() const { return m_bFamilySet; }
   void SetFamilySet(int b) { m_bFamilySet = b; }
   int GetActiveCurves() const { return m_bActiveCurves; }
-  // The matching mode of visual matching (1 type curves, 2 and 4 straight lines, 3 quick
-  // Neuman curves, 5 slug heads), handed to the plot drawing.
+  // The matching mode of the current solution (1, 6, 7 type curves, 2 and 4 straight
+  // lines, 3 quick Neuman curves, 5 slug heads), handed to the plot drawing and deciding
+  // the View Options offered; it follows the document's with every reload of the plot
+  // state and every start of visual matching.
   int GetMatchMode() const { return m_nMatchMode; }
   void SetMatchMode(int nMode) { m_nMatchMode = nMode; }
+  void SyncMatchMode();
   QPoint m_ptAnchor, m_ptPrevious, m_ptCurrent;  // pointer positions of a drag
   int GetAbort() const { return m_bAbort; }
   void SetAbort(int b) { m_bAbort = b; }
@@ -386,6 +389,12 @@ private:
   // A double-click on a data plot opens the editor of the well at the observation (or,
   // on Discharge-Time, the rate period) nearest to it.
   void EditDataAt(const QPoint& ptWindow);
+  // Match > Visual: the solution's standard axes where they are due, the observation well
+  // of a one-well-at-a-time method (false when the user cancels the choice), the family
+  // value snapped to a tabulated curve.
+  void SwitchToStandardAxes();
+  bool ChooseWellToMatch();
+  void SnapFamilyParameter();
   // Scrolling (veld_view_scroll.cpp).
   void CreateScrollBars();
   // Shows the bars the mode has, with their ranges, and keeps the positions inside.

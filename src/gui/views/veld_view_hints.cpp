@@ -127,6 +127,7 @@ void CVeldView::OnParametersChanged() {
 }
 
 void CVeldView::BeginVisualMatch() {
+  SyncMatchMode();
   m_bVisualMatching = 1;
   m_bRedrawData = 1;
   m_doc.m_bVisualMatching = 1;

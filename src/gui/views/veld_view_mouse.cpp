@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gui/framework/command_ids.h"
+#include "gui/framework/select_well_dlg.h"
 #include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
@@ -37,6 +38,15 @@ constexpr const char* kMsgCurveHint =
     "1. Click and hold the left mouse button over any point on the plot.\n2. Move the mouse to reposition "
     "the "
     "type curve.";
+
+constexpr const char* kMsgStandardAxesHint =
+    "Automatically switching to standard plot axes for this solution.";
+
+// The matching mode of the Neuman (1974) curves: partial-penetration families with early
+// and late curves, computed before matching; the family value is the fourth parameter.
+constexpr int kKindPartialPenetrationFamilies = 3;
+constexpr int kFamilyValueSlot = 4;
+constexpr int kNeumanIndex = 4;
 
 constexpr const char* kMsgFindObsHint =
     "This function searches the observation data only (not the derivative data).";
@@ -115,14 +125,68 @@ void CVeldView::OnMatchVisual() {
     Invalidate(false);
     return;
   }
-  if (!doc.IsObsDataValid() || !doc.m_pSolution) return;
-  m_bRecomputeCurves = 1;
-  BeginVisualMatch();
-  if (SheetEnv().QuickTipsOn() && !doc.m_bOneClickMatching) {
-    const int k = doc.m_nFamilyKind;
-    ShowViewBalloon(k == 2 || k == 4 || k == 5 ? kMsgLineHint : kMsgCurveHint);
+  if (!doc.IsObsDataValid() || !doc.EnsureSolution() || !doc.m_pSolution) return;
+  CSolutionBase& sol = *doc.m_pSolution;
+  const int nKind = doc.m_nFamilyKind;
+  if (nKind == kKindPartialPenetrationFamilies &&
+      !doc.ComputeTypeCurves(doc.m_nPartialPenCount > 0 && doc.m_bPartialPenetration)) {
+    doc.Ui().MessageBox(MessageRequest{
+        sol.GetShortName() + " requires valid partial penetration type curves to perform visual estimation!",
+        {}});
+    return;
   }
+  m_bRecomputeCurves = 1;
+  if (m_nViewMode != kViewResidualDrawdown) SwitchToStandardAxes();
+  if (!ChooseWellToMatch()) return;
+  BeginVisualMatch();
+  if (nKind == kKindPartialPenetrationFamilies) SnapFamilyParameter();
+  m_bHorizontalOnly = sol.m_bVerticalMatch ? 0 : 1;
+  if (sol.m_bPrefersActiveCurves && !doc.m_bActiveTypeCurves) OnMatchActiveCurves();
+  if (SheetEnv().QuickTipsOn() && !doc.m_bOneClickMatching)
+    ShowViewBalloon(DrawsLine() ? kMsgLineHint : kMsgCurveHint);
   doc.SetModifiedFlag();
+}
+
+void CVeldView::SwitchToStandardAxes() {
+  CVeldDoc& doc = m_doc;
+  const int bXStd = doc.m_axisPermissions[3] ? 1 : 0, bYStd = doc.m_axisPermissions[4] ? 1 : 0;
+  if (m_bXLog == bXStd && m_bYLog == bYStd) return;
+  const bool bSwitch = (doc.m_nTestType == kTestPumping && !bYStd) ||
+                       (doc.m_nTestType == kTestSlug && bYStd) || doc.m_bStandardAxes;
+  if (!bSwitch) return;
+  if (SheetEnv().QuickTipsOn()) ShowViewBalloon(kMsgStandardAxesHint);
+  SetAxes(bXStd, bYStd, false);
+  // The drag that follows needs the plot as it now stands.
+  repaint();
+}
+
+bool CVeldView::ChooseWellToMatch() {
+  CVeldDoc& doc = m_doc;
+  doc.m_nMatchObsWell = 0;
+  if (doc.m_nFamilyKind != 2 || m_nViewMode != kViewDisplacementTime || doc.m_observationWells.size() < 2)
+    return true;
+  CSelectWellDlg dlg(SheetEnv(), this);
+  dlg.m_strTitle = "Select Well to Match";
+  for (const CWell* p : doc.m_observationWells) dlg.AddName(p->GetName());
+  if (dlg.DoModal() != IDOK || dlg.m_nSelection < 0) return false;
+  doc.m_nMatchObsWell = dlg.m_nSelection;
+  return true;
+}
+
+void CVeldView::SnapFamilyParameter() {
+  CVeldDoc& doc = m_doc;
+  CSolutionBase& sol = *doc.m_pSolution;
+  if (sol.GetIndex() == kNeumanIndex && doc.m_observationWells.size() > 1)
+    doc.Ui().MessageBox(
+        MessageRequest{"Match curves to data for well " + doc.m_observationWells.front()->GetName() + ".",
+                       "Visual Matching"});
+  if (doc.m_bActiveTypeCurves || doc.m_nParamCount < kFamilyValueSlot) return;
+  // Without active curves the family moves between its tabulated curves only.
+  const int nIndex = sol.FindFamilyIndex(doc.m_paramValues[kFamilyValueSlot]);
+  doc.m_paramValues[kFamilyValueSlot] = sol.FamilyValueAt(nIndex);
+  doc.m_nActiveTypeCurve = nIndex;
+  doc.RefreshParameterToolbar();
+  m_bFamilySet = 1;
 }
 
 void CVeldView::OnMatchActiveCurves() {
@@ -233,7 +297,7 @@ void CVeldView::DragStep(const QPoint& ptWindow) {
 }
 
 bool CVeldView::DrawsLine() const {
-  return IsStraightLinePlot(m_nViewMode) || (m_doc.m_pSolution && m_doc.m_pSolution->m_bStraightLine);
+  return IsStraightLinePlot(m_nViewMode) || m_nMatchMode == 2 || m_nMatchMode == 4 || m_nMatchMode == 5;
 }
 
 void CVeldView::mouseMoveEvent(QMouseEvent* pEvent) {
