@@ -15,6 +15,7 @@
 #include "gui/framework/command_ids.h"
 #include "gui/framework/select_well_dlg.h"
 #include "gui/views/format_plot_sheet.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "language_host.h"
 #include "model/well.h"
@@ -109,6 +110,7 @@ private slots:
   void visualMatchTakesStandardAxes();
   void visualMatchAsksForTheWellOfAOneWellMethod();
   void horizontalOnlyDragKeepsT();
+  void lineAnchorStaysWithTheFlowPlot();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -357,6 +359,30 @@ void CVisualMatchTest::horizontalOnlyDragKeepsT() {
   // Along x only: T stays, S follows the decade.
   QVERIFY2(std::fabs(T(d) / T0 - 1.0) < 1e-9, qPrintable(QString::number(T(d) / T0)));
   QVERIFY2(std::fabs(S(d) / S0 / 10.0 - 1.0) < 0.03, qPrintable(QString::number(S(d) / S0)));
+}
+
+void CVisualMatchTest::lineAnchorStaysWithTheFlowPlot() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  v.view.SetPlotMode(kViewLinearFlow);
+  v.Paint();
+  QVERIFY(v.view.GetXLog() && v.view.GetYLog());
+  // Until a line is drawn the slope line runs through the centre of the axes.
+  QVERIFY(std::isnan(v.view.MakePlotViewState().dSlopeX0));
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching());
+  const QRect rc = v.view.GetDevicePlotRect();
+  const QPoint from = rc.topLeft() + QPoint(rc.width() / 3, rc.height() / 4);
+  v.Drag(from, from + QPoint(40, -30));
+  const QPointF a =
+      v.view.GetPlot().DeviceToData(from + v.view.GetPlot().GetPlotRect().topLeft() - rc.topLeft());
+  const CVeldDoc::LineAnchor& anchor = d.m_lineAnchors[kViewLinearFlow];
+  QVERIFY(std::fabs(std::log10(anchor.dX) - a.x()) < 1e-9 && std::fabs(std::log10(anchor.dY) - a.y()) < 1e-9);
+  // The slope line of the plot type runs through it; other plot types keep theirs.
+  v.Paint();
+  const CPlotViewState st = v.view.MakePlotViewState();
+  QVERIFY(std::fabs(st.dSlopeX0 - a.x()) < 1e-9 && std::fabs(st.dSlopeY0 - a.y()) < 1e-9);
+  QVERIFY(std::isnan(d.m_lineAnchors[kViewRadialFlow].dX));
 }
 
 QTEST_MAIN(CVisualMatchTest)

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
+#include <limits>
 
 #include "gui/views/legend_drawing.h"
 #include "gui/views/plot_drawing.h"
@@ -42,6 +44,16 @@ CPlotViewState CVeldView::MakePlotViewState() const {
   st.bFillPlot = 1;  // the background was just filled
   st.bForceRecompute = m_bForceRecompute;
   st.nMatchMode = m_nMatchMode;
+  if (m_nViewMode >= kViewLinearFlow && m_nViewMode <= kViewSphericalFlow) {
+    // The slope line takes the anchor in axis values; a logarithmic axis cannot show
+    // what is not positive (NaN: the centre of the axes).
+    const CVeldDoc::LineAnchor& a = m_doc.m_lineAnchors[static_cast<size_t>(m_nViewMode)];
+    const auto axis = [](double v, int bLog) {
+      return bLog ? (v > 0 ? std::log10(v) : std::numeric_limits<double>::quiet_NaN()) : v;
+    };
+    st.dSlopeX0 = axis(a.dX, m_bXLog);
+    st.dSlopeY0 = axis(a.dY, m_bYLog);
+  }
   st.bForceYLabelRotation = GetForceYLabelRotation();
   return st;
 }

@@ -250,6 +250,13 @@ void CVeldView::mousePressEvent(QMouseEvent* pEvent) {
   if (m_bVisualMatching) {
     if (!bInside) return;
     BeginDrag(pt);
+    if (IsStraightLinePlot(m_nViewMode)) {
+      // The line's anchor stays with the plot type: the slope line runs through it.
+      const QPointF v = AxisValuesAt(m_ptAnchor);
+      CVeldDoc::LineAnchor& a = m_doc.m_lineAnchors[static_cast<size_t>(m_nViewMode)];
+      a.dX = m_bXLog ? std::pow(10.0, v.x()) : v.x();
+      a.dY = m_bYLog ? std::pow(10.0, v.y()) : v.y();
+    }
     if (!DrawsLine()) OnParametersChanged();
   } else if (m_bSlopeTool && bInside) {
     BeginDrag(pt);
