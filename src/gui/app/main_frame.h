@@ -65,10 +65,10 @@ public:
   std::function<bool()> fnQueryClose;   // save prompts before the program ends
   std::function<bool()> fnGetTracking;  // the "Tracking" tool setting
   std::function<void(bool)> fnSetTracking;
-  std::function<bool()> fnGetPeekAndPump;    // the "PeekAndPump" tool setting
+  std::function<bool()> fnGetPeekAndPump;  // the "PeekAndPump" tool setting
   std::function<int()> fnGetReportLanguage;  // the "Language" setting
   std::function<void(int)> fnSetReportLanguage;
-  std::function<void()> fnActivity;  // something happened: idle work is due
+  std::function<void()> fnActivity;        // something happened: idle work is due
 
   // ---- combos: the view and the document fill them --------------------------
   void ClearPlotTypeCombo() override;

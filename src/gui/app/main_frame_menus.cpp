@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include "gui/framework/command_ids.h"
 #include "gui/app/command_router.h"
 #include "gui/app/doc_manager.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/main_frame_bars.h"
-#include "gui/framework/command_ids.h"
 
 namespace veld {
 

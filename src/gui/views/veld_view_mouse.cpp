@@ -1,6 +1,7 @@
 // Visual matching with the mouse: Match > Visual, Active Curves, Check Slope and
 // Early/Late data, the drag that moves the type curves (the parameters follow
-// through the document), the slope tool, coordinate tracking and the double-click.
+// through the document), the slope tool, coordinate tracking, the double-click and
+// the pop-up menu.
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
