@@ -19,6 +19,26 @@
 
 using namespace veld;
 
+namespace {
+
+// The example pumping test with Theis chosen, and the toolbox record of T and S.
+struct CExampleToolbox {
+  CExampleToolbox() {
+    CVeldDoc& doc = f.m_doc;
+    if (doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") != 1)
+      qFatal("example data set missing");
+    doc.CheckErrors();
+    doc.ApplyChosenSolution(0x10001, 0);
+    rec.pDocument = &doc;
+    rec.params = doc.MatchParameters(2);
+    rec.options = doc.GetMatchOptions();
+  }
+  CDocFixture f;
+  ToolboxRecord rec;
+};
+
+}  // namespace
+
 class CMatchToolboxTest : public QObject {
   Q_OBJECT
 private slots:
@@ -76,11 +96,10 @@ void CMatchToolboxTest::linearStepsAndLimits() {
 }
 
 void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
-  CDocFixture f;
+  CExampleToolbox x;
+  CDocFixture& f = x.f;
   CVeldDoc& doc = f.m_doc;
-  QVERIFY(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1);
-  doc.CheckErrors();
-  doc.ApplyChosenSolution(0x10001, 0);
+  ToolboxRecord& rec = x.rec;
   const double T0 = doc.m_paramValues[1], S0 = doc.m_paramValues[2];
   QVERIFY(T0 > 0.0 && S0 > 0.0);
   std::vector<unsigned> messages;
@@ -89,10 +108,6 @@ void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
         messages.push_back(nMsg);
         return 0;
       }};
-  ToolboxRecord rec;
-  rec.pDocument = &doc;
-  rec.params = doc.MatchParameters(2);
-  rec.options = doc.GetMatchOptions();
   bool bOk = true;
   WithModal<CMatchToolboxSheet>([&] { bOk = RunMatchToolbox(env, rec, nullptr); },
                                 [&](CMatchToolboxSheet& sheet) {
@@ -130,17 +145,11 @@ void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
 }
 
 void CMatchToolboxTest::optionsTabReachesDocumentOnOk() {
-  CDocFixture f;
-  CVeldDoc& doc = f.m_doc;
-  QVERIFY(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1);
-  doc.CheckErrors();
-  doc.ApplyChosenSolution(0x10001, 0);
-  doc.m_bOneClickMatching = 1;
-  FrameworkEnv env{f.m_profile, f.m_ui, {}, {}};
-  ToolboxRecord rec;
-  rec.pDocument = &doc;
-  rec.params = doc.MatchParameters(2);
-  rec.options = doc.GetMatchOptions();
+  CExampleToolbox x;
+  x.f.m_doc.m_bOneClickMatching = 1;
+  ToolboxRecord& rec = x.rec;
+  rec.options = x.f.m_doc.GetMatchOptions();
+  FrameworkEnv env{x.f.m_profile, x.f.m_ui, {}, {}};
   bool bOk = false;
   WithModal<CMatchToolboxSheet>([&] { bOk = RunMatchToolbox(env, rec, nullptr); },
                                 [&](CMatchToolboxSheet& sheet) {

@@ -52,38 +52,21 @@ constexpr int kNeumanIndex = 4;
 constexpr const char* kMsgFindObsHint =
     "This function searches the observation data only (not the derivative data).";
 
-// The pop-up menus of the view. The older well records' editors that two of them name
-// are reached by no menu: each test type takes its own out.
+// The pop-up menus of the view: "Pumping Test Plot" and "Slug Test Plot", "Pumping Test
+// Report" and "Slug Test Report" differ in the older well record's editor they name,
+// which no menu offers: each test type takes its own out.
 constexpr int kCmdPumpingWellEdit = 32824;
 constexpr int kCmdSlugWell = 32775;
-const std::vector<int> kPumpingTestPlotMenu{
-    ID_EDIT_WELLS,   kCmdPumpingWellEdit, ID_EDIT_AQUIFER_DATA, 0, ID_MATCH_SOLUTION,
-    ID_MATCH_VISUAL, ID_MATCH_AUTOMATIC,  ID_MATCH_TOOLBOX,     0, ID_VIEW_FORMAT,
-    ID_VIEW_OPTIONS, ID_VIEW_ZOOM,        ID_VIEW_REFRESH,      0, ID_EDIT_COPY};
-const std::vector<int> kPumpingTestReportMenu{ID_EDIT_WELLS,
-                                              kCmdPumpingWellEdit,
-                                              ID_EDIT_AQUIFER_DATA,
-                                              0,
-                                              ID_MATCH_SOLUTION,
-                                              0,
-                                              ID_VIEW_FORMAT,
-                                              ID_VIEW_REFRESH,
-                                              0,
-                                              ID_EDIT_COPY};
-const std::vector<int> kSlugTestPlotMenu{
-    ID_EDIT_WELLS,   kCmdSlugWell,       ID_EDIT_AQUIFER_DATA, 0, ID_MATCH_SOLUTION,
-    ID_MATCH_VISUAL, ID_MATCH_AUTOMATIC, ID_MATCH_TOOLBOX,     0, ID_VIEW_FORMAT,
-    ID_VIEW_OPTIONS, ID_VIEW_ZOOM,       ID_VIEW_REFRESH,      0, ID_EDIT_COPY};
-const std::vector<int> kSlugTestReportMenu{ID_EDIT_WELLS,
-                                           kCmdSlugWell,
-                                           ID_EDIT_AQUIFER_DATA,
-                                           0,
-                                           ID_MATCH_SOLUTION,
-                                           0,
-                                           ID_VIEW_FORMAT,
-                                           ID_VIEW_REFRESH,
-                                           0,
-                                           ID_EDIT_COPY};
+std::vector<int> PopupMenu(bool bPlot, int nOlderWellEdit) {
+  std::vector<int> commands{ID_EDIT_WELLS, nOlderWellEdit, ID_EDIT_AQUIFER_DATA, 0, ID_MATCH_SOLUTION};
+  if (bPlot)
+    commands.insert(commands.end(), {ID_MATCH_VISUAL, ID_MATCH_AUTOMATIC, ID_MATCH_TOOLBOX, 0, ID_VIEW_FORMAT,
+                                     ID_VIEW_OPTIONS, ID_VIEW_ZOOM});
+  else
+    commands.insert(commands.end(), {0, ID_VIEW_FORMAT});
+  commands.insert(commands.end(), {ID_VIEW_REFRESH, 0, ID_EDIT_COPY});
+  return commands;
+}
 
 }  // namespace
 
@@ -396,11 +379,11 @@ std::vector<int> CVeldView::ContextMenuCommands() const {
   switch (m_doc.m_nTestType) {
     case kTestPumping:
     case kTestConstantHead:
-      commands = bPlot ? kPumpingTestPlotMenu : kPumpingTestReportMenu;
+      commands = PopupMenu(bPlot, kCmdPumpingWellEdit);
       std::erase(commands, kCmdPumpingWellEdit);
       break;
     case kTestSlug:
-      commands = bPlot ? kSlugTestPlotMenu : kSlugTestReportMenu;
+      commands = PopupMenu(bPlot, kCmdSlugWell);
       std::erase(commands, kCmdSlugWell);
       break;
     default:
