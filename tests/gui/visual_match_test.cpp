@@ -111,6 +111,7 @@ private slots:
   void visualMatchAsksForTheWellOfAOneWellMethod();
   void horizontalOnlyDragKeepsT();
   void lineAnchorStaysWithTheFlowPlot();
+  void quickNeumanMatchNeedsItsFamilyTables();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -383,6 +384,21 @@ void CVisualMatchTest::lineAnchorStaysWithTheFlowPlot() {
   const CPlotViewState st = v.view.MakePlotViewState();
   QVERIFY(std::fabs(st.dSlopeX0 - a.x()) < 1e-9 && std::fabs(st.dSlopeY0 - a.y()) < 1e-9);
   QVERIFY(std::isnan(d.m_lineAnchors[kViewRadialFlow].dX));
+}
+
+void CVisualMatchTest::quickNeumanMatchNeedsItsFamilyTables() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  // Matched on quick partial-penetration curves, a solution needs their tables first.
+  d.m_nFamilyKind = 3;
+  d.m_wellFunc.SetDefaultTables();
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(!v.view.IsVisualMatching());
+  const auto& messages = v.f.m_ui.Messages();
+  QVERIFY(!messages.empty());
+  QCOMPARE(messages.back().strText, d.m_pSolution->GetShortName() +
+                                        " requires valid partial penetration type curves to perform visual "
+                                        "estimation!");
 }
 
 QTEST_MAIN(CVisualMatchTest)
