@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -745,6 +746,14 @@ public:
   // observation list), the active type curve and the adjust-storage switch of
   // the view's matching modes.
   int m_nMatchObsWell = 0;
+  // The anchor of the line drawn by visual matching on each straight-line plot type
+  // (8 to 11; data units), through which the flow-regime slope line runs. Not set (NaN)
+  // until a line is drawn there; kept while the data set is open, not in its file.
+  struct LineAnchor {
+    double dX = std::numeric_limits<double>::quiet_NaN();
+    double dY = std::numeric_limits<double>::quiet_NaN();
+  };
+  std::array<LineAnchor, kAxisPlotTypes> m_lineAnchors{};
   int m_nActiveTypeCurve = 0;
   int m_bAdjustStorage = 1;
   double m_dReservedValue = 0.0;  // stored after the distance-drawdown time
