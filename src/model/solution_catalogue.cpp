@@ -6,6 +6,7 @@
 #include <cassert>
 #include <new>
 
+#include "solutions/sol_barker1988.h"
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
 #include "solutions/sol_gringarten_ramey1973.h"
@@ -17,8 +18,10 @@
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
+#include "solutions/sol_moench1984.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
+#include "solutions/sol_murdoch1994.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_slug_straight_line.h"
@@ -43,7 +46,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolDoughertyBabu1984", 0x10009, nullptr},
     {"CSolDoughertyBabu1984StepTest", 0x10020, nullptr},
     {"CSolHantush1962Wedge", 0x10006, &MakeSolution<CSolHantush1962Wedge>},
-    {"CSolMurdoch1994", 0x10008, nullptr},
+    {"CSolMurdoch1994", 0x10008, &MakeSolution<CSolMurdoch1994>},
     {"CSolShapiro1989", 0x10010, nullptr},
     {"CSolTheis1935Fracture", 0x10011, &MakeSolution<CSolTheis1935Fracture>},
     {"CSolPapadopulos1965", 0x10007, &MakeSolution<CSolPapadopulos1965>},
@@ -54,9 +57,9 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolDaviau1985", 0x10015, nullptr},
     {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
     {"CSolGringartenRamey1973", 0x10016, &MakeSolution<CSolGringartenRamey1973>},
-    {"CSolBarker1988", 0x10017, nullptr},
-    {"CSolBarker1988CH", 0x10018, nullptr},
-    {"CSolBarker1988LineSource", 0x10019, nullptr},
+    {"CSolBarker1988", 0x10017, &MakeSolution<CSolBarker1988>},
+    {"CSolBarker1988CH", 0x10018, &MakeSolution<CSolBarker1988CH>},
+    {"CSolBarker1988LineSource", 0x10019, &MakeSolution<CSolBarker1988LineSource>},
     {"CSolBoonstraBoehmer2006", 0x1001E, nullptr},
     {"CSolButlerTsou2001", 0x1001F, nullptr},
     {"CSolButlerTsou2001Dike", 0x10023, nullptr},
@@ -87,12 +90,12 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHantush1967RectangularMound", 0x30008, nullptr},
     {"CSolHantush1967CircularMound", 0x30009, nullptr},
     {"CSolNeuman1974Inertial", 0x3000B, nullptr},
-    {"CSolMoench1984Slab", 0x40001, nullptr},
-    {"CSolMoench1984Sphere", 0x40002, nullptr},
-    {"CSolBarker1988Slab", 0x40012, nullptr},
-    {"CSolBarker1988SlabCH", 0x40013, nullptr},
-    {"CSolBarker1988Sphere", 0x40014, nullptr},
-    {"CSolBarker1988SphereCH", 0x40015, nullptr},
+    {"CSolMoench1984Slab", 0x40001, &MakeSolution<CSolMoench1984Slab>},
+    {"CSolMoench1984Sphere", 0x40002, &MakeSolution<CSolMoench1984Sphere>},
+    {"CSolBarker1988Slab", 0x40012, &MakeSolution<CSolBarker1988Slab>},
+    {"CSolBarker1988SlabCH", 0x40013, &MakeSolution<CSolBarker1988SlabCH>},
+    {"CSolBarker1988Sphere", 0x40014, &MakeSolution<CSolBarker1988Sphere>},
+    {"CSolBarker1988SphereCH", 0x40015, &MakeSolution<CSolBarker1988SphereCH>},
     {"CSolGringartenWitherspoon1972", 0x40003, &MakeSolution<CSolGringartenWitherspoon1972>},
     {"CSolOzkanRaghavan1991CH", 0x4000C, &MakeSolution<CSolOzkanRaghavan1991CH>},
     {"CSolGringartenRameyRaghavan1974", 0x4000D, &MakeSolution<CSolGringartenRameyRaghavan1974>},

@@ -2,6 +2,8 @@
 
 #include "solutions/sol_double_porosity.h"
 
+#include <cmath>
+
 #include "solutions/common_param_rows.h"
 
 namespace veld {
@@ -22,8 +24,31 @@ constexpr ParamRow kRows[] = {
 };
 
 constexpr int kFamilyKind = 6;
+constexpr double kLargeBlockArgument = 50.0;
 
 }  // namespace
+
+double BlockExchangeTerm(BlockShape nShape, double dSigmaP, double dGamma, double dFractureSkin) {
+  if (!(dGamma > 0.0)) return 0.0;
+  if (std::isinf(dGamma)) return dSigmaP;
+  const double x = std::sqrt(dSigmaP) / dGamma;
+  const double g2 = dGamma * dGamma;
+  if (nShape == BlockShape::kSlab) {
+    const double v = x > kLargeBlockArgument ? x : x * std::tanh(x);
+    return g2 * v / (1.0 + dFractureSkin * v);
+  }
+  // x coth(x) - 1 loses its digits to cancellation for small x; its series
+  // x^2/3 - x^4/45 + 2 x^6/945 is exact there to double precision.
+  double v;
+  if (x > kLargeBlockArgument)
+    v = x - 1.0;
+  else if (x < 1e-2) {
+    const double x2 = x * x;
+    v = x2 * (1.0 / 3.0 - x2 * (1.0 / 45.0 - x2 * 2.0 / 945.0));
+  } else
+    v = x / std::tanh(x) - 1.0;
+  return 3.0 * g2 * v / (1.0 + dFractureSkin * v);
+}
 
 CSolDoublePorosity::CSolDoublePorosity() {
   m_bComposite = true;
@@ -47,11 +72,15 @@ int CSolDoublePorosity::InitParameters(SolutionHost& host) {
   return kFamilyKind;
 }
 
+void ShowDoublePorosityFactors(SolutionHost& host, double b) {
+  if (!host.HasChosenSolution()) return;
+  ShowPerUnitThickness(host, b);
+  host.Params().m_paramFactors[3] = host.GetParameterUnitFactors().dConductivity;
+}
+
 void CSolDoublePorosity::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
-  if (!host.HasChosenSolution()) return;
-  ShowPerUnitThickness(host, m_dThickness);
-  host.Params().m_paramFactors[3] = host.GetParameterUnitFactors().dConductivity;
+  ShowDoublePorosityFactors(host, m_dThickness);
 }
 
 int CSolDoublePorosity::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {

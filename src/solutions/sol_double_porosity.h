@@ -8,6 +8,22 @@
 
 namespace veld {
 
+// Shape of the matrix blocks of a double-porosity aquifer.
+enum class BlockShape { kSlab, kSphere };
+
+// The water the blocks give to the fractures, added to the Laplace variable p under
+// the square root: with x = sqrt(sigma p) / gamma,
+//   slabs   gamma^2 x tanh(x) / (1 + Sf x tanh(x)),
+//   spheres 3 gamma^2 (x coth(x) - 1) / (1 + Sf (x coth(x) - 1)),
+// tanh(x) taken as 1 above x = 50 so that nothing overflows. Blocks without
+// conductivity (gamma 0) give nothing; blocks that equilibrate at once (gamma
+// infinite) give sigma p.
+double BlockExchangeTerm(BlockShape nShape, double dSigmaP, double dGamma, double dFractureSkin);
+
+// The display factors of the double-porosity records: K and Ss per unit thickness
+// b, and K' (parameter 3) in the conductivity unit.
+void ShowDoublePorosityFactors(SolutionHost& host, double b);
+
 class CSolDoublePorosity : public CSolRadialLaplacePPBase {
 public:
   // K, Ss, K', Ss', Sw, Sf, r(w), r(c).

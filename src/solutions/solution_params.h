@@ -39,6 +39,7 @@ enum NamedSlot : int {
   kSlotFractureLength = 29,       // Lf of the vertical fracture
   kSlotFractureRadius = 31,       // Rf of the horizontal fracture
   kSlotTrenchLength = 32,         // Lt
+  kSlotFlowDimension = 35,        // n of the generalized radial flow model
   kSlotEffectiveLength = 41,      // Le of the inertial slug tests
   kSlotLeakage2 = 43,             // r/B" of the second aquitard
   kSlotLeakyBeta2 = 44,           // beta" of the second aquitard

@@ -34,7 +34,7 @@ constexpr StringEntry kStrings[] = {
     {114, "Butler"},    {117, "B"},
     {140, "C(D)"},      {151, "Lh"},         {154, "Papadopulos (anisotropic)"},
     {158, "S/S'"},      {163, "Wf"},         {174, "Gringarten strip aquifer"},
-    {175, "Barker-Black"},   {177, "n"},
+    {175, "Barker-Black"},   {176, "Barker"},    {177, "n"},
     {179, "beta"},
     {180, "betaobs"},   {181, "alphaobs"},   {182, "F1"},         {183, "F1obs"},
     {184, "psi"},       {185, "psiobs"},     {186, "Le"},         {187, "Le(o)"},
@@ -53,6 +53,10 @@ constexpr StringEntry kStrings[] = {
     {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
     {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
     {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
+    // Short and alternate names of the double-porosity and trench solutions.
+    {840, "Moench w/slab blocks"},           {841, "Moench (Slab)"},
+    {842, "Moench w/spherical blocks"},      {843, "Moench (Spherical)"},
+    {844, "Murdoch (Trench)"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
