@@ -19,31 +19,39 @@ constexpr int kShortName = 176;
 constexpr const char* kCitation = "Barker (1988)";
 
 // The rows the three records share, and the two that differ in limits by record.
-constexpr ParamRow kRowK = {kSlotTransmissivity, 62, kKindConductivity, 1e-20, 1e10,
-                            &CSolutionBase::m_dTransmissivity};
-constexpr ParamRow kRowSs = {kSlotStorativity, 58, kKindDimensionless, 1e-20, 1.0,
-                             &CSolutionBase::m_dStorativity};
+constexpr ParamRow kRowK = {
+    kSlotTransmissivity, 62, kKindConductivity, 1e-20, 1e10, &CSolutionBase::m_dTransmissivity};
+constexpr ParamRow kRowSs = {
+    kSlotStorativity, 58, kKindDimensionless, 1e-20, 1.0, &CSolutionBase::m_dStorativity};
 constexpr ParamRow RowN(double dLower) {
-  return {kSlotFlowDimension, 177, kKindDimensionless, dLower, 3.0, ParamMember(&CSolBarker1988::m_dFlowDimension)};
+  return {kSlotFlowDimension,
+          177,
+          kKindDimensionless,
+          dLower,
+          3.0,
+          ParamMember(&CSolBarker1988::m_dFlowDimension)};
 }
 constexpr ParamRow RowSw(double dLower, double dUpper) {
   return {kSlotSkin, 52, kKindDimensionless, dLower, dUpper, &CSolutionBase::m_dSkin};
 }
-constexpr ParamRow kRowRw = {kSlotPumpingWellRadius, 54, kKindLength, 1e-10, 1e10,
-                             ParamMember(&CSolBarker1988::m_dWellRadiusEff)};
-constexpr ParamRow kRowRc = {kSlotPumpingCasingRadius, 53, kKindLength, 0.0, 1e4,
-                             ParamMember(&CSolBarker1988::m_dCasingRadiusEff)};
+constexpr ParamRow kRowRw = {
+    kSlotPumpingWellRadius, 54, kKindLength, 1e-10, 1e10, ParamMember(&CSolBarker1988::m_dWellRadiusEff)};
+constexpr ParamRow kRowRc = {
+    kSlotPumpingCasingRadius, 53, kKindLength, 0.0, 1e4, ParamMember(&CSolBarker1988::m_dCasingRadiusEff)};
 
-constexpr ParamRow kWellRows[] = {kRowK, kRowSs, RowN(0.0), kParamRowB, RowSw(-100.0, 1000.0), kRowRw, kRowRc};
+constexpr ParamRow kWellRows[] = {kRowK,  kRowSs, RowN(0.0), kParamRowB, RowSw(-100.0, 1000.0),
+                                  kRowRw, kRowRc};
 constexpr ParamRow kLineRows[] = {kRowK, kRowSs, RowN(0.1), kParamRowB};
 constexpr ParamRow kBlockRows[] = {
     kRowK,
     kRowSs,
-    {kSlotBlockConductivity, 68, kKindConductivity, 1e-20, 1e10, ParamMember(&CSolBarker1988Slab::m_dMatrixK)},
+    {kSlotBlockConductivity, 68, kKindConductivity, 1e-20, 1e10,
+     ParamMember(&CSolBarker1988Slab::m_dMatrixK)},
     {kSlotBlockStorage, 60, kKindPerLength, 1e-20, 1e10, ParamMember(&CSolBarker1988Slab::m_dMatrixSs)},
     RowN(0.0),
     kParamRowB,
-    {kSlotFractureSkin, 69, kKindDimensionless, 0.0, 1000.0, ParamMember(&CSolBarker1988Slab::m_dFractureSkin)},
+    {kSlotFractureSkin, 69, kKindDimensionless, 0.0, 1000.0,
+     ParamMember(&CSolBarker1988Slab::m_dFractureSkin)},
     RowSw(-5.0, 10.0),
     kRowRw,
     kRowRc,
@@ -78,10 +86,11 @@ double SphereArea(double n) {
 // ---- Finite-diameter well -------------------------------------------------------
 
 CSolBarker1988::CSolBarker1988() {
-  SetIdentity({kGroupConfined, 0x17, kShortName, "Barker (1988)",
-               "Generalized radial flow model for a pumping/recovery test in a confined aquifer with variable "
-               "rate, wellbore storage and wellbore skin.",
-               kCitation, "Confined>Barker"});
+  SetIdentity(
+      {kGroupConfined, 0x17, kShortName, "Barker (1988)",
+       "Generalized radial flow model for a pumping/recovery test in a confined aquifer with variable "
+       "rate, wellbore storage and wellbore skin.",
+       kCitation, "Barker"});
   SetPumpingSwitches(*this);
   m_nParamCount = 7;
   m_paramRows = kWellRows;
@@ -107,6 +116,8 @@ double CSolBarker1988::FlowCoefficient() const {
 bool CSolBarker1988::PrepareOrder(double dLengthScale) {
   const double n = m_dFlowDimension;
   m_dNu = 1.0 - n / 2.0;
+  // At n = 0 the flow has no area through which to reach the point.
+  if (!(n > 0.0)) return false;
   m_dFlow = SphereArea(n) * m_dTransmissivity * std::pow(dLengthScale, n - 2.0);
   return m_dFlow > 0.0 && std::isfinite(m_dFlow);
 }
@@ -207,9 +218,10 @@ double CSolBarker1988::UnscaledResponse(double t) {
 // ---- Constant head -----------------------------------------------------------------
 
 CSolBarker1988CH::CSolBarker1988CH() {
-  SetIdentity({kGroupConfined, 0x18, kShortName, "Barker (1988)",
-               "Generalized radial flow model for a constant head test in a confined aquifer with wellbore skin.",
-               kCitation, "Confined>BarkerCH"});
+  SetIdentity(
+      {kGroupConfined, 0x18, kShortName, "Barker (1988)",
+       "Generalized radial flow model for a constant head test in a confined aquifer with wellbore skin.",
+       kCitation, "BarkerCH"});
   SetConstantHeadDefaults();
   m_bWellboreStorage = false;
 }
@@ -217,10 +229,11 @@ CSolBarker1988CH::CSolBarker1988CH() {
 // ---- Line source -------------------------------------------------------------------
 
 CSolBarker1988LineSource::CSolBarker1988LineSource() {
-  SetIdentity({kGroupConfined, 0x19, kShortName, "Barker (1988) line source",
-               "Generalized radial flow model for a pumping/recovery test in a confined aquifer with variable "
-               "rate.",
-               kCitation});
+  SetIdentity(
+      {kGroupConfined, 0x19, kShortName, "Barker (1988) line source",
+       "Generalized radial flow model for a pumping/recovery test in a confined aquifer with variable "
+       "rate.",
+       kCitation});
   m_bListed = false;
   m_bWellboreStorage = false;
   m_bSkin = false;
@@ -239,7 +252,8 @@ double CSolBarker1988LineSource::DimensionlessDrawdown(double t) {
   const double c = std::max(WellDistance(), m_src.dWellRadius);
   m_dDistance = c;
   m_dPointRadius = c;
-  if (!(c > 0.0) || !(m_dStorativity > 0.0) || !(m_dTransmissivity > 0.0) || !PrepareOrder(1.0 / m_dThickness))
+  if (!(c > 0.0) || !(m_dStorativity > 0.0) || !(m_dTransmissivity > 0.0) ||
+      !PrepareOrder(1.0 / m_dThickness))
     return 0.0;
   m_dTau = m_dStorativity * c * c / m_dTransmissivity;
   return Invert(ElapsedTime(t));
@@ -255,10 +269,11 @@ double CSolBarker1988LineSource::LaplaceSolution(double p, int) {
 // ---- Double porosity ---------------------------------------------------------------
 
 CSolBarker1988Slab::CSolBarker1988Slab() {
-  SetIdentity({kGroupFractured, 0x12, kShortName, "Barker (1988) w/slab-shaped blocks",
-               "Generalized radial flow model for a pumping/recovery test in a fractured aquifer with "
-               "slab-shaped blocks including variable rate, wellbore storage, wellbore skin and fracture skin.",
-               kCitation, "Fractured>Barker"});
+  SetIdentity(
+      {kGroupFractured, 0x12, kShortName, "Barker (1988) w/slab-shaped blocks",
+       "Generalized radial flow model for a pumping/recovery test in a fractured aquifer with "
+       "slab-shaped blocks including variable rate, wellbore storage, wellbore skin and fracture skin.",
+       kCitation, "Barker"});
   m_nDefaultFamilyParam = 5;
   m_nParamCount = 10;
   m_paramRows = kBlockRows;
@@ -289,10 +304,11 @@ double CSolBarker1988Slab::MatrixFunction(double x) {
 }
 
 CSolBarker1988SlabCH::CSolBarker1988SlabCH() {
-  SetIdentity({kGroupFractured, 0x13, kShortName, "Barker (1988) w/slab-shaped blocks",
-               "Generalized radial flow model for a constant-head test in a fractured aquifer with slab-shaped "
-               "blocks including wellbore skin and fracture skin.",
-               kCitation, "Fractured>BarkerCH"});
+  SetIdentity(
+      {kGroupFractured, 0x13, kShortName, "Barker (1988) w/slab-shaped blocks",
+       "Generalized radial flow model for a constant-head test in a fractured aquifer with slab-shaped "
+       "blocks including wellbore skin and fracture skin.",
+       kCitation, "BarkerCH"});
   SetConstantHeadDefaults();
 }
 
@@ -308,7 +324,7 @@ CSolBarker1988SphereCH::CSolBarker1988SphereCH() {
   SetIdentity({kGroupFractured, 0x15, kShortName, "Barker (1988) w/spherical blocks",
                "Generalized radial flow model for a constant-head test in a fractured aquifer with spherical "
                "blocks including wellbore skin and fracture skin.",
-               kCitation, "Fractured>BarkerCH"});
+               kCitation, "BarkerCH"});
   SetConstantHeadDefaults();
 }
 

@@ -14,9 +14,11 @@ constexpr ParamRow kRows[] = {
     {kSlotTransmissivity, 62, kKindConductivity, 1e-20, 1e10,
      &CSolutionBase::m_dTransmissivity},                                                  // K (T per b)
     {kSlotStorativity, 58, kKindPerLength, 1e-20, 1e10, &CSolutionBase::m_dStorativity},  // Ss (S per b)
-    {kSlotBlockConductivity, 68, kKindConductivity, 1e-20, 1e10, ParamMember(&CSolDoublePorosity::m_dMatrixK)},  // K'
-    {kSlotBlockStorage, 60, kKindPerLength, 1e-20, 1e10, ParamMember(&CSolDoublePorosity::m_dMatrixSs)},   // Ss'
-    {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0, &CSolutionBase::m_dSkin},                      // Sw
+    {kSlotBlockConductivity, 68, kKindConductivity, 1e-20, 1e10,
+     ParamMember(&CSolDoublePorosity::m_dMatrixK)},  // K'
+    {kSlotBlockStorage, 60, kKindPerLength, 1e-20, 1e10,
+     ParamMember(&CSolDoublePorosity::m_dMatrixSs)},                               // Ss'
+    {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0, &CSolutionBase::m_dSkin},  // Sw
     {kSlotFractureSkin, 69, kKindDimensionless, 0.0, 1000.0,
      ParamMember(&CSolDoublePorosity::m_dFractureSkin)},
     kParamRowWellRadius,

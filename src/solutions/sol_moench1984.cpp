@@ -11,7 +11,7 @@ namespace veld {
 namespace {
 
 constexpr const char* kCitation = "Moench (1984)";
-constexpr const char* kHelpKey = "Fractured>Moench";
+constexpr const char* kHelpKey = "Moench";
 
 }  // namespace
 

@@ -25,7 +25,7 @@ CSolMurdoch1994::CSolMurdoch1994() {
   SetIdentity({kGroupConfined, 8, kShortName, "Murdoch (1994) trench",
                "Type curve solution for pumping/recovery from a fully-penetrating uniform-flux trench in a "
                "confined aquifer with variable rate and horizontal anisotropy.",
-               "Murdoch (1994)", "Confined>Murdoch"});
+               "Murdoch (1994)", "Murdoch"});
   m_strDisplayName.clear();
   m_bPlaneFracture = false;
   m_bTrench = true;
