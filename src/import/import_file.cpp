@@ -1,0 +1,782 @@
+#include "import/import_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "numerics/text_utils.h"
+#include "platform/code_page.h"
+#include "platform/ui_services.h"
+
+namespace veld {
+
+namespace {
+
+constexpr CLoggerTypeEntry kLoggers[kLoggerCount] = {
+    {"GENERIC", 1, 1, 0}, {"SE1000", 1, 0, 0},     {"SE2000", 1, 0, 0}, {"LEVELTROLL", 1, 1, 0},
+    {"TROLL", 1, 1, 0},   {"IN-SITU", 1, 1, 0},    {"LH400", 3, 1, 1},  {"2109-5", 4, 1, 0},
+    {"2109-10", 4, 1, 0}, {"LEVELOGGER", 2, 1, 1}, {"DIVER", 2, 1, 1},  {"ENVIROMON", 2, 1, 1},
+};
+
+constexpr int kEof = 255;         // the character a read at the end of the text gives
+constexpr int kHeaderLines = 26;  // lines searched for a logger's name
+
+bool IsBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsSpace(int c) {
+  return IsBlank(c) || c == '\n';
+}
+bool IsDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool AllOf(std::string_view s, const char* pszSet) {
+  return s.find_first_not_of(pszSet) == std::string_view::npos;
+}
+
+std::string Upper(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+// "AM" or "am" somewhere after the first character of the text.
+bool HoldsMarker(std::string_view s, const char* pszUpper, const char* pszLower) {
+  return s.find(pszUpper, 1) != std::string_view::npos || s.find(pszLower, 1) != std::string_view::npos;
+}
+
+// The character test of a data line: a digit, and nothing but separators, number
+// characters and (when the logger writes dates) date, time and AM/PM characters.
+bool PassesCharacterTest(std::string_view s, bool bDates, bool bNeedsColon) {
+  const bool bAm = s.size() > 1 && HoldsMarker(s, "AM", "am");
+  const bool bPm = s.size() > 1 && HoldsMarker(s, "PM", "pm");
+  bool bDigit = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (IsDigit(c)) {
+      bDigit = true;
+      continue;
+    }
+    if (IsSpace(c) || c == ',' || c == '"' || std::strchr(".eEdD+-", c)) continue;
+    if (bDates && std::strchr(":/-aApP", c)) continue;
+    if ((c == 'm' || c == 'M') && i > 0) {
+      const char p = s[i - 1];
+      if (((p == 'a' || p == 'A') && bAm) || ((p == 'p' || p == 'P') && bPm)) continue;
+    }
+    return false;
+  }
+  return bDigit && (!bNeedsColon || s.find(':') != std::string_view::npos);
+}
+
+// Tokens separated by white space, commas and double quotes.
+int TokenCount(std::string_view s) {
+  int n = 0;
+  bool bIn = false;
+  for (char c : s) {
+    const bool bSep = IsSpace(c) || c == ',' || c == '"';
+    if (!bSep && !bIn) ++n;
+    bIn = !bSep;
+  }
+  return n;
+}
+
+// The name where it starts a word: "Aqua TROLL 600" names the logger, the column title
+// "Aquatroll_ID" does not.
+bool HoldsName(std::string_view strUpper, std::string_view name) {
+  for (std::size_t n = strUpper.find(name); n != std::string_view::npos; n = strUpper.find(name, n + 1))
+    if (n == 0 || !(strUpper[n - 1] >= 'A' && strUpper[n - 1] <= 'Z')) return true;
+  return false;
+}
+
+std::string_view TrimField(std::string_view s) {
+  while (!s.empty() && (IsSpace(s.front()) || s.front() == '"')) s.remove_prefix(1);
+  while (!s.empty() && (IsSpace(s.back()) || s.back() == '"')) s.remove_suffix(1);
+  return s;
+}
+
+// Whole-text decimal conversion; an exponent may be written with D or d.
+bool ParseNumber(std::string_view s, double& d) {
+  std::string t(s);
+  for (char& c : t)
+    if (c == 'd' || c == 'D') c = 'e';
+  // from_chars takes a minus but no plus sign.
+  std::size_t nSkip = 0;
+  if (!t.empty() && t[0] == '+') {
+    nSkip = 1;
+    if (t.size() > 1 && (t[1] == '+' || t[1] == '-')) return false;
+  }
+  const char* pBegin = t.data() + nSkip;
+  const char* pEnd = t.data() + t.size();
+  if (pBegin == pEnd) return false;
+  double v = 0.0;
+  const auto res = std::from_chars(pBegin, pEnd, v);
+  if (res.ec != std::errc() || res.ptr != pEnd || !std::isfinite(v)) return false;
+  d = v;
+  return true;
+}
+
+bool ParseDigits(std::string_view s, int& n) {
+  if (s.empty() || s.size() > 9 || !AllOf(s, "0123456789")) return false;
+  n = 0;
+  for (char c : s) n = n * 10 + (c - '0');
+  return true;
+}
+
+bool ValidMonthDay(int nMonth, int nDay) {
+  return nMonth >= 1 && nMonth <= 12 && nDay >= 1 && nDay <= 31;
+}
+
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int n = 0;
+    if (c < 0x80)
+      n = 0;
+    else if (c >= 0xC2 && c <= 0xDF)
+      n = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+      n = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+      n = 3;
+    else
+      return false;
+    if (i + n >= s.size() && n > 0) return false;
+    for (int k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+std::string Utf16Bytes(std::string_view bytes, bool bBigEndian) {
+  std::u16string u;
+  u.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    u.push_back(static_cast<char16_t>(bBigEndian ? (a << 8 | b) : (b << 8 | a)));
+  }
+  return Utf16ToUtf8(u);
+}
+
+}  // namespace
+
+const CLoggerTypeEntry* LoggerTable() {
+  return kLoggers;
+}
+
+long JulianDay(int nYear, int nMonth, int nDay) {
+  constexpr long kGregorian = 15 + 31L * (10 + 12L * 1582);
+  if (nYear < 0) ++nYear;
+  long y = 0, m = 0;
+  if (nMonth > 2) {
+    y = nYear;
+    m = nMonth + 1;
+  } else {
+    y = nYear - 1;
+    m = nMonth + 13;
+  }
+  long jul = static_cast<long>(std::trunc(365.25 * static_cast<double>(y))) +
+             static_cast<long>(std::trunc(30.6001 * static_cast<double>(m))) + nDay + 1720995;
+  if (nDay + 31L * (nMonth + 12L * nYear) >= kGregorian) {
+    const long a = static_cast<long>(std::trunc(0.01 * static_cast<double>(y)));
+    jul += 2 - a + static_cast<long>(std::trunc(static_cast<double>(a) / 4.0));
+  }
+  return jul;
+}
+
+CImportFile::~CImportFile() {
+  CloseProgress();
+}
+
+// ---- opening and decoding ---------------------------------------------------------------------
+
+int CImportFile::Open(const std::string& strName) {
+  std::ifstream in(strName, std::ios::binary);
+  if (!in) return 0;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return 0;
+  return OpenBytes(bytes, strName);
+}
+
+int CImportFile::OpenBytes(std::string_view bytes, const std::string& strName) {
+  m_strFileName = strName;
+  const std::string strLower = [&] {
+    std::string s = strName;
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+  }();
+  m_bCommaMode = strLower.size() >= 4 && strLower.compare(strLower.size() - 4, 4, ".csv") == 0 ? 1 : 0;
+
+  // The encoding: a byte-order mark decides; else the statistical UTF-16 test of the
+  // first 256 bytes; else valid UTF-8 is UTF-8 and anything else Windows-1252.
+  std::string strText;
+  m_bUnicode = 0;
+  auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+  if (starts("\xFF\xFE")) {
+    m_nEncoding = ImportEncoding::Utf16LE;
+    strText = Utf16Bytes(bytes.substr(2), false);
+  } else if (starts("\xFE\xFF")) {
+    m_nEncoding = ImportEncoding::Utf16BE;
+    strText = Utf16Bytes(bytes.substr(2), true);
+  } else if (starts("\xEF\xBB\xBF")) {
+    m_nEncoding = ImportEncoding::Utf8;
+    strText = std::string(bytes.substr(3));
+  } else {
+    std::istringstream probe{std::string(bytes.substr(0, 256))};
+    int nKind = 0;
+    if (IsUnicodeTextFile(probe, nKind)) {
+      m_nEncoding = ImportEncoding::Utf16LE;
+      strText = Utf16Bytes(bytes, false);
+    } else if (IsValidUtf8(bytes)) {
+      m_nEncoding = ImportEncoding::Utf8;
+      strText = std::string(bytes);
+    } else {
+      m_nEncoding = ImportEncoding::Ansi;
+      strText = AnsiToUtf8(bytes);
+    }
+  }
+  m_bUnicode = m_nEncoding == ImportEncoding::Utf16LE || m_nEncoding == ImportEncoding::Utf16BE ? 1 : 0;
+
+  // CR LF ends a line as LF does.
+  m_strText.clear();
+  m_strText.reserve(strText.size());
+  for (std::size_t i = 0; i < strText.size(); ++i) {
+    if (strText[i] == '\r' && i + 1 < strText.size() && strText[i + 1] == '\n') continue;
+    m_strText.push_back(strText[i]);
+  }
+  m_nPos = 0;
+  m_bEndOfFile = 0;
+  m_bOpen = true;
+  return 1;
+}
+
+// ---- characters and lines ---------------------------------------------------------------------
+
+int CImportFile::ReadChar() {
+  if (m_nPos >= m_strText.size()) {
+    m_bEndOfFile = 1;
+    return kEof;
+  }
+  return static_cast<unsigned char>(m_strText[m_nPos++]);
+}
+
+void CImportFile::Unget() {
+  if (m_nPos > 0 && !m_bEndOfFile) --m_nPos;
+}
+
+std::string CImportFile::ReadLine() {
+  if (m_nPos >= m_strText.size()) {
+    m_bEndOfFile = 1;
+    return {};
+  }
+  const std::size_t nEnd = m_strText.find('\n', m_nPos);
+  const std::size_t nStop = nEnd == std::string::npos ? m_strText.size() : nEnd + 1;
+  std::string line = m_strText.substr(m_nPos, nStop - m_nPos);
+  m_nPos = nStop;
+  return line;
+}
+
+int CImportFile::SkipLines(int n) {
+  SeekToStart();
+  for (int i = 1; i < n; ++i)
+    if (ReadLine().empty()) return 0;
+  return 1;
+}
+
+std::string CImportFile::GetLine(int n) {
+  if (n < 1 || !SkipLines(n)) return {};
+  return ReadLine();
+}
+
+void CImportFile::SkipToNextLine() {
+  const std::size_t nEnd = m_strText.find('\n', m_nPos);
+  m_nPos = nEnd == std::string::npos ? m_strText.size() : nEnd + 1;
+}
+
+int CImportFile::GetRecordLine() const {
+  return 1 + static_cast<int>(
+                 std::count(m_strText.begin(), m_strText.begin() + static_cast<long>(m_nRecordStart), '\n'));
+}
+
+// ---- the logger and the first data line -------------------------------------------------------
+
+bool CImportFile::IsDataLine(std::string_view line) const {
+  const CLoggerTypeEntry& logger = kLoggers[m_nDeviceIndex];
+  const bool bDates = m_bDatesInData != 0;
+  const bool bColon = logger.bNeedsColon != 0;
+  // A single number (a serial number, a record count) is no record of time and value.
+  if (PassesCharacterTest(line, bDates, bColon)) return TokenCount(line) >= 2;
+  if (line.find(',') == std::string_view::npos) return false;
+  // Comma-delimited rows often carry text fields (a site or station name, an instrument
+  // id) among their numbers. Such fields are set aside when the line starts with a
+  // field that passes; a header line starts with a title and stays out.
+  std::string rest;
+  bool bFirst = true;
+  std::size_t nStart = 0;
+  while (nStart <= line.size()) {
+    std::size_t nComma = line.find(',', nStart);
+    if (nComma == std::string_view::npos) nComma = line.size();
+    const std::string_view field = line.substr(nStart, nComma - nStart);
+    const std::string_view trimmed = TrimField(field);
+    const bool bPasses = PassesCharacterTest(trimmed, bDates, false);
+    if (!trimmed.empty() && bFirst) {
+      if (!bPasses) return false;
+      bFirst = false;
+    }
+    if (bPasses || trimmed.empty()) {
+      rest.append(field);
+      rest.push_back(',');
+    }
+    nStart = nComma + 1;
+  }
+  return !bFirst && PassesCharacterTest(rest, bDates, bColon) && TokenCount(rest) >= 2;
+}
+
+void CImportFile::DetectDevice() {
+  m_nDeviceIndex = 0;
+  m_strDevice = kLoggers[0].pszName;
+  m_bDatesInData = kLoggers[0].bDatesInData;
+  SeekToStart();
+  int nFound = 0;
+  for (int i = 0; i < kHeaderLines; ++i) {
+    const std::string line = ReadLine();
+    if (line.empty()) break;
+    // A name inside a data row (an instrument id written with every record) says
+    // nothing about the file's layout: only header lines count. The test runs with the
+    // default logger's rules, which accept every data line the others do.
+    if (IsDataLine(line)) continue;
+    const std::string strUpper = Upper(line);
+    for (int k = 1; k < kLoggerCount; ++k) {
+      if (HoldsName(strUpper, kLoggers[k].pszName)) {
+        nFound = k;
+        break;
+      }
+    }
+  }
+  m_nDeviceIndex = nFound;
+  m_strDevice = kLoggers[nFound].pszName;
+  m_bDatesInData = kLoggers[nFound].bDatesInData;
+  SeekToStart();
+}
+
+int CImportFile::FindFirstDataLine() {
+  SeekToStart();
+  m_nLineNumber = 0;
+  while (true) {
+    const std::size_t nStart = m_nPos;
+    const std::string line = ReadLine();
+    if (line.empty()) return -1;
+    ++m_nLineNumber;
+    if (IsDataLine(line)) {
+      m_nPos = nStart;
+      m_bEndOfFile = 0;
+      return m_nLineNumber;
+    }
+  }
+}
+
+// ---- fields -----------------------------------------------------------------------------------
+
+std::string CImportFile::ReadField() {
+  std::string field;
+  m_bEmptyField = 1;
+  if (m_bInRecord && m_bLineEnded) return field;  // a record never reads past its line
+  int c = 0;
+  if (m_bCommaMode) {
+    do c = ReadChar();
+    while (IsBlank(c) || c == '"');
+    while (true) {
+      if (c == ',' || c == '\n' || c == kEof || c == 0) break;
+      if (IsBlank(c)) {
+        // Blanks inside a field are dropped, but a blank between two texts (a date and a
+        // clock time in one field) separates them.
+        std::size_t k = m_nPos;
+        while (k < m_strText.size() && (IsBlank(m_strText[k]) || m_strText[k] == '"')) ++k;
+        const bool bMore = k < m_strText.size() && m_strText[k] != ',' && m_strText[k] != '\n';
+        if (bMore && !field.empty()) break;
+      } else if (c != '"') {
+        field.push_back(static_cast<char>(c));
+      }
+      c = ReadChar();
+    }
+  } else {
+    do {
+      c = ReadChar();
+      if (c == '\n' && m_bInRecord) {
+        m_bLineEnded = true;
+        return field;
+      }
+    } while (IsSpace(c) || c == ',' || c == '"');
+    while (!(IsSpace(c) || c == ',' || c == '"' || c == 0 || c == kEof)) {
+      field.push_back(static_cast<char>(c));
+      c = ReadChar();
+    }
+  }
+  if (c == '\n' && m_bInRecord) m_bLineEnded = true;
+  m_bEmptyField = field.empty() ? 1 : 0;
+  return field;
+}
+
+int CImportFile::ReadNumberField(double& d) {
+  const std::string field = ReadField();
+  if (!field.empty() && AllOf(field, "0123456789.eEdD+-") && ParseNumber(field, d)) return 1;
+  if (field.empty() && m_bCommaMode && !m_bEndOfFile) {
+    d = 0.0;
+    return 1;
+  }
+  Unget();
+  return 0;
+}
+
+int CImportFile::ReadClockTime(int nAmPm, double& dSeconds) {
+  const std::string field = ReadField();
+  auto fail = [&] {
+    Unget();
+    return 0;
+  };
+  if (field.size() < 7 || field.size() > 12 || !AllOf(field, "0123456789:.")) return fail();
+  std::size_t i = 0;
+  while (i < field.size() && IsDigit(field[i])) ++i;
+  int nHours = 0, nMinutes = 0;
+  if (!ParseDigits(std::string_view(field).substr(0, i), nHours)) return fail();
+  const std::size_t nMin = i + 1;
+  std::size_t j = nMin;
+  while (j < field.size() && IsDigit(field[j])) ++j;
+  if (!ParseDigits(std::string_view(field).substr(nMin, j - nMin), nMinutes)) return fail();
+  if (j + 1 > field.size()) return fail();
+  std::string strSeconds = field.substr(j + 1);
+  const std::size_t nColon = strSeconds.find(':');
+  if (nColon != std::string::npos) strSeconds[nColon] = '.';
+  double dSec = 0.0;
+  if (!ParseNumber(strSeconds, dSec) || dSec < 0.0 || dSec >= 61.0 || nMinutes > 59) return fail();
+  if (nAmPm > 0) {
+    const std::string strMark = Upper(ReadField());
+    if (strMark == "AM") {
+      if (nHours == 12) nHours = 0;
+    } else if (strMark == "PM") {
+      if (nHours < 12) nHours += 12;
+    } else {
+      return fail();
+    }
+  }
+  dSeconds = 3600.0 * nHours + 60.0 * nMinutes + dSec;
+  return 1;
+}
+
+void CImportFile::FixTwoDigitYear(const std::string& strDate, std::string& strYear) {
+  if (strYear.size() >= 4) return;
+  if (strYear == m_strLastShortYear) {
+    strYear = m_strLastYearAnswer;
+    return;
+  }
+  m_strLastShortYear = strYear;
+  if (strYear.size() == 2) {
+    int n = 0;
+    ParseDigits(strYear, n);
+    strYear = (n >= 70 ? "19" : "20") + strYear;
+  }
+  if (fnAskYear) {
+    const std::string strAnswer = fnAskYear(strDate, strYear);
+    int n = 0;
+    if (ParseDigits(strAnswer, n)) strYear = strAnswer;
+  }
+  m_strLastYearAnswer = strYear;
+}
+
+int CImportFile::ReadDateMDY(long& nDay) {
+  const std::string field = ReadField();
+  auto fail = [&] {
+    Unget();
+    return 0;
+  };
+  if (field.size() < 8 || field.size() > 10 || !AllOf(field, "0123456789/-.")) return fail();
+  std::size_t i = 0;
+  while (i < field.size() && IsDigit(field[i])) ++i;
+  const std::size_t nD = i + 1;
+  std::size_t j = nD;
+  while (j < field.size() && IsDigit(field[j])) ++j;
+  if (j + 1 >= field.size()) return fail();
+  int nMonth = 0, nDayOfMonth = 0, nYear = 0;
+  std::string strYear = field.substr(j + 1);
+  if (!ParseDigits(std::string_view(field).substr(0, i), nMonth) ||
+      !ParseDigits(std::string_view(field).substr(nD, j - nD), nDayOfMonth) || !ParseDigits(strYear, nYear) ||
+      !ValidMonthDay(nMonth, nDayOfMonth))
+    return fail();
+  FixTwoDigitYear(field, strYear);
+  if (!ParseDigits(strYear, nYear)) return fail();
+  nDay = JulianDay(nYear, nMonth, nDayOfMonth);
+  return 1;
+}
+
+int CImportFile::ReadDateYMD(long& nDay) {
+  const std::string field = ReadField();
+  auto fail = [&] {
+    Unget();
+    return 0;
+  };
+  if ((field.size() != 8 && field.size() != 10) || !AllOf(field, "0123456789/-.")) return fail();
+  const std::size_t nYearLen = field.size() == 8 ? 2 : 4;
+  std::string strYear = field.substr(0, nYearLen);
+  int nYear = 0, nMonth = 0, nDayOfMonth = 0;
+  if (!ParseDigits(strYear, nYear) || !ParseDigits(std::string_view(field).substr(nYearLen + 1, 2), nMonth) ||
+      !ParseDigits(std::string_view(field).substr(field.size() - 2), nDayOfMonth) ||
+      !ValidMonthDay(nMonth, nDayOfMonth))
+    return fail();
+  FixTwoDigitYear(field, strYear);
+  if (!ParseDigits(strYear, nYear)) return fail();
+  nDay = JulianDay(nYear, nMonth, nDayOfMonth);
+  return 1;
+}
+
+int CImportFile::ReadCompactDateTime(long& nDay, double& dSeconds) {
+  const std::string field = ReadField();
+  if ((field.size() != 12 && field.size() != 14) || !AllOf(field, "0123456789")) return 0;
+  const std::size_t nYearLen = field.size() - 10;
+  std::string strYear = field.substr(0, nYearLen);
+  int nYear = 0, nMonth = 0, nDayOfMonth = 0, h = 0, m = 0, s = 0;
+  const std::string_view v(field);
+  ParseDigits(v.substr(nYearLen, 2), nMonth);
+  ParseDigits(v.substr(nYearLen + 2, 2), nDayOfMonth);
+  ParseDigits(v.substr(nYearLen + 4, 2), h);
+  ParseDigits(v.substr(nYearLen + 6, 2), m);
+  ParseDigits(v.substr(nYearLen + 8, 2), s);
+  if (!ValidMonthDay(nMonth, nDayOfMonth) || m > 59 || s > 60) return 0;
+  FixTwoDigitYear(field, strYear);
+  if (!ParseDigits(strYear, nYear)) return 0;
+  nDay = JulianDay(nYear, nMonth, nDayOfMonth);
+  dSeconds = 3600.0 * h + 60.0 * m + s;
+  return 1;
+}
+
+// ---- layout -----------------------------------------------------------------------------------
+
+void CImportFile::AnalyzeColumns(ImportLayout& layout) {
+  // The fields of the first data line, read from that line alone.
+  const std::size_t nLineStart = m_nPos;
+  const std::size_t nLineEnd = [&] {
+    const std::size_t n = m_strText.find('\n', nLineStart);
+    return n == std::string::npos ? m_strText.size() : n;
+  }();
+  m_bInRecord = true;
+  m_bLineEnded = false;
+  int nColumn = 0;
+  bool bYearFirst = false;
+  while (m_nPos < nLineEnd && !m_bLineEnded) {
+    const std::size_t nFieldStart = m_nPos;
+    const std::string field = ReadField();
+    if (field.empty() && (m_bLineEnded || m_nPos >= nLineEnd || m_bEndOfFile)) break;  // a trailing separator
+    if (m_nPos == nFieldStart) break;
+    const int k = ++nColumn;
+    const auto count = [&](char ch) { return std::count(field.begin(), field.end(), ch); };
+    const bool bExponent = field.find_first_of("DEde") != std::string::npos;
+    if (layout.dateColumn == 0 && !bExponent && (count('/') == 2 || count('-') == 2 || count('.') == 2)) {
+      layout.dateColumn = k;
+      // A date that starts with four digits is written year first, whatever the logger.
+      bYearFirst =
+          field.size() > 4 && AllOf(std::string_view(field).substr(0, 4), "0123456789") && !IsDigit(field[4]);
+    } else if (layout.clockColumn == 0 && count(':') == 2) {
+      layout.clockColumn = k;
+    }
+    if ((field.size() == 12 || field.size() == 14) && AllOf(field, "0123456789")) layout.compactColumn = k;
+    const std::string strUpper = Upper(field);
+    if ((strUpper == "AM" || strUpper == "PM") && layout.clockColumn > 0 && k == layout.clockColumn + 1)
+      layout.ampmColumn = k;
+  }
+  m_bInRecord = false;
+  m_bLineEnded = false;
+  layout.columnCount = nColumn;
+  layout.hasDateTime = (layout.dateColumn > 0 && layout.clockColumn > 0) || layout.compactColumn > 0 ? 1 : 0;
+  if (bYearFirst) layout.dateFormat = kDateYearFirst;
+  m_nPos = nLineStart;
+  m_bEndOfFile = 0;
+}
+
+int CImportFile::Analyze(ImportLayout& layout, bool bRates) {
+  if (!m_bOpen) return 0;
+  DetectDevice();
+  const std::string strFile = layout.fileName;
+  const int bAppend = layout.append;
+  layout = ImportLayout{};
+  layout.fileName = strFile;
+  layout.append = bAppend;
+  layout.device = m_strDevice;
+  const int nLine = FindFirstDataLine();
+  if (nLine < 0) {
+    layout.startRow = 0;
+    return 0;
+  }
+  layout.startRow = nLine;
+  AnalyzeColumns(layout);
+  if (layout.columnCount == 0) return 0;
+
+  int nTime = 0, nValue = 0;
+  if (!layout.hasDateTime) {
+    nTime = 1;
+    nValue = 2;
+  } else if (kLoggers[m_nDeviceIndex].nKind == 2) {
+    if (layout.dateColumn == 0 || layout.clockColumn == 0)
+      layout.dateColumn = layout.clockColumn = layout.compactColumn;
+    nValue = std::min(layout.clockColumn + 1, layout.columnCount);
+    layout.dateFormat = kDateYearFirst;
+  } else {
+    int nLast = std::max(layout.dateColumn, layout.clockColumn);
+    if (layout.ampmColumn > 0 && nLast < layout.columnCount) ++nLast;
+    if (layout.dateColumn == 0 || layout.clockColumn == 0) nLast = 0;
+    if (nLast == 0 && layout.compactColumn > 0) {
+      layout.dateColumn = layout.clockColumn = layout.compactColumn;
+      nValue = std::min(layout.compactColumn + 1, layout.columnCount);
+    } else if (layout.columnCount > nLast) {
+      nValue = std::min(nLast + 2, layout.columnCount);
+      if (nValue > nLast + 1) nTime = nLast + 1;
+    }
+  }
+  layout.timeColumn = nTime;
+  if (bRates)
+    layout.rateColumn = nValue;
+  else
+    layout.valueColumn = nValue;
+  layout.useTime = nTime > 0 ? 1 : 0;
+  layout.useDateTime = nTime == 0 && layout.hasDateTime ? 1 : 0;
+  layout.useValue = layout.valueColumn > 0 ? 1 : 0;
+  layout.useRate = layout.rateColumn > 0 ? 1 : 0;
+  layout.useWeight = layout.weightColumn > 0 ? 1 : 0;
+  return 1;
+}
+
+int CImportFile::AnalyzeDrawdownFile(ImportLayout& layout) {
+  return Analyze(layout, false);
+}
+
+int CImportFile::AnalyzeRateFile(ImportLayout& layout) {
+  return Analyze(layout, true);
+}
+
+// ---- records ----------------------------------------------------------------------------------
+
+int CImportFile::ReadRecord(int nColumns, const RecordColumns& cols, double& t, double& v, double& w,
+                            const std::string& strTimeUnit, int nDateFormat) {
+  const bool bDates = cols.nDate > 0 && cols.nClock > 0;
+  double dDaysFactor = 86400.0, dSecondsPerUnit = 1.0;
+  if (strTimeUnit.find("min") != std::string::npos) {
+    dDaysFactor = 1440.0;
+    dSecondsPerUnit = 60.0;
+  } else if (strTimeUnit.find("day") != std::string::npos) {
+    dDaysFactor = 1.0;
+    dSecondsPerUnit = 86400.0;
+  }
+  m_bRecordFailed = 0;
+  m_bEmptyLastValue = 0;
+  // A record starts on the next line that holds anything.
+  while (m_nPos < m_strText.size() && IsSpace(m_strText[m_nPos])) ++m_nPos;
+  m_nRecordStart = m_nPos;
+  m_bInRecord = true;
+  m_bLineEnded = false;
+  long nDay = 0;
+  double dSeconds = 0.0;
+  bool bOk = true;
+  for (int col = 1; col <= nColumns && bOk; ++col) {
+    if (bDates && cols.nAmPm > 0 && col == cols.nAmPm && cols.nAmPm != cols.nClock)
+      continue;  // read with the clock
+    if (bDates && col == cols.nDate) {
+      if (cols.nDate == cols.nClock)
+        bOk = ReadCompactDateTime(nDay, dSeconds) != 0;
+      else if (nDateFormat == kDateYearFirst)
+        bOk = ReadDateYMD(nDay) != 0;
+      else if (nDateFormat == kDateCompact)
+        bOk = ReadCompactDateTime(nDay, dSeconds) != 0;
+      else
+        bOk = ReadDateMDY(nDay) != 0;
+    } else if (bDates && col == cols.nClock) {
+      bOk = ReadClockTime(cols.nAmPm, dSeconds) != 0;
+    } else if (col == cols.nTime || col == cols.nValue || col == cols.nWeight) {
+      double d = 0.0;
+      bOk = ReadNumberField(d) != 0;
+      if (bOk && m_bEmptyField) m_bEmptyLastValue = 1;
+      if (col == cols.nTime) t = d;
+      if (col == cols.nValue) v = d;
+      if (col == cols.nWeight) w = d;
+    } else {
+      ReadField();
+      bOk = m_bCommaMode ? !m_bEndOfFile || !m_bEmptyField : !m_bEmptyField;
+    }
+    if (!bOk && col != 1) m_bRecordFailed = 1;
+  }
+  const bool bLineEnded = m_bLineEnded;
+  m_bInRecord = false;
+  m_bLineEnded = false;
+  if (!bOk) return 0;
+  if (!bLineEnded) SkipToNextLine();  // columns beyond the layout's
+  if (bDates) {
+    if (m_dFirstSeconds < 0.0) {
+      m_nFirstDay = nDay;
+      m_dFirstSeconds = dSeconds;
+    }
+    t = static_cast<double>(nDay - m_nFirstDay) * dDaysFactor +
+        (dSeconds - m_dFirstSeconds) / dSecondsPerUnit;
+  }
+  UpdateProgress();
+  return 1;
+}
+
+int CImportFile::ReadDrawdownRecord(int nColumns, double& t, double& s, double& w, int nTimeColumn,
+                                    int nValueColumn, int nWeightColumn, int nDateColumn, int nClockColumn,
+                                    const std::string& strTimeUnit, int nDateFormat, int nAmPmColumn) {
+  return ReadRecord(nColumns,
+                    {nTimeColumn, nValueColumn, nWeightColumn, nDateColumn, nClockColumn, nAmPmColumn}, t, s,
+                    w, strTimeUnit, nDateFormat);
+}
+
+int CImportFile::ReadRateRecord(int nColumns, double& t, double& Q, int nTimeColumn, int nRateColumn,
+                                int nDateColumn, int nClockColumn, const std::string& strTimeUnit,
+                                int nDateFormat, int nAmPmColumn) {
+  double w = 0.0;
+  return ReadRecord(nColumns, {nTimeColumn, nRateColumn, 0, nDateColumn, nClockColumn, nAmPmColumn}, t, Q, w,
+                    strTimeUnit, nDateFormat);
+}
+
+bool CImportFile::DataFollowsFailure() const {
+  std::size_t nPos = m_strText.find('\n', m_nRecordStart);
+  while (nPos != std::string::npos && nPos + 1 < m_strText.size()) {
+    const std::size_t nStart = nPos + 1;
+    nPos = m_strText.find('\n', nStart);
+    const std::size_t nEnd = nPos == std::string::npos ? m_strText.size() : nPos;
+    if (IsDataLine(std::string_view(m_strText).substr(nStart, nEnd - nStart))) return true;
+  }
+  return false;
+}
+
+// ---- progress ---------------------------------------------------------------------------------
+
+void CImportFile::OpenProgress(UiServices* pUi, const std::string& strCaption) {
+  CloseProgress();
+  m_pProgressUi = pUi;
+  m_nPercentShown = 0;
+  if (m_pProgressUi) m_pProgressUi->BeginProgress(strCaption, 100);
+}
+
+void CImportFile::UpdateProgress() {
+  if (!m_pProgressUi || m_strText.empty()) return;
+  const int nPercent = std::min(100, static_cast<int>(std::lround(100.0 * static_cast<double>(m_nPos) /
+                                                                  static_cast<double>(m_strText.size()))));
+  while (m_nPercentShown < nPercent) {
+    m_pProgressUi->StepProgress();
+    ++m_nPercentShown;
+  }
+}
+
+void CImportFile::CloseProgress() {
+  if (m_pProgressUi) m_pProgressUi->EndProgress();
+  m_pProgressUi = nullptr;
+}
+
+}  // namespace veld
