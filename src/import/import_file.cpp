@@ -448,12 +448,12 @@ int CImportFile::ReadClockTime(int nAmPm, double& dSeconds) {
   std::size_t i = 0;
   while (i < field.size() && IsDigit(field[i])) ++i;
   int nHours = 0, nMinutes = 0;
-  if (!ParseDigits(std::string_view(field).substr(0, i), nHours)) return fail();
+  if (i + 1 >= field.size() || !ParseDigits(std::string_view(field).substr(0, i), nHours)) return fail();
   const std::size_t nMin = i + 1;
   std::size_t j = nMin;
   while (j < field.size() && IsDigit(field[j])) ++j;
-  if (!ParseDigits(std::string_view(field).substr(nMin, j - nMin), nMinutes)) return fail();
-  if (j + 1 > field.size()) return fail();
+  if (j + 1 >= field.size() || !ParseDigits(std::string_view(field).substr(nMin, j - nMin), nMinutes))
+    return fail();
   std::string strSeconds = field.substr(j + 1);
   const std::size_t nColon = strSeconds.find(':');
   if (nColon != std::string::npos) strSeconds[nColon] = '.';
@@ -502,6 +502,7 @@ int CImportFile::ReadDateMDY(long& nDay) {
   if (field.size() < 8 || field.size() > 10 || !AllOf(field, "0123456789/-.")) return fail();
   std::size_t i = 0;
   while (i < field.size() && IsDigit(field[i])) ++i;
+  if (i + 1 >= field.size()) return fail();
   const std::size_t nD = i + 1;
   std::size_t j = nD;
   while (j < field.size() && IsDigit(field[j])) ++j;

@@ -38,10 +38,10 @@ inline bool CheckTextImportBytes(const std::uint8_t* pData, std::size_t nSize) {
     double t = 0, v = 0, w = 1;
     while (true) {
       const std::size_t nBefore = file.GetCurrentPosition();
-      const int bOk = bRates ? file.ReadRateRecord(l.columnCount, t, v, l.timeColumn, l.rateColumn, nDate, nClock,
-                                                   strUnit, l.dateFormat, l.ampmColumn)
-                             : file.ReadDrawdownRecord(l.columnCount, t, v, w, l.timeColumn, l.valueColumn, 0, nDate,
-                                                       nClock, strUnit, l.dateFormat, l.ampmColumn);
+      const int bOk = bRates ? file.ReadRateRecord(l.columnCount, t, v, l.timeColumn, l.rateColumn, nDate,
+                                                   nClock, strUnit, l.dateFormat, l.ampmColumn)
+                             : file.ReadDrawdownRecord(l.columnCount, t, v, w, l.timeColumn, l.valueColumn, 0,
+                                                       nDate, nClock, strUnit, l.dateFormat, l.ampmColumn);
       if (!bOk) break;
       if (!std::isfinite(t) || !std::isfinite(v) || !std::isfinite(w)) return false;
       if (file.GetCurrentPosition() <= nBefore || ++nRecords > nLines) return false;

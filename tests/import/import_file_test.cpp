@@ -146,6 +146,18 @@ TEST(ImportFileDates, DayNumbersClockTimesAndTimeUnits) {
   EXPECT_EQ(dSec, 45000.0);
   EXPECT_EQ(file.ReadClockTime(1, dSec), 0);
 
+  // Fields of the right characters whose parts are missing fail; none reads past its end.
+  for (const char* psz : {"1234567", "12:34567", "123456:", "1:2:", "12:60:00"}) {
+    CImportFile f;
+    f.OpenBytes(psz, "a.txt");
+    EXPECT_EQ(f.ReadClockTime(0, dSec), 0) << psz;
+  }
+  for (const char* psz : {"12345678", "1/152004", "13/15/2004", "01/15/", "2004/1/15"}) {
+    CImportFile f;
+    f.OpenBytes(psz, "a.txt");
+    EXPECT_EQ(f.ReadDateMDY(nDay), 0) << psz;
+  }
+
   CImportFile compact;
   compact.OpenBytes("20040115103000\n", "a.txt");
   ASSERT_EQ(compact.ReadCompactDateTime(nDay, dSec), 1);

@@ -22,7 +22,8 @@ namespace veld {
 
 namespace {
 const char* const kCaptionImporting = "Importing File";
-const char* const kMsgViewError = "\nWould you like to view the location in the file where the error occurred?";
+const char* const kMsgViewError =
+    "\nWould you like to view the location in the file where the error occurred?";
 const char* const kMsgSuccess = "\n\nFile import successful!";
 // A file whose every line failed, or that held no record at all, is no success.
 const char* const kMsgNothingRead = "\n\nNo records could be read from the file.";
@@ -154,9 +155,10 @@ bool CImportTransformPage::OnSetActive() {
   if (!m_bActivated) UpdateData(false);
   m_bActivated = true;
   if (!IsRates())
-    ShowQuickTip(tr("Choose options to transform and filter your data. For example, convert transducer readings "
-                    "from values of water-column height (or depth to water) to displacement by subtracting the "
-                    "static transducer reading from all of the imported data."));
+    ShowQuickTip(
+        tr("Choose options to transform and filter your data. For example, convert transducer readings "
+           "from values of water-column height (or depth to water) to displacement by subtracting the "
+           "static transducer reading from all of the imported data."));
   return true;
 }
 
@@ -237,8 +239,8 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
     double t = 0.0, s = 0.0, w = 1.0;
     while (n < kMaxSeriesIndex) {
       w = 1.0;
-      if (!file.ReadDrawdownRecord(l.columnCount, t, s, w, l.timeColumn, l.valueColumn, l.weightColumn, l.dateColumn,
-                                   l.clockColumn, m_strTimeUnit, l.dateFormat, l.ampmColumn)) {
+      if (!file.ReadDrawdownRecord(l.columnCount, t, s, w, l.timeColumn, l.valueColumn, l.weightColumn,
+                                   l.dateColumn, l.clockColumn, m_strTimeUnit, l.dateFormat, l.ampmColumn)) {
         bFailed = file.m_bRecordFailed || file.DataFollowsFailure();
         break;
       }
@@ -253,13 +255,14 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
     nRemoved = well.RemoveDuplicateTimes();
     file.CloseProgress();
   }
-  const QString strCounts = QStringLiteral(
-                                "No. of observations read from file = %1\nNo. of observations retained = %2\nNo. of "
-                                "duplicate observations removed = %3\nNo. of observations in data set = %4")
-                                .arg(rec.nSeen)
-                                .arg(rec.nKept)
-                                .arg(nRemoved)
-                                .arg(well.GetPointCount());
+  const QString strCounts =
+      QStringLiteral(
+          "No. of observations read from file = %1\nNo. of observations retained = %2\nNo. of "
+          "duplicate observations removed = %3\nNo. of observations in data set = %4")
+          .arg(rec.nSeen)
+          .arg(rec.nKept)
+          .arg(nRemoved)
+          .arg(well.GetPointCount());
   Report(strCounts, file, bFailed, rec.nSeen, "\n\nAn error occurred while importing record no. %1.");
 
   Profile& p = Env().profile;
@@ -310,13 +313,14 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
     well.SortRates();
     file.CloseProgress();
   }
-  const QString strCounts = QStringLiteral(
-                                "No. of pumping periods read from file = %1\nNo. of periods retained = %2\nNo. of "
-                                "redundant periods removed = %3\nNo. of periods in data set = %4")
-                                .arg(rec.nSeen)
-                                .arg(rec.nKept)
-                                .arg(0)
-                                .arg(bSlug ? 0 : well.GetRateCount());
+  const QString strCounts =
+      QStringLiteral(
+          "No. of pumping periods read from file = %1\nNo. of periods retained = %2\nNo. of "
+          "redundant periods removed = %3\nNo. of periods in data set = %4")
+          .arg(rec.nSeen)
+          .arg(rec.nKept)
+          .arg(0)
+          .arg(bSlug ? 0 : well.GetRateCount());
   Report(strCounts, file, bFailed, rec.nSeen, "\n\nAn error occurred while importing record no. %1!");
 
   Profile& p = Env().profile;
@@ -332,7 +336,8 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
 void CImportTransformPage::Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead,
                                   const char* pszError) {
   if (bFailed) {
-    const QString strText = strCounts + QString::fromLatin1(pszError).arg(nRead + 1) + QLatin1String(kMsgViewError);
+    const QString strText =
+        strCounts + QString::fromLatin1(pszError).arg(nRead + 1) + QLatin1String(kMsgViewError);
     if (Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation, MsgButtons::YesNo) == IDYES)
       ViewImportFileSelectRow(Env(), file, file.GetRecordLine(), this);
   } else if (nRead == 0) {

@@ -24,7 +24,8 @@ const char* const kMsgCannotOpen =
     "Unable to open specified import file.\n\nVerify that file exists and is not already in use by another "
     "application.";
 const char* const kImportFilter =
-    "Text files (*.csv;*.dat;*.lev;*.mon;*.prn;*.txt)|*.csv;*.dat;*.lev;*.mon;*.prn;*.txt|Comma delimited files "
+    "Text files (*.csv;*.dat;*.lev;*.mon;*.prn;*.txt)|*.csv;*.dat;*.lev;*.mon;*.prn;*.txt|Comma delimited "
+    "files "
     "(*.csv)|*.csv|Levelogger files (*.lev)|*.lev|All files (*.*)|*.*||";
 constexpr int kMaxColumn = 999;
 constexpr int kMaxStartRow = 2147483647;
@@ -94,7 +95,8 @@ CImportFilePage::CImportFilePage(const FrameworkEnv& env, bool bRates)
     : CImportPage(env), m_pFile(new QLineEdit(this)) {
   SetCaption(bRates ? tr("Pumping Period Data Import Wizard -  Step 1 of 3")
                     : tr("Observation Data Import Wizard - Step 1 of 3"));
-  SetHelpKey(bRates ? "Step 1.  Open Import File (Import Rates)" : "Step 1.  Open Import File (Import Observations)");
+  SetHelpKey(bRates ? "Step 1.  Open Import File (Import Rates)"
+                    : "Step 1.  Open Import File (Import Observations)");
   m_bFirstPage = true;
   const char* pszSection = bRates ? kRatesImportSection : kObsImportSection;
   m_strFileName = env.profile.GetProfileString(pszSection, "FileName", "");
@@ -130,7 +132,7 @@ void CImportFilePage::DoDataExchange(CDataExchange& dx) {
 bool CImportFilePage::OnInitDialog() {
   CImportPage::OnInitDialog();
   QuickTips().AddTool(m_pFile, IsRates() ? tr("Name of file containing rate data")
-                                          : tr("Name of file containing observed data"));
+                                         : tr("Name of file containing observed data"));
   return true;
 }
 
@@ -184,8 +186,8 @@ bool CImportFilePage::OnKillActive() {
 namespace {
 // An integer field with its spin arrows, in a grid row with its label.
 QLineEdit* AddColumnField(QWidget* pPage, QGridLayout* pGrid, int nRow, int nCol, const QString& strLabel,
-                          const char* pszName, int nMin, int nMax, const int* pnFallback, QToolButton** ppUp = nullptr,
-                          QToolButton** ppDown = nullptr) {
+                          const char* pszName, int nMin, int nMax, const int* pnFallback,
+                          QToolButton** ppUp = nullptr, QToolButton** ppDown = nullptr) {
   auto* pEdit = new CIntegerEdit(pPage);
   pEdit->setObjectName(QString::fromLatin1(pszName));
   auto* pLabel = new QLabel(strLabel, pPage);
@@ -215,17 +217,19 @@ CImportStructurePage::CImportStructurePage(const FrameworkEnv& env, bool bRates)
   AddColumnField(this, pGrid, 0, 0, tr("&Columns in file:"), "columns", 2, kMaxColumn, &m_nColumns);
   AddColumnField(this, pGrid, 0, 2, tr("&Starting row:"), "startRow", 1, kMaxSpinRow, &m_nStartRow, &m_pRowUp,
                  &m_pRowDown);
-  QLineEdit* pTime = AddColumnField(this, pGrid, 2, 0, tr("Column:"), "timeColumn", 0, kMaxColumn, &m_nTimeColumn);
-  QLineEdit* pDate = AddColumnField(this, pGrid, 4, 0, tr("Date column:"), "dateColumn", 0, kMaxColumn, &m_nDateColumn);
+  QLineEdit* pTime =
+      AddColumnField(this, pGrid, 2, 0, tr("Column:"), "timeColumn", 0, kMaxColumn, &m_nTimeColumn);
+  QLineEdit* pDate =
+      AddColumnField(this, pGrid, 4, 0, tr("Date column:"), "dateColumn", 0, kMaxColumn, &m_nDateColumn);
   QLineEdit* pClock =
       AddColumnField(this, pGrid, 4, 2, tr("Clock column:"), "clockColumn", 0, kMaxColumn, &m_nClockColumn);
-  QLineEdit* pValue = AddColumnField(this, pGrid, 6, 0, tr("Column:"), bRates ? "rateColumn" : "valueColumn", 0,
-                                     kMaxColumn, &m_nValueColumn);
+  QLineEdit* pValue = AddColumnField(this, pGrid, 6, 0, tr("Column:"), bRates ? "rateColumn" : "valueColumn",
+                                     0, kMaxColumn, &m_nValueColumn);
   pGrid->addWidget(MakeSwitchCheck(this, tr("&Elapsed Time"), "useTime", {pTime}), 1, 0, 1, 2);
   pGrid->addWidget(MakeSwitchCheck(this, tr("&Date"), "useDateTime", {pDate, pClock}), 3, 0);
   pGrid->addWidget(new QLabel(tr("and C&lock Time"), this), 3, 1);
-  pGrid->addWidget(MakeSwitchCheck(this, bRates ? tr("R&ate") : tr("D&isplacement"), "useValue", {pValue}), 5, 0, 1,
-                   2);
+  pGrid->addWidget(MakeSwitchCheck(this, bRates ? tr("R&ate") : tr("D&isplacement"), "useValue", {pValue}), 5,
+                   0, 1, 2);
   if (!bRates) {
     QLineEdit* pWeight =
         AddColumnField(this, pGrid, 8, 0, tr("Column:"), "weightColumn", 0, kMaxColumn, &m_nWeightColumn);
@@ -318,8 +322,9 @@ bool CImportStructurePage::OnSetActive() {
   m_pFileType->setText(tr("File Type:  ") + QString::fromStdString(l.device));
   UpdateData(false);
   ShowStartRowSpin();
-  ShowQuickTip(tr("Click the Select Starting Row button to choose a new starting row or to review the order of "
-                  "data columns in the import file."));
+  ShowQuickTip(
+      tr("Click the Select Starting Row button to choose a new starting row or to review the order of "
+         "data columns in the import file."));
   return true;
 }
 
@@ -346,21 +351,26 @@ bool CImportStructurePage::CheckColumns() {
   if (m_bUseDateTime && m_nClockColumn < 1) return refuse("clockColumn", tr("Enter clock time column > 0."));
   if (m_bUseValue && m_nValueColumn < 1)
     return refuse(pszValue, bRates ? tr("Enter rate column > 0.") : tr("Enter displacement column > 0."));
-  if (!bRates && m_bUseWeight && m_nWeightColumn < 1) return refuse("weightColumn", tr("Enter weight column > 0."));
-  if (m_nTimeColumn > m_nColumns) return refuse("timeColumn", tr("Time column exceeds number of columns in file."));
+  if (!bRates && m_bUseWeight && m_nWeightColumn < 1)
+    return refuse("weightColumn", tr("Enter weight column > 0."));
+  if (m_nTimeColumn > m_nColumns)
+    return refuse("timeColumn", tr("Time column exceeds number of columns in file."));
   if (m_nValueColumn > m_nColumns)
     return refuse(pszValue, bRates ? tr("Rate column exceeds number of columns in file.")
                                    : tr("Displacement column exceeds number of columns in file."));
   if (!bRates) {
     if (m_nWeightColumn > m_nColumns)
       return refuse("weightColumn", tr("Weight column exceeds number of columns in file."));
-    if (m_nDateColumn > m_nColumns) return refuse("dateColumn", tr("Date column exceeds number of columns in file."));
+    if (m_nDateColumn > m_nColumns)
+      return refuse("dateColumn", tr("Date column exceeds number of columns in file."));
     if (m_nClockColumn > m_nColumns)
       return refuse("clockColumn", tr("Clock time column exceeds number of columns in file."));
   }
-  if (!m_bUseTime && !m_bUseDateTime) return refuse("useTime", tr("File must contain elapsed time or date/time data."));
+  if (!m_bUseTime && !m_bUseDateTime)
+    return refuse("useTime", tr("File must contain elapsed time or date/time data."));
   if (!m_bUseValue)
-    return refuse("useValue", bRates ? tr("File must contain rate data.") : tr("File must contain displacement data."));
+    return refuse("useValue",
+                  bRates ? tr("File must contain rate data.") : tr("File must contain displacement data."));
   return true;
 }
 
@@ -368,7 +378,8 @@ bool CImportStructurePage::OnKillActive() {
   if (!CImportPage::OnKillActive() || !CheckColumns()) return false;
   if (m_bUseTime && m_bUseDateTime)
     Env().ui.Message(
-        "You have chosen to import both elapsed time and date/time values from the file.  VELDORAN will import "
+        "You have chosen to import both elapsed time and date/time values from the file.  VELDORAN will "
+        "import "
         "time values from the selected elapsed time column for you.",
         MsgIcon::Information);
   ImportLayout& l = Wizard().m_layout;

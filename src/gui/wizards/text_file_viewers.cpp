@@ -132,7 +132,8 @@ bool CViewTextFilePage::OnInitDialog() {
     m_pDown = spin.pDown;
     for (QToolButton* p : {m_pUp, m_pDown})
       connect(p, &QToolButton::clicked, this, &CViewTextFilePage::OnRowEdited);
-    if (auto* pRowLine = findChild<QHBoxLayout*>(QStringLiteral("rowLine"))) pRowLine->insertLayout(2, spin.pLayout);
+    if (auto* pRowLine = findChild<QHBoxLayout*>(QStringLiteral("rowLine")))
+      pRowLine->insertLayout(2, spin.pLayout);
   }
   // Plain viewing (no row offered) has no row to pick.
   const bool bPick = m_nStartRow > 0;
