@@ -153,6 +153,7 @@ void CImportFilePage::OnViewFile() {
     RefuseAt(m_pFile, tr(kMsgCannotOpen));
     return;
   }
+  file.DetectDevice();
   ViewImportFile(Env(), file, 0, this);
 }
 
