@@ -129,6 +129,22 @@ bool ParseDigits(std::string_view s, int& n) {
   return true;
 }
 
+// "12:30:05.5", "01/15/2004": the leading digits, one separator, the next digits, one
+// separator and the rest, which must not be empty.
+bool SplitDigitGroups(std::string_view s, std::string_view& first, std::string_view& second,
+                      std::string_view& rest) {
+  std::size_t i = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  if (i + 1 >= s.size()) return false;
+  std::size_t j = i + 1;
+  while (j < s.size() && IsDigit(s[j])) ++j;
+  if (j + 1 >= s.size()) return false;
+  first = s.substr(0, i);
+  second = s.substr(i + 1, j - i - 1);
+  rest = s.substr(j + 1);
+  return true;
+}
+
 bool ValidMonthDay(int nMonth, int nDay) {
   return nMonth >= 1 && nMonth <= 12 && nDay >= 1 && nDay <= 31;
 }
@@ -445,16 +461,12 @@ int CImportFile::ReadClockTime(int nAmPm, double& dSeconds) {
     return 0;
   };
   if (field.size() < 7 || field.size() > 12 || !AllOf(field, "0123456789:.")) return fail();
-  std::size_t i = 0;
-  while (i < field.size() && IsDigit(field[i])) ++i;
+  std::string_view hours, minutes, seconds;
   int nHours = 0, nMinutes = 0;
-  if (i + 1 >= field.size() || !ParseDigits(std::string_view(field).substr(0, i), nHours)) return fail();
-  const std::size_t nMin = i + 1;
-  std::size_t j = nMin;
-  while (j < field.size() && IsDigit(field[j])) ++j;
-  if (j + 1 >= field.size() || !ParseDigits(std::string_view(field).substr(nMin, j - nMin), nMinutes))
+  if (!SplitDigitGroups(field, hours, minutes, seconds) || !ParseDigits(hours, nHours) ||
+      !ParseDigits(minutes, nMinutes))
     return fail();
-  std::string strSeconds = field.substr(j + 1);
+  std::string strSeconds(seconds);
   const std::size_t nColon = strSeconds.find(':');
   if (nColon != std::string::npos) strSeconds[nColon] = '.';
   double dSec = 0.0;
@@ -500,19 +512,12 @@ int CImportFile::ReadDateMDY(long& nDay) {
     return 0;
   };
   if (field.size() < 8 || field.size() > 10 || !AllOf(field, "0123456789/-.")) return fail();
-  std::size_t i = 0;
-  while (i < field.size() && IsDigit(field[i])) ++i;
-  if (i + 1 >= field.size()) return fail();
-  const std::size_t nD = i + 1;
-  std::size_t j = nD;
-  while (j < field.size() && IsDigit(field[j])) ++j;
-  if (j + 1 >= field.size()) return fail();
+  std::string_view month, day, year;
   int nMonth = 0, nDayOfMonth = 0, nYear = 0;
-  std::string strYear = field.substr(j + 1);
-  if (!ParseDigits(std::string_view(field).substr(0, i), nMonth) ||
-      !ParseDigits(std::string_view(field).substr(nD, j - nD), nDayOfMonth) || !ParseDigits(strYear, nYear) ||
-      !ValidMonthDay(nMonth, nDayOfMonth))
+  if (!SplitDigitGroups(field, month, day, year) || !ParseDigits(month, nMonth) ||
+      !ParseDigits(day, nDayOfMonth) || !ParseDigits(year, nYear) || !ValidMonthDay(nMonth, nDayOfMonth))
     return fail();
+  std::string strYear(year);
   FixTwoDigitYear(field, strYear);
   if (!ParseDigits(strYear, nYear)) return fail();
   nDay = JulianDay(nYear, nMonth, nDayOfMonth);

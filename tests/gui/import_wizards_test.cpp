@@ -195,8 +195,12 @@ private slots:
     QCOMPARE(wizard.GetActiveIndex(), 0);
     QVERIFY(
         BalloonText(wizard.m_filePage).startsWith(QStringLiteral("Unable to open specified import file.")));
-    const std::string strFile = WriteFile("obs.txt", "Time Drawdown\n1 0.5\n2 0.7\n3 0.8\n");
-    SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strFile));
+    // Browse puts the chosen path in as it is: names differ by case here.
+    const std::string strFile = WriteFile("Obs.TXT", "Time Drawdown\n1 0.5\n2 0.7\n3 0.8\n");
+    ui.QueueFileDialog(strFile);
+    wizard.m_filePage.OnBrowse();
+    QCOMPARE(wizard.m_filePage.FileEdit()->text(), QString::fromStdString(strFile));
+    QCOMPARE(ui.FileDialogs().back().strFilter.substr(0, 11), std::string("Text files "));
     Next(wizard);
     QCOMPARE(wizard.GetActiveIndex(), 1);
 

@@ -177,6 +177,23 @@ TEST(ImportFileDates, DayNumbersClockTimesAndTimeUnits) {
   }
 }
 
+// The clock reader takes the AM/PM column with it; the record goes on with the column after.
+TEST(ImportFileDates, AnAmPmColumnIsReadWithTheClock) {
+  CImportFile file;
+  file.OpenBytes("01/15/2004 10:00:00 PM 0.5 12.5\n01/16/2004 10:00:00 AM 1.5 13.5\n", "a.txt");
+  ImportLayout l;
+  ASSERT_EQ(file.AnalyzeDrawdownFile(l), 1);
+  ASSERT_EQ(l.ampmColumn, 3);
+  file.SkipLines(l.startRow);
+  double t = 0, s = 0, w = 1;
+  ASSERT_EQ(file.ReadDrawdownRecord(5, t, s, w, 0, 5, 0, 1, 2, "min", l.dateFormat, l.ampmColumn), 1);
+  EXPECT_EQ(t, 0.0);
+  EXPECT_EQ(s, 12.5);
+  ASSERT_EQ(file.ReadDrawdownRecord(5, t, s, w, 0, 5, 0, 1, 2, "min", l.dateFormat, l.ampmColumn), 1);
+  EXPECT_EQ(t, 720.0);  // 10 PM to 10 AM the next day
+  EXPECT_EQ(s, 13.5);
+}
+
 TEST(ImportFileDates, ShortYearsAskOnceForEachRun) {
   std::vector<std::string> asked;
   CImportFile file;
