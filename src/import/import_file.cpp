@@ -1,14 +1,11 @@
 #include "import/import_file.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <vector>
 
 #include "import/import_text.h"
 #include "numerics/text_utils.h"
@@ -46,8 +43,8 @@ bool PassesCharacterTest(std::string_view s, bool bDates, bool bNeedsColon) {
       bDigit = true;
       continue;
     }
-    if (IsSpace(c) || c == ',' || c == '"' || std::strchr(".eEdD+-", c)) continue;
-    if (bDates && std::strchr(":/-aApP", c)) continue;
+    if (IsSpace(c) || c == ',' || c == '"' || (c != 0 && std::strchr(".eEdD+-", c))) continue;
+    if (bDates && c != 0 && std::strchr(":/-aApP", c)) continue;
     if ((c == 'm' || c == 'M') && i > 0) {
       const char p = s[i - 1];
       if (((p == 'a' || p == 'A') && bAm) || ((p == 'p' || p == 'P') && bPm)) continue;

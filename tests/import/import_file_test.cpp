@@ -74,8 +74,8 @@ TEST(ImportFileDataLine, TitlesAreNoDataAndDatesNeedALoggerThatWritesThem) {
     EXPECT_EQ(file.IsDataLine(strDated), k != 1 && k != 2) << LoggerTable()[k].pszName;
   }
   CImportFile file;
-  file.OpenBytes("Serial_number:\n2022016\n10 1.5\n", "x.txt");
-  EXPECT_EQ(file.FindFirstDataLine(), 3);  // a lone number is no record
+  file.OpenBytes(std::string("Serial_number:\n2022016\n1 \0 2\n10 1.5\n", 36), "x.txt");
+  EXPECT_EQ(file.FindFirstDataLine(), 4);  // a lone number is no record, a NUL no separator
   EXPECT_EQ(file.ReadLine(), "10 1.5\n");
   CImportFile none;
   none.OpenBytes("Title\nno numbers here\n", "x.txt");
