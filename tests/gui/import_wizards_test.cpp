@@ -201,6 +201,7 @@ private slots:
     wizard.m_filePage.OnBrowse();
     QCOMPARE(wizard.m_filePage.FileEdit()->text(), QString::fromStdString(strFile));
     QCOMPARE(ui.FileDialogs().back().strFilter.substr(0, 11), std::string("Text files "));
+    QCOMPARE(QString::fromStdString(ui.FileDialogs().back().strFileName), m_dir.path() + QLatin1Char('/'));
     Next(wizard);
     QCOMPARE(wizard.GetActiveIndex(), 1);
 

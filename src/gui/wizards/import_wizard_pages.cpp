@@ -31,16 +31,20 @@ constexpr int kMaxColumn = 999;
 constexpr int kMaxStartRow = 2147483647;
 }  // namespace
 
-bool RunImportFileDialog(UiServices& ui, const std::string& strInitialPath, std::string& strPath) {
+void CImportFileDialog::SetInitialPath(const std::string& strPath) {
+  const std::size_t nCut = strPath.find_last_of("/\\:");
+  m_strFolder = nCut == std::string::npos ? std::string() : strPath.substr(0, nCut + 1);
+}
+
+bool CImportFileDialog::DoModal() {
   FileDialogRequest rq;
   rq.bOpen = true;
   rq.strDefaultExt = "txt";
   rq.strFilter = kImportFilter;
   rq.bHideReadOnly = true;
-  const std::size_t nCut = strInitialPath.find_last_of("/\\:");
-  if (nCut != std::string::npos) rq.strFileName = strInitialPath.substr(0, nCut + 1);
-  if (!ui.RunFileDialog(rq)) return false;
-  strPath = rq.strFileName;
+  rq.strFileName = m_strFolder;
+  if (!m_ui.RunFileDialog(rq)) return false;
+  m_strPath = rq.strFileName;
   return true;
 }
 
@@ -138,12 +142,13 @@ bool CImportFilePage::OnInitDialog() {
 
 void CImportFilePage::OnBrowse() {
   UpdateData(true);
-  std::string strPath;
   // The observation wizard starts in the folder of the current file, the rate wizard where
   // the dialog starts by itself. The path is kept as chosen: file names are case-sensitive here.
-  if (!RunImportFileDialog(Env().ui, IsRates() ? std::string() : m_strFileName, strPath)) return;
-  m_strFileName = strPath;
-  m_pFile->setText(QString::fromStdString(strPath));
+  CImportFileDialog dlg(Env().ui);
+  if (!IsRates()) dlg.SetInitialPath(m_strFileName);
+  if (!dlg.DoModal()) return;
+  m_strFileName = dlg.GetPathName();
+  m_pFile->setText(QString::fromStdString(m_strFileName));
 }
 
 void CImportFilePage::OnViewFile() {

@@ -29,9 +29,22 @@ class CWell;
 inline constexpr const char* kObsImportSection = "ObsImportWizard";
 inline constexpr const char* kRatesImportSection = "RatesImportWizard";
 
-// The open-file dialog of the imports, started in the folder of strInitialPath (none: the
-// dialog's default); true with the chosen path.
-bool RunImportFileDialog(UiServices& ui, const std::string& strInitialPath, std::string& strPath);
+// The open-file dialog of the imports (text, comma-delimited and Levelogger files), shown
+// through the UiServices so that tests can answer it.
+class CImportFileDialog {
+public:
+  explicit CImportFileDialog(UiServices& ui) : m_ui(ui) {}
+  // Starts the dialog in the folder of the path (none: the dialog's default folder).
+  void SetInitialPath(const std::string& strPath);
+  // True after OK, with the chosen path.
+  bool DoModal();
+  const std::string& GetPathName() const { return m_strPath; }
+
+private:
+  UiServices& m_ui;
+  std::string m_strFolder;
+  std::string m_strPath;
+};
 
 // "Import Date": asks for a four-digit year for a date written with a short one. It cannot
 // be refused: closing it keeps the suggested year.
