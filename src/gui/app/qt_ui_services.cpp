@@ -15,6 +15,7 @@
 #include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/match_toolbox_sheet.h"
 #include "gui/matching/solution_sheet.h"
+#include "gui/wizards/import_wizards.h"
 
 namespace veld {
 
@@ -167,6 +168,14 @@ bool CQtUiServices::RunMatchToolbox(ToolboxRecord& rec) {
 
 bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
   return m_pEnv && veld::RunImportWellDialog(*m_pEnv, rq, m_pMainWnd);
+}
+
+bool CQtUiServices::RunObsImportWizard(const ObsImportRequest& rq) {
+  return m_pEnv && veld::RunObsImportWizard(*m_pEnv, rq, m_pMainWnd);
+}
+
+bool CQtUiServices::RunRatesImportWizard(const RatesImportRequest& rq) {
+  return m_pEnv && veld::RunRatesImportWizard(*m_pEnv, rq, m_pMainWnd);
 }
 
 void CQtUiServices::SetStatusText(const std::string& strText) {

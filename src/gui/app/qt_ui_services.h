@@ -60,6 +60,8 @@ public:
   bool EditWell(WellEditRequest& rq) override;
   bool RunWellSheet(CVeldDoc& doc) override;
   bool RunImportWellDialog(ImportWellRequest& rq) override;
+  bool RunObsImportWizard(const ObsImportRequest& rq) override;
+  bool RunRatesImportWizard(const RatesImportRequest& rq) override;
   bool RunMatchToolbox(ToolboxRecord& rec) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
   bool RunAQSystemSheet(AQSystemSheetRecord& rec) override;
