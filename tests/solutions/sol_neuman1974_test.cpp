@@ -171,6 +171,21 @@ TEST(Neuman1974, LateTimeIsTheisWithSpecificYield) {
   EXPECT_NEAR(v, want, kStehfest8 * want);
 }
 
+TEST(Neuman1974, LateTimeIsHantushPartialPenetrationWithSpecificYield) {
+  // Once the water table has caught up, the screens act as in Hantush (1961) with Sy
+  // for the storage (well_pair.h sums that series in the time domain).
+  const double r = 10.0, Sy = 0.1, kz = 0.5, u = 1e-3;
+  const double w = std::sqrt(kz) * r * kPi / 10.0;
+  for (int nObs : {1, 2}) {
+    CSolNeuman1974 sol;
+    const double t = r * r * Sy / (4.0 * u);
+    const double v =
+        4.0 * kPi * Evaluate(sol, {0.0, 1.0, 1e-4, Sy, kz}, PartiallyPenetratingPair(r, nObs), t);
+    const double want = HantushPartialPenetration(u, w, 0.2, 0.6, 0.5, 0.9, nObs == 2, 0.7);
+    EXPECT_NEAR(v, want, kStehfest8 * want) << nObs;
+  }
+}
+
 TEST(Neuman1974, RecordNamesBetaAndStoresTheAnisotropy) {
   CSolNeuman1974 sol;
   CFakeHost host;
