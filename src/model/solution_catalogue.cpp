@@ -9,8 +9,8 @@
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
 #include "solutions/sol_dougherty_babu1984.h"
-#include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_jacob_lohman1952.h"
@@ -21,6 +21,7 @@
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
+#include "solutions/sol_tartakovsky_neuman2007.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -79,7 +80,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMathiasButler2006", 0x3000C, nullptr},
     {"CSolMathiasButler2006TwoParam", 0x3000D, nullptr},
     {"CSolMathiasButler2006ThreeParam", 0x3000E, nullptr},
-    {"CSolTartakovskyNeuman2007", 0x3000F, nullptr},
+    {"CSolTartakovskyNeuman2007", 0x3000F, &MakeSolution<CSolTartakovskyNeuman2007>},
     {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
     {"CSolNeuman1974Trench", 0x30007, &MakeSolution<CSolNeuman1974Trench>},
     {"CSolHantush1967RectangularMound", 0x30008, nullptr},
