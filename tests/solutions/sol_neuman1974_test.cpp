@@ -28,26 +28,10 @@ double Stehfest8(double ts) {
   return 0.25 / ts >= 0.1 ? kStehfest8Front : kStehfest8;
 }
 
-// A fully penetrating source of radius 0.01 at the origin, b = 1, and an observation
-// point at r = 1: fully penetrating, or a piezometer at elevation zD.
-WellPair UnitPair(double zD) {
-  WellPair s;
-  s.b = 1.0;
-  s.rw = 0.01;
-  s.xo = 1.0;
-  s.dObsBottom = 1.0;
-  if (zD >= 0.0) {
-    s.bPartialPenetration = true;
-    s.nObsPen = 2;
-    s.dObsDepth = 1.0 - zD;
-  }
-  return s;
-}
-
 // s_D at ts for beta and sigma: T = 1, Sy = 1, S = sigma, r = b = 1.
 double NeumanSD(double ts, double beta, double sigma, double zD) {
   CSolNeuman1974 sol;
-  return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta}, UnitPair(zD), ts * sigma);
+  return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta}, UnitDistancePair(zD), ts * sigma);
 }
 
 // Three significant digits: Neuman's (1975) values carry his own numerical error
@@ -69,7 +53,7 @@ TEST(Neuman1974, AgreesWithHighPrecisionReference) {
       EXPECT_NEAR(v, r[5], Stehfest8(r[1]) * r[5]) << r[1] << " " << r[2] << " " << r[3] << " " << r[4];
     } else if (r[0] == 1.0) {
       const double Q = r[1], T = r[2], S = r[3], Sy = r[4], kz = r[5], b = r[6], dist = r[7];
-      WellPair s = UnitPair(r[9]);
+      WellPair s = UnitDistancePair(r[9]);
       s.b = b;
       s.xo = dist;
       s.dObsBottom = b;
@@ -111,7 +95,7 @@ TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
                    2.14,   2.64,   3.14,   3.82,   4.37,   4.91,   5.42}},
   };
   CSolNeuman1974 sol;
-  Evaluate(sol, {0.0, 1.0, 1e-3, 1.0, 0.1}, UnitPair(-1.0), 1.0);  // loads the screens
+  Evaluate(sol, {0.0, 1.0, 1e-3, 1.0, 0.1}, UnitDistancePair(-1.0), 1.0);  // loads the screens
   // The built-in family the tables fall back to is the same computation.
   CWellFunc tables;
   tables.SetDefaultTables();
@@ -134,7 +118,7 @@ TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
 TEST(Neuman1974, ScreensDistanceAndGuards) {
   // Inside the well's radius the value is the one at the radius.
   CSolNeuman1974 a, b;
-  WellPair s = UnitPair(-1.0);
+  WellPair s = UnitDistancePair(-1.0);
   s.rw = 0.5;
   s.xo = 0.2;
   WellPair atRadius = s;

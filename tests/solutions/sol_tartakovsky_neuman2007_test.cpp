@@ -24,17 +24,7 @@ constexpr double kHankelStehfest12 = 1e-3;
 
 // s_D at ts: T = 1, Sy = 1, S = sigma, b = r = 1; Kz/Kr = beta there.
 double SD(CSolTartakovskyNeuman2007& sol, double ts, double beta, double sigma, double zD, double kD) {
-  WellPair s;
-  s.b = 1.0;
-  s.rw = 0.01;
-  s.xo = 1.0;
-  s.dObsBottom = 1.0;
-  if (zD >= 0.0) {
-    s.bPartialPenetration = true;
-    s.nObsPen = 2;
-    s.dObsDepth = 1.0 - zD;
-  }
-  return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, kD}, s, ts * sigma);
+  return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, kD}, UnitDistancePair(zD), ts * sigma);
 }
 
 }  // namespace
