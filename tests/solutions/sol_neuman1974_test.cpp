@@ -191,6 +191,28 @@ TEST(Neuman1974, RecordNamesBetaAndStoresTheAnisotropy) {
   EXPECT_DOUBLE_EQ(host.m_values[kSlotKzKr], 1.6);  // 0.4 (20/10)^2
 }
 
+TEST(Neuman1974, VisualMatchMovesTheStorageOfTheChosenCurveSet) {
+  // A drag by y1/y2 = 2 and x2/x1 = 3: T doubles; Type A moves S, Type B moves Sy
+  // (by 6); without the storage adjustment beta takes the active curve's value.
+  CSolNeuman1974 sol;
+  const double p0[] = {0.0, 1.0, 1e-3, 0.1, 0.5};
+  double p[5] = {0.0, 1.0, 1e-3, 0.1, 0.5};
+  sol.SetParameters(p0, 1.0);
+  sol.m_nMatchTypeAB = 1;
+  sol.MatchFromPoints(p, 1.0, 2.0, 3.0, 1.0);
+  EXPECT_DOUBLE_EQ(p[1], 2.0);
+  EXPECT_DOUBLE_EQ(p[2], 6e-3);
+  EXPECT_DOUBLE_EQ(p[3], 0.1);
+  EXPECT_DOUBLE_EQ(p[4], 0.5);
+  sol.SetParameters(p0, 1.0);
+  sol.m_nMatchTypeAB = 2;
+  sol.m_bMatchAdjustStorage = false;
+  sol.m_nMatchActiveCurve = 3;
+  sol.MatchFromPoints(p, 1.0, 2.0, 3.0, 1.0);
+  EXPECT_DOUBLE_EQ(p[3], 0.6);
+  EXPECT_DOUBLE_EQ(p[4], 0.03);
+}
+
 TEST(Neuman1974Inertial, UsesItsOwnObservationWell) {
   // A thin observation well without casing storage and with negligible inertia
   // reads the aquifer; a wide casing lags behind it.
