@@ -210,12 +210,14 @@ CSolNeuman1974Trench::CSolNeuman1974Trench() {
 
 void CSolNeuman1974Trench::SetParameters(const double* pValues, double dRatio) {
   CSolNeuman1974::SetParameters(pValues, dRatio);
-  m_dBeta = dRatio * dRatio * m_dBetaRef;
+  m_dBetaAtDistance = dRatio * dRatio * m_dBetaRef;
 }
 
 double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
   const double r = std::max(WellDistance(), m_src.dWellRadius);
   m_dDistance = r;
+  // The point drawdowns reuse m_dBeta for their own distances.
+  m_dBeta = m_dBetaAtDistance;
   SetAnisotropyFromBeta(r);
   SetPenetration();
   m_nTerms = TermCount(m_dAnisotropy);

@@ -85,7 +85,8 @@ public:
   CNeuman1974OwnerIntegrand m_integrand;
 
 private:
-  double m_dElapsed = 0.0;  // t_e of the evaluation
+  double m_dElapsed = 0.0;         // t_e of the evaluation
+  double m_dBetaAtDistance = 0.1;  // beta at the evaluated distance, from the distance ratio
 };
 
 }  // namespace veld

@@ -249,6 +249,9 @@ TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
   const double v = Evaluate(longTrench, p, s, 2.0);
   EXPECT_LT(v, want);
   EXPECT_GT(v, 0.3 * want);
+  // Evaluating again gives the same: the point drawdowns leave the anisotropy alone.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(longTrench.EvaluateAt(2.0), v);
+  EXPECT_NEAR(longTrench.m_dAnisotropy, 0.5, 1e-12);
 }
 
 TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
