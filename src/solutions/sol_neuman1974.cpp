@@ -121,6 +121,7 @@ double CSolNeuman1974::DimensionlessDrawdown(double t) {
   m_dDistance = r;
   const double rRef = m_dRefDistance > 0.0 ? m_dRefDistance : r;
   m_dBeta = (r / rRef) * (r / rRef) * m_dBetaRef;
+  m_dSigma = m_dStorativity / m_dSpecificYield;  // DrawdownAt may have left its own
   SetAnisotropyFromBeta(r);
   SetPenetration();
   m_nTerms = TermCount(m_dBeta);
@@ -218,6 +219,7 @@ double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
   m_dDistance = r;
   // The point drawdowns reuse m_dBeta for their own distances.
   m_dBeta = m_dBetaAtDistance;
+  m_dSigma = m_dStorativity / m_dSpecificYield;
   SetAnisotropyFromBeta(r);
   SetPenetration();
   m_nTerms = TermCount(m_dAnisotropy);

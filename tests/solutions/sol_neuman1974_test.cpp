@@ -113,6 +113,10 @@ TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
     }
   }
   EXPECT_EQ(sol.GetStehfestN(), 8);  // the tables' order is not left behind
+  // Nor their sigma: the next evaluation is the one before the tables.
+  CSolNeuman1974 fresh;
+  const double want = Evaluate(fresh, {0.0, 1.0, 1e-3, 1.0, 0.1}, UnitDistancePair(-1.0), 1.0);
+  EXPECT_EQ(sol.EvaluateAt(1.0), want);
 }
 
 TEST(Neuman1974, ScreensDistanceAndGuards) {
