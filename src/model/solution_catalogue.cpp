@@ -9,6 +9,9 @@
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
 #include "solutions/sol_dougherty_babu1984.h"
+#include "solutions/sol_gringarten_ramey1973.h"
+#include "solutions/sol_gringarten_ramey1974_horizontal.h"
+#include "solutions/sol_gringarten_witherspoon1972.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1962_wedge.h"
@@ -18,6 +21,7 @@
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
 #include "solutions/sol_neuman1974.h"
+#include "solutions/sol_ozkan_raghavan1991.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
@@ -52,7 +56,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolDoughertyBabu1984CH", 0x10014, &MakeSolution<CSolDoughertyBabu1984CH>},
     {"CSolDaviau1985", 0x10015, nullptr},
     {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
-    {"CSolGringartenRamey1973", 0x10016, nullptr},
+    {"CSolGringartenRamey1973", 0x10016, &MakeSolution<CSolGringartenRamey1973>},
     {"CSolBarker1988", 0x10017, nullptr},
     {"CSolBarker1988CH", 0x10018, nullptr},
     {"CSolBarker1988LineSource", 0x10019, nullptr},
@@ -92,13 +96,14 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolBarker1988SlabCH", 0x40013, nullptr},
     {"CSolBarker1988Sphere", 0x40014, nullptr},
     {"CSolBarker1988SphereCH", 0x40015, nullptr},
-    {"CSolGringartenWitherspoon1972", 0x40003, nullptr},
-    {"CSolOzkanRaghavan1991CH", 0x4000C, nullptr},
-    {"CSolGringartenRameyRaghavan1974", 0x4000D, nullptr},
-    {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E, nullptr},
-    {"CSolGringartenRamey1974Horizontal", 0x40004, nullptr},
-    {"CSolGringartenRamey1974Recovery", 0x40011, nullptr},
-    {"CSolGringartenRamey1974Vertical", 0x4000A, nullptr},
+    {"CSolGringartenWitherspoon1972", 0x40003, &MakeSolution<CSolGringartenWitherspoon1972>},
+    {"CSolOzkanRaghavan1991CH", 0x4000C, &MakeSolution<CSolOzkanRaghavan1991CH>},
+    {"CSolGringartenRameyRaghavan1974", 0x4000D, &MakeSolution<CSolGringartenRameyRaghavan1974>},
+    {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E,
+     &MakeSolution<CSolOzkanRaghavan1991InfiniteConductivity>},
+    {"CSolGringartenRamey1974Horizontal", 0x40004, &MakeSolution<CSolGringartenRamey1974Horizontal>},
+    {"CSolGringartenRamey1974Recovery", 0x40011, &MakeSolution<CSolGringartenRamey1974Recovery>},
+    {"CSolGringartenRamey1974Vertical", 0x4000A, &MakeSolution<CSolGringartenRamey1974Vertical>},
     {"CSolBouwerRice1976", 0x10100, &MakeSolutionWithCode<CSolBouwerRice1976>},  // confined
     {"CSolHvorslev1951", 0x10300, &MakeSolutionWithCode<CSolHvorslev1951>},      // confined
     {"CSolDagan1978Confined", 0x10600, &MakeSolution<CSolDagan1978Confined>},
@@ -127,8 +132,9 @@ static_assert(std::size(kCatalogue) == 90);
 constexpr SolutionCatalogueEntry kOutside[] = {
     {"CSolNeumanWitherspoon1972", 0x10001, nullptr},  // shares Theis's code, never found by it
     {"CSolDoughertyBabu1984CHRecovery", 0x10013, &MakeSolution<CSolDoughertyBabu1984CHRecovery>},
-    {"CSolGringartenWitherspoon1972Recovery", 0x4000B, nullptr},
-    {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F, nullptr},
+    {"CSolGringartenWitherspoon1972Recovery", 0x4000B, &MakeSolution<CSolGringartenWitherspoon1972Recovery>},
+    {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F,
+     &MakeSolution<CSolGringartenRameyRaghavan1974Recovery>},
 };
 
 }  // namespace

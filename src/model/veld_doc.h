@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/aq_boundary.h"
+#include "model/aq_system.h"
 #include "model/aquifer_record.h"
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
@@ -609,8 +610,11 @@ public:
   double m_dAquitardThickness1 = 1.0;
   double m_dAquitardThickness2 = 1.0;
 
-  // 9. Aquifer model objects (the layers and the aquifer system arrive with
-  // their classes), boundaries and the image-well and mound settings.
+  // 9. Aquifer model objects, boundaries and the image-well and mound settings.
+  // The layers of the Layers grid page and the layered aquifer system; neither is
+  // stored in the data-set file.
+  std::vector<std::unique_ptr<CLayer>> m_layers;
+  CAQSystem m_aqSystem;
   // The four sides AB, BC, CD and DA of a rectangle, owned.
   std::vector<std::unique_ptr<CAQBoundary>> m_boundaries;
   double m_dImageTolerance = 1e-5;  // relative convergence of image-well series
@@ -932,6 +936,8 @@ private:
   // Undo helpers (veld_doc_undo.cpp): the constructor's one uncaptured
   // snapshot, and the restore of the snapshot at a position.
   void InitUndoHistory();
+  // The Layers page's three layers and the aquifer system of a new document.
+  void InitAquiferModel();
   void RestoreUndoSnapshot(int nPos);
   // The custom family list that the current code and family parameter choose.
   std::vector<double>* ChosenFamilyList();

@@ -14,6 +14,9 @@ namespace veld {
 class CVeldDoc;
 class CWell;
 struct AquiferRecord;
+struct AQLayerSheetRecord;
+struct AQSystemSheetRecord;
+struct AQUnitSheetRecord;
 struct ObsFilterRecord;
 struct RateFilterRecord;
 
@@ -267,6 +270,12 @@ public:
   // The aquifer data sheet on the document's record: Apply and Revert act on the
   // document while it is open; after OK the record holds the edited values.
   virtual bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) { (void)doc; (void)rec; return false; }
+
+  // The property sheets of the aquifer system, a unit and a layer: the record is
+  // shown and, after OK, holds the edited values.
+  virtual bool RunAQSystemSheet(AQSystemSheetRecord& rec) { (void)rec; return false; }
+  virtual bool RunAQUnitSheet(AQUnitSheetRecord& rec) { (void)rec; return false; }
+  virtual bool RunAQLayerSheet(AQLayerSheetRecord& rec) { (void)rec; return false; }
 
   // A text in the message pane of the main window's status bar; empty clears it.
   virtual void SetStatusText(const std::string& strText) { (void)strText; }

@@ -37,6 +37,8 @@ enum NamedSlot : int {
   kSlotKyKx = 21,                 // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
   kSlotKzKr = 25,                 // vertical anisotropy: the aquifer's Kz/Kr
   kSlotThickness = 26,            // the aquifer's saturated thickness b
+  kSlotFractureLength = 29,       // Lf of the vertical fracture
+  kSlotFractureRadius = 31,       // Rf of the horizontal fracture
   kSlotTrenchLength = 32,         // Lt
   kSlotEffectiveLength = 41,      // Le of the inertial slug tests
   kSlotLeakage2 = 43,             // r/B" of the second aquitard
@@ -101,5 +103,10 @@ void RunInitialGuesses(SolutionHost& host, InitialGuessKind nKind);
 // (nShown). Returns nShown.
 int InitParameterRecord(SolutionHost& host, InitialGuessKind nKind, std::span<const ParamRow> rows,
                         int nShown);
+
+// The display factors of a record that shows T and S per unit thickness (K and
+// Ss of the fractured aquifers) while the model keeps T and S: factor 1 the
+// conductivity unit factor over b, factor 2 1/b. Nothing before a solution is chosen.
+void ShowPerUnitThickness(SolutionHost& host, double b);
 
 }  // namespace veld

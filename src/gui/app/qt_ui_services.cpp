@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QToolTip>
 
+#include "gui/editors/aq_system_pages.h"
 #include "gui/editors/test_type_dlg.h"
 #include "gui/editors/well_edit_sheet.h"
 #include "gui/editors/well_sheet.h"
@@ -206,6 +207,18 @@ void CQtUiServices::ShowParameterToolbarValue(double dValue, bool bSelect) {
 
 bool CQtUiServices::RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) {
   return fnRunAquiferDataSheet && fnRunAquiferDataSheet(doc, rec);
+}
+
+bool CQtUiServices::RunAQSystemSheet(AQSystemSheetRecord& rec) {
+  return m_pEnv && RunAQPropSheet<CAQSystemPropSheet>(*m_pEnv, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::RunAQUnitSheet(AQUnitSheetRecord& rec) {
+  return m_pEnv && RunAQPropSheet<CAQUnitPropSheet>(*m_pEnv, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::RunAQLayerSheet(AQLayerSheetRecord& rec) {
+  return m_pEnv && RunAQPropSheet<CAQLayerPropSheet>(*m_pEnv, rec, m_pMainWnd);
 }
 
 }  // namespace veld

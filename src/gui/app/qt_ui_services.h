@@ -62,6 +62,9 @@ public:
   bool RunImportWellDialog(ImportWellRequest& rq) override;
   bool RunMatchToolbox(ToolboxRecord& rec) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
+  bool RunAQSystemSheet(AQSystemSheetRecord& rec) override;
+  bool RunAQUnitSheet(AQUnitSheetRecord& rec) override;
+  bool RunAQLayerSheet(AQLayerSheetRecord& rec) override;
 
 private:
   QPointer<QWidget> m_pMainWnd;

@@ -24,10 +24,14 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
+#include <string>
 
 #include "gui/framework/cmd_ui.h"
 #include "gui/framework/framework_env.h"
+#include "gui/views/export_writers.h"
 #include "gui/views/xy_plot.h"
 #include "model/doc_observer.h"
 
@@ -36,7 +40,9 @@ class QScrollBar;
 
 namespace veld {
 
+class CMetafileDevice;
 class CVeldDoc;
+struct TextPageLayout;
 struct CPlotViewState;
 struct CPlotFormat;
 struct CReportFormat;
@@ -348,6 +354,24 @@ public:
   bool OnPrintCommand(int nID);
   void OnFilePageSetup();
 
+  // ---- export and the clipboard (veld_view_export.cpp) --------------------------------
+  // The kinds File > Export offers in the current mode (ExportKind order).
+  std::array<bool, kExportKindCount> GetExportAvailability() const;
+  // File > Export: the chooser, then the writer of the chosen kind.
+  void OnFileExport();
+  void ExportPlotData();
+  // Asks for the time first; a text that is no number is refused with a message.
+  void ExportWellData();
+  void ExportTypeCurves(bool bDimensionless);
+  void ExportWmf();
+  void ExportEmf();
+  // Edit > Copy: the picture as an enhanced metafile and an image, and as text the
+  // plotted data of a plot or the lines of a text page.
+  void OnEditCopy();
+  // The view recorded as a picture: the plot from its top-left corner with print widths
+  // and no bevel (a text page whole), as on the screen otherwise.
+  std::unique_ptr<CMetafileDevice> RecordPicture();
+
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
   // One notch pages a plot; on a text page it moves the desktop's lines per notch.
@@ -361,6 +385,15 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
+  // Export (veld_view_export.cpp): the save dialog of a kind, then, under the wait
+  // cursor, the file written with what fnContents gives ("Unable to open file!" when it
+  // cannot be).
+  void ExportFile(const char* pFilter, const char* pExt, const std::function<std::string()>& fnContents);
+  void DrawPicture(QPainter& painter);
+  // The legend and annotation boxes a plot drawing of the view ends with.
+  void SetLegendAnnotation(CPlotViewState& st);
+  // The painter in the report font and colour, and the margins and language of a text page.
+  TextPageLayout PrepareTextPage(QPainter& painter) const;
   // Mouse (veld_view_mouse.cpp): window positions plus this offset are the plot's
   // device positions, which the axis conversions take.
   QPoint PlotOffset() const;

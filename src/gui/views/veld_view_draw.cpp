@@ -88,15 +88,19 @@ void CVeldView::OnCurvesAborted() {
   m_doc.Ui().MessageBox(MessageRequest{kMsgTypeCurvesDisabled, {}, MsgIcon::None, MsgButtons::Ok});
 }
 
+void CVeldView::SetLegendAnnotation(CPlotViewState& st) {
+  st.fnAnnotation = [this](QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
+    CLegendContext ctx = PlotLegendContext(dc, rcPlot, nCharWidth, nLineHeight, m_nViewMode, m_viewState);
+    CLegendDrawing(m_doc, dc, ctx).DrawAnnotation();
+  };
+}
+
 void CVeldView::DrawPlot(QPainter& painter) {
   painter.fillRect(rect(), GetBackgroundColor());
   const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
   m_paintedLines = QStringList{pRow ? QString::fromUtf8(pRow->pMenuText) : QString()};
   CPlotViewState st = MakePlotViewState();
-  st.fnAnnotation = [this](QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
-    CLegendContext ctx = PlotLegendContext(dc, rcPlot, nCharWidth, nLineHeight, m_nViewMode, m_viewState);
-    CLegendDrawing(m_doc, dc, ctx).DrawAnnotation();
-  };
+  SetLegendAnnotation(st);
   // Curves still due (a paint before the refresh ran) are computed by the drawing itself.
   CPlotDrawing drawing(m_doc, m_plot);
   drawing.DrawPlot(painter, PlotTarget(*this), st);
