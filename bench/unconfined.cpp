@@ -6,23 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 #include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_neuman1974.h"
 #include "solutions/sol_tartakovsky_neuman2007.h"
+#include "support/solution_curve_timing.h"
 
 using namespace veld;
 
 namespace {
-
-constexpr int kTimes = 100;
-
-void Count(benchmark::State& state, int nPerIteration) {
-  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * nPerIteration,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // b = 10: a source screened from 2 to 6 with r_w = 0.1, and at r = 10 a piezometer
 // 7 deep (nObs 2), a well screened from 5 to 9 (1) or a fully penetrating one (0).
@@ -36,13 +29,8 @@ void Load(CSolutionBase& sol, const std::vector<double>& params, int nObs, bool 
   sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
 }
 
-void Curve(benchmark::State& state, CSolutionBase& sol, int nTimes = kTimes) {
-  for (auto _ : state) {
-    double dSum = 0.0;
-    for (int i = 0; i < nTimes; ++i) dSum += sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / (nTimes - 1)));
-    benchmark::DoNotOptimize(dSum);
-  }
-  Count(state, nTimes);
+void Curve(benchmark::State& state, CSolutionBase& sol, int nTimes = 100) {
+  bench::TimeSolutionCurve(state, sol, 1e-4, nTimes);
 }
 
 // T = 1, S = 1e-3, Sy = 0.1, beta = 0.5 at r.
@@ -54,7 +42,7 @@ static void BM_Neuman1974PiezometerValue(benchmark::State& state) {
   CSolNeuman1974 sol;
   Load(sol, kNeumanParams, 2);
   for (auto _ : state) benchmark::DoNotOptimize(sol.EvaluateAt(1.0));
-  Count(state, 1);
+  bench::CountPerPoint(state, 1);
 }
 BENCHMARK(BM_Neuman1974PiezometerValue);
 
