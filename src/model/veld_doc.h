@@ -891,7 +891,7 @@ public:
   std::array<int, 5> m_quickNeumanPercent{-1, -1, -1, -1, -1};
   int m_bFamilyCurrent = 0;
   int m_bTypeCurvesReady = 0;
-  // Dimensionless Neuman (1974) drawdown (ts, tolerance, beta) of the current
+  // Dimensionless Neuman (1974) drawdown (ts, sigma, beta) on the geometry of the current
   // solution, the source of the Quick Neuman tables; installed by the Neuman
   // family, empty while no such solution exists (the tables then stay absent).
   std::function<double(CSolutionBase&, double, double, double)> m_fnNeumanDrawdown;

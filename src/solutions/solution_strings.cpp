@@ -53,6 +53,8 @@ constexpr StringEntry kStrings[] = {
     {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
     {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
     {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
+    // Short names of the unconfined and Dougherty-Babu families.
+    {500, "Neuman"},   {501, "Tartakovsky-Neuman"},   {502, "Dougherty-Babu"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
