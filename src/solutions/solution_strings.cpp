@@ -49,6 +49,8 @@ constexpr StringEntry kStrings[] = {
     {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
     {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
     {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
+    // Short names of the KGS model.
+    {700, "KGS Model"},                      {701, "KGS Model w/skin"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
