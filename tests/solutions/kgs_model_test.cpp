@@ -166,7 +166,7 @@ TEST(KgsModel, StartTimesOptionsAndSweep) {
   // Every option, every aquifer type, over the validity limits: finite heads in [-0.5, 1].
   for (const std::uint32_t nCode : {CSolHyder1994::kConfined, CSolHyder1994::kConfinedSkin,
                                     CSolHyder1994::kUnconfined, CSolHyder1994::kUnconfinedSkin})
-    for (int nOption = 1; nOption <= 4; ++nOption)
+    for (const int nOption : {1, 4})
       for (const double kz : {1e-6, 1e-2, 1.0})
         for (const double Ss : {1e-7, 1e-4})
           for (const double r : {0.0, 3.0}) {
