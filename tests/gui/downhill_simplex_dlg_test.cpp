@@ -82,6 +82,7 @@ private slots:
   void AFieldOutOfRangeStartsNoRun();
   void TheViewCommandIsOneUndoStep();
   void TheListsKeepAHundredStepsAndShowADashForAChangeFromZero();
+  void TheToolboxTakesTheValuesReachedAndHandsBackItsOwn();
 };
 
 void DownhillSimplexDlgTest::FieldsFollowTheMethod() {
@@ -270,6 +271,37 @@ void DownhillSimplexDlgTest::TheListsKeepAHundredStepsAndShowADashForAChangeFrom
   QCOMPARE(d.dlg.ParameterList()->count(), 2);
   QCOMPARE(d.dlg.ParameterList()->item(0)->text(), QStringLiteral("T\t0.5\t-"));
   QCOMPARE(d.dlg.ParameterList()->item(1)->text(), QStringLiteral("S\t0.0002\t12.5"));
+}
+
+void DownhillSimplexDlgTest::TheToolboxTakesTheValuesReachedAndHandsBackItsOwn() {
+  // The toolbox as the user leaves it: T moved to 0.4, OK.
+  struct CToolboxUi : CRecordingUi {
+    std::vector<double> seen;
+    bool RunMatchToolbox(ToolboxRecord& rec) override {
+      for (const MatchParameter& p : rec.params) seen.push_back(p.dValue);
+      rec.params[0].dValue = 0.4;
+      return true;
+    }
+  };
+  DocFitFixtureFor<CToolboxUi> k("oude_korendijk.vdr", kTheis);
+  QVERIFY(k.bOpened);
+  FrameworkEnv env{k.profile, k.ui, {}, {}};
+  CDownhillSimplexDlg dlg(env);
+  dlg.Attach(k.doc);
+  dlg.OnInitDialog();
+  dlg.MethodCombo()->setCurrentIndex(kSearchDownhillSimplex);
+  dlg.NField()->setText(QStringLiteral("5"));
+  dlg.SyncCheck()->setChecked(false);
+  k.doc.m_bUndoEnabled = 0;  // as the view's command leaves it
+  dlg.EstimateAction()->trigger();
+  const double dReached = dlg.CurrentValues()[1];
+  QVERIFY(dlg.Iterations()->count() > 0);
+  dlg.ToolboxAction()->trigger();
+  QVERIFY(!k.ui.seen.empty());
+  QCOMPARE(k.ui.seen[0], dReached);
+  QCOMPARE(dlg.CurrentValues()[1], 0.4);
+  QCOMPARE(dlg.Iterations()->count(), 0);
+  QCOMPARE(k.doc.m_bUndoEnabled, 0);
 }
 
 QTEST_MAIN(DownhillSimplexDlgTest)
