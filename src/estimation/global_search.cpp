@@ -22,17 +22,6 @@ namespace {
 constexpr double kUniformScale = 2.3283064370807974e-10;  // 1 / (2^32 - 1): outputs onto [0, 1]
 constexpr double kOpenScale = 2.3283064365386963e-10;     // 1 / 2^32: (n + 1) onto (0, 1]
 
-bool Refuse(std::string* pWhy, const char* pText) {
-  if (pWhy) *pWhy = pText;
-  return false;
-}
-
-template <class T>
-void CopyInto(std::vector<T>& dst, std::span<const T> src, int n) {
-  for (int i = 1; i <= n && i < static_cast<int>(src.size()); ++i)
-    dst[static_cast<size_t>(i)] = src[static_cast<size_t>(i)];
-}
-
 size_t Ix(int i) {
   return static_cast<size_t>(i);
 }
@@ -46,11 +35,12 @@ std::string StatText(double d) {
 
 bool GlobalSearchSettings::IsValid(std::string* pWhy) const {
   if (nMethod < kSearchLevenbergMarquardt || nMethod > kSearchGrid)
-    return Refuse(pWhy, "method outside 0..4");
-  if (nMaxSteps < 1 || nMaxSteps > 9999) return Refuse(pWhy, "N outside 1..9999");
-  if (!(dTemperature >= 0.0 && dTemperature <= 1e10)) return Refuse(pWhy, "T outside 0..1e10");
-  if (nStepsPerTemperature < 1 || nStepsPerTemperature > 9999) return Refuse(pWhy, "m outside 1..9999");
-  if (!(dDecay >= 0.1 && dDecay <= 0.9)) return Refuse(pWhy, "R outside 0.1..0.9");
+    return RefuseSetting(pWhy, "method outside 0..4");
+  if (nMaxSteps < 1 || nMaxSteps > 9999) return RefuseSetting(pWhy, "N outside 1..9999");
+  if (!(dTemperature >= 0.0 && dTemperature <= 1e10)) return RefuseSetting(pWhy, "T outside 0..1e10");
+  if (nStepsPerTemperature < 1 || nStepsPerTemperature > 9999)
+    return RefuseSetting(pWhy, "m outside 1..9999");
+  if (!(dDecay >= 0.1 && dDecay <= 0.9)) return RefuseSetting(pWhy, "R outside 0.1..0.9");
   return true;
 }
 
@@ -62,28 +52,9 @@ int CGlobalSearch::SetParameterArrays(std::span<const double> values, std::span<
                                       std::span<const double> lower, std::span<const double> upper,
                                       std::span<const int> active, std::span<const int> kinds,
                                       std::span<const std::string> names, int n) {
+  if (!AssignParameterArrays(values, factors, lower, upper, active, kinds, names, n)) return 0;
   try {
-    n = std::max(n, 0);
-    const auto sz = Ix(n) + 1;
-    m_values.assign(sz, 0.0);
-    m_factors.assign(sz, 1.0);
-    m_lower.assign(sz, 0.0);
-    m_upper.assign(sz, 0.0);
-    m_activeFlags.assign(sz, 0);
-    m_kinds.assign(sz, 0);
-    m_names.assign(Ix(n), std::string());
-    m_nParams = n;
-    CopyInto(m_values, values, n);
-    CopyInto(m_factors, factors, n);
-    CopyInto(m_lower, lower, n);
-    CopyInto(m_upper, upper, n);
-    CopyInto(m_activeFlags, active, n);
-    CopyInto(m_kinds, kinds, n);
-    for (size_t i = 0; i < m_names.size() && i < names.size(); ++i) m_names[i] = names[i];
     m_previous = m_values;
-    m_active.clear();
-    for (int i = 1; i <= n; ++i)
-      if (m_activeFlags[Ix(i)]) m_active.push_back(i);
     Transform();
     m_best = m_x;
   } catch (const std::bad_alloc&) {

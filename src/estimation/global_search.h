@@ -18,6 +18,7 @@
 
 #include "estimation/estimation_records.h"
 #include "estimation/levenberg_marquardt.h"
+#include "estimation/parameter_arrays.h"
 #include "estimation/random_mt.h"
 
 namespace veld {
@@ -105,8 +106,10 @@ struct SearchStatistics {
   double dMin = 0.0, dMax = 0.0, dMaxAbs = 0.0;
 };
 
-class CGlobalSearch {
+class CGlobalSearch : private CParameterArrays {
 public:
+  using CParameterArrays::GetParameterCount;
+
   CGlobalSearch();
 
   // Values, factors, bounds, active flags and kind codes, each 1..n; names 0..n-1.
@@ -143,7 +146,6 @@ public:
   double RandomPositive();
   CRandomMT& Random() { return m_random; }
 
-  int GetParameterCount() const { return m_nParams; }
   int GetActiveCount() const { return static_cast<int>(m_active.size()); }
   std::span<const double> GetValues() const { return m_values; }    // current, 1..n
   std::span<const double> GetBestVector() const { return m_best; }  // search space, 0..m-1
@@ -196,14 +198,10 @@ private:
   IEstimationProblem* m_pProblem = nullptr;
   IGlobalSearchProgress* m_pProgress = nullptr;
 
-  int m_nParams = 0;
-  std::vector<double> m_values, m_previous, m_factors, m_lower, m_upper;  // 1..n
-  std::vector<int> m_activeFlags, m_kinds;                                // 1..n
-  std::vector<std::string> m_names;                                       // 0..n-1
-  std::vector<int> m_active;                                              // indexes of the active ones
-  std::vector<double> m_x, m_lb, m_ub, m_best;                            // search space, 0..m-1
-  std::vector<int> m_logFlags;                                            // 0..m-1
-  std::vector<double> m_observed, m_weights, m_simulated;                 // 1..N
+  std::vector<double> m_previous;                          // 1..n: the values last shown
+  std::vector<double> m_x, m_lb, m_ub, m_best;             // search space, 0..m-1
+  std::vector<int> m_logFlags;                             // 0..m-1
+  std::vector<double> m_observed, m_weights, m_simulated;  // 1..N
   int m_nObservations = 0;
   SearchStatistics m_bestStats;
   double m_dInitialRss = 0.0;
