@@ -182,9 +182,8 @@ CDownhillSimplexDlg::CDownhillSimplexDlg(const FrameworkEnv& env, QWidget* pPare
   pLayout->addWidget(m_pStatus);
   pLayout->addWidget(pButtons);
 
+  // The search's generator was seeded from the system when the dialog was built.
   SetToolbarState(false);
-  // The first run draws fresh numbers: the generator is seeded with the dialog.
-  m_search.Random().SeedFromSystem();
 }
 
 CDownhillSimplexDlg::~CDownhillSimplexDlg() = default;
