@@ -101,12 +101,21 @@ void CGlobalSearch::StoreTrial(std::span<const double> x) {
     m_values[Ix(m_active[k])] = m_logFlags[k] ? std::exp(x[k]) : x[k];
 }
 
+double CGlobalSearch::UniformFromOutput(std::uint32_t n) {
+  return n * kUniformScale;
+}
+
+double CGlobalSearch::PositiveFromOutput(std::uint32_t n) {
+  // An output of 0 would give ln(0): the count starts at 1 instead.
+  return (static_cast<double>(n) + 1.0) * kOpenScale;
+}
+
 double CGlobalSearch::RandomUniform() {
-  return m_random.GenrandInt32() * kUniformScale;
+  return UniformFromOutput(m_random.GenrandInt32());
 }
 
 double CGlobalSearch::RandomPositive() {
-  return (static_cast<double>(m_random.GenrandInt32()) + 1.0) * kOpenScale;
+  return PositiveFromOutput(m_random.GenrandInt32());
 }
 
 double CGlobalSearch::ElapsedSeconds() const {

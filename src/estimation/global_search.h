@@ -145,6 +145,9 @@ public:
   // The next output scaled to (0, 1]: a logarithm follows.
   double RandomPositive();
   CRandomMT& Random() { return m_random; }
+  // The scalings of one generator output: onto [0, 1], and onto (0, 1].
+  static double UniformFromOutput(std::uint32_t n);
+  static double PositiveFromOutput(std::uint32_t n);
 
   int GetActiveCount() const { return static_cast<int>(m_active.size()); }
   std::span<const double> GetValues() const { return m_values; }    // current, 1..n

@@ -342,6 +342,14 @@ TEST(GlobalSearch, NoActiveParameterIsRefused) {
   EXPECT_EQ(problem.m_nSimulations, 0);
 }
 
+TEST(GlobalSearch, UniformNumbersForALogarithmAreNeverZero) {
+  EXPECT_EQ(CGlobalSearch::UniformFromOutput(0u), 0.0);
+  EXPECT_EQ(CGlobalSearch::UniformFromOutput(0xffffffffu), 1.0);
+  EXPECT_GT(CGlobalSearch::PositiveFromOutput(0u), 0.0);
+  EXPECT_TRUE(std::isfinite(std::log(CGlobalSearch::PositiveFromOutput(0u))));
+  EXPECT_EQ(CGlobalSearch::PositiveFromOutput(0xffffffffu), 1.0);
+}
+
 TEST(GlobalSearch, SettingsOutsideTheirFieldsAreInvalid) {
   EXPECT_TRUE(GlobalSearchSettings{}.IsValid(nullptr));
   std::string strWhy;
