@@ -227,7 +227,8 @@ void DownhillSimplexDlgTest::TheViewCommandIsOneUndoStep() {
     auto* pDlg = qobject_cast<CDownhillSimplexDlg*>(QApplication::activeModalWidget());
     if (!pDlg || nState == 1) return;
     if (nState == 2) {
-      nState = 3;
+      // Pressed again until the dialog closes: the view's curve drawing pumps events
+      // under a filter that drops a window's close, and this timer can fire inside it.
       pDlg->OnOK();
       return;
     }
