@@ -11,7 +11,7 @@
 namespace veld {
 
 AnnotationsRecord CVeldDoc::GetAnnotations() const {
-  return {m_strTitle,  m_strCompany, m_strClient,   m_strProjNo, m_strLocation,
+  return {m_strTitle,    m_strCompany, m_strClient,   m_strProjNo, m_strLocation,
           m_strTestWell, m_strObsWell, m_strTestDate, m_strNotes};
 }
 
