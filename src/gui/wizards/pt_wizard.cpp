@@ -170,14 +170,6 @@ CPTWizard::CPTWizard(const FrameworkEnv& env, NewDataSetKind nKind, int bSingleW
       m_bSingleWell(bSingleWell) {
   SetWizardMode();
   m_bHelpToPage = true;
-  // Pages not added stay hidden children of the sheet.
-  HideUnused({&m_start, &m_units, &m_projectInfo, &m_aquifer, &m_pwGeneral, &m_pwConstruction, &m_pwRadius,
-              &m_rates, &m_constantHead, &m_owGeneral, &m_owConstruction, &m_owRadius, &m_obs, &m_forward,
-              &m_finish});
-}
-
-void CPTWizard::HideUnused(std::initializer_list<QWidget*> pages) {
-  for (QWidget* p : pages) p->hide();
 }
 
 CMyPropertyPage* CPTWizard::StepPage(WizardStep nStep) {
@@ -264,6 +256,12 @@ void CPTWizard::Load(NewDataSetRecord& rec) {
     AddPage(p);
   }
   AddPage(&m_finish);
+  // The pages of other wizards stay hidden children of the sheet.
+  for (CMyPropertyPage* p : findChildren<CMyPropertyPage*>(Qt::FindDirectChildrenOnly)) {
+    bool bAdded = false;
+    for (int i = 0; i < GetPageCount() && !bAdded; ++i) bAdded = GetPage(i) == p;
+    if (!bAdded) p->hide();
+  }
 }
 
 void CPTWizard::Store(NewDataSetRecord& rec) const {
@@ -306,9 +304,7 @@ CSTWizard::CSTWizard(const FrameworkEnv& env, int, int, QWidget* pParent)
       m_slugGeneral(env, this),
       m_slugAquifer(env, this),
       m_slugScreen(env, this),
-      m_slugCorrection(env, this) {
-  HideUnused({&m_slugGeneral, &m_slugAquifer, &m_slugScreen, &m_slugCorrection});
-}
+      m_slugCorrection(env, this) {}
 
 void CSTWizard::Load(NewDataSetRecord& rec) {
   // The slug pages edit the test well's record, which also holds b, Kz/Kr and the corrections.

@@ -92,7 +92,6 @@ protected:
   virtual CMyPropertyPage* StepPage(WizardStep nStep);
   // The unit-bearing pages of the derived wizards.
   virtual void RelabelMore(const UnitsSheetData& units) { (void)units; }
-  void HideUnused(std::initializer_list<QWidget*> pages);
 
   NewDataSetKind m_nKind;
   int m_bSingleWell;
