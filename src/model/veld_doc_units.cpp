@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "model/units.h"
 #include "model/veld_doc.h"
@@ -114,8 +114,8 @@ void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLe
   // The first prefix that the setting begins with decides. The units editor offers the
   // cube forms ("ft\u00b3/min"); older settings wrote "cu. ft/min".
   static constexpr std::pair<std::string_view, const char*> kVolumes[] = {
-      {"cu. ft", "ft"}, {"ft\u00b3", "ft"}, {"cu. m", "m"}, {"m\u00b3", "m"},
-      {"Imp", "Imp. gal"}, {"gal", "gal"}, {"L", "L"},
+      {"cu. ft", "ft"},    {"ft\u00b3", "ft"}, {"cu. m", "m"}, {"m\u00b3", "m"},
+      {"Imp", "Imp. gal"}, {"gal", "gal"},     {"L", "L"},
   };
   const char* pVolume = nullptr;
   for (const auto& [prefix, pName] : kVolumes)
@@ -148,7 +148,8 @@ void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string
 void UpdateDerivedUnits(UnitsSheetData& u) {
   DeriveRateUnits(u.strRateUnits, u.strLengthUnits, u.strTimeUnits, u.strRateVolumeUnits, u.strRateTimeUnits,
                   u.strRateUnitText);
-  DeriveConductivityUnits(u.strHyKUnits, u.strLengthUnits, u.strTimeUnits, u.strKLengthUnits, u.strKTimeUnits);
+  DeriveConductivityUnits(u.strHyKUnits, u.strLengthUnits, u.strTimeUnits, u.strKLengthUnits,
+                          u.strKTimeUnits);
 }
 
 double RateConversionFactor(UnitsSheetData& u) {
@@ -168,7 +169,8 @@ void CVeldDoc::DeriveUnitStrings() {
 }
 
 void CVeldDoc::ComputeUnitFactors() {
-  m_dRateFactor = RateConversionFactor(m_strLengthUnits, m_strTimeUnits, m_strRateVolumeUnits, m_strRateTimeUnits);
+  m_dRateFactor =
+      RateConversionFactor(m_strLengthUnits, m_strTimeUnits, m_strRateVolumeUnits, m_strRateTimeUnits);
 
   double w = 1.0, v = 1.0;
   ConductivityLengthFactors(m_strLengthUnits, m_strKLengthUnits, w, v);

@@ -87,8 +87,8 @@ bool RunWizard(CVeldDoc& doc, NewDataSetRecord& rec) {
   return false;
 }
 
-// What every wizard gives back: units, project information (not the end notes) and the
-// units of the new wells.
+// What every wizard gives back: units, project information (not the end notes), the units
+// of the new wells, and outside slug tests the aquifer step and the pumping well's pages.
 void FinishWizard(CVeldDoc& doc, const NewDataSetRecord& rec) {
   doc.StoreUnitsRecord(rec.units);
   AnnotationsRecord a = rec.projectInfo;
@@ -99,6 +99,19 @@ void FinishWizard(CVeldDoc& doc, const NewDataSetRecord& rec) {
     p->m_strTimeUnits = rec.units.strTimeUnits;
     p->m_strRateUnits = rec.units.strRateUnitText;
   }
+  if (rec.pPumpingWell) {
+    doc.m_dThickness = rec.dThickness;
+    doc.m_dAnisotropy = rec.dAnisotropy;
+    rec.pumpingWell.StoreInto(*rec.pPumpingWell);
+  }
+}
+
+// The data set is now of the wizard's test type; checked and modified.
+int EndWizard(CVeldDoc& doc, const NewDataSetRecord& rec) {
+  doc.m_nTestType = rec.TestType();
+  doc.CheckErrors();
+  doc.SetModifiedFlag();
+  return 1;
 }
 
 }  // namespace
@@ -123,9 +136,6 @@ int CVeldDoc::NewPumpingTestWizard(NewDataSetKind nKind) {
   NewDataSetRecord rec = BeginWizard(*this, nKind, bSingleWell);
   if (!RunWizard(*this, rec)) return 0;
   FinishWizard(*this, rec);
-  m_dThickness = rec.dThickness;
-  m_dAnisotropy = rec.dAnisotropy;
-  rec.pumpingWell.StoreInto(*rec.pPumpingWell);
   if (!rec.bSingleWell) rec.obsWell.StoreInto(*rec.pObsWell);
   m_bForwardSolution = rec.IsForward() ? 1 : 0;
   if (rec.IsForward()) {
@@ -135,24 +145,15 @@ int CVeldDoc::NewPumpingTestWizard(NewDataSetKind nKind) {
     SetNamedValue(0, rec.dTransmissivity / m_dTransmissivityFactor);
     SetNamedValue(1, rec.dStorativity);
   }
-  m_nTestType = kTestPumping;
-  CheckErrors();
-  SetModifiedFlag();
-  return 1;
+  return EndWizard(*this, rec);
 }
 
 int CVeldDoc::NewConstantHeadTestWizard() {
   NewDataSetRecord rec = BeginWizard(*this, NewDataSetKind::ConstantHeadTest, 1);
   if (!RunWizard(*this, rec)) return 0;
   FinishWizard(*this, rec);
-  m_dThickness = rec.dThickness;
-  m_dAnisotropy = rec.dAnisotropy;
-  rec.pumpingWell.StoreInto(*rec.pPumpingWell);
   m_bForwardSolution = 0;
-  m_nTestType = kTestConstantHead;
-  CheckErrors();
-  SetModifiedFlag();
-  return 1;
+  return EndWizard(*this, rec);
 }
 
 int CVeldDoc::NewSlugTestWizard() {
@@ -161,10 +162,7 @@ int CVeldDoc::NewSlugTestWizard() {
   FinishWizard(*this, rec);
   // b, Kz/Kr and the corrections come with the test well's record.
   ApplyWellEdit(*rec.pObsWell, rec.obsWell);
-  m_nTestType = kTestSlug;
-  CheckErrors();
-  SetModifiedFlag();
-  return 1;
+  return EndWizard(*this, rec);
 }
 
 }  // namespace veld

@@ -24,29 +24,11 @@
 #include "model/new_data_set_record.h"
 #include "model/veld_doc.h"
 #include "platform/recording_ui.h"
+#include "widget_lookup.h"
 
 using namespace veld;
 
 namespace {
-
-template <class W>
-W* Child(QWidget& parent, const char* pszName) {
-  return parent.findChild<W*>(QString::fromLatin1(pszName));
-}
-
-void SetText(QWidget& page, const char* pszName, const QString& strText) {
-  auto* p = Child<QLineEdit>(page, pszName);
-  QVERIFY2(p, pszName);
-  p->setText(strText);
-}
-
-void Choose(QWidget& page, const char* pszList, const QString& strItem) {
-  auto* p = Child<QComboBox>(page, pszList);
-  QVERIFY(p);
-  const int i = p->findText(strItem);
-  QVERIFY2(i >= 0, qPrintable(strItem));
-  p->setCurrentIndex(i);
-}
 
 // The launchers' questions answered by the test, the wizard run without a modal loop and
 // handed to the script, which walks it and ends it.

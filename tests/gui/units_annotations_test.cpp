@@ -16,23 +16,11 @@
 #include "model/doc_observer.h"
 #include "model/veld_doc.h"
 #include "platform/recording_ui.h"
+#include "widget_lookup.h"
 
 using namespace veld;
 
 namespace {
-
-template <class W>
-W* Child(QWidget& parent, const char* pszName) {
-  return parent.findChild<W*>(QString::fromLatin1(pszName));
-}
-
-void Choose(QWidget& page, const char* pszList, const QString& strItem) {
-  auto* p = Child<QComboBox>(page, pszList);
-  QVERIFY(p);
-  const int i = p->findText(strItem);
-  QVERIFY2(i >= 0, qPrintable(strItem));
-  p->setCurrentIndex(i);
-}
 
 // Runs the real sheets for the document; each run hands the sheet to the script, which
 // ends it.

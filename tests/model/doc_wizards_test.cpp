@@ -6,21 +6,12 @@
 #include <functional>
 
 #include "model/annotations_record.h"
-#include "model/doc_observer.h"
+#include "model/doc_test_helpers.h"
 #include "model/new_data_set_record.h"
 #include "model/units.h"
-#include "model/veld_doc.h"
-#include "platform/profile.h"
-#include "platform/recording_ui.h"
 
 namespace veld {
 namespace {
-
-class CHintView : public IDocObserver {
-public:
-  void OnUpdate(int nHint) override { hints.push_back(nHint); }
-  std::vector<int> hints;
-};
 
 // Scripts the sheets and wizards: each edits the record it is given, or cancels.
 class CWizardUi : public CRecordingUi {

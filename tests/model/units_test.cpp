@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/doc_observer.h"
+#include "model/doc_test_helpers.h"
 #include "model/veld_doc.h"
 #include "platform/archive.h"
 #include "platform/profile.h"
@@ -243,9 +243,11 @@ TEST(UnitsRecord, DerivedStringsAndRateFactorOfTheEditor) {
   const Case cases[] = {
       {"ft", "min", "consistent", "consistent", "ft", "min", "cu. ft/min", "ft", "min", 1.0},
       {"ft", "min", "m\u00b3/day", "cm/sec", "m", "day", "m\u00b3/day", "cm", "sec", 35.3145 / 1440.0},
-      {"m", "min", "gal/sec", "gal/day/sq. ft", "gal", "sec", "gal/sec", "gal/sq. ft", "day", 0.0037854 / 0.0166667},
+      {"m", "min", "gal/sec", "gal/day/sq. ft", "gal", "sec", "gal/sec", "gal/sq. ft", "day",
+       0.0037854 / 0.0166667},
       {"m", "sec", "gal/min", "m/day", "gal", "min", "gal/min", "m", "day", 0.0037854 / 60.0},
-      {"cm", "day", "ft\u00b3/sec", "ft/min", "ft", "sec", "ft\u00b3/sec", "ft", "min", 28317.0 / 1.15741e-05},
+      {"cm", "day", "ft\u00b3/sec", "ft/min", "ft", "sec", "ft\u00b3/sec", "ft", "min",
+       28317.0 / 1.15741e-05},
       {"ft", "day", "Imp. gal/min", "consistent", "Imp. gal", "min", "Imp. gal/min", "ft", "day",
        0.16054 / 0.000694444},
       {"m", "min", "L/sec", "consistent", "L", "sec", "L/sec", "m", "min", 0.001 / 0.0166667},
@@ -285,10 +287,7 @@ TEST(UnitsRecord, ACubeStoredInTheWindowsCodePageReadsAsTheCube) {
 }
 
 TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
-  struct Hints : IDocObserver {
-    void OnUpdate(int nHint) override { v.push_back(nHint); }
-    std::vector<int> v;
-  } view;
+  CHintView view;
   m_doc.AddObserver(&view);
   m_doc.m_nTestType = kTestSlug;
 
@@ -296,7 +295,7 @@ TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
   ASSERT_EQ(m_ui.UnitsSheets().size(), 1u);
   EXPECT_EQ(m_ui.UnitsSheets()[0].nTestType, kTestSlug);
   EXPECT_EQ(m_ui.UnitsSheets()[0].strRateUnitText, "cu. ft/min");
-  EXPECT_TRUE(view.v.empty());
+  EXPECT_TRUE(view.hints.empty());
   EXPECT_FALSE(m_doc.IsModified());
 
   UnitsSheetData u = Units("m", "day", "m\u00b3/day", "m/day");
@@ -310,12 +309,12 @@ TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
   EXPECT_EQ(m_doc.ParameterUnitLabel(2), "m\u00b2/day");
   EXPECT_TRUE(m_doc.IsModified());
   EXPECT_EQ(m_doc.m_bDataChanged, 1);
-  EXPECT_EQ(view.v, std::vector<int>{1});
+  EXPECT_EQ(view.hints, std::vector<int>{1});
 
   // OK without a change still checks and notifies.
   m_ui.QueueUnitsSheet(m_doc.GetUnitsRecord());
   m_doc.OnEditUnits();
-  EXPECT_EQ(view.v, (std::vector<int>{1, 1}));
+  EXPECT_EQ(view.hints, (std::vector<int>{1, 1}));
   m_doc.RemoveObserver(&view);
 }
 

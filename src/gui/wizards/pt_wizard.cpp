@@ -72,75 +72,60 @@ QString CaptionOf(NewDataSetKind nKind) {
 }  // namespace
 
 std::vector<WizardStepCaption> NewDataSetWizardSteps(NewDataSetKind nKind, int bSingleWell) {
-  // Captions "<name>--Step n (<step>)"; the first step of the single-well forward solution
-  // carries the multiwell wizard's name, the later ones "Forward Solution Test Wizard".
   struct Named {
     WizardStep nStep;
     const char* pszName;
   };
-  const auto build = [](const char* pszFirst, const char* pszRest, std::initializer_list<Named> steps) {
-    std::vector<WizardStepCaption> v;
-    int n = 0;
-    for (const Named& s : steps) {
-      ++n;
-      v.push_back({s.nStep, std::string(n == 1 ? pszFirst : pszRest) + "--Step " + std::to_string(n) + " (" +
-                                s.pszName + ")"});
-    }
-    return v;
-  };
-  switch (nKind) {
-    case NewDataSetKind::ConstantHeadTest:
-      return build("Constant Head Test Wizard", "Constant Head Test Wizard",
-                   {{S::Units, "Units"},
-                    {S::ProjectInfo, "Project Info"},
-                    {S::Aquifer, "Aquifer Data"},
-                    {S::PwGeneral, "PW Data"},
-                    {S::PwConstruction, "PW Construction"},
-                    {S::PwRadius, "PW Radius"},
-                    {S::Rates, "PW Rate Data"},
-                    {S::ConstantHead, "PW Constant Head"},
-                    {S::Observations, "PW Observation Data"}});
-    case NewDataSetKind::SlugTest:
-      return build("Slug Test Wizard", "Slug Test Wizard",
-                   {{S::Units, "Units"},
-                    {S::ProjectInfo, "Project Info"},
-                    {S::SlugGeneral, "General"},
-                    {S::SlugAquifer, "Aquifer Data"},
-                    {S::SlugScreen, "Construction"},
-                    {S::OwRadius, "Radius Data"},
-                    {S::SlugCorrection, "Corrections"},
-                    {S::Observations, "Observations"}});
-    default:
-      break;
-  }
+  const bool bSlug = nKind == NewDataSetKind::SlugTest;
+  const bool bConstantHead = nKind == NewDataSetKind::ConstantHeadTest;
   const bool bForward = nKind == NewDataSetKind::ForwardSolution;
-  if (bSingleWell) {
-    const char* pszRest = bForward ? "Forward Solution Test Wizard" : "Single Well Test Wizard";
-    return build(
-        bForward ? "Forward Solution Wizard" : pszRest, pszRest,
-        {{S::Units, "Units"},
-         {S::ProjectInfo, "Project Info"},
-         {S::Aquifer, "Aquifer Data"},
-         {S::PwGeneral, "Well Data"},
-         {S::PwConstruction, "Well Construction"},
-         {S::PwRadius, "Well Radius"},
-         {S::Rates, "Pumping Rates"},
-         bForward ? Named{S::Forward, "Forward Solution Data"} : Named{S::Observations, "Observations"}});
+  const bool bMultiwell = !bSingleWell && !bConstantHead && !bSlug;
+  // A single-well pumping test names its one well "Well"; the others call it "PW".
+  const bool bOneWell = !bMultiwell && !bConstantHead;
+
+  std::vector<Named> steps{{S::Units, "Units"}, {S::ProjectInfo, "Project Info"}};
+  if (bSlug) {
+    steps.insert(steps.end(), {{S::SlugGeneral, "General"},
+                               {S::SlugAquifer, "Aquifer Data"},
+                               {S::SlugScreen, "Construction"},
+                               {S::OwRadius, "Radius Data"},
+                               {S::SlugCorrection, "Corrections"},
+                               {S::Observations, "Observations"}});
+  } else {
+    steps.insert(steps.end(), {{S::Aquifer, "Aquifer Data"},
+                               {S::PwGeneral, bOneWell ? "Well Data" : "PW Data"},
+                               {S::PwConstruction, bOneWell ? "Well Construction" : "PW Construction"},
+                               {S::PwRadius, bOneWell ? "Well Radius" : "PW Radius"},
+                               {S::Rates, bOneWell ? "Pumping Rates" : "PW Rate Data"}});
+    if (bConstantHead)
+      steps.insert(steps.end(),
+                   {{S::ConstantHead, "PW Constant Head"}, {S::Observations, "PW Observation Data"}});
+    if (bMultiwell)
+      steps.insert(
+          steps.end(),
+          {{S::OwGeneral, "OW Data"}, {S::OwConstruction, "OW Construction"}, {S::OwRadius, "OW Radius"}});
+    if (bForward)
+      steps.push_back({S::Forward, "Forward Solution Data"});
+    else if (!bConstantHead)
+      steps.push_back({S::Observations, bMultiwell ? "OW Observations" : "Observations"});
   }
-  const char* pszName = bForward ? "Forward Solution Wizard" : "Pumping Test Wizard";
-  return build(
-      pszName, pszName,
-      {{S::Units, "Units"},
-       {S::ProjectInfo, "Project Info"},
-       {S::Aquifer, "Aquifer Data"},
-       {S::PwGeneral, "PW Data"},
-       {S::PwConstruction, "PW Construction"},
-       {S::PwRadius, "PW Radius"},
-       {S::Rates, "PW Rate Data"},
-       {S::OwGeneral, "OW Data"},
-       {S::OwConstruction, "OW Construction"},
-       {S::OwRadius, "OW Radius"},
-       bForward ? Named{S::Forward, "Forward Solution Data"} : Named{S::Observations, "OW Observations"}});
+
+  // Captions "<name>--Step n (<step>)"; the first step of the single-well forward solution
+  // carries the multiwell wizard's name, the later ones "Forward Solution Test Wizard".
+  const char* pszName = bSlug           ? "Slug Test Wizard"
+                        : bConstantHead ? "Constant Head Test Wizard"
+                        : bForward ? (bMultiwell ? "Forward Solution Wizard" : "Forward Solution Test Wizard")
+                        : bMultiwell ? "Pumping Test Wizard"
+                                     : "Single Well Test Wizard";
+  const char* pszFirst = bForward ? "Forward Solution Wizard" : pszName;
+  std::vector<WizardStepCaption> v;
+  int n = 0;
+  for (const Named& step : steps) {
+    ++n;
+    v.push_back({step.nStep, std::string(n == 1 ? pszFirst : pszName) + "--Step " + std::to_string(n) + " (" +
+                                 step.pszName + ")"});
+  }
+  return v;
 }
 
 // ---- CPTWizard
