@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "gui/app/qt_ui_services.h"
 #include "gui/editors/well_edit_sheet.h"
 #include "gui/framework/ms_flex_grid.h"
 #include "gui/views/veld_view.h"
@@ -96,6 +97,7 @@ class CNewDataSetWizardTest : public QObject {
   Q_OBJECT
 private slots:
   void chooserShowsEachDescription();
+  void fileNewAsksAndRunsTheChoice();
   void eachWizardShowsItsSteps_data();
   void eachWizardShowsItsSteps();
   void theUnitsStepRelabelsTheLaterSteps();
@@ -129,6 +131,35 @@ void CNewDataSetWizardTest::chooserShowsEachDescription() {
   });
   QCOMPARE(type.DoModal(), IDOK);
   QCOMPARE(type.m_bSingleWell, 1);
+}
+
+void CNewDataSetWizardTest::fileNewAsksAndRunsTheChoice() {
+  // The program's own UiServices: the chooser shows, and the choice reaches the launcher,
+  // whose first question (single well or multiwell) is cancelled here.
+  CQtUiServices ui;
+  CMemoryProfile profile;
+  FrameworkEnv env{profile, ui, {}, {}};
+  ui.pEnv = &env;
+  bool bChooser = false, bQuestion = false;
+  QTimer::singleShot(0, [&] {
+    auto* pDlg = qobject_cast<CNewDataSetDlg*>(QApplication::activeModalWidget());
+    if (!pDlg) return;
+    bChooser = true;
+    pDlg->List()->setCurrentRow(1);
+    QTimer::singleShot(0, [&] {
+      auto* pType = qobject_cast<CPumpingTestTypeDlg*>(QApplication::activeModalWidget());
+      if (!pType) return;
+      bQuestion = true;
+      pType->OnCancel();
+    });
+    pDlg->OnOK();
+  });
+  CVeldDoc doc(ui, profile);
+  QCOMPARE(doc.OnNewDocument(), 1);
+  QVERIFY(bChooser);
+  QVERIFY(bQuestion);
+  QCOMPARE(doc.m_nNewDataSetKind, NewDataSetKind::PumpingTest);
+  QVERIFY(doc.m_wells.empty());
 }
 
 void CNewDataSetWizardTest::eachWizardShowsItsSteps_data() {
