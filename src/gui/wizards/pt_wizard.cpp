@@ -130,6 +130,14 @@ std::vector<WizardStepCaption> NewDataSetWizardSteps(NewDataSetKind nKind, int b
 
 // ---- CPTWizard
 
+std::array<CWellEditPage*, 4> CPTWizard::PumpingWellPages() {
+  return {&m_pwGeneral, &m_pwConstruction, &m_pwRadius, &m_constantHead};
+}
+
+std::array<CWellEditPage*, 3> CPTWizard::ObsWellPages() {
+  return {&m_owGeneral, &m_owConstruction, &m_owRadius};
+}
+
 CPTWizard::CPTWizard(const FrameworkEnv& env, int bSingleWell, int bForward, QWidget* pParent)
     : CPTWizard(env, bForward ? NewDataSetKind::ForwardSolution : NewDataSetKind::PumpingTest, bSingleWell,
                 pParent) {}
@@ -207,14 +215,8 @@ void CPTWizard::Load(NewDataSetRecord& rec) {
   m_aquifer.LoadRecord(aquifer);
   m_aquifer.m_bShowAdvanced = true;
   m_aquifer.m_nTestType = nTestType == kTestConstantHead ? kTestConstantHead : kTestPumping;
-  for (CWellEditPage* p :
-       {static_cast<CWellEditPage*>(&m_pwGeneral), static_cast<CWellEditPage*>(&m_pwConstruction),
-        static_cast<CWellEditPage*>(&m_pwRadius), static_cast<CWellEditPage*>(&m_constantHead)})
-    p->SetRecord(&rec.pumpingWell);
-  for (CWellEditPage* p :
-       {static_cast<CWellEditPage*>(&m_owGeneral), static_cast<CWellEditPage*>(&m_owConstruction),
-        static_cast<CWellEditPage*>(&m_owRadius)})
-    p->SetRecord(&rec.obsWell);
+  for (CWellEditPage* p : PumpingWellPages()) p->SetRecord(&rec.pumpingWell);
+  for (CWellEditPage* p : ObsWellPages()) p->SetRecord(&rec.obsWell);
   m_rates.SetWell(rec.pPumpingWell);
   m_rates.SetBound(true);
   m_obs.SetWell(rec.pObsWell);
@@ -266,12 +268,8 @@ void CPTWizard::PropagateUnits(const UnitsSheetData& u) {
   const std::string& strLength = u.strLengthUnits;
   const std::string& strTime = u.strTimeUnits;
   m_aquifer.SetLengthUnits(strLength);
-  for (CWellEditPage* p :
-       {static_cast<CWellEditPage*>(&m_pwGeneral), static_cast<CWellEditPage*>(&m_pwConstruction),
-        static_cast<CWellEditPage*>(&m_pwRadius), static_cast<CWellEditPage*>(&m_constantHead),
-        static_cast<CWellEditPage*>(&m_owGeneral), static_cast<CWellEditPage*>(&m_owConstruction),
-        static_cast<CWellEditPage*>(&m_owRadius)})
-    p->SetUnits(strLength, strTime, u.strRateUnitText);
+  for (CWellEditPage* p : PumpingWellPages()) p->SetUnits(strLength, strTime, u.strRateUnitText);
+  for (CWellEditPage* p : ObsWellPages()) p->SetUnits(strLength, strTime, u.strRateUnitText);
   m_rates.SetUnits(strTime, u.strRateUnitText);
   m_obs.SetUnits(strLength, strTime);
   // T is taken in the unit the data set reports it in, which the conductivity unit sets.
@@ -293,11 +291,12 @@ CSTWizard::CSTWizard(const FrameworkEnv& env, int, int, QWidget* pParent)
 
 void CSTWizard::Load(NewDataSetRecord& rec) {
   // The slug pages edit the test well's record, which also holds b, Kz/Kr and the corrections.
-  for (CWellEditPage* p :
-       {static_cast<CWellEditPage*>(&m_slugGeneral), static_cast<CWellEditPage*>(&m_slugAquifer),
-        static_cast<CWellEditPage*>(&m_slugScreen), static_cast<CWellEditPage*>(&m_slugCorrection)})
-    p->SetRecord(&rec.obsWell);
+  for (CWellEditPage* p : SlugPages()) p->SetRecord(&rec.obsWell);
   CPTWizard::Load(rec);
+}
+
+std::array<CWellEditPage*, 4> CSTWizard::SlugPages() {
+  return {&m_slugGeneral, &m_slugAquifer, &m_slugScreen, &m_slugCorrection};
 }
 
 CMyPropertyPage* CSTWizard::StepPage(WizardStep nStep) {
@@ -316,10 +315,7 @@ CMyPropertyPage* CSTWizard::StepPage(WizardStep nStep) {
 }
 
 void CSTWizard::SetLengthUnits(const std::string& strLength, const std::string& strTime) {
-  for (CWellEditPage* p :
-       {static_cast<CWellEditPage*>(&m_slugGeneral), static_cast<CWellEditPage*>(&m_slugAquifer),
-        static_cast<CWellEditPage*>(&m_slugScreen), static_cast<CWellEditPage*>(&m_slugCorrection)})
-    p->SetUnits(strLength, strTime, std::string());
+  for (CWellEditPage* p : SlugPages()) p->SetUnits(strLength, strTime, std::string());
 }
 
 void CSTWizard::RelabelMore(const UnitsSheetData& u) {

@@ -10,6 +10,7 @@
 // Finish; Store takes the rest back after Finish. Leaving the units step relabels every
 // later step with the chosen units.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,9 @@ protected:
   virtual CMyPropertyPage* StepPage(WizardStep nStep);
   // The unit-bearing pages of the derived wizards.
   virtual void RelabelMore(const UnitsSheetData& units) { (void)units; }
+  // The pages of the pumping (or constant-head test) well, and of the observation well.
+  std::array<CWellEditPage*, 4> PumpingWellPages();
+  std::array<CWellEditPage*, 3> ObsWellPages();
 
   NewDataSetKind m_nKind;
   int m_bSingleWell;
@@ -120,6 +124,7 @@ public:
 protected:
   CMyPropertyPage* StepPage(WizardStep nStep) override;
   void RelabelMore(const UnitsSheetData& units) override;
+  std::array<CWellEditPage*, 4> SlugPages();
 };
 
 // The wizard of the record's kind in wizard mode; true for Finish, with the record filled.

@@ -124,14 +124,18 @@ CForwardSolutionPage::CForwardSolutionPage(const FrameworkEnv& env, QWidget* pPa
 void CForwardSolutionPage::SetUnits(const std::string& strTime, const std::string& strTransmissivity) {
   m_strTimeUnits = strTime;
   m_strTUnits = strTransmissivity;
-  if (IsInitialized()) OnSetActive();
+  ShowUnits();
 }
 
-bool CForwardSolutionPage::OnSetActive() {
+void CForwardSolutionPage::ShowUnits() {
   const QString strTime = QString::fromStdString(m_strTimeUnits);
   m_pMinUnits->setText(strTime);
   m_pMaxUnits->setText(strTime);
   m_pTUnits->setText(QString::fromStdString(m_strTUnits));
+}
+
+bool CForwardSolutionPage::OnSetActive() {
+  ShowUnits();
   return CMyPropertyPage::OnSetActive();
 }
 

@@ -69,6 +69,7 @@ protected:
 
 private:
   bool CheckTimes();
+  void ShowUnits();
 
   CNumberEdit* m_pMin;
   CNumberEdit* m_pMax;
