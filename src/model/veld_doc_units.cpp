@@ -213,31 +213,33 @@ void CVeldDoc::UpdateParameterUnits() {
     m_paramUnits[i] = ParameterUnitLabel(m_paramKinds[i]);
 }
 
+namespace {
+
+// The nine unit strings of the document and of the units editor's record, pairwise.
+using UnitField = std::pair<std::string CVeldDoc::*, std::string UnitsSheetData::*>;
+const std::array<UnitField, 9> kUnitFields = {{
+    {&CVeldDoc::m_strLengthUnits, &UnitsSheetData::strLengthUnits},
+    {&CVeldDoc::m_strTimeUnits, &UnitsSheetData::strTimeUnits},
+    {&CVeldDoc::m_strRateUnits, &UnitsSheetData::strRateUnits},
+    {&CVeldDoc::m_strHyKUnits, &UnitsSheetData::strHyKUnits},
+    {&CVeldDoc::m_strRateVolumeUnits, &UnitsSheetData::strRateVolumeUnits},
+    {&CVeldDoc::m_strRateTimeUnits, &UnitsSheetData::strRateTimeUnits},
+    {&CVeldDoc::m_strRateUnitText, &UnitsSheetData::strRateUnitText},
+    {&CVeldDoc::m_strKLengthUnits, &UnitsSheetData::strKLengthUnits},
+    {&CVeldDoc::m_strKTimeUnits, &UnitsSheetData::strKTimeUnits},
+}};
+
+}  // namespace
+
 UnitsSheetData CVeldDoc::GetUnitsRecord() const {
   UnitsSheetData u;
   u.nTestType = m_nTestType;
-  u.strLengthUnits = m_strLengthUnits;
-  u.strTimeUnits = m_strTimeUnits;
-  u.strRateUnits = m_strRateUnits;
-  u.strHyKUnits = m_strHyKUnits;
-  u.strRateVolumeUnits = m_strRateVolumeUnits;
-  u.strRateTimeUnits = m_strRateTimeUnits;
-  u.strRateUnitText = m_strRateUnitText;
-  u.strKLengthUnits = m_strKLengthUnits;
-  u.strKTimeUnits = m_strKTimeUnits;
+  for (const auto& [pDoc, pRec] : kUnitFields) u.*pRec = this->*pDoc;
   return u;
 }
 
 void CVeldDoc::StoreUnitsRecord(const UnitsSheetData& u) {
-  m_strLengthUnits = u.strLengthUnits;
-  m_strTimeUnits = u.strTimeUnits;
-  m_strRateUnits = u.strRateUnits;
-  m_strHyKUnits = u.strHyKUnits;
-  m_strRateVolumeUnits = u.strRateVolumeUnits;
-  m_strRateTimeUnits = u.strRateTimeUnits;
-  m_strRateUnitText = u.strRateUnitText;
-  m_strKLengthUnits = u.strKLengthUnits;
-  m_strKTimeUnits = u.strKTimeUnits;
+  for (const auto& [pDoc, pRec] : kUnitFields) this->*pDoc = u.*pRec;
   ComputeUnitFactors();
   UpdateParameterUnits();
 }

@@ -3,6 +3,8 @@
 // after Finish.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "model/annotations_record.h"
 #include "model/new_data_set_record.h"
@@ -10,21 +12,32 @@
 
 namespace veld {
 
+namespace {
+
+// The nine annotation texts of the document and of the record, pairwise.
+using TextField = std::pair<std::string CVeldDoc::*, std::string AnnotationsRecord::*>;
+const std::array<TextField, 9> kAnnotationFields = {{
+    {&CVeldDoc::m_strTitle, &AnnotationsRecord::strTitle},
+    {&CVeldDoc::m_strCompany, &AnnotationsRecord::strCompany},
+    {&CVeldDoc::m_strClient, &AnnotationsRecord::strClient},
+    {&CVeldDoc::m_strProjNo, &AnnotationsRecord::strProjNo},
+    {&CVeldDoc::m_strLocation, &AnnotationsRecord::strLocation},
+    {&CVeldDoc::m_strTestWell, &AnnotationsRecord::strTestWell},
+    {&CVeldDoc::m_strObsWell, &AnnotationsRecord::strObsWell},
+    {&CVeldDoc::m_strTestDate, &AnnotationsRecord::strTestDate},
+    {&CVeldDoc::m_strNotes, &AnnotationsRecord::strNotes},
+}};
+
+}  // namespace
+
 AnnotationsRecord CVeldDoc::GetAnnotations() const {
-  return {m_strTitle,    m_strCompany, m_strClient,   m_strProjNo, m_strLocation,
-          m_strTestWell, m_strObsWell, m_strTestDate, m_strNotes};
+  AnnotationsRecord rec;
+  for (const auto& [pDoc, pRec] : kAnnotationFields) rec.*pRec = this->*pDoc;
+  return rec;
 }
 
 void CVeldDoc::StoreAnnotations(const AnnotationsRecord& rec) {
-  m_strTitle = rec.strTitle;
-  m_strCompany = rec.strCompany;
-  m_strClient = rec.strClient;
-  m_strProjNo = rec.strProjNo;
-  m_strLocation = rec.strLocation;
-  m_strTestWell = rec.strTestWell;
-  m_strObsWell = rec.strObsWell;
-  m_strTestDate = rec.strTestDate;
-  m_strNotes = rec.strNotes;
+  for (const auto& [pDoc, pRec] : kAnnotationFields) this->*pDoc = rec.*pRec;
   SetModifiedFlag();
 }
 
