@@ -285,6 +285,10 @@ public:
   int NewPumpingTestWizard(NewDataSetKind nKind);
   int NewConstantHeadTestWizard();
   int NewSlugTestWizard();
+  // The observation well the user picks for visual matching, by its position in the
+  // observation-well list: 0 when there is only one, -1 after Cancel. The chooser lists the
+  // wells whose observations are shown, strName preselected.
+  int ChooseObsWell(const std::string& strName, const std::string& strTitle = {});
 
   // ---- profile defaults and preference writers (veld_doc_profile.cpp) ----
   // The defaults a new data set takes from the user's profile, in their

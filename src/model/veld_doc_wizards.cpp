@@ -1,6 +1,6 @@
-// CVeldDoc: Edit>Annotations, and the launchers of the new-data-set wizards, which
-// create the first wells, hand the document's values to the wizard and take them back
-// after Finish.
+// CVeldDoc: Edit>Annotations, the launchers of the new-data-set wizards, which create the
+// first wells, hand the document's values to the wizard and take them back after Finish,
+// and the chooser of the observation well to match.
 
 #include <algorithm>
 #include <array>
@@ -176,6 +176,22 @@ int CVeldDoc::NewSlugTestWizard() {
   // b, Kz/Kr and the corrections come with the test well's record.
   ApplyWellEdit(*rec.pObsWell, rec.obsWell);
   return EndWizard(*this, rec);
+}
+
+int CVeldDoc::ChooseObsWell(const std::string& strName, const std::string& strTitle) {
+  if (m_observationWells.size() == 1) return 0;
+  SelectWellRequest rq;
+  rq.strTitle = strTitle;
+  rq.strPreselect = strName;
+  for (const CWell* p : m_observationWells)
+    if (p->m_bShowObservations) rq.names.push_back(p->GetName());
+  if (!m_ui.RunSelectWellDialog(rq) || rq.nSelected < 0 || rq.nSelected >= static_cast<int>(rq.names.size()))
+    return -1;
+  // Names need not be unique: the first well of the chosen name is the one.
+  const std::string& strChosen = rq.names[static_cast<size_t>(rq.nSelected)];
+  for (size_t i = 0; i < m_observationWells.size(); ++i)
+    if (m_observationWells[i]->GetName() == strChosen) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace veld

@@ -110,6 +110,16 @@ struct ImportWellRequest {
   int nSelected = -1;
 };
 
+// "Select Name of Well": the names go in with the one to preselect (none: the first) and,
+// when not empty, a title in place of the dialog's own; after OK nSelected is the 0-based
+// position of the chosen name.
+struct SelectWellRequest {
+  std::string strTitle;
+  std::vector<std::string> names;
+  std::string strPreselect;
+  int nSelected = -1;
+};
+
 // The chooser of the kind of a new data set (File>New): the entries with their
 // descriptions go in, the first preselected; after OK strChoice holds the text of
 // the chosen entry (empty when none is selected).
@@ -285,6 +295,11 @@ public:
   }
   virtual bool RunNewDataSetWizard(NewDataSetRecord& rec) {
     (void)rec;
+    return false;
+  }
+  // "Select Name of Well"; true for OK.
+  virtual bool RunSelectWellDialog(SelectWellRequest& rq) {
+    (void)rq;
     return false;
   }
 

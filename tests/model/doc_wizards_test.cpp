@@ -221,3 +221,52 @@ TEST_F(DocWizardsTest, FileNewRunsTheChosenWizardAndNotifiesWhateverTheOutcome) 
 
 }  // namespace
 }  // namespace veld
+
+namespace veld {
+namespace {
+
+class CSelectWellUi : public CRecordingUi {
+public:
+  bool RunSelectWellDialog(SelectWellRequest& rq) override {
+    requests.push_back(rq);
+    if (strAnswer.empty()) return false;
+    for (size_t i = 0; i < rq.names.size(); ++i)
+      if (rq.names[i] == strAnswer) rq.nSelected = static_cast<int>(i);
+    return true;
+  }
+  std::vector<SelectWellRequest> requests;
+  std::string strAnswer;
+};
+
+TEST(ChooseObsWell, OffersTheShownWellsAndFindsTheFirstOfTheChosenName) {
+  CSelectWellUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc(ui, profile);
+  const auto addObs = [&](const char* pName, int bShow) {
+    CWell* p = doc.AddNewWell();
+    p->SetName(pName);
+    p->SetObservation(1.0, 0.1, 1.0, 1);
+    p->m_bShowObservations = bShow;
+  };
+  addObs("A", 1);
+  EXPECT_EQ(doc.ChooseObsWell("A"), 0);  // one well: nothing to ask
+  doc.BuildWellLists();
+  EXPECT_EQ(doc.ChooseObsWell("A"), 0);
+  EXPECT_TRUE(ui.requests.empty());
+
+  addObs("hidden", 0);
+  addObs("B", 1);
+  addObs("B", 1);
+  doc.BuildWellLists();
+  ui.strAnswer = "B";
+  EXPECT_EQ(doc.ChooseObsWell("B", "Select Well to Match"), 2);
+  ASSERT_EQ(ui.requests.size(), 1u);
+  EXPECT_EQ(ui.requests[0].names, (std::vector<std::string>{"A", "B", "B"}));
+  EXPECT_EQ(ui.requests[0].strPreselect, "B");
+  EXPECT_EQ(ui.requests[0].strTitle, "Select Well to Match");
+  ui.strAnswer.clear();
+  EXPECT_EQ(doc.ChooseObsWell("A"), -1);  // Cancel
+}
+
+}  // namespace
+}  // namespace veld

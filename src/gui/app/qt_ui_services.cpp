@@ -13,6 +13,7 @@
 #include "gui/editors/well_sheet.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/progress_wnd.h"
+#include "gui/framework/select_well_dlg.h"
 #include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/match_toolbox_sheet.h"
 #include "gui/matching/solution_sheet.h"
@@ -115,6 +116,17 @@ bool CQtUiServices::RunPumpingTestTypeDialog(int& bSingleWell) {
 
 bool CQtUiServices::RunNewDataSetWizard(NewDataSetRecord& rec) {
   return pEnv && veld::RunNewDataSetWizard(*pEnv, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::RunSelectWellDialog(SelectWellRequest& rq) {
+  if (!pEnv) return false;
+  CSelectWellDlg dlg(*pEnv, m_pMainWnd);
+  dlg.m_strTitle = rq.strTitle;
+  dlg.m_strSelection = rq.strPreselect;
+  for (const std::string& str : rq.names) dlg.AddName(str);
+  if (dlg.DoModal() != IDOK) return false;
+  rq.nSelected = dlg.m_nSelection;
+  return true;
 }
 
 void CQtUiServices::BeginProgress(const std::string& strTitle, int nSteps) {
