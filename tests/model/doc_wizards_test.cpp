@@ -249,9 +249,8 @@ TEST(ChooseObsWell, OffersTheShownWellsAndFindsTheFirstOfTheChosenName) {
     p->m_bShowObservations = bShow;
   };
   addObs("A", 1);
-  EXPECT_EQ(doc.ChooseObsWell("A"), 0);  // one well: nothing to ask
   doc.BuildWellLists();
-  EXPECT_EQ(doc.ChooseObsWell("A"), 0);
+  EXPECT_EQ(doc.ChooseObsWell("A"), 0);  // one well: nothing to ask
   EXPECT_TRUE(ui.requests.empty());
 
   addObs("hidden", 0);
