@@ -8,8 +8,8 @@
 
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
-#include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1960.h"
+#include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_jacob_lohman1952.h"

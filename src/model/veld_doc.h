@@ -12,8 +12,8 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>

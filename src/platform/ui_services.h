@@ -282,26 +282,13 @@ public:
 
   // Edit > Annotations on the document's record: Apply and Revert act on the document
   // while it is open; after OK the record holds the edited texts.
-  virtual bool RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) {
-    (void)doc;
-    (void)rec;
-    return false;
-  }
+  virtual bool RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) { (void)doc; (void)rec; return false; }
   // The new-data-set launchers: the single-well or multiwell question of a pumping test
   // (true for OK, with the answer), and the wizard of the record's kind (true for Finish).
-  virtual bool RunPumpingTestTypeDialog(int& bSingleWell) {
-    (void)bSingleWell;
-    return false;
-  }
-  virtual bool RunNewDataSetWizard(NewDataSetRecord& rec) {
-    (void)rec;
-    return false;
-  }
+  virtual bool RunPumpingTestTypeDialog(int& bSingleWell) { (void)bSingleWell; return false; }
+  virtual bool RunNewDataSetWizard(NewDataSetRecord& rec) { (void)rec; return false; }
   // "Select Name of Well"; true for OK.
-  virtual bool RunSelectWellDialog(SelectWellRequest& rq) {
-    (void)rq;
-    return false;
-  }
+  virtual bool RunSelectWellDialog(SelectWellRequest& rq) { (void)rq; return false; }
 
   // A text in the message pane of the main window's status bar; empty clears it.
   virtual void SetStatusText(const std::string& strText) { (void)strText; }

@@ -49,8 +49,7 @@ CPlotViewState CVeldView::MakePlotViewState() const {
 void CVeldView::RefreshPlotCurves() {
   // A refresh already under way (this view's or another view's of the data set, whose
   // pump delivered this one) does the work.
-  if (!IsPlotMode(m_nViewMode) || !m_bRecomputeCurves || m_doc.m_bDrawingInProgress ||
-      CPlotDrawing::IsRefreshing(m_doc))
+  if (!IsPlotMode(m_nViewMode) || !m_bRecomputeCurves || m_doc.m_bDrawingInProgress || CPlotDrawing::IsRefreshing(m_doc))
     return;
   // While an estimation runs, the curves follow only when it asks for them (the
   // drawing then drops the request).
