@@ -18,23 +18,11 @@
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_radial_laplace_pp_base.h"
+#include "support/solution_curve_timing.h"
 
 using namespace veld;
 
 namespace {
-
-constexpr int kTimes = 100;
-
-// Evaluates the loaded solution over the times and counts the time per value.
-void TimeCurve(benchmark::State& state, CSolutionBase& sol) {
-  for (auto _ : state) {
-    double dSum = 0.0;
-    for (int i = 0; i < kTimes; ++i) dSum += sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / (kTimes - 1)));
-    benchmark::DoNotOptimize(dSum);
-  }
-  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTimes,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>& params) {
   sol.m_dRefDistance = 1.0;
@@ -42,7 +30,7 @@ void Run(benchmark::State& state, CSolutionBase& sol, const std::vector<double>&
   sol.SetParameters(params.data(), 1.0);
   sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 10.0, 0.0, 0});
   sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
-  TimeCurve(state, sol);
+  bench::TimeSolutionCurve(state, sol, 1e-4);
 }
 
 }  // namespace
@@ -99,7 +87,7 @@ static void BM_Moench1985Case1Slug(benchmark::State& state) {
   const SolutionWell well = {0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0.0, 10.0, 0.0, 0};
   sol.SetPumpingWell(well);
   sol.SetObservationWell(well);
-  TimeCurve(state, sol);
+  bench::TimeSolutionCurve(state, sol, 1e-4);
 }
 BENCHMARK(BM_Moench1985Case1Slug);
 
@@ -141,7 +129,7 @@ static void BM_PartialPenetrationSeries(benchmark::State& state) {
   sol.SetParameters(params.data(), 1.0);
   sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 4.5, 5.0, 0.0, 1});
   sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
-  TimeCurve(state, sol);
+  bench::TimeSolutionCurve(state, sol, 1e-4);
   state.counters["terms"] = sol.GetSeriesTermCount();
 }
 BENCHMARK(BM_PartialPenetrationSeries)->Arg(1)->Arg(4);

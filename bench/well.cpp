@@ -1,14 +1,14 @@
 // Sorting and thinning a well of 65535 points, the largest series a well holds.
 //   build/bench/bench_well
 
+#include "model/well.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
-
-#include "model/well.h"
 
 using namespace veld;
 

@@ -10,6 +10,8 @@
 namespace veld {
 
 class CArchive;
+class CVeldDoc;
+class UiServices;
 
 // Object kinds.
 enum MyObjectKind : std::int32_t { kObjectPlain = 0, kObjectUnit = 1, kObjectLayer = 2 };
@@ -31,8 +33,14 @@ public:
   // STR name, LONG number, LONG object kind. Loading keeps the stored number and
   // lifts the program-wide counter above it, so later objects stay unique.
   virtual void Serialize(CArchive& ar);
-  // Opens the object's property sheet; the base has none.
-  virtual void EditProperties() {}
+  // Opens the object's property sheet through the UI (the document gives the
+  // units it shows) and takes the edited values after OK; true then. The base
+  // has no sheet.
+  virtual bool EditProperties(UiServices& ui, const CVeldDoc* pDoc) {
+    (void)ui;
+    (void)pDoc;
+    return false;
+  }
 
   // The number the next object will get. The counter starts at 1, only grows,
   // and lives for the whole run.

@@ -8,17 +8,24 @@
 
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
-#include "solutions/sol_hantush1960.h"
+#include "solutions/sol_dougherty_babu1984.h"
+#include "solutions/sol_gringarten_ramey1973.h"
+#include "solutions/sol_gringarten_ramey1974_horizontal.h"
+#include "solutions/sol_gringarten_witherspoon1972.h"
 #include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
+#include "solutions/sol_neuman1974.h"
+#include "solutions/sol_ozkan_raghavan1991.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
+#include "solutions/sol_tartakovsky_neuman2007.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -36,8 +43,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMoenchPrickett1972", 0x1001B, &MakeSolution<CSolMoenchPrickett1972>},
     {"CSolButler1988", 0x1001C, nullptr},
     {"CSolPapadopulosCooper1967", 0x10003, &MakeSolution<CSolPapadopulosCooper1967>},
-    {"CSolDoughertyBabu1984", 0x10009, nullptr},
-    {"CSolDoughertyBabu1984StepTest", 0x10020, nullptr},
+    {"CSolDoughertyBabu1984", 0x10009, &MakeSolution<CSolDoughertyBabu1984>},
+    {"CSolDoughertyBabu1984StepTest", 0x10020, &MakeSolution<CSolDoughertyBabu1984StepTest>},
     {"CSolHantush1962Wedge", 0x10006, &MakeSolution<CSolHantush1962Wedge>},
     {"CSolMurdoch1994", 0x10008, nullptr},
     {"CSolShapiro1989", 0x10010, nullptr},
@@ -46,10 +53,10 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolJacobLohman1952", 0x1000C, &MakeSolution<CSolJacobLohman1952>},
     {"CSolJacobLohman1952StraightLine", 0x1000D, &MakeSolution<CSolJacobLohman1952StraightLine>},
     {"CSolHurstClarkBrauer1969", 0x10012, &MakeSolution<CSolHurstClarkBrauer1969>},
-    {"CSolDoughertyBabu1984CH", 0x10014, nullptr},
+    {"CSolDoughertyBabu1984CH", 0x10014, &MakeSolution<CSolDoughertyBabu1984CH>},
     {"CSolDaviau1985", 0x10015, nullptr},
     {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
-    {"CSolGringartenRamey1973", 0x10016, nullptr},
+    {"CSolGringartenRamey1973", 0x10016, &MakeSolution<CSolGringartenRamey1973>},
     {"CSolBarker1988", 0x10017, nullptr},
     {"CSolBarker1988CH", 0x10018, nullptr},
     {"CSolBarker1988LineSource", 0x10019, nullptr},
@@ -71,36 +78,37 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolTheis1935Unconfined", 0x30001, &MakeSolution<CSolTheis1935Unconfined>},
     {"CSolCooperJacob1946Unconfined", 0x30002, &MakeSolution<CSolCooperJacob1946Unconfined>},
     {"CSolTheis1935RecoveryUnconfined", 0x3000A, &MakeSolution<CSolTheis1935RecoveryUnconfined>},
-    {"CSolNeuman1974", 0x30003, nullptr},
+    {"CSolNeuman1974", 0x30003, &MakeSolution<CSolNeuman1974>},
     {"CSolStreltsova1974", 0x30005, nullptr},
     {"CSolMoench1997", 0x30006, nullptr},
     {"CSolMathiasButler2006", 0x3000C, nullptr},
     {"CSolMathiasButler2006TwoParam", 0x3000D, nullptr},
     {"CSolMathiasButler2006ThreeParam", 0x3000E, nullptr},
-    {"CSolTartakovskyNeuman2007", 0x3000F, nullptr},
+    {"CSolTartakovskyNeuman2007", 0x3000F, &MakeSolution<CSolTartakovskyNeuman2007>},
     {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
-    {"CSolNeuman1974Trench", 0x30007, nullptr},
+    {"CSolNeuman1974Trench", 0x30007, &MakeSolution<CSolNeuman1974Trench>},
     {"CSolHantush1967RectangularMound", 0x30008, nullptr},
     {"CSolHantush1967CircularMound", 0x30009, nullptr},
-    {"CSolNeuman1974Inertial", 0x3000B, nullptr},
+    {"CSolNeuman1974Inertial", 0x3000B, &MakeSolution<CSolNeuman1974Inertial>},
     {"CSolMoench1984Slab", 0x40001, nullptr},
     {"CSolMoench1984Sphere", 0x40002, nullptr},
     {"CSolBarker1988Slab", 0x40012, nullptr},
     {"CSolBarker1988SlabCH", 0x40013, nullptr},
     {"CSolBarker1988Sphere", 0x40014, nullptr},
     {"CSolBarker1988SphereCH", 0x40015, nullptr},
-    {"CSolGringartenWitherspoon1972", 0x40003, nullptr},
-    {"CSolOzkanRaghavan1991CH", 0x4000C, nullptr},
-    {"CSolGringartenRameyRaghavan1974", 0x4000D, nullptr},
-    {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E, nullptr},
-    {"CSolGringartenRamey1974Horizontal", 0x40004, nullptr},
-    {"CSolGringartenRamey1974Recovery", 0x40011, nullptr},
-    {"CSolGringartenRamey1974Vertical", 0x4000A, nullptr},
+    {"CSolGringartenWitherspoon1972", 0x40003, &MakeSolution<CSolGringartenWitherspoon1972>},
+    {"CSolOzkanRaghavan1991CH", 0x4000C, &MakeSolution<CSolOzkanRaghavan1991CH>},
+    {"CSolGringartenRameyRaghavan1974", 0x4000D, &MakeSolution<CSolGringartenRameyRaghavan1974>},
+    {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E,
+     &MakeSolution<CSolOzkanRaghavan1991InfiniteConductivity>},
+    {"CSolGringartenRamey1974Horizontal", 0x40004, &MakeSolution<CSolGringartenRamey1974Horizontal>},
+    {"CSolGringartenRamey1974Recovery", 0x40011, &MakeSolution<CSolGringartenRamey1974Recovery>},
+    {"CSolGringartenRamey1974Vertical", 0x4000A, &MakeSolution<CSolGringartenRamey1974Vertical>},
     {"CSolBouwerRice1976", 0x10100, &MakeSolutionWithCode<CSolBouwerRice1976>},  // confined
     {"CSolHvorslev1951", 0x10300, &MakeSolutionWithCode<CSolHvorslev1951>},      // confined
     {"CSolDagan1978Confined", 0x10600, &MakeSolution<CSolDagan1978Confined>},
     {"CSolCooperBredehoeftPapadopulos1967", 0x10200, &MakeSolution<CSolCooperBredehoeftPapadopulos1967>},
-    {"CSolDoughertyBabu1984Slug", 0x10B00, nullptr},
+    {"CSolDoughertyBabu1984Slug", 0x10B00, &MakeSolution<CSolDoughertyBabu1984Slug>},
     {"CSolHyder1994", 0x10400, nullptr},  // confined
     {"CSolHyder1994", 0x10500, nullptr},  // confined, with skin
     {"CSolButler1998", 0x10D00, &MakeSolution<CSolButler1998>},
@@ -123,9 +131,10 @@ static_assert(std::size(kCatalogue) == 90);
 
 constexpr SolutionCatalogueEntry kOutside[] = {
     {"CSolNeumanWitherspoon1972", 0x10001, nullptr},  // shares Theis's code, never found by it
-    {"CSolDoughertyBabu1984CHRecovery", 0x10013, nullptr},
-    {"CSolGringartenWitherspoon1972Recovery", 0x4000B, nullptr},
-    {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F, nullptr},
+    {"CSolDoughertyBabu1984CHRecovery", 0x10013, &MakeSolution<CSolDoughertyBabu1984CHRecovery>},
+    {"CSolGringartenWitherspoon1972Recovery", 0x4000B, &MakeSolution<CSolGringartenWitherspoon1972Recovery>},
+    {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F,
+     &MakeSolution<CSolGringartenRameyRaghavan1974Recovery>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/ui_services.h"
+#include "solutions/sol_neuman1974.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -30,6 +31,7 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   // Four sides of the aquifer rectangle and of the mound rectangle; their
   // types and corners come from the profile below.
   try {
+    InitAquiferModel();
     for (int i = 0; i < 4; ++i) {
       m_boundaries.push_back(std::make_unique<CAQBoundary>());
       m_moundBoundaries.push_back(std::make_unique<CAQBoundary>());
@@ -53,11 +55,41 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   if (auto* pPapadopulos =
           dynamic_cast<CSolPapadopulos1965*>(m_solutions.FindEmbedded("CSolPapadopulos1965")))
     pPapadopulos->ReadListedSetting(m_profile);
+  // The Quick Neuman families are Neuman (1974) drawdowns on the geometry the
+  // document has just loaded into the current solution.
+  if (auto* pNeuman = dynamic_cast<CSolNeuman1974*>(m_solutions.FindEmbedded("CSolNeuman1974"))) {
+    m_fnNeumanDrawdown = [pNeuman](CSolutionBase& sol, double ts, double dSigma, double dBeta) {
+      pNeuman->SetThickness(sol.m_dThickness);
+      pNeuman->SetObservationWell(sol.m_obs);
+      pNeuman->SetPumpingWell(sol.m_src);
+      // Families are computed only for partially penetrating wells.
+      pNeuman->m_bPartialPenetrationOn = true;
+      return pNeuman->DrawdownAt(ts, dSigma, dBeta);
+    };
+  }
   // One report for whatever could not be built.
   if (!bOk || m_solutions.IsIncomplete()) ReportOutOfMemory();
 }
 
 CVeldDoc::~CVeldDoc() = default;
+
+void CVeldDoc::InitAquiferModel() {
+  m_layers.clear();
+  m_layers.push_back(std::make_unique<CLayer>(kUnitAquifer, "Aquifer 2"));
+  m_layers.push_back(std::make_unique<CLayer>(kUnitAquitard, "Aquitard 1"));
+  m_layers.push_back(std::make_unique<CLayer>(kUnitAquifer, "Aquifer 1"));
+  // A multi-layer system whose first unit is soil over weathered bedrock over bedrock.
+  m_aqSystem.SetType(kMultiLayerModel);
+  CAQUnit& unit = *m_aqSystem.GetUnit(0);
+  unit.SetLayerName(0, "Soil");
+  unit.AddLayer("Weathered Bedrock");
+  unit.AddLayer("Bedrock");
+  const double thickness[] = {15.0, 25.0, 55.0};
+  for (int i = 0; i < 3; ++i) {
+    unit.SetLayerValue(i, thickness[i]);
+    unit.SetLayerFlag(i, 3);
+  }
+}
 
 void CVeldDoc::AddObserver(IDocObserver* pObserver) {
   if (pObserver && std::find(m_observers.begin(), m_observers.end(), pObserver) == m_observers.end())

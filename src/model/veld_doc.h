@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "model/aq_boundary.h"
+#include "model/aq_system.h"
 #include "model/aquifer_record.h"
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
@@ -634,8 +636,11 @@ public:
   double m_dAquitardThickness1 = 1.0;
   double m_dAquitardThickness2 = 1.0;
 
-  // 9. Aquifer model objects (the layers and the aquifer system arrive with
-  // their classes), boundaries and the image-well and mound settings.
+  // 9. Aquifer model objects, boundaries and the image-well and mound settings.
+  // The layers of the Layers grid page and the layered aquifer system; neither is
+  // stored in the data-set file.
+  std::vector<std::unique_ptr<CLayer>> m_layers;
+  CAQSystem m_aqSystem;
   // The four sides AB, BC, CD and DA of a rectangle, owned.
   std::vector<std::unique_ptr<CAQBoundary>> m_boundaries;
   double m_dImageTolerance = 1e-5;  // relative convergence of image-well series
@@ -766,6 +771,14 @@ public:
   // observation list), the active type curve and the adjust-storage switch of
   // the view's matching modes.
   int m_nMatchObsWell = 0;
+  // The anchor of the line drawn by visual matching on each straight-line plot type
+  // (8 to 11; data units), through which the flow-regime slope line runs. Not set (NaN)
+  // until a line is drawn there; kept while the data set is open, not in its file.
+  struct LineAnchor {
+    double dX = std::numeric_limits<double>::quiet_NaN();
+    double dY = std::numeric_limits<double>::quiet_NaN();
+  };
+  std::array<LineAnchor, kAxisPlotTypes> m_lineAnchors{};
   int m_nActiveTypeCurve = 0;
   int m_bAdjustStorage = 1;
   double m_dReservedValue = 0.0;  // stored after the distance-drawdown time
@@ -903,7 +916,7 @@ public:
   std::array<int, 5> m_quickNeumanPercent{-1, -1, -1, -1, -1};
   int m_bFamilyCurrent = 0;
   int m_bTypeCurvesReady = 0;
-  // Dimensionless Neuman (1974) drawdown (ts, tolerance, beta) of the current
+  // Dimensionless Neuman (1974) drawdown (ts, sigma, beta) on the geometry of the current
   // solution, the source of the Quick Neuman tables; installed by the Neuman
   // family, empty while no such solution exists (the tables then stay absent).
   std::function<double(CSolutionBase&, double, double, double)> m_fnNeumanDrawdown;
@@ -957,6 +970,8 @@ private:
   // Undo helpers (veld_doc_undo.cpp): the constructor's one uncaptured
   // snapshot, and the restore of the snapshot at a position.
   void InitUndoHistory();
+  // The Layers page's three layers and the aquifer system of a new document.
+  void InitAquiferModel();
   void RestoreUndoSnapshot(int nPos);
   // The custom family list that the current code and family parameter choose.
   std::vector<double>* ChosenFamilyList();

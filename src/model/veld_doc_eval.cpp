@@ -212,6 +212,8 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
   sol.m_dFractureDepth = m_dFractureDepth;
   sol.m_dSphereDiameter = m_dSphereDiameter;
   sol.m_dTrenchLength = m_dTrenchLength;
+  sol.m_dStripWall = m_dStripXL;
+  sol.m_dStripWidth = m_dStripW;
   sol.SetObservationWell(MakeSolutionWell(well, well.m_nPenetration));
 
   const bool bWellLoss = sol.m_bWellLoss;

@@ -15,6 +15,7 @@
 // its flag), a Profile for the "WellSettings" value, and optionally the unit names
 // of its document.
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,22 @@ public:
                       int bYLog);
   // Empties every curve of the well (the data the curves were computed from changed).
   void ClearAllCurves();
+
+  // ---- point export (well_export.cpp) -----------------------------------------------------------
+  // Lines "x<TAB>y" ("%g" in the C locale, CR LF line ends) of the export files.
+  //
+  // The curve of kind 1 or 6 (any other kind writes nothing), point by point: a value held
+  // as a logarithm (bXLog, bYLog) is written as its data value, then multiplied by the
+  // scale of its axis. The selection is left alone.
+  void WriteCurvePoints(std::ostream& file, int nKind, int bXLog, int bYLog, double dXScale,
+                        double dYScale) const;
+  // The well's points as plot kind nPlotKind shows them (GetPlotPoint), nothing unless
+  // dScale is positive; kind 6 writes the rate periods (start time, rate).
+  void WriteDataPoints(std::ostream& file, int nPlotKind, double dScale, const CWell* pPumping) const;
+  // Point i (1-based) of plot kind nPlotKind: 0 with x and y set, 1 when the kind does not
+  // show the point. dScale divides the time of kinds 1 and 10 (r^2 on the Composite plot)
+  // and is the recovery start on kind 12; kind 13 needs the pumping well pPumping.
+  int GetPlotPoint(int i, double& x, double& y, int nPlotKind, double dScale, const CWell* pPumping) const;
 
   // ---- editing and import ---------------------------------------------------------------------
   // Runs the well editor; on OK the well holds the edits, the multi-rate flag goes to the

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <span>
 
+#include "numerics/cody_k01.h"
 #include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr double kIXSmall = 5.55e-17;               // I: below, the series' first term is exact
 constexpr double kI0XMax = 713.986;                 // I0: e^x overflows beyond
 constexpr double kI1XMax = 713.987;                 // I1: e^x overflows beyond
-constexpr double kKXSmall = 1.11e-16;               // K: below, the leading term is exact
-constexpr double kK1XLeast = 2.23e-308;             // K1: 1/x overflows below
-constexpr double kK0XMax = 705.342;                 // K0: underflows beyond
-constexpr double kK1XMax = 705.343;                 // K1: underflows beyond
 constexpr double kExp40 = 2.353852668370199854e17;  // e^40, to split e^x near overflow
 constexpr double kRec15 = 6.6666666666666666666e-2;
 
@@ -59,13 +56,6 @@ double BesselIOfAbs(const CodyICoefficients& c, int nOrder, double ax, int nMode
   const double xx = 1.0 / ax - kRec15;
   const double r = Polynomial(c.PP, xx) / MonicPolynomial(c.QQ, xx) + kPBar;
   return IsScaled(nMode) ? r / std::sqrt(ax) : ScaledUp(r, ax, c.dXMax);
-}
-
-// K0 and K1 for x > 1: a rational function of 1/x over sqrt(x), times e^-x unless scaled.
-double BesselKLargeArgument(std::span<const double> PP, std::span<const double> QQ, double x, int nMode) {
-  const double xx = 1.0 / x;
-  const double r = Polynomial(PP, xx) / MonicPolynomial(QQ, xx) / std::sqrt(x);
-  return IsScaled(nMode) ? r : r * std::exp(-x);
 }
 
 }  // namespace
@@ -115,68 +105,13 @@ double BesselI1(double x, int nMode) {
 
 // 0 < x <= 1: rational parts in x^2 combined with -ln x; x > 1: rational function of 1/x.
 double BesselK0(double x, int nMode) {
-  static constexpr double P[6] = {5.8599221412826100000e-04, 1.3166052564989571850e-01,
-                                  1.1999463724910714109e+01, 4.6850901201934832188e+02,
-                                  5.9169059852270512312e+03, 2.4708152720399552679e+03};
-  static constexpr double Q[2] = {-2.4994418972832303646e+02, 2.1312714303849120380e+04};
-  static constexpr double F[4] = {-1.6414452837299064100e+00, -2.9601657892958843866e+02,
-                                  -1.7733784684952985886e+04, -4.0320340761145482298e+05};
-  static constexpr double G[3] = {-2.5064972445877992730e+02, 2.9865713163054025489e+04,
-                                  -1.6128136304458193998e+06};
-  static constexpr double PP[10] = {1.1394980557384778174e+02, 3.6832589957340267940e+03,
-                                    3.1075408980684392399e+04, 1.0577068948034021957e+05,
-                                    1.7398867902565686251e+05, 1.5097646353289914539e+05,
-                                    7.1557062783764037541e+04, 1.8321525870183537725e+04,
-                                    2.3444738764199315021e+03, 1.1600249425076035558e+02};
-  static constexpr double QQ[10] = {2.0013443064949242491e+02, 4.4329628889746408858e+03,
-                                    3.1474655750295278825e+04, 9.7418829762268075784e+04,
-                                    1.5144644673520157801e+05, 1.2689839587977598727e+05,
-                                    5.8824616785857027752e+04, 1.4847228371802360957e+04,
-                                    1.8821890840982713696e+03, 9.2556599177304839811e+01};
   if (!(x > 0.0)) return std::isnan(x) ? x : kBesselOverflow;  // NaN must show, not become a value
-  if (x <= 1.0) {
-    const double dLog = std::log(x);
-    if (x < kKXSmall) return P[5] / Q[1] - dLog;
-    const double xx = x * x;
-    const double r = Polynomial(P, xx) / MonicPolynomial(Q, xx) -
-                     xx * Polynomial(F, xx) * dLog / MonicPolynomial(G, xx) - dLog;
-    return IsScaled(nMode) ? r * std::exp(x) : r;
-  }
-  if (!IsScaled(nMode) && x > kK0XMax) return 0.0;
-  return BesselKLargeArgument(PP, QQ, x, nMode);
+  return cody::K0(x, nMode);
 }
 
 double BesselK1(double x, int nMode) {
-  static constexpr double P[5] = {4.8127070456878442310e-1, 9.9991373567429309922e+1,
-                                  7.1885382604084798576e+3, 1.7733324035147015630e+5,
-                                  7.1938920065420586101e+5};
-  static constexpr double Q[3] = {-2.8143915754538725829e+2, 3.7264298672067697862e+4,
-                                  -2.2149374878243304548e+6};
-  static constexpr double F[5] = {-2.2795590826955002390e-1, -5.3103913335180275253e+1,
-                                  -4.5051623763436087023e+3, -1.4758069205414222471e+5,
-                                  -1.3531161492785421328e+6};
-  static constexpr double G[3] = {-3.0507151578787595807e+2, 4.3117653211351080007e+4,
-                                  -2.7062322985570842656e+6};
-  static constexpr double PP[11] = {
-      6.4257745859173138767e-2, 7.5584584631176030810e+0, 1.3182609918569941308e+2, 8.1094256146537402173e+2,
-      2.3123742209168871550e+3, 3.4540675585544584407e+3, 2.8590657697910288226e+3, 1.3319486433183221990e+3,
-      3.4122953486801312910e+2, 4.4137176114230414036e+1, 2.2196792496874548962e+0};
-  static constexpr double QQ[9] = {
-      3.6001069306861518855e+1, 3.3031020088765390854e+2, 1.2082692316002348638e+3,
-      2.1181000487171943810e+3, 1.9448440788918006154e+3, 9.6929165726802648634e+2,
-      2.5951223655579051357e+2, 3.4552228452758912848e+1, 1.7710478032601086579e+0};
-  if (!(x >= kK1XLeast)) return std::isnan(x) ? x : kBesselOverflow;
-  if (x <= 1.0) {
-    if (x < kKXSmall) return 1.0 / x;
-    const double xx = x * x;
-    // CALCK1 closes its numerator with the last coefficient of the denominator.
-    const double dSumP = Polynomial(P, xx) * xx + Q[2];
-    const double r =
-        (xx * std::log(x) * Polynomial(F, xx) / MonicPolynomial(G, xx) + dSumP / MonicPolynomial(Q, xx)) / x;
-    return IsScaled(nMode) ? r * std::exp(x) : r;
-  }
-  if (!IsScaled(nMode) && x > kK1XMax) return 0.0;
-  return BesselKLargeArgument(PP, QQ, x, nMode);
+  if (!(x >= cody::kK1XLeast)) return std::isnan(x) ? x : kBesselOverflow;
+  return cody::K1(x, nMode);
 }
 
 double BesselKnu(double x, double nu, int nMode) {

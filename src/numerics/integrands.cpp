@@ -63,13 +63,15 @@ double CGringartenRameyHorizontalIntegrand::Integrand(double tau) {
   const double d1 = m_dHD * (m_dZ - m_dZw);
   const double d2 = m_dHD * (m_dZ + m_dZw);
   const double l = 4.0 * tau;
-  auto term = [l](double d) { return std::exp(-std::min(d * d / l, kMaxExpArg)); };
-  double S = std::exp(-d1 * d1 / l) + std::exp(-d2 * d2 / l);
+  // The exponents are never positive, so far images underflow to 0 and end the sum;
+  // a floor of e^-708 on them kept it going for thousands of sets at early times.
+  auto term = [l](double d) { return std::exp(-d * d / l); };
+  double S = term(d1) + term(d2);
   for (int n = 1;; ++n) {
     const double w = 2.0 * n * m_dHD;
     const double dFour = term(d1 - w) + term(d2 - w) + term(d1 + w) + term(d2 + w);
     S += dFour;
-    if (dFour < kImageSumTolerance * S) break;
+    if (!(dFour > kImageSumTolerance * S)) break;
   }
   const double r = A * S * m_dHD / std::sqrt(std::numbers::pi * tau);
   return r > 0.0 ? r : 0.0;

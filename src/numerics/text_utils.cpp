@@ -94,6 +94,15 @@ bool LooksLikeUtf16Le(const unsigned char* p, std::size_t nBytes) {
 
 }  // namespace
 
+// printf writes a NaN without the sign that to_chars gives a negative one.
+std::string FormatG(double x) {
+  return std::isnan(x) ? "nan" : ToChars(x, std::chars_format::general, 6);
+}
+
+std::string FormatF(double x) {
+  return std::isnan(x) ? "nan" : ToChars(x, std::chars_format::fixed, 6);
+}
+
 std::string FormatNumber(double x, int nDigits) {
   if (x == 0.0) return "0.";
   if (std::isnan(x)) return "NAN";

@@ -17,6 +17,11 @@ namespace veld {
 // Not finite: "INF", "-INF", "NAN". Always a decimal point, never a comma.
 std::string FormatNumber(double x, int nDigits);
 
+// x as printf's "%g" and "%f" write it in the C locale, whatever the user's locale
+// ("1e+06", "0.000123", "12.500000"): the numbers of the export files.
+std::string FormatG(double x);
+std::string FormatF(double x);
+
 // Removes blank, tab, line feed, vertical tab, form feed and carriage return from
 // the zero-terminated text in place, fills the freed tail up to the text's initial
 // length with zero bytes and returns pText. A null pointer is returned unchanged.

@@ -14,6 +14,9 @@ namespace veld {
 class CVeldDoc;
 class CWell;
 struct AquiferRecord;
+struct AQLayerSheetRecord;
+struct AQSystemSheetRecord;
+struct AQUnitSheetRecord;
 struct AnnotationsRecord;
 struct NewDataSetRecord;
 struct ObsFilterRecord;
@@ -289,6 +292,12 @@ public:
   virtual bool RunNewDataSetWizard(NewDataSetRecord& rec) { (void)rec; return false; }
   // "Select Name of Well"; true for OK.
   virtual bool RunSelectWellDialog(SelectWellRequest& rq) { (void)rq; return false; }
+
+  // The property sheets of the aquifer system, a unit and a layer: the record is
+  // shown and, after OK, holds the edited values.
+  virtual bool RunAQSystemSheet(AQSystemSheetRecord& rec) { (void)rec; return false; }
+  virtual bool RunAQUnitSheet(AQUnitSheetRecord& rec) { (void)rec; return false; }
+  virtual bool RunAQLayerSheet(AQLayerSheetRecord& rec) { (void)rec; return false; }
 
   // A text in the message pane of the main window's status bar; empty clears it.
   virtual void SetStatusText(const std::string& strText) { (void)strText; }

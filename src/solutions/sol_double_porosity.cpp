@@ -50,11 +50,8 @@ int CSolDoublePorosity::InitParameters(SolutionHost& host) {
 void CSolDoublePorosity::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
   if (!host.HasChosenSolution()) return;
-  const double k = host.GetParameterUnitFactors().dConductivity;
-  Series<double>& f = host.Params().m_paramFactors;
-  f[1] = k / m_dThickness;
-  f[2] = 1.0 / m_dThickness;
-  f[3] = k;
+  ShowPerUnitThickness(host, m_dThickness);
+  host.Params().m_paramFactors[3] = host.GetParameterUnitFactors().dConductivity;
 }
 
 int CSolDoublePorosity::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {

@@ -55,6 +55,12 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
   }
 }
 
+double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
+  const double v = m_convolution.Integrate(dStopD, m_dConvolutionEnd);
+  if (m_convolution.ErrorCode != 0) return 0.0;
+  return 1.0 - v;
+}
+
 double CLaplaceConvolutionIntegrand::Integrand(double x) {
   const double T = m_owner.m_dConvolutionEnd;
   if (x <= 0.0 || x >= T) return 0.0;

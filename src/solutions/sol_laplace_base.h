@@ -79,6 +79,11 @@ public:
   CLaplaceConvolutionIntegrand m_convolution{*this};
 
 protected:
+  // The constant-head response after the head was released at dimensionless
+  // time dStopD: 1 minus the convolution from dStopD to m_dConvolutionEnd, 0
+  // when the integration fails.
+  double ConvolutionRecovery(double dStopD);
+
   std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries
   int m_nStehfestN = 8;
   int m_nRepetitions = 0;                 // passes StehfestInvert repeated its inversion

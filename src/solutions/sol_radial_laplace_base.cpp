@@ -57,9 +57,7 @@ bool CSolRadialLaplaceBase::InConstantHeadRecovery(double t) const {
 
 double CSolRadialLaplaceBase::ConstantHeadRecovery() {
   const double tStop = m_dStopTime * m_dTransmissivity / (m_dStorativity * m_dRadiusPrime * m_dRadiusPrime);
-  const double v = m_convolution.Integrate(tStop, m_dTimeD);
-  if (m_convolution.ErrorCode != 0) return 0.0;
-  return 1.0 - v;
+  return ConvolutionRecovery(tStop);
 }
 
 double CSolRadialLaplaceBase::Inverse() {

@@ -3,12 +3,15 @@
 
 #include "solutions/sol_theis1935.h"
 
+#include "numerics/complex_bessel.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -71,8 +74,8 @@ double CSolTheis1935Hantush1961::LaplaceSolution(double p, int) {
   return 2.0 * BesselK0(std::sqrt(p), kBesselPlain) / p;
 }
 
-Complex CSolTheis1935Hantush1961::ComplexLaplaceSolution(Complex) {
-  return Complex(0.0);
+Complex CSolTheis1935Hantush1961::ComplexLaplaceSolution(Complex p) {
+  return 2.0 * ComplexBesselK0(std::sqrt(p), kBesselPlain) / p;
 }
 
 double CSolTheis1935Hantush1961::PartialPenetrationTerm(double u, double dTolerance) {

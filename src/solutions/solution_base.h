@@ -348,6 +348,8 @@ public:
   // ---- Visual matching: the switches of the class and what the document hands ----------
   // ---- to MatchFromPoints with each drag --------------------------------------------------
   bool m_bVisualMatching = true;          // the solution can be matched with the mouse
+  bool m_bVerticalMatch = true;           // a drag may move the curves up and down, else along x only
+  bool m_bPrefersActiveCurves = false;    // visual matching switches active type curves on
   bool m_bPlotCoordinates = false;        // MatchFromPoints takes plotted (log10) coordinates
   int m_nMatchPlotType = 0;               // plot type of the drag
   int m_nMatchTypeAB = 0;                 // the document's Type A / Type B choice

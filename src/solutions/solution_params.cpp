@@ -60,4 +60,11 @@ int InitParameterRecord(SolutionHost& host, InitialGuessKind nKind, std::span<co
   return nShown;
 }
 
+void ShowPerUnitThickness(SolutionHost& host, double b) {
+  if (!host.HasChosenSolution()) return;
+  Series<double>& f = host.Params().m_paramFactors;
+  f[1] = host.GetParameterUnitFactors().dConductivity / b;
+  f[2] = 1.0 / b;
+}
+
 }  // namespace veld

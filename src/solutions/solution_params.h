@@ -23,6 +23,7 @@ enum NamedSlot : int {
   kSlotLeakage = 3,               // r/B (r/B', 1/B) of the leaky solutions
   kSlotLeakyBeta = 4,             // beta (beta') of Hantush (1960)
   kSlotSpecificYield = 5,         // Sy
+  kSlotFamilyBeta = 6,            // beta = Kz/Kr (r_ref/b)^2 of the delayed-yield solutions
   kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
   kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
   kSlotBlockConductivity = 11,    // K' of the matrix blocks (fractured aquifers)
@@ -36,6 +37,8 @@ enum NamedSlot : int {
   kSlotKyKx = 21,                 // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
   kSlotKzKr = 25,                 // vertical anisotropy: the aquifer's Kz/Kr
   kSlotThickness = 26,            // the aquifer's saturated thickness b
+  kSlotFractureLength = 29,       // Lf of the vertical fracture
+  kSlotFractureRadius = 31,       // Rf of the horizontal fracture
   kSlotTrenchLength = 32,         // Lt
   kSlotEffectiveLength = 41,      // Le of the inertial slug tests
   kSlotLeakage2 = 43,             // r/B" of the second aquitard
@@ -47,7 +50,9 @@ enum NamedSlot : int {
   kSlotLossCoefficient2 = 55,     // A2 of the nonlinear slug test
   kSlotImageX = 56,               // Xi
   kSlotImageY = 57,               // Yi
+  kSlotKappa = 58,                // k, the unsaturated zone's decay constant per unit length
   kSlotAngle = 62,                // A, degrees
+  kSlotKappaD = 68,               // kD, the dimensionless unsaturated-zone parameter
 };
 
 // Unit kinds of the parameter record used by these families.
@@ -98,5 +103,10 @@ void RunInitialGuesses(SolutionHost& host, InitialGuessKind nKind);
 // (nShown). Returns nShown.
 int InitParameterRecord(SolutionHost& host, InitialGuessKind nKind, std::span<const ParamRow> rows,
                         int nShown);
+
+// The display factors of a record that shows T and S per unit thickness (K and
+// Ss of the fractured aquifers) while the model keeps T and S: factor 1 the
+// conductivity unit factor over b, factor 2 1/b. Nothing before a solution is chosen.
+void ShowPerUnitThickness(SolutionHost& host, double b);
 
 }  // namespace veld

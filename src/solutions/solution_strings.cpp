@@ -26,11 +26,15 @@ constexpr StringEntry kStrings[] = {
     {79, "Papadopulos-Cooper"},              {80, "Theis (Recovery)"},
     {81, "Hantush (Wedge-Shaped Aquifer)"},  {82, "Hantush (Wedge)"},
     {86, "Hantush-Jacob"},                   {87, "Hantush"},
+    {98, "Gringarten-Witherspoon w/vertical fracture"},            {99, "Gringarten (Vertical)"},
+    {100, "Gringarten-Ramey w/horizontal fracture"},               {101, "Gringarten (Horizontal)"},
     {102, "Bouwer-Rice"}, {103, "Hvorslev"}, {104, "Dagan"},
     {105, "Cooper-Bredehoeft-Papadopulos"},  {110, "Peres-Onur-Reynolds"},
+    {112, "Ozkan-Raghavan w/ vertical fracture"},                  {113, "Ozkan (Vertical)"},
     {114, "Butler"},    {117, "B"},
     {140, "C(D)"},      {151, "Lh"},         {154, "Papadopulos (anisotropic)"},
-    {158, "S/S'"},      {163, "Wf"},         {175, "Barker-Black"},   {177, "n"},
+    {158, "S/S'"},      {163, "Wf"},         {174, "Gringarten strip aquifer"},
+    {175, "Barker-Black"},   {177, "n"},
     {179, "beta"},
     {180, "betaobs"},   {181, "alphaobs"},   {182, "F1"},         {183, "F1obs"},
     {184, "psi"},       {185, "psiobs"},     {186, "Le"},         {187, "Le(o)"},
@@ -49,6 +53,8 @@ constexpr StringEntry kStrings[] = {
     {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
     {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
     {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
+    // Short names of the unconfined and Dougherty-Babu families.
+    {500, "Neuman"},   {501, "Tartakovsky-Neuman"},   {502, "Dougherty-Babu"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -4,6 +4,8 @@
 // applies restoring the values the data set had when the sheet opened.
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -17,6 +19,26 @@
 
 using namespace veld;
 
+namespace {
+
+// The example pumping test with Theis chosen, and the toolbox record of T and S.
+struct CExampleToolbox {
+  CExampleToolbox() {
+    CVeldDoc& doc = f.m_doc;
+    if (doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") != 1)
+      qFatal("example data set missing");
+    doc.CheckErrors();
+    doc.ApplyChosenSolution(0x10001, 0);
+    rec.pDocument = &doc;
+    rec.params = doc.MatchParameters(2);
+    rec.options = doc.GetMatchOptions();
+  }
+  CDocFixture f;
+  ToolboxRecord rec;
+};
+
+}  // namespace
+
 class CMatchToolboxTest : public QObject {
   Q_OBJECT
 private slots:
@@ -24,6 +46,8 @@ private slots:
   void linearStepsAndLimits_data();
   void linearStepsAndLimits();
   void thumbAppliesOnReleaseAndCancelRestores();
+  void optionsTabReachesDocumentOnOk();
+  void tweakPageHoldsAnyNumberOfParameters();
 };
 
 void CMatchToolboxTest::logStepsSpanMinimumToMaximum() {
@@ -72,11 +96,10 @@ void CMatchToolboxTest::linearStepsAndLimits() {
 }
 
 void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
-  CDocFixture f;
+  CExampleToolbox x;
+  CDocFixture& f = x.f;
   CVeldDoc& doc = f.m_doc;
-  QVERIFY(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1);
-  doc.CheckErrors();
-  doc.ApplyChosenSolution(0x10001, 0);
+  ToolboxRecord& rec = x.rec;
   const double T0 = doc.m_paramValues[1], S0 = doc.m_paramValues[2];
   QVERIFY(T0 > 0.0 && S0 > 0.0);
   std::vector<unsigned> messages;
@@ -85,10 +108,6 @@ void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
         messages.push_back(nMsg);
         return 0;
       }};
-  ToolboxRecord rec;
-  rec.pDocument = &doc;
-  rec.params = doc.MatchParameters(2);
-  rec.options = doc.GetMatchOptions();
   bool bOk = true;
   WithModal<CMatchToolboxSheet>([&] { bOk = RunMatchToolbox(env, rec, nullptr); },
                                 [&](CMatchToolboxSheet& sheet) {
@@ -123,6 +142,47 @@ void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
   QVERIFY(!messages.empty());
   QCOMPARE(messages.front(), unsigned(kMsgToolboxMatchingOn));
   QCOMPARE(messages.back(), unsigned(kMsgResetMatching));
+}
+
+void CMatchToolboxTest::optionsTabReachesDocumentOnOk() {
+  CExampleToolbox x;
+  x.f.m_doc.m_bOneClickMatching = 1;
+  ToolboxRecord& rec = x.rec;
+  rec.options = x.f.m_doc.GetMatchOptions();
+  FrameworkEnv env{x.f.m_profile, x.f.m_ui, {}, {}};
+  bool bOk = false;
+  WithModal<CMatchToolboxSheet>([&] { bOk = RunMatchToolbox(env, rec, nullptr); },
+                                [&](CMatchToolboxSheet& sheet) {
+                                  QCOMPARE(sheet.GetPageCount(), 3);
+                                  QCOMPARE(sheet.GetPage(2), &sheet.m_pageOptions);
+                                  QCOMPARE(sheet.m_pageOptions.GetHelpKey(),
+                                           std::string("Options Tab (Match>Toolbox)"));
+                                  sheet.SetActivePage(2);
+                                  sheet.m_pageOptions.m_pOneClick->setChecked(false);
+                                  sheet.OnOK();
+                                });
+  QVERIFY(bOk);
+  QCOMPARE(rec.options.bOneClickMatching, 0);
+}
+
+void CMatchToolboxTest::tweakPageHoldsAnyNumberOfParameters() {
+  std::vector<MatchParameter> params(40);
+  for (size_t i = 0; i < params.size(); ++i) {
+    params[i].strName = QString("p%1").arg(i + 1).toStdString();
+    params[i].dValue = 1.0;
+    params[i].dMin = params[i].dMax = 1.0;  // equal limits: nothing to divide by
+  }
+  CDocFixture f;
+  FrameworkEnv env{f.m_profile, f.m_ui, {}, {}};
+  CTweakPage page(env);
+  page.SetParameters(&params);
+  page.OnInitDialog();
+  QCOMPARE(page.List()->count(), 40);
+  page.SelectParameter(40);
+  QVERIFY(page.Display()->text().startsWith("p40 = 1 "));
+  page.OnScroll(CVeldView::kScrollPageDown);
+  QCOMPARE(params[39].dValue, 1.0);
+  QCOMPARE(page.Bar()->value(), 0);
 }
 
 QTEST_MAIN(CMatchToolboxTest)

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "example_view.h"
 #include "gui/framework/command_ids.h"
 #include "gui/framework/number_edit.h"
 #include "gui/views/legend_drawing.h"
@@ -47,33 +48,6 @@ QString OutputDir() {
   QDir().mkpath(str);
   return str;
 }
-
-// The example data set in a view of the given mode.
-struct ExampleView {
-  CRecordingUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc{ui, profile};
-  std::unique_ptr<CVeldView> pView;
-
-  explicit ExampleView(int nMode = kViewDisplacementTime, std::uint32_t nSolution = 0x10001) {
-    const auto path = std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr";
-    if (doc.OnOpenDocument(path) != 1) return;
-    // The solution (Theis unless named) with the values the data set's guess gives.
-    if (CSolutionBase* pTheis = doc.FindSolution(nSolution)) {
-      doc.m_pSolution = pTheis;
-      doc.m_bSolutionChosen = 1;
-      doc.m_nSolutionGroup = pTheis->GetGroup();
-      doc.m_nSolutionIndex = pTheis->GetIndex();
-      doc.UpdateSolutionState(0, 0);
-      doc.ApplySolutionToDocument(0, 0);
-      doc.MarkDataChanged(0);
-    }
-    pView = std::make_unique<CVeldView>(doc);
-    pView->resize(900, 700);
-    pView->OnInitialUpdate();
-    pView->SetViewMode(nMode);
-  }
-};
 
 // A PDF printer of the paper and orientation, with no page margins of its own.
 std::unique_ptr<QPrinter> PdfPrinter(const QString& strFile, const QPageSize& paper,

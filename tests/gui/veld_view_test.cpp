@@ -855,7 +855,7 @@ void CVeldViewTest::laterCommandsStayDisabled() {
   ViewFixture v;
   v.BuildPumpingTest();
   v.view.SetPlotMode(kViewDisplacementTime);
-  for (int nID : {ID_MATCH_DOWNHILL_SIMPLEX, ID_FILE_EXPORT}) {
+  for (int nID : {ID_MATCH_DOWNHILL_SIMPLEX, ID_VIEW_CONTOUR}) {
     const CCmdUI ui = UpdateOf(v.view, nID);
     QVERIFY(ui.bHandled);
     QVERIFY(!ui.bEnabled);

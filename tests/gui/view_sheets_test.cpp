@@ -347,6 +347,8 @@ void CViewSheetsTest::viewOptionsPagesFollowTestAndSolution() {
       pSol = std::make_unique<CCodeSolution>(c.nCode);
       pSol->m_bStraightLine = c.bStraightLine;
       v.f.Choose(*pSol, {1.0, 1.0, 0.0});
+      // The matching mode a chosen solution hands the document: 2 for a straight line.
+      d.m_nFamilyKind = c.bStraightLine ? 2 : 1;
     }
     d.m_nFamilyParam = c.nFamilyParam;
     QStringList offered;

@@ -4,6 +4,8 @@
 // plot format.
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QtTest>
 #include <cmath>
@@ -11,9 +13,13 @@
 
 #include "../model/doc_test_helpers.h"
 #include "gui/framework/command_ids.h"
+#include "gui/framework/select_well_dlg.h"
 #include "gui/views/format_plot_sheet.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "language_host.h"
+#include "model/well.h"
+#include "solutions/solution_base.h"
 #include "with_modal.h"
 
 using namespace veld;
@@ -22,11 +28,25 @@ namespace {
 
 constexpr std::uint32_t kTheis = 0x10001;
 
+// The well editor: records where it was opened and confirms it.
+class CWellEditorUi : public CRecordingUi {
+public:
+  bool EditWell(WellEditRequest& rq) override {
+    requests.push_back(rq);
+    return true;
+  }
+  std::vector<WellEditRequest> requests;
+};
+
 class CStatusHost : public CLanguageHost {
 public:
   void SetMessageText(const QString& str) override { m_strLast = str; }
   bool GetTracking() const override { return true; }
+  void ShowContextMenu(const std::vector<int>& commands, const QPoint&) override {
+    m_menus.push_back(commands);
+  }
   QString m_strLast;
+  std::vector<std::vector<int>> m_menus;
 };
 
 struct Fixture {
@@ -84,6 +104,14 @@ private slots:
   void lineDragSetsTFromItsSlope();
   void semiLogSlopeIsChangePerLogCycle();
   void doubleClickOutsidePlotOpensFormat();
+  void dragPaintsCurvesOverStillPicture();
+  void doubleClickOnObservationEditsItsWellAtThatRow();
+  void contextMenuByTestTypeAndMode();
+  void visualMatchTakesStandardAxes();
+  void visualMatchAsksForTheWellOfAOneWellMethod();
+  void horizontalOnlyDragKeepsT();
+  void lineAnchorStaysWithTheFlowPlot();
+  void quickNeumanMatchNeedsItsFamilyTables();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -152,7 +180,9 @@ void CVisualMatchTest::lineDragSetsTFromItsSlope() {
   double dT[2] = {0.0, 0.0};
   for (int k = 0; k < 2; ++k) {
     const int nUndo = d.m_nUndoPos;
-    v.view.OnCommand(ID_MATCH_VISUAL);
+    // A method of one well at a time asks which well it matches.
+    WithModal<CSelectWellDlg>([&] { v.view.OnCommand(ID_MATCH_VISUAL); },
+                              [](CSelectWellDlg& dlg) { dlg.OnOK(); });
     QVERIFY(v.view.IsVisualMatching());
     v.Drag(v.WindowAt(0.0, y0), v.WindowAt(2.0, y0 + (k + 1) * dRise));
     QCOMPARE(d.m_nUndoPos, nUndo + 1);
@@ -189,6 +219,186 @@ void CVisualMatchTest::doubleClickOutsidePlotOpensFormat() {
   QVERIFY(pt.x() >= 0 && pt.y() >= 0);
   WithModal<CFormatPlotSheet>([&] { v.Send(QEvent::MouseButtonDblClick, pt, Qt::LeftButton); },
                               [](CFormatPlotSheet& sheet) { sheet.reject(); });
+}
+
+void CVisualMatchTest::dragPaintsCurvesOverStillPicture() {
+  Fixture v;
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  const QPoint from = v.view.GetDevicePlotRect().center();
+  v.Send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  v.Send(QEvent::MouseMove, from + QPoint(30, -20), Qt::LeftButton);
+  const QImage during = v.view.grab().toImage();
+  QVERIFY(v.view.HasStillPicture());
+  // The picture under the moving curves is the plot as a whole redraw paints it.
+  v.Send(QEvent::MouseButtonRelease, from + QPoint(30, -20), Qt::NoButton);
+  QVERIFY(!v.view.HasStillPicture());
+  v.Paint();
+  const QImage after = v.view.grab().toImage();
+  QVERIFY(!v.view.HasStillPicture());
+  QCOMPARE(during, after);
+}
+
+void CVisualMatchTest::doubleClickOnObservationEditsItsWellAtThatRow() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  CWellEditorUi ui;
+  for (auto& p : d.m_wells) p->SetUiServices(&ui);
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  QVERIFY(d.m_observationWells.size() >= 2);
+  CWell& well = *d.m_observationWells[1];
+  const int nRow = 5;
+  QVERIFY(well.GetPointCount() > nRow);
+  const QPoint pt = v.WindowAt(std::log10(well.GetObsTime(nRow)), std::log10(well.GetObsValue(nRow)));
+  d.SetModifiedFlag(false);
+  v.Send(QEvent::MouseButtonDblClick, pt + QPoint(1, 1), Qt::LeftButton);
+  QCOMPARE(ui.requests.size(), size_t(1));
+  QCOMPARE(ui.requests[0].pWell, &well);
+  QCOMPARE(ui.requests[0].nObsRow, nRow);
+  QCOMPARE(ui.requests[0].nRateRow, 0);
+  // The confirmed edit is the data set's: it must be saved.
+  QVERIFY(d.IsModified());
+  // On Discharge-Time the nearest step end opens the pumping well at its rate period.
+  v.view.SetPlotMode(kViewDischargeTime);
+  v.Paint();
+  const CWell& source = *d.m_pumpingWells.front();
+  const QPoint ptRate = v.WindowAt(v.view.GetPlot().GetXMin(),
+                                   v.view.GetYLog() ? std::log10(source.GetRate(1)) : source.GetRate(1));
+  v.Send(QEvent::MouseButtonDblClick, ptRate + QPoint(2, 0), Qt::LeftButton);
+  QCOMPARE(ui.requests.size(), size_t(2));
+  QCOMPARE(ui.requests[1].pWell, &source);
+  QCOMPARE(ui.requests[1].nRateRow, 1);
+}
+
+void CVisualMatchTest::contextMenuByTestTypeAndMode() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  const auto popUp = [&] {
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(10, 10), v.view.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&v.view, &ev);
+  };
+  const auto has = [](const std::vector<int>& menu, int nID) {
+    return std::find(menu.begin(), menu.end(), nID) != menu.end();
+  };
+  // The older well records' editors are in no menu.
+  constexpr int kPumpingWellEdit = 32824, kSlugWell = 32775;
+  popUp();
+  QCOMPARE(v.host.m_menus.size(), size_t(1));
+  QVERIFY(has(v.host.m_menus[0], ID_MATCH_VISUAL) && !has(v.host.m_menus[0], kPumpingWellEdit));
+  v.view.SetTextMode(kViewReport);
+  popUp();
+  QVERIFY(!has(v.host.m_menus[1], ID_MATCH_VISUAL) && has(v.host.m_menus[1], ID_VIEW_FORMAT));
+  d.m_nTestType = kTestSlug;
+  popUp();
+  QVERIFY(has(v.host.m_menus[2], ID_EDIT_WELLS) && !has(v.host.m_menus[2], kSlugWell));
+  d.m_nTestType = kTestNone;
+  popUp();
+  QCOMPARE(v.host.m_menus.size(), size_t(3));
+}
+
+void CVisualMatchTest::visualMatchTakesStandardAxes() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  // Theis: log-log is standard; the option decides on a pumping test.
+  d.m_bStandardAxes = 0;
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  v.Paint();
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching());
+  QVERIFY(v.view.GetXLog() && !v.view.GetYLog());
+  v.view.OnCommand(ID_MATCH_VISUAL);  // ends it
+  QVERIFY(!v.view.IsVisualMatching());
+  d.m_bStandardAxes = 1;
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching());
+  QVERIFY(v.view.GetXLog() && v.view.GetYLog());
+  QCOMPARE(d.m_xLogAxis[1], 1);
+  QCOMPARE(d.m_yLogAxis[1], 1);
+}
+
+void CVisualMatchTest::visualMatchAsksForTheWellOfAOneWellMethod() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.ApplyChosenSolution(0x10002, 0);  // Cooper-Jacob: one well at a time
+  v.view.OnCommand(ID_VIEW_LOG_LINEAR_AXES);
+  v.Paint();
+  QVERIFY(d.m_observationWells.size() >= 2);
+  WithModal<CSelectWellDlg>([&] { v.view.OnCommand(ID_MATCH_VISUAL); },
+                            [](CSelectWellDlg& dlg) {
+                              QCOMPARE(dlg.windowTitle(), QString("Select Well to Match"));
+                              dlg.reject();
+                            });
+  QVERIFY(!v.view.IsVisualMatching());
+  WithModal<CSelectWellDlg>([&] { v.view.OnCommand(ID_MATCH_VISUAL); },
+                            [&](CSelectWellDlg& dlg) {
+                              QCOMPARE(dlg.List()->count(), int(d.m_observationWells.size()));
+                              dlg.List()->setCurrentRow(1);
+                              dlg.OnOK();
+                            });
+  QVERIFY(v.view.IsVisualMatching());
+  QCOMPARE(d.m_nMatchObsWell, 1);
+  QCOMPARE(v.view.GetMatchMode(), 2);
+}
+
+void CVisualMatchTest::horizontalOnlyDragKeepsT() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.m_pSolution->m_bVerticalMatch = false;
+  d.m_pSolution->m_bPrefersActiveCurves = true;
+  d.m_bActiveTypeCurves = 0;
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  const double T0 = T(d), S0 = S(d);
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(d.m_bActiveTypeCurves);
+  const QPointF a(0.0, std::log10(0.1));
+  v.Drag(v.WindowAt(a.x(), a.y()), v.WindowAt(a.x() + 1.0, a.y() + 0.5));
+  d.m_pSolution->m_bVerticalMatch = true;
+  d.m_pSolution->m_bPrefersActiveCurves = false;
+  // Along x only: T stays, S follows the decade.
+  QVERIFY2(std::fabs(T(d) / T0 - 1.0) < 1e-9, qPrintable(QString::number(T(d) / T0)));
+  QVERIFY2(std::fabs(S(d) / S0 / 10.0 - 1.0) < 0.03, qPrintable(QString::number(S(d) / S0)));
+}
+
+void CVisualMatchTest::lineAnchorStaysWithTheFlowPlot() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  v.view.SetPlotMode(kViewLinearFlow);
+  v.Paint();
+  QVERIFY(v.view.GetXLog() && v.view.GetYLog());
+  // Until a line is drawn the slope line runs through the centre of the axes.
+  QVERIFY(std::isnan(v.view.MakePlotViewState().dSlopeX0));
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching());
+  const QRect rc = v.view.GetDevicePlotRect();
+  const QPoint from = rc.topLeft() + QPoint(rc.width() / 3, rc.height() / 4);
+  v.Drag(from, from + QPoint(40, -30));
+  const QPointF a =
+      v.view.GetPlot().DeviceToData(from + v.view.GetPlot().GetPlotRect().topLeft() - rc.topLeft());
+  const CVeldDoc::LineAnchor& anchor = d.m_lineAnchors[kViewLinearFlow];
+  QVERIFY(std::fabs(std::log10(anchor.dX) - a.x()) < 1e-9 && std::fabs(std::log10(anchor.dY) - a.y()) < 1e-9);
+  // The slope line of the plot type runs through it; other plot types keep theirs.
+  v.Paint();
+  const CPlotViewState st = v.view.MakePlotViewState();
+  QVERIFY(std::fabs(st.dSlopeX0 - a.x()) < 1e-9 && std::fabs(st.dSlopeY0 - a.y()) < 1e-9);
+  QVERIFY(std::isnan(d.m_lineAnchors[kViewRadialFlow].dX));
+}
+
+void CVisualMatchTest::quickNeumanMatchNeedsItsFamilyTables() {
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  // Matched on quick partial-penetration curves, a solution needs their tables first.
+  d.m_nFamilyKind = 3;
+  d.m_wellFunc.SetDefaultTables();
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(!v.view.IsVisualMatching());
+  const auto& messages = v.f.m_ui.Messages();
+  QVERIFY(!messages.empty());
+  QCOMPARE(messages.back().strText, d.m_pSolution->GetShortName() +
+                                        " requires valid partial penetration type curves to perform visual "
+                                        "estimation!");
 }
 
 QTEST_MAIN(CVisualMatchTest)

@@ -245,3 +245,19 @@ TEST(GetSharedIntSetting, IsZero) {
 
 }  // namespace
 }  // namespace veld
+
+// The numbers of the export files read the same on every desktop: printf's "%g" and "%f"
+// in the C locale.
+TEST(TextUtils, FormatGAndFormatFWriteWhatPrintfWritesInTheCLocale) {
+  const struct {
+    double x;
+    const char *pG, *pF;
+  } cases[] = {
+      {0.0, "0", "0.000000"},        {1e6, "1e+06", "1000000.000000"}, {123456.7, "123457", "123456.700000"},
+      {0.0001234, "0.0001234", "0.000123"}, {-2.5e-7, "-2.5e-07", "-0.000000"}, {30.0, "30", "30.000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(veld::FormatG(c.x), c.pG) << c.x;
+    EXPECT_EQ(veld::FormatF(c.x), c.pF) << c.x;
+  }
+}

@@ -14,7 +14,9 @@ using namespace veld;
 
 namespace {
 
-double E1(double u) { return -std::expint(-u); }
+double E1(double u) {
+  return -std::expint(-u);
+}
 
 class CPointSource : public CSolutionBase {
 public:
@@ -51,7 +53,9 @@ struct Rectangle {
   CSolutionBase::BoundarySet Set() const { return {&ab, &bc, &cd, &da}; }
 };
 
-double SignOf(int nType) { return nType == kBoundaryConstantHead ? -1.0 : 1.0; }
+double SignOf(int nType) {
+  return nType == kBoundaryConstantHead ? -1.0 : 1.0;
+}
 
 struct Image1D {
   double dPos;
@@ -70,7 +74,8 @@ std::vector<Image1D> Images1D(double x0, double L, int n0, int nL, int K) {
   for (int k = -K; k <= K; ++k) {
     const int a = std::abs(k);
     v.push_back({2 * k * L + x0, std::pow(d0 * dL, a)});
-    const double dMirror = k >= 1 ? std::pow(dL, k) * std::pow(d0, k - 1) : std::pow(d0, a + 1) * std::pow(dL, a);
+    const double dMirror =
+        k >= 1 ? std::pow(dL, k) * std::pow(d0, k - 1) : std::pow(d0, a + 1) * std::pow(dL, a);
     v.push_back({2 * k * L - x0, dMirror});
   }
   return v;
@@ -130,13 +135,13 @@ TEST(ImageWells, ParallelPairsMatchTheInfiniteImageLattice) {
     int nAB, nBC, nCD, nDA;
   };
   const Case cases[] = {
-      {kBoundaryNoFlow, 0, kBoundaryNoFlow, 0},              // two barriers
-      {kBoundaryConstantHead, 0, kBoundaryNoFlow, 0},        // mixed pair
-      {0, kBoundaryConstantHead, 0, kBoundaryConstantHead},  // two recharge boundaries
-      {kBoundaryNoFlow, kBoundaryNoFlow, kBoundaryNoFlow, 0},              // three
+      {kBoundaryNoFlow, 0, kBoundaryNoFlow, 0},                                    // two barriers
+      {kBoundaryConstantHead, 0, kBoundaryNoFlow, 0},                              // mixed pair
+      {0, kBoundaryConstantHead, 0, kBoundaryConstantHead},                        // two recharge boundaries
+      {kBoundaryNoFlow, kBoundaryNoFlow, kBoundaryNoFlow, 0},                      // three
       {kBoundaryNoFlow, kBoundaryConstantHead, kBoundaryNoFlow, kBoundaryNoFlow},  // three of the other kind
-      {0, kBoundaryNoFlow, kBoundaryConstantHead, kBoundaryNoFlow},         // three, BC/DA the pair
-      {kBoundaryNoFlow, kBoundaryNoFlow, kBoundaryNoFlow, kBoundaryNoFlow},  // closed rectangle
+      {0, kBoundaryNoFlow, kBoundaryConstantHead, kBoundaryNoFlow},                // three, BC/DA the pair
+      {kBoundaryNoFlow, kBoundaryNoFlow, kBoundaryNoFlow, kBoundaryNoFlow},        // closed rectangle
       {kBoundaryConstantHead, kBoundaryNoFlow, kBoundaryConstantHead, kBoundaryNoFlow},
   };
   for (const Case& c : cases) {
@@ -213,7 +218,8 @@ TEST(ImageWells, BoundariesOfNegativeTypeTakeNoPart) {
     Place(sol, 30, 15, 75, 40);
     const double s = sol.Displacement(500.0);
     EXPECT_EQ(sol.m_sources.size(), 4u);
-    EXPECT_NEAR(s, BruteForce(Rectangle(kBoundaryNoFlow, kBoundaryNoFlow, 0, 0), 30, 15, 75, 40, 500.0), 1e-13);
+    EXPECT_NEAR(s, BruteForce(Rectangle(kBoundaryNoFlow, kBoundaryNoFlow, 0, 0), 30, 15, 75, 40, 500.0),
+                1e-13);
     EXPECT_TRUE(sol.m_messages.empty());
   }
   {
@@ -235,9 +241,10 @@ TEST(ImageWells, ReflectionLimitStopsTheSeriesAndSpeaksOnce) {
   // The source, two first images and three terms of four.
   EXPECT_EQ(sol.m_sources.size(), 1u + 2 + 3 * 4);
   ASSERT_EQ(sol.m_messages.size(), 1u);
-  EXPECT_EQ(sol.m_messages[0],
-            "Number of boundary reflections has exceeded limit (2).\nChange the limit in the advanced settings for "
-            "aquifer boundaries.\n\nExecution continuing...");
+  EXPECT_EQ(
+      sol.m_messages[0],
+      "Number of boundary reflections has exceeded limit (2).\nChange the limit in the advanced settings for "
+      "aquifer boundaries.\n\nExecution continuing...");
   sol.Displacement(2e6);
   EXPECT_EQ(sol.m_messages.size(), 1u);
   // A new arrangement speaks again.

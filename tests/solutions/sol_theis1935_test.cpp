@@ -100,7 +100,9 @@ TEST(Theis1935, LaplaceFormInvertsToTheWellFunction) {
   sol.SetStehfestN(16);
   // Sixteen terms in double reach the exact value to their rounding limit (~2e-8 relative).
   EXPECT_NEAR(sol.StehfestInvert(2500.0), E1(1.0 / 10000.0), 5e-8 * 8.63);
-  EXPECT_EQ(sol.ComplexLaplaceSolution(Complex(1.0, 2.0)), Complex(0.0));
+  // The same transform in complex arithmetic, inverted by de Hoog at its default settings.
+  for (const double tD : {0.1, 1.0, 10.0, 1000.0})
+    EXPECT_NEAR(sol.InvertDeHoog(tD), E1(1.0 / (4.0 * tD)), 1e-4 * E1(1.0 / (4.0 * tD))) << tD;
 }
 
 // -------------------------------------------------------- partial penetration

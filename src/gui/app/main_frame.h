@@ -94,6 +94,7 @@ public:
   void SetReportLanguage(int nLanguage) override {
     if (fnSetReportLanguage) fnSetReportLanguage(nLanguage);
   }
+  void ShowContextMenu(const std::vector<int>& commands, const QPoint& ptGlobal) override;
 
   // The idle check: with no data-set window active the combos are emptied and
   // disabled and the indicators blanked, once; true when it did that work.

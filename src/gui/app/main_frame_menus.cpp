@@ -351,4 +351,16 @@ void CMainFrame::SetRecentFiles(const std::vector<QString>& files) {
   m_pRecentSeparator->setVisible(!files.empty());
 }
 
+void CMainFrame::ShowContextMenu(const std::vector<int>& commands, const QPoint& ptGlobal) {
+  QMenu menu(this);
+  for (int nID : commands) {
+    if (nID == 0)
+      menu.addSeparator();
+    else if (QAction* pAction = Action(nID))
+      menu.addAction(pAction);
+  }
+  if (m_pRouter) m_pRouter->UpdateMenu(&menu);
+  menu.exec(ptGlobal);
+}
+
 }  // namespace veld

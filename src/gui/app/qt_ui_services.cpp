@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "gui/editors/annotations_sheet.h"
+#include "gui/editors/aq_system_pages.h"
 #include "gui/editors/test_type_dlg.h"
 #include "gui/editors/units_page.h"
 #include "gui/editors/well_edit_sheet.h"
@@ -17,6 +18,7 @@
 #include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/match_toolbox_sheet.h"
 #include "gui/matching/solution_sheet.h"
+#include "gui/wizards/import_wizards.h"
 #include "gui/wizards/new_data_set_dlg.h"
 #include "gui/wizards/pt_wizard.h"
 
@@ -207,6 +209,14 @@ bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
   return m_pEnv && veld::RunImportWellDialog(*m_pEnv, rq, m_pMainWnd);
 }
 
+bool CQtUiServices::RunObsImportWizard(const ObsImportRequest& rq) {
+  return m_pEnv && veld::RunObsImportWizard(*m_pEnv, rq, m_pMainWnd);
+}
+
+bool CQtUiServices::RunRatesImportWizard(const RatesImportRequest& rq) {
+  return m_pEnv && veld::RunRatesImportWizard(*m_pEnv, rq, m_pMainWnd);
+}
+
 void CQtUiServices::SetStatusText(const std::string& strText) {
   if (fnSetStatusText) fnSetStatusText(QString::fromStdString(strText));
 }
@@ -245,6 +255,18 @@ void CQtUiServices::ShowParameterToolbarValue(double dValue, bool bSelect) {
 
 bool CQtUiServices::RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) {
   return fnRunAquiferDataSheet && fnRunAquiferDataSheet(doc, rec);
+}
+
+bool CQtUiServices::RunAQSystemSheet(AQSystemSheetRecord& rec) {
+  return m_pEnv && RunAQPropSheet<CAQSystemPropSheet>(*m_pEnv, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::RunAQUnitSheet(AQUnitSheetRecord& rec) {
+  return m_pEnv && RunAQPropSheet<CAQUnitPropSheet>(*m_pEnv, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::RunAQLayerSheet(AQLayerSheetRecord& rec) {
+  return m_pEnv && RunAQPropSheet<CAQLayerPropSheet>(*m_pEnv, rec, m_pMainWnd);
 }
 
 }  // namespace veld

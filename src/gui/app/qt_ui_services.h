@@ -64,8 +64,13 @@ public:
   bool EditWell(WellEditRequest& rq) override;
   bool RunWellSheet(CVeldDoc& doc) override;
   bool RunImportWellDialog(ImportWellRequest& rq) override;
+  bool RunObsImportWizard(const ObsImportRequest& rq) override;
+  bool RunRatesImportWizard(const RatesImportRequest& rq) override;
   bool RunMatchToolbox(ToolboxRecord& rec) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
+  bool RunAQSystemSheet(AQSystemSheetRecord& rec) override;
+  bool RunAQUnitSheet(AQUnitSheetRecord& rec) override;
+  bool RunAQLayerSheet(AQLayerSheetRecord& rec) override;
 
 private:
   QPointer<QWidget> m_pMainWnd;

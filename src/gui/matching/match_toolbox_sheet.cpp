@@ -12,6 +12,7 @@
 
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
+#include "solutions/solution_base.h"
 
 namespace veld {
 
@@ -171,6 +172,7 @@ CMatchToolboxSheet::CMatchToolboxSheet(const FrameworkEnv& env, CVeldDoc& doc, T
     : CMyPropertySheet(env, QStringLiteral("Match Toolbox"), pParent),
       m_pageTweak(env),
       m_pageParameters(env),
+      m_pageOptions(env),
       m_doc(doc),
       m_rec(rec) {
   m_bHelpToPage = true;
@@ -179,8 +181,13 @@ CMatchToolboxSheet::CMatchToolboxSheet(const FrameworkEnv& env, CVeldDoc& doc, T
   m_pageParameters.SetParameters(&m_rec.params);
   m_pageParameters.SetToolboxMode(true);
   m_pageParameters.SetHelpKey("Parameters Tab (Match>Toolbox)");
+  const CSolutionBase* pSolution = doc.m_pSolution;
+  m_pageOptions.SetMatchOptions(m_rec.options, doc.m_nPartialPenCount > 0, doc.m_pumpingWells.size() > 1,
+                                pSolution ? pSolution->GetOptionNames() : std::vector<std::string>{});
+  m_pageOptions.SetHelpKey("Options Tab (Match>Toolbox)");
   AddPage(&m_pageTweak);
   AddPage(&m_pageParameters);
+  AddPage(&m_pageOptions);
   m_opening.assign(m_rec.params.size() + 1, 0.0);
   for (size_t i = 0; i < m_rec.params.size(); ++i)
     m_opening[i + 1] = m_doc.m_paramValues[static_cast<int>(i) + 1];
@@ -198,6 +205,8 @@ bool CMatchToolboxSheet::ApplyChanges() {
     values[static_cast<size_t>(i)] = m_doc.m_paramValues[i];
   for (size_t i = 0; i < m_rec.params.size() && i + 1 < values.size(); ++i)
     values[i + 1] = m_rec.params[i].dValue;
+  m_pageOptions.Validate();
+  m_rec.options = m_pageOptions.m_options;
   m_doc.SetMatchOptions(m_rec.options);
   m_doc.ApplyParameterValuesAndNotify(values.data());
   m_pageParameters.RefreshIfBound();
@@ -215,7 +224,11 @@ bool CMatchToolboxSheet::RevertChanges() {
 bool RunMatchToolbox(const FrameworkEnv& env, ToolboxRecord& rec, QWidget* pParent) {
   if (!rec.pDocument) return false;
   CMatchToolboxSheet sheet(env, *rec.pDocument, rec, pParent);
-  return sheet.DoModal() == IDOK;
+  if (sheet.DoModal() != IDOK) return false;
+  // The options as the tab shows them, whether or not it was opened.
+  sheet.m_pageOptions.Validate();
+  rec.options = sheet.m_pageOptions.m_options;
+  return true;
 }
 
 }  // namespace veld

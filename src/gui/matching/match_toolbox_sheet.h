@@ -3,14 +3,15 @@
 // plots follow. The Tweak tab moves the selected parameter in equal steps (ratios
 // when its minimum and value are positive, differences otherwise) between its
 // minimum and maximum, applying each change when asked to; the Parameters tab edits
-// values, bounds and active flags. Cancel after an Apply restores the values the
-// data set had when the sheet opened.
+// values, bounds and active flags; the Options tab is the automatic sheet's. Cancel after an Apply restores
+// the values the data set had when the sheet opened.
 
 #include <QString>
 #include <vector>
 
 #include "gui/framework/my_property_page.h"
 #include "gui/framework/my_property_sheet.h"
+#include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/parameter_grid_page.h"
 #include "platform/ui_services.h"
 
@@ -75,6 +76,7 @@ public:
 
   CTweakPage m_pageTweak;
   CParameterToolboxPage m_pageParameters;
+  CMatchOptionsPage m_pageOptions;
 
 private:
   CVeldDoc& m_doc;

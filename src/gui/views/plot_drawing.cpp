@@ -115,6 +115,32 @@ void CPlotDrawing::Layout(QPainter& dc, const QRect& rcTarget, const CPlotViewSt
   m_rcDevice = m_plot.GetPlotRect().translated(-ptScroll);
 }
 
+void CPlotDrawing::DrawStillFrame(QPainter& dc, CPlotViewState& st) {
+  const bool bPrinting = CXYPlot::IsPrinting(dc);
+  const int t = std::clamp(st.nPlotType, 1, kAxisPlotTypes - 1);
+  CVeldDoc& d = m_doc;
+  const COLORREF clrText = Ink(&dc, d.m_clrAxes);
+  const QFont fontAxes = CXYPlot::DeviceFont(FontOf(d.m_fontAxes), dc.device());
+  const int nBorder = std::max(1, d.m_nAxisThickness);
+  const int nTicks = std::max(1, d.m_nTickThickness);
+
+  if (!bPrinting) {
+    m_plot.DrawFrame(dc, st.bMetafile ? nBorder : 1, st.bFillPlot);
+    st.bFillPlot = 0;
+    m_plot.DrawTitle(dc, QString::fromStdString(d.m_strTitle), fontAxes, clrText);
+  }
+  if (d.m_xIntervals[t] < 1) return;
+  if (!bPrinting) m_plot.DrawTicks(dc, st.bMetafile ? nTicks : 1);
+  m_plot.DrawTickLabels(dc, fontAxes, clrText, d.m_nBase10Format);
+  std::string strX, strY;
+  d.GetAxisTitles(t, strX, strY);
+  m_plot.DrawAxisTitles(dc, QString::fromStdString(strX), QString::fromStdString(strY), fontAxes, clrText);
+  if (bPrinting) {
+    m_plot.DrawFrame(dc, nBorder, 0);
+    m_plot.DrawTicks(dc, nTicks);
+  }
+}
+
 void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState& st) {
   const bool bPrinting = CXYPlot::IsPrinting(dc);
   const int t = std::clamp(st.nPlotType, 1, kAxisPlotTypes - 1);
@@ -132,36 +158,20 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   // The view scrolls by moving the painter: logical coordinates stay those of the layout.
   dc.translate(-m_nScrollUnit * st.nScrollX, -m_nScrollUnit * st.nScrollY);
 
-  const COLORREF clrText = Ink(&dc, d.m_clrAxes);
-  const QFont fontAxes = CXYPlot::DeviceFont(FontOf(d.m_fontAxes), dc.device());
-  const int nBorder = std::max(1, d.m_nAxisThickness);
-  const int nTicks = std::max(1, d.m_nTickThickness);
-
-  if (!bPrinting) {
-    m_plot.DrawFrame(dc, st.bMetafile ? nBorder : 1, st.bFillPlot);
-    st.bFillPlot = 0;
-    m_plot.DrawTitle(dc, QString::fromStdString(d.m_strTitle), fontAxes, clrText);
-  }
+  const bool bStill = (st.nLayers & kPlotLayerStill) != 0;
+  const bool bMoving = (st.nLayers & kPlotLayerMoving) != 0;
+  if (bStill) DrawStillFrame(dc, st);
   if (d.m_xIntervals[t] < 1) {
     dc.restore();
     return;
   }
-  if (!bPrinting) m_plot.DrawTicks(dc, st.bMetafile ? nTicks : 1);
-  m_plot.DrawTickLabels(dc, fontAxes, clrText, d.m_nBase10Format);
-  std::string strX, strY;
-  d.GetAxisTitles(t, strX, strY);
-  m_plot.DrawAxisTitles(dc, QString::fromStdString(strX), QString::fromStdString(strY), fontAxes, clrText);
-  if (bPrinting) {
-    m_plot.DrawFrame(dc, nBorder, 0);
-    m_plot.DrawTicks(dc, nTicks);
-  }
 
-  if (st.bRecomputeCurves) {
+  if (bMoving && st.bRecomputeCurves) {
     RefreshCurves(st);
     st.bRecomputeCurves = 0;
   }
 
-  const bool bDataShown = st.viewState[0] != 0;
+  const bool bDataShown = bStill && st.viewState[0] != 0;
   m_plot.SetClip(dc, bPrinting || st.bMetafile ? kClipComputed : kClipRegion);
   switch (t) {
     case 1:
@@ -173,31 +183,31 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
       if (bDataShown) DrawObservedData(dc, st);
       CurvePass pass;
       pass.pDc = &dc;
-      RunSolutionCurves(pass, st);
+      if (bMoving) RunSolutionCurves(pass, st);
       break;
     }
     case 6:
       if (bDataShown) DrawDischargeData(dc, st);
-      DrawDischargeCurves(dc, st);
+      if (bMoving) DrawDischargeCurves(dc, st);
       break;
     case 8:
     case 9:
     case 10:
     case 11: {
       if (bDataShown) DrawObservedData(dc, st);
-      DrawFlowSlopeLine(dc, st);
+      if (bStill) DrawFlowSlopeLine(dc, st);
       CurvePass pass;
       pass.pDc = &dc;
-      RunRadialFlowLine(pass, st);
+      if (bMoving) RunRadialFlowLine(pass, st);
       break;
     }
     default:  // 3, 4, 5
       if (bDataShown) DrawResidualData(dc, st);
-      if (!st.bXLog) DrawResidualTrend(dc, st);
+      if (bStill && !st.bXLog) DrawResidualTrend(dc, st);
       break;
   }
   m_plot.SetClip(dc, kClipOff);
-  if (st.viewState[1] && st.fnAnnotation)
+  if (bMoving && st.viewState[1] && st.fnAnnotation)
     st.fnAnnotation(dc, m_plot.GetPlotRect(), m_nCharWidth, m_nLineHeight);
   dc.restore();
 }

@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QPen>
+#include <QPoint>
 #include <QRect>
 #include <array>
 #include <functional>
@@ -47,6 +48,14 @@ inline constexpr int kPlotShowHeadRange = 6;  // "Recommended head range"
 inline constexpr int kCurvesGoOn = 0;
 inline constexpr int kCurvesAbort = 1;
 inline constexpr int kCurvesQuit = 2;
+
+// The layers of a drawing. The still layer (frame, axes, titles, observed data) stays
+// as it is while the parameters change; the moving layer (the solution curves and the
+// legend above them) follows them. Matching caches a picture of the still layer and
+// repaints only the moving one over it; the two together draw what the whole does.
+inline constexpr int kPlotLayerStill = 1;
+inline constexpr int kPlotLayerMoving = 2;
+inline constexpr int kPlotLayersAll = kPlotLayerStill | kPlotLayerMoving;
 
 // What of the view's state a drawing reads. The view fills it before every drawing
 // (and before every refresh); printing and export fill it from the same view.
@@ -85,11 +94,19 @@ struct CPlotViewState {
   // computation can be stopped (the view pumps messages there and watches for ESC).
   // Empty: nothing interrupts the computation.
   std::function<int()> fnPump;
+  // The layers this drawing paints (kPlotLayer...).
+  int nLayers = kPlotLayersAll;
 };
 
 // Standard normal quantile of the plotting position i/(n + 1) (rational approximation
 // with an error below 4.5e-4).
 double NormalQuantileForRank(unsigned i, unsigned n);
+
+// An observation or rate period a plot shows: its well and its 1-based row.
+struct CPlotHit {
+  CWell* pWell = nullptr;
+  int nRow = 0;
+};
 
 class CPlotDrawing {
 public:
@@ -113,6 +130,14 @@ public:
   // refreshed first and the flag is cleared; st.bFillPlot is cleared after the fill.
   void DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState& st);
 
+  // Of the observations the state's plot shows, the one whose symbol lies nearest to a
+  // point in the device coordinates of the last layout (the first of equal distances);
+  // none when it shows none.
+  CPlotHit FindNearestObservation(const CPlotViewState& st, const QPoint& ptDevice);
+  // The same on the Discharge-Time plot: the rate period of a pumping well with the step
+  // end (kept within the x axis) nearest to the point.
+  CPlotHit FindNearestRatePeriod(const CPlotViewState& st, const QPoint& ptDevice);
+
   // The plot rectangle of the last layout in device coordinates (minus the scroll offset).
   QRect GetDevicePlotRect() const { return m_rcDevice; }
   int GetScrollUnit() const { return m_nScrollUnit; }
@@ -134,16 +159,27 @@ private:
   int LineWidth(const QPainter& dc, int nPrintWidth) const;  // 1 on the screen
   bool IsPrintLike(const QPainter& dc) const;
   void ConfigureAxes(const CPlotViewState& st);
+  // The frame, title, ticks, tick labels and axis titles.
+  void DrawStillFrame(QPainter& dc, CPlotViewState& st);
 
   // plot_drawing_data.cpp
   bool UsesWell(const CWell& well, bool bVisibleOnly) const;
   void DrawObservedData(QPainter& dc, const CPlotViewState& st);
+  // The transform code the observed times pass on the state's plot type.
+  int ObservedTimeCode(const CPlotViewState& st) const;
+  // Walks the observations the plot shows: onWell(well) before the points of each well
+  // shown, onPoint(well, row, x, y) with the plotted values. False when none can be shown.
+  template <class W, class P>
+  bool ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&& onPoint);
   void DrawResidualData(QPainter& dc, const CPlotViewState& st);
   void DrawResidualTrend(QPainter& dc, const CPlotViewState& st);
   // The residual points of plot type 3, 4 or 5 as drawn, with the well that owns each.
   template <class F>
   void ForEachResidualPoint(int nPlotType, F&& f) const;
   void DrawDischargeData(QPainter& dc, const CPlotViewState& st);
+  // Keeps the nearer of a hit and the point (x, y) in data values, at distance dBest.
+  void KeepNearer(CPlotHit& hit, double& dBest, CWell& well, int nRow, double x, double y, bool bXLog,
+                  bool bYLog, const QPoint& ptDevice) const;
   void DrawDischargeCurves(QPainter& dc, const CPlotViewState& st);
   void DrawFlowSlopeLine(QPainter& dc, const CPlotViewState& st);
 

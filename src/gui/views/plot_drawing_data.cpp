@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "gui/views/plot_drawing.h"
 #include "gui/views/xy_plot.h"
@@ -44,33 +45,37 @@ bool CPlotDrawing::UsesWell(const CWell& well, bool bVisibleOnly) const {
   return !pSol || pSol->m_bSecondAquiferWells || (well.m_nPenetration >> 16) == 0;
 }
 
-void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
+int CPlotDrawing::ObservedTimeCode(const CPlotViewState& st) const {
+  const CVeldDoc& d = m_doc;
+  const int t = st.nPlotType;
+  int nTimeCode = d.m_nTransformCode & 0xFF;
+  if (t == 13 || (d.m_pSolution && d.m_pSolution->UsesRecoveryPeriodOnly()))
+    nTimeCode |= kTimeAgarwal;
+  else if (t == 12 && (d.m_nTransformCode & 0xFF00) == 0)
+    nTimeCode |= kTimeRatio;
+  else
+    nTimeCode |= d.m_nTransformCode & 0xFF00;
+  return nTimeCode;
+}
+
+template <class W, class P>
+bool CPlotDrawing::ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&& onPoint) {
   CVeldDoc& d = m_doc;
   const int t = st.nPlotType;
   const CWell* pSource = FirstPumpingWell(d);
   const bool bSlug = d.m_nTestType == kTestSlug;
   if (d.m_observationWells.empty() || (!bSlug && (!pSource || pSource->GetRateCount() < 1)) ||
       TotalObsPoints(d) < 1 || d.m_bForwardSolution)
-    return;
+    return false;
 
   const CSolutionBase* pSol = d.m_pSolution;
   const bool bSolRecoveryOnly = pSol && pSol->UsesRecoveryPeriodOnly();
-  int nTimeCode = d.m_nTransformCode & 0xFF;
-  if (t == 13 || bSolRecoveryOnly)
-    nTimeCode |= kTimeAgarwal;
-  else if (t == 12 && (d.m_nTransformCode & 0xFF00) == 0)
-    nTimeCode |= kTimeRatio;
-  else
-    nTimeCode |= d.m_nTransformCode & 0xFF00;
+  const int nTimeCode = ObservedTimeCode(st);
   const bool bRecoveryOnly = t == 12 || t == 13 || bSolRecoveryOnly;
   const bool bPumpingOnly = !bRecoveryOnly && ((pSol && pSol->UsesPumpingPeriodOnly()) ||
                                                (t == 1 && d.m_nTestType == kTestConstantHead));
   const int nKind = d.GetTimeTransformKind(t);
-  const bool bPrint = IsPrintLike(dc);
-  const bool bDerivShown = st.viewState[9] != 0 && (t == 1 || t == 2 || t == 13);
 
-  SymbolPen last;
-  bool bAnyWell = false;
   for (size_t n = 0; n < d.m_observationWells.size(); ++n) {
     if (d.m_bFirstObsWellOnly && n > 0) break;
     CWell& well = *d.m_observationWells[n];
@@ -82,16 +87,7 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
       if (!(r > 0)) continue;
     }
     const double dDivisor = t == 2 ? r * r : 1.0;
-    const WellSymbol& data = well.m_obsSymbol;
-    const WellSymbol& deriv = well.m_bDerivSymbolSameAsData ? well.m_obsSymbol : well.m_derivSymbol;
-    auto pen = [&](const WellSymbol& s) {
-      return SymbolPen{s.nCode, s.nSizeCode * st.nPrintSymbolScale, bPrint ? std::max(1, s.nThickness) : 1,
-                       Ink(&dc, s.clrColor)};
-    };
-    const SymbolPen penData = pen(t == 7 ? deriv : data);
-    const SymbolPen penDeriv = pen(deriv);
-    last = penData;
-    bAnyWell = true;
+    onWell(well);
 
     const int nPoints = t == 14 ? 1 : well.GetPointCount();
     for (int i = 1; i <= nPoints; ++i) {
@@ -120,20 +116,90 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
           break;
       }
       if (t == 7) y = well.GetDerivative(i);
-      m_plot.DrawSymbolAtData(dc, x / dDivisor, y, penData.nCode, penData.clr, penData.nSize, penData.nWidth);
-      if (bDerivShown)
-        m_plot.DrawSymbolAtData(dc, x / dDivisor, well.GetDerivative(i), penDeriv.nCode, penDeriv.clr,
-                                penDeriv.nSize, penDeriv.nWidth);
+      onPoint(well, i, x / dDivisor, y);
     }
   }
+  return true;
+}
+
+void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
+  CVeldDoc& d = m_doc;
+  const int t = st.nPlotType;
+  const bool bSlug = d.m_nTestType == kTestSlug;
+  const bool bPrint = IsPrintLike(dc);
+  const bool bDerivShown = st.viewState[9] != 0 && (t == 1 || t == 2 || t == 13);
+  auto pen = [&](const WellSymbol& s) {
+    return SymbolPen{s.nCode, s.nSizeCode * st.nPrintSymbolScale, bPrint ? std::max(1, s.nThickness) : 1,
+                     Ink(&dc, s.clrColor)};
+  };
+
+  SymbolPen penData, penDeriv;
+  bool bAnyWell = false;
+  const bool bShown = ForEachObservedPoint(
+      st,
+      [&](const CWell& well) {
+        const WellSymbol& deriv = well.m_bDerivSymbolSameAsData ? well.m_obsSymbol : well.m_derivSymbol;
+        penData = pen(t == 7 ? deriv : well.m_obsSymbol);
+        penDeriv = pen(deriv);
+        bAnyWell = true;
+      },
+      [&](const CWell& well, int i, double x, double y) {
+        m_plot.DrawSymbolAtData(dc, x, y, penData.nCode, penData.clr, penData.nSize, penData.nWidth);
+        if (bDerivShown)
+          m_plot.DrawSymbolAtData(dc, x, well.GetDerivative(i), penDeriv.nCode, penDeriv.clr, penDeriv.nSize,
+                                  penDeriv.nWidth);
+      });
   // A slug test starts at its initial displacement; on a linear time axis it is shown at t = 0.
-  if (bSlug && t == 1 && (d.m_nTransformCode & 0xFF) != kTransformPeres && bAnyWell && d.m_dSlugH0 > 0) {
+  if (bShown && bSlug && t == 1 && (d.m_nTransformCode & 0xFF) != kTransformPeres && bAnyWell &&
+      d.m_dSlugH0 > 0) {
     double tt = 0.0;
     double y = d.m_dSlugH0;
     d.CorrectDisplacement(y, tt, 0);
-    d.TransformTime(tt, y, nTimeCode);
-    m_plot.DrawSymbolAtData(dc, tt, y, last.nCode, last.clr, last.nSize, last.nWidth);
+    d.TransformTime(tt, y, ObservedTimeCode(st));
+    m_plot.DrawSymbolAtData(dc, tt, y, penData.nCode, penData.clr, penData.nSize, penData.nWidth);
   }
+}
+
+void CPlotDrawing::KeepNearer(CPlotHit& hit, double& dBest, CWell& well, int nRow, double x, double y,
+                              bool bXLog, bool bYLog, const QPoint& ptDevice) const {
+  // A logarithmic axis cannot show what is not positive.
+  if ((bXLog && !(x > 0)) || (bYLog && !(y > 0))) return;
+  const QPoint pt = m_plot.DataToDevice(bXLog ? std::log10(x) : x, bYLog ? std::log10(y) : y);
+  const double dx = pt.x() - ptDevice.x(), dy = pt.y() - ptDevice.y();
+  const double dDist = std::sqrt(dx * dx + dy * dy);
+  if (dDist < dBest) {
+    dBest = dDist;
+    hit = CPlotHit{&well, nRow};
+  }
+}
+
+CPlotHit CPlotDrawing::FindNearestObservation(const CPlotViewState& st, const QPoint& ptDevice) {
+  CPlotHit hit;
+  double dBest = std::numeric_limits<double>::infinity();
+  ForEachObservedPoint(
+      st, [](const CWell&) {},
+      [&](CWell& well, int i, double x, double y) {
+        KeepNearer(hit, dBest, well, i, x, y, st.bXLog, st.bYLog, ptDevice);
+      });
+  return hit;
+}
+
+CPlotHit CPlotDrawing::FindNearestRatePeriod(const CPlotViewState& st, const QPoint& ptDevice) {
+  CPlotHit hit;
+  double dBest = std::numeric_limits<double>::infinity();
+  const bool bXLog = st.bXLog != 0;
+  const double dXMin = bXLog ? std::pow(10.0, m_plot.GetXMin()) : m_plot.GetXMin();
+  const double dXMax = bXLog ? std::pow(10.0, m_plot.GetXMax()) : m_plot.GetXMax();
+  for (CWell* pWell : m_doc.m_pumpingWells) {
+    const int n = pWell->GetRateCount();
+    for (int i = 1; i <= n; ++i) {
+      const double dStart = std::clamp(pWell->GetRateTime(i), dXMin, dXMax);
+      const double dEnd = i == n ? dXMax : std::clamp(pWell->GetRateTime(i + 1), dXMin, dXMax);
+      for (double x : {dStart, dEnd})
+        KeepNearer(hit, dBest, *pWell, i, x, pWell->GetRate(i), st.bXLog, st.bYLog, ptDevice);
+    }
+  }
+  return hit;
 }
 
 template <class F>

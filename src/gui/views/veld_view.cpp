@@ -57,6 +57,7 @@ void CVeldView::SetSavedBitmapValid(int b) {
   // The saved background belongs to plot drawing, which keeps it beside the
   // plot; clearing the flag is what makes the next drawing start afresh.
   m_bUseSavedBitmap = b ? 1 : 0;
+  if (!b) DropStillPicture();
 }
 
 int CVeldView::GetLogPixelsY() const {

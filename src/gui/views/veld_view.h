@@ -17,6 +17,7 @@
 // tool, tracking and the double-click).
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -24,10 +25,15 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "gui/framework/cmd_ui.h"
 #include "gui/framework/framework_env.h"
+#include "gui/views/export_writers.h"
 #include "gui/views/xy_plot.h"
 #include "model/doc_observer.h"
 
@@ -36,7 +42,9 @@ class QScrollBar;
 
 namespace veld {
 
+class CMetafileDevice;
 class CVeldDoc;
+struct TextPageLayout;
 struct CPlotViewState;
 struct CPlotFormat;
 struct CReportFormat;
@@ -89,7 +97,7 @@ bool IsRecoveryCode(std::uint32_t nCode);
 
 // The View Options pages a view in that mode offers for the data set.
 struct CViewOptionsPages;
-CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& doc, int nViewMode);
+CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& doc, int nViewMode, int nMatchMode);
 
 // ---- Private messages -------------------------------------------------------
 // Sheets, dialogs and the document reach the view of the active data-set
@@ -151,6 +159,12 @@ public:
   virtual bool GetPeekAndPump() const { return false; }
   // The pump run between curve points; 0 when the application is quitting.
   virtual int PeekAndPump() { return PumpMessagesCheckEsc(GetPeekAndPump()); }
+  // A pop-up menu of the main window's commands (0: a separator) at a screen point; the
+  // main window carries out what is chosen.
+  virtual void ShowContextMenu(const std::vector<int>& commands, const QPoint& ptGlobal) {
+    (void)commands;
+    (void)ptGlobal;
+  }
 };
 
 class CVeldView : public QWidget, public IDocObserver, public CCmdTarget {
@@ -273,10 +287,13 @@ public:
   int GetFamilySet() const { return m_bFamilySet; }
   void SetFamilySet(int b) { m_bFamilySet = b; }
   int GetActiveCurves() const { return m_bActiveCurves; }
-  // The matching mode of visual matching (1 type curves, 2 and 4 straight lines, 3 quick
-  // Neuman curves, 5 slug heads), handed to the plot drawing.
+  // The matching mode of the current solution (1, 6, 7 type curves, 2 and 4 straight
+  // lines, 3 quick Neuman curves, 5 slug heads), handed to the plot drawing and deciding
+  // the View Options offered; it follows the document's with every reload of the plot
+  // state and every start of visual matching.
   int GetMatchMode() const { return m_nMatchMode; }
   void SetMatchMode(int nMode) { m_nMatchMode = nMode; }
+  void SyncMatchMode();
   QPoint m_ptAnchor, m_ptPrevious, m_ptCurrent;  // pointer positions of a drag
   int GetAbort() const { return m_bAbort; }
   void SetAbort(int b) { m_bAbort = b; }
@@ -341,12 +358,35 @@ public:
   // The pointer moved to a window position during a drag: the curves or the slope
   // line follow.
   void DragStep(const QPoint& ptWindow);
+  // The commands of the view's pop-up menu for its test type and mode (0: a separator);
+  // empty when the test type has none.
+  std::vector<int> ContextMenuCommands() const;
+  // A picture of the plot without its curves is kept for the matching under way.
+  bool HasStillPicture() const { return !m_stillPicture.isNull(); }
 
   // ---- printing (veld_view_print.cpp) ------------------------------------------------
   // File > Print (a print dialog), printing without the dialog, File > Print Preview,
   // File > Page Setup; each answers whether it handled the command.
   bool OnPrintCommand(int nID);
   void OnFilePageSetup();
+
+  // ---- export and the clipboard (veld_view_export.cpp) --------------------------------
+  // The kinds File > Export offers in the current mode (ExportKind order).
+  std::array<bool, kExportKindCount> GetExportAvailability() const;
+  // File > Export: the chooser, then the writer of the chosen kind.
+  void OnFileExport();
+  void ExportPlotData();
+  // Asks for the time first; a text that is no number is refused with a message.
+  void ExportWellData();
+  void ExportTypeCurves(bool bDimensionless);
+  void ExportWmf();
+  void ExportEmf();
+  // Edit > Copy: the picture as an enhanced metafile and an image, and as text the
+  // plotted data of a plot or the lines of a text page.
+  void OnEditCopy();
+  // The view recorded as a picture: the plot from its top-left corner with print widths
+  // and no bevel (a text page whole), as on the screen otherwise.
+  std::unique_ptr<CMetafileDevice> RecordPicture();
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;
@@ -359,8 +399,18 @@ protected:
   void mouseMoveEvent(QMouseEvent* pEvent) override;
   void mouseReleaseEvent(QMouseEvent* pEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
+  // Export (veld_view_export.cpp): the save dialog of a kind, then, under the wait
+  // cursor, the file written with what fnContents gives ("Unable to open file!" when it
+  // cannot be).
+  void ExportFile(const char* pFilter, const char* pExt, const std::function<std::string()>& fnContents);
+  void DrawPicture(QPainter& painter);
+  // The legend and annotation boxes a plot drawing of the view ends with.
+  void SetLegendAnnotation(CPlotViewState& st);
+  // The painter in the report font and colour, and the margins and language of a text page.
+  TextPageLayout PrepareTextPage(QPainter& painter) const;
   // Mouse (veld_view_mouse.cpp): window positions plus this offset are the plot's
   // device positions, which the axis conversions take.
   QPoint PlotOffset() const;
@@ -369,6 +419,15 @@ private:
   // Straight-line plots and methods match a line drawn from the anchor.
   bool DrawsLine() const;
   void DrawDragOverlay(QPainter& painter);
+  // A double-click on a data plot opens the editor of the well at the observation (or,
+  // on Discharge-Time, the rate period) nearest to it.
+  void EditDataAt(const QPoint& ptWindow);
+  // Match > Visual: the solution's standard axes where they are due, the observation well
+  // of a one-well-at-a-time method (false when the user cancels the choice), the family
+  // value snapped to a tabulated curve.
+  void SwitchToStandardAxes();
+  bool ChooseWellToMatch();
+  void SnapFamilyParameter();
   // Scrolling (veld_view_scroll.cpp).
   void CreateScrollBars();
   // Shows the bars the mode has, with their ranges, and keeps the positions inside.
@@ -383,6 +442,11 @@ private:
   // Matching moves the curves over the saved background unless the solution
   // needs its whole plot redrawn.
   void PrepareMatchingRedraw();
+  // Solutions whose curves cannot be moved over a saved background.
+  bool NeedsFullRedraw() const;
+  // Matching repaints only the moving layer over a picture of the still one.
+  bool PaintsOverStillPicture() const;
+  void DropStillPicture();
   // Painting (veld_view_draw.cpp, veld_view_text.cpp).
   void DrawPlot(QPainter& painter);
   // Computes the solution curves of a plot mode into the wells' caches when a
@@ -459,6 +523,9 @@ private:
   int m_bDerivativeOnly = 0;  // Show Derivative's sheet is open: only the derivative part applies
   int m_bActive = 0;          // the view of the active window, whose toolbar it fills
   QStringList m_paintedLines;
+  // The still layer of the plot (frame, axes, data) while matching moves the curves;
+  // null when none is kept. Any erasing redraw, resize or scroll drops it.
+  QImage m_stillPicture;
 };
 
 }  // namespace veld

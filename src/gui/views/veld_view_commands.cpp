@@ -17,8 +17,7 @@ namespace {
 
 // Commands whose sheets, dialogs and printing come with their own windows; the
 // view answers for them so that nobody further down the chain enables them.
-constexpr std::array kCommandsNotYetAvailable{ID_FILE_EXPORT, ID_EDIT_COPY, ID_VIEW_CONTOUR,
-                                              ID_MATCH_DOWNHILL_SIMPLEX};
+constexpr std::array kCommandsNotYetAvailable{ID_VIEW_CONTOUR, ID_MATCH_DOWNHILL_SIMPLEX};
 
 bool IsNotYetAvailable(int nID) {
   return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
@@ -85,6 +84,12 @@ bool CVeldView::OnCommand(int nID) {
     case ID_VIEW_ESCAPE:
       OnEscape();
       return true;
+    case ID_FILE_EXPORT:
+      OnFileExport();
+      return true;
+    case ID_EDIT_COPY:
+      OnEditCopy();
+      return true;
     case ID_VIEW_TRACKING:
       if (m_pHost) {
         const bool bOn = !m_pHost->GetTracking();
@@ -148,6 +153,8 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
       break;
     case ID_VIEW_TYPE_CURVES:
     case ID_VIEW_ESCAPE:
+    case ID_FILE_EXPORT:
+    case ID_EDIT_COPY:
       cmdUI.Enable(true);
       break;
     case ID_VIEW_TRACKING:

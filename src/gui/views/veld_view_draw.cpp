@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
+#include <limits>
 
 #include "gui/views/legend_drawing.h"
 #include "gui/views/plot_drawing.h"
@@ -42,6 +44,16 @@ CPlotViewState CVeldView::MakePlotViewState() const {
   st.bFillPlot = 1;  // the background was just filled
   st.bForceRecompute = m_bForceRecompute;
   st.nMatchMode = m_nMatchMode;
+  if (m_nViewMode >= kViewLinearFlow && m_nViewMode <= kViewSphericalFlow) {
+    // The slope line takes the anchor in axis values; a logarithmic axis cannot show
+    // what is not positive (NaN: the centre of the axes).
+    const CVeldDoc::LineAnchor& a = m_doc.m_lineAnchors[static_cast<size_t>(m_nViewMode)];
+    const auto axis = [](double v, int bLog) {
+      return bLog ? (v > 0 ? std::log10(v) : std::numeric_limits<double>::quiet_NaN()) : v;
+    };
+    st.dSlopeX0 = axis(a.dX, m_bXLog);
+    st.dSlopeY0 = axis(a.dY, m_bYLog);
+  }
   st.bForceYLabelRotation = GetForceYLabelRotation();
   return st;
 }
@@ -49,7 +61,8 @@ CPlotViewState CVeldView::MakePlotViewState() const {
 void CVeldView::RefreshPlotCurves() {
   // A refresh already under way (this view's or another view's of the data set, whose
   // pump delivered this one) does the work.
-  if (!IsPlotMode(m_nViewMode) || !m_bRecomputeCurves || m_doc.m_bDrawingInProgress || CPlotDrawing::IsRefreshing(m_doc))
+  if (!IsPlotMode(m_nViewMode) || !m_bRecomputeCurves || m_doc.m_bDrawingInProgress ||
+      CPlotDrawing::IsRefreshing(m_doc))
     return;
   // While an estimation runs, the curves follow only when it asks for them (the
   // drawing then drops the request).
@@ -88,17 +101,53 @@ void CVeldView::OnCurvesAborted() {
   m_doc.Ui().MessageBox(MessageRequest{kMsgTypeCurvesDisabled, {}, MsgIcon::None, MsgButtons::Ok});
 }
 
-void CVeldView::DrawPlot(QPainter& painter) {
-  painter.fillRect(rect(), GetBackgroundColor());
-  const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
-  m_paintedLines = QStringList{pRow ? QString::fromUtf8(pRow->pMenuText) : QString()};
-  CPlotViewState st = MakePlotViewState();
+void CVeldView::SetLegendAnnotation(CPlotViewState& st) {
   st.fnAnnotation = [this](QPainter& dc, const QRect& rcPlot, int nCharWidth, int nLineHeight) {
     CLegendContext ctx = PlotLegendContext(dc, rcPlot, nCharWidth, nLineHeight, m_nViewMode, m_viewState);
     CLegendDrawing(m_doc, dc, ctx).DrawAnnotation();
   };
+}
+
+bool CVeldView::PaintsOverStillPicture() const {
+  if (!IsPlotMode(m_nViewMode) || NeedsFullRedraw()) return false;
+  if (m_bDragging && (m_bVisualMatching || m_bSlopeTool)) return true;
+  return (m_bAutoMatching || m_bToolboxMatching) && m_bXorRedraw && m_bUseSavedBitmap;
+}
+
+void CVeldView::DropStillPicture() {
+  m_stillPicture = QImage();
+}
+
+void CVeldView::DrawPlot(QPainter& painter) {
+  const ViewModeRow* pRow = FindViewModeRow(m_nViewMode);
+  m_paintedLines = QStringList{pRow ? QString::fromUtf8(pRow->pMenuText) : QString()};
+  CPlotViewState st = MakePlotViewState();
+  SetLegendAnnotation(st);
   // Curves still due (a paint before the refresh ran) are computed by the drawing itself.
   CPlotDrawing drawing(m_doc, m_plot);
+  if (PaintsOverStillPicture()) {
+    // While the parameters follow the mouse or a matching sheet, only the curves move:
+    // the rest is painted once into a picture, which each step copies before the curves.
+    const qreal dRatio = devicePixelRatioF();
+    const QSize size = this->size() * dRatio;
+    if (m_stillPicture.size() != size) {
+      QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+      picture.setDevicePixelRatio(dRatio);
+      picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+      picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+      picture.fill(GetBackgroundColor());
+      QPainter dc(&picture);
+      CPlotViewState still = st;
+      still.nLayers = kPlotLayerStill;
+      drawing.DrawPlot(dc, PlotTarget(*this), still);
+      m_stillPicture = std::move(picture);
+    }
+    painter.drawImage(0, 0, m_stillPicture);
+    st.nLayers = kPlotLayerMoving;
+  } else {
+    DropStillPicture();
+    painter.fillRect(rect(), GetBackgroundColor());
+  }
   drawing.DrawPlot(painter, PlotTarget(*this), st);
   // The mouse code works in the window: it needs the layout as scrolled.
   m_nScrollUnit = drawing.GetScrollUnit();

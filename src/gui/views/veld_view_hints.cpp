@@ -11,6 +11,7 @@ namespace veld {
 
 void CVeldView::Invalidate(bool bErase) {
   if (bErase && IsPlotMode(m_nViewMode)) m_bFillPlot = 1;
+  if (bErase) DropStillPicture();
   // The curves are computed once the handler asking for the redraw has set its
   // flags, and before the paint that shows them.
   QMetaObject::invokeMethod(
@@ -88,17 +89,13 @@ void CVeldView::OnResetMatchState() {
   }
 }
 
-namespace {
-
-// Solutions whose curves cannot be moved over a saved background.
-bool NeedsFullRedraw(const CSolutionBase* pSolution) {
+bool CVeldView::NeedsFullRedraw() const {
+  const CSolutionBase* pSolution = m_doc.m_pSolution;
   return pSolution && pSolution->m_bMatchingRedraw && pSolution->m_bVariableRateDistance;
 }
 
-}  // namespace
-
 void CVeldView::PrepareMatchingRedraw() {
-  const bool bFull = NeedsFullRedraw(m_doc.m_pSolution);
+  const bool bFull = NeedsFullRedraw();
   m_bRedrawData = bFull ? 1 : 0;
   SetSavedBitmapValid(bFull ? 0 : 1);
 }
@@ -130,6 +127,7 @@ void CVeldView::OnParametersChanged() {
 }
 
 void CVeldView::BeginVisualMatch() {
+  SyncMatchMode();
   m_bVisualMatching = 1;
   m_bRedrawData = 1;
   m_doc.m_bVisualMatching = 1;

@@ -150,6 +150,10 @@ void CVeldView::LoadViewSettings() {
   m_viewState = m_doc.m_viewOptions;
 }
 
+void CVeldView::SyncMatchMode() {
+  m_nMatchMode = m_doc.m_bSolutionChosen && m_doc.m_nFamilyKind > 0 ? m_doc.m_nFamilyKind : 1;
+}
+
 void CVeldView::UpdatePlotState() {
   const int t = m_nViewMode;
   if (!IsPlotMode(t)) return;
@@ -157,6 +161,7 @@ void CVeldView::UpdatePlotState() {
 
   m_bXLog = doc.m_xLogAxis[t];
   m_bYLog = doc.m_yLogAxis[t];
+  SyncMatchMode();
   m_viewState[kStateNormalizedHead] = doc.SetShowNormalizedHead(m_viewState[kStateNormalizedHead]);
   // The transform as the document has just decided it: the ranges read below are those it scales.
   const int c = doc.m_nTransformCode & 0xFF;

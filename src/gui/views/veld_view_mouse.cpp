@@ -1,24 +1,25 @@
 // Visual matching with the mouse: Match > Visual, Active Curves, Check Slope and
 // Early/Late data, the drag that moves the type curves (the parameters follow
-// through the document), the slope tool, coordinate tracking and the double-click.
+// through the document), the slope tool, coordinate tracking, the double-click and
+// the pop-up menu.
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <string>
 
 #include "gui/framework/command_ids.h"
+#include "gui/framework/select_well_dlg.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
+#include "model/well.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
 
 namespace {
-
-bool IsCurvePlot(int t) {
-  return t == 1 || t == 2 || t == 6 || t == 12 || t == 13;
-}
 
 bool IsStraightLinePlot(int t) {
   return t >= 8 && t <= 11;
@@ -38,6 +39,34 @@ constexpr const char* kMsgCurveHint =
     "1. Click and hold the left mouse button over any point on the plot.\n2. Move the mouse to reposition "
     "the "
     "type curve.";
+
+constexpr const char* kMsgStandardAxesHint =
+    "Automatically switching to standard plot axes for this solution.";
+
+// The matching mode of the Neuman (1974) curves: partial-penetration families with early
+// and late curves, computed before matching; the family value is the fourth parameter.
+constexpr int kKindPartialPenetrationFamilies = 3;
+constexpr int kFamilyValueSlot = 4;
+constexpr int kNeumanIndex = 4;
+
+constexpr const char* kMsgFindObsHint =
+    "This function searches the observation data only (not the derivative data).";
+
+// The pop-up menus of the view: "Pumping Test Plot" and "Slug Test Plot", "Pumping Test
+// Report" and "Slug Test Report" differ in the older well record's editor they name,
+// which no menu offers: each test type takes its own out.
+constexpr int kCmdPumpingWellEdit = 32824;
+constexpr int kCmdSlugWell = 32775;
+std::vector<int> PopupMenu(bool bPlot, int nOlderWellEdit) {
+  std::vector<int> commands{ID_EDIT_WELLS, nOlderWellEdit, ID_EDIT_AQUIFER_DATA, 0, ID_MATCH_SOLUTION};
+  if (bPlot)
+    commands.insert(commands.end(), {ID_MATCH_VISUAL, ID_MATCH_AUTOMATIC, ID_MATCH_TOOLBOX, 0, ID_VIEW_FORMAT,
+                                     ID_VIEW_OPTIONS, ID_VIEW_ZOOM});
+  else
+    commands.insert(commands.end(), {0, ID_VIEW_FORMAT});
+  commands.insert(commands.end(), {ID_VIEW_REFRESH, 0, ID_EDIT_COPY});
+  return commands;
+}
 
 }  // namespace
 
@@ -80,14 +109,68 @@ void CVeldView::OnMatchVisual() {
     Invalidate(false);
     return;
   }
-  if (!doc.IsObsDataValid() || !doc.m_pSolution) return;
-  m_bRecomputeCurves = 1;
-  BeginVisualMatch();
-  if (SheetEnv().QuickTipsOn() && !doc.m_bOneClickMatching) {
-    const int k = doc.m_nFamilyKind;
-    ShowViewBalloon(k == 2 || k == 4 || k == 5 ? kMsgLineHint : kMsgCurveHint);
+  if (!doc.IsObsDataValid() || !doc.EnsureSolution() || !doc.m_pSolution) return;
+  CSolutionBase& sol = *doc.m_pSolution;
+  const int nKind = doc.m_nFamilyKind;
+  if (nKind == kKindPartialPenetrationFamilies &&
+      !doc.ComputeTypeCurves(doc.m_nPartialPenCount > 0 && doc.m_bPartialPenetration)) {
+    doc.Ui().MessageBox(MessageRequest{
+        sol.GetShortName() + " requires valid partial penetration type curves to perform visual estimation!",
+        {}});
+    return;
   }
+  m_bRecomputeCurves = 1;
+  if (m_nViewMode != kViewResidualDrawdown) SwitchToStandardAxes();
+  if (!ChooseWellToMatch()) return;
+  BeginVisualMatch();
+  if (nKind == kKindPartialPenetrationFamilies) SnapFamilyParameter();
+  m_bHorizontalOnly = sol.m_bVerticalMatch ? 0 : 1;
+  if (sol.m_bPrefersActiveCurves && !doc.m_bActiveTypeCurves) OnMatchActiveCurves();
+  if (SheetEnv().QuickTipsOn() && !doc.m_bOneClickMatching)
+    ShowViewBalloon(DrawsLine() ? kMsgLineHint : kMsgCurveHint);
   doc.SetModifiedFlag();
+}
+
+void CVeldView::SwitchToStandardAxes() {
+  CVeldDoc& doc = m_doc;
+  const int bXStd = doc.m_axisPermissions[3] ? 1 : 0, bYStd = doc.m_axisPermissions[4] ? 1 : 0;
+  if (m_bXLog == bXStd && m_bYLog == bYStd) return;
+  const bool bSwitch = (doc.m_nTestType == kTestPumping && !bYStd) ||
+                       (doc.m_nTestType == kTestSlug && bYStd) || doc.m_bStandardAxes;
+  if (!bSwitch) return;
+  if (SheetEnv().QuickTipsOn()) ShowViewBalloon(kMsgStandardAxesHint);
+  SetAxes(bXStd, bYStd, false);
+  // The drag that follows needs the plot as it now stands.
+  repaint();
+}
+
+bool CVeldView::ChooseWellToMatch() {
+  CVeldDoc& doc = m_doc;
+  doc.m_nMatchObsWell = 0;
+  if (doc.m_nFamilyKind != 2 || m_nViewMode != kViewDisplacementTime || doc.m_observationWells.size() < 2)
+    return true;
+  CSelectWellDlg dlg(SheetEnv(), this);
+  dlg.m_strTitle = "Select Well to Match";
+  for (const CWell* p : doc.m_observationWells) dlg.AddName(p->GetName());
+  if (dlg.DoModal() != IDOK || dlg.m_nSelection < 0) return false;
+  doc.m_nMatchObsWell = dlg.m_nSelection;
+  return true;
+}
+
+void CVeldView::SnapFamilyParameter() {
+  CVeldDoc& doc = m_doc;
+  CSolutionBase& sol = *doc.m_pSolution;
+  if (sol.GetIndex() == kNeumanIndex && doc.m_observationWells.size() > 1)
+    doc.Ui().MessageBox(
+        MessageRequest{"Match curves to data for well " + doc.m_observationWells.front()->GetName() + ".",
+                       "Visual Matching"});
+  if (doc.m_bActiveTypeCurves || doc.m_nParamCount < kFamilyValueSlot) return;
+  // Without active curves the family moves between its tabulated curves only.
+  const int nIndex = sol.FindFamilyIndex(doc.m_paramValues[kFamilyValueSlot]);
+  doc.m_paramValues[kFamilyValueSlot] = sol.FamilyValueAt(nIndex);
+  doc.m_nActiveTypeCurve = nIndex;
+  doc.RefreshParameterToolbar();
+  m_bFamilySet = 1;
 }
 
 void CVeldView::OnMatchActiveCurves() {
@@ -151,6 +234,13 @@ void CVeldView::mousePressEvent(QMouseEvent* pEvent) {
   if (m_bVisualMatching) {
     if (!bInside) return;
     BeginDrag(pt);
+    if (IsStraightLinePlot(m_nViewMode)) {
+      // The line's anchor stays with the plot type: the slope line runs through it.
+      const QPointF v = AxisValuesAt(m_ptAnchor);
+      CVeldDoc::LineAnchor& a = m_doc.m_lineAnchors[static_cast<size_t>(m_nViewMode)];
+      a.dX = m_bXLog ? std::pow(10.0, v.x()) : v.x();
+      a.dY = m_bYLog ? std::pow(10.0, v.y()) : v.y();
+    }
     if (!DrawsLine()) OnParametersChanged();
   } else if (m_bSlopeTool && bInside) {
     BeginDrag(pt);
@@ -198,7 +288,7 @@ void CVeldView::DragStep(const QPoint& ptWindow) {
 }
 
 bool CVeldView::DrawsLine() const {
-  return IsStraightLinePlot(m_nViewMode) || (m_doc.m_pSolution && m_doc.m_pSolution->m_bStraightLine);
+  return IsStraightLinePlot(m_nViewMode) || m_nMatchMode == 2 || m_nMatchMode == 4 || m_nMatchMode == 5;
 }
 
 void CVeldView::mouseMoveEvent(QMouseEvent* pEvent) {
@@ -250,13 +340,62 @@ void CVeldView::mouseReleaseEvent(QMouseEvent* pEvent) {
 void CVeldView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
   if (pEvent->button() != Qt::LeftButton) return;
   const QPoint pt = pEvent->position().toPoint();
-  const bool bInside = IsPlotMode(m_nViewMode) && m_rcDevicePlot.contains(pt);
-  if (bInside && (m_nViewMode == kViewDistanceDrawdown ||
-                  (m_doc.m_bForwardSolution && (IsCurvePlot(m_nViewMode) && m_nViewMode != 6)))) {
+  const int t = m_nViewMode;
+  const bool bInside = IsPlotMode(t) && m_rcDevicePlot.contains(pt);
+  const bool bDataPlot = t == 1 || t == 2 || t == 12 || t == 13;
+  if (bInside && (t == kViewDistanceDrawdown || (bDataPlot && m_doc.m_bForwardSolution))) {
     m_doc.OnEditWells();
     return;
   }
-  if (!bInside) OnViewFormat();
+  if (bInside && (bDataPlot || t == kViewDischargeTime)) {
+    // A matching drag owns the clicks inside the plot.
+    if (!m_bVisualMatching && !m_bSlopeTool) EditDataAt(pt);
+    return;
+  }
+  OnViewFormat();
+}
+
+void CVeldView::EditDataAt(const QPoint& ptWindow) {
+  CPlotDrawing drawing(m_doc, m_plot);
+  const CPlotViewState st = MakePlotViewState();
+  const bool bRates = m_nViewMode == kViewDischargeTime;
+  if (!bRates && SheetEnv().QuickTipsOn() && m_viewState[kStateDerivativeShown])
+    ShowViewBalloon(kMsgFindObsHint);
+  const QPoint ptPlot = ptWindow + PlotOffset();
+  const CPlotHit hit =
+      bRates ? drawing.FindNearestRatePeriod(st, ptPlot) : drawing.FindNearestObservation(st, ptPlot);
+  if (!hit.pWell) return;
+  if (!hit.pWell->EditProperties(bRates ? 0 : hit.nRow, bRates ? hit.nRow : 0, &m_doc)) return;
+  // The edited well belongs to the data set: it is checked and must be saved.
+  m_doc.CheckErrors();
+  m_doc.MarkDataChanged(0);
+  m_doc.SetModifiedFlag();
+  OnViewRefresh();
+}
+
+std::vector<int> CVeldView::ContextMenuCommands() const {
+  const bool bPlot = IsPlotMode(m_nViewMode);
+  std::vector<int> commands;
+  switch (m_doc.m_nTestType) {
+    case kTestPumping:
+    case kTestConstantHead:
+      commands = PopupMenu(bPlot, kCmdPumpingWellEdit);
+      std::erase(commands, kCmdPumpingWellEdit);
+      break;
+    case kTestSlug:
+      commands = PopupMenu(bPlot, kCmdSlugWell);
+      std::erase(commands, kCmdSlugWell);
+      break;
+    default:
+      break;
+  }
+  return commands;
+}
+
+void CVeldView::contextMenuEvent(QContextMenuEvent* pEvent) {
+  const std::vector<int> commands = ContextMenuCommands();
+  if (!commands.empty() && m_pHost) m_pHost->ShowContextMenu(commands, pEvent->globalPos());
+  pEvent->accept();
 }
 
 void CVeldView::DrawDragOverlay(QPainter& painter) {

@@ -27,16 +27,10 @@ bool IsOneOf(int n, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), n) != values.end();
 }
 
-// The matching mode that the options depend on: 2 for a straight-line method.
-int MatchingModeOf(const CVeldDoc& d) {
-  return d.m_pSolution && d.m_pSolution->m_bStraightLine ? 2 : 1;
-}
-
 }  // namespace
 
-CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& d, int nViewMode) {
+CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& d, int nViewMode, int nMatchMode) {
   CViewOptionsPages pages;
-  const int nMatchMode = MatchingModeOf(d);
   pages.bValidTime = nMatchMode == 2 || nMatchMode == 4;
   pages.bFamily = d.m_bSolutionChosen && d.m_pSolution && d.m_nFamilyParam > 0;
   pages.bStepTest = d.GetSolutionCode() == kCodeStepTest;
@@ -53,7 +47,7 @@ void CVeldView::GetViewOptions(CViewOptions& o) {
   const bool bSlug = d.m_nTestType == kTestSlug;
   const int nIndex = d.m_nSolutionIndex;
   const int D = d.m_nTransformCode & 0xFF;
-  const int nMatchMode = MatchingModeOf(d);
+  const int nMatchMode = m_nMatchMode;
   const bool bPeriodRestricted = pSol && (pSol->UsesPumpingPeriodOnly() || pSol->UsesRecoveryPeriodOnly());
   const bool bFamilyPlot = IsOneOf(t, {1, 2, 12, 13}) || (t == 6 && bPeriodRestricted);
   const bool bSlugPlot = bSlug && IsOneOf(t, {1, 2, 7});
@@ -129,7 +123,7 @@ void CVeldView::OnViewOptions() {
   CViewOptions options;
   GetViewOptions(options);
   const FrameworkEnv env = SheetEnv();
-  CViewOptionsSheet sheet(env, ViewOptionsPagesFor(m_doc, m_nViewMode), options,
+  CViewOptionsSheet sheet(env, ViewOptionsPagesFor(m_doc, m_nViewMode, m_nMatchMode), options,
                           QString::fromStdString(m_doc.m_strTimeUnits), this);
   CVeldDoc& d = m_doc;
   if (d.m_nFamilyParam >= 1 && d.m_nFamilyParam <= d.m_nParamCount)

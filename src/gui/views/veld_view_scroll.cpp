@@ -153,6 +153,7 @@ void CVeldView::ScrollTo(Qt::Orientation orientation, int nPos) {
   nPos = std::clamp(nPos, 0, pBar->maximum());
   if (nPos == nCurrent) return;
   nCurrent = nPos;
+  DropStillPicture();
   {
     const QSignalBlocker block(pBar);
     pBar->setValue(nPos);

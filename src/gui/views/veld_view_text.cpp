@@ -11,20 +11,25 @@
 
 namespace veld {
 
-void CVeldView::DrawTextPageView(QPainter& painter) {
+TextPageLayout CVeldView::PrepareTextPage(QPainter& painter) const {
   painter.setFont(ReportFont(m_doc));
   painter.setPen(palette().color(QPalette::Text));
   const QFontMetrics metrics(painter.font(), painter.device());
-  const int nLineHeight = std::max(1, metrics.lineSpacing());
-  m_nLineHeight = nLineHeight;
-  const QRect rcClient = ClientRect();
-  m_nLinesPerPage = std::max(1, rcClient.height() / nLineHeight);
   TextPageLayout layout;
   layout.nLeft = metrics.averageCharWidth() * 2;
-  layout.nPageWidth = rcClient.width() - 2 * layout.nLeft;
+  layout.nPageWidth = ClientRect().width() - 2 * layout.nLeft;
+  layout.nLanguage = m_pHost ? m_pHost->GetReportLanguage() : 0;
+  return layout;
+}
+
+void CVeldView::DrawTextPageView(QPainter& painter) {
+  TextPageLayout layout = PrepareTextPage(painter);
+  const QFontMetrics metrics(painter.font(), painter.device());
+  const int nLineHeight = std::max(1, metrics.lineSpacing());
+  m_nLineHeight = nLineHeight;
+  m_nLinesPerPage = std::max(1, ClientRect().height() / nLineHeight);
   layout.nScrollLines = m_nScrollY;
   layout.nLinesPerPage = m_nLinesPerPage;
-  layout.nLanguage = m_pHost ? m_pHost->GetReportLanguage() : 0;
   // Row 0 at the top of the window: a line scrolled above it leaves nothing behind.
   const int nTotal = DrawTextPage(painter, m_doc, m_nViewMode, layout, 0, &m_paintedLines);
   // The total is the last line's index: the bar reaches it. A page with nothing to

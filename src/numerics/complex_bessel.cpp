@@ -1,0 +1,411 @@
+// J and Y follow S. Zhang and J. Jin, Computation of Special Functions (1996), routine
+// CJYVB and its starting-order helpers MSTA1 and MSTA2, without the derivatives.
+
+#include "numerics/complex_bessel.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "numerics/cody_k01.h"
+#include "numerics/special_functions.h"
+
+namespace veld {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoOverPi = 0.6366197723675814;
+const Complex kI(0.0, 1.0);
+
+Complex Infinity() {
+  return {kComplexBesselInfinity, 0.0};
+}
+
+// Power series of J_vl(z) without its factor (z1/2)^vl / Gamma(1 + vl); dSign -1 gives
+// the series of J_(-vl).
+Complex SeriesSum(Complex z2, double vl, double dSign) {
+  Complex r = 1.0, s = 1.0;
+  for (int k = 1; k <= 40; ++k) {
+    r *= -0.25 * z2 / (k * (k + dSign * vl));
+    s += r;
+    if (std::abs(r) < std::abs(s) * 1e-15) break;
+  }
+  return s;
+}
+
+// Hankel's asymptotic expansion of J_vl and Y_vl for |z| > 12.
+void Asymptotic(Complex z1, Complex z2, double a0, double vl, Complex& J, Complex& Y) {
+  const int kc = a0 < 35.0 ? 11 : (a0 < 50.0 ? 10 : 8);
+  const double mu = 4.0 * vl * vl;
+  Complex p = 1.0, r = 1.0;
+  for (int k = 1; k <= kc; ++k) {
+    r *= -0.0078125 * (mu - (4.0 * k - 3.0) * (4.0 * k - 3.0)) * (mu - (4.0 * k - 1.0) * (4.0 * k - 1.0)) /
+         (k * (2.0 * k - 1.0) * z2);
+    p += r;
+  }
+  Complex q = 1.0;
+  r = 1.0;
+  for (int k = 1; k <= kc; ++k) {
+    r *= -0.0078125 * (mu - (4.0 * k - 1.0) * (4.0 * k - 1.0)) * (mu - (4.0 * k + 1.0) * (4.0 * k + 1.0)) /
+         (k * (2.0 * k + 1.0) * z2);
+    q += r;
+  }
+  q = 0.125 * (mu - 1.0) * q / z1;
+  const Complex phi = z1 - (0.5 * vl + 0.25) * kPi;
+  const Complex a = std::sqrt(kTwoOverPi / z1);
+  J = a * (p * std::cos(phi) - q * std::sin(phi));
+  Y = a * (p * std::sin(phi) + q * std::cos(phi));
+}
+
+// Y_0 and Y_1 from their series (integer orders, |z| <= 12).
+void IntegerOrderY(Complex z1, Complex z2, Complex J0, Complex J1, Complex& Y0, Complex& Y1) {
+  const Complex c = std::log(0.5 * z1) + std::numbers::egamma;
+  Complex a = 1.0, b = 1.0, s0 = 0.0, s1 = 1.0;
+  double h = 0.0;
+  for (int k = 1; k <= 30; ++k) {
+    h += 1.0 / k;
+    a *= -0.25 * z2 / (static_cast<double>(k) * k);
+    s0 += a * h;
+    b *= -0.25 * z2 / (k * (k + 1.0));
+    s1 += b * (2.0 * h + 1.0 / (k + 1.0));
+  }
+  Y0 = kTwoOverPi * (c * J0 - s0);
+  Y1 = kTwoOverPi * (c * J1 - 1.0 / z1 - 0.25 * z1 * s1);
+}
+
+double Envelope(int n, double x) {
+  return 0.5 * std::log10(6.28 * n) - n * std::log10(1.36 * x / n);
+}
+
+// The secant iteration of MSTA1 and MSTA2 on the order where the envelope meets dTarget.
+int SecantOrder(int n0, double x, double dTarget) {
+  double f0 = Envelope(n0, x) - dTarget;
+  int n1 = n0 + 5;
+  double f1 = Envelope(n1, x) - dTarget;
+  int nn = n1;
+  for (int it = 0; it < 20; ++it) {
+    nn = static_cast<int>(n1 - (n1 - n0) / (1.0 - f0 / f1));
+    const double f = Envelope(nn, x) - dTarget;
+    if (std::abs(nn - n1) < 1) break;
+    n0 = n1;
+    f0 = f1;
+    n1 = nn;
+    f1 = f;
+  }
+  return nn;
+}
+
+// K0 and K1 by their power series about 0 (Abramowitz and Stegun 9.6.11), for |z| <= 2
+// away from the real axis, where Cody's real-axis fit does not reach.
+void KSeries(Complex z, Complex& K0, Complex& K1) {
+  const Complex t = 0.25 * z * z;
+  const Complex c = std::log(0.5 * z);
+  Complex a0 = 1.0, a1 = 1.0;  // t^k / (k!)^2 and t^k / (k! (k + 1)!)
+  Complex i0 = 1.0, i1 = 1.0, s0 = -std::numbers::egamma, s1 = (1.0 - 2.0 * std::numbers::egamma);
+  double h = 0.0;  // H_k
+  for (int k = 1; k < 60; ++k) {
+    h += 1.0 / k;
+    a0 *= t / (static_cast<double>(k) * k);
+    a1 *= t / (k * (k + 1.0));
+    i0 += a0;
+    i1 += a1;
+    s0 += a0 * (h - std::numbers::egamma);
+    s1 += a1 * (2.0 * h + 1.0 / (k + 1.0) - 2.0 * std::numbers::egamma);
+    if (std::abs(a0) < 1e-17 * std::abs(i0) && std::abs(a1) < 1e-17 * std::abs(i1)) break;
+  }
+  K0 = -c * i0 + s0;
+  K1 = 1.0 / z + c * 0.5 * z * i1 - 0.25 * z * s1;
+}
+
+// K_mu and K_(mu+1), |mu| <= 1/2, both times e^z, by Steed's evaluation of Temme's
+// continued fraction (CF2), for |z| > 2; it converges anywhere off the negative real axis.
+void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
+  Complex b = 2.0 * (1.0 + z), d = 1.0 / b, h = d, delh = d;
+  Complex q1 = 0.0, q2 = 1.0;
+  const double a1 = 0.25 - mu * mu;
+  Complex q = a1, c = a1, a = -a1;
+  Complex s = 1.0 + q * delh;
+  for (int i = 1; i < 100000; ++i) {
+    a -= 2.0 * i;
+    c = -a * c / (i + 1.0);
+    const Complex qnew = (q1 - b * q2) / a;
+    q1 = q2;
+    q2 = qnew;
+    q += c * qnew;
+    b += 2.0;
+    d = 1.0 / (b + a * d);
+    delh = (b * d - 1.0) * delh;
+    h += delh;
+    const Complex dels = q * delh;
+    s += dels;
+    if (std::abs(dels) < 1e-17 * std::abs(s)) break;
+  }
+  h *= a1;
+  Kmu = std::sqrt(kPi / (2.0 * z)) / s;
+  Kmu1 = Kmu * (mu + z + 0.5 - h) / z;
+}
+
+// Cody's approximations are fitted on the real axis and choose their form by Re z
+// alone: off the axis, beyond |z| = 1, they lose accuracy fast (at z = 1 - 10i the small-
+// argument form is wrong in every digit). There the series or the continued fraction
+// takes over; both agree with 30-digit references to about 1e-15.
+bool WithinCodysReach(Complex z) {
+  return std::abs(z) < 1.0 || std::abs(z.imag()) <= 0.5 * z.real();
+}
+
+// K0 (nOrder 0) or K1 off the reach of Cody's fit.
+Complex KOffTheAxis(Complex z, int nOrder, int nMode) {
+  Complex k0, k1;
+  if (std::abs(z) <= 2.2) {
+    KSeries(z, k0, k1);
+    const Complex k = nOrder == 0 ? k0 : k1;
+    return nMode == kBesselScaled ? k * std::exp(z) : k;
+  }
+  if (nMode != kBesselScaled && z.real() > (nOrder == 0 ? cody::kK0XMax : cody::kK1XMax)) return 0.0;
+  KFractionScaled(z, 0.0, k0, k1);
+  const Complex k = nOrder == 0 ? k0 : k1;
+  return nMode == kBesselScaled ? k : k * std::exp(-z);
+}
+
+}  // namespace
+
+Complex ComplexBesselK0(Complex z, int nMode) {
+  if (!(z.real() > 0.0)) return Infinity();
+  return WithinCodysReach(z) ? cody::K0(z, nMode) : KOffTheAxis(z, 0, nMode);
+}
+
+Complex ComplexBesselK1(Complex z, int nMode) {
+  if (!(z.real() >= cody::kK1XLeast)) return Infinity();
+  return WithinCodysReach(z) ? cody::K1(z, nMode) : KOffTheAxis(z, 1, nMode);
+}
+
+int BackwardStartOrder(double x, int mp) {
+  const double a0 = std::fabs(x);
+  return SecantOrder(static_cast<int>(1.1 * a0) + 1, a0, mp);
+}
+
+int BackwardStartOrderDigits(double x, int n, int mp) {
+  const double a0 = std::fabs(x);
+  const double dHalf = 0.5 * mp;
+  const double dEnvelope = Envelope(n, a0);
+  if (dEnvelope <= dHalf) return SecantOrder(std::max(1, static_cast<int>(1.1 * a0) + 1), a0, mp) + 10;
+  return SecantOrder(n, a0, dHalf + dEnvelope) + 10;
+}
+
+double BesselJYComplexRun(double v, Complex z, std::vector<Complex>& J, std::vector<Complex>& Y) {
+  int n = static_cast<int>(v);
+  const double vf = v - n;
+  const auto nSize = static_cast<std::size_t>(n) + 2;
+  if (J.size() < nSize) J.resize(nSize);
+  if (Y.size() < nSize) Y.resize(nSize);
+  const double a0 = std::abs(z);
+  const double pv0 = kPi * vf, pv1 = kPi * (1.0 + vf);
+  if (a0 < 1e-100) {
+    for (int k = 0; k <= n; ++k) {
+      J[k] = 0.0;
+      Y[k] = Complex(-1e308, 0.0);
+    }
+    if (vf == 0.0) J[0] = 1.0;
+    return v;
+  }
+  const Complex z1 = z.real() < 0.0 ? -z : z;
+  const Complex z2 = z * z;
+
+  Complex jv[2], yv[2];
+  for (int l = 0; l < 2; ++l) {
+    const double vl = vf + l;
+    if (a0 <= 12.0) {
+      jv[l] = std::pow(0.5 * z1, vl) / GammaFunction(1.0 + vl) * SeriesSum(z2, vl, 1.0);
+    } else {
+      Asymptotic(z1, z2, a0, vl, jv[l], yv[l]);
+    }
+  }
+  if (a0 <= 12.0) {
+    if (vf != 0.0) {
+      Complex jm[2];
+      for (int l = 0; l < 2; ++l) {
+        const double vl = vf + l;
+        jm[l] = std::pow(2.0 / z1, vl) / GammaFunction(1.0 - vl) * SeriesSum(z2, vl, -1.0);
+      }
+      yv[0] = (jv[0] * std::cos(pv0) - jm[0]) / std::sin(pv0);
+      yv[1] = (jv[1] * std::cos(pv1) - jm[1]) / std::sin(pv1);
+    } else {
+      IntegerOrderY(z1, z2, jv[0], jv[1], yv[0], yv[1]);
+    }
+  }
+
+  // Continuation to the left half-plane from -z.
+  if (z.real() < 0.0) {
+    const Complex f0 = std::exp(kI * pv0), f1 = std::exp(kI * pv1);
+    if (z.imag() < 0.0) {
+      yv[0] = f0 * yv[0] - 2.0 * kI * std::cos(pv0) * jv[0];
+      yv[1] = f1 * yv[1] - 2.0 * kI * std::cos(pv1) * jv[1];
+      jv[0] /= f0;
+      jv[1] /= f1;
+    } else if (z.imag() > 0.0) {
+      yv[0] = yv[0] / f0 + 2.0 * kI * std::cos(pv0) * jv[0];
+      yv[1] = yv[1] / f1 + 2.0 * kI * std::cos(pv1) * jv[1];
+      jv[0] *= f0;
+      jv[1] *= f1;
+    }
+  }
+
+  // J of the higher orders: forward recurrence while it is stable, backward otherwise.
+  J[0] = jv[0];
+  J[1] = jv[1];
+  if (n >= 2) {
+    if (n <= static_cast<int>(0.25 * a0)) {
+      for (int k = 2; k <= n; ++k) J[k] = 2.0 * (k + vf - 1.0) / z * J[k - 1] - J[k - 2];
+    } else {
+      int m = BackwardStartOrder(a0, 200);
+      if (m < n)
+        n = m;
+      else
+        m = BackwardStartOrderDigits(a0, n, 15);
+      Complex f2 = 0.0, f1 = 1e-100, f = 0.0;
+      Complex fAt0 = 0.0, fAt1 = 0.0;
+      for (int k = m; k >= 0; --k) {
+        f = 2.0 * (vf + k + 1.0) / z * f1 - f2;
+        if (k <= n) J[k] = f;
+        if (k == 1) fAt1 = f;
+        if (k == 0) fAt0 = f;
+        f2 = f1;
+        f1 = f;
+      }
+      const Complex s = std::abs(jv[0]) > std::abs(jv[1]) ? jv[0] / fAt0 : jv[1] / fAt1;
+      for (int k = 0; k <= n; ++k) J[k] *= s;
+    }
+  }
+
+  // Y of the higher orders: forward recurrence, noting the last order where it dipped.
+  Y[0] = yv[0];
+  Y[1] = yv[1];
+  int lb = 0;
+  Complex g0 = yv[0], g1 = yv[1];
+  for (int k = 2; k <= n; ++k) {
+    const Complex y = 2.0 * (vf + k - 1.0) / z * g1 - g0;
+    if (std::abs(y) > 1e290) continue;
+    if (std::abs(y) < std::abs(yv[0]) && std::abs(y) < std::abs(g0)) lb = k;
+    Y[k] = y;
+    g0 = g1;
+    g1 = y;
+  }
+
+  // Where Y dipped, forward recurrence lost it: rebuild Y around that order from the
+  // Wronskian with J, then recur outwards; repeat while the dip moves.
+  if (lb > 4 && z.imag() != 0.0) {
+    for (int nPass = 0; nPass < 64; ++nPass) {
+      const int lbUsed = lb;
+      auto backward = [&](Complex hUpper, Complex hAt, Complex& h0, Complex& h1) {
+        Complex hk1 = hUpper, hk = hAt, hPrev = 0.0;
+        for (int k = lb; k >= 1; --k) {
+          hPrev = 2.0 * (k + vf) / z * hk - hk1;
+          hk1 = hk;
+          hk = hPrev;
+        }
+        h0 = hk;
+        h1 = hk1;
+      };
+      Complex p11, p12, p21, p22;
+      backward(1.0, 0.0, p12, p22);
+      backward(0.0, 1.0, p11, p21);
+      if (lb == n) J[n + 1] = 2.0 * (n + vf) / z * J[n] - J[n - 1];
+      const bool bFirst = std::abs(J[0]) > std::abs(J[1]);
+      const Complex jRef = bFirst ? J[0] : J[1];
+      const Complex yRef = bFirst ? yv[0] : yv[1];
+      const Complex pa = bFirst ? p11 : p21, pb = bFirst ? p12 : p22;
+      Y[lb + 1] = (J[lb + 1] * yRef - 2.0 * pa / (kPi * z)) / jRef;
+      Y[lb] = (J[lb] * yRef + 2.0 * pb / (kPi * z)) / jRef;
+      for (int k = lb - 1; k >= 0; --k) Y[k] = 2.0 * (k + vf + 1.0) / z * Y[k + 1] - Y[k + 2];
+      for (int k = lb + 1; k <= n - 1; ++k) Y[k + 1] = 2.0 * (k + vf) / z * Y[k] - Y[k - 1];
+      for (int k = 2; k <= n; ++k)
+        if (std::abs(Y[k]) < std::abs(Y[k - 1])) lb = k;
+      if (lb == lbUsed) break;
+    }
+  }
+  return n + vf;
+}
+
+int BesselJYComplex(double nu, Complex z, Complex& J, Complex& Y) {
+  // The runs' work arrays, kept per thread so that repeated calls do not reallocate.
+  thread_local std::vector<Complex> js, ys;
+  if (nu >= 0.0) {
+    const auto k = static_cast<std::size_t>(BesselJYComplexRun(nu, z, js, ys));
+    J = js[k];
+    Y = ys[k];
+    return 0;
+  }
+  const double g = nu + std::max(1.0, std::ceil(1.0 - nu));
+  const double vm = BesselJYComplexRun(g, z, js, ys);
+  const auto k = static_cast<std::size_t>(vm);
+  Complex jUpper = js[k], jAt = js[k - 1], yUpper = ys[k], yAt = ys[k - 1];
+  double w = vm - 1.0;
+  const int nSteps = static_cast<int>(g - nu + 0.5) - 1;
+  for (int i = 0; i < nSteps; ++i, w -= 1.0) {
+    const Complex jNext = 2.0 * w / z * jAt - jUpper;
+    const Complex yNext = 2.0 * w / z * yAt - yUpper;
+    jUpper = jAt;
+    jAt = jNext;
+    yUpper = yAt;
+    yAt = yNext;
+  }
+  J = jAt;
+  Y = yAt;
+  return 0;
+}
+
+Complex ComplexBesselKRatio(double nu, Complex w) {
+  if (!(w.real() > 0.0)) return {std::nan(""), std::nan("")};
+  const Complex i(0.0, 1.0);
+  if (std::abs(w) <= 2.0) {
+    // Small |w|: the Hankel functions lose nothing yet (about e^(2|w|) rounding errors).
+    Complex J0, Y0, J1, Y1;
+    BesselJYComplex(nu, i * w, J0, Y0);
+    BesselJYComplex(nu + 1.0, i * w, J1, Y1);
+    return i * (J1 + i * Y1) / (J0 + i * Y0);
+  }
+  // K is even in its order: the ratio needs K at |nu| and |nu + 1|. Between -1 and 0 both
+  // orders lie below 1 and the fraction gives each directly.
+  if (nu > -1.0 && nu < 0.0) {
+    auto kBelowOne = [w](double x) {
+      Complex k, k1;
+      KFractionScaled(w, x <= 0.5 ? x : x - 1.0, k, k1);
+      return x <= 0.5 ? k : k1;
+    };
+    return kBelowOne(nu + 1.0) / kBelowOne(-nu);
+  }
+  // Otherwise both orders share one fraction, reached by upward
+  // recurrence (stable for K) from the order mu in [-1/2, 1/2] the fraction gives,
+  // renormalised as it goes so that high orders cannot overflow.
+  const double a = std::fabs(nu), b = std::fabs(nu + 1.0);
+  const double dTop = std::max(a, b);
+  const double mu = dTop - std::floor(dTop + 0.5);
+  Complex kLow, kHigh;  // K of orders o and o + 1
+  KFractionScaled(w, mu, kLow, kHigh);
+  Complex kAtA = 0.0, kAtB = 0.0;
+  for (double o = mu;; o += 1.0) {
+    if (std::fabs(o - a) < 0.25) kAtA = kLow;
+    if (std::fabs(o - b) < 0.25) kAtB = kLow;
+    if (o + 0.75 > dTop) break;
+    const Complex kNext = kLow + 2.0 * (o + 1.0) / w * kHigh;
+    kLow = kHigh;
+    kHigh = kNext;
+    const double dScale = std::abs(kLow);
+    if (dScale > 1e200) {
+      kLow /= dScale;
+      kHigh /= dScale;
+      kAtA /= dScale;
+      kAtB /= dScale;
+    }
+  }
+  return kAtB / kAtA;
+}
+
+Complex ComplexTanh(Complex z) {
+  const double x = z.real(), y = z.imag();
+  if (std::fabs(x) >= 263.0) return {std::copysign(1.0, x), 0.0};
+  const double d = std::cosh(2.0 * x) + std::cos(2.0 * y);
+  return {std::sinh(2.0 * x) / d, std::sin(2.0 * y) / d};
+}
+
+}  // namespace veld

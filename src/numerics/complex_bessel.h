@@ -1,0 +1,48 @@
+#pragma once
+// Bessel functions of complex argument, for the Laplace-domain solutions that are
+// evaluated on a complex contour: K0 and K1 (Cody's approximations in complex
+// arithmetic), J and Y of real order (Zhang and Jin's recurrences), and tanh.
+
+#include <complex>
+#include <vector>
+
+namespace veld {
+
+using Complex = std::complex<double>;
+
+// What K0 and K1 give where they are undefined (Re z <= 0).
+inline constexpr double kComplexBesselInfinity = 1.79e308;
+
+// K0(z), or e^z K0(z) in kBesselScaled mode, relative error about 1e-14 in the right
+// half-plane. Re z <= 0 gives (kComplexBesselInfinity, 0); plain mode with Re z > 705.342
+// gives 0.
+Complex ComplexBesselK0(Complex z, int nMode);
+// K1(z) likewise: Re z < 2.23e-308 gives the infinity, plain Re z > 705.343 gives 0.
+Complex ComplexBesselK1(Complex z, int nMode);
+
+// J_nu(z) and Y_nu(z) of any real order nu (negative orders by downward recurrence
+// from the first order above 1). Always returns 0.
+int BesselJYComplex(double nu, Complex z, Complex& J, Complex& Y);
+
+// J and Y of the orders vf, vf + 1, ..., vf + n, where n is the integer part of v >= 0
+// and vf its fraction, into J[0..n] and Y[0..n] (both grown to n + 2 entries, never
+// shrunk). Returns the highest order reached: v, or less where J falls below about
+// 1e-200 before order v. |z| < 1e-100 gives J = 0 (J_0 = 1 when vf = 0) and
+// Y = (-1e308, 0).
+double BesselJYComplexRun(double v, Complex z, std::vector<Complex>& J, std::vector<Complex>& Y);
+
+// Starting orders for backward recurrence at modulus x: where |J| is about 10^-mp,
+// and where every order up to n keeps mp significant digits.
+int BackwardStartOrder(double x, int mp);
+int BackwardStartOrderDigits(double x, int n, int mp);
+
+// K_(nu+1)(w) / K_nu(w) for Re w > 0 and any real order nu (NaN elsewhere). On the
+// imaginary axis this is i H_(nu+1)(i w) / H_nu(i w), but for |w| beyond a few units J and Y
+// there grow like e^|w| while J + iY falls like e^-|w|, so the sum has nearly no digit left by
+// |w| = 18; the ratio is formed from K itself instead (Temme's continued fraction).
+Complex ComplexBesselKRatio(double nu, Complex w);
+
+// tanh(z); |Re z| >= 263 gives +-1 (the formula's cosh would overflow).
+Complex ComplexTanh(Complex z);
+
+}  // namespace veld

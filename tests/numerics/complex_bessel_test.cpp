@@ -1,0 +1,247 @@
+// Complex K0, K1, J, Y and tanh against mpmath tables (tests/data/numerics/
+// gen_complex_bessel.py) and the values of the published reference list.
+
+#include "numerics/complex_bessel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "numerics/special_functions.h"
+#include "reference_table.h"
+
+namespace veld {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double RelativeError(Complex got, Complex want, double dFloor = 0.0) {
+  return std::abs(got - want) / std::max(std::abs(want), dFloor);
+}
+
+// The worst relative error of a sweep, and where it occurred.
+struct CWorst {
+  double dError = 0.0;
+  std::string strWhere;
+  void Add(Complex got, Complex want, const std::string& strWhere, double dFloor = 0.0) {
+    const double e = RelativeError(got, want, dFloor);
+    if (!(e <= dError)) {
+      dError = e;
+      this->strWhere = strWhere;
+    }
+  }
+};
+
+std::string At(double re, double im, double nu = std::nan("")) {
+  char sz[96];
+  if (std::isnan(nu))
+    std::snprintf(sz, sizeof sz, "z (%.6g, %.6g)", re, im);
+  else
+    std::snprintf(sz, sizeof sz, "nu %g, z (%.6g, %.6g)", nu, re, im);
+  return sz;
+}
+
+// Worst relative errors accepted over the sweeps (measured: K 1.9e-15, J and Y 7.1e-12,
+// the latter where the series of |z| = 12 cancel).
+constexpr double kKBound = 1e-14;
+constexpr double kJYBound = 2e-11;
+
+TEST(ComplexBessel, KAgreesWithMpmathOverTheRightHalfPlane) {
+  const auto rows = test::ReadReferenceTable("complex_bessel_k01.csv");
+  ASSERT_GT(rows.size(), 200u);
+  CWorst k0, k1, k0e, k1e;
+  for (const auto& r : rows) {
+    const Complex z(r[0], r[1]);
+    const std::string strAt = At(r[0], r[1]);
+    // Plain values below the doubles' range come out as 0 on both sides.
+    if (std::abs(Complex(r[2], r[3])) > 1e-290) k0.Add(ComplexBesselK0(z, kBesselPlain), {r[2], r[3]}, strAt);
+    if (std::abs(Complex(r[4], r[5])) > 1e-290) k1.Add(ComplexBesselK1(z, kBesselPlain), {r[4], r[5]}, strAt);
+    k0e.Add(ComplexBesselK0(z, kBesselScaled), {r[6], r[7]}, strAt);
+    k1e.Add(ComplexBesselK1(z, kBesselScaled), {r[8], r[9]}, strAt);
+  }
+  EXPECT_LE(k0.dError, kKBound) << "K0 at " << k0.strWhere;
+  EXPECT_LE(k1.dError, kKBound) << "K1 at " << k1.strWhere;
+  EXPECT_LE(k0e.dError, kKBound) << "e^z K0 at " << k0e.strWhere;
+  EXPECT_LE(k1e.dError, kKBound) << "e^z K1 at " << k1e.strWhere;
+}
+
+TEST(ComplexBessel, JAndYAgreeWithMpmathAroundTheImaginaryAxis) {
+  const auto rows = test::ReadReferenceTable("complex_bessel_jy.csv");
+  ASSERT_GT(rows.size(), 400u);
+  CWorst j, y;
+  for (const auto& r : rows) {
+    Complex J, Y;
+    EXPECT_EQ(BesselJYComplex(r[0], Complex(r[1], r[2]), J, Y), 0);
+    // An absolute floor where J or Y passes through a zero.
+    j.Add(J, {r[3], r[4]}, At(r[1], r[2], r[0]), 1e-15);
+    y.Add(Y, {r[5], r[6]}, At(r[1], r[2], r[0]), 1e-15);
+  }
+  EXPECT_LE(j.dError, kJYBound) << "J at " << j.strWhere;
+  EXPECT_LE(y.dError, kJYBound) << "Y at " << y.strWhere;
+}
+
+// The values of the published reference list (mpmath), I0 and I1 through
+// I_n(z) = i^-n J_n(i z).
+TEST(ComplexBessel, PublishedReferenceValues) {
+  struct KRow {
+    double re, im;
+    Complex value;
+    Complex (*f)(Complex, int);
+    int nMode;
+  };
+  const KRow kRows[] = {
+      {1, 1, {0.0801977269465178, -0.357277459285330}, ComplexBesselK0, kBesselPlain},
+      {0.01, 0.01, {4.37456737760312, -0.785129436501028}, ComplexBesselK0, kBesselPlain},
+      {3, 4, {-0.00723905121357016, 0.0265104183502677}, ComplexBesselK0, kBesselPlain},
+      {0.5, -2, {-0.446902980206422, 0.261071405407146}, ComplexBesselK0, kBesselPlain},
+      {10, 30, {7.07579120322784e-6, 7.21465456633528e-6}, ComplexBesselK0, kBesselPlain},
+      {1, 0, {0.421024438240708, 0}, ComplexBesselK0, kBesselPlain},
+      {1, 1, {0.0245683055237403, -0.459719473801189}, ComplexBesselK1, kBesselPlain},
+      {0.01, 0.01, {49.9717009735245, -50.0204464509752}, ComplexBesselK1, kBesselPlain},
+      {3, 4, {-0.00567342040132331, 0.0286669365790078}, ComplexBesselK1, kBesselPlain},
+      {0.5, -2, {-0.537363125467990, 0.183348150085052}, ComplexBesselK1, kBesselPlain},
+      {10, 30, {7.21951827190278e-6, 7.14583397191545e-6}, ComplexBesselK1, kBesselPlain},
+      {3, 4, {0.498019088466738, -0.238010274704888}, ComplexBesselK0, kBesselScaled},
+      {200, 50, {0.0865863520302085, -0.0106464014039603}, ComplexBesselK0, kBesselScaled},
+      {0.5, 0.5, {1.27407000573302, -0.430524433739158}, ComplexBesselK0, kBesselScaled},
+      {710, 0, {0.0470277669800115, 0}, ComplexBesselK0, kBesselScaled},
+      {1, -10, {0.295807646728621, 0.261210307360551}, ComplexBesselK0, kBesselScaled},
+      {3, 4, {0.510245029932852, -0.290121551266938}, ComplexBesselK1, kBesselScaled},
+      {200, 50, {0.0867836128749546, -0.0107222383693696}, ComplexBesselK1, kBesselScaled},
+      {0.5, 0.5, {1.69289128565111, -1.10954353406110}, ComplexBesselK1, kBesselScaled},
+      {710, 0, {0.0470608734808415, 0}, ComplexBesselK1, kBesselScaled},
+      {1, -10, {0.284776568574539, 0.277346524500741}, ComplexBesselK1, kBesselScaled},
+  };
+  for (const auto& r : kRows)
+    EXPECT_LE(RelativeError(r.f({r.re, r.im}, r.nMode), r.value), 1e-13) << At(r.re, r.im);
+
+  struct JYRow {
+    double nu, re, im;
+    Complex J, Y;
+  };
+  const JYRow kJY[] = {
+      {0, 1, 0, {0.765197686557967, 0}, {0.0882569642156770, 0}},
+      {0, 0, 3, {4.88079258586502, 0}, {-0.0221158553745557, 4.88079258586502}},
+      {0.5, 2, 1, {0.668691296746006, -0.425978583563505}, {0.464471634132190, 0.476210338669248}},
+      {1, 5, -2, {-1.22870858128484, 0.280704436050005}, {0.308868173378859, 1.18992429220523}},
+      {2.5, 3, 3, {1.73755643552991, 1.54618135825006}, {-1.57762560418410, 1.74122256531462}},
+  };
+  for (const auto& r : kJY) {
+    Complex J, Y;
+    BesselJYComplex(r.nu, {r.re, r.im}, J, Y);
+    EXPECT_LE(RelativeError(J, r.J), 1e-13) << At(r.re, r.im, r.nu);
+    EXPECT_LE(RelativeError(Y, r.Y), 1e-13) << At(r.re, r.im, r.nu);
+  }
+
+  struct IRow {
+    int n;
+    double re, im;
+    Complex I;
+  };
+  const IRow kI[] = {
+      {0, 1, 2, {0.187853728082462, 0.646169435153981}},
+      {0, 0.1, -0.3, {0.980043902206622, -0.0148504058853655}},
+      {0, 5, 5, {-2.67594300473908, -22.3820488466772}},
+      {0, -3, 1, {3.22041812792804, -3.44185930529914}},
+      {1, 1, 2, {-0.0799326941677761, 0.790623392553428}},
+      {1, 0.1, -0.3, {0.0483832158472400, -0.148874698286507}},
+      {1, 5, 5, {-1.36141081233567, -21.4128741625354}},
+      {1, -3, 1, {-2.46317553838710, 3.08559364378325}},
+      {1, 20, 0.5, {37493998.7740202, 19902449.7890240}},
+  };
+  const Complex i(0.0, 1.0);
+  for (const auto& r : kI) {
+    Complex J, Y;
+    BesselJYComplex(r.n, i * Complex(r.re, r.im), J, Y);
+    EXPECT_LE(RelativeError(std::pow(i, -r.n) * J, r.I), 1e-12) << "I" << r.n << " " << At(r.re, r.im);
+  }
+}
+
+TEST(ComplexBessel, DomainEdgesAndRealAxis) {
+  const Complex inf(kComplexBesselInfinity, 0.0);
+  EXPECT_EQ(ComplexBesselK0({0, 1}, kBesselPlain), inf);
+  EXPECT_EQ(ComplexBesselK0({-1, 5}, kBesselPlain), inf);
+  EXPECT_EQ(ComplexBesselK1({0, 1}, kBesselScaled), inf);
+  EXPECT_EQ(ComplexBesselK0({710, 0}, kBesselPlain), Complex(0.0));
+  EXPECT_EQ(ComplexBesselK1({1e-17, 0}, kBesselPlain), Complex(1e17, 0.0));
+  for (const double x : {1e-20, 1e-5, 0.3, 1.0, 1.5, 20.0, 700.0})
+    for (const int nMode : {kBesselPlain, kBesselScaled}) {
+      EXPECT_NEAR(ComplexBesselK0({x, 0}, nMode).real(), BesselK0(x, nMode), 4e-16 * BesselK0(x, nMode)) << x;
+      EXPECT_NEAR(ComplexBesselK1({x, 0}, nMode).real(), BesselK1(x, nMode), 4e-16 * BesselK1(x, nMode)) << x;
+    }
+
+  std::vector<Complex> J, Y;
+  EXPECT_EQ(BesselJYComplexRun(3.0, {1e-101, 0}, J, Y), 3.0);
+  ASSERT_GE(J.size(), 5u);
+  EXPECT_EQ(J[0], Complex(1.0));
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(J[k], Complex(0.0));
+  for (int k = 0; k <= 3; ++k) EXPECT_EQ(Y[k], Complex(-1e308, 0.0));
+}
+
+TEST(ComplexBessel, HalfOrdersAreElementary) {
+  for (const double x : {0.2, 1.0, 3.7, 11.0, 25.0, 60.0}) {
+    const double a = std::sqrt(2.0 / (kPi * x));
+    Complex J, Y;
+    BesselJYComplex(0.5, {x, 0}, J, Y);
+    EXPECT_NEAR(J.real(), a * std::sin(x), 2e-12 * a) << x;
+    EXPECT_NEAR(Y.real(), -a * std::cos(x), 2e-12 * a) << x;
+    BesselJYComplex(-0.5, {x, 0}, J, Y);
+    EXPECT_NEAR(J.real(), a * std::cos(x), 2e-12 * a) << x;
+  }
+  Complex J, Y;
+  BesselJYComplex(0.0, {1, 0}, J, Y);
+  EXPECT_NEAR(J.real(), 0.7651976866, 5e-11);
+  EXPECT_NEAR(Y.real(), 0.0882569642, 5e-11);
+}
+
+// On the imaginary axis J + iY is the Hankel function, (2/pi) i^(-nu-1) K_nu(x): the
+// relation through which the unconfined models form ratios of K functions. J and Y grow
+// like e^x there while their sum falls like e^-x, so the sum keeps about
+// 16 - 2 x log10(e) digits: twelve up to x = 5, six at x = 12.
+TEST(ComplexBessel, HankelFunctionOnTheImaginaryAxisIsK) {
+  const Complex i(0.0, 1.0);
+  for (const double nu : {0.0, 0.4, 1.0, 2.75, 6.0})
+    for (const double x : {0.05, 0.7, 2.0, 3.5, 5.0}) {
+      Complex J, Y;
+      BesselJYComplex(nu, i * x, J, Y);
+      const Complex want = (2.0 / kPi) * std::pow(i, -nu - 1.0) * BesselKnu(x, nu, kBesselPlain);
+      EXPECT_LE(RelativeError(J + i * Y, want), 2e-11) << "nu " << nu << " x " << x;
+    }
+}
+
+// The ratio the unconfined three-parameter model needs, where J + iY would have cancelled.
+TEST(ComplexBessel, KRatioKeepsItsAccuracyWhereTheHankelSumCancels) {
+  const auto rows = test::ReadReferenceTable("complex_bessel_k_ratio.csv");
+  ASSERT_GT(rows.size(), 300u);
+  CWorst ratio;
+  for (const auto& r : rows)
+    ratio.Add(ComplexBesselKRatio(r[0], {r[1], r[2]}), {r[3], r[4]}, At(r[1], r[2], r[0]));
+  EXPECT_LE(ratio.dError, 1e-12) << "at " << ratio.strWhere;
+
+  // Through J + iY the ratio at |w| = 18 keeps at most two digits.
+  const Complex i(0.0, 1.0), w(18.0, 0.0);
+  Complex J0, Y0, J1, Y1;
+  BesselJYComplex(0.45, i * w, J0, Y0);
+  BesselJYComplex(1.45, i * w, J1, Y1);
+  const Complex viaHankel = i * (J1 + i * Y1) / (J0 + i * Y0);
+  const Complex exact = BesselKnu(18.0, 1.45, kBesselPlain) / BesselKnu(18.0, 0.45, kBesselPlain);
+  EXPECT_GT(RelativeError(viaHankel, exact), 1e-2);
+  EXPECT_LE(RelativeError(ComplexBesselKRatio(0.45, w), exact), 1e-13);
+  EXPECT_TRUE(std::isnan(ComplexBesselKRatio(0.45, {0.0, 3.0}).real()));
+}
+
+TEST(ComplexBessel, Tanh) {
+  EXPECT_NEAR(ComplexTanh({0.5, 0}).real(), std::tanh(0.5), 1e-16);
+  const Complex t = ComplexTanh({0, kPi / 4});
+  EXPECT_NEAR(t.real(), 0.0, 1e-16);
+  EXPECT_NEAR(t.imag(), 1.0, 1e-15);
+  EXPECT_LE(RelativeError(ComplexTanh({0.3, -1.2}), std::tanh(Complex(0.3, -1.2))), 1e-14);
+  EXPECT_EQ(ComplexTanh({400, 3}), Complex(1.0, 0.0));
+  EXPECT_EQ(ComplexTanh({-300, 3}), Complex(-1.0, 0.0));
+}
+
+}  // namespace
+}  // namespace veld
