@@ -16,6 +16,7 @@
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
+#include "solutions/sol_hyder1994.h"
 #include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_moench1985_base.h"
@@ -109,8 +110,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolDagan1978Confined", 0x10600, &MakeSolution<CSolDagan1978Confined>},
     {"CSolCooperBredehoeftPapadopulos1967", 0x10200, &MakeSolution<CSolCooperBredehoeftPapadopulos1967>},
     {"CSolDoughertyBabu1984Slug", 0x10B00, &MakeSolution<CSolDoughertyBabu1984Slug>},
-    {"CSolHyder1994", 0x10400, nullptr},  // confined
-    {"CSolHyder1994", 0x10500, nullptr},  // confined, with skin
+    {"CSolHyder1994", 0x10400, &MakeSolutionWithCode<CSolHyder1994>},  // confined
+    {"CSolHyder1994", 0x10500, &MakeSolutionWithCode<CSolHyder1994>},  // confined, with skin
     {"CSolButler1998", 0x10D00, &MakeSolution<CSolButler1998>},
     {"CSolButlerZhan2004SlugTestWell", 0x11100, nullptr},
     {"CSolButlerZhan2004Slug", 0x11000, nullptr},
@@ -121,8 +122,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHvorslev1951", 0x30200, &MakeSolutionWithCode<CSolHvorslev1951>},      // unconfined
     {"CSolDagan1978", 0x30F00, &MakeSolution<CSolDagan1978>},
     {"CSolDagan1978PartSubmerged", 0x30600, &MakeSolution<CSolDagan1978PartSubmerged>},
-    {"CSolHyder1994", 0x30400, nullptr},  // unconfined
-    {"CSolHyder1994", 0x30500, nullptr},  // unconfined, with skin
+    {"CSolHyder1994", 0x30400, &MakeSolutionWithCode<CSolHyder1994>},  // unconfined
+    {"CSolHyder1994", 0x30500, &MakeSolutionWithCode<CSolHyder1994>},  // unconfined, with skin
     {"CSolMoench1997Slug", 0x30A00, nullptr},
     {"CSolSpringerGelhar1991", 0x30C00, &MakeSolution<CSolSpringerGelhar1991>},
     {"CSolBarkerBlack1983", 0x40E00, &MakeSolution<CSolBarkerBlack1983>},

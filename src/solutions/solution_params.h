@@ -35,6 +35,9 @@ enum NamedSlot : int {
   kSlotWellLossC = 17,            // C
   kSlotWellLossP = 18,            // P
   kSlotKyKx = 21,                 // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
+  kSlotSkinConductivity = 22,     // Kr' of the skin zone around a slug-test well
+  kSlotSkinStorage = 23,          // Ss' of the skin zone
+  kSlotSkinAnisotropy = 24,       // Kz/Kr' of the skin zone
   kSlotKzKr = 25,                 // vertical anisotropy: the aquifer's Kz/Kr
   kSlotThickness = 26,            // the aquifer's saturated thickness b
   kSlotFractureLength = 29,       // Lf of the vertical fracture

@@ -394,7 +394,10 @@ void CVisualMatchTest::quickNeumanMatchNeedsItsFamilyTables() {
   CVeldDoc& d = v.f.m_doc;
   // Matched on quick partial-penetration curves, a solution needs their tables first.
   d.m_nFamilyKind = 3;
-  d.m_wellFunc.SetDefaultTables();
+  // Partially penetrating wells, and no drawdown to compute their tables from.
+  d.m_nPartialPenCount = 1;
+  d.m_bPartialPenetration = 1;
+  d.m_fnNeumanDrawdown = nullptr;
   v.view.OnCommand(ID_MATCH_VISUAL);
   QVERIFY(!v.view.IsVisualMatching());
   const auto& messages = v.f.m_ui.Messages();
