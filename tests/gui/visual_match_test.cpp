@@ -290,6 +290,9 @@ void CVisualMatchTest::contextMenuByTestTypeAndMode() {
   v.view.SetTextMode(kViewReport);
   popUp();
   QVERIFY(!has(v.host.m_menus[1], ID_MATCH_VISUAL) && has(v.host.m_menus[1], ID_VIEW_FORMAT));
+  // Units and annotations are edited from the plot and the report alike.
+  for (int i : {0, 1})
+    QVERIFY(has(v.host.m_menus[i], ID_EDIT_UNITS) && has(v.host.m_menus[i], ID_EDIT_ANNOTATIONS));
   d.m_nTestType = kTestSlug;
   popUp();
   QVERIFY(has(v.host.m_menus[2], ID_EDIT_WELLS) && !has(v.host.m_menus[2], kSlugWell));
