@@ -1,4 +1,5 @@
-// Slug-test solutions: a curve of 200 values per class. The counter "per_point" is
+// Slug-test solutions: a curve of 200 values per class (the KGS model at its default
+// accuracy option, partially penetrating). The counter "per_point" is
 // the time per value. McElwee-Zenner is timed as one full evaluation of a 200-point
 // data set with a new parameter vector each time (one integration to the largest
 // time, then 200 reads).
@@ -12,6 +13,7 @@
 
 #include "../tests/solutions/slug_test_well.h"
 #include "solutions/sol_dagan1978.h"
+#include "solutions/sol_hyder1994.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
@@ -158,3 +160,30 @@ static void BM_McElweeZennerPerObservation(benchmark::State& state) {
   PerPoint(state);
 }
 BENCHMARK(BM_McElweeZennerPerObservation)->Unit(benchmark::kMicrosecond);
+
+namespace {
+struct KgsWithSkin : CSolHyder1994 {
+  KgsWithSkin() : CSolHyder1994(kConfinedSkin) { m_dSkinRadius = 0.15; }
+};
+struct KgsUnconfined : CSolHyder1994 {
+  KgsUnconfined() : CSolHyder1994(kUnconfined) {}
+};
+}  // namespace
+
+static void BM_KgsModel(benchmark::State& state) {
+  const double p[] = {0.0, 1e-4, 1e-5, 0.5};
+  Curve<CSolHyder1994>(state, p, 1.0, 1000.0);
+}
+BENCHMARK(BM_KgsModel)->Unit(benchmark::kMicrosecond);
+
+static void BM_KgsModelUnconfined(benchmark::State& state) {
+  const double p[] = {0.0, 1e-4, 1e-5, 0.5};
+  Curve<KgsUnconfined>(state, p, 1.0, 1000.0);
+}
+BENCHMARK(BM_KgsModelUnconfined)->Unit(benchmark::kMicrosecond);
+
+static void BM_KgsModelWithSkin(benchmark::State& state) {
+  const double p[] = {0.0, 1e-4, 1e-5, 0.5, 3e-5, 1e-5, 0.5};
+  Curve<KgsWithSkin>(state, p, 1.0, 1000.0);
+}
+BENCHMARK(BM_KgsModelWithSkin)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 #   - platform/ includes only platform/, numerics/ only numerics/ and platform/;
 #   - solutions/ stand on numerics/ and platform/, and of model/ include only the
 #     plain records both layers share;
+#   - import/ (text-file reading) stands on model/, numerics/ and platform/;
 #   - nothing outside gui/ and main.cpp includes gui/ or a Qt header.
 # Run as: cmake -DSRC_DIR=<src> -P check_layers.cmake
 set(solution_model_records model/param_record.h model/series.h model/aq_boundary.h model/my_object.h)
@@ -41,6 +42,8 @@ foreach(f ${files})
       endif()
     elseif(layer STREQUAL "solutions" AND NOT target MATCHES "^(solutions|numerics|platform)$")
       set(bad "solutions stand on numerics and platform")
+    elseif(layer STREQUAL "import" AND NOT target MATCHES "^(import|model|numerics|platform)$")
+      set(bad "import stands on model, numerics and platform")
     endif()
     if(bad)
       list(APPEND offenders "${rel}: ${inc} (${bad})")

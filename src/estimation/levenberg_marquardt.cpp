@@ -18,39 +18,31 @@ bool InRange(double x, double lo, double hi) {
   return x >= lo && x <= hi;
 }
 
-bool Refuse(std::string* pWhy, const char* pText) {
-  if (pWhy) *pWhy = pText;
-  return false;
-}
-
-template <class T>
-void CopyInto(std::vector<T>& dst, std::span<const T> src, int n) {
-  for (int i = 1; i <= n && i < static_cast<int>(src.size()); ++i)
-    dst[static_cast<size_t>(i)] = src[static_cast<size_t>(i)];
-}
-
 }  // namespace
 
 bool EstimationSettings::IsValid(std::string* pWhy) const {
-  if (nMaxIterations < 0 || nMaxIterations > 9999) return Refuse(pWhy, "maximum iterations outside 0..9999");
-  if (!InRange(dRtol, 0.0, 1e-5)) return Refuse(pWhy, "RTOL outside 0..1e-5");
-  if (!InRange(dBtol, 0.0, 1e-5)) return Refuse(pWhy, "BTOL outside 0..1e-5");
-  if (!InRange(dGtol, 0.0, 1e-5)) return Refuse(pWhy, "GTOL outside 0..1e-5");
-  if (!InRange(dEtol, 0.0, 1e-3)) return Refuse(pWhy, "ETOL outside 0..0.001");
+  if (nMaxIterations < 0 || nMaxIterations > 9999)
+    return RefuseSetting(pWhy, "maximum iterations outside 0..9999");
+  if (!InRange(dRtol, 0.0, 1e-5)) return RefuseSetting(pWhy, "RTOL outside 0..1e-5");
+  if (!InRange(dBtol, 0.0, 1e-5)) return RefuseSetting(pWhy, "BTOL outside 0..1e-5");
+  if (!InRange(dGtol, 0.0, 1e-5)) return RefuseSetting(pWhy, "GTOL outside 0..1e-5");
+  if (!InRange(dEtol, 0.0, 1e-3)) return RefuseSetting(pWhy, "ETOL outside 0..0.001");
   return true;
 }
 
 bool AdvancedEstimationSettings::IsValid(std::string* pWhy) const {
   if (nInitialLambdaMode != 0 && nInitialLambdaMode != 1)
-    return Refuse(pWhy, "initial-lambda mode not 0 or 1");
-  if (!InRange(dInitialLambda, 1e-6, 10.0)) return Refuse(pWhy, "initial lambda outside 1e-6..10");
-  if (nLambdaMethod < 0 || nLambdaMethod > 3) return Refuse(pWhy, "lambda update method outside 0..3");
-  if (!InRange(dGamma, 1.1, 10.0)) return Refuse(pWhy, "gamma outside 1.1..10");
-  if (!InRange(dBeta, 1.1, 10.0)) return Refuse(pWhy, "beta outside 1.1..10");
-  if (nP != 0 && nP != 1 && nP != 3 && nP != 5) return Refuse(pWhy, "p not one of 0, 1, 3, 5");
-  if (nDerivativeMethod != 0 && nDerivativeMethod != 1) return Refuse(pWhy, "derivative method not 0 or 1");
-  if (!InRange(dSvdThreshold, 1e3, 1e12)) return Refuse(pWhy, "SVD threshold outside 1000..1e12");
-  if (nWeightingMethod < 0 || nWeightingMethod > 3) return Refuse(pWhy, "weighting method outside 0..3");
+    return RefuseSetting(pWhy, "initial-lambda mode not 0 or 1");
+  if (!InRange(dInitialLambda, 1e-6, 10.0)) return RefuseSetting(pWhy, "initial lambda outside 1e-6..10");
+  if (nLambdaMethod < 0 || nLambdaMethod > 3) return RefuseSetting(pWhy, "lambda update method outside 0..3");
+  if (!InRange(dGamma, 1.1, 10.0)) return RefuseSetting(pWhy, "gamma outside 1.1..10");
+  if (!InRange(dBeta, 1.1, 10.0)) return RefuseSetting(pWhy, "beta outside 1.1..10");
+  if (nP != 0 && nP != 1 && nP != 3 && nP != 5) return RefuseSetting(pWhy, "p not one of 0, 1, 3, 5");
+  if (nDerivativeMethod != 0 && nDerivativeMethod != 1)
+    return RefuseSetting(pWhy, "derivative method not 0 or 1");
+  if (!InRange(dSvdThreshold, 1e3, 1e12)) return RefuseSetting(pWhy, "SVD threshold outside 1000..1e12");
+  if (nWeightingMethod < 0 || nWeightingMethod > 3)
+    return RefuseSetting(pWhy, "weighting method outside 0..3");
   return true;
 }
 
@@ -106,43 +98,13 @@ int CLevenbergMarquardt::SetParameterArrays(std::span<const double> values, std:
                                             std::span<const double> lower, std::span<const double> upper,
                                             std::span<const int> active, std::span<const int> kinds,
                                             std::span<const std::string> names, int n) {
-  try {
-    n = std::max(n, 0);
-    const auto sz = static_cast<size_t>(n) + 1;
-    m_values.assign(sz, 0.0);
-    m_factors.assign(sz, 1.0);
-    m_lower.assign(sz, 0.0);
-    m_upper.assign(sz, 0.0);
-    m_activeFlags.assign(sz, 0);
-    m_kinds.assign(sz, 0);
-    m_names.assign(static_cast<size_t>(n), std::string());
-    m_nParams = n;
-    CopyInto(m_factors, factors, n);
-    for (size_t i = 0; i < m_names.size() && i < names.size(); ++i) m_names[i] = names[i];
-    SetActiveParameters(values, lower, upper, active, kinds, n);
-  } catch (const std::bad_alloc&) {
-    m_nParams = 0;
-    return 0;
-  }
-  return 1;
+  return AssignParameterArrays(values, factors, lower, upper, active, kinds, names, n);
 }
 
 void CLevenbergMarquardt::SetActiveParameters(std::span<const double> values, std::span<const double> lower,
                                               std::span<const double> upper, std::span<const int> active,
                                               std::span<const int> kinds, int n) {
-  n = std::min(n, m_nParams);
-  CopyInto(m_values, values, n);
-  CopyInto(m_lower, lower, n);
-  CopyInto(m_upper, upper, n);
-  CopyInto(m_activeFlags, active, n);
-  CopyInto(m_kinds, kinds, n);
-  RebuildActiveList();
-}
-
-void CLevenbergMarquardt::RebuildActiveList() {
-  m_active.clear();
-  for (int i = 1; i <= m_nParams; ++i)
-    if (m_activeFlags[static_cast<size_t>(i)]) m_active.push_back(i);
+  CopyParameterValues(values, lower, upper, active, kinds, n);
 }
 
 void CLevenbergMarquardt::GetParameterValues(std::span<double> out) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "estimation/estimation_records.h"
+#include "estimation/parameter_arrays.h"
 
 namespace veld {
 
@@ -27,8 +28,10 @@ inline constexpr const char* kMsgResultsCaption = "Estimation Results";
 // The outcome message of an iteration result code.
 const char* EstimationOutcomeMessage(int nCode);
 
-class CLevenbergMarquardt {
+class CLevenbergMarquardt : private CParameterArrays {
 public:
+  using CParameterArrays::GetParameterCount;
+
   // Sizes the simulated values for N observations.
   int SetObservationCount(int nObservations);
   // Values, factors, bounds, active flags and kind codes, each 1..n; names 0..n-1.
@@ -50,7 +53,6 @@ public:
   // Returns the outcome (also kept for the getters).
   const EstimationOutcome& Estimate(IEstimationProblem& problem, IEstimationProgress& progress);
 
-  int GetParameterCount() const { return m_nParams; }
   int GetActiveCount() const { return static_cast<int>(m_active.size()); }
   void GetParameterValues(std::span<double> out) const;  // 1..n
   // out[i] = the variance of parameter i when it was estimated in the last run and
@@ -78,19 +80,12 @@ private:
   class CRun;  // the state of one run (levenberg_marquardt_run.cpp)
   friend class CRun;
 
-  void RebuildActiveList();
-
-  int m_nParams = 0;
   int m_nObservations = 0;
-  std::vector<double> m_values, m_factors, m_lower, m_upper;  // 1..n
-  std::vector<int> m_activeFlags, m_kinds;                    // 1..n
-  std::vector<std::string> m_names;                           // 0..n-1
-  std::vector<int> m_active;                                  // a(k), 0-based k
-  std::vector<double> m_haltedValues;                         // 1..n, after a halt
-  std::vector<double> m_simulated;                            // 1..N
-  std::vector<double> m_covariance;                           // m x m + 1, 1-based
-  size_t m_nCovariance = 0;                                   // its m: the last run's active parameters
-  std::vector<int> m_covarianceParams;                        // their indexes a(k)
+  std::vector<double> m_haltedValues;   // 1..n, after a halt
+  std::vector<double> m_simulated;      // 1..N
+  std::vector<double> m_covariance;     // m x m + 1, 1-based
+  size_t m_nCovariance = 0;             // its m: the last run's active parameters
+  std::vector<int> m_covarianceParams;  // their indexes a(k)
   EstimationSettings m_settings;
   AdvancedEstimationSettings m_advanced;
   EstimationOutcome m_outcome;

@@ -9,23 +9,27 @@
 #include "solutions/sol_barker1988.h"
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
+#include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_gringarten_ramey1973.h"
 #include "solutions/sol_gringarten_ramey1974_horizontal.h"
 #include "solutions/sol_gringarten_witherspoon1972.h"
-#include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_hantush_jacob1955.h"
+#include "solutions/sol_hyder1994.h"
 #include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_moench1984.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
 #include "solutions/sol_murdoch1994.h"
+#include "solutions/sol_neuman1974.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
+#include "solutions/sol_tartakovsky_neuman2007.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -43,8 +47,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMoenchPrickett1972", 0x1001B, &MakeSolution<CSolMoenchPrickett1972>},
     {"CSolButler1988", 0x1001C, nullptr},
     {"CSolPapadopulosCooper1967", 0x10003, &MakeSolution<CSolPapadopulosCooper1967>},
-    {"CSolDoughertyBabu1984", 0x10009, nullptr},
-    {"CSolDoughertyBabu1984StepTest", 0x10020, nullptr},
+    {"CSolDoughertyBabu1984", 0x10009, &MakeSolution<CSolDoughertyBabu1984>},
+    {"CSolDoughertyBabu1984StepTest", 0x10020, &MakeSolution<CSolDoughertyBabu1984StepTest>},
     {"CSolHantush1962Wedge", 0x10006, &MakeSolution<CSolHantush1962Wedge>},
     {"CSolMurdoch1994", 0x10008, &MakeSolution<CSolMurdoch1994>},
     {"CSolShapiro1989", 0x10010, nullptr},
@@ -53,7 +57,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolJacobLohman1952", 0x1000C, &MakeSolution<CSolJacobLohman1952>},
     {"CSolJacobLohman1952StraightLine", 0x1000D, &MakeSolution<CSolJacobLohman1952StraightLine>},
     {"CSolHurstClarkBrauer1969", 0x10012, &MakeSolution<CSolHurstClarkBrauer1969>},
-    {"CSolDoughertyBabu1984CH", 0x10014, nullptr},
+    {"CSolDoughertyBabu1984CH", 0x10014, &MakeSolution<CSolDoughertyBabu1984CH>},
     {"CSolDaviau1985", 0x10015, nullptr},
     {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
     {"CSolGringartenRamey1973", 0x10016, &MakeSolution<CSolGringartenRamey1973>},
@@ -78,18 +82,18 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolTheis1935Unconfined", 0x30001, &MakeSolution<CSolTheis1935Unconfined>},
     {"CSolCooperJacob1946Unconfined", 0x30002, &MakeSolution<CSolCooperJacob1946Unconfined>},
     {"CSolTheis1935RecoveryUnconfined", 0x3000A, &MakeSolution<CSolTheis1935RecoveryUnconfined>},
-    {"CSolNeuman1974", 0x30003, nullptr},
+    {"CSolNeuman1974", 0x30003, &MakeSolution<CSolNeuman1974>},
     {"CSolStreltsova1974", 0x30005, nullptr},
     {"CSolMoench1997", 0x30006, nullptr},
     {"CSolMathiasButler2006", 0x3000C, nullptr},
     {"CSolMathiasButler2006TwoParam", 0x3000D, nullptr},
     {"CSolMathiasButler2006ThreeParam", 0x3000E, nullptr},
-    {"CSolTartakovskyNeuman2007", 0x3000F, nullptr},
+    {"CSolTartakovskyNeuman2007", 0x3000F, &MakeSolution<CSolTartakovskyNeuman2007>},
     {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
-    {"CSolNeuman1974Trench", 0x30007, nullptr},
+    {"CSolNeuman1974Trench", 0x30007, &MakeSolution<CSolNeuman1974Trench>},
     {"CSolHantush1967RectangularMound", 0x30008, nullptr},
     {"CSolHantush1967CircularMound", 0x30009, nullptr},
-    {"CSolNeuman1974Inertial", 0x3000B, nullptr},
+    {"CSolNeuman1974Inertial", 0x3000B, &MakeSolution<CSolNeuman1974Inertial>},
     {"CSolMoench1984Slab", 0x40001, &MakeSolution<CSolMoench1984Slab>},
     {"CSolMoench1984Sphere", 0x40002, &MakeSolution<CSolMoench1984Sphere>},
     {"CSolBarker1988Slab", 0x40012, &MakeSolution<CSolBarker1988Slab>},
@@ -108,9 +112,9 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHvorslev1951", 0x10300, &MakeSolutionWithCode<CSolHvorslev1951>},      // confined
     {"CSolDagan1978Confined", 0x10600, &MakeSolution<CSolDagan1978Confined>},
     {"CSolCooperBredehoeftPapadopulos1967", 0x10200, &MakeSolution<CSolCooperBredehoeftPapadopulos1967>},
-    {"CSolDoughertyBabu1984Slug", 0x10B00, nullptr},
-    {"CSolHyder1994", 0x10400, nullptr},  // confined
-    {"CSolHyder1994", 0x10500, nullptr},  // confined, with skin
+    {"CSolDoughertyBabu1984Slug", 0x10B00, &MakeSolution<CSolDoughertyBabu1984Slug>},
+    {"CSolHyder1994", 0x10400, &MakeSolutionWithCode<CSolHyder1994>},  // confined
+    {"CSolHyder1994", 0x10500, &MakeSolutionWithCode<CSolHyder1994>},  // confined, with skin
     {"CSolButler1998", 0x10D00, &MakeSolution<CSolButler1998>},
     {"CSolButlerZhan2004SlugTestWell", 0x11100, nullptr},
     {"CSolButlerZhan2004Slug", 0x11000, nullptr},
@@ -121,8 +125,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHvorslev1951", 0x30200, &MakeSolutionWithCode<CSolHvorslev1951>},      // unconfined
     {"CSolDagan1978", 0x30F00, &MakeSolution<CSolDagan1978>},
     {"CSolDagan1978PartSubmerged", 0x30600, &MakeSolution<CSolDagan1978PartSubmerged>},
-    {"CSolHyder1994", 0x30400, nullptr},  // unconfined
-    {"CSolHyder1994", 0x30500, nullptr},  // unconfined, with skin
+    {"CSolHyder1994", 0x30400, &MakeSolutionWithCode<CSolHyder1994>},  // unconfined
+    {"CSolHyder1994", 0x30500, &MakeSolutionWithCode<CSolHyder1994>},  // unconfined, with skin
     {"CSolMoench1997Slug", 0x30A00, nullptr},
     {"CSolSpringerGelhar1991", 0x30C00, &MakeSolution<CSolSpringerGelhar1991>},
     {"CSolBarkerBlack1983", 0x40E00, &MakeSolution<CSolBarkerBlack1983>},
@@ -131,7 +135,7 @@ static_assert(std::size(kCatalogue) == 90);
 
 constexpr SolutionCatalogueEntry kOutside[] = {
     {"CSolNeumanWitherspoon1972", 0x10001, nullptr},  // shares Theis's code, never found by it
-    {"CSolDoughertyBabu1984CHRecovery", 0x10013, nullptr},
+    {"CSolDoughertyBabu1984CHRecovery", 0x10013, &MakeSolution<CSolDoughertyBabu1984CHRecovery>},
     {"CSolGringartenWitherspoon1972Recovery", 0x4000B, &MakeSolution<CSolGringartenWitherspoon1972Recovery>},
     {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F,
      &MakeSolution<CSolGringartenRameyRaghavan1974Recovery>},

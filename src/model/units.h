@@ -5,12 +5,20 @@
 
 #include <string>
 
+#include "platform/ui_services.h"
+
 namespace veld {
+
+class Profile;
 
 // Cubic data-length units per rate volume unit (ft, m, cm against ft, m, gal, L, Imp. gal).
 double RateVolumeFactor(const std::string& strLength, const std::string& strVolume);
 // Length of time unit strUnit in data time units strDataTime (sec, min, day, week, month, year).
 double TimeUnitLength(const std::string& strDataTime, const std::string& strUnit);
+// Factor that converts a rate in strVolume per strRateTime into cubic strLength per
+// strTime: the volume factor over the length of the rate's time unit in data time units.
+double RateConversionFactor(const std::string& strLength, const std::string& strTime,
+                            const std::string& strVolume, const std::string& strRateTime);
 // Length factor w and volume factor v from data length unit to conductivity length unit.
 void ConductivityLengthFactors(const std::string& strLength, const std::string& strKLength, double& dW,
                                double& dV);
@@ -25,6 +33,19 @@ void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLe
 // The same for the conductivity setting: length and time unit of K and T labels.
 void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string& strLength,
                              const std::string& strTime, std::string& strKLength, std::string& strKTime);
+
+// The units editor's record (UnitsSheetData holds the four settings and the five
+// strings derived from them): the derived strings rebuilt from the settings, and the
+// factor of a rate in the chosen rate unit into the data set's length^3/time (after
+// the derived strings are rebuilt).
+void UpdateDerivedUnits(UnitsSheetData& units);
+double RateConversionFactor(UnitsSheetData& units);
+// The four settings become the defaults of new data sets; the rate only outside slug
+// tests (nTestType 2), whose editor offers no rate.
+void SaveUnitsDefaults(Profile& profile, const UnitsSheetData& units, int nTestType);
+
+// The unit a transmissivity is shown in: from the conductivity's length and time units.
+std::string TransmissivityUnitLabel(const std::string& strKLength, const std::string& strKTime);
 
 // Scales of the slug-test corrections, which know only a few units: data length
 // units per metre (3.2808 for "ft", 100 for "cm", else 1) and seconds per data

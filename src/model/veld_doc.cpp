@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/ui_services.h"
+#include "solutions/sol_neuman1974.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
 
@@ -54,6 +55,18 @@ CVeldDoc::CVeldDoc(UiServices& ui, Profile& profile) : m_ui(ui), m_profile(profi
   if (auto* pPapadopulos =
           dynamic_cast<CSolPapadopulos1965*>(m_solutions.FindEmbedded("CSolPapadopulos1965")))
     pPapadopulos->ReadListedSetting(m_profile);
+  // The Quick Neuman families are Neuman (1974) drawdowns on the geometry the
+  // document has just loaded into the current solution.
+  if (auto* pNeuman = dynamic_cast<CSolNeuman1974*>(m_solutions.FindEmbedded("CSolNeuman1974"))) {
+    m_fnNeumanDrawdown = [pNeuman](CSolutionBase& sol, double ts, double dSigma, double dBeta) {
+      pNeuman->SetThickness(sol.m_dThickness);
+      pNeuman->SetObservationWell(sol.m_obs);
+      pNeuman->SetPumpingWell(sol.m_src);
+      // Families are computed only for partially penetrating wells.
+      pNeuman->m_bPartialPenetrationOn = true;
+      return pNeuman->DrawdownAt(ts, dSigma, dBeta);
+    };
+  }
   // One report for whatever could not be built.
   if (!bOk || m_solutions.IsIncomplete()) ReportOutOfMemory();
 }

@@ -47,6 +47,8 @@ class CArchive;
 struct DataSetContext;
 struct SolutionWell;
 struct WellEditRecord;
+struct AnnotationsRecord;
+struct NewDataSetRecord;
 
 // A well as a solution sees it, with the penetration code given (the test well of
 // a slug test is coded by its screen against the aquifer, not by its own code).
@@ -266,6 +268,29 @@ public:
   std::string ParameterUnitLabel(int nKind) const;
   // Rebuilds the rate and conductivity unit strings from the two settings.
   void DeriveUnitStrings();
+  // The nine unit strings (and the test type) as the units editor's record; applied, the
+  // factors and the parameter unit labels follow them.
+  UnitsSheetData GetUnitsRecord() const;
+  void StoreUnitsRecord(const UnitsSheetData& units);
+  // Edit>Units.
+  void OnEditUnits();
+
+  // ---- annotations and the new-data-set launchers (veld_doc_wizards.cpp) ----
+  AnnotationsRecord GetAnnotations() const;
+  // The nine texts; the document is marked modified.
+  void StoreAnnotations(const AnnotationsRecord& rec);
+  // Edit>Annotations.
+  void OnEditAnnotations();
+  // The wizard of the kind chosen for a new data set, with the wells it fills; 1 when it
+  // finished, 0 when it was cancelled (the document is then as it was, without the wells).
+  int RunNewDataSetWizard(NewDataSetKind nKind);
+  int NewPumpingTestWizard(NewDataSetKind nKind);
+  int NewConstantHeadTestWizard();
+  int NewSlugTestWizard();
+  // The observation well the user picks for visual matching, by its position in the
+  // observation-well list: 0 when there is only one, -1 after Cancel. The chooser lists the
+  // wells whose observations are shown, strName preselected.
+  int ChooseObsWell(const std::string& strName, const std::string& strTitle = {});
 
   // ---- profile defaults and preference writers (veld_doc_profile.cpp) ----
   // The defaults a new data set takes from the user's profile, in their
@@ -891,7 +916,7 @@ public:
   std::array<int, 5> m_quickNeumanPercent{-1, -1, -1, -1, -1};
   int m_bFamilyCurrent = 0;
   int m_bTypeCurvesReady = 0;
-  // Dimensionless Neuman (1974) drawdown (ts, tolerance, beta) of the current
+  // Dimensionless Neuman (1974) drawdown (ts, sigma, beta) on the geometry of the current
   // solution, the source of the Quick Neuman tables; installed by the Neuman
   // family, empty while no such solution exists (the tables then stay absent).
   std::function<double(CSolutionBase&, double, double, double)> m_fnNeumanDrawdown;

@@ -1,4 +1,4 @@
-// CVeldDoc: File>New with the chooser of the kind of data set, and the question
+// CVeldDoc: File>New with the chooser of the kind of data set and its wizard, and the question
 // that comes before a document with unsaved changes closes.
 
 #include <string>
@@ -45,6 +45,7 @@ int CVeldDoc::OnNewDocument() {
   rq.nSelected = 0;
   m_nNewDataSetKind =
       m_ui.ChooseNewDataSet(rq) ? NewDataSetKindFromChoice(rq.strChoice) : NewDataSetKind::Default;
+  RunNewDataSetWizard(m_nNewDataSetKind);
 
   CheckErrors();
   UpdateAllViews(5);

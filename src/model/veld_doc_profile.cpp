@@ -5,7 +5,9 @@
 #include <array>
 #include <charconv>
 
+#include "model/annotations_record.h"
 #include "model/doc_profile.h"
+#include "model/units.h"
 #include "platform/mul_div.h"
 
 namespace veld {
@@ -424,6 +426,25 @@ void CVeldDoc::OnHelpQuickTips(CGlobalSettings& settings) {
 
 CommandState CVeldDoc::OnUpdateHelpQuickTips(const CGlobalSettings& settings) const {
   return CommandState{true, settings.m_bEnableQuickTips == 1};
+}
+
+// The unit and project-information defaults of new data sets, written by the editors
+// (the entries the table above reads back).
+void SaveUnitsDefaults(Profile& profile, const UnitsSheetData& u, int nTestType) {
+  profile.WriteProfileString("Settings", "LengthUnits", u.strLengthUnits);
+  profile.WriteProfileString("Settings", "TimeUnits", u.strTimeUnits);
+  if (nTestType != kTestSlug) profile.WriteProfileString("Settings", "RateUnits", u.strRateUnits);
+  profile.WriteProfileString("Settings", "HyKUnits", u.strHyKUnits);
+}
+
+void SaveProjectInfoDefaults(Profile& profile, const AnnotationsRecord& rec) {
+  static constexpr std::pair<const char*, std::string AnnotationsRecord::*> kKeys[] = {
+      {"Company", &AnnotationsRecord::strCompany},   {"Client", &AnnotationsRecord::strClient},
+      {"ProjNo", &AnnotationsRecord::strProjNo},     {"Location", &AnnotationsRecord::strLocation},
+      {"TestWell", &AnnotationsRecord::strTestWell}, {"ObsWell", &AnnotationsRecord::strObsWell},
+      {"TestDate", &AnnotationsRecord::strTestDate},
+  };
+  for (const auto& [pKey, pMember] : kKeys) profile.WriteProfileString("Settings", pKey, rec.*pMember);
 }
 
 }  // namespace veld

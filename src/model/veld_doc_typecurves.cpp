@@ -14,7 +14,7 @@ namespace veld {
 namespace {
 
 constexpr float kFamilyFloor = 1e-20f;
-constexpr double kFamilyTolerance = 1e-9;
+constexpr double kFamilySigma = 1e-9;  // sigma = S/Sy of the tabulated families
 // Type B times are based on the specific yield: ts = ty / sigma with sigma the
 // tabulation's storativity ratio.
 constexpr float kTypeBScale = 999999999.9999999f;
@@ -76,7 +76,9 @@ int CVeldDoc::ComputeTypeCurves(int bUseFamily) {
   } else if (IsTypeCurveFamilyCurrent() && !m_quickNeumanA.empty() && !m_quickNeumanB.empty()) {
     m_wellFunc.SetTables(m_quickNeumanA.data(), m_quickNeumanB.data());
   } else {
-    ComputeTypeCurveFamily();
+    // A family that could not be computed is not ready, whatever tables are left.
+    m_bTypeCurvesReady = ComputeTypeCurveFamily();
+    return m_bTypeCurvesReady;
   }
   m_bTypeCurvesReady = m_wellFunc.HasTables() ? 1 : 0;
   return m_bTypeCurvesReady;
@@ -89,7 +91,7 @@ int CVeldDoc::ComputeTypeCurveFamily() {
   std::vector<float> typeA(static_cast<size_t>(kQuickNeumanFamilies * kQuickNeumanTimesA));
   std::vector<float> typeB(static_cast<size_t>(kQuickNeumanFamilies * kQuickNeumanTimesB));
   CWaitCursor wait(&m_ui);
-  m_wellFunc.SetParameter(kFamilyTolerance);
+  m_wellFunc.SetParameter(kFamilySigma);
 
   CSolutionBase& sol = *m_pSolution;
   const CWell& src = *m_pumpingWells.front();
@@ -106,14 +108,14 @@ int CVeldDoc::ComputeTypeCurveFamily() {
     loadGeometry();
     for (int j = 0; j < kQuickNeumanTimesA; ++j) {
       const double ts = static_cast<float>(kQuickNeumanTimeA[static_cast<size_t>(j)]);
-      const float v = static_cast<float>(m_fnNeumanDrawdown(sol, ts, kFamilyTolerance, dBeta));
+      const float v = static_cast<float>(m_fnNeumanDrawdown(sol, ts, kFamilySigma, dBeta));
       typeA[static_cast<size_t>(i * kQuickNeumanTimesA + j)] = std::fmax(v, kFamilyFloor);
     }
     m_ui.SetStatusText(FamilyProgressText('B', i + 1, dBeta));
     for (int j = 0; j < kQuickNeumanTimesB; ++j) {
       const float ty = static_cast<float>(kQuickNeumanTimeB[static_cast<size_t>(j)]);
       const double ts = static_cast<double>(ty * kTypeBScale);
-      const float v = static_cast<float>(m_fnNeumanDrawdown(sol, ts, kFamilyTolerance, dBeta));
+      const float v = static_cast<float>(m_fnNeumanDrawdown(sol, ts, kFamilySigma, dBeta));
       typeB[static_cast<size_t>(i * kQuickNeumanTimesB + j)] = std::fmax(v, kFamilyFloor);
     }
   }

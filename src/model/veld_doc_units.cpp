@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "model/units.h"
 #include "model/veld_doc.h"
@@ -78,6 +79,11 @@ double TimeUnitLength(const std::string& strDataTime, const std::string& strUnit
   return r < 0 || c < 0 ? 1.0 : kTable[r][c];
 }
 
+double RateConversionFactor(const std::string& strLength, const std::string& strTime,
+                            const std::string& strVolume, const std::string& strRateTime) {
+  return RateVolumeFactor(strLength, strVolume) / TimeUnitLength(strTime, strRateTime);
+}
+
 void ConductivityLengthFactors(const std::string& strLength, const std::string& strKLength, double& dW,
                                double& dV) {
   // Rows: data length ft, m, cm. Columns: ft, m, cm, gal/sq. ft.
@@ -105,12 +111,18 @@ void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLe
     return;
   }
   strLabel = strRateSetting;
-  const char* pVolume = StartsWith(strRateSetting, "cu. ft")  ? "ft"
-                        : StartsWith(strRateSetting, "cu. m") ? "m"
-                        : StartsWith(strRateSetting, "Imp")   ? "Imp. gal"
-                        : StartsWith(strRateSetting, "gal")   ? "gal"
-                        : StartsWith(strRateSetting, "L")     ? "L"
-                                                              : nullptr;
+  // The first prefix that the setting begins with decides. The units editor offers the
+  // cube forms ("ft\u00b3/min"); older settings wrote "cu. ft/min".
+  static constexpr std::pair<std::string_view, const char*> kVolumes[] = {
+      {"cu. ft", "ft"},    {"ft\u00b3", "ft"}, {"cu. m", "m"}, {"m\u00b3", "m"},
+      {"Imp", "Imp. gal"}, {"gal", "gal"},     {"L", "L"},
+  };
+  const char* pVolume = nullptr;
+  for (const auto& [prefix, pName] : kVolumes)
+    if (StartsWith(strRateSetting, prefix)) {
+      pVolume = pName;
+      break;
+    }
   // Move-assigned temporaries: plain assignment of literals trips a false
   // -Wrestrict in GCC 12's string code.
   if (pVolume) strVolume = std::string(pVolume);
@@ -133,6 +145,22 @@ void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string
   if (const char* p = FindTimeUnit(strHyKSetting)) strKTime = std::string(p);
 }
 
+void UpdateDerivedUnits(UnitsSheetData& u) {
+  DeriveRateUnits(u.strRateUnits, u.strLengthUnits, u.strTimeUnits, u.strRateVolumeUnits, u.strRateTimeUnits,
+                  u.strRateUnitText);
+  DeriveConductivityUnits(u.strHyKUnits, u.strLengthUnits, u.strTimeUnits, u.strKLengthUnits,
+                          u.strKTimeUnits);
+}
+
+double RateConversionFactor(UnitsSheetData& u) {
+  UpdateDerivedUnits(u);
+  return RateConversionFactor(u.strLengthUnits, u.strTimeUnits, u.strRateVolumeUnits, u.strRateTimeUnits);
+}
+
+std::string TransmissivityUnitLabel(const std::string& strKLength, const std::string& strKTime) {
+  return strKLength == "gal/sq. ft" ? "gal/day/ft" : strKLength + "\u00b2/" + strKTime;
+}
+
 void CVeldDoc::DeriveUnitStrings() {
   DeriveRateUnits(m_strRateUnits, m_strLengthUnits, m_strTimeUnits, m_strRateVolumeUnits, m_strRateTimeUnits,
                   m_strRateUnitText);
@@ -141,9 +169,8 @@ void CVeldDoc::DeriveUnitStrings() {
 }
 
 void CVeldDoc::ComputeUnitFactors() {
-  const double a = RateVolumeFactor(m_strLengthUnits, m_strRateVolumeUnits);
-  const double h = TimeUnitLength(m_strTimeUnits, m_strRateTimeUnits);
-  m_dRateFactor = a / h;
+  m_dRateFactor =
+      RateConversionFactor(m_strLengthUnits, m_strTimeUnits, m_strRateVolumeUnits, m_strRateTimeUnits);
 
   double w = 1.0, v = 1.0;
   ConductivityLengthFactors(m_strLengthUnits, m_strKLengthUnits, w, v);
@@ -166,7 +193,7 @@ std::string CVeldDoc::ParameterUnitLabel(int nKind) const {
     case 1:
       return bGallons ? "gal/day/ft\u00b2" : m_strKLengthUnits + "/" + m_strKTimeUnits;
     case 2:
-      return bGallons ? "gal/day/ft" : m_strKLengthUnits + "\u00b2/" + m_strKTimeUnits;
+      return TransmissivityUnitLabel(m_strKLengthUnits, m_strKTimeUnits);
     case 4:
       return m_strLengthUnits;
     case 5:
@@ -184,6 +211,48 @@ void CVeldDoc::UpdateParameterUnits() {
   const int n = std::min(m_nParamCount, m_paramUnits.GetSize() - 1);
   for (int i = 1; i <= n && i < m_paramKinds.GetSize(); ++i)
     m_paramUnits[i] = ParameterUnitLabel(m_paramKinds[i]);
+}
+
+namespace {
+
+// The nine unit strings of the document and of the units editor's record, pairwise.
+using UnitField = std::pair<std::string CVeldDoc::*, std::string UnitsSheetData::*>;
+const std::array<UnitField, 9> kUnitFields = {{
+    {&CVeldDoc::m_strLengthUnits, &UnitsSheetData::strLengthUnits},
+    {&CVeldDoc::m_strTimeUnits, &UnitsSheetData::strTimeUnits},
+    {&CVeldDoc::m_strRateUnits, &UnitsSheetData::strRateUnits},
+    {&CVeldDoc::m_strHyKUnits, &UnitsSheetData::strHyKUnits},
+    {&CVeldDoc::m_strRateVolumeUnits, &UnitsSheetData::strRateVolumeUnits},
+    {&CVeldDoc::m_strRateTimeUnits, &UnitsSheetData::strRateTimeUnits},
+    {&CVeldDoc::m_strRateUnitText, &UnitsSheetData::strRateUnitText},
+    {&CVeldDoc::m_strKLengthUnits, &UnitsSheetData::strKLengthUnits},
+    {&CVeldDoc::m_strKTimeUnits, &UnitsSheetData::strKTimeUnits},
+}};
+
+}  // namespace
+
+UnitsSheetData CVeldDoc::GetUnitsRecord() const {
+  UnitsSheetData u;
+  u.nTestType = m_nTestType;
+  for (const auto& [pDoc, pRec] : kUnitFields) u.*pRec = this->*pDoc;
+  return u;
+}
+
+void CVeldDoc::StoreUnitsRecord(const UnitsSheetData& u) {
+  for (const auto& [pDoc, pRec] : kUnitFields) this->*pDoc = u.*pRec;
+  ComputeUnitFactors();
+  UpdateParameterUnits();
+}
+
+void CVeldDoc::OnEditUnits() {
+  UnitsSheetData u = GetUnitsRecord();
+  if (!m_ui.RunUnitsSheet(u)) return;
+  StoreUnitsRecord(u);
+  CheckErrors();
+  MarkDataChanged(0);
+  SetModifiedFlag();
+  m_bDataChanged = 1;
+  UpdateAllViews(1);
 }
 
 std::string CVeldDoc::UnitLabelForParameter(int nKind) const {

@@ -10,6 +10,8 @@ namespace veld {
 
 namespace {
 
+#include "numerics/quick_neuman_tables.inc"
+
 bool Entry(const float* pTable, const double* pTimes, int nTimes, int i, int a, double& dTime,
            double& dValue) {
   dValue = 0.0;
@@ -38,8 +40,8 @@ CWellFunc::CWellFunc() {
 }
 
 void CWellFunc::SetDefaultTables() {
-  m_pTypeA = nullptr;
-  m_pTypeB = nullptr;
+  m_pTypeA = kBuiltInTypeA;
+  m_pTypeB = kBuiltInTypeB;
 }
 
 void CWellFunc::SetTables(const float* pTypeA, const float* pTypeB) {

@@ -45,9 +45,9 @@ public:
   void SetParameter(double d) { m_dParameter = d; }
   double GetParameter() const { return m_dParameter; }
 
-  // Points the type A and type B tables at the built-in family. Neuman's published
-  // values are not built in yet (they come with the Neuman solution that computes
-  // the families), so for now this leaves no table set.
+  // Points the type A and type B tables at the built-in family: the Neuman (1974)
+  // drawdowns of a fully penetrating pair (quick_neuman_tables.inc), which agree
+  // with Neuman's (1975) published tables to their three digits.
   void SetDefaultTables();
   // Points the tables at families the caller owns: 19 x 19 and 19 x 25 values,
   // family-major (the value of family a at time i is table[a * times + i]).

@@ -17,6 +17,8 @@ struct AquiferRecord;
 struct AQLayerSheetRecord;
 struct AQSystemSheetRecord;
 struct AQUnitSheetRecord;
+struct AnnotationsRecord;
+struct NewDataSetRecord;
 struct ObsFilterRecord;
 struct RateFilterRecord;
 
@@ -108,6 +110,16 @@ struct FileDialogRequest {
 // OK nSelected is the 0-based position of the chosen well in the document's list.
 struct ImportWellRequest {
   const CVeldDoc* pDocument = nullptr;
+  int nSelected = -1;
+};
+
+// "Select Name of Well": the names go in with the one to preselect (none: the first) and,
+// when not empty, a title in place of the dialog's own; after OK nSelected is the 0-based
+// position of the chosen name.
+struct SelectWellRequest {
+  std::string strTitle;
+  std::vector<std::string> names;
+  std::string strPreselect;
   int nSelected = -1;
 };
 
@@ -270,6 +282,16 @@ public:
   // The aquifer data sheet on the document's record: Apply and Revert act on the
   // document while it is open; after OK the record holds the edited values.
   virtual bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) { (void)doc; (void)rec; return false; }
+
+  // Edit > Annotations on the document's record: Apply and Revert act on the document
+  // while it is open; after OK the record holds the edited texts.
+  virtual bool RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) { (void)doc; (void)rec; return false; }
+  // The new-data-set launchers: the single-well or multiwell question of a pumping test
+  // (true for OK, with the answer), and the wizard of the record's kind (true for Finish).
+  virtual bool RunPumpingTestTypeDialog(int& bSingleWell) { (void)bSingleWell; return false; }
+  virtual bool RunNewDataSetWizard(NewDataSetRecord& rec) { (void)rec; return false; }
+  // "Select Name of Well"; true for OK.
+  virtual bool RunSelectWellDialog(SelectWellRequest& rq) { (void)rq; return false; }
 
   // The property sheets of the aquifer system, a unit and a layer: the record is
   // shown and, after OK, holds the edited values.

@@ -11,6 +11,8 @@ inline constexpr ParamRow kParamRowT = {
     kSlotTransmissivity, 48, kKindTransmissivity, 1e-20, 1e10, &CSolutionBase::m_dTransmissivity};
 inline constexpr ParamRow kParamRowS = {
     kSlotStorativity, 49, kKindDimensionless, 1e-20, 1.0, &CSolutionBase::m_dStorativity};
+inline constexpr ParamRow kParamRowSy = {
+    kSlotSpecificYield, 50, kKindDimensionless, 1e-10, 1.0, &CSolutionBase::m_dSpecificYield};
 // S shown per unit thickness as Ss (the fractured-aquifer tables).
 inline constexpr ParamRow kParamRowSs = {
     kSlotStorativity, 58, kKindPerLength, 1e-20, 1.0, &CSolutionBase::m_dStorativity};

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "solutions/anisotropy_family.h"
+#include "solutions/leaky_parameter_names.h"
+#include "solutions/solution_strings.h"
 
 namespace veld {
 
@@ -33,6 +35,41 @@ T Newton(T eps, T c, double tol, int maxIter) {
 }
 
 }  // namespace
+
+void CSolUnconfinedBase::NameFamilyParameter(SolutionHost& host) const {
+  if (GetIndex() == kIndexWithoutBeta) return;
+  ParamRecord& rec = host.Params();
+  if (rec.m_paramNames.GetSize() <= 4) return;
+  rec.m_paramNames[4] = SolutionString(host.GetObservationWellCount() > 1 ? kNameKzKr : kNameBeta);
+}
+
+void CSolUnconfinedBase::SetParameterFactors(SolutionHost& host) {
+  CSolutionBase::SetParameterFactors(host);
+  if (!host.HasChosenSolution() || GetIndex() == kIndexWithoutBeta) return;
+  NameFamilyParameter(host);
+  const double r = host.GetReferenceDistance();
+  const double b = host.GetNamedValue(kSlotThickness);
+  ParamRecord& rec = host.Params();
+  if (host.GetObservationWellCount() > 1 && r > 0.0 && rec.m_paramFactors.GetSize() > 4)
+    rec.m_paramFactors[4] = (b / r) * (b / r);
+}
+
+int CSolUnconfinedBase::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {
+  const double e = y1 / y2;
+  const double f = e * x2 / x1;
+  m_dTransmissivity *= e;
+  pParams[1] = m_dTransmissivity;
+  if (m_nMatchTypeAB == 1) {
+    m_dStorativity *= f;
+    pParams[2] = m_dStorativity;
+  } else {
+    m_dSpecificYield *= f;
+    pParams[3] = m_dSpecificYield;
+  }
+  if (GetIndex() != kIndexMoench1997 && !m_bMatchAdjustStorage)
+    pParams[4] = FamilyValueAt(m_nMatchActiveCurve);
+  return 1;
+}
 
 int CSolUnconfinedBase::FindFamilyIndex(double v) const {
   if (!(v >= kFamilyValues[0])) return 0;

@@ -17,6 +17,15 @@ public:
       0.001, 0.004, 0.01, 0.03, 0.06, 0.1, 0.2, 0.4, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0};
   // The solution whose fourth parameter is not beta (Tartakovsky-Neuman 2007).
   static constexpr int kIndexWithoutBeta = 15;
+  // The solution whose fourth parameter is not a type-curve family (Moench 1997).
+  static constexpr int kIndexMoench1997 = 6;
+
+  // The root rule, then parameter 4 named as NameFamilyParameter does; with several
+  // observation wells it is shown as Kz/Kr, beta times (b / r_ref)^2.
+  void SetParameterFactors(SolutionHost& host) override;
+  // T by y1/y2; S (Type A) or Sy (Type B) by the same times x2/x1; without the
+  // storage adjustment beta becomes the active type curve's value.
+  int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) override;
 
   // The nearer table entry on a log scale (the lower one on a tie), clamped to the table.
   int FindFamilyIndex(double dValue) const override;
@@ -30,6 +39,10 @@ public:
   // The same for complex c (0 for a start of 0).
   static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
                                                int maxIter);
+  // Parameter 4 holds beta at r_ref; it is named "Kz/Kr" when the document has
+  // several observation wells, else "beta" (not for Tartakovsky-Neuman, whose
+  // fourth parameter is Kz/Kr itself).
+  void NameFamilyParameter(SolutionHost& host) const;
   // Terms of the series at x for the accuracy level k: max(4, trunc(k (2^(-log10 x - 2) + 0.5))).
   static int SeriesTermCount(double x, double k);
 };

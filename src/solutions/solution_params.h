@@ -23,6 +23,7 @@ enum NamedSlot : int {
   kSlotLeakage = 3,               // r/B (r/B', 1/B) of the leaky solutions
   kSlotLeakyBeta = 4,             // beta (beta') of Hantush (1960)
   kSlotSpecificYield = 5,         // Sy
+  kSlotFamilyBeta = 6,            // beta = Kz/Kr (r_ref/b)^2 of the delayed-yield solutions
   kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
   kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
   kSlotBlockConductivity = 11,    // K' of the matrix blocks (fractured aquifers)
@@ -34,6 +35,9 @@ enum NamedSlot : int {
   kSlotWellLossC = 17,            // C
   kSlotWellLossP = 18,            // P
   kSlotKyKx = 21,                 // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
+  kSlotSkinConductivity = 22,     // Kr' of the skin zone around a slug-test well
+  kSlotSkinStorage = 23,          // Ss' of the skin zone
+  kSlotSkinAnisotropy = 24,       // Kz/Kr' of the skin zone
   kSlotKzKr = 25,                 // vertical anisotropy: the aquifer's Kz/Kr
   kSlotThickness = 26,            // the aquifer's saturated thickness b
   kSlotFractureLength = 29,       // Lf of the vertical fracture
@@ -50,7 +54,9 @@ enum NamedSlot : int {
   kSlotLossCoefficient2 = 55,     // A2 of the nonlinear slug test
   kSlotImageX = 56,               // Xi
   kSlotImageY = 57,               // Yi
+  kSlotKappa = 58,                // k, the unsaturated zone's decay constant per unit length
   kSlotAngle = 62,                // A, degrees
+  kSlotKappaD = 68,               // kD, the dimensionless unsaturated-zone parameter
 };
 
 // Unit kinds of the parameter record used by these families.

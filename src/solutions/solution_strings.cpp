@@ -53,6 +53,10 @@ constexpr StringEntry kStrings[] = {
     {400, "Jacob-Lohman"},                   {401, "Hurst-Clark-Brauer"},
     {402, "Moench (Case 1)"},                {403, "Moench (Case 2)"},
     {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
+    // Short names of the unconfined and Dougherty-Babu families.
+    {500, "Neuman"},   {501, "Tartakovsky-Neuman"},   {502, "Dougherty-Babu"},
+    // Short names of the KGS model.
+    {700, "KGS Model"},                      {701, "KGS Model w/skin"},
     // Short and alternate names of the double-porosity and trench solutions.
     {840, "Moench w/slab blocks"},           {841, "Moench (Slab)"},
     {842, "Moench w/spherical blocks"},      {843, "Moench (Spherical)"},

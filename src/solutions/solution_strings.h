@@ -9,5 +9,9 @@ const char* SolutionString(int nId);
 
 // Ids that code refers to by name.
 inline constexpr int kStrCasingRadius = 53;  // "r(c)"
+inline constexpr int kNameKzKr = 51;         // "Kz/Kr"
+inline constexpr int kNameNeuman = 500;      // "Neuman"
+inline constexpr int kNameTartakovskyNeuman = 501;
+inline constexpr int kNameDoughertyBabu = 502;
 
 }  // namespace veld

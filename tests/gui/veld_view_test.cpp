@@ -855,11 +855,13 @@ void CVeldViewTest::laterCommandsStayDisabled() {
   ViewFixture v;
   v.BuildPumpingTest();
   v.view.SetPlotMode(kViewDisplacementTime);
-  for (int nID : {ID_MATCH_DOWNHILL_SIMPLEX, ID_VIEW_CONTOUR}) {
-    const CCmdUI ui = UpdateOf(v.view, nID);
-    QVERIFY(ui.bHandled);
-    QVERIFY(!ui.bEnabled);
-  }
+  const CCmdUI ui = UpdateOf(v.view, ID_VIEW_CONTOUR);
+  QVERIFY(ui.bHandled);
+  QVERIFY(!ui.bEnabled);
+  // The global search is always offered.
+  const CCmdUI search = UpdateOf(v.view, ID_MATCH_DOWNHILL_SIMPLEX);
+  QVERIFY(search.bHandled);
+  QVERIFY(search.bEnabled);
   // Commands the view does not know are left to the rest of the chain.
   QVERIFY(!UpdateOf(v.view, ID_WINDOW_NEW).bHandled);
   QVERIFY(!v.view.OnCommand(ID_WINDOW_NEW));

@@ -290,6 +290,9 @@ void CVisualMatchTest::contextMenuByTestTypeAndMode() {
   v.view.SetTextMode(kViewReport);
   popUp();
   QVERIFY(!has(v.host.m_menus[1], ID_MATCH_VISUAL) && has(v.host.m_menus[1], ID_VIEW_FORMAT));
+  // Units and annotations are edited from the plot and the report alike.
+  for (int i : {0, 1})
+    QVERIFY(has(v.host.m_menus[i], ID_EDIT_UNITS) && has(v.host.m_menus[i], ID_EDIT_ANNOTATIONS));
   d.m_nTestType = kTestSlug;
   popUp();
   QVERIFY(has(v.host.m_menus[2], ID_EDIT_WELLS) && !has(v.host.m_menus[2], kSlugWell));
@@ -391,7 +394,10 @@ void CVisualMatchTest::quickNeumanMatchNeedsItsFamilyTables() {
   CVeldDoc& d = v.f.m_doc;
   // Matched on quick partial-penetration curves, a solution needs their tables first.
   d.m_nFamilyKind = 3;
-  d.m_wellFunc.SetDefaultTables();
+  // Partially penetrating wells, and no drawdown to compute their tables from.
+  d.m_nPartialPenCount = 1;
+  d.m_bPartialPenetration = 1;
+  d.m_fnNeumanDrawdown = nullptr;
   v.view.OnCommand(ID_MATCH_VISUAL);
   QVERIFY(!v.view.IsVisualMatching());
   const auto& messages = v.f.m_ui.Messages();

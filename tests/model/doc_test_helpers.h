@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/doc_observer.h"
 #include "model/veld_doc.h"
 #include "model/well.h"
 #include "platform/profile.h"
@@ -25,6 +26,13 @@ inline std::string WellName(int n) {
   str += std::to_string(n);
   return str;
 }
+
+// A view that keeps the hints it was sent, in order.
+class CHintView : public IDocObserver {
+public:
+  void OnUpdate(int nHint) override { hints.push_back(nHint); }
+  std::vector<int> hints;
+};
 
 // One rate step contributes (Q_k - Q_k-1) (a t_e + c d) with t_e the elapsed time
 // of the period and d the distance of the source (at least its r(w)); in Agarwal

@@ -41,13 +41,36 @@ protected:
 };
 
 TEST_F(DocTypeCurves, WithoutTheNeumanDrawdownTheTablesStayAbsent) {
+  m_doc.m_fnNeumanDrawdown = nullptr;
   EXPECT_EQ(m_doc.IsTypeCurveFamilyCurrent(), 0);
+  // The built-in fully penetrating tables left from the data check do not stand
+  // in for the partially penetrating family.
   EXPECT_EQ(m_doc.ComputeTypeCurves(1), 0);
   EXPECT_EQ(m_doc.m_bTypeCurvesReady, 0);
+  EXPECT_TRUE(m_doc.m_quickNeumanA.empty());
   double t = 0.0, v = 1.0;
-  EXPECT_FALSE(m_doc.m_wellFunc.TableEntry19(3, 2, t, v));
-  EXPECT_EQ(v, 0.0);
-  EXPECT_EQ(m_doc.ComputeTypeCurves(0), 0);
+  // The built-in family needs no drawdown: Neuman's (1975) type A value for
+  // beta = 0.001 at ts = 1 is 1.02.
+  EXPECT_EQ(m_doc.ComputeTypeCurves(0), 1);
+  EXPECT_TRUE(m_doc.m_wellFunc.TableEntry19(4, 0, t, v));
+  EXPECT_EQ(t, 1.0);
+  EXPECT_NEAR(v, 1.02, 0.005);
+}
+
+TEST_F(DocTypeCurves, TheNeumanSolutionFillsTheFamilyOfThePartialScreens) {
+  // Installed by the document: the Neuman (1974) drawdown on this test's screens.
+  ASSERT_TRUE(m_doc.m_fnNeumanDrawdown);
+  ASSERT_EQ(m_doc.ComputeTypeCurves(1), 1);
+  double t = 0.0, vA = 0.0, vB = 0.0, vFull = 0.0;
+  ASSERT_TRUE(m_doc.m_wellFunc.TableEntry19(10, 5, t, vA));
+  ASSERT_TRUE(m_doc.m_wellFunc.TableEntry25(24, 5, t, vB));
+  for (float v : m_doc.m_quickNeumanA) EXPECT_TRUE(std::isfinite(v) && v > 0.0f);
+  for (float v : m_doc.m_quickNeumanB) EXPECT_TRUE(std::isfinite(v) && v > 0.0f);
+  // The partial screens differ from the fully penetrating built-in family.
+  m_doc.m_wellFunc.SetDefaultTables();
+  ASSERT_TRUE(m_doc.m_wellFunc.TableEntry19(10, 5, t, vFull));
+  EXPECT_GT(std::abs(vA - vFull), 1e-3);
+  EXPECT_GT(vB, vA);  // the specific yield's late drawdown exceeds the elastic plateau
 }
 
 TEST_F(DocTypeCurves, AFamilyIsComputedOnceForItsGeometry) {

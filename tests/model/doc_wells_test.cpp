@@ -9,12 +9,6 @@
 namespace veld {
 namespace {
 
-class CHintView : public IDocObserver {
-public:
-  void OnUpdate(int nHint) override { hints.push_back(nHint); }
-  std::vector<int> hints;
-};
-
 // Answers the well list with a scripted change: the given well renamed.
 class CWellSheetUi : public CRecordingUi {
 public:

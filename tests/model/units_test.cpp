@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/doc_test_helpers.h"
 #include "model/veld_doc.h"
+#include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
 
@@ -214,4 +216,120 @@ TEST_F(UnitsTest, ParameterUnitLabelsByKind) {
 
   EXPECT_EQ(m_doc.UnitLabelForParameter(4), "ft");
   EXPECT_EQ(m_doc.UnitLabelForParameter(1), "");
+}
+
+// ---- the units editor's record -----------------------------------------------------------
+
+namespace {
+
+UnitsSheetData Units(const char* pLength, const char* pTime, const char* pRate, const char* pHyK) {
+  UnitsSheetData u;
+  u.strLengthUnits = pLength;
+  u.strTimeUnits = pTime;
+  u.strRateUnits = pRate;
+  u.strHyKUnits = pHyK;
+  return u;
+}
+
+}  // namespace
+
+TEST(UnitsRecord, DerivedStringsAndRateFactorOfTheEditor) {
+  struct Case {
+    const char *pLength, *pTime, *pRate, *pHyK;
+    const char *pVolume, *pRateTime, *pLabel, *pKLength, *pKTime;
+    double dFactor;
+  };
+  // Factors from the two published tables: volume factor over the data-time divisor.
+  const Case cases[] = {
+      {"ft", "min", "consistent", "consistent", "ft", "min", "cu. ft/min", "ft", "min", 1.0},
+      {"ft", "min", "m\u00b3/day", "cm/sec", "m", "day", "m\u00b3/day", "cm", "sec", 35.3145 / 1440.0},
+      {"m", "min", "gal/sec", "gal/day/sq. ft", "gal", "sec", "gal/sec", "gal/sq. ft", "day",
+       0.0037854 / 0.0166667},
+      {"m", "sec", "gal/min", "m/day", "gal", "min", "gal/min", "m", "day", 0.0037854 / 60.0},
+      {"cm", "day", "ft\u00b3/sec", "ft/min", "ft", "sec", "ft\u00b3/sec", "ft", "min",
+       28317.0 / 1.15741e-05},
+      {"ft", "day", "Imp. gal/min", "consistent", "Imp. gal", "min", "Imp. gal/min", "ft", "day",
+       0.16054 / 0.000694444},
+      {"m", "min", "L/sec", "consistent", "L", "sec", "L/sec", "m", "min", 0.001 / 0.0166667},
+      // The older spelling of a cube still reads.
+      {"ft", "min", "cu. m/day", "consistent", "m", "day", "cu. m/day", "ft", "min", 35.3145 / 1440.0},
+  };
+  for (const Case& c : cases) {
+    UnitsSheetData u = Units(c.pLength, c.pTime, c.pRate, c.pHyK);
+    EXPECT_DOUBLE_EQ(RateConversionFactor(u), c.dFactor) << c.pRate;
+    EXPECT_EQ(u.strRateVolumeUnits, c.pVolume) << c.pRate;
+    EXPECT_EQ(u.strRateTimeUnits, c.pRateTime) << c.pRate;
+    EXPECT_EQ(u.strRateUnitText, c.pLabel) << c.pRate;
+    EXPECT_EQ(u.strKLengthUnits, c.pKLength) << c.pHyK;
+    EXPECT_EQ(u.strKTimeUnits, c.pKTime) << c.pHyK;
+  }
+
+  // An empty setting (a list without a choice) keeps the derived strings it had.
+  UnitsSheetData u = Units("m", "day", "gal/min", "m/day");
+  UpdateDerivedUnits(u);
+  u.strRateUnits.clear();
+  u.strHyKUnits.clear();
+  UpdateDerivedUnits(u);
+  EXPECT_EQ(u.strRateVolumeUnits, "gal");
+  EXPECT_EQ(u.strRateTimeUnits, "min");
+  EXPECT_EQ(u.strKLengthUnits, "m");
+}
+
+TEST(UnitsRecord, ACubeStoredInTheWindowsCodePageReadsAsTheCube) {
+  // A data set of the Windows era holds "m\xB3/day": one byte for the superscript three.
+  const std::vector<std::uint8_t> bytes{6, 'm', 0xB3, '/', 'd', 'a', 'y'};
+  CArchive arLoad(bytes);
+  UnitsSheetData u = Units("ft", "min", "", "consistent");
+  u.strRateUnits = arLoad.ReadString();
+  EXPECT_EQ(u.strRateUnits, "m\u00b3/day");
+  EXPECT_DOUBLE_EQ(RateConversionFactor(u), 35.3145 / 1440.0);
+  EXPECT_EQ(u.strRateVolumeUnits, "m");
+}
+
+TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
+  CHintView view;
+  m_doc.AddObserver(&view);
+  m_doc.m_nTestType = kTestSlug;
+
+  m_doc.OnEditUnits();  // Cancel
+  ASSERT_EQ(m_ui.UnitsSheets().size(), 1u);
+  EXPECT_EQ(m_ui.UnitsSheets()[0].nTestType, kTestSlug);
+  EXPECT_EQ(m_ui.UnitsSheets()[0].strRateUnitText, "cu. ft/min");
+  EXPECT_TRUE(view.hints.empty());
+  EXPECT_FALSE(m_doc.IsModified());
+
+  UnitsSheetData u = Units("m", "day", "m\u00b3/day", "m/day");
+  UpdateDerivedUnits(u);
+  m_ui.QueueUnitsSheet(u);
+  m_doc.OnEditUnits();
+  EXPECT_EQ(m_doc.m_strLengthUnits, "m");
+  EXPECT_EQ(m_doc.m_strRateUnitText, "m\u00b3/day");
+  EXPECT_EQ(m_doc.m_strKLengthUnits, "m");
+  EXPECT_DOUBLE_EQ(m_doc.m_dRateFactor, 1.0);
+  EXPECT_EQ(m_doc.ParameterUnitLabel(2), "m\u00b2/day");
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_EQ(m_doc.m_bDataChanged, 1);
+  EXPECT_EQ(view.hints, std::vector<int>{1});
+
+  // OK without a change still checks and notifies.
+  m_ui.QueueUnitsSheet(m_doc.GetUnitsRecord());
+  m_doc.OnEditUnits();
+  EXPECT_EQ(view.hints, (std::vector<int>{1, 1}));
+  m_doc.RemoveObserver(&view);
+}
+
+TEST(UnitsRecord, DefaultsOfNewDataSetsLeaveTheRateOfSlugTestsAlone) {
+  CMemoryProfile profile;
+  const UnitsSheetData u = Units("m", "day", "gal/min", "m/day");
+  SaveUnitsDefaults(profile, u, kTestSlug);
+  EXPECT_EQ(profile.GetProfileString("Settings", "LengthUnits", ""), "m");
+  EXPECT_EQ(profile.GetProfileString("Settings", "HyKUnits", ""), "m/day");
+  EXPECT_FALSE(profile.Has("Settings", "RateUnits"));
+  SaveUnitsDefaults(profile, u, kTestPumping);
+  EXPECT_EQ(profile.GetProfileString("Settings", "RateUnits", ""), "gal/min");
+  // A new document starts from them.
+  CRecordingUi ui;
+  CVeldDoc doc(ui, profile);
+  EXPECT_EQ(doc.m_strRateVolumeUnits, "gal");
+  EXPECT_EQ(doc.m_strKTimeUnits, "day");
 }

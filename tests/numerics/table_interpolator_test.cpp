@@ -131,8 +131,11 @@ TEST(WellFunc, QuickNeumanFamilyLookup) {
   EXPECT_EQ(v, 1000 + 18 * 25 + 24);
   EXPECT_FALSE(wf.TableEntry25(25, 0, t, v));
   EXPECT_FALSE(wf.TableEntry19(0, 19, t, v));
+  // The built-in family: Neuman's (1975) type B value for beta = 7 at ty = 100 is 5.42.
   wf.SetDefaultTables();
-  EXPECT_FALSE(wf.HasTables());
+  EXPECT_TRUE(wf.HasTables());
+  EXPECT_TRUE(wf.TableEntry25(24, 18, t, v));
+  EXPECT_NEAR(v, 5.42, 0.005);
 }
 
 TEST(WellFunc, StehfestSetsSignsAndFactorials) {

@@ -76,6 +76,23 @@ inline WellPair PartiallyPenetratingPair(double r, int nObsPen) {
   return s;
 }
 
+// The dimensionless pair of the unconfined tests: b = 1, a fully penetrating source
+// of radius 0.01 at the origin and at r = 1 a fully penetrating observation well, or
+// for zD >= 0 a piezometer at elevation zD above the base.
+inline WellPair UnitDistancePair(double zD) {
+  WellPair s;
+  s.b = 1.0;
+  s.rw = 0.01;
+  s.xo = 1.0;
+  s.dObsBottom = 1.0;
+  if (zD >= 0.0) {
+    s.bPartialPenetration = true;
+    s.nObsPen = 2;
+    s.dObsDepth = 1.0 - zD;
+  }
+  return s;
+}
+
 inline double Evaluate(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
   sol.SetThickness(s.b);
   sol.SetObservationWell({s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});

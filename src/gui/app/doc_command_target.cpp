@@ -88,6 +88,12 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case ID_EDIT_AQUIFER_DATA:
       m_doc.OnEditAquiferData();
       return true;
+    case ID_EDIT_UNITS:
+      m_doc.OnEditUnits();
+      return true;
+    case ID_EDIT_ANNOTATIONS:
+      m_doc.OnEditAnnotations();
+      return true;
     default:
       return false;
   }
@@ -151,6 +157,8 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.SetCheck(m_doc.IsPapadopulosListed());
       break;
     case ID_EDIT_TEST_TYPE:
+    case ID_EDIT_UNITS:
+    case ID_EDIT_ANNOTATIONS:
       cmdUI.Enable(true);
       break;
     default:

@@ -6,15 +6,21 @@
 #include <QMessageBox>
 #include <QToolTip>
 
+#include "gui/editors/annotations_sheet.h"
 #include "gui/editors/aq_system_pages.h"
 #include "gui/editors/test_type_dlg.h"
+#include "gui/editors/units_page.h"
 #include "gui/editors/well_edit_sheet.h"
 #include "gui/editors/well_sheet.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/progress_wnd.h"
+#include "gui/framework/select_well_dlg.h"
 #include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/match_toolbox_sheet.h"
 #include "gui/matching/solution_sheet.h"
+#include "gui/wizards/import_wizards.h"
+#include "gui/wizards/new_data_set_dlg.h"
+#include "gui/wizards/pt_wizard.h"
 
 namespace veld {
 
@@ -87,8 +93,42 @@ void CQtUiServices::ShowHelpPopup(const std::string& strText) {
 }
 
 bool CQtUiServices::RunUnitsSheet(UnitsSheetData& data) {
-  (void)data;
-  return false;
+  return pEnv && veld::RunUnitsSheet(*pEnv, data, m_pMainWnd);
+}
+
+bool CQtUiServices::RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) {
+  return pEnv && veld::RunAnnotationsSheet(*pEnv, doc, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::ChooseNewDataSet(NewDataSetRequest& rq) {
+  if (!pEnv) return false;
+  CNewDataSetDlg dlg(*pEnv, rq.entries, m_pMainWnd);
+  if (dlg.DoModal() != IDOK) return false;
+  rq.strChoice = dlg.GetChoice();
+  return true;
+}
+
+bool CQtUiServices::RunPumpingTestTypeDialog(int& bSingleWell) {
+  if (!pEnv) return false;
+  CPumpingTestTypeDlg dlg(*pEnv, m_pMainWnd);
+  if (dlg.DoModal() != IDOK) return false;
+  bSingleWell = dlg.m_bSingleWell;
+  return true;
+}
+
+bool CQtUiServices::RunNewDataSetWizard(NewDataSetRecord& rec) {
+  return pEnv && veld::RunNewDataSetWizard(*pEnv, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::RunSelectWellDialog(SelectWellRequest& rq) {
+  if (!pEnv) return false;
+  CSelectWellDlg dlg(*pEnv, m_pMainWnd);
+  dlg.m_strTitle = rq.strTitle;
+  dlg.m_strSelection = rq.strPreselect;
+  for (const std::string& str : rq.names) dlg.AddName(str);
+  if (dlg.DoModal() != IDOK) return false;
+  rq.nSelected = dlg.m_nSelection;
+  return true;
 }
 
 void CQtUiServices::BeginProgress(const std::string& strTitle, int nSteps) {
@@ -167,6 +207,14 @@ bool CQtUiServices::RunMatchToolbox(ToolboxRecord& rec) {
 
 bool CQtUiServices::RunImportWellDialog(ImportWellRequest& rq) {
   return m_pEnv && veld::RunImportWellDialog(*m_pEnv, rq, m_pMainWnd);
+}
+
+bool CQtUiServices::RunObsImportWizard(const ObsImportRequest& rq) {
+  return m_pEnv && veld::RunObsImportWizard(*m_pEnv, rq, m_pMainWnd);
+}
+
+bool CQtUiServices::RunRatesImportWizard(const RatesImportRequest& rq) {
+  return m_pEnv && veld::RunRatesImportWizard(*m_pEnv, rq, m_pMainWnd);
 }
 
 void CQtUiServices::SetStatusText(const std::string& strText) {

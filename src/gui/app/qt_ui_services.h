@@ -47,8 +47,12 @@ public:
   void ShowParameterToolbarValue(double dValue, bool bSelect) override;
   void ShowBalloonTip(const BalloonRequest& rq) override;
   void ShowHelpPopup(const std::string& strText) override;
-  // The units editor arrives with the editors; until then the sheet answers Cancel.
   bool RunUnitsSheet(UnitsSheetData& data) override;
+  bool RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) override;
+  bool ChooseNewDataSet(NewDataSetRequest& rq) override;
+  bool RunPumpingTestTypeDialog(int& bSingleWell) override;
+  bool RunNewDataSetWizard(NewDataSetRecord& rec) override;
+  bool RunSelectWellDialog(SelectWellRequest& rq) override;
   void BeginProgress(const std::string& strTitle, int nSteps) override;
   void StepProgress() override;
   void EndProgress() override;
@@ -60,6 +64,8 @@ public:
   bool EditWell(WellEditRequest& rq) override;
   bool RunWellSheet(CVeldDoc& doc) override;
   bool RunImportWellDialog(ImportWellRequest& rq) override;
+  bool RunObsImportWizard(const ObsImportRequest& rq) override;
+  bool RunRatesImportWizard(const RatesImportRequest& rq) override;
   bool RunMatchToolbox(ToolboxRecord& rec) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
   bool RunAQSystemSheet(AQSystemSheetRecord& rec) override;

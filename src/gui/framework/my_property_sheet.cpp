@@ -225,6 +225,9 @@ void CMyPropertySheet::OnWizardPageShown(int nId) {
   if (nId < 0) return;
   m_pWizard->ClearJump();
   ActivatePage(nId);
+  // A wizard's title bar names the step ("... Wizard--Step 3 (Aquifer Data)").
+  if (const CMyPropertyPage* pPage = GetPage(nId); pPage && !pPage->GetCaption().isEmpty())
+    setWindowTitle(pPage->GetCaption());
 }
 
 bool CMyPropertySheet::WizardNext(int& nJump) {

@@ -24,7 +24,14 @@ bool CSelectWellDlg::OnInitDialog() {
   if (!m_strTitle.empty()) setWindowTitle(QString::fromStdString(m_strTitle));
   m_pList->clear();
   for (const std::string& str : m_names) m_pList->addItem(QString::fromStdString(str));
-  if (m_pList->count() > 0) m_pList->setCurrentRow(0);
+  // The name given in m_strSelection is preselected, else the first.
+  int nRow = 0;
+  for (int i = 0; i < static_cast<int>(m_names.size()); ++i)
+    if (!m_strSelection.empty() && m_names[static_cast<size_t>(i)] == m_strSelection) {
+      nRow = i;
+      break;
+    }
+  if (m_pList->count() > 0) m_pList->setCurrentRow(nRow);
   return true;
 }
 

@@ -25,7 +25,7 @@ public:
   void OnOK() override;
 
   std::string m_strTitle;      // window title in place of "Select Name of Well"; empty keeps it
-  std::string m_strSelection;  // after OK: the chosen name
+  std::string m_strSelection;  // before: the name to preselect (none: the first); after OK: the chosen name
   int m_nSelection = -1;       // after OK: its 0-based position among the names, -1 for none
 
   QListWidget* List() const { return m_pList; }

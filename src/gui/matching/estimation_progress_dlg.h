@@ -22,6 +22,10 @@ class CEstimationBarChart : public QWidget {
 public:
   explicit CEstimationBarChart(QWidget* pParent = nullptr);
   void AddBar(double dValue);
+  void Reset() {
+    m_bars.clear();
+    update();
+  }
   const std::vector<double>& Bars() const { return m_bars; }
 
 protected:

@@ -240,6 +240,8 @@ public:
   void OnViewZoom();
   void OnViewFormat();
   void OnViewOptions();
+  // Match > Downhill Simplex: the global search dialog; OK is one undo step.
+  void OnMatchDownhillSimplex();
 
   // ---- commands (veld_view_commands.cpp) -------------------------------------
   bool OnCommand(int nID) override;

@@ -17,7 +17,7 @@ namespace {
 
 // Commands whose sheets, dialogs and printing come with their own windows; the
 // view answers for them so that nobody further down the chain enables them.
-constexpr std::array kCommandsNotYetAvailable{ID_VIEW_CONTOUR, ID_MATCH_DOWNHILL_SIMPLEX};
+constexpr std::array kCommandsNotYetAvailable{ID_VIEW_CONTOUR};
 
 bool IsNotYetAvailable(int nID) {
   return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=

@@ -58,7 +58,9 @@ constexpr const char* kMsgFindObsHint =
 constexpr int kCmdPumpingWellEdit = 32824;
 constexpr int kCmdSlugWell = 32775;
 std::vector<int> PopupMenu(bool bPlot, int nOlderWellEdit) {
-  std::vector<int> commands{ID_EDIT_WELLS, nOlderWellEdit, ID_EDIT_AQUIFER_DATA, 0, ID_MATCH_SOLUTION};
+  std::vector<int> commands{ID_EDIT_WELLS,    nOlderWellEdit,      ID_EDIT_AQUIFER_DATA,
+                            ID_EDIT_UNITS,    ID_EDIT_ANNOTATIONS, 0,
+                            ID_MATCH_SOLUTION};
   if (bPlot)
     commands.insert(commands.end(), {ID_MATCH_VISUAL, ID_MATCH_AUTOMATIC, ID_MATCH_TOOLBOX, 0, ID_VIEW_FORMAT,
                                      ID_VIEW_OPTIONS, ID_VIEW_ZOOM});

@@ -6,6 +6,7 @@
 
 #include "gui/framework/command_ids.h"
 #include "gui/framework/dib.h"
+#include "gui/matching/downhill_simplex_dlg.h"
 #include "gui/views/format_plot_sheet.h"
 #include "gui/views/format_report_sheet.h"
 #include "gui/views/veld_view.h"
@@ -225,6 +226,40 @@ FrameworkEnv CVeldView::SheetEnv() {
 
 // ---- commands ----------------------------------------------------------------------
 
+void CVeldView::OnMatchDownhillSimplex() {
+  CVeldDoc& doc = m_doc;
+  // The dialog's Toolbox button ends the view's matching state (the toolbox does)
+  // and starts it again; both reach this view.
+  const FrameworkEnv env{doc.Prof(),
+                         doc.Ui(),
+                         {},
+                         [this](unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam) -> std::intptr_t {
+                           switch (nMsg) {
+                             case kMsgResetMatching:
+                               OnResetMatchState();
+                               return 1;
+                             case kMsgAutomaticMatchingOn:
+                               OnInteractiveMatchStart();
+                               return 1;
+                             default:
+                               return OnSheetMessage(nMsg, wParam, lParam);
+                           }
+                         }};
+  CDownhillSimplexDlg dlg(env, this);
+  dlg.Attach(doc);
+  OnInteractiveMatchStart();
+  doc.m_bUndoEnabled = 0;
+  const bool bOk = dlg.DoModal() == IDOK;
+  doc.m_bUndoEnabled = 1;
+  // Recorded after undo is back on: the whole search is one step to undo.
+  if (bOk) {
+    doc.ApplySolutionToDocument(1, 1);
+    doc.SetModifiedFlag();
+  }
+  OnResetMatchState();
+  RecomputeAndRedraw();
+}
+
 void CVeldView::OnViewZoom() {
   const FrameworkEnv env = SheetEnv();
   CZoomDlg dlg(env, this);
@@ -276,6 +311,9 @@ bool CVeldView::OnSheetCommand(int nID) {
     case ID_VIEW_OPTIONS:
       OnViewOptions();
       return true;
+    case ID_MATCH_DOWNHILL_SIMPLEX:
+      OnMatchDownhillSimplex();
+      return true;
     default:
       return false;
   }
@@ -289,6 +327,9 @@ bool CVeldView::OnUpdateSheetCommand(CCmdUI& cmdUI) const {
     case ID_VIEW_FORMAT:
     case ID_VIEW_OPTIONS:
       cmdUI.Enable(!m_bVisualMatching);
+      return true;
+    case ID_MATCH_DOWNHILL_SIMPLEX:
+      cmdUI.Enable(true);
       return true;
     default:
       return false;

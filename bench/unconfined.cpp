@@ -1,0 +1,118 @@
+// The Neuman (1974) family and the Dougherty-Babu (1984) family: one Neuman value
+// of a partially penetrating well at a point piezometer, and curves of 100 times
+// from 1e-4 to 1e6 for every class. The counter "per_point" is the time per value.
+//
+//   build/bench/bench_unconfined
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "solutions/sol_dougherty_babu1984.h"
+#include "solutions/sol_neuman1974.h"
+#include "solutions/sol_tartakovsky_neuman2007.h"
+#include "support/solution_curve_timing.h"
+
+using namespace veld;
+
+namespace {
+
+// b = 10: a source screened from 2 to 6 with r_w = 0.1, and at r = 10 a piezometer
+// 7 deep (nObs 2), a well screened from 5 to 9 (1) or a fully penetrating one (0).
+void Load(CSolutionBase& sol, const std::vector<double>& params, int nObs, bool bPartialSource = true) {
+  sol.SetThickness(10.0);
+  sol.m_bPartialPenetrationOn = true;
+  sol.SetObservationWell({10.0, 0.0, 0.05, 0.05, 0.0, 0.0, 5.0, 9.0, 7.0, nObs});
+  sol.SetParameters(params.data(), 1.0);
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, bPartialSource ? 2.0 : 0.0, bPartialSource ? 6.0 : 10.0,
+                      0.0, bPartialSource ? 1 : 0});
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+}
+
+void Curve(benchmark::State& state, CSolutionBase& sol, int nTimes = 100) {
+  bench::TimeSolutionCurve(state, sol, 1e-4, nTimes);
+}
+
+// T = 1, S = 1e-3, Sy = 0.1, beta = 0.5 at r.
+const std::vector<double> kNeumanParams = {0.0, 1.0, 1e-3, 0.1, 0.5};
+
+}  // namespace
+
+static void BM_Neuman1974PiezometerValue(benchmark::State& state) {
+  CSolNeuman1974 sol;
+  Load(sol, kNeumanParams, 2);
+  for (auto _ : state) benchmark::DoNotOptimize(sol.EvaluateAt(1.0));
+  bench::CountPerPoint(state, 1);
+}
+BENCHMARK(BM_Neuman1974PiezometerValue);
+
+static void BM_Neuman1974PiezometerCurve(benchmark::State& state) {
+  CSolNeuman1974 sol;
+  Load(sol, kNeumanParams, 2);
+  Curve(state, sol);
+}
+BENCHMARK(BM_Neuman1974PiezometerCurve);
+
+static void BM_Neuman1974Inertial(benchmark::State& state) {
+  CSolNeuman1974Inertial sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.05, 0.05, 1e-12}, 1);
+  Curve(state, sol);
+}
+BENCHMARK(BM_Neuman1974Inertial);
+
+static void BM_Neuman1974Trench(benchmark::State& state) {
+  CSolNeuman1974Trench sol;
+  sol.m_dTrenchLength = 10.0;
+  Load(sol, kNeumanParams, 0, false);
+  Curve(state, sol, 10);  // each value integrates about a thousand point drawdowns
+}
+BENCHMARK(BM_Neuman1974Trench);
+
+// T = 1, S = 1e-3, Kz/Kr = 0.5, skin 2, r_w = r_c = 0.1.
+static void BM_DoughertyBabu1984(benchmark::State& state) {
+  CSolDoughertyBabu1984 sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1}, 2);
+  Curve(state, sol);
+}
+BENCHMARK(BM_DoughertyBabu1984);
+
+static void BM_DoughertyBabu1984StepTest(benchmark::State& state) {
+  CSolDoughertyBabu1984StepTest sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1, 1e-3, 2.0}, 2);
+  Curve(state, sol);
+}
+BENCHMARK(BM_DoughertyBabu1984StepTest);
+
+static void BM_DoughertyBabu1984ConstantHead(benchmark::State& state) {
+  CSolDoughertyBabu1984CH sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1, 0.0, 2.0}, 2);
+  Curve(state, sol);
+}
+BENCHMARK(BM_DoughertyBabu1984ConstantHead);
+
+static void BM_DoughertyBabu1984CHRecovery(benchmark::State& state) {
+  CSolDoughertyBabu1984CHRecovery sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1}, 2);
+  sol.m_bRecoveryMode = true;
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1.0);
+  Curve(state, sol, 10);  // each value is a convolution of two inversions
+}
+BENCHMARK(BM_DoughertyBabu1984CHRecovery);
+
+// The test well itself: r_w = r_c = 0.05.
+static void BM_DoughertyBabu1984Slug(benchmark::State& state) {
+  CSolDoughertyBabu1984Slug sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.5, 2.0}, 1);
+  sol.SetObservationWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
+  sol.m_dH0 = 1.0;
+  Curve(state, sol);
+}
+BENCHMARK(BM_DoughertyBabu1984Slug);
+
+// kD = 5, the Hankel integral of Stehfest (N = 12) inversions; 10 times.
+static void BM_TartakovskyNeuman2007(benchmark::State& state) {
+  CSolTartakovskyNeuman2007 sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.1, 0.5, 5.0}, 2);
+  Curve(state, sol, 10);
+}
+BENCHMARK(BM_TartakovskyNeuman2007);

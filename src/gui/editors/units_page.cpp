@@ -1,0 +1,158 @@
+#include "gui/editors/units_page.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "gui/framework/data_exchange.h"
+#include "gui/framework/quick_tip_ctrl.h"
+#include "model/units.h"
+
+namespace veld {
+
+namespace {
+
+// The superscript three is U+00B3, the byte 0xB3 of the Windows code page in which data
+// sets of the Windows era keep these texts.
+const char* const kLengths[] = {"ft", "m", "cm"};
+const char* const kTimes[] = {"sec", "min", "day"};
+const char* const kRates[] = {"consistent",   "ft\u00b3/sec", "ft\u00b3/min", "ft\u00b3/day",
+                              "m\u00b3/sec",  "m\u00b3/min",  "m\u00b3/day",  "gal/sec",
+                              "gal/min",      "gal/day",      "Imp. gal/sec", "Imp. gal/min",
+                              "Imp. gal/day", "L/sec",        "L/min",        "L/day"};
+const char* const kConductivities[] = {
+    "consistent", "ft/sec", "ft/min", "ft/day",         "m/sec",          "m/min",         "m/day",
+    "cm/sec",     "cm/min", "cm/day", "gal/sec/sq. ft", "gal/min/sq. ft", "gal/day/sq. ft"};
+constexpr int kSlugTest = 2;
+
+template <size_t N>
+QComboBox* MakeList(QWidget* pParent, const char* pszName, const char* const (&items)[N]) {
+  auto* p = new QComboBox(pParent);
+  p->setObjectName(QString::fromLatin1(pszName));
+  for (const char* pItem : items) p->addItem(QString::fromUtf8(pItem));
+  return p;
+}
+
+// A list exchanged as its text: the item equal to the text, else the first that begins
+// with it; none leaves the list without a choice. A list without a choice keeps the text
+// it was given, so that a unit the list does not offer (a week, say, from an older data
+// set) is not replaced by nothing.
+void DDX_UnitList(CDataExchange& dx, QComboBox* pList, std::string& str) {
+  if (dx.Failed()) return;
+  if (dx.m_bSaveAndValidate) {
+    if (pList->currentIndex() >= 0) str = pList->currentText().toStdString();
+    return;
+  }
+  const QString q = QString::fromStdString(str);
+  int i = pList->findText(q, Qt::MatchExactly);
+  if (i < 0 && !q.isEmpty()) i = pList->findText(q, Qt::MatchStartsWith);
+  pList->setCurrentIndex(i);
+}
+
+}  // namespace
+
+CUnitsPage::CUnitsPage(const FrameworkEnv& env, QWidget* pParent)
+    : CMyPropertyPage(env, pParent),
+      m_pLength(MakeList(this, "length", kLengths)),
+      m_pTime(MakeList(this, "time", kTimes)),
+      m_pRate(MakeList(this, "rate", kRates)),
+      m_pHyK(MakeList(this, "conductivity", kConductivities)) {
+  SetCaption(tr("Units"));
+  SetHelpKey("Units");
+  auto* pLayout = new QVBoxLayout(this);
+  auto* pData = new QGroupBox(tr("Data"), this);
+  auto* pDataForm = new QFormLayout(pData);
+  pDataForm->addRow(tr("&L:"), m_pLength);
+  pDataForm->addRow(tr("&T:"), m_pTime);
+  auto* pRateGroup = new QGroupBox(tr("Pumping Rate"), this);
+  auto* pRateForm = new QFormLayout(pRateGroup);
+  pRateForm->addRow(tr("&Q:"), m_pRate);
+  pRateForm->addRow(new QLabel(tr("(for pumping or constant-head tests only)"), this));
+  auto* pKGroup = new QGroupBox(tr("Hydraulic Conductivity"), this);
+  auto* pKForm = new QFormLayout(pKGroup);
+  pKForm->addRow(tr("&K:"), m_pHyK);
+  auto* pNote = new QLabel(
+      QStringLiteral("To report units of m\u00b2/day for T (transmissivity), select units of m/day for K."),
+      this);
+  pNote->setWordWrap(true);
+  pKForm->addRow(pNote);
+  for (QWidget* p :
+       {static_cast<QWidget*>(pData), static_cast<QWidget*>(pRateGroup), static_cast<QWidget*>(pKGroup)})
+    pLayout->addWidget(p);
+  pLayout->addStretch(1);
+  for (QComboBox* p : {m_pLength, m_pTime, m_pRate, m_pHyK})
+    connect(p, &QComboBox::activated, this, &CMyPropertyPage::OnEditChange);
+}
+
+void CUnitsPage::SetUnits(const std::string& strLength, const std::string& strTime,
+                          const std::string& strRate, const std::string& strHyK) {
+  m_units.strLengthUnits = strLength;
+  m_units.strTimeUnits = strTime;
+  if (m_nTestType != kSlugTest) m_units.strRateUnits = strRate;
+  m_units.strHyKUnits = strHyK;
+}
+
+void CUnitsPage::GetUnits(UnitsSheetData& units) const {
+  const int nTestType = units.nTestType;
+  units = m_units;
+  units.nTestType = nTestType;
+}
+
+void CUnitsPage::SetTestType(int nTestType) {
+  m_nTestType = nTestType;
+  m_bPassOn = true;
+}
+
+void CUnitsPage::UpdateDerivedUnits() {
+  veld::UpdateDerivedUnits(m_units);
+}
+
+double CUnitsPage::RateConversionFactor() {
+  return veld::RateConversionFactor(m_units);
+}
+
+bool CUnitsPage::OnInitDialog() {
+  m_pRate->setEnabled(m_nTestType != kSlugTest);
+  QuickTips().AddTool(m_pLength, tr("Length units"));
+  QuickTips().AddTool(m_pTime, tr("Time units"));
+  QuickTips().AddTool(m_pRate, tr("Pumping rate units"));
+  QuickTips().AddTool(m_pHyK, tr("Hydraulic conductivity units"));
+  return CMyPropertyPage::OnInitDialog();
+}
+
+void CUnitsPage::DoDataExchange(CDataExchange& dx) {
+  DDX_UnitList(dx, m_pLength, m_units.strLengthUnits);
+  DDX_UnitList(dx, m_pTime, m_units.strTimeUnits);
+  DDX_UnitList(dx, m_pRate, m_units.strRateUnits);
+  DDX_UnitList(dx, m_pHyK, m_units.strHyKUnits);
+}
+
+bool CUnitsPage::OnKillActive() {
+  if (!CMyPropertyPage::OnKillActive()) return false;
+  UpdateDerivedUnits();
+  if (m_bPassOn && fnPassOn) fnPassOn(m_units);
+  SaveUnitsDefaults(Env().profile, m_units, m_nTestType);
+  return true;
+}
+
+CUnitsSheet::CUnitsSheet(const FrameworkEnv& env, QWidget* pParent)
+    : CMyPropertySheet(env, tr("Units"), pParent), m_page(env, this) {
+  SetNoApply();
+  m_bHelpToPage = true;
+  AddPage(&m_page);
+}
+
+bool RunUnitsSheet(const FrameworkEnv& env, UnitsSheetData& units, QWidget* pParent) {
+  CUnitsSheet sheet(env, pParent);
+  // The four choices, and the derived strings as the document has them, so that a choice
+  // left empty keeps them; then the test type.
+  sheet.m_page.m_units = units;
+  sheet.SetTestType(units.nTestType);
+  if (sheet.DoModal() != IDOK) return false;
+  sheet.GetUnits(units);
+  return true;
+}
+
+}  // namespace veld

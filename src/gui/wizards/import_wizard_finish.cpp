@@ -1,0 +1,399 @@
+// Step 3 of the import wizards, which reads the file into the well, and the two sheets.
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "gui/editors/editor_fields.h"
+#include "gui/editors/filter_dlg.h"
+#include "gui/framework/data_exchange.h"
+#include "gui/framework/number_edit.h"
+#include "gui/framework/quick_tip_ctrl.h"
+#include "gui/wizards/import_wizards.h"
+#include "gui/wizards/text_file_viewers.h"
+#include "model/well.h"
+
+namespace veld {
+
+namespace {
+const char* const kCaptionImporting = "Importing File";
+const char* const kMsgViewError =
+    "\nWould you like to view the location in the file where the error occurred?";
+const char* const kMsgSuccess = "\n\nFile import successful!";
+// A file whose every line failed, or that held no record at all, is no success.
+const char* const kMsgNothingRead = "\n\nNo records could be read from the file.";
+const char* const kMsgCannotReopen =
+    "Unable to open specified import file.\n\nVerify that file exists and is not already in use by another "
+    "application.";
+
+// The settings entries of the transformation, in the order time shift, value shift, time
+// factor, value factor.
+struct TransformEntries {
+  const char* pszTimeShift;
+  const char* pszValueShift;
+  const char* pszTimeFactor;
+  const char* pszValueFactor;
+};
+constexpr TransformEntries kObsEntries{"TimeSubtract", "DisplacementSubtract", "TimeMultiplier",
+                                       "DisplacementMultiplier"};
+constexpr TransformEntries kRateEntries{"TimeSubtract", "RateSubtract", "TimeMultiplier", "RateMultiplier"};
+
+std::string FormatG(double d) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%g", d);
+  return buf;
+}
+
+// The records the file may hold: its length over the length of the line the reader is at.
+int EstimateRecords(const CImportFile& file) {
+  const std::string& text = file.GetText();
+  const std::size_t nPos = file.GetCurrentPosition();
+  const std::size_t nEnd = text.find('\n', nPos);
+  const std::size_t nLine = (nEnd == std::string::npos ? text.size() : nEnd + 1) - nPos;
+  if (nLine == 0 || text.empty()) return 0;
+  return static_cast<int>(std::min<std::size_t>(text.size() / nLine, kMaxSeriesIndex));
+}
+}  // namespace
+
+CImportTransformPage::CImportTransformPage(const FrameworkEnv& env, bool bRates) : CImportPage(env) {
+  SetCaption(bRates ? tr("Pumping Period Data Import Wizard - Step 3 of 3")
+                    : tr("Observation Data Import Wizard - Step 3 of 3"));
+  SetHelpKey(bRates ? "Step 3.  Specify Transformation and Filter Operations (Import Rates)"
+                    : "Step 3.  Specify Transformation and Filter Operations (Import Observations)");
+  m_bLastPage = true;
+  if (!bRates) m_strTimeUnit = "min";
+  // The filter dialogs, built and never shown, give their defaults.
+  if (bRates)
+    CRateFilterDlg(env, this).GetFilterSpec(&m_rateFilter);
+  else
+    CObsFilterDlg(env, this).GetFilterSpec(&m_obsFilter);
+
+  const QString strValue = bRates ? tr("rate") : tr("displacement");
+  auto* pGrid = new QGridLayout;
+  const struct {
+    const char* pszCheck;
+    const char* pszField;
+    QString strText;
+  } rows[] = {
+      {"subtractTime", "timeShift", tr("Subtract from &time:")},
+      {"subtractValue", "valueShift", tr("Subtract from &%1:").arg(strValue)},
+      {"multiplyTime", "timeFactor", tr("M&ultiply time by:")},
+      {"multiplyValue", "valueFactor", tr("Multipl&y %1 by:").arg(strValue)},
+  };
+  int nRow = 0;
+  for (const auto& r : rows) {
+    QLineEdit* pField = MakeNumberField(this, r.pszField);
+    pGrid->addWidget(MakeSwitchCheck(this, r.strText, r.pszCheck, {pField}), nRow, 0);
+    pGrid->addWidget(pField, nRow++, 1);
+  }
+  auto* pFilters = new QPushButton(tr("&Filters..."), this);
+  auto* pView = new QPushButton(tr("&View Import File..."), this);
+  pFilters->setObjectName(QStringLiteral("filters"));
+  pView->setObjectName(QStringLiteral("viewFile"));
+  connect(pFilters, &QPushButton::clicked, this, &CImportTransformPage::OnFilters);
+  connect(pView, &QPushButton::clicked, this, &CImportTransformPage::OnViewFile);
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->addLayout(pGrid);
+  pLayout->addWidget(pFilters, 0, Qt::AlignLeft);
+  pLayout->addWidget(pView, 0, Qt::AlignLeft);
+  pLayout->addStretch(1);
+}
+
+QLineEdit* CImportTransformPage::Field(const char* pszName) const {
+  return findChild<QLineEdit*>(QString::fromLatin1(pszName));
+}
+
+QCheckBox* CImportTransformPage::Check(const char* pszName) const {
+  return findChild<QCheckBox*>(QString::fromLatin1(pszName));
+}
+
+void CImportTransformPage::DoDataExchange(CDataExchange& dx) {
+  DDX_Check(dx, Check("subtractTime"), m_bSubtractTime);
+  DDX_AnyDouble(dx, Field("timeShift"), m_dTimeShift);
+  DDX_Check(dx, Check("subtractValue"), m_bSubtractValue);
+  DDX_AnyDouble(dx, Field("valueShift"), m_dValueShift);
+  DDX_Check(dx, Check("multiplyTime"), m_bMultiplyTime);
+  DDX_AnyDouble(dx, Field("timeFactor"), m_dTimeFactor);
+  DDX_Check(dx, Check("multiplyValue"), m_bMultiplyValue);
+  DDX_AnyDouble(dx, Field("valueFactor"), m_dValueFactor);
+}
+
+bool CImportTransformPage::OnInitDialog() {
+  CImportPage::OnInitDialog();
+  const QString strValue = IsRates() ? tr("rate") : tr("displacement");
+  CQuickTipCtrl& tips = QuickTips();
+  tips.AddTool(Field("timeShift"), tr("Constant to subtract from time values read from file"));
+  tips.AddTool(Field("valueShift"), tr("Constant to subtract from %1 values read from file").arg(strValue));
+  tips.AddTool(Field("timeFactor"), tr("Multiplier for time values read from file"));
+  tips.AddTool(Field("valueFactor"), tr("Multiplier for %1 values read from file").arg(strValue));
+  return true;
+}
+
+bool CImportTransformPage::OnSetActive() {
+  CImportPage::OnSetActive();
+  m_copy = Wizard().m_layout;
+  if (m_copy.useTime) {
+    m_copy.dateColumn = m_copy.clockColumn = 0;
+  } else if (m_copy.useDateTime) {
+    m_copy.timeColumn = 0;
+  }
+  if (!m_copy.useWeight) m_copy.weightColumn = 0;
+  if (!m_bActivated && m_copy.fileName == Wizard().LastFile()) {
+    const TransformEntries& e = IsRates() ? kRateEntries : kObsEntries;
+    const Profile& p = Env().profile;
+    const char* pszSection = Wizard().Section();
+    m_dTimeShift = p.GetProfileDouble(pszSection, e.pszTimeShift, "0");
+    m_dValueShift = p.GetProfileDouble(pszSection, e.pszValueShift, "0");
+    m_dTimeFactor = p.GetProfileDouble(pszSection, e.pszTimeFactor, "1");
+    m_dValueFactor = p.GetProfileDouble(pszSection, e.pszValueFactor, "1");
+  }
+  if (!m_bActivated) UpdateData(false);
+  m_bActivated = true;
+  if (!IsRates())
+    ShowQuickTip(
+        tr("Choose options to transform and filter your data. For example, convert transducer readings "
+           "from values of water-column height (or depth to water) to displacement by subtracting the "
+           "static transducer reading from all of the imported data."));
+  return true;
+}
+
+void CImportTransformPage::OnFilters() {
+  if (IsRates()) {
+    CRateFilterDlg dlg(Env(), this);
+    if (dlg.DoModal() == IDOK) dlg.GetFilterSpec(&m_rateFilter);
+  } else {
+    CObsFilterDlg dlg(Env(), this);
+    if (dlg.DoModal() == IDOK) dlg.GetFilterSpec(&m_obsFilter);
+  }
+}
+
+void CImportTransformPage::OnViewFile() {
+  CImportFile file;
+  if (file.Open(m_copy.fileName)) {
+    file.DetectDevice();
+    ViewImportFile(Env(), file, 0, this);
+  }
+}
+
+bool CImportTransformPage::OnWizardFinish() {
+  if (!UpdateData(true)) return false;
+  CWell* pWell = Wizard().GetWell();
+  if (!pWell) return false;  // a wizard started without a well has nothing to fill
+  CImportFile file;
+  if (!file.Open(m_copy.fileName)) {
+    RefuseAt(Field("timeShift"), tr(kMsgCannotReopen));
+    return false;
+  }
+  file.DetectDevice();
+  file.fnAskYear = [this](const std::string& strDate, const std::string& strYear) {
+    CImportDateDlg dlg(Env(), this);
+    dlg.SetDateText(strDate);
+    dlg.SetYearText(strYear);
+    dlg.DoModal();
+    return dlg.GetYearText();
+  };
+  if (IsRates()) {
+    RateFilterRecord& r = m_rateFilter;
+    r.bSubtractTime = m_bSubtractTime;
+    r.dTimeShift = m_dTimeShift;
+    r.bSubtractRate = m_bSubtractValue;
+    r.dRateShift = m_dValueShift;
+    r.bMultiplyTime = m_bMultiplyTime;
+    r.dTimeFactor = m_dTimeFactor;
+    r.bMultiplyRate = m_bMultiplyValue;
+    r.dRateFactor = m_dValueFactor;
+    return ImportRates(file, *pWell);
+  }
+  ObsFilterRecord& r = m_obsFilter;
+  r.bSubtractTime = m_bSubtractTime;
+  r.dTimeShift = m_dTimeShift;
+  r.bSubtractValue = m_bSubtractValue;
+  r.dValueShift = m_dValueShift;
+  r.bMultiplyTime = m_bMultiplyTime;
+  r.dTimeFactor = m_dTimeFactor;
+  r.bMultiplyValue = m_bMultiplyValue;
+  r.dValueFactor = m_dValueFactor;
+  return ImportObservations(file, *pWell);
+}
+
+bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
+  ObsFilterRecord& rec = m_obsFilter;
+  const ImportLayout& l = m_copy;
+  bool bFailed = false;
+  int nRemoved = 0;
+  {
+    const CWaitCursor wait(&Env().ui);
+    file.OpenProgress(&Env().ui, kCaptionImporting);
+    file.SkipLines(l.startRow);
+    if (!l.append) well.ClearObservations();
+    // New observations follow the stored ones (the constant-head view's point numbering is
+    // not where they are stored).
+    int n = well.GetObsCount();
+    const int nEstimate = EstimateRecords(file);
+    if (nEstimate > 0) well.ReserveObservations(std::min(n + nEstimate, kMaxSeriesIndex));
+    double t = 0.0, s = 0.0, w = 1.0;
+    while (n < kMaxSeriesIndex) {
+      w = 1.0;
+      if (!file.ReadDrawdownRecord(l.columnCount, t, s, w, l.timeColumn, l.valueColumn, l.weightColumn,
+                                   l.dateColumn, l.clockColumn, m_strTimeUnit, l.dateFormat, l.ampmColumn)) {
+        bFailed = file.m_bRecordFailed || file.DataFollowsFailure();
+        break;
+      }
+      // A record without its value (or another number asked for) is counted, not imported.
+      const int bStop = rec.bStop;
+      if (file.m_bEmptyLastValue) rec.bStop = 1;
+      const bool bKeep = ObsFilterCallback(rec, t, s);
+      rec.bStop = bStop;
+      if (bKeep && well.SetObservation(t, s, w, n + 1)) ++n;
+    }
+    well.SortObservations();
+    nRemoved = well.RemoveDuplicateTimes();
+    file.CloseProgress();
+  }
+  const QString strCounts =
+      QStringLiteral(
+          "No. of observations read from file = %1\nNo. of observations retained = %2\nNo. of "
+          "duplicate observations removed = %3\nNo. of observations in data set = %4")
+          .arg(rec.nSeen)
+          .arg(rec.nKept)
+          .arg(nRemoved)
+          .arg(well.GetPointCount());
+  Report(strCounts, file, bFailed, rec.nSeen, "\n\nAn error occurred while importing record no. %1.");
+
+  Profile& p = Env().profile;
+  const char* pszSection = kObsImportSection;
+  p.WriteProfileString(pszSection, "FileName", l.fileName);
+  p.WriteProfileInt(pszSection, "Col", l.columnCount);
+  p.WriteProfileInt(pszSection, "StartRow", l.startRow);
+  p.WriteProfileInt(pszSection, "TCol", l.timeColumn);
+  p.WriteProfileInt(pszSection, "SCol", l.valueColumn);
+  p.WriteProfileInt(pszSection, "WCol", l.weightColumn);
+  p.WriteProfileInt(pszSection, "DCol", l.dateColumn);
+  p.WriteProfileInt(pszSection, "CCol", l.clockColumn);
+  p.WriteProfileString(pszSection, kObsEntries.pszTimeShift, FormatG(m_dTimeShift));
+  p.WriteProfileString(pszSection, kObsEntries.pszValueShift, FormatG(m_dValueShift));
+  p.WriteProfileString(pszSection, kObsEntries.pszTimeFactor, FormatG(m_dTimeFactor));
+  p.WriteProfileString(pszSection, kObsEntries.pszValueFactor, FormatG(m_dValueFactor));
+  return true;
+}
+
+bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
+  RateFilterRecord& rec = m_rateFilter;
+  const ImportLayout& l = m_copy;
+  const bool bSlug = well.GetTestType() == 2;
+  bool bFailed = false;
+  {
+    const CWaitCursor wait(&Env().ui);
+    file.OpenProgress(&Env().ui, kCaptionImporting);
+    file.SkipLines(l.startRow);
+    if (!l.append) well.ClearRates();
+    int n = l.append && !bSlug ? well.GetRateCount() : 0;
+    const int nEstimate = EstimateRecords(file);
+    if (nEstimate > 0) well.ReserveRates(std::min(n + nEstimate, kMaxSeriesIndex));
+    double t = 0.0, Q = 0.0;
+    while (n < kMaxSeriesIndex) {
+      if (!file.ReadRateRecord(l.columnCount, t, Q, l.timeColumn, l.rateColumn, l.dateColumn, l.clockColumn,
+                               m_strTimeUnit, l.dateFormat, l.ampmColumn)) {
+        bFailed = file.m_bRecordFailed || file.DataFollowsFailure();
+        break;
+      }
+      const int bStop = rec.bStop;
+      if (file.m_bEmptyLastValue) rec.bStop = 1;
+      const bool bKeep = RatesFilterCallback(rec, t, Q);
+      rec.bStop = bStop;
+      if (!bKeep) continue;
+      if (rec.bMerged && n >= 1) well.AddRatePeriod(rec.dMergedStart, rec.dMergedRate, n);
+      if (well.AddRatePeriod(t, Q, n + 1)) ++n;
+    }
+    well.SortRates();
+    file.CloseProgress();
+  }
+  const QString strCounts =
+      QStringLiteral(
+          "No. of pumping periods read from file = %1\nNo. of periods retained = %2\nNo. of "
+          "redundant periods removed = %3\nNo. of periods in data set = %4")
+          .arg(rec.nSeen)
+          .arg(rec.nKept)
+          .arg(0)
+          .arg(bSlug ? 0 : well.GetRateCount());
+  Report(strCounts, file, bFailed, rec.nSeen, "\n\nAn error occurred while importing record no. %1!");
+
+  Profile& p = Env().profile;
+  const char* pszSection = kRatesImportSection;
+  p.WriteProfileString(pszSection, "FileName", l.fileName);
+  p.WriteProfileString(pszSection, kRateEntries.pszTimeShift, FormatG(m_dTimeShift));
+  p.WriteProfileString(pszSection, kRateEntries.pszValueShift, FormatG(m_dValueShift));
+  p.WriteProfileString(pszSection, kRateEntries.pszTimeFactor, FormatG(m_dTimeFactor));
+  p.WriteProfileString(pszSection, kRateEntries.pszValueFactor, FormatG(m_dValueFactor));
+  return true;
+}
+
+void CImportTransformPage::Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead,
+                                  const char* pszError) {
+  if (bFailed) {
+    const QString strText =
+        strCounts + QString::fromLatin1(pszError).arg(nRead + 1) + QLatin1String(kMsgViewError);
+    if (Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation, MsgButtons::YesNo) == IDYES)
+      ViewImportFileSelectRow(Env(), file, file.GetRecordLine(), this);
+  } else if (nRead == 0) {
+    Env().ui.Message((strCounts + QLatin1String(kMsgNothingRead)).toStdString(), MsgIcon::Exclamation);
+  } else {
+    Env().ui.Message((strCounts + QLatin1String(kMsgSuccess)).toStdString(), MsgIcon::Information);
+  }
+}
+
+// ---- the sheets -------------------------------------------------------------------------------
+
+CImportWizard::CImportWizard(const FrameworkEnv& env, QWidget* pParent, bool bRates)
+    : CMyPropertySheet(env, tr("Import Wizard"), pParent), m_bRates(bRates) {
+  SetWizardMode();
+  m_strLastFile = env.profile.GetProfileString(Section(), "FileName", "");
+  if (!bRates) m_strSavedFolder = QDir::currentPath().toStdString();
+}
+
+CImportWizard::~CImportWizard() {
+  if (!m_strSavedFolder.empty()) QDir::setCurrent(QString::fromStdString(m_strSavedFolder));
+}
+
+CObsImportWizard::CObsImportWizard(const FrameworkEnv& env, QWidget* pParent)
+    : CImportWizard(env, pParent, false), m_filePage(env), m_structurePage(env), m_transformPage(env) {
+  AddPage(&m_filePage);
+  AddPage(&m_structurePage);
+  AddPage(&m_transformPage);
+}
+
+void CObsImportWizard::SetUnits(const std::string& /*strLength*/, const std::string& strTime) {
+  if (!strTime.empty()) m_transformPage.m_strTimeUnit = strTime;
+}
+
+CRatesImportWizard::CRatesImportWizard(const FrameworkEnv& env, QWidget* pParent)
+    : CImportWizard(env, pParent, true), m_filePage(env), m_structurePage(env), m_transformPage(env) {
+  AddPage(&m_filePage);
+  AddPage(&m_structurePage);
+  AddPage(&m_transformPage);
+}
+
+void CRatesImportWizard::SetUnits(const std::string& strTime) {
+  if (!strTime.empty()) m_transformPage.m_strTimeUnit = strTime;
+}
+
+bool RunObsImportWizard(const FrameworkEnv& env, const ObsImportRequest& rq, QWidget* pParent) {
+  CObsImportWizard wizard(env, pParent);
+  wizard.SetWell(rq.pWell);
+  wizard.SetUnits(rq.strLengthUnits, rq.strTimeUnits);
+  return wizard.DoModal() == ID_WIZFINISH;
+}
+
+bool RunRatesImportWizard(const FrameworkEnv& env, const RatesImportRequest& rq, QWidget* pParent) {
+  CRatesImportWizard wizard(env, pParent);
+  wizard.SetWell(rq.pWell);
+  wizard.SetUnits(rq.strTimeUnits);
+  return wizard.DoModal() == ID_WIZFINISH;
+}
+
+}  // namespace veld

@@ -1,0 +1,247 @@
+// Neuman (1974) unconfined aquifer with delayed gravity response, and its
+// inertial observation-well and trench variants.
+
+#include "solutions/sol_neuman1974.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/special_functions.h"
+#include "platform/math_constants.h"
+#include "platform/numeric_guards.h"
+#include "solutions/anisotropy_family.h"
+#include "solutions/common_param_rows.h"
+#include "solutions/leaky_parameter_names.h"
+#include "solutions/solution_strings.h"
+#include "solutions/type_curve_switches.h"
+
+namespace veld {
+
+namespace {
+
+constexpr double kRootTolerance = 1e-9;
+constexpr int kRootIterations = 100;
+constexpr int kMinTerms = 25;
+constexpr double kTermLevel = 20.0;
+constexpr int kTableStehfestN = 16;
+
+constexpr ParamRow kRows[] = {
+    kParamRowT,
+    kParamRowS,
+    kParamRowSy,
+    {kSlotFamilyBeta, kNameBeta, kKindDimensionless, 1e-10, 1e5, ParamMember(&CSolNeuman1974::m_dBetaRef)},
+};
+
+// The inertial variant's own three: not in the named store, so the record
+// starts them from these values and keeps them for the session.
+struct ExtraRow {
+  int nNameId;
+  int nKind;
+  double dValue, dLower, dUpper;
+};
+constexpr ExtraRow kInertialRows[] = {
+    {54, kKindLength, 0.1, 1e-10, 1e10},           // r(w)
+    {53, kKindLength, 0.1, 1e-10, 1e10},           // r(c)
+    {55, kKindDimensionless, 1e-12, 1e-20, 1e-5},  // alpha
+};
+
+constexpr const char* kDescription =
+    "Type curve solution for a pumping/recovery test in an unconfined aquifer with delayed gravity response, "
+    "variable rate and partial penetration.";
+
+}  // namespace
+
+CSolNeuman1974::CSolNeuman1974() {
+  SetIdentity({kGroupUnconfined, 3, kNameNeuman, "Neuman (1974)", kDescription, "Neuman (1974)", "Neuman"});
+  SetPumpingTypeCurveSwitches(*this);
+  m_nFamilyKind = 6;
+  m_nDefaultFamilyParam = 4;
+  m_nFamilySelection = kKeepFamilySelection;
+  m_nParamCount = 4;
+  m_paramRows = kRows;
+}
+
+void CSolNeuman1974::SetParameters(const double* pValues, double dRatio) {
+  CSolutionBase::SetParameters(pValues, dRatio);
+  m_dSigma = m_dStorativity / m_dSpecificYield;
+}
+
+int CSolNeuman1974::InitParameters(SolutionHost& host) {
+  CSolTheis1935Hantush1961::InitParameters(host);
+  SetFamilySelection(host, 1, {4}, {6});
+  NameFamilyParameter(host);
+  if (m_nInertial) {
+    ParamRecord& rec = host.Params();
+    int i = 5;
+    for (const ExtraRow& r : kInertialRows) {
+      rec.m_paramValues[i] = r.dValue;
+      rec.m_paramMin[i] = r.dLower;
+      rec.m_paramMax[i] = r.dUpper;
+      rec.m_paramActive[i] = 0;
+      rec.m_paramNames[i] = SolutionString(r.nNameId);
+      rec.m_paramKinds[i] = r.nKind;
+      rec.m_paramLowerLimit[i] = r.dLower;
+      rec.m_paramUpperLimit[i] = r.dUpper;
+      ++i;
+    }
+    rec.m_nParamCount = m_nParamCount;
+  }
+  return m_nParamCount;
+}
+
+void CSolNeuman1974::StoreParameters(SolutionHost& host) {
+  CSolutionBase::StoreParameters(host);
+  double dKzKr = host.GetNamedValue(kSlotKzKr);
+  DelayedYieldFamilyToRatio(host.Params().m_paramValues[4], host.GetReferenceDistance(),
+                            host.GetNamedValue(kSlotThickness), dKzKr);
+  host.SetNamedValue(kSlotKzKr, dKzKr);
+}
+
+int CSolNeuman1974::TermCount(double beta) {
+  return std::max(SeriesTermCount(beta, kTermLevel), kMinTerms);
+}
+
+void CSolNeuman1974::SetPenetration() {
+  const bool bOn = m_bPartialPenetrationOn;
+  m_bSrcPartial = bOn && m_src.nPenetration == 1;
+  m_nObsKind = bOn ? std::clamp(m_obs.nPenetration, 0, 2) : 0;
+  m_dScreenFraction = m_bSrcPartial ? std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny) : 1.0;
+}
+
+void CSolNeuman1974::SetAnisotropyFromBeta(double r) {
+  DelayedYieldFamilyToRatio(m_dBeta, r, m_dThickness, m_dAnisotropy);
+}
+
+double CSolNeuman1974::InvertAt(double tD) {
+  return std::max(StehfestInvert(tD), kTiny);
+}
+
+double CSolNeuman1974::DimensionlessDrawdown(double t) {
+  const double r = std::max(WellDistance(), m_src.dWellRadius);
+  m_dDistance = r;
+  const double rRef = m_dRefDistance > 0.0 ? m_dRefDistance : r;
+  m_dBeta = (r / rRef) * (r / rRef) * m_dBetaRef;
+  m_dSigma = m_dStorativity / m_dSpecificYield;  // DrawdownAt may have left its own
+  SetAnisotropyFromBeta(r);
+  SetPenetration();
+  m_nTerms = TermCount(m_dBeta);
+  return InvertAt(ElapsedTime(t) * m_dTransmissivity / (r * r * m_dStorativity));
+}
+
+double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
+  m_dSigma = sigma;
+  m_dBeta = beta;
+  UpdatePenetrationRatios();
+  SetPenetration();
+  m_nTerms = TermCount(beta);
+  // The tables are computed once per geometry and reach back to tD = 0.1, the
+  // steep front where 8 Stehfest terms are off by several per cent: they take 16.
+  const int nN = GetStehfestN();
+  SetStehfestN(kTableStehfestN);
+  const double v = InvertAt(tD);
+  SetStehfestN(nN);
+  return v;
+}
+
+double CSolNeuman1974::LaplaceSolution(double p, int) {
+  const PenetrationRatios& q = m_ratios;
+  const double c = p / (m_dSigma * m_dBeta);
+  double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c);
+  double dSum = 0.0;
+  for (int n = 1; n <= m_nTerms; ++n) {
+    eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
+    const double h =
+        m_bSrcPartial ? std::sin(eps * q.dSrcTopC) - std::sin(eps * q.dSrcBottomC) : std::sin(eps);
+    double m;
+    if (m_nObsKind == 2)
+      m = std::cos(eps * q.dObsDepthC);
+    else if (m_nObsKind == 1)
+      m = (std::sin(eps * q.dObsTopC) - std::sin(eps * q.dObsBottomC)) / (eps * (q.dObsTopC - q.dObsBottomC));
+    else
+      m = std::sin(eps) / eps;
+    const double psi = std::min(std::sqrt(p + m_dBeta * eps * eps), kMaxExpArg);
+    dSum += BesselK0(psi, kBesselPlain) * h * m / (0.5 * (eps + 0.5 * std::sin(2.0 * eps)));
+  }
+  return 2.0 * dSum / (p * m_dScreenFraction);
+}
+
+// ---- Inertial observation well ----------------------------------------------------------
+
+CSolNeuman1974Inertial::CSolNeuman1974Inertial() {
+  SetIdentity(
+      {kGroupUnconfined, 11, kNameNeuman, "Neuman (1974) w/inertial effect",
+       "Type curve solution for a pumping/recovery test in an unconfined aquifer with delayed gravity "
+       "response, variable rate, partial penetration and inertial effect (for obs. well only).",
+       "Neuman (1974); Shapiro (1989)", nullptr});
+  m_bListed = false;
+  m_bUnderdamped = true;
+  m_nInertial = 1;
+  m_nParamCount = 7;
+}
+
+void CSolNeuman1974Inertial::SetParameters(const double* pValues, double dRatio) {
+  CSolNeuman1974::SetParameters(pValues, dRatio);
+  m_dObsRadius = pValues[5];
+  m_dObsCasing = pValues[6];
+  m_dAlpha = pValues[7];
+}
+
+double CSolNeuman1974Inertial::LaplaceSolution(double p, int i) {
+  const double F = CSolNeuman1974::LaplaceSolution(p, i);
+  if (!(m_dObsRadius > 0.0) || !(m_dAlpha > 0.0) || !(m_dStorativity > 0.0)) return F;
+  // p of the aquifer's time (r^2 S / T) taken to the well's own (r_w^2 S / T).
+  const double a = m_dObsRadius / m_dDistance;
+  const double pw = p * a * a;
+  const double qw = std::sqrt(pw);
+  const double CD = m_dObsCasing * m_dObsCasing / (2.0 * m_dStorativity * m_dObsRadius * m_dObsRadius);
+  const double K0K1 = BesselK0(qw, kBesselScaled) / BesselK1(qw, kBesselScaled);
+  return F / (1.0 + pw * pw / m_dAlpha + CD * qw * K0K1);
+}
+
+// ---- Trench ---------------------------------------------------------------------------------
+
+CSolNeuman1974Trench::CSolNeuman1974Trench() {
+  SetIdentity({kGroupUnconfined, 7, kNameNeuman, "Neuman (1974) fracture/trench", kDescription,
+               "Neuman (1974)", nullptr});
+  m_bListed = false;
+  m_bTrench = true;
+  m_integrand.SetOwner(this);
+  m_integrand.SetNotifier(GetNumericsNotifier());
+}
+
+void CSolNeuman1974Trench::SetParameters(const double* pValues, double dRatio) {
+  CSolNeuman1974::SetParameters(pValues, dRatio);
+  m_dBetaAtDistance = dRatio * dRatio * m_dBetaRef;
+}
+
+double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
+  const double r = std::max(WellDistance(), m_src.dWellRadius);
+  m_dDistance = r;
+  // The point drawdowns reuse m_dBeta for their own distances.
+  m_dBeta = m_dBetaAtDistance;
+  m_dSigma = m_dStorativity / m_dSpecificYield;
+  SetAnisotropyFromBeta(r);
+  SetPenetration();
+  m_nTerms = TermCount(m_dAnisotropy);
+  m_dElapsed = ElapsedTime(t);
+  const double Lt = m_dTrenchLength;
+  if (!(Lt > 0.0)) return Integrand(0.0);
+  const double v = m_integrand.Integrate(-0.5 * Lt, 0.5 * Lt) / Lt;
+  m_integrand.ReportError(0);
+  return v;
+}
+
+double CSolNeuman1974Trench::Displacement(double t) {
+  return DimensionlessDrawdown(t) * PeriodRate() / (4.0 * kPi * m_dTransmissivity);
+}
+
+double CSolNeuman1974Trench::Integrand(double x) {
+  const double dx = m_obs.dX - m_src.dX + x;
+  const double dy = m_obs.dY - m_src.dY;
+  const double r2 = std::max(dx * dx + dy * dy, m_src.dWellRadius * m_src.dWellRadius);
+  const double c = m_dThickness;
+  m_dBeta = m_dAnisotropy * r2 / (c * c);
+  return InvertAt(m_dTransmissivity * m_dElapsed / (r2 * m_dStorativity));
+}
+
+}  // namespace veld

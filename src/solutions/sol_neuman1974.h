@@ -1,0 +1,92 @@
+#pragma once
+// The Neuman (1974) unconfined family: an anisotropic unconfined aquifer with
+// delayed gravity response, pumped by a fully or partially penetrating well.
+// The transform in t_D = T t / (S r^2) is a series over the roots of
+// eps tan(eps) = p / (sigma beta), sigma = S/Sy, beta = Kz/Kr (r/b)^2, inverted
+// by Stehfest. Variants: an observation well with storage and inertia, and a
+// uniform-flux trench (the point drawdown averaged along it).
+
+#include "numerics/integrands.h"
+#include "solutions/sol_unconfined_base.h"
+
+namespace veld {
+
+class CSolNeuman1974 : public CSolUnconfinedBase {
+public:
+  // T, S, Sy and beta at the reference distance.
+  CSolNeuman1974();
+
+  void SetParameters(const double* pValues, double dRatio) override;
+  int InitParameters(SolutionHost& host) override;
+  // The record, and Kz/Kr of the aquifer from beta at the reference distance.
+  void StoreParameters(SolutionHost& host) override;
+  double DimensionlessDrawdown(double t) override;
+  double LaplaceSolution(double p, int i) override;
+
+  // The dimensionless drawdown at tD for sigma and beta, on the current screens
+  // (the Quick Neuman tables come from it).
+  double DrawdownAt(double tD, double sigma, double beta);
+
+  // Terms of the series for beta: SeriesTermCount (beta, 20), at least 25.
+  static int TermCount(double beta);
+
+  double m_dBetaRef = 0.1;  // beta at the reference distance (parameter 4)
+  double m_dBeta = 0.1;     // beta at the evaluated distance
+  double m_dSigma = 0.01;   // S / Sy
+
+protected:
+  // Penetration kinds of this evaluation (full when the option is off) and the
+  // source's screen fraction L.
+  void SetPenetration();
+  // max(Stehfest inverse at tD, 2^-52).
+  double InvertAt(double tD);
+  // Kz/Kr of the model from beta at distance r.
+  void SetAnisotropyFromBeta(double r);
+
+  bool m_bSrcPartial = false;
+  int m_nObsKind = 0;  // 0 fully penetrating, 1 screened, 2 piezometer
+  double m_dScreenFraction = 1.0;
+  int m_nTerms = 25;
+  int m_nInertial = 0;  // 1 selects the seven-parameter layout of the inertial variant
+};
+
+// The observation well's storage and the inertia of its water column slow its
+// response to the aquifer: the aquifer transform is divided by
+// 1 + p_w^2 / alpha + C_D q K0(q) / K1(q), p_w the Laplace variable of the well's
+// own time T t / (S r_w^2), q = sqrt(p_w), C_D = r_c^2 / (2 S r_w^2).
+class CSolNeuman1974Inertial : public CSolNeuman1974 {
+public:
+  // T, S, Sy, beta, r(w) and r(c) of the observation well, alpha.
+  CSolNeuman1974Inertial();
+
+  void SetParameters(const double* pValues, double dRatio) override;
+  double LaplaceSolution(double p, int i) override;
+
+  double m_dObsRadius = 0.1;  // r(w) of the observation well (parameter 5)
+  double m_dObsCasing = 0.1;  // r(c) of the observation well (parameter 6)
+  double m_dAlpha = 1e-12;    // parameter 7
+};
+
+// A uniform-flux trench of length Lt through the pumping well along x: the mean
+// of the point drawdown over the trench.
+class CSolNeuman1974Trench : public CSolNeuman1974, public CNeuman1974IntegrandOwner {
+public:
+  CSolNeuman1974Trench();
+
+  // beta at the evaluated distance straight from the distance ratio.
+  void SetParameters(const double* pValues, double dRatio) override;
+  double DimensionlessDrawdown(double t) override;
+  // Without the constant-head branch: the rate step (or the previous rate on the
+  // Agarwal plot) over 4 pi T.
+  double Displacement(double t) override;
+  // The point drawdown at offset x along the trench.
+  double Integrand(double x) override;
+
+  CNeuman1974OwnerIntegrand m_integrand;
+
+private:
+  double m_dElapsed = 0.0;         // t_e of the evaluation
+  double m_dBetaAtDistance = 0.1;  // beta at the evaluated distance, from the distance ratio
+};
+
+}  // namespace veld

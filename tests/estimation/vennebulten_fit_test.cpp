@@ -1,0 +1,94 @@
+// The engine fitting an unconfined pumping test through the document:
+// Vennebulten (examples/vennebulten.vdr, a shallow piezometer and a deep screened
+// well at 90 m from a partially penetrating well) with the Neuman (1974)
+// solution, T, S, Sy and beta fitted from the program's own initial guess.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "doc_fit_fixture.h"
+#include "estimation/levenberg_marquardt.h"
+#include "model/veld_doc.h"
+#include "model/veld_doc_fit.h"
+#include "solutions/solution_base.h"
+
+namespace veld {
+namespace {
+
+constexpr std::uint32_t kNeuman = 0x30003;
+
+struct Vennebulten : DocFitFixture {
+  Vennebulten() : DocFitFixture("vennebulten.vdr", kNeuman) {}
+};
+
+TEST(VennebultenFit, NeumanReachesALeastSquaresMinimum) {
+  Vennebulten d;
+  ASSERT_TRUE(d.bOpened);
+  ASSERT_EQ(d.doc.GetSolutionCode(), kNeuman);
+  ASSERT_EQ(d.doc.m_observationWells.size(), 2u);
+  ASSERT_EQ(d.doc.m_nParamCount, 4);
+  // Two observation wells: beta is shown as the aquifer's Kz/Kr.
+  EXPECT_EQ(d.doc.m_paramNames[4], "Kz/Kr");
+  d.doc.m_bPartialPenetration = 1;
+  for (int i = 1; i <= 4; ++i) d.doc.m_paramActive[i] = 1;
+
+  // First all four from the document's guess; Sy runs to the lower end of its search
+  // range (the 25 hours at 90 m end before the specific yield takes over), where the
+  // engine stops short of the minimum. Then T, S and beta with Sy held on that bound.
+  CLevenbergMarquardt engine;
+  EstimationSettings settings;
+  settings.bIntermediateUpdates = 0;
+  settings.nMaxIterations = 200;
+  AdvancedEstimationSettings adv;
+  adv.nDerivativeMethod = 1;  // central differences
+  CVeldDocFitProblem problem(d.doc);
+  CSilentProgress progress;
+  std::vector<double> b(static_cast<size_t>(d.doc.m_nParamCount) + 1);
+  d.Load(engine, settings);
+  engine.SetAdvancedSettings(adv);
+  ASSERT_EQ(engine.GetActiveCount(), 4);
+  const EstimationOutcome first = engine.Estimate(problem, progress);
+  ASSERT_EQ(first.nEnd, EstimationEnd::Converged) << first.strMessage;
+  engine.GetParameterValues(b);
+  EXPECT_DOUBLE_EQ(b[3], d.doc.m_paramMin[3]);
+  for (int i = 1; i <= 4; ++i) d.doc.m_paramValues[i] = b[static_cast<size_t>(i)];
+  d.doc.m_paramActive[3] = 0;
+  CLevenbergMarquardt engine2;
+  d.Load(engine2, settings);
+  engine2.SetAdvancedSettings(adv);
+  ASSERT_EQ(engine2.GetActiveCount(), 3);
+  const EstimationOutcome& out = engine2.Estimate(problem, progress);
+  ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
+  engine2.GetParameterValues(b);
+  std::vector<double> p = d.Parameters();
+  for (int i = 1; i <= 4; ++i) p[static_cast<size_t>(i)] = b[static_cast<size_t>(i)];
+  EXPECT_NEAR(out.dRss, d.Rss(p), 1e-12 * out.dRss);
+  EXPECT_LE(out.dRss, first.dRss);
+
+  // A minimum: no step of 0.5 % in T, S or beta lowers the RSS, nor a larger Sy.
+  for (int i = 1; i <= 4; ++i)
+    for (double f : {0.995, 1.005}) {
+      if (i == 3 && f < 1.0) continue;
+      std::vector<double> q = p;
+      q[static_cast<size_t>(i)] *= f;
+      EXPECT_GE(d.Rss(q), out.dRss * (1.0 - 1e-9)) << "parameter " << i << " x " << f;
+    }
+
+  const ResidualStatistics& st = engine2.GetResidualStatistics();
+  const double rRef = d.doc.m_dRefDistance, bAq = d.doc.m_dThickness;
+  std::printf(
+      "Vennebulten Neuman: T = %.6g, S = %.6g, Sy = %.6g, beta = %.6g at r_ref = %.6g (Kz/Kr = %.6g), "
+      "RSS = %.6g, s.e. = %.4g, n = %d, %d iterations\n",
+      b[1], b[2], b[3], b[4], rRef, b[4] * (bAq / rRef) * (bAq / rRef), out.dRss, st.dStdError,
+      st.nActiveObservations, out.nIterations);
+  // Wide bounds that only catch a fit gone astray (time in minutes: T in m2/min).
+  EXPECT_GT(b[1], 0.5);
+  EXPECT_LT(b[1], 5.0);
+  EXPECT_GT(b[2], 1e-4);
+  EXPECT_LT(b[2], 1e-2);
+}
+
+}  // namespace
+}  // namespace veld

@@ -1,0 +1,365 @@
+// The observation and rate import wizards, offscreen: a logger's slug-test CSV into a slug
+// well, rate files into a pumping well (with append and an empty rate), the refusals of the
+// steps, the remembered layout, the report of a file cut short, and the well's own Import
+// reaching the wizard through the GUI's UiServices.
+#include "gui/wizards/import_wizards.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWizard>
+#include <QtTest>
+#include <fstream>
+
+#include "gui/app/qt_ui_services.h"
+#include "gui/framework/balloon_tip.h"
+#include "gui/wizards/text_file_viewers.h"
+#include "model/well.h"
+#include "platform/profile.h"
+#include "platform/recording_ui.h"
+#include "with_modal.h"
+
+using namespace veld;
+
+namespace {
+
+const std::string kSlugCsv = std::string(VELD_TEST_DATA_DIR) + "/loggers/slug_PO-05_20160729_1600.csv";
+
+QString BalloonText(QWidget& owner) {
+  const auto tips = owner.findChildren<CBalloonTip*>();
+  return tips.isEmpty() ? QString() : tips.back()->Text();
+}
+
+void ClearBalloons(QWidget& owner) {
+  qDeleteAll(owner.findChildren<CBalloonTip*>());
+}
+
+void Next(CMyPropertySheet& sheet) {
+  sheet.Wizard()->button(QWizard::NextButton)->click();
+}
+
+void Finish(CMyPropertySheet& sheet) {
+  sheet.Wizard()->button(QWizard::FinishButton)->click();
+}
+
+void SetText(QLineEdit* pEdit, const QString& str) {
+  QVERIFY(pEdit);
+  pEdit->setText(str);
+}
+
+}  // namespace
+
+class ImportWizardsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+
+  std::string WriteFile(const char* pszName, const std::string& strText) {
+    const std::string strPath = (m_dir.path() + QLatin1Char('/') + QLatin1String(pszName)).toStdString();
+    std::ofstream(strPath, std::ios::binary) << strText;
+    return strPath;
+  }
+
+private slots:
+  // Step 2 shows the layout the file suggests (date and clock, then the level taken for elapsed
+  // time and the temperature for displacement); the user ticks Date and picks the level, and
+  // Finish fills the slug well. Counts and values were read from the file with grep and tail:
+  // 4090 rows from 14:57:44 to 16:11:05 (4401 s), the first at time 0 (which the default
+  // filter drops) and 14:59:58 written twice.
+  void slugTestCsvIntoASlugWell() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    CWell well(&ui);
+    well.SetTestType(2);
+    CObsImportWizard wizard(env);
+    wizard.SetWell(&well);
+    wizard.SetUnits("m", "sec");
+    QVERIFY(wizard.Create());
+    SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(kSlugCsv));
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 1);
+    CImportStructurePage& step2 = wizard.m_structurePage;
+    QCOMPARE(step2.Field("columns")->text(), QStringLiteral("4"));
+    QCOMPARE(step2.Field("startRow")->text(), QStringLiteral("13"));
+    QCOMPARE(step2.Field("timeColumn")->text(), QStringLiteral("3"));
+    QCOMPARE(step2.Field("valueColumn")->text(), QStringLiteral("4"));
+    QVERIFY(step2.Check("useTime")->isChecked());
+    QCOMPARE(step2.FileTypeLabel()->text(), QStringLiteral("File Type:  GENERIC"));
+    step2.Check("useTime")->setChecked(false);
+    step2.Check("useDateTime")->setChecked(true);
+    SetText(step2.Field("dateColumn"), QStringLiteral("1"));
+    SetText(step2.Field("clockColumn"), QStringLiteral("2"));
+    SetText(step2.Field("valueColumn"), QStringLiteral("3"));
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 2);
+    Finish(wizard);
+    QCOMPARE(wizard.GetModalResult(), ID_WIZFINISH);
+
+    QCOMPARE(well.GetObsCount(), 4088);
+    QCOMPARE(well.GetObsTime(1), 1.0);
+    QCOMPARE(well.GetObsValue(1), 13.0203);
+    QCOMPARE(well.GetObsTime(4088), 4401.0);
+    QCOMPARE(well.GetObsValue(4088), 12.7912);
+    QCOMPARE(
+        ui.Messages().back().strText,
+        std::string("No. of observations read from file = 4090\nNo. of observations retained = 4089\nNo. of "
+                    "duplicate observations removed = 1\nNo. of observations in data set = 4088\n\nFile "
+                    "import successful!"));
+    QCOMPARE(ui.Messages().back().nIcon, MsgIcon::Information);
+    QCOMPARE(ui.ProgressTitles().back(), std::string("Importing File"));
+    QCOMPARE(ui.ProgressDone(), 100);
+    QCOMPARE(profile.GetProfileString(kObsImportSection, "FileName", ""), kSlugCsv);
+    QCOMPARE(profile.GetProfileInt(kObsImportSection, "SCol", 0), 3);
+    QCOMPARE(profile.GetProfileInt(kObsImportSection, "TCol", -1), 0);  // cleared with dates on
+    QCOMPARE(profile.GetProfileInt(kObsImportSection, "DCol", 0), 1);
+
+    // The same file next time: step 2 offers the remembered columns, step 3 the transformation.
+    profile.WriteProfileString(kObsImportSection, "DisplacementSubtract", "10");
+    CWell again(&ui);
+    CObsImportWizard second(env);
+    second.SetWell(&again);
+    QVERIFY(second.Create());
+    QCOMPARE(second.m_filePage.FileEdit()->text(), QString::fromStdString(kSlugCsv));
+    Next(second);
+    QCOMPARE(second.m_structurePage.Field("valueColumn")->text(), QStringLiteral("3"));
+    QCOMPARE(second.m_structurePage.Field("timeColumn")->text(), QStringLiteral("0"));
+    QVERIFY(second.m_structurePage.Check("useTime")->isChecked());  // the boxes are the analysis'
+    second.m_structurePage.Check("useTime")->setChecked(false);
+    second.m_structurePage.Check("useDateTime")->setChecked(true);
+    Next(second);
+    QCOMPARE(second.m_transformPage.Field("valueShift")->text(), QStringLiteral("10"));
+    QVERIFY(!second.m_transformPage.Check("subtractValue")->isChecked());
+  }
+
+  void ratesIntoAPumpingWell() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    // The empty rate at 30 is read but not imported.
+    const std::string strRates = WriteFile("rates.csv", "Elapsed,Rate\n10,250\n30,\n60,300\n240,0\n");
+    CWell well(&ui);
+    well.SetTestType(1);
+    well.AddRatePeriod(0.0, 1.0, 1);
+    well.AddRatePeriod(1.0, 2.0, 2);
+    well.AddRatePeriod(2.0, 3.0, 3);
+    auto run = [&](bool bAppend) {
+      CRatesImportWizard wizard(env);
+      wizard.SetWell(&well);
+      wizard.SetUnits("min");
+      QVERIFY(wizard.Create());
+      SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strRates));
+      wizard.m_filePage.AppendCheck()->setChecked(bAppend);
+      Next(wizard);
+      QCOMPARE(wizard.m_structurePage.Field("rateColumn")->text(), QStringLiteral("2"));
+      QCOMPARE(wizard.m_structurePage.Field("timeColumn")->text(), QStringLiteral("1"));
+      QVERIFY(wizard.m_structurePage.findChild<QLineEdit*>(QStringLiteral("weightColumn")) == nullptr);
+      Next(wizard);
+      Finish(wizard);
+      QCOMPARE(wizard.GetModalResult(), ID_WIZFINISH);
+    };
+    run(true);
+    QCOMPARE(well.GetRateCount(), 6);
+    QCOMPARE(well.GetRateTime(4), 10.0);
+    QCOMPARE(well.GetRate(4), 250.0);
+    QCOMPARE(well.GetRate(6), 0.0);
+    run(false);
+    QCOMPARE(well.GetRateCount(), 3);
+    QCOMPARE(well.GetRateTime(2), 60.0);
+    QCOMPARE(well.GetRate(2), 300.0);
+    QCOMPARE(well.GetRateTime(3), 240.0);
+    QCOMPARE(ui.Messages().back().strText,
+             std::string(
+                 "No. of pumping periods read from file = 4\nNo. of periods retained = 3\nNo. of redundant "
+                 "periods removed = 0\nNo. of periods in data set = 3\n\nFile import successful!"));
+    QCOMPARE(profile.GetProfileString(kRatesImportSection, "FileName", ""), strRates);
+    QCOMPARE(profile.GetProfileString(kRatesImportSection, "RateMultiplier", ""), std::string("1"));
+  }
+
+  void stepsRefuseWithBalloonsAtTheField() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    CWell well(&ui);
+    CObsImportWizard wizard(env);
+    wizard.SetWell(&well);
+    QVERIFY(wizard.Create());
+    wizard.show();
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 0);
+    QCOMPARE(BalloonText(wizard.m_filePage), QStringLiteral("Enter a file name for the import file."));
+    ClearBalloons(wizard.m_filePage);
+    SetText(wizard.m_filePage.FileEdit(), m_dir.path() + QStringLiteral("/missing.txt"));
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 0);
+    QVERIFY(
+        BalloonText(wizard.m_filePage).startsWith(QStringLiteral("Unable to open specified import file.")));
+    // Browse puts the chosen path in as it is: names differ by case here.
+    const std::string strFile = WriteFile("Obs.TXT", "Time Drawdown\n1 0.5\n2 0.7\n3 0.8\n");
+    ui.QueueFileDialog(strFile);
+    wizard.m_filePage.OnBrowse();
+    QCOMPARE(wizard.m_filePage.FileEdit()->text(), QString::fromStdString(strFile));
+    QCOMPARE(ui.FileDialogs().back().strFilter.substr(0, 11), std::string("Text files "));
+    QCOMPARE(QString::fromStdString(ui.FileDialogs().back().strFileName), m_dir.path() + QLatin1Char('/'));
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 1);
+
+    CImportStructurePage& step2 = wizard.m_structurePage;
+    struct Refusal {
+      const char* pszField;
+      const char* pszValue;
+      const char* pszCheck;  // ticked first, when named
+      const char* pszText;
+    };
+    const Refusal refusals[] = {
+        {"timeColumn", "0", nullptr, "Enter time column > 0."},
+        {"weightColumn", "0", "useWeight", "Enter weight column > 0."},
+        {"valueColumn", "3", nullptr, "Displacement column exceeds number of columns in file."},
+        {"clockColumn", "5", nullptr, "Clock time column exceeds number of columns in file."},
+    };
+    for (const Refusal& r : refusals) {
+      ClearBalloons(step2);
+      if (r.pszCheck) step2.Check(r.pszCheck)->setChecked(true);
+      const QString strOld = step2.Field(r.pszField)->text();
+      SetText(step2.Field(r.pszField), QLatin1String(r.pszValue));
+      Next(wizard);
+      QCOMPARE(wizard.GetActiveIndex(), 1);
+      QCOMPARE(BalloonText(step2), QLatin1String(r.pszText));
+      SetText(step2.Field(r.pszField), strOld);
+      if (r.pszCheck) step2.Check(r.pszCheck)->setChecked(false);
+    }
+    ClearBalloons(step2);
+    step2.Check("useValue")->setChecked(false);
+    Next(wizard);
+    QCOMPARE(BalloonText(step2), QStringLiteral("File must contain displacement data."));
+    step2.Check("useValue")->setChecked(true);
+    // Both kinds of time: a message, and the elapsed time wins.
+    step2.Check("useDateTime")->setChecked(true);
+    SetText(step2.Field("dateColumn"), QStringLiteral("1"));
+    SetText(step2.Field("clockColumn"), QStringLiteral("1"));
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 2);
+    QVERIFY(ui.Messages().back().strText.starts_with("You have chosen to import both elapsed time"));
+    QCOMPARE(wizard.m_transformPage.m_copy.dateColumn, 0);
+    // Subtract 10 from the displacement and multiply it by -1.
+    wizard.m_transformPage.Check("subtractValue")->setChecked(true);
+    SetText(wizard.m_transformPage.Field("valueShift"), QStringLiteral("10"));
+    wizard.m_transformPage.Check("multiplyValue")->setChecked(true);
+    SetText(wizard.m_transformPage.Field("valueFactor"), QStringLiteral("-1"));
+    Finish(wizard);
+    QCOMPARE(well.GetObsCount(), 3);
+    QCOMPARE(well.GetObsValue(1), 9.5);
+    QCOMPARE(well.GetObsValue(3), 9.2);
+  }
+
+  // A line that does not parse in the middle of the data ends the import with a report that
+  // names the record and offers its place in the file; a file without records says so.
+  void aFileCutShortIsReported() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    const std::string strCut = WriteFile("cut.txt", "t s\n1 10\n2 -\n3 30\n");
+    const std::string strNone = WriteFile("none.txt", "t s\n1 x\n");
+    for (const std::string& strFile : {strCut, strNone}) {
+      CWell well(&ui);
+      CObsImportWizard wizard(env);
+      wizard.SetWell(&well);
+      QVERIFY(wizard.Create());
+      SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strFile));
+      Next(wizard);
+      if (strFile == strNone) {
+        // No data line: the layout starts nowhere, which step 2 refuses until the user names one.
+        Next(wizard);
+        QCOMPARE(wizard.GetActiveIndex(), 1);
+        CImportStructurePage& step2 = wizard.m_structurePage;
+        SetText(step2.Field("startRow"), QStringLiteral("2"));
+        SetText(step2.Field("columns"), QStringLiteral("2"));
+        SetText(step2.Field("timeColumn"), QStringLiteral("1"));
+        SetText(step2.Field("valueColumn"), QStringLiteral("2"));
+        step2.Check("useTime")->setChecked(true);
+        step2.Check("useValue")->setChecked(true);
+      }
+      Next(wizard);
+      ui.QueueAnswer(IDNO);
+      Finish(wizard);
+      QCOMPARE(wizard.GetModalResult(), ID_WIZFINISH);
+      if (strFile == strCut) {
+        QCOMPARE(well.GetObsCount(), 1);
+        QCOMPARE(
+            ui.Messages().back().strText,
+            std::string("No. of observations read from file = 1\nNo. of observations retained = 1\nNo. of "
+                        "duplicate observations removed = 0\nNo. of observations in data set = 1\n\nAn error "
+                        "occurred while importing record no. 2.\nWould you like to view the location in the "
+                        "file where the error occurred?"));
+        QCOMPARE(ui.Messages().back().nButtons, MsgButtons::YesNo);
+      } else {
+        // Its only line fails at its value.
+        QCOMPARE(well.GetObsCount(), 0);
+        QVERIFY(ui.Messages().back().strText.ends_with(
+            "\n\nAn error occurred while importing record no. 1.\nWould "
+            "you like to view the location in the file where the error "
+            "occurred?"));
+      }
+    }
+    // Nothing at all after the start row.
+    const std::string strEmpty = WriteFile("empty.txt", "1 2\n");
+    CWell well(&ui);
+    CObsImportWizard wizard(env);
+    wizard.SetWell(&well);
+    QVERIFY(wizard.Create());
+    SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strEmpty));
+    Next(wizard);
+    SetText(wizard.m_structurePage.Field("startRow"), QStringLiteral("5"));
+    Next(wizard);
+    Finish(wizard);
+    QVERIFY(ui.Messages().back().strText.ends_with("\n\nNo records could be read from the file."));
+    QCOMPARE(ui.Messages().back().nIcon, MsgIcon::Exclamation);
+  }
+
+  // The well editor's Import button calls the well, which asks its UiServices: the GUI's runs
+  // the wizard over the environment it was given.
+  void theWellsImportRunsTheWizard() {
+    CRecordingUi recorder;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, recorder, {}, {}};
+    CQtUiServices qtUi;
+    qtUi.SetFrameworkEnv(&env);
+    CWell well(&qtUi);
+    well.SetTestType(1);
+    const std::string strRates = WriteFile("q.txt", "0 100\n60 0\n");
+    bool bFinished = false;
+    WithModal<CRatesImportWizard>([&] { bFinished = well.ImportRates() == 1; },
+                                  [&](CRatesImportWizard& wizard) {
+                                    SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strRates));
+                                    Next(wizard);
+                                    Next(wizard);
+                                    Finish(wizard);
+                                  });
+    QVERIFY(bFinished);
+    QCOMPARE(well.GetRateCount(), 2);
+    QCOMPARE(well.GetRate(1), 100.0);
+    WithModal<CObsImportWizard>([&] { QCOMPARE(well.ImportObservations(), 0); },
+                                [&](CObsImportWizard& wizard) { wizard.reject(); });
+  }
+
+  void theYearDialogKeepsItsSuggestion() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    CImportDateDlg dlg(env);
+    dlg.SetDateText("01/15/04");
+    dlg.SetYearText("2004");
+    WithModal<CImportDateDlg>([&] { dlg.DoModal(); },
+                              [&](CImportDateDlg& d) {
+                                QCOMPARE(d.findChild<QLabel*>(QStringLiteral("dateText"))->text(),
+                                         QStringLiteral("01/15/04"));
+                                QCOMPARE(d.YearEdit()->text(), QStringLiteral("2004"));
+                                d.reject();
+                              });
+    QCOMPARE(dlg.GetYearText(), std::string("2004"));
+  }
+};
+
+QTEST_MAIN(ImportWizardsTest)
+#include "import_wizards_test.moc"

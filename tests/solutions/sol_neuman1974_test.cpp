@@ -1,0 +1,270 @@
+// Neuman (1974) against the high-precision reference values (tests/data/solutions/
+// neuman.csv) and the published Neuman (1975) type-curve rows, its screens and
+// guards, and its inertial and trench variants against their limits.
+#include "solutions/sol_neuman1974.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "../numerics/reference_table.h"
+#include "fake_host.h"
+#include "numerics/well_func.h"
+#include "well_pair.h"
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Relative accuracy of 8 Stehfest terms; on the steep front of the response
+// (u = 1/(4 ts) of 0.1 and above) 5e-3.
+constexpr double kStehfest8 = 2e-3;
+constexpr double kStehfest8Front = 5e-3;
+double Stehfest8(double ts) {
+  return 0.25 / ts >= 0.1 ? kStehfest8Front : kStehfest8;
+}
+
+// s_D at ts for beta and sigma: T = 1, Sy = 1, S = sigma, r = b = 1.
+double NeumanSD(double ts, double beta, double sigma, double zD) {
+  CSolNeuman1974 sol;
+  return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta}, UnitDistancePair(zD), ts * sigma);
+}
+
+// Three significant digits: Neuman's (1975) values carry his own numerical error
+// besides their rounding, up to about one unit of the third digit (0.0248 for
+// beta = 0.001 at ts = 0.1, where the transform converged in 1000 terms and
+// inverted with 16 Stehfest terms gives 0.02467). The tables are inverted with 16.
+double ThreeDigits(double want) {
+  return 1.5 * std::pow(10.0, std::floor(std::log10(want)) - 2.0);
+}
+
+}  // namespace
+
+TEST(Neuman1974, AgreesWithHighPrecisionReference) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman.csv");
+  ASSERT_EQ(rows.size(), 15u);
+  for (const auto& r : rows) {
+    if (r[0] == 0.0) {
+      const double v = NeumanSD(r[1], r[2], r[3], r[4]);
+      EXPECT_NEAR(v, r[5], Stehfest8(r[1]) * r[5]) << r[1] << " " << r[2] << " " << r[3] << " " << r[4];
+    } else if (r[0] == 1.0) {
+      const double Q = r[1], T = r[2], S = r[3], Sy = r[4], kz = r[5], b = r[6], dist = r[7];
+      WellPair s = UnitDistancePair(r[9]);
+      s.b = b;
+      s.xo = dist;
+      s.dObsBottom = b;
+      s.dObsDepth = b * (1.0 - r[9]);
+      s.dRate = Q;
+      CSolNeuman1974 sol;
+      const double beta = kz * (dist / b) * (dist / b);
+      const double v = Evaluate(sol, {0.0, T, S, Sy, beta}, s, r[8]);
+      EXPECT_NEAR(v, r[10], kStehfest8 * r[10]) << "t " << r[8];
+      EXPECT_NEAR(sol.m_dAnisotropy, kz, 1e-12);
+    } else {
+      // The same transform and weights: equal to rounding.
+      EXPECT_NEAR(NeumanSD(r[1], r[2], r[3], r[4]), r[5], 1e-9 * r[5]);
+    }
+  }
+}
+
+TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
+  // Published type A (ts) and type B (ty = sigma ts) values for beta = 0.001 and 7,
+  // the family tables' telling rows; the tables use sigma = 1e-9.
+  struct Row {
+    double beta;
+    bool bTypeB;
+    std::vector<double> values;
+  };
+  const Row kRows[] = {
+      {0.001,
+       false,
+       {0.0248, 0.145, 0.358, 0.662, 1.02, 1.57, 2.05, 2.52, 2.97, 3.56, 4.01, 4.42, 4.77, 5.16, 5.4, 5.54,
+        5.59, 5.62, 5.62}},
+      {7.0,
+       false,
+       {0.0053, 0.0131, 0.0151, 0.0152, 0.0152, 0.0152, 0.0152, 0.0152, 0.0152, 0.0152, 0.0152, 0.0152,
+        0.0152, 0.0152, 0.0152, 0.0152, 0.0152, 0.0152, 0.0152}},
+      {0.001, true, {5.62, 5.62, 5.62, 5.62, 5.62, 5.62, 5.62, 5.62, 5.62, 5.62, 5.62, 5.62, 5.62,
+                     5.62, 5.63, 5.63, 5.63, 5.64, 5.65, 5.67, 5.7,  5.76, 5.85, 5.99, 6.16}},
+      {7.0, true, {0.0153, 0.0153, 0.0154, 0.0156, 0.0158, 0.0164, 0.0173, 0.0189, 0.0215,
+                   0.0284, 0.0398, 0.0614, 0.102,  0.22,   0.411,  0.699,  1.05,   1.63,
+                   2.14,   2.64,   3.14,   3.82,   4.37,   4.91,   5.42}},
+  };
+  CSolNeuman1974 sol;
+  Evaluate(sol, {0.0, 1.0, 1e-3, 1.0, 0.1}, UnitDistancePair(-1.0), 1.0);  // loads the screens
+  // The built-in family the tables fall back to is the same computation.
+  CWellFunc tables;
+  tables.SetDefaultTables();
+  for (const Row& row : kRows) {
+    const int a = tables.NearestTableIndex(row.beta);
+    for (size_t j = 0; j < row.values.size(); ++j) {
+      const double ts = row.bTypeB ? kQuickNeumanTimeB[j] * 1e9 : kQuickNeumanTimeA[j];
+      const double v = sol.DrawdownAt(ts, 1e-9, row.beta);
+      EXPECT_NEAR(v, row.values[j], ThreeDigits(row.values[j]))
+          << "beta " << row.beta << (row.bTypeB ? " B " : " A ") << j;
+      double t = 0.0, dBuiltIn = 0.0;
+      ASSERT_TRUE(row.bTypeB ? tables.TableEntry25(static_cast<int>(j), a, t, dBuiltIn)
+                             : tables.TableEntry19(static_cast<int>(j), a, t, dBuiltIn));
+      EXPECT_NEAR(dBuiltIn, row.values[j], ThreeDigits(row.values[j])) << "built in, beta " << row.beta;
+    }
+  }
+  EXPECT_EQ(sol.GetStehfestN(), 8);  // the tables' order is not left behind
+  // Nor their sigma: the next evaluation is the one before the tables.
+  CSolNeuman1974 fresh;
+  const double want = Evaluate(fresh, {0.0, 1.0, 1e-3, 1.0, 0.1}, UnitDistancePair(-1.0), 1.0);
+  EXPECT_EQ(sol.EvaluateAt(1.0), want);
+}
+
+TEST(Neuman1974, ScreensDistanceAndGuards) {
+  // Inside the well's radius the value is the one at the radius.
+  CSolNeuman1974 a, b;
+  WellPair s = UnitDistancePair(-1.0);
+  s.rw = 0.5;
+  s.xo = 0.2;
+  WellPair atRadius = s;
+  atRadius.xo = 0.5;
+  EXPECT_DOUBLE_EQ(Evaluate(a, {0.0, 1.0, 1e-3, 0.1, 0.2}, s, 1.0),
+                   Evaluate(b, {0.0, 1.0, 1e-3, 0.1, 0.2}, atRadius, 1.0));
+
+  // With the option off, screens and piezometers count as fully penetrating.
+  WellPair pp = PartiallyPenetratingPair(10.0, 2);
+  WellPair full = pp;
+  full.bPartialPenetration = false;
+  WellPair plain;
+  plain.xo = 10.0;
+  CSolNeuman1974 c, d, e;
+  const std::vector<double> p = {0.0, 1.0, 1e-3, 0.1, 0.5};
+  EXPECT_DOUBLE_EQ(Evaluate(c, p, full, 5.0), Evaluate(d, p, plain, 5.0));
+  EXPECT_GT(std::abs(Evaluate(e, p, pp, 5.0) - Evaluate(d, p, plain, 5.0)), 1e-4);
+
+  // Never below 2^-52; at least 25 terms, more for small beta.
+  CSolNeuman1974 f;
+  EXPECT_EQ(Evaluate(f, {0.0, 1.0, 1e-3, 0.1, 0.5}, plain, 1e-12), 2.220446e-16 / (4.0 * kPi));
+  EXPECT_EQ(CSolNeuman1974::TermCount(1e-4), 90);
+  EXPECT_EQ(CSolNeuman1974::TermCount(1.0), 25);
+}
+
+TEST(Neuman1974, LateTimeIsTheisWithSpecificYield) {
+  // Long after the delayed yield, a fully penetrating pair follows Theis with Sy.
+  CSolNeuman1974 sol;
+  const double Sy = 0.1, t = 1e5;
+  WellPair s;
+  s.xo = 10.0;
+  const double v = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, 1e-4, Sy, 0.1}, s, t);
+  const double want = E1(100.0 * Sy / (4.0 * t));
+  EXPECT_NEAR(v, want, kStehfest8 * want);
+}
+
+TEST(Neuman1974, LateTimeIsHantushPartialPenetrationWithSpecificYield) {
+  // Once the water table has caught up, the screens act as in Hantush (1961) with Sy
+  // for the storage (well_pair.h sums that series in the time domain).
+  const double r = 10.0, Sy = 0.1, kz = 0.5, u = 1e-3;
+  const double w = std::sqrt(kz) * r * kPi / 10.0;
+  for (int nObs : {1, 2}) {
+    CSolNeuman1974 sol;
+    const double t = r * r * Sy / (4.0 * u);
+    const double v =
+        4.0 * kPi * Evaluate(sol, {0.0, 1.0, 1e-4, Sy, kz}, PartiallyPenetratingPair(r, nObs), t);
+    const double want = HantushPartialPenetration(u, w, 0.2, 0.6, 0.5, 0.9, nObs == 2, 0.7);
+    EXPECT_NEAR(v, want, kStehfest8 * want) << nObs;
+  }
+}
+
+TEST(Neuman1974, RecordNamesBetaAndStoresTheAnisotropy) {
+  CSolNeuman1974 sol;
+  CFakeHost host;
+  host.m_values[kSlotTransmissivity] = 2.0;
+  host.m_values[kSlotFamilyBeta] = 0.4;
+  host.m_values[kSlotThickness] = 20.0;
+  host.m_dRefDistance = 10.0;
+  EXPECT_EQ(sol.InitParameters(host), 4);
+  EXPECT_EQ(host.m_rec.m_paramNames[3], "Sy");
+  EXPECT_EQ(host.m_rec.m_paramNames[4], "beta");
+  EXPECT_EQ(host.m_rec.m_nFamilyParamCount, 1);
+  EXPECT_EQ(host.m_rec.m_familyParams[1], 4);
+  EXPECT_EQ(host.m_rec.m_familyCurveKinds[1], 6);
+  host.m_nObservationWells = 2;
+  sol.SetParameterFactors(host);
+  EXPECT_EQ(host.m_rec.m_paramNames[4], "Kz/Kr");
+  EXPECT_DOUBLE_EQ(host.m_rec.m_paramFactors[4], 4.0);  // (b / r_ref)^2
+  sol.StoreParameters(host);
+  EXPECT_DOUBLE_EQ(host.m_values[kSlotKzKr], 1.6);  // 0.4 (20/10)^2
+}
+
+TEST(Neuman1974, VisualMatchMovesTheStorageOfTheChosenCurveSet) {
+  // A drag by y1/y2 = 2 and x2/x1 = 3: T doubles; Type A moves S, Type B moves Sy
+  // (by 6); without the storage adjustment beta takes the active curve's value.
+  CSolNeuman1974 sol;
+  const double p0[] = {0.0, 1.0, 1e-3, 0.1, 0.5};
+  double p[5] = {0.0, 1.0, 1e-3, 0.1, 0.5};
+  sol.SetParameters(p0, 1.0);
+  sol.m_nMatchTypeAB = 1;
+  sol.MatchFromPoints(p, 1.0, 2.0, 3.0, 1.0);
+  EXPECT_DOUBLE_EQ(p[1], 2.0);
+  EXPECT_DOUBLE_EQ(p[2], 6e-3);
+  EXPECT_DOUBLE_EQ(p[3], 0.1);
+  EXPECT_DOUBLE_EQ(p[4], 0.5);
+  sol.SetParameters(p0, 1.0);
+  sol.m_nMatchTypeAB = 2;
+  sol.m_bMatchAdjustStorage = false;
+  sol.m_nMatchActiveCurve = 3;
+  sol.MatchFromPoints(p, 1.0, 2.0, 3.0, 1.0);
+  EXPECT_DOUBLE_EQ(p[3], 0.6);
+  EXPECT_DOUBLE_EQ(p[4], 0.03);
+}
+
+TEST(Neuman1974Inertial, UsesItsOwnObservationWell) {
+  // A thin observation well without casing storage and with negligible inertia
+  // reads the aquifer; a wide casing lags behind it.
+  WellPair s;
+  s.xo = 10.0;
+  CSolNeuman1974 plain;
+  CSolNeuman1974Inertial thin, wide;
+  const double want = Evaluate(plain, {0.0, 1.0, 1e-3, 0.1, 0.5}, s, 1.0);
+  EXPECT_NEAR(Evaluate(thin, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.01, 0.0, 1e-5}, s, 1.0), want, 1e-6 * want);
+  EXPECT_LT(Evaluate(wide, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.05, 0.5, 1e-5}, s, 1.0), 0.9 * want);
+  // Its parameters are its own: the observation well the document loaded is untouched.
+  EXPECT_EQ(wide.m_obs.dWellRadius, 0.05);
+  EXPECT_EQ(wide.m_dObsRadius, 0.05);
+
+  CFakeHost host;
+  host.m_values[kSlotTransmissivity] = 2.0;
+  EXPECT_EQ(wide.InitParameters(host), 7);
+  EXPECT_EQ(host.m_rec.m_paramNames[7], "alpha");
+  EXPECT_EQ(host.m_rec.m_paramValues[7], 1e-12);
+}
+
+TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
+  WellPair s;
+  s.xo = 0.0;
+  s.yo = 10.0;
+  const std::vector<double> p = {0.0, 1.0, 1e-3, 0.1, 0.5};
+  CSolNeuman1974 well;
+  CSolNeuman1974Trench shortTrench, longTrench;
+  const double want = Evaluate(well, p, s, 2.0);
+  shortTrench.m_dTrenchLength = 1e-3;
+  EXPECT_NEAR(Evaluate(shortTrench, p, s, 2.0), want, 1e-5 * want);
+  // Along a long trench the mean distance is larger: less drawdown.
+  longTrench.m_dTrenchLength = 40.0;
+  const double v = Evaluate(longTrench, p, s, 2.0);
+  EXPECT_LT(v, want);
+  EXPECT_GT(v, 0.3 * want);
+  // Evaluating again gives the same: the point drawdowns leave the anisotropy alone.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(longTrench.EvaluateAt(2.0), v);
+  EXPECT_NEAR(longTrench.m_dAnisotropy, 0.5, 1e-12);
+}
+
+TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
+  for (double beta : {1e-6, 1e-3, 0.1, 1.0, 10.0, 1e3})
+    for (double sigma : {1e-9, 1e-4, 0.01, 0.5, 1.0})
+      for (double ts : {1e-8, 1e-3, 1.0, 1e3, 1e8, 1e12}) {
+        for (double zD : {-1.0, 0.0, 0.5, 1.0}) {
+          const double v = NeumanSD(ts, beta, sigma, zD);
+          EXPECT_TRUE(std::isfinite(v) && v > 0.0) << beta << " " << sigma << " " << ts << " " << zD;
+        }
+      }
+}
