@@ -10,6 +10,7 @@
 #include "solutions/sol_cooley_case1973.h"
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
+#include "solutions/sol_daviau1985.h"
 #include "solutions/sol_gringarten_ramey1973.h"
 #include "solutions/sol_gringarten_ramey1974_horizontal.h"
 #include "solutions/sol_gringarten_witherspoon1972.h"
@@ -53,8 +54,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolJacobLohman1952StraightLine", 0x1000D, &MakeSolution<CSolJacobLohman1952StraightLine>},
     {"CSolHurstClarkBrauer1969", 0x10012, &MakeSolution<CSolHurstClarkBrauer1969>},
     {"CSolDoughertyBabu1984CH", 0x10014, nullptr},
-    {"CSolDaviau1985", 0x10015, nullptr},
-    {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
+    {"CSolDaviau1985", 0x10015, &MakeSolution<CSolDaviau1985>},
+    {"CSolDaviau1985InfiniteConductivity", 0x1001D, &MakeSolution<CSolDaviau1985InfiniteConductivity>},
     {"CSolGringartenRamey1973", 0x10016, &MakeSolution<CSolGringartenRamey1973>},
     {"CSolBarker1988", 0x10017, nullptr},
     {"CSolBarker1988CH", 0x10018, nullptr},
