@@ -7,8 +7,11 @@
 #include <new>
 
 #include "solutions/sol_barker1988.h"
+#include "solutions/sol_butler1988.h"
+#include "solutions/sol_cooley_case1973.h"
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
+#include "solutions/sol_daviau1985.h"
 #include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_gringarten_ramey1973.h"
 #include "solutions/sol_gringarten_ramey1974_horizontal.h"
@@ -45,7 +48,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolCooperJacob1946", 0x10002, &MakeSolution<CSolCooperJacob1946>},
     {"CSolCooperJacob1946Step", 0x10021, &MakeSolution<CSolCooperJacob1946Step>},
     {"CSolMoenchPrickett1972", 0x1001B, &MakeSolution<CSolMoenchPrickett1972>},
-    {"CSolButler1988", 0x1001C, nullptr},
+    {"CSolButler1988", 0x1001C, &MakeSolution<CSolButler1988>},
     {"CSolPapadopulosCooper1967", 0x10003, &MakeSolution<CSolPapadopulosCooper1967>},
     {"CSolDoughertyBabu1984", 0x10009, &MakeSolution<CSolDoughertyBabu1984>},
     {"CSolDoughertyBabu1984StepTest", 0x10020, &MakeSolution<CSolDoughertyBabu1984StepTest>},
@@ -58,8 +61,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolJacobLohman1952StraightLine", 0x1000D, &MakeSolution<CSolJacobLohman1952StraightLine>},
     {"CSolHurstClarkBrauer1969", 0x10012, &MakeSolution<CSolHurstClarkBrauer1969>},
     {"CSolDoughertyBabu1984CH", 0x10014, &MakeSolution<CSolDoughertyBabu1984CH>},
-    {"CSolDaviau1985", 0x10015, nullptr},
-    {"CSolDaviau1985InfiniteConductivity", 0x1001D, nullptr},
+    {"CSolDaviau1985", 0x10015, &MakeSolution<CSolDaviau1985>},
+    {"CSolDaviau1985InfiniteConductivity", 0x1001D, &MakeSolution<CSolDaviau1985InfiniteConductivity>},
     {"CSolGringartenRamey1973", 0x10016, &MakeSolution<CSolGringartenRamey1973>},
     {"CSolBarker1988", 0x10017, &MakeSolution<CSolBarker1988>},
     {"CSolBarker1988CH", 0x10018, &MakeSolution<CSolBarker1988CH>},
@@ -72,7 +75,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHantush1960AquitardStorage", 0x2000C, &MakeSolution<CSolHantush1960AquitardStorage>},
     {"CSolHantush1960", 0x20002, &MakeSolution<CSolHantush1960>},
     {"CSolHantush1959CH", 0x20006, &MakeSolution<CSolHantush1959CH>},
-    {"CSolCooleyCase1973", 0x2000F, nullptr},
+    {"CSolCooleyCase1973", 0x2000F, &MakeSolution<CSolCooleyCase1973>},
     {"CSolNeumanWitherspoon1969", 0x20005, nullptr},
     {"CSolMoench1985Case1", 0x20003, &MakeSolution<CSolMoench1985Case1>},
     {"CSolMoench1985Case1CH", 0x20009, &MakeSolution<CSolMoench1985Case1CH>},

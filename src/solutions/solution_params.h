@@ -57,6 +57,11 @@ enum NamedSlot : int {
   kSlotKappa = 58,                // k, the unsaturated zone's decay constant per unit length
   kSlotAngle = 62,                // A, degrees
   kSlotKappaD = 68,               // kD, the dimensionless unsaturated-zone parameter
+  kSlotT2 = 27,                   // T2 of a second zone or aquifer
+  kSlotS2 = 28,                   // S2 of a second zone or aquifer
+  kSlotZoneRadius = 33,           // R of the inner zone of a nonuniform aquifer
+  kSlotStorageRatio = 45,         // S'/Sy of a water-table aquitard
+  kSlotThicknessRatio = 46,       // L/b' of a water-table aquitard
 };
 
 // Unit kinds of the parameter record used by these families.

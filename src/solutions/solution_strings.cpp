@@ -38,7 +38,10 @@ constexpr StringEntry kStrings[] = {
     {179, "beta"},
     {180, "betaobs"},   {181, "alphaobs"},   {182, "F1"},         {183, "F1obs"},
     {184, "psi"},       {185, "psiobs"},     {186, "Le"},         {187, "Le(o)"},
-    {190, "Rc"},        {192, "H-b"},        {196, "A"},          {197, "v(0)"},
+    {189, "Cooley-Case"},
+    {190, "Rc"},        {192, "H-b"},
+    {193, "Daviau et al. horizontal well"},  {194, "Daviau (horiz. well)"},
+    {196, "A"},          {197, "v(0)"},
     {198, "T2"},        {199, "S2"},         {200, "T1"},         {201, "S1"},
     {202, "Xi"},        {203, "Yi"},         {206, "a(c)"},       {207, "a(k)"},
     {208, "b(u)"},      {209, "Tx'x'"},      {210, "Ty'y'/Tx'x'"}, {212, "k"},
@@ -61,6 +64,8 @@ constexpr StringEntry kStrings[] = {
     {840, "Moench w/slab blocks"},           {841, "Moench (Slab)"},
     {842, "Moench w/spherical blocks"},      {843, "Moench (Spherical)"},
     {844, "Murdoch (Trench)"},
+    // Names of the water-table aquitard and of the nonuniform aquifer's inner zone.
+    {850, "S'/Sy"},     {851, "L/b'"},       {852, "R"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

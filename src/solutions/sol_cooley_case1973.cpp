@@ -1,0 +1,103 @@
+// Cooley-Case (1973) leaky aquifer under a water-table aquitard.
+
+#include "solutions/sol_cooley_case1973.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/special_functions.h"
+#include "platform/math_constants.h"
+#include "platform/numeric_guards.h"
+#include "solutions/common_param_rows.h"
+#include "solutions/leaky_parameter_names.h"
+#include "solutions/type_curve_switches.h"
+
+namespace veld {
+
+namespace {
+
+constexpr int kStehfestTerms = 12;
+constexpr int kNameStorageRatio = 850, kNameThicknessRatio = 851;
+// tanh(h) is 1 to double precision above this.
+constexpr double kTanhSaturated = 50.0;
+// Above this h the drainage term, which falls as 1/cosh(h)^2, is left out.
+constexpr double kDrainageLimit = 700.0;
+// h where r/B is 0: an aquitard that acts as infinitely thick.
+constexpr double kThickAquitard = 100.0;
+
+constexpr ParamRow kRows[] = {
+    kParamRowT,
+    kParamRowS,
+    {kSlotLeakage, kNameRB, kKindDimensionless, 0.0, 100.0, ParamMember(&CSolCooleyCase1973::m_dLeakage)},
+    {kSlotLeakyBeta, kNameBeta, kKindDimensionless, 0.0, 100.0, ParamMember(&CSolCooleyCase1973::m_dBeta)},
+    {kSlotStorageRatio, kNameStorageRatio, kKindDimensionless, 0.0, 100.0,
+     ParamMember(&CSolCooleyCase1973::m_dStorageRatio)},
+    {kSlotThicknessRatio, kNameThicknessRatio, kKindDimensionless, 0.0, 100.0,
+     ParamMember(&CSolCooleyCase1973::m_dThicknessRatio)},
+};
+
+constexpr LeakyParameterName kLeakyNames[] = {{3, kNameRB, kNameRB + 1}, {4, kNameBeta, 310}};
+
+}  // namespace
+
+CSolCooleyCase1973::CSolCooleyCase1973() {
+  SetIdentity(
+      {kGroupLeaky, 15, 189, "Cooley-Case (1973) water-table aquitard",
+       "Type curve solution for a pumping/recovery test in a leaky confined aquifer with storage in a "
+       "water-table aquitard and variable rate.",
+       "Cooley and Case (1973)", "Cooley"});
+  SetPumpingTypeCurveSwitches(*this);
+  m_nFamilyOption = 1;
+  SetStehfestN(kStehfestTerms);
+  m_nParamCount = 6;
+  m_paramRows = kRows;
+}
+
+int CSolCooleyCase1973::InitParameters(SolutionHost& host) {
+  CSolutionBase::InitParameters(host);
+  SetFamilySelection(host, 2, {3, 4}, {3, 8});
+  return m_nParamCount;
+}
+
+void CSolCooleyCase1973::SetParameterFactors(SolutionHost& host) {
+  CSolutionBase::SetParameterFactors(host);
+  ApplyLeakyParameterForms(host, kLeakyNames);
+}
+
+double CSolCooleyCase1973::DimensionlessDrawdown(double t) {
+  const double r = std::max(WellDistance(), m_src.dWellRadius);
+  m_dDistance = r;
+  m_dLeakageAtR = ScaleToDistance(m_dLeakage, r, m_dRefDistance);
+  m_dBetaAtR = ScaleToDistance(m_dBeta, r, m_dRefDistance);
+  const double tD = m_dTransmissivity * ElapsedTime(t) / (m_dStorativity * r * r);
+  return std::max(StehfestInvert(tD), kTiny);
+}
+
+double CSolCooleyCase1973::Displacement(double t) {
+  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  return DrawdownWithBoundaries(t) * dQ / (4.0 * kPi * m_dTransmissivity);
+}
+
+double CSolCooleyCase1973::LaplaceSolution(double p, int) {
+  // The aquitard's elastic storage leaks 4 beta sqrt(p) tanh(h), h its
+  // dimensionless thickness; the drainage at the water table adds the second
+  // term, which becomes Hantush-Jacob's (r/B)^2 as beta and S'/Sy go to 0.
+  double a = p;
+  const double rB = m_dLeakageAtR, beta = m_dBetaAtR;
+  if (beta > 0.0) {
+    const double c = std::sqrt(p);
+    const double h = rB > 0.0 ? 4.0 * beta * c / (rB * rB) : kThickAquitard;
+    const double m = h > kTanhSaturated ? 1.0 : (h > 0.0 ? std::tanh(h) : 0.0);
+    a += 4.0 * beta * c * m;
+    if (h <= kDrainageLimit && rB > 0.0) {
+      const double ch = std::cosh(h);
+      const double dResistance = rB * rB * m_dStorageRatio / (16.0 * beta * beta) + c * m / (4.0 * beta) +
+                                 p * m_dThicknessRatio / (rB * rB);
+      a += p / (ch * ch) / dResistance;
+    }
+  }
+  const double q = std::sqrt(a);
+  return 2.0 * BesselK0(q, kBesselScaled) * std::exp(-std::min(q, kMaxExpArg)) / p;
+}
+
+}  // namespace veld
