@@ -87,13 +87,13 @@ void ConductivityFromTransmissivity(SolutionHost& host, int i) {
   rec.m_paramMax[i] /= b;
 }
 
-void TransmissivityFromConductivity(SolutionHost& host, int i) {
+void TransmissivityFromConductivity(SolutionHost& host, int i, int nSlot) {
   const double b = host.GetNamedValue(kSlotThickness);
   const ParamRecord& rec = host.Params();
   NamedParamStore& named = host.NamedStore();
-  host.SetNamedValue(kSlotTransmissivity, rec.m_paramValues[i] * b);
-  named.m_namedMin[kSlotTransmissivity] = rec.m_paramMin[i] * b;
-  named.m_namedMax[kSlotTransmissivity] = rec.m_paramMax[i] * b;
+  host.SetNamedValue(nSlot, rec.m_paramValues[i] * b);
+  named.m_namedMin[nSlot] = rec.m_paramMin[i] * b;
+  named.m_namedMax[nSlot] = rec.m_paramMax[i] * b;
 }
 
 // ---- Straight line ---------------------------------------------------------------------------

@@ -37,9 +37,9 @@ double BouwerRiceShapeFactor(double L, double rw, double l, double b, BouwerRice
 
 // The conductivity of the slug-test records: the transmissivity slot holds K b,
 // so record entry i shows the slot's value and bounds divided by b, and is
-// written back multiplied by b.
+// written back multiplied by b (into nSlot: a storativity slot holds Ss b likewise).
 void ConductivityFromTransmissivity(SolutionHost& host, int i);
-void TransmissivityFromConductivity(SolutionHost& host, int i);
+void TransmissivityFromConductivity(SolutionHost& host, int i, int nSlot = kSlotTransmissivity);
 
 // The record of an inertial slug solution: the slug guesses when the
 // transmissivity slot is not positive (1 when they leave it negative), the rows,
