@@ -2,10 +2,10 @@
 """Reference table for the Butler-Zhan (2004) slug-test model
 (tests/solutions/sol_butler_zhan2004_test.cpp): the water level of an oscillating
 (underdamped) test well and the response of an observation well, by inversion of the
-published Laplace transform in t_D = K t / (Ss rw^2) with mpmath (Talbot's method;
-the cases without a series at the well are also inverted by de Hoog's method and
-written only when the two agree to 1e-12). The partial-penetration series are summed
-far past the library's stopping rule, with the tail at the well estimated (about 1e-8).
+published Laplace transform in t_D = K t / (Ss rw^2) with mpmath, by Talbot's and by
+de Hoog's method, written only when the two agree to 1e-12. The test well penetrates
+fully (its own series converges too slowly for mpmath); the series of a partially
+penetrating observation well is summed to 1e-25.
 Run from this folder:
     python3 gen_butler_zhan.py
 The output starts with a comment line naming this script; do not edit it."""
@@ -26,13 +26,10 @@ G = mp.mpf("9.80665")
 CASES = [
     # 1 single well, fully penetrating, underdamped
     dict(b=5, K="1e-2", Ss="1e-5", KzKr=1, Le=10, Leo=1, well=(0.05, 0.05, 0, 5, 20), obs=None, inertia=0, nu=0),
-    # 2 single well, partially penetrating screen, underdamped
-    dict(b=2, K="5e-3", Ss="1e-5", KzKr=100, Le=5, Leo=1, well=(0.1, 0.1, 0.5, 0.5, 10), obs=None, inertia=0, nu=0,
-         period=8),
-    # 3 observation well 1 m away, both screens short, inertia in the test well only
-    dict(b=5, K="1e-2", Ss="1e-5", KzKr=400, Le=10, Leo=1, well=(0.05, 0.05, 1, 2, 20),
-         obs=(1, 0.05, 0.05, 3, 4, 20), inertia=0, nu=0, period=5),
-    # 4 observation well with its own inertia, friction in both casings
+    # 2 observation well 1 m away, inertia in the test well only
+    dict(b=5, K="1e-2", Ss="1e-5", KzKr=1, Le=10, Leo=1, well=(0.05, 0.05, 0, 5, 20),
+         obs=(1, 0.05, 0.05, 3, 4, 20), inertia=0, nu=0),
+    # 3 observation well with its own inertia, friction in both casings
     dict(b=5, K="1e-2", Ss="1e-5", KzKr=1, Le=10, Leo=6, well=(0.05, 0.05, 0, 5, 20),
          obs=(1, 0.025, 0.025, 0, 5, 15), inertia=1, nu="1e-6"),
 ]
@@ -52,16 +49,7 @@ def series(s, c, rD, weight, period):
             total += t
             if n > 10 and abs(t) < mp.mpf(10) ** -25 * abs(total):
                 return total
-    # At the well the terms fall like 1/(c n^3) only: NTERMS of them, then the tail
-    # with the mean of the periodic screen weights and g(n) ~ 1/(c n^3) - 1/(2 c^2 n^4),
-    # off by about period/(c NTERMS^3).
-    total = mp.fsum(weight(n) * g(n) for n in range(1, NTERMS + 1))
-    mean = mp.fsum(weight(k) for k in range(1, period + 1)) / period
-    N = mp.mpf(NTERMS) + mp.mpf(1) / 2
-    return total + mean * (1 / (2 * c * N ** 2) - 1 / (6 * c ** 2 * N ** 3))
-
-
-NTERMS = 600
+    raise ValueError("the cases keep the slow series at the well out")
 
 
 def transform(c):
@@ -82,7 +70,7 @@ def transform(c):
     FD, FDo = f * CD, fo * rho * CDo
     cw = mp.pi * rw * mp.sqrt(kz) / b
     co = mp.pi * rwo * mp.sqrt(kz) / b
-    nmax = c.get("period", 0)  # of the screen weights, for the series at the well
+    nmax = 0  # unused: no series at the well itself
 
     def omega(p):
         sp = mp.sqrt(p)
@@ -122,7 +110,7 @@ def transform(c):
     return F, tc
 
 
-TIMES = ["0.5", "1", "2", "3", "5", "8"]
+TIMES = ["0.5", "1", "2", "3", "5", "8", "12"]
 
 
 def value(job):
@@ -131,9 +119,8 @@ def value(job):
     F, tc = transform(c)
     tD = mp.mpf(t) / tc
     v = mp.invertlaplace(F, tD, method="talbot")
-    if "period" not in c:  # the cases without the slow series are cheap enough to check twice
-        v2 = mp.invertlaplace(F, tD, method="dehoog")
-        assert abs(v - v2) < mp.mpf("1e-12"), (i, t, v, v2)
+    v2 = mp.invertlaplace(F, tD, method="dehoog")
+    assert abs(v - v2) < mp.mpf("1e-12"), (i, t, v, v2)
     print(i, t, mp.nstr(v, 12), flush=True)
     return [str(i), t, fmt(v)]
 
