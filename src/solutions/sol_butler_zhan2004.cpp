@@ -21,8 +21,8 @@ constexpr const char* kCitation = "Butler and Zhan (2004)";
 constexpr ParamRow kRows[] = {
     {kSlotTransmissivity, 57, kKindConductivity, 1e-20, 1e10, &CSolutionBase::m_dConductivity},  // Kr
     {kSlotStorativity, 58, kKindPerLength, 1e-20, 1.0,
-     ParamMember(&CSolButlerZhan2004::m_dSpecificStorage)},                                    // Ss
-    {kSlotKzKr, 51, kKindDimensionless, 1e-20, 1e10, &CSolutionBase::m_dAnisotropy},           // Kz/Kr
+     ParamMember(&CSolButlerZhan2004::m_dSpecificStorage)},                                     // Ss
+    {kSlotKzKr, 51, kKindDimensionless, 1e-20, 1e10, &CSolutionBase::m_dAnisotropy},            // Kz/Kr
     {kSlotEffectiveLength, 186, kKindLength, 1e-20, 1e20, &CSolutionBase::m_dEffectiveLength},  // Le
     {kSlotObsEffectiveLength, 187, kKindLength, 1e-20, 1e20,
      ParamMember(&CSolButlerZhan2004::m_dObsEffectiveLength)},  // Le(o)
@@ -36,7 +36,8 @@ struct OptionSetting {
   int nConverged;
 };
 constexpr OptionSetting kOptions[] = {
-    {Scheme::Adaptive, 1}, {Scheme::Adaptive, 2}, {Scheme::DeHoog, 1}, {Scheme::DeHoog, 2}, {Scheme::Fourier, 2},
+    {Scheme::Adaptive, 1}, {Scheme::Adaptive, 2}, {Scheme::DeHoog, 1},
+    {Scheme::DeHoog, 2},   {Scheme::Fourier, 2},
 };
 
 // K0(rD q) / (q K1(q)) from exponentially scaled functions: the common exp(-q)
@@ -62,8 +63,8 @@ void ReportLength(ParamRecord& rec, int i, const char* pName, double dValue) {
 
 CSolButlerZhan2004::CSolButlerZhan2004() {
   SetIdentity({kGroupConfined, 26, kShortName, "Butler-Zhan (2004)",
-               "Type curve solution for pumping/recovery test in a confined aquifer with variable rate.", kCitation,
-               "Butler-Zhan"});
+               "Type curve solution for pumping/recovery test in a confined aquifer with variable rate.",
+               kCitation, "Butler-Zhan"});
   m_nParamCount = 5;
   m_paramRows = kRows;
   m_nInitialGuessKind = kGuessSlugStraightLine;
@@ -93,7 +94,8 @@ double CSolButlerZhan2004::TheoreticalLength(double H, double L, double rc, doub
 int CSolButlerZhan2004::ReportDerivedParameters(SolutionHost& host) {
   ParamRecord& rec = host.Params();
   const int i = rec.m_nParamCount;
-  const double L = TheoreticalLength(m_dStaticColumn, m_src.dScreenLength, TestWellCasingRadius(), m_src.dWellRadius);
+  const double L =
+      TheoreticalLength(m_dStaticColumn, m_src.dScreenLength, TestWellCasingRadius(), m_src.dWellRadius);
   ReportLength(rec, i + 1, kLengthName, L);
   if (m_nParamCount < 5) return 1;  // no Le(o), no L(o)
   const double rco =
@@ -118,8 +120,7 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   const double rc = TestWellCasingRadius();
   const double Ls = m_src.dScreenLength;
   const double rwo = m_obs.dWellRadius;
-  const double rco =
-      EffectiveCasingRadius(m_obs.dCasingRadius, rwo, m_obs.dEquipmentRadius, m_dSlugWorking);
+  const double rco = EffectiveCasingRadius(m_obs.dCasingRadius, rwo, m_obs.dEquipmentRadius, m_dSlugWorking);
   const double M = m_obs.dScreenLength;
   const double g = m_dGravity;
   const double rc4 = rc * rc * rc * rc;
@@ -134,7 +135,8 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   m_dFD = 0.0;
   m_dFDo = 0.0;
   if (m_bFrictionLoss) {
-    const double f = 16.0 * K * Ls * m_dViscosity * TheoreticalLength(m_dStaticColumn, Ls, rc, rw) / (g * rc4);
+    const double f =
+        16.0 * K * Ls * m_dViscosity * TheoreticalLength(m_dStaticColumn, Ls, rc, rw) / (g * rc4);
     const double fo =
         16.0 * K * M * m_dViscosity * TheoreticalLength(m_dObsStaticColumn, M, rco, rwo) / (g * rco4);
     m_dFD = f * m_dCD;
