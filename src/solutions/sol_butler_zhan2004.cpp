@@ -207,17 +207,16 @@ Complex CSolButlerZhan2004::Series(Complex s, double c, double rD, int nConverge
   return sum;
 }
 
-Complex CSolButlerZhan2004::TestWellOmega(Complex p) const {
-  const Complex sp = std::sqrt(p);
-  const Complex omega = m_dLsB * BesselRatio(sp, 1.0);
-  if (!m_bPartial) return omega;
-  // lambda_n (1 + 2 d/Ls) / 2 = n pi (d + Ls/2) / b.
-  const double dLsB = m_dLsB, dMid = m_dDB + 0.5 * m_dLsB;
-  const Complex sum = Series(p, m_dC, 1.0, m_nConvergedTerms, [dLsB, dMid](int n) {
-    const double s = std::sin(0.5 * n * kPi * dLsB), c = std::cos(n * kPi * dMid);
-    return s * s * c * c;
+Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c) const {
+  const Complex omega = dLB * BesselRatio(std::sqrt(s), 1.0);
+  if (dLB >= 1.0) return omega;
+  // lambda_n (1 + 2 d/L) / 2 = n pi (d + L/2) / b.
+  const double dMid = dTopB + 0.5 * dLB;
+  const Complex sum = Series(s, c, 1.0, m_nConvergedTerms, [dLB, dMid](int n) {
+    const double a = std::sin(0.5 * n * kPi * dLB), b = std::cos(n * kPi * dMid);
+    return a * a * b * b;
   });
-  return omega + 8.0 / (kPi * kPi * m_dLsB) * sum;
+  return omega + 8.0 / (kPi * kPi * dLB) * sum;
 }
 
 Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
@@ -232,24 +231,13 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
   return sA + 8.0 / (kPi * kPi * m_dMB) * sum;
 }
 
-Complex CSolButlerZhan2004::ObservationOmega(Complex p) const {
-  const Complex s = m_dRho * p;
-  const Complex omega = m_dMB * BesselRatio(std::sqrt(s), 1.0);
-  if (!m_bObsPartial) return omega;
-  const double dMB = m_dMB, dMid = m_dZ1B + 0.5 * m_dMB;
-  const Complex sum = Series(s, m_dCo, 1.0, m_nConvergedTerms, [dMB, dMid](int n) {
-    const double a = std::sin(0.5 * n * kPi * dMB), c = std::cos(n * kPi * dMid);
-    return a * a * c * c;
-  });
-  return omega + 8.0 / (kPi * kPi * m_dMB) * sum;
-}
-
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {
-  const Complex omega = TestWellOmega(p);
+  const Complex omega = WellOmega(p, m_dLsB, m_dDB, m_dC);
   const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
   const bool bObs = m_dRD > 1.0;
   if (bObs && m_bObsInertia) {
-    const Complex Do = 1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * ObservationOmega(p));
+    const Complex Do =
+        1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo));
     return m_dCD * ObservationResponse(p) / (D * Do);
   }
   if (bObs || m_bTransducer) return m_dCD * ObservationResponse(p) / D;
@@ -290,19 +278,12 @@ int CSolButlerZhan2004Slug::MatchFromPoints(double* pParams, double x1, double y
   // C scaled by the horizontal drag.
   const double k = C / (rc * rc / (4.0 * Ls * K)) * x1 / x2;
   double z = C;
-  if (C < 1.0) {
-    // The amplitude ratio over one period read from the vertical move.
-    const double m = 2.0 * kPi / std::sqrt(1.0 - C * C);
-    double r = y2 - y1;
-    if (!m_bNormalizedHead) r /= std::fabs(m_dH0);
-    r += std::exp(-m * C);
-    const double dRead = -std::log(std::max(r, kTiny)) / m;
-    if (dRead > 0.0 && dRead < 1.0) {
-      z = dRead;
-      // Le follows the new damping; Ss is a family parameter chosen on the plot.
-      m_dEffectiveLength = (z / CD) * (z / CD);
-      pParams[4] = m_dEffectiveLength;
-    }
+  const double dRead = DampingFromDrag(*this, C, y2 - y1);
+  if (dRead > 0.0) {
+    z = dRead;
+    // Le follows the new damping; Ss is a family parameter chosen on the plot.
+    m_dEffectiveLength = (z / CD) * (z / CD);
+    pParams[4] = m_dEffectiveLength;
   }
   if (z > 0.0) {
     m_dConductivity = k * (rc * rc / Ls) / (4.0 * z);

@@ -72,10 +72,10 @@ public:
 protected:
   // The option's inversion at t_D; the option also sets m_nConvergedTerms.
   double Invert(double tD);
-  // Omega, sA and Omega_o at p.
-  Complex TestWellOmega(Complex p) const;
+  // Omega of a well screened over dLB of the thickness from dTopB down, at s (p for
+  // the test well, rho p for the observation well); sA at p.
+  Complex WellOmega(Complex s, double dLB, double dTopB, double c) const;
   Complex ObservationResponse(Complex p) const;
-  Complex ObservationOmega(Complex p) const;
 };
 
 class CSolButlerZhan2004Slug : public CSolButlerZhan2004 {

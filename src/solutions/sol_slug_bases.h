@@ -41,6 +41,11 @@ double BouwerRiceShapeFactor(double L, double rw, double l, double b, BouwerRice
 void ConductivityFromTransmissivity(SolutionHost& host, int i);
 void TransmissivityFromConductivity(SolutionHost& host, int i, int nSlot = kSlotTransmissivity);
 
+// The damping an oscillating curve of damping z < 1 takes when a drag moves it by
+// dDrag (head units, or normalized head) over one period: the new amplitude ratio of
+// a period. 0 when z >= 1 or the damping read lies outside (0, 1).
+double DampingFromDrag(const CSolutionBase& sol, double z, double dDrag);
+
 // The record of an inertial slug solution: the slug guesses when the
 // transmissivity slot is not positive (1 when they leave it negative), the rows,
 // K as T/b, and parameter 2 offered as the family parameter. Returns nShown.
