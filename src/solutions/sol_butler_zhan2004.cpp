@@ -6,10 +6,8 @@
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
-#include "platform/numeric_guards.h"
 #include "solutions/sol_slug_bases.h"
 #include "solutions/solution_params.h"
-#include "solutions/solution_strings.h"
 
 namespace veld {
 
@@ -258,7 +256,6 @@ CSolButlerZhan2004Slug::CSolButlerZhan2004Slug() {
   m_nDefaultFamilyParam = 2;
   m_nFamilyOption = 0;
   m_nDefaultTransform = kTransformNone;
-  m_bSlugMode = true;
   m_bObsInertia = true;
 }
 

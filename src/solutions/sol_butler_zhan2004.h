@@ -45,7 +45,6 @@ public:
   double m_dSpecificStorage = 1.0;     // Ss
   double m_dObsEffectiveLength = 1.0;  // Le(o)
 
-  bool m_bSlugMode = false;    // 1 in the slug classes
   bool m_bObsInertia = false;  // the observation well's column has inertia
   bool m_bTransducer = false;  // of the last evaluation: pressure read at the test well's screen
   int m_nConvergedTerms = 2;   // consecutive converged series terms the option asks for
