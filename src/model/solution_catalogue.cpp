@@ -8,6 +8,7 @@
 
 #include "solutions/sol_barker1988.h"
 #include "solutions/sol_butler1988.h"
+#include "solutions/sol_butler_zhan2004.h"
 #include "solutions/sol_cooley_case1973.h"
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
@@ -119,8 +120,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHyder1994", 0x10400, &MakeSolutionWithCode<CSolHyder1994>},  // confined
     {"CSolHyder1994", 0x10500, &MakeSolutionWithCode<CSolHyder1994>},  // confined, with skin
     {"CSolButler1998", 0x10D00, &MakeSolution<CSolButler1998>},
-    {"CSolButlerZhan2004SlugTestWell", 0x11100, nullptr},
-    {"CSolButlerZhan2004Slug", 0x11000, nullptr},
+    {"CSolButlerZhan2004SlugTestWell", 0x11100, &MakeSolution<CSolButlerZhan2004SlugTestWell>},
+    {"CSolButlerZhan2004Slug", 0x11000, &MakeSolution<CSolButlerZhan2004Slug>},
     {"CSolPeres1989", 0x11300, &MakeSolution<CSolPeres1989>},
     {"CSolMcElweeZenner1998", 0x11400, &MakeSolution<CSolMcElweeZenner1998>},
     {"CSolMoench1985Case1Slug", 0x21200, &MakeSolution<CSolMoench1985Case1Slug>},
@@ -142,6 +143,7 @@ constexpr SolutionCatalogueEntry kOutside[] = {
     {"CSolGringartenWitherspoon1972Recovery", 0x4000B, &MakeSolution<CSolGringartenWitherspoon1972Recovery>},
     {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F,
      &MakeSolution<CSolGringartenRameyRaghavan1974Recovery>},
+    {"CSolButlerZhan2004", 0x1001A, &MakeSolution<CSolButlerZhan2004>},  // the model of the two slug classes
 };
 
 }  // namespace

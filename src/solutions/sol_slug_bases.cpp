@@ -96,6 +96,15 @@ void TransmissivityFromConductivity(SolutionHost& host, int i, int nSlot) {
   named.m_namedMax[static_cast<size_t>(nSlot)] = rec.m_paramMax[i] * b;
 }
 
+double DampingFromDrag(const CSolutionBase& sol, double z, double dDrag) {
+  if (!(z < 1.0)) return 0.0;
+  // The amplitude ratio of one period gives the damping.
+  const double q = 2.0 * kPi / std::sqrt(1.0 - z * z);
+  const double h = (sol.m_bNormalizedHead ? dDrag : dDrag / std::fabs(sol.m_dH0)) + std::exp(-z * q);
+  const double z2 = -std::log(std::max(h, kTiny)) / q;
+  return z2 > 0.0 && z2 < 1.0 ? z2 : 0.0;
+}
+
 // ---- Straight line ---------------------------------------------------------------------------
 
 CSolSlugStraightLine::CSolSlugStraightLine() {
@@ -282,18 +291,11 @@ int CSolSlugInertial::MatchFromPoints(double* pParams, double x1, double y1, dou
   const double l = FrictionTerm();
   // The frequency the horizontal drag asks for.
   const double u = z / (l + f / (4.0 * m_dConductivity)) * x1 / x2;
-  if (z < 1.0) {
-    // The amplitude ratio of one period gives the damping.
-    const double q = 2.0 * kPi / std::sqrt(1.0 - z * z);
-    double h = y2 - y1;
-    if (!m_bNormalizedHead) h /= std::fabs(m_dH0);
-    h += std::exp(-z * q);
-    const double z2 = -std::log(std::max(h, kTiny)) / q;
-    if (z2 > 0.0 && z2 < 1.0) {
-      m_dEffectiveLength = m_dGravity / (u * u);
-      pParams[2] = m_dEffectiveLength;
-      z = z2;
-    }
+  const double z2 = DampingFromDrag(*this, z, y2 - y1);
+  if (z2 > 0.0) {
+    m_dEffectiveLength = m_dGravity / (u * u);
+    pParams[2] = m_dEffectiveLength;
+    z = z2;
   }
   if (z > l * u) {
     m_dConductivity = f * u / (4.0 * (z - l * u));

@@ -37,10 +37,14 @@ double BouwerRiceShapeFactor(double L, double rw, double l, double b, BouwerRice
 
 // The conductivity of the slug-test records: the transmissivity slot holds K b,
 // so record entry i shows the slot's value and bounds divided by b, and is
-// written back multiplied by b. (A specific storage shown from the storativity
-// slot goes the same way, written back to that slot.)
+// written back multiplied by b (into nSlot: a storativity slot holds Ss b likewise).
 void ConductivityFromTransmissivity(SolutionHost& host, int i);
 void TransmissivityFromConductivity(SolutionHost& host, int i, int nSlot = kSlotTransmissivity);
+
+// The damping an oscillating curve of damping z < 1 takes when a drag moves it by
+// dDrag (head units, or normalized head) over one period: the new amplitude ratio of
+// a period. 0 when z >= 1 or the damping read lies outside (0, 1).
+double DampingFromDrag(const CSolutionBase& sol, double z, double dDrag);
 
 // The record of an inertial slug solution: the slug guesses when the
 // transmissivity slot is not positive (1 when they leave it negative), the rows,

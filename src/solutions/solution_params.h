@@ -45,6 +45,7 @@ enum NamedSlot : int {
   kSlotTrenchLength = 32,         // Lt
   kSlotFlowDimension = 35,        // n of the generalized radial flow model
   kSlotEffectiveLength = 41,      // Le of the inertial slug tests
+  kSlotObsEffectiveLength = 42,   // Le(o) of the observation well of a multi-well slug test
   kSlotLeakage2 = 43,             // r/B" of the second aquitard
   kSlotLeakyBeta2 = 44,           // beta" of the second aquitard
   kSlotHeadAboveTop = 47,         // H-b, initial head above the aquifer top

@@ -34,7 +34,7 @@ constexpr StringEntry kStrings[] = {
     {114, "Butler"},    {117, "B"},
     {140, "C(D)"},      {151, "Lh"},         {154, "Papadopulos (anisotropic)"},
     {158, "S/S'"},      {163, "Wf"},         {174, "Gringarten strip aquifer"},
-    {175, "Barker-Black"},   {176, "Barker"},    {177, "n"},
+    {175, "Barker-Black"},   {176, "Barker"},    {177, "n"},         {178, "Butler-Zhan"},
     {179, "beta"},
     {180, "betaobs"},   {181, "alphaobs"},   {182, "F1"},         {183, "F1obs"},
     {184, "psi"},       {185, "psiobs"},     {186, "Le"},         {187, "Le(o)"},

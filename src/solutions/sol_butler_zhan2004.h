@@ -1,0 +1,96 @@
+#pragma once
+// Butler and Zhan (2004): slug tests in highly permeable confined aquifers with
+// partially penetrating test and observation wells, wellbore storage, inertia of
+// the water columns and optional friction in the casing. The model is a complex
+// Laplace transform in t_D = K t / (Ss rw^2), inverted by the scheme the option
+// selects. The base is the model; the two slug classes are what the user sees:
+// inertia in every well, or in the test well only.
+
+#include "solutions/sol_complex_laplace_base.h"
+
+namespace veld {
+
+class CSolButlerZhan2004 : public CSolComplexLaplaceBase {
+public:
+  CSolButlerZhan2004();
+
+  // K = P1, Ss = P2, Kz/Kr = P3, Le = P4, Le(o) = P5 (the rows); K and Ss are
+  // shown from the transmissivity and storativity slots divided by b.
+  int InitParameters(SolutionHost& host) override;
+  void StoreParameters(SolutionHost& host) override;
+  // "L" and, with the observation well's inertia, "L(o)": the theoretical
+  // effective lengths of the water columns.
+  int ReportDerivedParameters(SolutionHost& host) override;
+  // The normalized head (test well) or the response at the observation point.
+  double DimensionlessDrawdown(double t) override;
+  // The base's pumping form: the response times Q / (4 pi T).
+  double Displacement(double t) override;
+  double LaplaceSolution(double p, int i) override;
+  Complex ComplexLaplaceSolution(Complex p) override;
+
+  // (H - L) + L (rc/rw)^4 / 2 of a column over a screen of length L.
+  static double TheoreticalLength(double H, double L, double rc, double rw);
+
+  // The partial-penetration series of the model, n = 1..kMaxTerms:
+  //   sum w_n K0(rD q_n) / (q_n K1(q_n) n^2),  q_n = sqrt(s + (n c)^2).
+  // A term whose screen weight w_n vanishes is skipped: it says nothing about
+  // convergence. nConverged consecutive relative changes below kSeriesTolerance stop it.
+  template <class Weight>
+  static Complex Series(Complex s, double c, double rD, int nConverged, Weight w);
+  static constexpr int kMaxTerms = 1000;
+  static constexpr double kSeriesTolerance = 1e-6;
+  // A response below this at p = 1/t_D has not arrived (see DimensionlessDrawdown).
+  static constexpr double kNegligibleResponse = 1e-30;
+
+  double m_dSpecificStorage = 1.0;     // Ss
+  double m_dObsEffectiveLength = 1.0;  // Le(o)
+
+  bool m_bObsInertia = false;  // the observation well's column has inertia
+  bool m_bTransducer = false;  // of the last evaluation: pressure read at the test well's screen
+  int m_nConvergedTerms = 2;   // consecutive converged series terms the option asks for
+
+  // Dimensionless groups of the last evaluation.
+  double m_dRD = 1.0;       // r / rw
+  double m_dRho = 1.0;      // rwo^2 / rw^2
+  double m_dCD = 0.0;       // rc^2 / (2 rw^2 Ls Ss)
+  double m_dCDo = 0.0;      // rco^2 / (2 rwo^2 M Ss)
+  double m_dLambda = 0.0;   // inertia of the test well's column
+  double m_dLambdaO = 0.0;  // inertia of the observation well's column
+  double m_dFD = 0.0;       // friction of the test well's column
+  double m_dFDo = 0.0;      // friction of the observation well's column
+  double m_dLsB = 1.0;      // Ls / b
+  double m_dMB = 1.0;       // M / b
+  double m_dDB = 0.0;       // d / b, screen top of the test well
+  double m_dZ1B = 0.0;      // z1 / b and z2 / b, screen of the observation well
+  double m_dZ2B = 1.0;
+  double m_dC = 0.0;        // pi rw sqrt(Kz/Kr) / b
+  double m_dCo = 0.0;       // pi rwo sqrt(Kz/Kr) / b
+  bool m_bPartial = false;  // Ls < b
+  bool m_bObsPartial = false;
+
+protected:
+  // The option's inversion at t_D; the option also sets m_nConvergedTerms.
+  double Invert(double tD);
+  // Omega of a well screened over dLB of the thickness from dTopB down, at s (p for
+  // the test well, rho p for the observation well); sA at p.
+  Complex WellOmega(Complex s, double dLB, double dTopB, double c) const;
+  Complex ObservationResponse(Complex p) const;
+};
+
+class CSolButlerZhan2004Slug : public CSolButlerZhan2004 {
+public:
+  CSolButlerZhan2004Slug();
+
+  double Displacement(double t) override;  // the normalized head times H0
+  // A drag scales K with time; a vertical move over one period reads a new
+  // damping sqrt(Le) C_D, which Le follows (Ss, a family parameter, stays).
+  int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) override;
+};
+
+// K, Ss, Kz/Kr and Le; reports "L" only.
+class CSolButlerZhan2004SlugTestWell : public CSolButlerZhan2004Slug {
+public:
+  CSolButlerZhan2004SlugTestWell();
+};
+
+}  // namespace veld
