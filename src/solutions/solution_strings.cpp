@@ -55,6 +55,7 @@ constexpr StringEntry kStrings[] = {
     {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
     // Short names of the unconfined and Dougherty-Babu families.
     {500, "Neuman"},   {501, "Tartakovsky-Neuman"},   {502, "Dougherty-Babu"},
+    {510, "Moench"},   {511, "Mathias-Butler"},
 };
 // clang-format on
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
