@@ -165,7 +165,8 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
   m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
   m_nTerms = CSolNeuman1974::TermCount(m_dBeta);
-  return InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity));
+  // The inversion's ripple before the response arrives is no drawdown.
+  return std::max(InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity)), kTiny);
 }
 
 double CSolMoench1997::InvertTransform(double tD) {
@@ -257,7 +258,8 @@ T CSolMathiasButler2006::OneParameterFunction(T p) const {
   using std::sqrt;
   const double a = m_dThickness * m_dCapillaryAc;
   const T x = 4.0 * p / (a * m_dVerticalD);
-  if (abs(x) > kSmallX) return a * (sqrt(1.0 + x) - 1.0) / 2.0;
+  // a (sqrt(1 + x) - 1) / 2 without the difference that cancels for small x.
+  if (abs(x) > kSmallX) return a * x / (2.0 * (sqrt(1.0 + x) + 1.0));
   return p / m_dVerticalD;
 }
 
@@ -288,11 +290,14 @@ CSolMathiasButler2006TwoParam::CSolMathiasButler2006TwoParam() {
 
 double CSolMathiasButler2006TwoParam::UnsaturatedFunction(double p) {
   const double a = m_dThickness * m_dCapillaryAc;
-  const double s = std::sqrt(1.0 + 4.0 * p / (a * m_dVerticalD));
-  const double q =
-      std::exp(-std::min(a * (m_dUnsaturatedB / m_dThickness) * s, kMaxExpArg)) * (1.0 - s) / (1.0 + s);
-  if (std::abs(q) > kSmallQ) return a * (s * (1.0 + q) / (1.0 - q) - 1.0) / 2.0;
-  return CSolMathiasButler2006::UnsaturatedFunction(p);
+  const double x = 4.0 * p / (a * m_dVerticalD);
+  const double s = std::sqrt(1.0 + x);
+  const double k = std::min(a * (m_dUnsaturatedB / m_dThickness) * s, kMaxExpArg);
+  const double q = std::exp(-k) * (1.0 - s) / (1.0 + s);
+  if (std::abs(q) <= kSmallQ) return CSolMathiasButler2006::UnsaturatedFunction(p);
+  // a (s (1 + q)/(1 - q) - 1) / 2 is a (s - 1)(1 - e^-k) / (2 (1 - q)); written so,
+  // nothing cancels when p is small and s near 1.
+  return a * (x / (s + 1.0)) * -std::expm1(-k) / (2.0 * (1.0 - q));
 }
 
 CSolMathiasButler2006ThreeParam::CSolMathiasButler2006ThreeParam() {

@@ -203,3 +203,36 @@ TEST(Moench1997, RecordAndCatalogueRows) {
     EXPECT_TRUE(host.m_guesses.empty());
   }
 }
+
+TEST(Moench1997, SweepOverTheLimitsHasNoNaNOrInfinity) {
+  // Corners of the parameter limits at the well face, at a screened observation
+  // well with storage and at a piezometer, partially penetrating source.
+  auto Check = [](CSolutionBase& sol, std::vector<double> params, const char* pName) {
+    for (double S : {1e-7, 1e-3, 0.3})
+      for (double beta : {1e-6, 0.1, 1e3})
+        for (double Sw : {-5.0, 0.0, 100.0})
+          for (int nObs : {-1, 1, 2}) {
+            params[2] = S;
+            params[4] = beta;
+            params[5] = Sw;
+            WellPair s = PartiallyPenetratingPair(nObs < 0 ? 0.0 : 10.0, nObs < 0 ? 1 : nObs);
+            for (double t : {1e-8, 1e-3, 1.0, 1e3, 1e8}) {
+              const double v = Evaluate(sol, params, s, t);
+              EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << v << " " << pName << " S " << S << " beta " << beta
+                                                        << " Sw " << Sw << " obs " << nObs << " t " << t;
+            }
+          }
+  };
+  for (double alpha : {1e-30, 1e-3, 1e30}) {
+    CSolMoench1997 sol;
+    Check(sol, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, alpha}, "Moench");
+  }
+  for (double ac : {1e-3, 1.0, 1e3}) {
+    CSolMathiasButler2006 one;
+    Check(one, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, ac}, "one-parameter");
+    CSolMathiasButler2006TwoParam two;
+    Check(two, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, ac, 0.5}, "two-parameter");
+    CSolMathiasButler2006ThreeParam three;
+    Check(three, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, ac, 3.0 * ac, 0.5}, "three-parameter");
+  }
+}
