@@ -43,8 +43,8 @@ constexpr int kSlugTermsCap = 50;
 constexpr ParamRow kAcRow = {kSlotKappa, 206,  kKindPerLength,
                              1e-30,      1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAc)};
 constexpr ParamRow kAkRow = {
-    kSlotCapillaryAk, 207, kKindPerLength, 1e-30, 1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAk)};
-constexpr ParamRow kBuRow = {kSlotUnsaturatedThickness,
+    kSlotAk, 207, kKindPerLength, 1e-30, 1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAk)};
+constexpr ParamRow kBuRow = {kSlotBu,
                              208,
                              kKindLength,
                              1e-30,

@@ -17,45 +17,45 @@ class CSolutionBase;
 
 // Named slots of the document's parameter store that solutions map parameters to.
 enum NamedSlot : int {
-  kSlotTransmissivity = 0,         // T (also K, Kx, Kr, Tx'x')
-  kSlotStorativity = 1,            // S (also Ss)
-  kSlotStorativityRatio = 2,       // S/S' of the recovery method
-  kSlotLeakage = 3,                // r/B (r/B', 1/B) of the leaky solutions
-  kSlotLeakyBeta = 4,              // beta (beta') of Hantush (1960)
-  kSlotSpecificYield = 5,          // Sy
-  kSlotFamilyBeta = 6,             // beta = Kz/Kr (r_ref/b)^2 of the delayed-yield solutions
-  kSlotPumpingWellRadius = 7,      // r(w) of the first pumping well
-  kSlotPumpingCasingRadius = 8,    // r(c) of the first pumping well
-  kSlotBlockConductivity = 11,     // K' of the matrix blocks (fractured aquifers)
-  kSlotBlockStorage = 12,          // Ss' of the matrix blocks
-  kSlotSkin = 13,                  // Sw
-  kSlotFractureSkin = 14,          // Sf
-  kSlotWedge = 19,                 // r/a (1/a) of the wedge-shaped aquifer
-  kSlotInitialDisplacement = 16,   // y0 of the straight-line slug tests
-  kSlotWellLossC = 17,             // C
-  kSlotWellLossP = 18,             // P
-  kSlotKyKx = 21,                  // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
-  kSlotKzKr = 25,                  // vertical anisotropy: the aquifer's Kz/Kr
-  kSlotThickness = 26,             // the aquifer's saturated thickness b
-  kSlotFractureLength = 29,        // Lf of the vertical fracture
-  kSlotFractureRadius = 31,        // Rf of the horizontal fracture
-  kSlotTrenchLength = 32,          // Lt
-  kSlotEffectiveLength = 41,       // Le of the inertial slug tests
-  kSlotLeakage2 = 43,              // r/B" of the second aquitard
-  kSlotLeakyBeta2 = 44,            // beta" of the second aquitard
-  kSlotHeadAboveTop = 47,          // H-b, initial head above the aquifer top
-  kSlotLossCoefficient = 52,       // A of the nonlinear slug test
-  kSlotColumnExtension = 53,       // beta of the nonlinear slug test
-  kSlotInitialVelocity = 54,       // v(0) of the nonlinear slug test
-  kSlotLossCoefficient2 = 55,      // A2 of the nonlinear slug test
-  kSlotImageX = 56,                // Xi
-  kSlotImageY = 57,                // Yi
-  kSlotKappa = 58,                 // k, the unsaturated zone's decay constant per unit length
-  kSlotAngle = 62,                 // A, degrees
-  kSlotKappaD = 68,                // kD, the dimensionless unsaturated-zone parameter
-  kSlotDrainage = 20,              // alpha, the drainage constant of Moench (1997)
-  kSlotCapillaryAk = 59,           // a(k) of Mathias-Butler (2006); a(c) shares slot 58 (kSlotKappa)
-  kSlotUnsaturatedThickness = 60,  // b(u) of Mathias-Butler (2006)
+  kSlotTransmissivity = 0,        // T (also K, Kx, Kr, Tx'x')
+  kSlotStorativity = 1,           // S (also Ss)
+  kSlotStorativityRatio = 2,      // S/S' of the recovery method
+  kSlotLeakage = 3,               // r/B (r/B', 1/B) of the leaky solutions
+  kSlotLeakyBeta = 4,             // beta (beta') of Hantush (1960)
+  kSlotSpecificYield = 5,         // Sy
+  kSlotFamilyBeta = 6,            // beta = Kz/Kr (r_ref/b)^2 of the delayed-yield solutions
+  kSlotPumpingWellRadius = 7,     // r(w) of the first pumping well
+  kSlotPumpingCasingRadius = 8,   // r(c) of the first pumping well
+  kSlotBlockConductivity = 11,    // K' of the matrix blocks (fractured aquifers)
+  kSlotBlockStorage = 12,         // Ss' of the matrix blocks
+  kSlotSkin = 13,                 // Sw
+  kSlotFractureSkin = 14,         // Sf
+  kSlotWedge = 19,                // r/a (1/a) of the wedge-shaped aquifer
+  kSlotInitialDisplacement = 16,  // y0 of the straight-line slug tests
+  kSlotWellLossC = 17,            // C
+  kSlotWellLossP = 18,            // P
+  kSlotKyKx = 21,                 // horizontal anisotropy Ky/Kx (also Ty'y'/Tx'x')
+  kSlotKzKr = 25,                 // vertical anisotropy: the aquifer's Kz/Kr
+  kSlotThickness = 26,            // the aquifer's saturated thickness b
+  kSlotFractureLength = 29,       // Lf of the vertical fracture
+  kSlotFractureRadius = 31,       // Rf of the horizontal fracture
+  kSlotTrenchLength = 32,         // Lt
+  kSlotEffectiveLength = 41,      // Le of the inertial slug tests
+  kSlotLeakage2 = 43,             // r/B" of the second aquitard
+  kSlotLeakyBeta2 = 44,           // beta" of the second aquitard
+  kSlotHeadAboveTop = 47,         // H-b, initial head above the aquifer top
+  kSlotLossCoefficient = 52,      // A of the nonlinear slug test
+  kSlotColumnExtension = 53,      // beta of the nonlinear slug test
+  kSlotInitialVelocity = 54,      // v(0) of the nonlinear slug test
+  kSlotLossCoefficient2 = 55,     // A2 of the nonlinear slug test
+  kSlotImageX = 56,               // Xi
+  kSlotImageY = 57,               // Yi
+  kSlotKappa = 58,                // k, the unsaturated zone's decay constant per unit length
+  kSlotAngle = 62,                // A, degrees
+  kSlotKappaD = 68,               // kD, the dimensionless unsaturated-zone parameter
+  kSlotDrainage = 20,             // alpha, the drainage constant of Moench (1997)
+  kSlotAk = 59,                   // a(k) of Mathias-Butler (2006); a(c) is kSlotKappa
+  kSlotBu = 60,                   // b(u) of Mathias-Butler (2006)
 };
 
 // Unit kinds of the parameter record used by these families.
