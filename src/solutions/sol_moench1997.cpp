@@ -42,14 +42,10 @@ constexpr int kSlugTermsCap = 50;
 
 constexpr ParamRow kAcRow = {kSlotKappa, 206,  kKindPerLength,
                              1e-30,      1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAc)};
-constexpr ParamRow kAkRow = {
-    kSlotAk, 207, kKindPerLength, 1e-30, 1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAk)};
-constexpr ParamRow kBuRow = {kSlotBu,
-                             208,
-                             kKindLength,
-                             1e-30,
-                             1e30,
-                             ParamMember(&CSolMathiasButler2006::m_dUnsaturatedB)};
+constexpr ParamRow kAkRow = {kSlotAk, 207,  kKindPerLength,
+                             1e-30,   1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAk)};
+constexpr ParamRow kBuRow = {kSlotBu, 208,  kKindLength,
+                             1e-30,   1e30, ParamMember(&CSolMathiasButler2006::m_dUnsaturatedB)};
 
 constexpr ParamRow kMoenchRows[] = {
     VELD_MOENCH_ROWS, {kSlotDrainage, 55, kKindPerTime, 1e-30, 1e30, ParamMember(&CSolMoench1997::m_dAlpha)}};
@@ -153,14 +149,7 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   SetPenetration();
   const double L = m_dScreenFraction;
   m_dStorageD = rc * rc / (2.0 * rwp * rwp * L * m_dStorativity);
-  m_dObsStorageD = 0.0;
-  const double Lo = m_obs.dScreenLength;
-  if (m_dRadiusD > 1.0 && m_obs.nPenetration != 2 && m_obs.dCasingRadius > 0.0 && m_obs.dWellRadius > 0.0 &&
-      Lo > 0.0) {
-    const double F = ShapeFactorTerm(m_obs.dWellRadius, Lo, m_obs.dScreenTop);
-    const double c = m_obs.dCasingRadius / rwp;
-    m_dObsStorageD = c * c / (2.0 * (m_dStorativity / m_dThickness) * F * Lo);
-  }
+  m_dObsStorageD = ObservationWellStorage(rwp, m_dRadiusD);
   m_dSigma = m_dStorativity / m_dSpecificYield;
   m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
   m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
@@ -342,15 +331,7 @@ CSolMoench1997Slug::CSolMoench1997Slug() {
        "gravity response, partial penetration and wellbore skin.",
        "Moench (1997)", "Unconfined>Moench"});
   m_bListed = false;
-  m_bComposite = false;
-  m_bRecovery = false;
-  m_bImageWells = false;
-  m_bWellLoss = false;
-  m_bVariableRate = false;
-  m_bAgarwal = false;
-  m_bBoundaries = false;
-  m_nFamilyKind = 7;
-  m_nInitialGuessKind = kGuessSlugStraightLine;
+  SetSlugMemberSwitches(*this);
   // The radii are the test well's and alpha keeps the data set's value.
   m_nParamCount = kSlugCount;
   m_paramRows = std::span(kMoenchRows).first(kSlugCount);
