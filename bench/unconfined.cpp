@@ -1,4 +1,4 @@
-// The Neuman (1974) family and the Dougherty-Babu (1984) family: one Neuman value
+// The Neuman (1974), Dougherty-Babu (1984) and Moench (1997) families: one Neuman value
 // of a partially penetrating well at a point piezometer, and curves of 100 times
 // from 1e-4 to 1e6 for every class. The counter "per_point" is the time per value.
 //
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solutions/sol_dougherty_babu1984.h"
+#include "solutions/sol_moench1997.h"
 #include "solutions/sol_neuman1974.h"
 #include "solutions/sol_tartakovsky_neuman2007.h"
 #include "support/solution_curve_timing.h"
@@ -116,3 +117,54 @@ static void BM_TartakovskyNeuman2007(benchmark::State& state) {
   Curve(state, sol, 10);
 }
 BENCHMARK(BM_TartakovskyNeuman2007);
+
+// Moench (1997) and Mathias-Butler (2006): T = 1, S = 1e-3, Sy = 0.1, beta = 0.5,
+// skin 2, r_w = r_c = 0.1 at the screened well at r = 10.
+const std::vector<double> kMoenchParams = {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0, 0.1, 0.1};
+
+static void BM_Moench1997(benchmark::State& state) {
+  CSolMoench1997 sol;
+  std::vector<double> p = kMoenchParams;
+  p.push_back(1.0);  // alpha
+  Load(sol, p, 1);
+  Curve(state, sol);
+}
+BENCHMARK(BM_Moench1997);
+
+static void BM_MathiasButler2006(benchmark::State& state) {
+  CSolMathiasButler2006 sol;
+  std::vector<double> p = kMoenchParams;
+  p.push_back(2.0);  // a(c)
+  Load(sol, p, 1);
+  Curve(state, sol);
+}
+BENCHMARK(BM_MathiasButler2006);
+
+static void BM_MathiasButler2006TwoParam(benchmark::State& state) {
+  CSolMathiasButler2006TwoParam sol;
+  std::vector<double> p = kMoenchParams;
+  p.insert(p.end(), {2.0, 1.0});  // a(c), b(u)
+  Load(sol, p, 1);
+  Curve(state, sol);
+}
+BENCHMARK(BM_MathiasButler2006TwoParam);
+
+// a(k) = 5 a(c)/2: de Hoog on the complex series.
+static void BM_MathiasButler2006ThreeParam(benchmark::State& state) {
+  CSolMathiasButler2006ThreeParam sol;
+  std::vector<double> p = kMoenchParams;
+  p.insert(p.end(), {2.0, 5.0, 1.0});  // a(c), a(k), b(u)
+  Load(sol, p, 1);
+  Curve(state, sol);
+}
+BENCHMARK(BM_MathiasButler2006ThreeParam);
+
+// The test well itself, screened from 2 to 6 of b = 10: terms in passes.
+static void BM_Moench1997Slug(benchmark::State& state) {
+  CSolMoench1997Slug sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0}, 1);
+  sol.SetObservationWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
+  sol.m_dH0 = 1.0;
+  Curve(state, sol);
+}
+BENCHMARK(BM_Moench1997Slug);

@@ -27,6 +27,7 @@
 #include "solutions/sol_moench1984.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_moench_prickett1972.h"
+#include "solutions/sol_moench1997.h"
 #include "solutions/sol_murdoch1994.h"
 #include "solutions/sol_neuman1974.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
@@ -88,10 +89,10 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolTheis1935RecoveryUnconfined", 0x3000A, &MakeSolution<CSolTheis1935RecoveryUnconfined>},
     {"CSolNeuman1974", 0x30003, &MakeSolution<CSolNeuman1974>},
     {"CSolStreltsova1974", 0x30005, nullptr},
-    {"CSolMoench1997", 0x30006, nullptr},
-    {"CSolMathiasButler2006", 0x3000C, nullptr},
-    {"CSolMathiasButler2006TwoParam", 0x3000D, nullptr},
-    {"CSolMathiasButler2006ThreeParam", 0x3000E, nullptr},
+    {"CSolMoench1997", 0x30006, &MakeSolution<CSolMoench1997>},
+    {"CSolMathiasButler2006", 0x3000C, &MakeSolution<CSolMathiasButler2006>},
+    {"CSolMathiasButler2006TwoParam", 0x3000D, &MakeSolution<CSolMathiasButler2006TwoParam>},
+    {"CSolMathiasButler2006ThreeParam", 0x3000E, &MakeSolution<CSolMathiasButler2006ThreeParam>},
     {"CSolTartakovskyNeuman2007", 0x3000F, &MakeSolution<CSolTartakovskyNeuman2007>},
     {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
     {"CSolNeuman1974Trench", 0x30007, &MakeSolution<CSolNeuman1974Trench>},
@@ -131,7 +132,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolDagan1978PartSubmerged", 0x30600, &MakeSolution<CSolDagan1978PartSubmerged>},
     {"CSolHyder1994", 0x30400, &MakeSolutionWithCode<CSolHyder1994>},  // unconfined
     {"CSolHyder1994", 0x30500, &MakeSolutionWithCode<CSolHyder1994>},  // unconfined, with skin
-    {"CSolMoench1997Slug", 0x30A00, nullptr},
+    {"CSolMoench1997Slug", 0x30A00, &MakeSolution<CSolMoench1997Slug>},
     {"CSolSpringerGelhar1991", 0x30C00, &MakeSolution<CSolSpringerGelhar1991>},
     {"CSolBarkerBlack1983", 0x40E00, &MakeSolution<CSolBarkerBlack1983>},
 };

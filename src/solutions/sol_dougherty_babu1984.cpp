@@ -86,15 +86,7 @@ CSolDoughertyBabu1984Slug::CSolDoughertyBabu1984Slug() {
                "Type curve solution for a single- or multi-well slug test in a confined aquifer with partial "
                "penetration and wellbore skin.",
                kCitation, "DoughertyBabuSlug"});
-  m_bComposite = false;
-  m_bRecovery = false;
-  m_bImageWells = false;
-  m_bWellLoss = false;
-  m_bVariableRate = false;
-  m_bAgarwal = false;
-  m_bBoundaries = false;
-  m_nFamilyKind = 7;
-  m_nInitialGuessKind = kGuessSlugStraightLine;
+  SetSlugMemberSwitches(*this);
   // The radii are the test well's, not fitted: neither reading nor storing the
   // record touches the pumping well's slots.
   m_nParamCount = kSlugCount;

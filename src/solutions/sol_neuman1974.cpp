@@ -91,21 +91,11 @@ int CSolNeuman1974::InitParameters(SolutionHost& host) {
 
 void CSolNeuman1974::StoreParameters(SolutionHost& host) {
   CSolutionBase::StoreParameters(host);
-  double dKzKr = host.GetNamedValue(kSlotKzKr);
-  DelayedYieldFamilyToRatio(host.Params().m_paramValues[4], host.GetReferenceDistance(),
-                            host.GetNamedValue(kSlotThickness), dKzKr);
-  host.SetNamedValue(kSlotKzKr, dKzKr);
+  StoreAnisotropyFromBeta(host);
 }
 
 int CSolNeuman1974::TermCount(double beta) {
   return std::max(SeriesTermCount(beta, kTermLevel), kMinTerms);
-}
-
-void CSolNeuman1974::SetPenetration() {
-  const bool bOn = m_bPartialPenetrationOn;
-  m_bSrcPartial = bOn && m_src.nPenetration == 1;
-  m_nObsKind = bOn ? std::clamp(m_obs.nPenetration, 0, 2) : 0;
-  m_dScreenFraction = m_bSrcPartial ? std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny) : 1.0;
 }
 
 void CSolNeuman1974::SetAnisotropyFromBeta(double r) {
@@ -144,21 +134,13 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
 }
 
 double CSolNeuman1974::LaplaceSolution(double p, int) {
-  const PenetrationRatios& q = m_ratios;
   const double c = p / (m_dSigma * m_dBeta);
   double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c);
   double dSum = 0.0;
   for (int n = 1; n <= m_nTerms; ++n) {
     eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
-    const double h =
-        m_bSrcPartial ? std::sin(eps * q.dSrcTopC) - std::sin(eps * q.dSrcBottomC) : std::sin(eps);
-    double m;
-    if (m_nObsKind == 2)
-      m = std::cos(eps * q.dObsDepthC);
-    else if (m_nObsKind == 1)
-      m = (std::sin(eps * q.dObsTopC) - std::sin(eps * q.dObsBottomC)) / (eps * (q.dObsTopC - q.dObsBottomC));
-    else
-      m = std::sin(eps) / eps;
+    const double h = SourceTerm(eps);
+    const double m = ObservationTerm(eps);
     const double psi = std::min(std::sqrt(p + m_dBeta * eps * eps), kMaxExpArg);
     dSum += BesselK0(psi, kBesselPlain) * h * m / (0.5 * (eps + 0.5 * std::sin(2.0 * eps)));
   }

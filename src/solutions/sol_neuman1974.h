@@ -35,17 +35,11 @@ public:
   double m_dSigma = 0.01;   // S / Sy
 
 protected:
-  // Penetration kinds of this evaluation (full when the option is off) and the
-  // source's screen fraction L.
-  void SetPenetration();
   // max(Stehfest inverse at tD, 2^-52).
   double InvertAt(double tD);
   // Kz/Kr of the model from beta at distance r.
   void SetAnisotropyFromBeta(double r);
 
-  bool m_bSrcPartial = false;
-  int m_nObsKind = 0;  // 0 fully penetrating, 1 screened, 2 piezometer
-  double m_dScreenFraction = 1.0;
   int m_nTerms = 25;
   int m_nInertial = 0;  // 1 selects the seven-parameter layout of the inertial variant
 };

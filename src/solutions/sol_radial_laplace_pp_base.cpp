@@ -42,14 +42,7 @@ double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
   const PenetrationRatios& q = m_ratios;
   m_dScreenFraction = m_bPenetration ? std::max(q.dSrcBottom - q.dSrcTop, kTiny) : 1.0;
   m_dStorageD /= m_dScreenFraction;
-  m_dObsStorageD = 0.0;
-  const double L = m_obs.dScreenLength;
-  if (m_dRadiusD > 1.0 && m_obs.nPenetration != 2 && m_obs.dCasingRadius > 0.0 && m_obs.dWellRadius > 0.0 &&
-      L > 0.0) {
-    const double F = ShapeFactorTerm(m_obs.dWellRadius, L, m_obs.dScreenTop);
-    const double c = m_obs.dCasingRadius / m_dRadiusPrime;
-    m_dObsStorageD = c * c / (2.0 * m_dStorativity / m_dThickness * F * L);
-  }
+  m_dObsStorageD = ObservationWellStorage(m_dRadiusPrime, m_dRadiusD);
   const double c = m_dRadiusPrime / m_dThickness;
   m_dVerticalD = m_dAnisotropy * c * c;
   const int nOption = m_nSelectedOption;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numeric_guards.h"
 #include "solutions/anisotropy_family.h"
 #include "solutions/leaky_parameter_names.h"
+#include "solutions/solution_params.h"
 #include "solutions/solution_strings.h"
 
 namespace veld {
@@ -101,6 +103,20 @@ std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x
                                                           double tol, int maxIter) {
   if (x0 == 0.0) return 0.0;
   return Newton(x0, c, tol, maxIter);
+}
+
+void CSolUnconfinedBase::SetPenetration() {
+  const bool bOn = m_bPartialPenetrationOn;
+  m_bSrcPartial = bOn && m_src.nPenetration == 1;
+  m_nObsKind = bOn ? std::clamp(m_obs.nPenetration, 0, 2) : 0;
+  m_dScreenFraction = m_bSrcPartial ? std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny) : 1.0;
+}
+
+void CSolUnconfinedBase::StoreAnisotropyFromBeta(SolutionHost& host) const {
+  double dKzKr = host.GetNamedValue(kSlotKzKr);
+  DelayedYieldFamilyToRatio(host.Params().m_paramValues[4], host.GetReferenceDistance(),
+                            host.GetNamedValue(kSlotThickness), dKzKr);
+  host.SetNamedValue(kSlotKzKr, dKzKr);
 }
 
 int CSolUnconfinedBase::SeriesTermCount(double x, double k) {

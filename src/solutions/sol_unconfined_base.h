@@ -4,6 +4,7 @@
 // their type curves, the conversion between beta and Kz/Kr, and the roots of
 // eps tan(eps) = c that their series in Laplace space sum over.
 
+#include <cmath>
 #include <complex>
 
 #include "solutions/sol_theis1935.h"
@@ -45,6 +46,35 @@ public:
   void NameFamilyParameter(SolutionHost& host) const;
   // Terms of the series at x for the accuracy level k: max(4, trunc(k (2^(-log10 x - 2) + 0.5))).
   static int SeriesTermCount(double x, double k);
+
+protected:
+  // Penetration kinds of this evaluation (full when the option is off) and the
+  // source's screen fraction L.
+  void SetPenetration();
+  // The source's factor of series term eps: sin(eps) for a full screen, else the
+  // difference of sines over its screen.
+  template <class T>
+  T SourceTerm(T eps) const {
+    using std::sin;
+    return m_bSrcPartial ? sin(eps * m_ratios.dSrcTopC) - sin(eps * m_ratios.dSrcBottomC) : sin(eps);
+  }
+  // The observation point's factor: the cosine at a piezometer, the screen mean otherwise.
+  template <class T>
+  T ObservationTerm(T eps) const {
+    using std::cos;
+    using std::sin;
+    const PenetrationRatios& q = m_ratios;
+    if (m_nObsKind == 2) return cos(eps * q.dObsDepthC);
+    if (m_nObsKind == 1)
+      return (sin(eps * q.dObsTopC) - sin(eps * q.dObsBottomC)) / (eps * (q.dObsTopC - q.dObsBottomC));
+    return sin(eps) / eps;
+  }
+  // Kz/Kr of the aquifer (beta b^2 / r^2) into the record after the base's store.
+  void StoreAnisotropyFromBeta(SolutionHost& host) const;
+
+  bool m_bSrcPartial = false;
+  int m_nObsKind = 0;  // 0 fully penetrating, 1 screened, 2 piezometer
+  double m_dScreenFraction = 1.0;
 };
 
 }  // namespace veld

@@ -277,6 +277,9 @@ public:
   double TestWellCasingRadius() const;
   double AnisotropicRadius(double r, double L) const;
   double ShapeFactorTerm(double r, double L, double e) const;
+  // C_Do = (r_c / r_w')^2 / (2 (S/b) F L) of the observation well, F its shape-factor
+  // term; 0 at r_D <= 1, for a piezometer and for a well without casing, radius or screen.
+  double ObservationWellStorage(double dRadiusPrime, double dRadiusD) const;
   double SolveTime(double t);
   // Maps the Jacob-corrected drawdown sum of the model back to measured drawdown.
   static double JacobBackConversion(double s, double b);

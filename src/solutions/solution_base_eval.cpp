@@ -196,6 +196,16 @@ double CSolutionBase::AnisotropicRadius(double r, double L) const {
   return L >= m_dThickness ? r : r * std::sqrt(m_dAnisotropy);
 }
 
+double CSolutionBase::ObservationWellStorage(double dRadiusPrime, double dRadiusD) const {
+  const double L = m_obs.dScreenLength;
+  if (!(dRadiusD > 1.0) || m_obs.nPenetration == 2 || !(m_obs.dCasingRadius > 0.0) ||
+      !(m_obs.dWellRadius > 0.0) || !(L > 0.0))
+    return 0.0;
+  const double F = ShapeFactorTerm(m_obs.dWellRadius, L, m_obs.dScreenTop);
+  const double c = m_obs.dCasingRadius / dRadiusPrime;
+  return c * c / (2.0 * m_dStorativity / m_dThickness * F * L);
+}
+
 double CSolutionBase::ShapeFactorTerm(double r, double L, double e) const {
   double d = kFullScreenShapeLog;
   if (L < m_dThickness) {

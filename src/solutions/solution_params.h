@@ -63,6 +63,9 @@ enum NamedSlot : int {
   kSlotZoneRadius = 33,           // R of the inner zone of a nonuniform aquifer
   kSlotStorageRatio = 45,         // S'/Sy of a water-table aquitard
   kSlotThicknessRatio = 46,       // L/b' of a water-table aquitard
+  kSlotDrainage = 20,             // alpha, the drainage constant of Moench (1997)
+  kSlotAk = 59,                   // a(k) of Mathias-Butler (2006); a(c) is kSlotKappa
+  kSlotBu = 60,                   // b(u) of Mathias-Butler (2006)
 };
 
 // Unit kinds of the parameter record used by these families.
@@ -73,6 +76,7 @@ enum ParamKind : int {
   kKindLength = 4,
   kKindPerLength = 5,  // reciprocal length: 1/B and beta/r of the leaky solutions, Ss
   kKindWellLoss = 7,
+  kKindPerTime = 8,  // reciprocal time: the drainage constant
   kKindAngle = 10,
 };
 

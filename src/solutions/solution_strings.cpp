@@ -58,6 +58,7 @@ constexpr StringEntry kStrings[] = {
     {404, "Moench (Case 3)"},                {405, "r/a"},              {406, "1/a"},
     // Short names of the unconfined and Dougherty-Babu families.
     {500, "Neuman"},   {501, "Tartakovsky-Neuman"},   {502, "Dougherty-Babu"},
+    {510, "Moench"},   {511, "Mathias-Butler"},
     // Short names of the KGS model.
     {700, "KGS Model"},                      {701, "KGS Model w/skin"},
     // Short and alternate names of the double-porosity and trench solutions.

@@ -13,5 +13,7 @@ inline constexpr int kNameKzKr = 51;         // "Kz/Kr"
 inline constexpr int kNameNeuman = 500;      // "Neuman"
 inline constexpr int kNameTartakovskyNeuman = 501;
 inline constexpr int kNameDoughertyBabu = 502;
+inline constexpr int kNameMoench = 510;
+inline constexpr int kNameMathiasButler = 511;
 
 }  // namespace veld

@@ -25,4 +25,19 @@ inline void SetPumpingTypeCurveSwitches(CSolutionBase& s) {
   s.m_nDefaultTransform = kTransformNone;
 }
 
+// What the slug-test members of the pumping families switch off after those:
+// one displacement, no composite plot, recovery, image wells, well losses, rate
+// history, Agarwal plot or boundaries; the slug curve kind and its straight-line guesses.
+inline void SetSlugMemberSwitches(CSolutionBase& s) {
+  s.m_bComposite = false;
+  s.m_bRecovery = false;
+  s.m_bImageWells = false;
+  s.m_bWellLoss = false;
+  s.m_bVariableRate = false;
+  s.m_bAgarwal = false;
+  s.m_bBoundaries = false;
+  s.m_nFamilyKind = 7;
+  s.m_nInitialGuessKind = kGuessSlugStraightLine;
+}
+
 }  // namespace veld

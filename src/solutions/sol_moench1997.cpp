@@ -1,0 +1,361 @@
+// Moench (1997) unconfined family, the Mathias-Butler (2006) variants and the slug test.
+
+#include "solutions/sol_moench1997.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "numerics/complex_bessel.h"
+#include "numerics/special_functions.h"
+#include "platform/math_constants.h"
+#include "platform/numeric_guards.h"
+#include "solutions/anisotropy_family.h"
+#include "solutions/common_param_rows.h"
+#include "solutions/leaky_parameter_names.h"
+#include "solutions/sol_neuman1974.h"
+#include "solutions/solution_strings.h"
+#include "solutions/type_curve_switches.h"
+
+namespace veld {
+
+namespace {
+
+constexpr double kRootTolerance = 1e-9;
+constexpr int kRootIterations = 100;
+constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
+constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
+constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
+constexpr int kThreeParamDeHoogM = 9;
+constexpr double kSlugPassTolerance = 1e-3;
+constexpr int kSlugTermsCap = 50;
+
+#define VELD_MOENCH_ROWS                                                                                      \
+  kParamRowT, kParamRowS,                                                                                     \
+      kParamRowSy, {kSlotFamilyBeta, kNameBeta, kKindDimensionless,                                           \
+                    1e-10,           1e5,       ParamMember(&CSolMoench1997::m_dBetaRef)},                    \
+      {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0, &CSolutionBase::m_dSkin},                           \
+      {kSlotPumpingWellRadius, 54, kKindLength, 1e-10, 1e10, ParamMember(&CSolMoench1997::m_dWellRadiusFit)}, \
+  {                                                                                                           \
+    kSlotPumpingCasingRadius, 53, kKindLength, 0.0, 1e4, ParamMember(&CSolMoench1997::m_dCasingRadiusFit)     \
+  }
+
+constexpr ParamRow kAcRow = {kSlotKappa, 206,  kKindPerLength,
+                             1e-30,      1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAc)};
+constexpr ParamRow kAkRow = {kSlotAk, 207,  kKindPerLength,
+                             1e-30,   1e30, ParamMember(&CSolMathiasButler2006::m_dCapillaryAk)};
+constexpr ParamRow kBuRow = {kSlotBu, 208,  kKindLength,
+                             1e-30,   1e30, ParamMember(&CSolMathiasButler2006::m_dUnsaturatedB)};
+
+constexpr ParamRow kMoenchRows[] = {
+    VELD_MOENCH_ROWS, {kSlotDrainage, 55, kKindPerTime, 1e-30, 1e30, ParamMember(&CSolMoench1997::m_dAlpha)}};
+constexpr ParamRow kMathiasButlerRows[] = {VELD_MOENCH_ROWS, kAcRow, kBuRow};
+constexpr ParamRow kThreeParamRows[] = {VELD_MOENCH_ROWS, kAcRow, kAkRow, kBuRow};
+#undef VELD_MOENCH_ROWS
+constexpr int kSlugCount = 5;
+
+constexpr const char* kPumpingDescription =
+    "Type curve solution for a pumping/recovery test in an unconfined aquifer with delayed gravity response, "
+    "variable rate, partial penetration and wellbore storage.";
+constexpr const char* kMathiasButler = "Mathias-Butler (2006)";
+
+double K0Scaled(double x) {
+  return BesselK0(x, kBesselScaled);
+}
+double K1Scaled(double x) {
+  return BesselK1(x, kBesselScaled);
+}
+Complex K0Scaled(Complex z) {
+  return ComplexBesselK0(z, kBesselScaled);
+}
+Complex K1Scaled(Complex z) {
+  return ComplexBesselK1(z, kBesselScaled);
+}
+
+double CapPsi(double x) {
+  return std::min(x, kMaxExpArg);
+}
+Complex CapPsi(Complex z) {
+  return z.real() > kMaxExpArg ? Complex(kMaxExpArg, 0.0) : z;
+}
+
+double Root(double x0, double c, int) {
+  return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
+}
+Complex Root(Complex x0, Complex c, int j) {
+  const Complex eps = CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations);
+  return eps == 0.0 ? Complex(j * kPi, 0.0) : eps;
+}
+
+}  // namespace
+
+// ---- Moench (1997) ------------------------------------------------------------------------
+
+CSolMoench1997::CSolMoench1997() {
+  SetIdentity({kGroupUnconfined, kIndexMoench1997, kNameMoench, "Moench (1997)", kPumpingDescription,
+               "Moench (1997)", "Unconfined>Moench"});
+  SetPumpingTypeCurveSwitches(*this);
+  m_bPartialPenetrationDefault = true;
+  m_bLineSource = false;
+  m_bWellboreStorage = true;
+  m_bSkin = true;
+  m_nFamilyKind = 6;
+  m_nDefaultFamilyParam = 4;
+  m_nFamilySelection = kKeepFamilySelection;
+  m_nParamCount = static_cast<int>(std::size(kMoenchRows));
+  m_paramRows = kMoenchRows;
+}
+
+void CSolMoench1997::SetParameters(const double* pValues, double dRatio) {
+  CSolutionBase::SetParameters(pValues, dRatio);
+  m_dSigma = m_dStorativity / m_dSpecificYield;
+}
+
+int CSolMoench1997::InitParameters(SolutionHost& host) {
+  CSolTheis1935Hantush1961::InitParameters(host);
+  SetFamilySelection(host, 1, {4}, {6});
+  NameFamilyParameter(host);
+  return m_nParamCount;
+}
+
+void CSolMoench1997::StoreParameters(SolutionHost& host) {
+  CSolutionBase::StoreParameters(host);
+  StoreAnisotropyFromBeta(host);
+}
+
+double CSolMoench1997::DimensionlessTimeFactor(double, double) const {
+  double rw = m_dWellRadiusFit;
+  if (m_dSkin < 0.0) rw *= std::exp(-m_dSkin);
+  return m_dTransmissivity / (rw * rw * m_dStorativity);
+}
+
+double CSolMoench1997::DimensionlessDrawdown(double t) {
+  m_bFirstSource = m_nSourceIndex == 0;
+  double rw = m_bFirstSource ? m_dWellRadiusFit : m_src.dWellRadius;
+  double rc = m_bFirstSource ? m_dCasingRadiusFit : m_src.dCasingRadius;
+  rc = EffectiveCasingRadius(rc, m_src.dWellRadius, m_src.dEquipmentRadius, m_dSlugWorking);
+  if (!(rc > 0.0)) rc = 0.0;  // equipment wider than the casing leaves no free surface
+  const double rwp = m_bFirstSource && m_dSkin < 0.0 ? rw * std::exp(-m_dSkin) : rw;
+  if (!(rwp > 0.0) || !(m_dStorativity > 0.0) || !(m_dTransmissivity > 0.0) || !(m_dSpecificYield > 0.0) ||
+      !(m_dThickness > 0.0))
+    return 0.0;
+  m_dRadiusPrime = rwp;
+  const double r = std::max(WellDistance(), rwp);
+  m_dDistance = r;
+  m_dRadiusD = r / rwp;
+  const double rRef = m_dRefDistance > 0.0 ? m_dRefDistance : r;
+  m_dBeta = (r / rRef) * (r / rRef) * m_dBetaRef;
+  DelayedYieldFamilyToRatio(m_dBeta, r, m_dThickness, m_dAnisotropy);
+  SetPenetration();
+  const double L = m_dScreenFraction;
+  m_dStorageD = rc * rc / (2.0 * rwp * rwp * L * m_dStorativity);
+  m_dObsStorageD = ObservationWellStorage(rwp, m_dRadiusD);
+  m_dSigma = m_dStorativity / m_dSpecificYield;
+  m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
+  m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
+  m_nTerms = CSolNeuman1974::TermCount(m_dBeta);
+  // The inversion's ripple before the response arrives is no drawdown.
+  return std::max(InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity)), kTiny);
+}
+
+double CSolMoench1997::InvertTransform(double tD) {
+  return StehfestInvert(tD);
+}
+
+double CSolMoench1997::UnsaturatedFunction(double p) {
+  return p / (p / m_dAlphaD + m_dSigma * m_dVerticalD);
+}
+
+Complex CSolMoench1997::UnsaturatedFunctionComplex(Complex p) {
+  return p / (p / m_dAlphaD + m_dSigma * m_dVerticalD);
+}
+
+template <class T>
+void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor, SeriesState<T>& s) const {
+  using std::exp;
+  using std::sin;
+  using std::sqrt;
+  const bool bAway = m_dRadiusD > 1.0;
+  for (int j = first; j <= last; ++j) {
+    const T eps = Root(s.start, c, j);
+    const T a = SourceTerm(eps);
+    const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
+    const T psi = CapPsi(sqrt(dPsiFactor * p + m_dVerticalD * eps * eps));
+    const T D = psi * K1Scaled(psi) * (eps + 0.5 * sin(2.0 * eps)) / 2.0;
+    s.well += a * a * K0Scaled(psi) / (w * D);
+    if (bAway) {
+      const T G = CapPsi(m_dRadiusD * psi);
+      s.observed += exp(psi - G) * a * ObservationTerm(eps) * K0Scaled(G) / D;
+    }
+    s.start = eps + kPi;
+  }
+}
+
+template <class T>
+T CSolMoench1997::WellFaceSum(const SeriesState<T>& s) const {
+  return s.well + (m_bFirstSource && m_dSkin > 0.0 ? m_dSkin : 0.0);
+}
+
+template <class T>
+T CSolMoench1997::PumpingTransform(T p, const SeriesState<T>& s) const {
+  const T sw = WellFaceSum(s);
+  const T X = m_dRadiusD > 1.0 ? s.observed / (1.0 + p * m_dObsStorageD) : sw;
+  return 2.0 * X / (m_dScreenFraction * p * (1.0 + p * m_dStorageD * sw));
+}
+
+CSolMoench1997::SeriesState<double> CSolMoench1997::PassSeries(double p, int k) {
+  const double c = UnsaturatedFunction(p);
+  const int R = m_nRepetitions;
+  const int m = std::max(m_nMaxSeriesTerms, 1);
+  SeriesState<double>& cached = m_cache[std::clamp(k, 0, kCacheSize - 1)];
+  SeriesState<double> s;
+  if (R > 0)
+    s = cached;
+  else
+    s.start = c >= 1.0 ? std::atan(c) : std::sqrt(c);
+  SumSeries(p, c, R * m + 1, std::min(m + R * m, m_nTerms), PsiFactor(), s);
+  cached = s;
+  return s;
+}
+
+double CSolMoench1997::LaplaceSolution(double p, int k) {
+  return PumpingTransform(p, PassSeries(p, k));
+}
+
+Complex CSolMoench1997::ComplexLaplaceSolution(Complex p) {
+  SeriesState<Complex> s;
+  s.start = kPi / 4.0;
+  SumSeries(p, UnsaturatedFunctionComplex(p), 1, m_nTerms, PsiFactor(), s);
+  return PumpingTransform(p, s);
+}
+
+// ---- Mathias-Butler (2006) ----------------------------------------------------------------
+
+CSolMathiasButler2006::CSolMathiasButler2006() {
+  SetIdentity({kGroupUnconfined, 12, kNameMathiasButler, "Mathias-Butler (2006)", kPumpingDescription,
+               kMathiasButler, "Unconfined>Mathias"});
+  m_bListed = false;
+  m_bSyTime = true;
+  // The first eight rows of the two-parameter table: a(c) follows r(c).
+  m_nParamCount = 8;
+  m_paramRows = std::span(kMathiasButlerRows).first(8);
+}
+
+template <class T>
+T CSolMathiasButler2006::OneParameterFunction(T p) const {
+  using std::abs;
+  using std::sqrt;
+  const double a = m_dThickness * m_dCapillaryAc;
+  const T x = 4.0 * p / (a * m_dVerticalD);
+  // a (sqrt(1 + x) - 1) / 2 without the difference that cancels for small x.
+  if (abs(x) > kSmallX) return a * x / (2.0 * (sqrt(1.0 + x) + 1.0));
+  return p / m_dVerticalD;
+}
+
+double CSolMathiasButler2006::UnsaturatedFunction(double p) {
+  return OneParameterFunction(p);
+}
+
+Complex CSolMathiasButler2006::UnsaturatedFunctionComplex(Complex p) {
+  return OneParameterFunction(p);
+}
+
+void CSolMathiasButler2006::ScaleStorageToSy() {
+  m_dStorageD *= m_dSigma;
+  m_dObsStorageD *= m_dSigma;
+}
+
+double CSolMathiasButler2006::InvertTransform(double tD) {
+  ScaleStorageToSy();
+  return StehfestInvert(m_dSigma * tD);
+}
+
+CSolMathiasButler2006TwoParam::CSolMathiasButler2006TwoParam() {
+  SetIdentity({kGroupUnconfined, 13, kNameMathiasButler, "Mathias-Butler (2006) 2-parameter model",
+               kPumpingDescription, kMathiasButler, "Unconfined>Mathias"});
+  m_nParamCount = static_cast<int>(std::size(kMathiasButlerRows));
+  m_paramRows = kMathiasButlerRows;
+}
+
+double CSolMathiasButler2006TwoParam::UnsaturatedFunction(double p) {
+  const double a = m_dThickness * m_dCapillaryAc;
+  const double x = 4.0 * p / (a * m_dVerticalD);
+  const double s = std::sqrt(1.0 + x);
+  const double k = std::min(a * (m_dUnsaturatedB / m_dThickness) * s, kMaxExpArg);
+  const double q = std::exp(-k) * (1.0 - s) / (1.0 + s);
+  if (std::abs(q) <= kSmallQ) return CSolMathiasButler2006::UnsaturatedFunction(p);
+  // a (s (1 + q)/(1 - q) - 1) / 2 is a (s - 1)(1 - e^-k) / (2 (1 - q)); written so,
+  // nothing cancels when p is small and s near 1.
+  return a * (x / (s + 1.0)) * -std::expm1(-k) / (2.0 * (1.0 - q));
+}
+
+CSolMathiasButler2006ThreeParam::CSolMathiasButler2006ThreeParam() {
+  SetIdentity({kGroupUnconfined, 14, kNameMathiasButler, "Mathias-Butler (2006) 3-parameter model",
+               kPumpingDescription, kMathiasButler, "Unconfined>Mathias"});
+  m_nParamCount = static_cast<int>(std::size(kThreeParamRows));
+  m_paramRows = kThreeParamRows;
+}
+
+bool CSolMathiasButler2006ThreeParam::ExponentsAgree() const {
+  return std::abs(m_dCapillaryAc - m_dCapillaryAk) <= kSameExponents * m_dCapillaryAc;
+}
+
+Complex CSolMathiasButler2006ThreeParam::UnsaturatedFunctionComplex(Complex p) {
+  if (ExponentsAgree()) return OneParameterFunction(p);
+  const double ac = m_dThickness * m_dCapillaryAc;
+  const double ak = m_dThickness * m_dCapillaryAk;
+  const double D = ac - ak;
+  // i sqrt(a_c p / beta_w) H_nu1(z) / H_nu2(z) at z = 2 i sqrt(a_c p / (beta_w D^2)), nu1 = nu2 + 1.
+  // With z = i w the Hankel functions are multiples of K_nu(w), and their ratio is
+  // -i K_(nu2+1)(w) / K_nu2(w): J + iY itself cancels to nothing for |w| beyond ~10.
+  const Complex root = std::sqrt(ac * p / m_dVerticalD);
+  const Complex w = 2.0 * root / std::abs(D);
+  const Complex ratio = ComplexBesselKRatio(ak / D, w);
+  if (!std::isfinite(ratio.real()) || !std::isfinite(ratio.imag())) return 0.0;
+  return root * ratio;
+}
+
+double CSolMathiasButler2006ThreeParam::InvertTransform(double tD) {
+  if (ExponentsAgree()) return CSolMathiasButler2006::InvertTransform(tD);
+  ScaleStorageToSy();
+  SetDeHoogParameters(kThreeParamDeHoogM, DeHoog().GetAlpha(), DeHoog().GetTolerance());
+  return InvertDeHoog(m_dSigma * tD);
+}
+
+// ---- Slug test ----------------------------------------------------------------------------
+
+CSolMoench1997Slug::CSolMoench1997Slug() {
+  SetIdentity(
+      {kGroupUnconfined, 0xA00, kNameMoench, "Moench (1997)",
+       "Type curve solution for a single- or multi-well slug test in an unconfined aquifer with delayed "
+       "gravity response, partial penetration and wellbore skin.",
+       "Moench (1997)", "Unconfined>Moench"});
+  m_bListed = false;
+  SetSlugMemberSwitches(*this);
+  // The radii are the test well's and alpha keeps the data set's value.
+  m_nParamCount = kSlugCount;
+  m_paramRows = std::span(kMoenchRows).first(kSlugCount);
+}
+
+double CSolMoench1997Slug::Displacement(double t) {
+  if (t <= 0.0) return m_dH0;
+  m_dWellRadiusFit = m_src.dWellRadius;
+  m_dCasingRadiusFit = m_src.dCasingRadius;
+  // The screen fraction of the evaluation before (1 before the first).
+  m_nMaxSeriesTerms = std::min(8 * static_cast<int>(2.0 / m_dScreenFraction), kSlugTermsCap);
+  return m_dH0 * DimensionlessDrawdown(t);
+}
+
+double CSolMoench1997Slug::LaplaceSolution(double p, int k) {
+  const SeriesState<double> s = PassSeries(p, k);
+  const double sw = WellFaceSum(s);
+  const double X = m_dRadiusD > 1.0 ? s.observed : sw;
+  return m_dStorageD * X / (1.0 + p * m_dStorageD * sw);
+}
+
+bool CSolMoench1997Slug::InversionConverged(double dValue, double dPrevious) {
+  if ((m_nRepetitions + 1) * m_nMaxSeriesTerms >= m_nTerms) return true;
+  return std::abs(dValue - dPrevious) <= kSlugPassTolerance * dValue;
+}
+
+}  // namespace veld

@@ -1,0 +1,134 @@
+#pragma once
+// Moench (1997): an unconfined aquifer with delayed gravity response pumped by a
+// finite-diameter well with wellbore storage and skin, observed by wells with
+// their own storage delay. The water table drains with the constant alpha; the
+// Mathias-Butler (2006) variants replace that drainage by an unsaturated zone of
+// one, two or three parameters. Every member sums a series over the roots of
+// eps tan(eps) = c(p) in the Laplace domain; t_D = T t / (S r_w'^2).
+
+#include "solutions/sol_unconfined_base.h"
+
+namespace veld {
+
+class CSolMoench1997 : public CSolUnconfinedBase {
+public:
+  // T, S, Sy, beta, Sw, r(w), r(c), alpha.
+  CSolMoench1997();
+
+  void SetParameters(const double* pValues, double dRatio) override;
+  int InitParameters(SolutionHost& host) override;
+  void StoreParameters(SolutionHost& host) override;
+  double DimensionlessTimeFactor(double r, double rw) const override;
+  double DimensionlessDrawdown(double t) override;
+  // The series from the pass's first term on; later passes of one Stehfest term
+  // resume where the one before left off.
+  double LaplaceSolution(double p, int k) override;
+  // The series at complex p (the Mathias-Butler three-parameter model's inversion).
+  Complex ComplexLaplaceSolution(Complex p) override;
+
+  // The right side c of the eigenvalue equation eps tan(eps) = c.
+  virtual Complex UnsaturatedFunctionComplex(Complex p);
+  virtual double UnsaturatedFunction(double p);
+  // The inversion of the transform at tD.
+  virtual double InvertTransform(double tD);
+
+  double m_dBetaRef = 0.1;          // beta at the reference distance (parameter 4)
+  double m_dWellRadiusFit = 0.1;    // r(w) of the first pumping well
+  double m_dCasingRadiusFit = 0.1;  // r(c) of the first pumping well
+  double m_dAlpha = 1e30;           // drainage constant
+  double m_dSigma = 0.01;           // S / Sy
+
+  // Model quantities of the last evaluation.
+  double m_dRadiusPrime = 0.1;  // r_w'
+  double m_dRadiusD = 1.0;      // r / r_w'
+  double m_dBeta = 0.1;         // beta at the evaluated distance
+  double m_dStorageD = 0.0;     // W_D
+  double m_dObsStorageD = 0.0;  // W_D'
+  double m_dAlphaD = 1e30;      // alpha_D
+  double m_dVerticalD = 0.0;    // beta_w = Kz/Kr (r_w'/b)^2
+  int m_nTerms = 25;            // N
+
+protected:
+  template <class T>
+  struct SeriesState {
+    T start{};     // where the next root's search starts
+    T well{};      // the well-face sum so far
+    T observed{};  // the observation sum so far
+  };
+  // Terms first..last of the series at p (psi^2 = psiFactor p + beta_w eps^2).
+  template <class T>
+  void SumSeries(T p, T c, int first, int last, double dPsiFactor, SeriesState<T>& s) const;
+  // The well-face sum with the positive skin of the first pumping well.
+  template <class T>
+  T WellFaceSum(const SeriesState<T>& s) const;
+  // 2 X / (L p (1 + p W_D s_w)), X the well-face or the delayed observation sum.
+  template <class T>
+  T PumpingTransform(T p, const SeriesState<T>& s) const;
+
+  // The real series of Stehfest term k for this pass (all terms unless a family
+  // limits the terms per pass).
+  SeriesState<double> PassSeries(double p, int k);
+  // 1, or sigma for the families that run in the time of Sy.
+  double PsiFactor() const { return m_bSyTime ? m_dSigma : 1.0; }
+
+  bool m_bFirstSource = true;
+  bool m_bSyTime = false;
+
+private:
+  static constexpr int kCacheSize = 21;
+  SeriesState<double> m_cache[kCacheSize];
+};
+
+// The unconfined-zone function of one parameter a(c) (per length) in place of
+// the drainage constant; the time is that of Sy, sigma t_D.
+class CSolMathiasButler2006 : public CSolMoench1997 {
+public:
+  CSolMathiasButler2006();
+
+  Complex UnsaturatedFunctionComplex(Complex p) override;
+  double UnsaturatedFunction(double p) override;
+  // W_D and W_D' times sigma, then Stehfest at sigma tD.
+  double InvertTransform(double tD) override;
+
+  double m_dCapillaryAc = 1.0;   // a(c)
+  double m_dCapillaryAk = 1.0;   // a(k)
+  double m_dUnsaturatedB = 1.0;  // b(u)
+
+protected:
+  // a (sqrt(1 + 4p/(a beta_w)) - 1) / 2 with a = b a(c), p / beta_w for small p.
+  template <class T>
+  T OneParameterFunction(T p) const;
+  // W_D and W_D' into the time of Sy.
+  void ScaleStorageToSy();
+};
+
+// An unsaturated zone of finite thickness b(u).
+class CSolMathiasButler2006TwoParam : public CSolMathiasButler2006 {
+public:
+  CSolMathiasButler2006TwoParam();
+  double UnsaturatedFunction(double p) override;
+};
+
+// Separate exponents a(c) of the moisture content and a(k) of the conductivity.
+class CSolMathiasButler2006ThreeParam : public CSolMathiasButler2006TwoParam {
+public:
+  CSolMathiasButler2006ThreeParam();
+  Complex UnsaturatedFunctionComplex(Complex p) override;
+  // As the two-parameter model when the exponents agree, else de Hoog (M = 9).
+  double InvertTransform(double tD) override;
+
+  bool ExponentsAgree() const;
+};
+
+// A single- or multi-well slug test: the radii are the test well's.
+class CSolMoench1997Slug : public CSolMoench1997 {
+public:
+  CSolMoench1997Slug();
+
+  double Displacement(double t) override;
+  double LaplaceSolution(double p, int k) override;
+  // Until the series has all its terms, or two passes agree to 1e-3.
+  bool InversionConverged(double dValue, double dPrevious) override;
+};
+
+}  // namespace veld

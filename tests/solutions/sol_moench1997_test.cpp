@@ -1,0 +1,238 @@
+// Moench (1997) and Mathias-Butler (2006): the Neuman (1974) limit, the
+// high-precision reference values of tests/data/solutions/moench1997.csv (an
+// mpmath evaluation of the same model with its own roots and Bessel functions),
+// the agreement of the three models where their unsaturated zones agree, the
+// Hankel-ratio cancellation the three-parameter model avoids, the skin and
+// storage cases and a sweep over the limits.
+#include "solutions/sol_moench1997.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "../numerics/reference_table.h"
+#include "fake_host.h"
+#include "numerics/complex_bessel.h"
+#include "slug_test_well.h"
+#include "solutions/sol_neuman1974.h"
+#include "well_pair.h"
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kStehfest8 = 2e-3;
+
+// 4 pi T s / Q at t.
+double SD(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
+  return 4.0 * kPi * params[1] * Evaluate(sol, params, s, t) / s.dRate;
+}
+
+}  // namespace
+
+TEST(Moench1997, ThinWellWithoutStorageAndInfiniteDrainageIsNeuman) {
+  // b = 1, a piezometer at r = 1, 0.6 above the base; T = 1, S = 1e-3, Sy = 0.1.
+  for (double beta : {0.01, 0.5, 4.0}) {
+    for (double t : {1e-3, 1e-2, 0.1, 1.0, 10.0, 100.0}) {
+      WellPair s = UnitDistancePair(0.6);
+      s.rw = 1e-4;
+      CSolNeuman1974 neuman;
+      const double want = SD(neuman, {0.0, 1.0, 1e-3, 0.1, beta}, s, t);
+      CSolMoench1997 moench;
+      const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 1e-4, 0.0, 1e30}, s, t);
+      EXPECT_NEAR(v, want, 2.0 * kStehfest8 * want) << "beta " << beta << " t " << t;
+    }
+  }
+}
+
+namespace {
+
+// b = 10, a fully penetrating well of radius r(w) at the origin; the response at its
+// face (r = 0) or at a piezometer at r half way up the aquifer.
+WellPair ReferencePair(double r, double rw) {
+  WellPair s;
+  s.rw = rw;
+  s.xo = r;
+  if (r > 0.0) {
+    s.bPartialPenetration = true;
+    s.nObsPen = 2;
+    s.dObsDepth = 5.0;
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(Moench1997, FamilyAgreesWithHighPrecisionReference) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997.csv");
+  ASSERT_GE(rows.size(), 4u);
+  for (const auto& r : rows) {
+    const int nModel = static_cast<int>(r[0]);
+    const WellPair s = ReferencePair(r[11], r[6]);
+    std::vector<double> params = {0.0, r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]};
+    double tol = kStehfest8;
+    double v;
+    if (nModel == 0) {
+      CSolMoench1997 sol;
+      v = SD(sol, params, s, r[12]);
+    } else if (nModel == 1) {
+      params.push_back(r[10]);
+      CSolMathiasButler2006TwoParam sol;
+      v = SD(sol, params, s, r[12]);
+    } else {
+      params.insert(params.end(), {r[9], r[10]});
+      CSolMathiasButler2006ThreeParam sol;
+      v = SD(sol, params, s, r[12]);
+      tol = 1e-4;  // de Hoog, M = 9 at tolerance 1e-4
+    }
+    EXPECT_NEAR(v, r[13], tol * r[13]) << "model " << nModel << " t " << r[12];
+  }
+}
+
+TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
+  // T = 1, S = 1e-3, Sy = 0.1, beta = 0.1 at r = 5, r(w) = r(c) = 0.1, a(c) = 2 per unit length.
+  const WellPair s = ReferencePair(5.0, 0.1);
+  const std::vector<double> base = {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 2.0};
+  for (double t : {0.1, 10.0, 1e3, 1e5}) {
+    CSolMathiasButler2006 one;
+    const double v1 = SD(one, base, s, t);
+    // An unsaturated zone far thicker than the capillary fringe is the one-parameter model.
+    std::vector<double> p2 = base;
+    p2.push_back(1e3);
+    CSolMathiasButler2006TwoParam two;
+    const double v2 = SD(two, p2, s, t);
+    EXPECT_NEAR(v2, v1, 1e-12 * v1) << t;
+    // Equal exponents within 1e-8 a(c): the two-parameter result itself.
+    std::vector<double> p3 = base;
+    p3.insert(p3.end(), {2.0 * (1.0 + 5e-9), 1e3});
+    CSolMathiasButler2006ThreeParam three;
+    EXPECT_EQ(SD(three, p3, s, t), v2) << t;
+    // Exponents a thousandth apart: de Hoog on the Bessel-function form, close to the limit.
+    p3[9] = 2.0 * 1.001;
+    CSolMathiasButler2006ThreeParam near;
+    EXPECT_NEAR(SD(near, p3, s, t), v1, 2e-3 * v1) << t;
+  }
+}
+
+TEST(MathiasButler2006, ThreeParameterRatioKeepsItsDigitsWhereJPlusIYCancels) {
+  // c = i sqrt(a_c p / beta_w) A/B with A/B = (J_nu1 + iY_nu1)/(J_nu2 + iY_nu2) at
+  // z = i w, nu1 = nu2 + 1. The Hankel form loses its digits as |w| grows; the K ratio
+  // does not. At the half-integer orders nu2 = -2.5 the ratio has a closed form:
+  // K_-1.5(w)/K_-2.5(w) = K_1.5(w)/K_2.5(w) = (w^2 + w)/(w^2 + 3 w + 3).
+  for (double w : {1.0, 5.0, 12.0, 20.0, 40.0}) {
+    const double want = (w * w + w) / (w * w + 3.0 * w + 3.0);
+    Complex J1, Y1, J2, Y2;
+    BesselJYComplex(-1.5, Complex(0.0, w), J1, Y1);
+    BesselJYComplex(-2.5, Complex(0.0, w), J2, Y2);
+    const Complex hankel = Complex(0.0, 1.0) * (J1 + Complex(0.0, 1.0) * Y1) / (J2 + Complex(0.0, 1.0) * Y2);
+    const Complex mended = ComplexBesselKRatio(-2.5, Complex(w, 0.0));
+    EXPECT_NEAR(mended.real(), want, 1e-13 * want) << w;
+    EXPECT_NEAR(mended.imag(), 0.0, 1e-13 * want) << w;
+    const double err = std::abs(hankel - want) / want;
+    if (w <= 5.0) {
+      EXPECT_LT(err, 1e-8) << w;
+    } else if (w >= 20.0) {
+      EXPECT_FALSE(err < 1e-3) << "the Hankel ratio kept its digits at w = " << w;
+    }
+  }
+}
+
+TEST(Moench1997Slug, WithoutDrainageIsCooperBredehoeftPapadopulos) {
+  // A water table that never drains is a confined top: the fully penetrating slug
+  // test is then the published table (tests/data/solutions/cbp_table1.csv).
+  const auto rows = test::ReadReferenceTable("../solutions/cbp_table1.csv");
+  ASSERT_EQ(rows.size(), 36u);
+  for (const auto& r : rows) {
+    const double beta = std::pow(10.0, std::round(3.0 * std::log10(r[1])) / 3.0);
+    CSolMoench1997Slug sol;
+    sol.m_dAlpha = 1e-30;
+    test::SlugTestWell w;
+    w.rc = w.rw = 1.0;
+    w.dTop = 0.0;
+    w.dBottom = w.b;
+    w.H0 = 1.0;
+    // T = 1, S = alpha, Sy = 1, beta = 0.01 (Kz/Kr = 1 at the well face), no skin.
+    const double p[] = {0.0, 1.0, r[0], 1.0, 0.01, 0.0};
+    w.LoadInto(sol, p);
+    EXPECT_EQ(sol.Displacement(0.0), 1.0);
+    EXPECT_NEAR(sol.Displacement(beta), r[2], 1.1e-3) << r[0] << " " << beta;
+  }
+}
+
+TEST(Moench1997Slug, PartialScreenTakesTermsInPassesUntilTheyAgree) {
+  CSolMoench1997Slug sol;
+  test::SlugTestWell w;  // screened from 2 to 3 of b = 10
+  const double p[] = {0.0, 1.0, 1e-4, 0.1, 0.1, 0.0};
+  w.LoadInto(sol, p);
+  sol.Displacement(1.0);  // L = 0.1 left for the next evaluation's terms per pass
+  const double v = sol.Displacement(1.0);
+  EXPECT_EQ(sol.m_nMaxSeriesTerms, 50);
+  // All terms at once: the passes stop within their tolerance of the whole series.
+  CSolMoench1997Slug whole;
+  w.LoadInto(whole, p);
+  whole.Displacement(1.0);
+  whole.m_nMaxSeriesTerms = 25000;
+  const double want = whole.m_dH0 * whole.DimensionlessDrawdown(1.0);
+  EXPECT_NEAR(v, want, 2e-3 * want);
+  EXPECT_GT(v, 0.0);
+  EXPECT_LT(v, w.H0);
+}
+
+TEST(Moench1997, RecordAndCatalogueRows) {
+  struct Row {
+    CSolutionBase* pSol;
+    int nCount;
+    const char* pLast;
+  };
+  CSolMoench1997 a;
+  CSolMathiasButler2006 b;
+  CSolMathiasButler2006TwoParam c;
+  CSolMathiasButler2006ThreeParam d;
+  CSolMoench1997Slug e;
+  for (const Row& r :
+       {Row{&a, 8, "alpha"}, Row{&b, 8, "a(c)"}, Row{&c, 9, "b(u)"}, Row{&d, 10, "b(u)"}, Row{&e, 5, "Sw"}}) {
+    CFakeHost host;
+    host.SetNamedValue(kSlotTransmissivity, 2.0);
+    EXPECT_EQ(r.pSol->InitParameters(host), r.nCount);
+    EXPECT_EQ(host.m_rec.m_paramNames[r.nCount], r.pLast);
+    EXPECT_EQ(host.m_rec.m_paramNames[4], "beta");
+    EXPECT_TRUE(host.m_guesses.empty());
+  }
+}
+
+TEST(Moench1997, SweepOverTheLimitsHasNoNaNOrInfinity) {
+  // Corners of the parameter limits at the well face, at a screened observation
+  // well with storage and at a piezometer, partially penetrating source.
+  auto Check = [](CSolutionBase& sol, std::vector<double> params, const char* pName) {
+    for (double S : {1e-7, 1e-3, 0.3})
+      for (double beta : {1e-6, 0.1, 1e3})
+        for (double Sw : {-5.0, 0.0, 100.0})
+          for (int nObs : {-1, 1, 2}) {
+            params[2] = S;
+            params[4] = beta;
+            params[5] = Sw;
+            WellPair s = PartiallyPenetratingPair(nObs < 0 ? 0.0 : 10.0, nObs < 0 ? 1 : nObs);
+            for (double t : {1e-8, 1e-3, 1.0, 1e3, 1e8}) {
+              const double v = Evaluate(sol, params, s, t);
+              EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << v << " " << pName << " S " << S << " beta " << beta
+                                                        << " Sw " << Sw << " obs " << nObs << " t " << t;
+            }
+          }
+  };
+  for (double alpha : {1e-30, 1e-3, 1e30}) {
+    CSolMoench1997 sol;
+    Check(sol, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, alpha}, "Moench");
+  }
+  for (double ac : {1e-3, 1.0, 1e3}) {
+    CSolMathiasButler2006 one;
+    Check(one, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, ac}, "one-parameter");
+    CSolMathiasButler2006TwoParam two;
+    Check(two, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, ac, 0.5}, "two-parameter");
+    CSolMathiasButler2006ThreeParam three;
+    Check(three, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, ac, 3.0 * ac, 0.5}, "three-parameter");
+  }
+}
