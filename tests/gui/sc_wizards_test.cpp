@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QWizard>
 #include <QtTest>
-#include <deque>
 #include <filesystem>
 
 #include "gui/framework/balloon_tip.h"
@@ -23,21 +22,11 @@ using namespace veld;
 
 namespace {
 
-// Answers the save dialog with the queued paths.
 class CToolsUi : public CRecordingUi {
 public:
   CToolsUi() : m_env{m_profile, *this, {}, {}} {}
-  bool RunFileDialog(FileDialogRequest& rq) override {
-    m_fileRequests.push_back(rq);
-    if (m_paths.empty()) return false;
-    rq.strFileName = m_paths.front();
-    m_paths.pop_front();
-    return true;
-  }
   CMemoryProfile m_profile;
   FrameworkEnv m_env;
-  std::deque<std::string> m_paths;
-  std::vector<FileDialogRequest> m_fileRequests;
 };
 
 void Next(CMyPropertySheet& w) {
@@ -160,11 +149,12 @@ void CSCWizardsTest::TransmissivityWizardRefusesBadScreensAndSavesItsReport() {
   // Save As: ".html" writes HTML, ".HTM" text; the box keeps its on-screen form.
   int nOpened = 0;
   w.m_result.fnOpenFile = [&](const QString&) { return ++nOpened > 0; };
-  ui.m_paths = {OutputPath("report.html"), OutputPath("report.HTM"), OutputPath("no folder/report.txt")};
+  for (const char* pszName : {"report.html", "report.HTM", "no folder/report.txt"})
+    ui.QueueFileDialog(OutputPath(pszName));
   ui.QueueAnswer(IDYES);
   ui.QueueAnswer(IDNO);
   w.m_result.SaveAsButton()->click();
-  QCOMPARE(ui.m_fileRequests.back().strFilter,
+  QCOMPARE(ui.FileDialogs().back().strFilter,
            std::string("Text Files (*.txt)|*.txt|Web Files (*.htm;*.html)|*.htm;*.html||"));
   const QByteArray html = ReadFile(OutputPath("report.html"));
   QVERIFY(html.startsWith("<html><body><font face=\"verdana,arial\">\n<b>Specific Capacity</b>"));
