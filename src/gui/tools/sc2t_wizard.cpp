@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/editors/units_page.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/number_edit.h"
 #include "gui/framework/quick_tip_ctrl.h"
@@ -16,10 +17,6 @@ namespace {
 
 const char* const kLengths[] = {"ft", "m"};
 const char* const kTimes[] = {"min", "day"};
-const char* const kRates[] = {"consistent",   "ft\u00b3/sec", "ft\u00b3/min", "ft\u00b3/day",
-                              "m\u00b3/sec",  "m\u00b3/min",  "m\u00b3/day",  "gal/sec",
-                              "gal/min",      "gal/day",      "Imp. gal/sec", "Imp. gal/min",
-                              "Imp. gal/day", "L/sec",        "L/min",        "L/day"};
 
 constexpr double kMaxStorativity = 0.5;
 constexpr double kMaxAnisotropy = 1.0;
@@ -35,14 +32,6 @@ const char* const kWelcome =
     "following data for this wizard:\n\n1. Pumping rate, drawdown and duration of pumping\n2. Well radius, "
     "screen depth and screen length\n3. Aquifer thickness, storativity and anisotropy ratio\n4. Well loss "
     "data (optional)";
-
-template <size_t N>
-QComboBox* MakeList(QWidget* pParent, const char* pszName, const char* const (&items)[N]) {
-  auto* p = new QComboBox(pParent);
-  p->setObjectName(QString::fromLatin1(pszName));
-  for (const char* pItem : items) p->addItem(QString::fromUtf8(pItem));
-  return p;
-}
 
 QLabel* AddLabelled(QWidget* pPage, QGridLayout* pGrid, int nRow, const QString& strLabel, QWidget* pField) {
   auto* pLabel = new QLabel(strLabel, pPage);
@@ -82,9 +71,9 @@ CNumberEdit* AddNumberRow(QWidget* pPage, QGridLayout* pGrid, int& nRow, const Q
 CSC2TUnitsPage::CSC2TUnitsPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidget* pParent)
     : CMyPropertyPage(env, pParent),
       m_pRec(pRec),
-      m_pLength(MakeList(this, "length", kLengths)),
-      m_pTime(MakeList(this, "time", kTimes)),
-      m_pRate(MakeList(this, "rate", kRates)) {
+      m_pLength(MakeUnitList(this, "length", kLengths)),
+      m_pTime(MakeUnitList(this, "time", kTimes)),
+      m_pRate(MakeUnitList(this, "rate", RateUnitChoices())) {
   SetCaption(tr("SCtoT Wizard--Step 1"));
   SetHelpKey("Tools");
   m_strLength = env.profile.GetProfileString(kSC2TSection, "LUnits", "ft");
