@@ -33,6 +33,36 @@ const char* const kWelcome =
     "screen depth and screen length\n3. Aquifer thickness, storativity and anisotropy ratio\n4. Well loss "
     "data (optional)";
 
+// The remembered numbers of each page: key, default text, field of the record.
+struct SC2TSetting {
+  const char* pszKey;
+  const char* pszDefault;
+  double SC2TRecord::*pMember;
+};
+constexpr SC2TSetting kMeasurementSettings[] = {
+    {"Q", "1.0", &SC2TRecord::dQ}, {"Sw", "1.0", &SC2TRecord::dSw}, {"Time", "1.0", &SC2TRecord::dTime}};
+constexpr SC2TSetting kWellSettings[] = {{"D", "0.0", &SC2TRecord::dD},
+                                         {"L", "1.0", &SC2TRecord::dL},
+                                         {"Rw", "0.1", &SC2TRecord::dRw},
+                                         {"B", "1.0", &SC2TRecord::dB}};
+constexpr SC2TSetting kAquiferSettings[] = {
+    {"S", "0.0002", &SC2TRecord::dS},    {"KzKr", "1.0", &SC2TRecord::dKzKr},
+    {"Skin", "0.0", &SC2TRecord::dSkin}, {"C", "0.0", &SC2TRecord::dC},
+    {"P", "2.0", &SC2TRecord::dP},       {"WE", "1.0", &SC2TRecord::dWE}};
+constexpr const char* kUseWEKey = "UseWE";
+constexpr const char* kWellIDKey = "WellID";
+
+template <size_t N>
+void ReadSC2TSettings(const Profile& profile, SC2TRecord& rec, const SC2TSetting (&table)[N]) {
+  for (const SC2TSetting& e : table)
+    rec.*e.pMember = profile.GetProfileDouble(kSC2TSection, e.pszKey, e.pszDefault);
+}
+
+template <size_t N>
+void WriteSC2TSettings(Profile& profile, const SC2TRecord& rec, const SC2TSetting (&table)[N]) {
+  for (const SC2TSetting& e : table) profile.WriteProfileDouble(kSC2TSection, e.pszKey, rec.*e.pMember);
+}
+
 QLabel* AddLabelled(QWidget* pPage, QGridLayout* pGrid, int nRow, const QString& strLabel, QWidget* pField) {
   auto* pLabel = new QLabel(strLabel, pPage);
   pLabel->setBuddy(pField);
@@ -126,17 +156,13 @@ CSCMeasurementFields::CSCMeasurementFields(QWidget* pPage, QGridLayout* pGrid)
 }
 
 void CSCMeasurementFields::Load(const Profile& profile, SC2TRecord& rec) const {
-  rec.strWellID = profile.GetProfileString(kSC2TSection, "WellID", "");
-  rec.dQ = profile.GetProfileDouble(kSC2TSection, "Q", "1.0");
-  rec.dSw = profile.GetProfileDouble(kSC2TSection, "Sw", "1.0");
-  rec.dTime = profile.GetProfileDouble(kSC2TSection, "Time", "1.0");
+  rec.strWellID = profile.GetProfileString(kSC2TSection, kWellIDKey, "");
+  ReadSC2TSettings(profile, rec, kMeasurementSettings);
 }
 
 void CSCMeasurementFields::Save(Profile& profile, const SC2TRecord& rec) const {
-  profile.WriteProfileString(kSC2TSection, "WellID", rec.strWellID);
-  profile.WriteProfileDouble(kSC2TSection, "Q", rec.dQ);
-  profile.WriteProfileDouble(kSC2TSection, "Sw", rec.dSw);
-  profile.WriteProfileDouble(kSC2TSection, "Time", rec.dTime);
+  profile.WriteProfileString(kSC2TSection, kWellIDKey, rec.strWellID);
+  WriteSC2TSettings(profile, rec, kMeasurementSettings);
 }
 
 void CSCMeasurementFields::Exchange(CDataExchange& dx, SC2TRecord& rec) const {
@@ -190,12 +216,8 @@ CSC2TWellPage::CSC2TWellPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidget*
   m_pL = AddNumberRow(this, pGrid, nRow, tr("&L:"), "L", &m_pLUnits);
   m_pRw = AddNumberRow(this, pGrid, nRow, tr("&r(w):"), "rw", &m_pRwUnits);
   m_pB = AddNumberRow(this, pGrid, nRow, tr("&b:"), "b", &m_pBUnits);
-  const Profile& profile = env.profile;
-  m_fields.Load(profile, *m_pRec);
-  m_pRec->dD = profile.GetProfileDouble(kSC2TSection, "D", "0.0");
-  m_pRec->dL = profile.GetProfileDouble(kSC2TSection, "L", "1.0");
-  m_pRec->dRw = profile.GetProfileDouble(kSC2TSection, "Rw", "0.1");
-  m_pRec->dB = profile.GetProfileDouble(kSC2TSection, "B", "1.0");
+  m_fields.Load(env.profile, *m_pRec);
+  ReadSC2TSettings(env.profile, *m_pRec, kWellSettings);
 }
 
 bool CSC2TWellPage::OnInitDialog() {
@@ -230,12 +252,8 @@ void CSC2TWellPage::DoDataExchange(CDataExchange& dx) {
 bool CSC2TWellPage::OnKillActive() {
   if (!CMyPropertyPage::OnKillActive()) return false;
   m_pRec->nPartial = m_pRec->dL < m_pRec->dB ? 1 : 0;
-  Profile& profile = Env().profile;
-  m_fields.Save(profile, *m_pRec);
-  profile.WriteProfileDouble(kSC2TSection, "D", m_pRec->dD);
-  profile.WriteProfileDouble(kSC2TSection, "L", m_pRec->dL);
-  profile.WriteProfileDouble(kSC2TSection, "Rw", m_pRec->dRw);
-  profile.WriteProfileDouble(kSC2TSection, "B", m_pRec->dB);
+  m_fields.Save(Env().profile, *m_pRec);
+  WriteSC2TSettings(Env().profile, *m_pRec, kWellSettings);
   return true;
 }
 
@@ -262,14 +280,8 @@ CSC2TAquifer::CSC2TAquifer(const FrameworkEnv& env, SC2TRecord* pRec, QWidget* p
   m_pP = AddNumberRow(this, pGrid, nRow, tr("&P:"), "P", nullptr);
   connect(m_pUseWE, &QRadioButton::clicked, this, &CSC2TAquifer::OnWellEfficiency);
   connect(m_pStepTest, &QRadioButton::clicked, this, &CSC2TAquifer::OnStepTest);
-  const Profile& profile = env.profile;
-  m_pRec->dS = profile.GetProfileDouble(kSC2TSection, "S", "0.0002");
-  m_pRec->dKzKr = profile.GetProfileDouble(kSC2TSection, "KzKr", "1.0");
-  m_pRec->dSkin = profile.GetProfileDouble(kSC2TSection, "Skin", "0.0");
-  m_pRec->dC = profile.GetProfileDouble(kSC2TSection, "C", "0.0");
-  m_pRec->dP = profile.GetProfileDouble(kSC2TSection, "P", "2.0");
-  m_pRec->dWE = profile.GetProfileDouble(kSC2TSection, "WE", "1.0");
-  m_pRec->nUseWE = profile.GetProfileInt(kSC2TSection, "UseWE", 0);
+  ReadSC2TSettings(env.profile, *m_pRec, kAquiferSettings);
+  m_pRec->nUseWE = env.profile.GetProfileInt(kSC2TSection, kUseWEKey, 0);
 }
 
 bool CSC2TAquifer::OnInitDialog() {
@@ -324,14 +336,8 @@ void CSC2TAquifer::DoDataExchange(CDataExchange& dx) {
 
 bool CSC2TAquifer::OnKillActive() {
   if (!CMyPropertyPage::OnKillActive()) return false;
-  Profile& profile = Env().profile;
-  profile.WriteProfileDouble(kSC2TSection, "S", m_pRec->dS);
-  profile.WriteProfileDouble(kSC2TSection, "KzKr", m_pRec->dKzKr);
-  profile.WriteProfileDouble(kSC2TSection, "Skin", m_pRec->dSkin);
-  profile.WriteProfileDouble(kSC2TSection, "C", m_pRec->dC);
-  profile.WriteProfileDouble(kSC2TSection, "P", m_pRec->dP);
-  profile.WriteProfileDouble(kSC2TSection, "WE", m_pRec->dWE);
-  profile.WriteProfileInt(kSC2TSection, "UseWE", m_pRec->nUseWE);
+  WriteSC2TSettings(Env().profile, *m_pRec, kAquiferSettings);
+  Env().profile.WriteProfileInt(kSC2TSection, kUseWEKey, m_pRec->nUseWE);
   return true;
 }
 
