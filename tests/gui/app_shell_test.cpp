@@ -348,7 +348,8 @@ private slots:
     const CCommandRouter& router = app.Router();
     QVERIFY(router.Query(ID_FILE_OPEN).bEnabled);
     QVERIFY(!router.Query(ID_FILE_SAVE).bEnabled);           // no data set
-    QVERIFY(!router.Query(ID_TOOLS_CALCULATE_SC).bEnabled);  // not part of the program yet
+    QVERIFY(!router.Query(ID_TOOLS_ORIFICE_WEIR).bEnabled);  // not part of the program yet
+    QVERIFY(router.Query(ID_TOOLS_CALCULATE_SC).bEnabled);   // the calculators need no data set
     QVERIFY(router.Query(ID_TOOLS_MODELCAD).bEnabled);       // the outside programs need no data set
     // File > Open asks for a "*.vdr" file; Cancel does nothing.
     QVERIFY(router.Execute(ID_FILE_OPEN));

@@ -1,5 +1,6 @@
 // The application's commands of the Help and Tools menus: the about box, the update
-// check, the tip of the day, the Customize sheet and the outside programs.
+// check, the tip of the day, the Customize sheet, the outside programs and the specific-capacity
+// calculators.
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -11,6 +12,8 @@
 #include "gui/app/veld_app.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/command_ids.h"
+#include "gui/tools/sc2t_wizard.h"
+#include "gui/tools/sc_wizard.h"
 
 namespace veld {
 
@@ -29,6 +32,8 @@ bool CVeldApp::IsToolsCommand(int nID) {
     case ID_TOOLS_MODELCAD:
     case ID_TOOLS_TWODAN:
     case ID_TOOLS_WINSITU:
+    case ID_TOOLS_SC_TO_T:
+    case ID_TOOLS_CALCULATE_SC:
       return true;
     default:
       return false;
@@ -60,6 +65,12 @@ bool CVeldApp::OnToolsCommand(int nID) {
       return true;
     case ID_TOOLS_WINSITU:
       OnOutsideProgram(m_strWinSitu);
+      return true;
+    case ID_TOOLS_SC_TO_T:
+      RunSC2TWizard(m_env, m_pMainFrame.get());
+      return true;
+    case ID_TOOLS_CALCULATE_SC:
+      RunSCWizard(m_env, m_pMainFrame.get());
       return true;
     default:
       return false;

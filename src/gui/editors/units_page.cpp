@@ -14,26 +14,12 @@ namespace veld {
 
 namespace {
 
-// The superscript three is U+00B3, the byte 0xB3 of the Windows code page in which data
-// sets of the Windows era keep these texts.
 const char* const kLengths[] = {"ft", "m", "cm"};
 const char* const kTimes[] = {"sec", "min", "day"};
-const char* const kRates[] = {"consistent",   "ft\u00b3/sec", "ft\u00b3/min", "ft\u00b3/day",
-                              "m\u00b3/sec",  "m\u00b3/min",  "m\u00b3/day",  "gal/sec",
-                              "gal/min",      "gal/day",      "Imp. gal/sec", "Imp. gal/min",
-                              "Imp. gal/day", "L/sec",        "L/min",        "L/day"};
 const char* const kConductivities[] = {
     "consistent", "ft/sec", "ft/min", "ft/day",         "m/sec",          "m/min",         "m/day",
     "cm/sec",     "cm/min", "cm/day", "gal/sec/sq. ft", "gal/min/sq. ft", "gal/day/sq. ft"};
 constexpr int kSlugTest = 2;
-
-template <size_t N>
-QComboBox* MakeList(QWidget* pParent, const char* pszName, const char* const (&items)[N]) {
-  auto* p = new QComboBox(pParent);
-  p->setObjectName(QString::fromLatin1(pszName));
-  for (const char* pItem : items) p->addItem(QString::fromUtf8(pItem));
-  return p;
-}
 
 // A list exchanged as its text: the item equal to the text, else the first that begins
 // with it; none leaves the list without a choice. A list without a choice keeps the text
@@ -53,12 +39,29 @@ void DDX_UnitList(CDataExchange& dx, QComboBox* pList, std::string& str) {
 
 }  // namespace
 
+std::span<const char* const> RateUnitChoices() {
+  // The superscript three is U+00B3, the byte 0xB3 of the Windows code page in which data
+  // sets of the Windows era keep these texts.
+  static constexpr const char* kRates[] = {"consistent",   "ft\u00b3/sec", "ft\u00b3/min", "ft\u00b3/day",
+                                           "m\u00b3/sec",  "m\u00b3/min",  "m\u00b3/day",  "gal/sec",
+                                           "gal/min",      "gal/day",      "Imp. gal/sec", "Imp. gal/min",
+                                           "Imp. gal/day", "L/sec",        "L/min",        "L/day"};
+  return kRates;
+}
+
+QComboBox* MakeUnitList(QWidget* pParent, const char* pszName, std::span<const char* const> items) {
+  auto* p = new QComboBox(pParent);
+  p->setObjectName(QString::fromLatin1(pszName));
+  for (const char* pItem : items) p->addItem(QString::fromUtf8(pItem));
+  return p;
+}
+
 CUnitsPage::CUnitsPage(const FrameworkEnv& env, QWidget* pParent)
     : CMyPropertyPage(env, pParent),
-      m_pLength(MakeList(this, "length", kLengths)),
-      m_pTime(MakeList(this, "time", kTimes)),
-      m_pRate(MakeList(this, "rate", kRates)),
-      m_pHyK(MakeList(this, "conductivity", kConductivities)) {
+      m_pLength(MakeUnitList(this, "length", kLengths)),
+      m_pTime(MakeUnitList(this, "time", kTimes)),
+      m_pRate(MakeUnitList(this, "rate", RateUnitChoices())),
+      m_pHyK(MakeUnitList(this, "conductivity", kConductivities)) {
   SetCaption(tr("Units"));
   SetHelpKey("Units");
   auto* pLayout = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 // it is left, for the wizard to relabel its later steps.
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "gui/framework/my_property_page.h"
@@ -17,6 +18,11 @@
 class QComboBox;
 
 namespace veld {
+
+// The pumping-rate units the unit lists offer, "consistent" first.
+std::span<const char* const> RateUnitChoices();
+// A drop-down list of the unit texts, with its object name.
+QComboBox* MakeUnitList(QWidget* pParent, const char* pszName, std::span<const char* const> items);
 
 class CUnitsPage : public CMyPropertyPage {
   Q_OBJECT
