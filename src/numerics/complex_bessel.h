@@ -6,6 +6,8 @@
 #include <complex>
 #include <vector>
 
+#include "numerics/special_functions.h"
+
 namespace veld {
 
 using Complex = std::complex<double>;
@@ -19,6 +21,13 @@ inline constexpr double kComplexBesselInfinity = 1.79e308;
 Complex ComplexBesselK0(Complex z, int nMode);
 // K1(z) likewise: Re z < 2.23e-308 gives the infinity, plain Re z > 705.343 gives 0.
 Complex ComplexBesselK1(Complex z, int nMode);
+// The scaled forms by the names the real ones have (special_functions.h).
+inline Complex ScaledK0(Complex z) {
+  return ComplexBesselK0(z, kBesselScaled);
+}
+inline Complex ScaledK1(Complex z) {
+  return ComplexBesselK1(z, kBesselScaled);
+}
 
 // J_nu(z) and Y_nu(z) of any real order nu (negative orders by downward recurrence
 // from the first order above 1). Always returns 0.

@@ -105,6 +105,13 @@ double BesselK0(double x, int nMode);
 // K1(x). x < 2.23e-308 gives kBesselOverflow, NaN gives NaN; plain mode x > 705.343
 // gives 0.
 double BesselK1(double x, int nMode);
+// K0 and K1 times e^x, for formulas that carry the exponentials themselves.
+inline double ScaledK0(double x) {
+  return BesselK0(x, kBesselScaled);
+}
+inline double ScaledK1(double x) {
+  return BesselK1(x, kBesselScaled);
+}
 // K_nu(x) of any real order (K is even in nu): orders 0 and +-1 go to BesselK0 and
 // BesselK1, any other to BesselKnuGeneral with |nu|.
 double BesselKnu(double x, double nu, int nMode);

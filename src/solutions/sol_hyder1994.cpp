@@ -36,12 +36,6 @@ constexpr Accuracy kAccuracy[] = {{8, 1e-3}, {12, 1e-3}, {12, 1e-5}, {16, 1e-5}}
 
 // Scaled Bessel functions (K times e^x, I times e^-x): the exponentials they leave
 // out are put back explicitly where two arguments differ.
-double K0s(double x) {
-  return BesselK0(x, kBesselScaled);
-}
-double K1s(double x) {
-  return BesselK1(x, kBesselScaled);
-}
 double I0s(double x) {
   return BesselI0(x, kBesselScaled);
 }
@@ -187,32 +181,32 @@ double CSolHyder1994::DimensionlessDrawdown(double t) {
 }
 
 CSolHyder1994::RadialPair CSolHyder1994::TestWellPair(double phi1, double phi2) const {
-  if (!HasSkin()) return {K0s(phi1), K1s(phi1)};
+  if (!HasSkin()) return {ScaledK0(phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
   const double xi = m_dKrSkin * phi1 / (m_dKr * phi2);
   // Both zones' functions at the skin radius, each scaled by its own argument.
-  const double k0o = K0s(phi2 * g), k1o = K1s(phi2 * g);
+  const double k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
   const double X = xi * k0o * I1s(phi1 * g) + k1o * I0s(phi1 * g);
-  const double Y = k1o * K0s(phi1 * g) - xi * k0o * K1s(phi1 * g);
+  const double Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
   const double E = Exp(2.0 * (1.0 - g) * phi1);
-  return {K0s(phi1) * X - I0s(phi1) * Y * E, K1s(phi1) * X + I1s(phi1) * Y * E};
+  return {ScaledK0(phi1) * X - I0s(phi1) * Y * E, ScaledK1(phi1) * X + I1s(phi1) * Y * E};
 }
 
 CSolHyder1994::RadialPair CSolHyder1994::ObservationPair(double phi1, double phi2) const {
   const double rho = m_dRho;
-  if (!HasSkin()) return {K0s(phi1 * rho) * Exp((1.0 - rho) * phi1), K1s(phi1)};
+  if (!HasSkin()) return {ScaledK0(phi1 * rho) * Exp((1.0 - rho) * phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
   const double xi = m_dKrSkin * phi1 / (m_dKr * phi2);
-  const double k0o = K0s(phi2 * g), k1o = K1s(phi2 * g);
+  const double k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
   const double X = xi * k0o * I1s(phi1 * g) + k1o * I0s(phi1 * g);
-  const double Y = k1o * K0s(phi1 * g) - xi * k0o * K1s(phi1 * g);
+  const double Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
   if (rho > g) {
     const double E1 = Exp((rho - g) * phi2);
-    return {K0s(phi2 * rho) * (X * K0s(phi1 * g) - Y * I0s(phi1 * g)),
-            k0o * (K1s(phi1) * Exp((g - 1.0) * phi1) * E1 * X + I1s(phi1) * Exp((1.0 - g) * phi1) * E1 * Y)};
+    return {ScaledK0(phi2 * rho) * (X * ScaledK0(phi1 * g) - Y * I0s(phi1 * g)),
+            k0o * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X + I1s(phi1) * Exp((1.0 - g) * phi1) * E1 * Y)};
   }
-  return {K0s(phi1 * rho) * X - I0s(phi1 * rho) * Exp(2.0 * (rho - g) * phi1) * Y,
-          K1s(phi1) * Exp((rho - 1.0) * phi1) * X + I1s(phi1) * Exp((rho + 1.0 - 2.0 * g) * phi1) * Y};
+  return {ScaledK0(phi1 * rho) * X - I0s(phi1 * rho) * Exp(2.0 * (rho - g) * phi1) * Y,
+          ScaledK1(phi1) * Exp((rho - 1.0) * phi1) * X + I1s(phi1) * Exp((rho + 1.0 - 2.0 * g) * phi1) * Y};
 }
 
 double CSolHyder1994::TestTerm(int n, double phi1, const RadialPair& pair) const {

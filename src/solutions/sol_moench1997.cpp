@@ -59,18 +59,6 @@ constexpr const char* kPumpingDescription =
     "variable rate, partial penetration and wellbore storage.";
 constexpr const char* kMathiasButler = "Mathias-Butler (2006)";
 
-double K0Scaled(double x) {
-  return BesselK0(x, kBesselScaled);
-}
-double K1Scaled(double x) {
-  return BesselK1(x, kBesselScaled);
-}
-Complex K0Scaled(Complex z) {
-  return ComplexBesselK0(z, kBesselScaled);
-}
-Complex K1Scaled(Complex z) {
-  return ComplexBesselK1(z, kBesselScaled);
-}
 
 double CapPsi(double x) {
   return std::min(x, kMaxExpArg);
@@ -181,11 +169,11 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     const T a = SourceTerm(eps);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
     const T psi = CapPsi(sqrt(dPsiFactor * p + m_dVerticalD * eps * eps));
-    const T D = psi * K1Scaled(psi) * (eps + 0.5 * sin(2.0 * eps)) / 2.0;
-    s.well += a * a * K0Scaled(psi) / (w * D);
+    const T D = psi * ScaledK1(psi) * (eps + 0.5 * sin(2.0 * eps)) / 2.0;
+    s.well += a * a * ScaledK0(psi) / (w * D);
     if (bAway) {
       const T G = CapPsi(m_dRadiusD * psi);
-      s.observed += exp(psi - G) * a * ObservationTerm(eps) * K0Scaled(G) / D;
+      s.observed += exp(psi - G) * a * ObservationTerm(eps) * ScaledK0(G) / D;
     }
     s.start = eps + kPi;
   }
