@@ -542,15 +542,18 @@ int DosReader::Run(std::string& strError) {
 }  // namespace
 
 int CVeldDoc::ReadDosDataSet(std::filesystem::path path, std::string& strError) {
-  if (m_pumpingWells.empty()) m_pumpingWells.push_back(AddNewWell());
-  if (m_observationWells.empty()) m_observationWells.push_back(AddNewWell());
-  if (m_oldPumpingWells.empty()) m_oldPumpingWells.push_back(CPWObject::CreateObject(&m_ui));
-  if (m_oldObservationWells.empty()) m_oldObservationWells.push_back(COWObject::CreateObject(&m_ui));
-
   std::ifstream in(path, std::ios::binary);
   if (!in) return 0;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
+  return ReadDosDataSetText(std::move(text), strError);
+}
+
+int CVeldDoc::ReadDosDataSetText(std::string text, std::string& strError) {
+  if (m_pumpingWells.empty()) m_pumpingWells.push_back(AddNewWell());
+  if (m_observationWells.empty()) m_observationWells.push_back(AddNewWell());
+  if (m_oldPumpingWells.empty()) m_oldPumpingWells.push_back(CPWObject::CreateObject(&m_ui));
+  if (m_oldObservationWells.empty()) m_oldObservationWells.push_back(COWObject::CreateObject(&m_ui));
 
   DosFile file(std::move(text), m_ui);
   DosReader reader(*this, file);

@@ -297,6 +297,8 @@ public:
   // wells its "pwdata" and "mwells" records add, the older well records); 1 when it
   // was read to its end and passes the data check. A format error may set strError.
   int ReadDosDataSet(std::filesystem::path path, std::string& strError);
+  // The same for the file's bytes.
+  int ReadDosDataSetText(std::string text, std::string& strError);
   // The DOS import wizard and the import of one data set, or the conversion of every
   // "*.dat" of the folder into a data-set file beside it.
   int ImportDosDataSets(int bFromNewDataSet);

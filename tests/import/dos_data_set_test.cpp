@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 
+#include "fuzz/dos_data_set_bytes.h"
 #include "model/data_set_file.h"
 #include "model/ow_object.h"
 #include "model/pw_object.h"
@@ -409,5 +410,24 @@ TEST(DosDataSet, ImportAndFolderConversion) {
     const std::string strTitle = a.doc.m_strTitle;
     EXPECT_EQ(a.doc.ImportDosDataSets(1), 0);
     EXPECT_FALSE(a.doc.IsModified());
+  }
+}
+
+// The committed fuzz corpus of the reader, replayed in every build; the fixtures in it
+// still read as data sets.
+TEST(DosDataSet, FuzzCorpusReadsCleanly) {
+  const fs::path dir = fs::path(VELD_TEST_DATA_DIR) / ".." / "fuzz" / "corpus_dos";
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), 13u) << dir;
+  for (const fs::path& path : files) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string bytes = Bytes(path);
+    EXPECT_TRUE(CheckDosDataSetBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!path.filename().string().ends_with("_dat")) continue;
+    Doc a;
+    std::string strError;
+    EXPECT_EQ(a.doc.ReadDosDataSetText(bytes, strError), 1) << strError;
   }
 }
