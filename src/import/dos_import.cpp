@@ -78,4 +78,15 @@ int CVeldDoc::ImportDosDataSets(int bFromNewDataSet) {
   return 1;
 }
 
+int CVeldDoc::OpenDosDataSet(const std::filesystem::path& path) {
+  CreatePlotFonts();
+  std::string strError;
+  if (!ReadDosDataSet(path, strError)) {
+    ReportImportError(*this, path.string(), strError);
+    return 0;
+  }
+  SetModifiedFlag();
+  return 1;
+}
+
 }  // namespace veld

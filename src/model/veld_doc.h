@@ -302,6 +302,9 @@ public:
   // The DOS import wizard and the import of one data set, or the conversion of every
   // "*.dat" of the folder into a data-set file beside it.
   int ImportDosDataSets(int bFromNewDataSet);
+  // File>Open of a "*.dat": this new document reads it and stays untitled and modified;
+  // 0 after the import's error message.
+  int OpenDosDataSet(const std::filesystem::path& path);
 
   // ---- profile defaults and preference writers (veld_doc_profile.cpp) ----
   // The defaults a new data set takes from the user's profile, in their
