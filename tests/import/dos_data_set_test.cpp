@@ -431,3 +431,25 @@ TEST(DosDataSet, FuzzCorpusReadsCleanly) {
     EXPECT_EQ(a.doc.ReadDosDataSetText(bytes, strError), 1) << strError;
   }
 }
+
+// File>Open of a "*.dat": an untitled, modified data set, or the import's message.
+TEST(DosDataSet, OpenFromFileOpen) {
+  EXPECT_TRUE(IsDosDataSetPath("/x/TEST.DAT"));
+  EXPECT_FALSE(IsDosDataSetPath("/x.dat/test.vdr"));
+  {
+    CDosUi ui;
+    CMemoryProfile profile;
+    CVeldDoc doc(ui, profile);
+    EXPECT_EQ(doc.OpenDosDataSet(Fixture("parpn2.dat")), 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().empty());
+    EXPECT_EQ(doc.m_strTitle, "Two screens by parpn2");
+  }
+  CDosUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc(ui, profile);
+  const fs::path missing = Folder("open") / "missing.dat";
+  EXPECT_EQ(doc.OpenDosDataSet(missing), 0);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].nIcon, MsgIcon::Stop);
+}
