@@ -172,6 +172,7 @@ private:
 
   bool Text(std::string& str) { return m_f.ReadField(kTextSize, str); }
   bool Record(const std::string& kw);
+  bool WellName(CWell& well, std::string& strOld);
   bool PumpingData();
   bool ObservationData();
   bool MoreWells();
@@ -192,6 +193,19 @@ CWell& DosReader::AddPumpingWell() {
   m_doc.m_oldPumpingWells.back()->m_strName = p->GetName();
   m_doc.m_nPumpingWells = static_cast<int>(m_doc.m_oldPumpingWells.size());
   return *p;
+}
+
+bool DosReader::WellName(CWell& well, std::string& strOld) {
+  // The name may stand between double quotes; an empty one leaves the well's as it was.
+  std::string strName;
+  if (!m_f.ReadField(kNameSize, strName)) return false;
+  if (const size_t q = strName.rfind('"'); q != std::string::npos) strName.erase(q);
+  if (!strName.empty() && strName.front() == '"') strName.erase(0, 1);
+  if (!strName.empty()) {
+    well.SetName(strName);
+    strOld = strName;
+  }
+  return true;
 }
 
 bool DosReader::TimeSeries(bool bCounted) {
@@ -233,14 +247,7 @@ bool DosReader::PumpingData() {
   ++m_nPumpingRecord;
   CPWObject& old = OldPumping();
   m_doc.m_nTestType = kTestPumping;
-  std::string strName;
-  if (!m_f.ReadField(kNameSize, strName)) return false;
-  if (const size_t q = strName.rfind('"'); q != std::string::npos) strName.erase(q);
-  if (!strName.empty() && strName.front() == '"') strName.erase(0, 1);
-  if (!strName.empty()) {
-    well.SetName(strName);
-    old.m_strName = strName;
-  }
+  if (!WellName(well, old.m_strName)) return false;
   double x = 0, y = 0, rc = 0, rw = 0, dCode = 0, top = 0, bottom = 0, dCount = 0;
   if (!m_f.ReadValues(x, y, rc, rw, dCode, top, bottom, dCount)) return false;
   const int nKind = ToInt(dCode);
@@ -284,14 +291,7 @@ bool DosReader::PumpingData() {
 bool DosReader::ObservationData() {
   CWell& well = Observation();
   COWObject& old = OldObservation();
-  std::string strName;
-  if (!m_f.ReadField(kNameSize, strName)) return false;
-  if (const size_t q = strName.rfind('"'); q != std::string::npos) strName.erase(q);
-  if (!strName.empty() && strName.front() == '"') strName.erase(0, 1);
-  if (!strName.empty()) {
-    well.SetName(strName);
-    old.m_strName = strName;
-  }
+  if (!WellName(well, old.m_strName)) return false;
   double x = 0, y = 0, dCode = 0;
   if (!m_f.ReadValues(x, y, dCode)) return false;
   well.SetPosition(x, y);

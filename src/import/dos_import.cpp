@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "model/data_set_file.h"
 #include "model/veld_doc.h"
 #include "platform/ui_services.h"
 
@@ -16,11 +17,6 @@ namespace veld {
 namespace {
 
 constexpr int kErrorLogPlot = 17;
-
-std::string Lower(std::string str) {
-  for (char& c : str) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return str;
-}
 
 void ReportImportError(CVeldDoc& doc, const std::string& strFile, const std::string& strError) {
   doc.Ui().Message("An error occurred while importing " + strFile + " (" + strError +
@@ -53,10 +49,7 @@ int CVeldDoc::ImportDosDataSets(int bFromNewDataSet) {
   if (folder.empty()) folder = fs::current_path(ec);
   std::vector<fs::path> files;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string strLower = Lower(it->path().string());
-    if (strLower.size() >= 4 && strLower.compare(strLower.size() - 4, 4, ".dat") == 0 &&
-        !it->is_directory(ec))
-      files.push_back(it->path());
+    if (IsDosDataSetPath(it->path()) && !it->is_directory(ec)) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());  // a steady order whatever the file system lists
 
