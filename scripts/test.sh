@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds VELDORAN and runs every test: the Release build with the GUI tests
 # (offscreen), then all of it again under AddressSanitizer and UBSan, then the
-# data-set file reader and the text-file reader of the imports under libFuzzer.
+# data-set file reader, the text-file reader of the imports and the reader of older
+# keyword data sets under libFuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/deps.sh"
@@ -23,7 +24,7 @@ cmake --build "$here/build-asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$jobs"
 
-echo "== Data-set file reader and text-file reader under libFuzzer"
+echo "== Data-set file, text-file and keyword data-set readers under libFuzzer"
 # Only the core library and the fuzz targets are built; each target runs a fixed
 # number of inputs from its committed corpus.
 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -19,8 +19,10 @@
 //   one without periods, or with a capacity below its count, stops without running
 //   out of memory.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -52,6 +54,15 @@ inline FileDialogRequest DataSetFileDialogRequest(bool bOpen) {
   rq.bHideReadOnly = true;
   rq.bPromptOverwrite = true;
   return rq;
+}
+// File>Open offers the older keyword data sets ("*.dat") beside the data-set files.
+inline constexpr const char* kOpenFileFilter =
+    "VELDORAN-Windows (*.vdr)|*.vdr|VELDORAN-DOS (*.dat)|*.dat|All files (*.*)|*.*||";
+// True for a path File>Open reads as an older keyword data set.
+inline bool IsDosDataSetPath(const std::filesystem::path& path) {
+  std::string strExt = path.extension().string();
+  for (char& c : strExt) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return strExt == ".dat";
 }
 // A path at least this long does not fit the name field of the file dialogs.
 inline constexpr std::size_t kFileDialogNameBuffer = 260;

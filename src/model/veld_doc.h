@@ -292,6 +292,20 @@ public:
   // wells whose observations are shown, strName preselected.
   int ChooseObsWell(const std::string& strName, const std::string& strTitle = {});
 
+  // ---- older keyword data sets (import/dos_data_set.cpp, veld_doc_dos_import.cpp) ----
+  // Reads the keyword data set at the path into this document (its first wells, the
+  // wells its "pwdata" and "mwells" records add, the older well records); 1 when it
+  // was read to its end and passes the data check. A format error may set strError.
+  int ReadDosDataSet(std::filesystem::path path, std::string& strError);
+  // The same for the file's bytes.
+  int ReadDosDataSetText(std::string text, std::string& strError);
+  // The DOS import wizard and the import of one data set, or the conversion of every
+  // "*.dat" of the folder into a data-set file beside it.
+  int ImportDosDataSets(int bFromNewDataSet);
+  // File>Open of a "*.dat": this new document reads it and stays untitled and modified;
+  // 0 after the import's error message.
+  int OpenDosDataSet(const std::filesystem::path& path);
+
   // ---- profile defaults and preference writers (veld_doc_profile.cpp) ----
   // The defaults a new data set takes from the user's profile, in their
   // reading order (doc_profile.h lists every entry).

@@ -138,6 +138,8 @@ int CVeldDoc::RunNewDataSetWizard(NewDataSetKind nKind) {
       return NewConstantHeadTestWizard();
     case NewDataSetKind::SlugTest:
       return NewSlugTestWizard();
+    case NewDataSetKind::DosImport:
+      return ImportDosDataSets(1);
     default:
       return 0;
   }

@@ -123,6 +123,14 @@ struct SelectWellRequest {
   int nSelected = -1;
 };
 
+// The DOS import wizard: the file named, whether every "*.dat" of its folder is converted
+// instead, and whether the warning that the active data set is replaced shows.
+struct DosImportRequest {
+  std::string strFileName;
+  int bConvertAll = 0;
+  int bShowReplaceWarning = 1;
+};
+
 // The chooser of the kind of a new data set (File>New): the entries with their
 // descriptions go in, the first preselected; after OK strChoice holds the text of
 // the chosen entry (empty when none is selected).
@@ -290,6 +298,7 @@ public:
   // (true for OK, with the answer), and the wizard of the record's kind (true for Finish).
   virtual bool RunPumpingTestTypeDialog(int& bSingleWell) { (void)bSingleWell; return false; }
   virtual bool RunNewDataSetWizard(NewDataSetRecord& rec) { (void)rec; return false; }
+  virtual bool RunDosImportWizard(DosImportRequest& rq) { (void)rq; return false; }
   // "Select Name of Well"; true for OK.
   virtual bool RunSelectWellDialog(SelectWellRequest& rq) { (void)rq; return false; }
 

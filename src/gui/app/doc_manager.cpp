@@ -9,6 +9,7 @@
 #include "gui/app/doc_command_target.h"
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/views/veld_view.h"
+#include "model/data_set_file.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/ui_services.h"
@@ -114,6 +115,13 @@ CVeldDoc* CDocManager::OpenDocumentFile(const QString& strCommandLine) {
     }
   }
   auto pDoc = std::make_unique<CVeldDoc>(m_ui, m_profile);
+  if (IsDosDataSetPath(path)) {
+    // An older keyword data set opens as a new, untitled data set read from it.
+    if (!pDoc->OpenDosDataSet(path)) return nullptr;
+    CVeldDoc& imported = AddDocument(std::move(pDoc));
+    CreateFrame(imported);
+    return &imported;
+  }
   if (!pDoc->OnOpenDocument(path)) return nullptr;
   CVeldDoc& opened = AddDocument(std::move(pDoc));
   m_recent.Add(QString::fromStdString(path.string()));

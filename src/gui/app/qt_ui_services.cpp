@@ -18,6 +18,7 @@
 #include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/match_toolbox_sheet.h"
 #include "gui/matching/solution_sheet.h"
+#include "gui/wizards/dos_import_wizard.h"
 #include "gui/wizards/import_wizards.h"
 #include "gui/wizards/new_data_set_dlg.h"
 #include "gui/wizards/pt_wizard.h"
@@ -118,6 +119,10 @@ bool CQtUiServices::RunPumpingTestTypeDialog(int& bSingleWell) {
 
 bool CQtUiServices::RunNewDataSetWizard(NewDataSetRecord& rec) {
   return pEnv && veld::RunNewDataSetWizard(*pEnv, rec, m_pMainWnd);
+}
+
+bool CQtUiServices::RunDosImportWizard(DosImportRequest& rq) {
+  return pEnv && veld::RunDosImportWizard(*pEnv, rq, m_pMainWnd);
 }
 
 bool CQtUiServices::RunSelectWellDialog(SelectWellRequest& rq) {

@@ -52,6 +52,7 @@ public:
   bool ChooseNewDataSet(NewDataSetRequest& rq) override;
   bool RunPumpingTestTypeDialog(int& bSingleWell) override;
   bool RunNewDataSetWizard(NewDataSetRecord& rec) override;
+  bool RunDosImportWizard(DosImportRequest& rq) override;
   bool RunSelectWellDialog(SelectWellRequest& rq) override;
   void BeginProgress(const std::string& strTitle, int nSteps) override;
   void StepProgress() override;

@@ -313,6 +313,7 @@ void CVeldApp::OnFilePrintSetup() {
 
 void CVeldApp::OnFileOpen() {
   FileDialogRequest rq = DataSetFileDialogRequest(true);
+  rq.strFilter = kOpenFileFilter;
   if (m_ui.RunFileDialog(rq) && !rq.strFileName.empty())
     OpenDocumentFile(QString::fromStdString(rq.strFileName));
 }

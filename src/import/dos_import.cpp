@@ -1,0 +1,85 @@
+// CVeldDoc: the import of older keyword data sets from File>New: one data set read into
+// the new document, or every "*.dat" of a folder read in turn and each saved as a
+// data-set file beside its source.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "model/data_set_file.h"
+#include "model/veld_doc.h"
+#include "platform/ui_services.h"
+
+namespace veld {
+
+namespace {
+
+constexpr int kErrorLogPlot = 17;
+
+void ReportImportError(CVeldDoc& doc, const std::string& strFile, const std::string& strError) {
+  doc.Ui().Message("An error occurred while importing " + strFile + " (" + strError +
+                       ").\nCheck for format errors in data set.",
+                   MsgIcon::Stop);
+  doc.m_nPlotType = kErrorLogPlot;
+}
+
+}  // namespace
+
+int CVeldDoc::ImportDosDataSets(int bFromNewDataSet) {
+  DosImportRequest rq;
+  if (bFromNewDataSet) rq.bShowReplaceWarning = 0;
+  if (!m_ui.RunDosImportWizard(rq)) return 0;
+
+  if (!rq.bConvertAll) {
+    std::string strError;
+    if (ReadDosDataSet(rq.strFileName, strError))
+      SetModifiedFlag();
+    else
+      ReportImportError(*this, rq.strFileName, strError);
+    UpdateAllViews(6);
+    return 1;
+  }
+
+  // The folder of the typed or browsed name; a bare name stands for the current folder.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path folder = fs::path(rq.strFileName).parent_path();
+  if (folder.empty()) folder = fs::current_path(ec);
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsDosDataSetPath(it->path()) && !it->is_directory(ec)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());  // a steady order whatever the file system lists
+
+  int nConverted = 0;
+  for (const fs::path& file : files) {
+    std::string strError;
+    if (ReadDosDataSet(file, strError)) {
+      fs::path target = file;
+      target.replace_extension(".vdr");
+      if (OnSaveDocument(target)) ++nConverted;
+    } else {
+      ReportImportError(*this, file.string(), strError);
+    }
+  }
+  m_ui.Message(
+      "Successful conversion of " + std::to_string(nConverted) + " data sets from DOS to Windows format!",
+      MsgIcon::Information);
+  UpdateAllViews(6);
+  return 1;
+}
+
+int CVeldDoc::OpenDosDataSet(const std::filesystem::path& path) {
+  CreatePlotFonts();
+  std::string strError;
+  if (!ReadDosDataSet(path, strError)) {
+    ReportImportError(*this, path.string(), strError);
+    return 0;
+  }
+  SetModifiedFlag();
+  return 1;
+}
+
+}  // namespace veld
