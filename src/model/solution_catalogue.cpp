@@ -16,6 +16,7 @@
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1962_wedge.h"
+#include "solutions/sol_hantush1967_mound.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_hyder1994.h"
 #include "solutions/sol_jacob_lohman1952.h"
@@ -91,8 +92,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolTartakovskyNeuman2007", 0x3000F, &MakeSolution<CSolTartakovskyNeuman2007>},
     {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
     {"CSolNeuman1974Trench", 0x30007, &MakeSolution<CSolNeuman1974Trench>},
-    {"CSolHantush1967RectangularMound", 0x30008, nullptr},
-    {"CSolHantush1967CircularMound", 0x30009, nullptr},
+    {"CSolHantush1967RectangularMound", 0x30008, &MakeSolution<CSolHantush1967RectangularMound>},
+    {"CSolHantush1967CircularMound", 0x30009, &MakeSolution<CSolHantush1967CircularMound>},
     {"CSolNeuman1974Inertial", 0x3000B, &MakeSolution<CSolNeuman1974Inertial>},
     {"CSolMoench1984Slab", 0x40001, &MakeSolution<CSolMoench1984Slab>},
     {"CSolMoench1984Sphere", 0x40002, &MakeSolution<CSolMoench1984Sphere>},
