@@ -7,6 +7,7 @@
 #include <new>
 
 #include "solutions/sol_barker1988.h"
+#include "solutions/sol_butler_tsou2001.h"
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
 #include "solutions/sol_dougherty_babu1984.h"
@@ -66,8 +67,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolBarker1988CH", 0x10018, &MakeSolution<CSolBarker1988CH>},
     {"CSolBarker1988LineSource", 0x10019, &MakeSolution<CSolBarker1988LineSource>},
     {"CSolBoonstraBoehmer2006", 0x1001E, nullptr},
-    {"CSolButlerTsou2001", 0x1001F, nullptr},
-    {"CSolButlerTsou2001Dike", 0x10023, nullptr},
+    {"CSolButlerTsou2001", 0x1001F, &MakeSolution<CSolButlerTsou2001>},
+    {"CSolButlerTsou2001Dike", 0x10023, &MakeSolution<CSolButlerTsou2001Dike>},
     {"CSolHantushJacob1955", 0x20001, &MakeSolution<CSolHantushJacob1955>},
     {"CSolHantushJacob1955StepTest", 0x20008, &MakeSolution<CSolHantushJacob1955StepTest>},
     {"CSolHantush1960AquitardStorage", 0x2000C, &MakeSolution<CSolHantush1960AquitardStorage>},

@@ -57,6 +57,13 @@ enum NamedSlot : int {
   kSlotKappa = 58,                // k, the unsaturated zone's decay constant per unit length
   kSlotAngle = 62,                // A, degrees
   kSlotKappaD = 68,               // kD, the dimensionless unsaturated-zone parameter
+  kSlotStreamLeakance = 63,       // K(s)/b(s) of a streambed
+  kSlotStreamX = 64,              // X(s), W(s) of the stream strip
+  kSlotStreamWidth = 65,
+  kSlotOuterX = 66,  // X(b), W(b) of the zone beyond the stream
+  kSlotOuterWidth = 67,
+  kSlotZoneT = 69,  // Tc, Sc of the side zones of a strip aquifer
+  kSlotZoneS = 70,
 };
 
 // Unit kinds of the parameter record used by these families.
