@@ -7,6 +7,7 @@
 #include <new>
 
 #include "solutions/sol_barker1988.h"
+#include "solutions/sol_boonstra_boehmer2006.h"
 #include "solutions/sol_butler_tsou2001.h"
 #include "solutions/sol_cooper_jacob1946.h"
 #include "solutions/sol_dagan1978.h"
@@ -66,7 +67,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolBarker1988", 0x10017, &MakeSolution<CSolBarker1988>},
     {"CSolBarker1988CH", 0x10018, &MakeSolution<CSolBarker1988CH>},
     {"CSolBarker1988LineSource", 0x10019, &MakeSolution<CSolBarker1988LineSource>},
-    {"CSolBoonstraBoehmer2006", 0x1001E, nullptr},
+    {"CSolBoonstraBoehmer2006", 0x1001E, &MakeSolution<CSolBoonstraBoehmer2006>},
     {"CSolButlerTsou2001", 0x1001F, &MakeSolution<CSolButlerTsou2001>},
     {"CSolButlerTsou2001Dike", 0x10023, &MakeSolution<CSolButlerTsou2001Dike>},
     {"CSolHantushJacob1955", 0x20001, &MakeSolution<CSolHantushJacob1955>},
