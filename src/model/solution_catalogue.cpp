@@ -7,7 +7,9 @@
 #include <new>
 
 #include "solutions/sol_barker1988.h"
+#include "solutions/sol_boonstra_boehmer2006.h"
 #include "solutions/sol_butler1988.h"
+#include "solutions/sol_butler_tsou2001.h"
 #include "solutions/sol_butler_zhan2004.h"
 #include "solutions/sol_cooley_case1973.h"
 #include "solutions/sol_cooper_jacob1946.h"
@@ -20,6 +22,7 @@
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush1962_wedge.h"
+#include "solutions/sol_hantush1967_mound.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_hyder1994.h"
 #include "solutions/sol_jacob_lohman1952.h"
@@ -69,9 +72,9 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolBarker1988", 0x10017, &MakeSolution<CSolBarker1988>},
     {"CSolBarker1988CH", 0x10018, &MakeSolution<CSolBarker1988CH>},
     {"CSolBarker1988LineSource", 0x10019, &MakeSolution<CSolBarker1988LineSource>},
-    {"CSolBoonstraBoehmer2006", 0x1001E, nullptr},
-    {"CSolButlerTsou2001", 0x1001F, nullptr},
-    {"CSolButlerTsou2001Dike", 0x10023, nullptr},
+    {"CSolBoonstraBoehmer2006", 0x1001E, &MakeSolution<CSolBoonstraBoehmer2006>},
+    {"CSolButlerTsou2001", 0x1001F, &MakeSolution<CSolButlerTsou2001>},
+    {"CSolButlerTsou2001Dike", 0x10023, &MakeSolution<CSolButlerTsou2001Dike>},
     {"CSolHantushJacob1955", 0x20001, &MakeSolution<CSolHantushJacob1955>},
     {"CSolHantushJacob1955StepTest", 0x20008, &MakeSolution<CSolHantushJacob1955StepTest>},
     {"CSolHantush1960AquitardStorage", 0x2000C, &MakeSolution<CSolHantush1960AquitardStorage>},
@@ -96,8 +99,8 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolTartakovskyNeuman2007", 0x3000F, &MakeSolution<CSolTartakovskyNeuman2007>},
     {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
     {"CSolNeuman1974Trench", 0x30007, &MakeSolution<CSolNeuman1974Trench>},
-    {"CSolHantush1967RectangularMound", 0x30008, nullptr},
-    {"CSolHantush1967CircularMound", 0x30009, nullptr},
+    {"CSolHantush1967RectangularMound", 0x30008, &MakeSolution<CSolHantush1967RectangularMound>},
+    {"CSolHantush1967CircularMound", 0x30009, &MakeSolution<CSolHantush1967CircularMound>},
     {"CSolNeuman1974Inertial", 0x3000B, &MakeSolution<CSolNeuman1974Inertial>},
     {"CSolMoench1984Slab", 0x40001, &MakeSolution<CSolMoench1984Slab>},
     {"CSolMoench1984Sphere", 0x40002, &MakeSolution<CSolMoench1984Sphere>},

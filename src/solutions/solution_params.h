@@ -66,6 +66,13 @@ enum NamedSlot : int {
   kSlotDrainage = 20,             // alpha, the drainage constant of Moench (1997)
   kSlotAk = 59,                   // a(k) of Mathias-Butler (2006); a(c) is kSlotKappa
   kSlotBu = 60,                   // b(u) of Mathias-Butler (2006)
+  kSlotStreamLeakance = 63,       // K(s)/b(s) of a streambed
+  kSlotStreamX = 64,              // X(s), W(s) of the stream strip
+  kSlotStreamWidth = 65,
+  kSlotOuterX = 66,  // X(b), W(b) of the zone beyond the stream
+  kSlotOuterWidth = 67,
+  kSlotZoneT = 69,  // Tc, Sc of the side zones of a strip aquifer
+  kSlotZoneS = 70,
 };
 
 // Unit kinds of the parameter record used by these families.

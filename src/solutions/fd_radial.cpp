@@ -1,0 +1,31 @@
+// Radial finite-difference grid settings.
+
+#include "solutions/fd_radial.h"
+
+#include "numerics/laplace_inversion.h"
+
+namespace veld {
+
+CFDRadial::CFDRadial() {
+  BuildGrid();
+  std::vector<double> oneBased;
+  ComputeStehfestWeights(kStehfestN, oneBased);
+  m_weights.assign(oneBased.begin() + 1, oneBased.end());
+}
+
+bool CFDRadial::IsValid() const {
+  return m_nColumns >= kMinColumns && m_nColumns <= kMaxColumns && m_dInnerRadius >= 0.0 &&
+         m_dInnerRadius <= kMaxInnerRadius && m_dSpacing >= kMinSpacing && m_dSpacing <= kMaxSpacing;
+}
+
+void CFDRadial::BuildGrid() {
+  m_nodes.assign(static_cast<size_t>(m_nColumns), 0.0);
+  if (!m_nodes.empty()) m_nodes[0] = m_dInnerRadius;
+  for (size_t i = 1; i < m_nodes.size(); ++i) m_nodes[i] = m_nodes[i - 1] * m_dSpacing;
+  const size_t nCells = static_cast<size_t>(m_nColumns) * static_cast<size_t>(m_nRows);
+  m_work.assign(nCells, 0.0);
+  m_work2.assign(nCells, 0.0);
+  m_rowValues.assign(static_cast<size_t>(m_nRows), 0.0);
+}
+
+}  // namespace veld

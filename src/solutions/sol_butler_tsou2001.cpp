@@ -1,0 +1,195 @@
+// Butler-Tsou (2001) stream-strip solution and its dike variant.
+
+#include "solutions/sol_butler_tsou2001.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numerics/special_functions.h"
+#include "platform/math_constants.h"
+#include "platform/numeric_guards.h"
+#include "solutions/common_param_rows.h"
+
+namespace veld {
+
+namespace {
+
+constexpr int kKindLeakance = 8;
+constexpr int kMaxFourierIntervals = 50;
+constexpr double kFourierTolerance = 1e-5;
+
+constexpr ParamRow RowZoneT(int nKind) {
+  return {kSlotZoneT, 214, nKind, 1e-20, 1e10, ParamMember(&CSolButlerTsou2001::m_dZoneT)};
+}
+constexpr ParamRow kRowZoneS = {kSlotZoneS, 215, kKindDimensionless,
+                                1e-20,      1.0, ParamMember(&CSolButlerTsou2001::m_dZoneS)};
+#define VELD_STREAM_ROWS                                                                                 \
+  {kSlotStreamLeakance, 220, kKindLeakance, 0.0, 1e10, ParamMember(&CSolButlerTsou2001::m_dLeakance)},   \
+      {kSlotStreamX, 218, kKindLength, -1e300, 1e300, ParamMember(&CSolButlerTsou2001::m_dStreamX)},     \
+      {kSlotStreamWidth, 219, kKindLength, 0.0, 1e10, ParamMember(&CSolButlerTsou2001::m_dStreamWidth)}, \
+      {kSlotOuterX, 221, kKindLength, -1e300, 1e300, ParamMember(&CSolButlerTsou2001::m_dOuterX)}, {     \
+    kSlotOuterWidth, 222, kKindLength, 1.0, 1e100, ParamMember(&CSolButlerTsou2001::m_dOuterWidth)       \
+  }
+constexpr ParamRow kRows[] = {kParamRowT, kParamRowS, VELD_STREAM_ROWS};
+constexpr ParamRow kDikeRows[] = {kParamRowT, kParamRowS, RowZoneT(kKindTransmissivity), kRowZoneS,
+                                  VELD_STREAM_ROWS};
+#undef VELD_STREAM_ROWS
+
+double ClampedExp(double x) {
+  return std::exp(std::clamp(x, -kMaxExpArg, kMaxExpArg));
+}
+
+}  // namespace
+
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule) {
+  CSeriesAccelerator accel;
+  double a = 0.0, b = 0.5 * kPi;
+  double partial = 0.0, base = 0.0, accelerated = 0.0, result = 0.0, first = 0.0;
+  double previous = -1.0;
+  int j = 0;
+  for (int n = 0; n < kMaxFourierIntervals; ++n) {
+    const double v = fn.Integrate(a, b);
+    a = b;
+    b += dStep;
+    if (n == 0) first = v;
+    if (bFirstRule && n == 1 && std::abs(first) > 1e4 * std::abs(v)) return 2.0 * first;
+    partial += v;
+    if (std::abs(v) > previous) {
+      // The terms grow: what came so far is the base, the acceleration starts anew.
+      base = partial;
+      result = base;
+      j = 0;
+    } else {
+      accelerated = accel.SeriesAccelerate(accelerated, v, ++j);
+      const double next = base + accelerated;
+      const bool bDone = std::abs(next - result) <= kFourierTolerance * std::abs(next);
+      result = next;
+      if (bDone) break;
+    }
+    previous = std::abs(v);
+  }
+  return result;
+}
+
+CSolButlerTsou2001::CSolButlerTsou2001() {
+  SetIdentity({kGroupConfined, 31, 223, "Butler-Tsou (2001)",
+               "Type curve solution for a pumping/recovery test in a confined aquifer with variable rate and "
+               "partial penetration.",
+               "Butler-Tsou (2001)", "ButlerTsou"});
+  m_bComposite = true;
+  m_bRecovery = true;
+  m_bImageWells = true;
+  m_bMatchSpare = true;
+  m_bLineSource = true;
+  m_bVariableRate = true;
+  m_bAgarwal = true;
+  m_nFamilyKind = 1;
+  m_nParamCount = 7;
+  m_paramRows = kRows;
+  m_function.SetNotifier(GetNumericsNotifier());
+}
+
+int CSolButlerTsou2001::InitParameters(SolutionHost& host) {
+  CSolutionBase::InitParameters(host);
+  SetFamilySelection(host, 0, {}, {});
+  return m_nParamCount;
+}
+
+double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
+  m_dOuterX = std::min(m_dOuterX, m_dStreamX - m_dStreamWidth);
+  m_dXw = m_src.dX - m_dStreamX;
+  double xo = m_obs.dX - m_dStreamX;
+  const double dy = m_src.dY - m_obs.dY;
+  const double rw = m_src.dWellRadius;
+  if (std::abs(m_dXw - xo) < rw) xo = xo < m_dXw ? m_dXw - rw : m_dXw + rw;
+  // Close to the well's line across the strips the integrand decays too slowly:
+  // evaluate a little way off and add the radial difference of the line source.
+  const double e = std::abs(0.003 * m_dXw);
+  const double dx = m_dXw - xo;
+  double c = 0.0;
+  if (std::abs(dx) < e) {
+    c = 0.5 * std::log(std::sqrt(e * e + dy * dy) / std::sqrt(dx * dx + dy * dy));
+    xo = xo < m_dXw ? m_dXw - e : m_dXw + e;
+  }
+  m_dXo = xo;
+  // Along the same line across the strips k = x/dy is undefined: a hundredth of
+  // the distance across stands in for dy there (the cosine then hardly turns).
+  m_dDy = std::max(std::abs(dy), 0.01 * std::abs(m_dXw - xo));
+
+  m_dDist1 = std::abs(m_dOuterX - m_dStreamX);
+  m_dDist2 = m_dOuterWidth + m_dOuterX - m_dStreamX;
+  m_dD1 = SideT() / SideS();
+  m_dD2 = m_dTransmissivity / m_dStorativity;
+  m_dD3 = m_dD1;
+  m_dT1T = SideT() / m_dTransmissivity;
+  m_dTT3 = m_dTransmissivity / SideT();
+  m_dLambda = m_dLeakance / m_dTransmissivity;
+  m_dTime = ElapsedTime(t);
+  if (!(m_dTime > 0.0)) return 0.0;
+  // The transform below is that of the head change (negative for a pumping
+  // well) while c and the callers count drawdown positive.
+  return -StripFourierIntegral(m_function, kPi, true) / m_dDy + c;
+}
+
+double CSolButlerTsou2001::Displacement(double t) {
+  return DrawdownWithBoundaries(t) * (m_bAgarwalMode ? m_dPrevRate : m_dRateStep) / (kPi * SideT());
+}
+
+double CSolButlerTsou2001::FunctionValue(double x) {
+  const double k = x / m_dDy;
+  m_dK2 = k * k;
+  return std::cos(x) * StehfestInvert(m_dTime);
+}
+
+double CSolButlerTsou2001::LaplaceSolution(double p, int) {
+  const double b1 = std::sqrt(p / m_dD1 + m_dK2);
+  const double c2 = std::sqrt(p / m_dD2 + m_dLambda + m_dK2);
+  const double d3 = std::sqrt(p / m_dD3 + m_dK2);
+  const double W = m_dStreamWidth, d1 = m_dDist1, d2 = m_dDist2;
+  // E and F carry a common factor exp(c2 W) that cancels in Q E and Q F; left
+  // out, a very leaky bed (c2 W beyond the exponent range) stays finite.
+  const double h = ClampedExp(-2.0 * b1 * W);
+  const double l = ClampedExp(-2.0 * b1 * W - 2.0 * c2 * W);
+  const double r = ClampedExp(-2.0 * b1 * d1);
+  const double tt = ClampedExp(-2.0 * b1 * d1 - 2.0 * c2 * W);
+  const double D = b1 * m_dT1T / c2;
+  const double E = ((h - r) * D + (h + r)) / 2.0;
+  const double F = (tt + l) / 2.0 - D * (l - tt) / 2.0;
+  const double Q3 = (E - F) * c2 * m_dTT3 / d3;
+  const double G = (E + F + Q3) / 2.0;
+  const double H = (E + F - Q3) / 2.0;
+  const double A = d3 * m_dXw;
+  const double w = ClampedExp(-A);
+  const double C = ClampedExp(A - 2.0 * d3 * d2);
+  const double eA = std::pow(ClampedExp(A / 14.0), 14);
+  const bool bLarge = A > 600.0 || d3 > 60.0;
+  const double N = (C - w) * G * eA + w * (C - w) * H;
+  const double O = N - ((C + w) * G * eA - H * w * (C + w));
+  const double Q = bLarge ? -1.0 / (2.0 * G * eA) : (C + w) / O;
+  const double xo = m_dXo;
+  double v = 0.0;
+  if (xo < -W) {
+    v = Q * (ClampedExp(b1 * xo - b1 * W - c2 * W) + ClampedExp(b1 * (W - 2.0 * d1) - b1 * xo - c2 * W));
+  } else if (xo < 0.0) {
+    v = Q * (E * ClampedExp(c2 * xo) + F * ClampedExp(-c2 * xo));
+  } else if (xo > m_dXw) {
+    v = bLarge ? -ClampedExp(d3 * (m_dXw - xo)) / 2.0
+               : N * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) / ((C - w) * O);
+  } else {
+    v = bLarge ? -ClampedExp(-d3 * (m_dXw - xo)) / 2.0
+               : G * Q * ClampedExp(d3 * xo) + H * Q * ClampedExp(-d3 * xo);
+  }
+  return v / (p * d3);
+}
+
+CSolButlerTsou2001Dike::CSolButlerTsou2001Dike() {
+  SetIdentity(
+      {kGroupConfined, 35, 228, "Butler-Tsou (2001) dike",
+       "Type curve solution for a pumping/recovery test in a confined dike aquifer with variable rate.",
+       "Butler-Tsou (2001) dike", "ButlerTsou"});
+  m_nParamCount = 9;
+  m_paramRows = kDikeRows;
+}
+
+}  // namespace veld

@@ -1,0 +1,76 @@
+#pragma once
+// Butler-Tsou (2001): a well beside a partially penetrating stream strip with a
+// leaky bed, in an aquifer of three parallel strips (the zone beyond the stream,
+// the stream strip, the zone of the well). The drawdown is a Fourier cosine
+// integral along the strips of a Stehfest inversion at each wave number. The
+// dike variant gives the two side zones a transmissivity and storativity of
+// their own.
+
+#include "numerics/integrator.h"
+#include "solutions/sol_laplace_base.h"
+
+namespace veld {
+
+// Integrates a solution's FunctionValue.
+class CSolFunction : public CIntegrator {
+public:
+  explicit CSolFunction(CSolutionBase* pSolution) : m_pSolution(pSolution) {}
+  double Integrand(double x) override { return m_pSolution->FunctionValue(x); }
+
+private:
+  CSolutionBase* m_pSolution;  // not owned
+};
+
+class CSolButlerTsou2001 : public CSolLaplaceBase {
+public:
+  CSolButlerTsou2001();
+
+  int InitParameters(SolutionHost& host) override;
+  double DimensionlessDrawdown(double t) override;
+  double Displacement(double t) override;
+  double FunctionValue(double x) override;
+  double LaplaceSolution(double p, int i) override;
+
+  double m_dLeakance = 0.0;     // K(s)/b(s)
+  double m_dStreamX = 0.0;      // X(s)
+  double m_dStreamWidth = 0.0;  // W(s)
+  double m_dOuterX = 0.0;       // X(b)
+  double m_dOuterWidth = 1.0;   // W(b)
+  double m_dZoneT = 1.0;        // Tc, Sc of the dike variant
+  double m_dZoneS = 1.0;
+
+protected:
+  // Transmissivity and storativity of the side zones (1 and 3).
+  virtual double SideT() const { return 0.1 * m_dTransmissivity; }
+  virtual double SideS() const { return m_dStorativity; }
+
+  CSolFunction m_function{this};
+  // Working values of the current evaluation.
+  double m_dK2 = 0.0;  // wave number squared
+  double m_dTime = 0.0;
+  double m_dDy = 1.0;
+  double m_dXw = 0.0;  // well and observation point across the strips, from X(s)
+  double m_dXo = 0.0;
+  double m_dDist1 = 0.0;  // d1, d2
+  double m_dDist2 = 0.0;
+  double m_dD1 = 1.0, m_dD2 = 1.0, m_dD3 = 1.0;  // zone diffusivities
+  double m_dT1T = 1.0, m_dTT3 = 1.0, m_dLambda = 0.0;
+};
+
+class CSolButlerTsou2001Dike : public CSolButlerTsou2001 {
+public:
+  CSolButlerTsou2001Dike();
+
+protected:
+  double SideT() const override { return m_dZoneT; }
+  double SideS() const override { return m_dZoneS; }
+};
+
+// The Fourier integral of the strip solutions: fn over [0, pi/2], then over
+// successive intervals of length dStep (at most 50), with the interval values
+// accelerated and restarted where they grow, until the accelerated sum changes
+// by at most 1e-5 of itself. bFirstRule: a second interval below 1e-4 of the
+// first ends the sum at twice the first.
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule);
+
+}  // namespace veld

@@ -1,0 +1,47 @@
+// Boonstra-Boehmer (2006) dike solution against a high-precision evaluation of
+// the same transform (mpmath: Talbot inversion under an oscillatory quadrature;
+// the generator is tests/data/solutions/boonstra_boehmer2006_reference.py).
+#include "solutions/sol_boonstra_boehmer2006.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numerics/reference_table.h"
+#include "well_pair.h"
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+namespace {
+
+// T = 2, S = 1e-3, Tc = 0.5, Sc = 1e-4, Wd = 5, Q = 1; the well at the origin.
+double At(double dx, double dy, double t) {
+  CSolBoonstraBoehmer2006 sol;
+  WellPair s;
+  s.xo = dx;
+  s.yo = dy;
+  return Evaluate(sol, {0.0, 2.0, 1e-3, 0.5, 1e-4, 5.0}, s, t);
+}
+
+}  // namespace
+
+TEST(BoonstraBoehmer2006, MatchesHighPrecisionReference) {
+  const auto rows = test::ReadReferenceTable("../solutions/boonstra_boehmer2006.csv");
+  ASSERT_GE(rows.size(), 5u);
+  for (const auto& r : rows) {
+    // Stehfest N = 8 at each wave number.
+    EXPECT_NEAR(At(r[0], r[1], r[2]), r[3], 2e-3 * r[3]) << r[0] << " " << r[1] << " " << r[2];
+    // Even in the distance along the dike.
+    EXPECT_NEAR(At(r[0], -r[1], r[2]), r[3], 2e-3 * r[3]) << r[0] << " " << r[1] << " " << r[2];
+  }
+}
+
+TEST(BoonstraBoehmer2006, FiniteOverTheValidityLimits) {
+  for (double dx : {0.0, 4.0, 6.0, 1e4})
+    for (double dy : {0.0, 1e-3, 10.0, 1e5})
+      for (double t : {1e-8, 1.0, 1e8}) {
+        const double v = At(dx, dy, t);
+        EXPECT_TRUE(std::isfinite(v) && v >= -1e-9) << dx << " " << dy << " " << t << " " << v;
+      }
+}

@@ -1,0 +1,79 @@
+// Butler-Tsou (2001) stream-strip solutions. With every zone alike, no
+// streambed leakage and the outer edges far away the aquifer is infinite and
+// the drawdown is Theis's (E1 of the standard library).
+#include "solutions/sol_butler_tsou2001.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "well_pair.h"
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+namespace {
+
+// The well at x = 100 beside a stream strip at X(s) = 0 of width 1, the outer
+// zone's edge X(b) far away at -1e4 and W(b) = 1e5; T = 2, S = 1e-3, Q = 1.
+double DikeAt(double xo, double yo, double t, double Tc, double Sc, double leakance) {
+  CSolButlerTsou2001Dike sol;
+  WellPair s;
+  s.xs = 100.0;
+  s.xo = xo;
+  s.yo = yo;
+  return Evaluate(sol, {0.0, 2.0, 1e-3, Tc, Sc, leakance, 0.0, 1.0, -1e4, 1e5}, s, t);
+}
+
+double Theis(double r, double t) {
+  return E1(r * r * 1e-3 / (4.0 * 2.0 * t)) / (4.0 * std::numbers::pi * 2.0);
+}
+
+}  // namespace
+
+TEST(ButlerTsou2001, UniformZonesWithoutLeakageAreTheis) {
+  struct Case {
+    double xo, yo, t;
+  } cases[] = {
+      {100.0, 30.0, 1.0}, {100.0, 30.0, 100.0}, {120.0, 50.0, 10.0}, {60.0, 20.0, 10.0}, {100.0, 5.0, 0.1}};
+  for (const Case& c : cases) {
+    const double r = std::hypot(c.xo - 100.0, c.yo);
+    const double ref = Theis(r, c.t);
+    // Stehfest N = 8 at each wave number, under a Fourier sum held to 1e-5.
+    EXPECT_NEAR(DikeAt(c.xo, c.yo, c.t, 2.0, 1e-3, 0.0), ref, 3e-3 * ref)
+        << c.xo << " " << c.yo << " " << c.t;
+  }
+}
+
+TEST(ButlerTsou2001, VeryLeakyStreambedIsAConstantHeadLine) {
+  // A very leaky bed holds the stream strip's edge at x = 0: Theis
+  // of the well minus Theis of its image at x = -100.
+  for (double t : {1.0, 10.0, 1000.0}) {
+    const double r = 30.0, ri = std::hypot(200.0, 30.0);
+    const double ref = Theis(r, t) - Theis(ri, t);
+    EXPECT_NEAR(DikeAt(100.0, 30.0, t, 2.0, 1e-3, 1e8), ref, 5e-3 * ref) << t;
+  }
+}
+
+TEST(ButlerTsou2001, ButlerTsouIsTheDikeWithATenthOfT) {
+  CSolButlerTsou2001 plain;
+  WellPair s;
+  s.xs = 100.0;
+  s.xo = 90.0;
+  s.yo = 20.0;
+  const double a = Evaluate(plain, {0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0}, s, 10.0);
+  CSolButlerTsou2001Dike dike;
+  const double b = Evaluate(dike, {0.0, 2.0, 1e-3, 0.2, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0}, s, 10.0);
+  EXPECT_NEAR(a, b, 1e-12 * b);
+  EXPECT_GT(a, 0.0);
+}
+
+TEST(ButlerTsou2001, FiniteOverTheValidityLimits) {
+  for (double leak : {0.0, 1e-6, 1.0, 1e10})
+    for (double yo : {0.0, 1e-3, 10.0, 1e4})
+      for (double t : {1e-6, 1.0, 1e6}) {
+        const double v = DikeAt(100.0, yo, t, 0.5, 1e-4, leak);
+        EXPECT_TRUE(std::isfinite(v) && v >= -1e-6) << leak << " " << yo << " " << t << " " << v;
+      }
+}
