@@ -14,7 +14,7 @@
 // veld_view_draw.cpp (a plot mode's drawing), veld_view_text.cpp (the text
 // pages' line window), veld_view_scroll.cpp (the scroll bars, the scroll keys and
 // the wheel), veld_view_mouse.cpp (visual matching with the mouse, the slope
-// tool, tracking and the double-click).
+// tool, tracking and the double-click), veld_view_contour.cpp (contour grids).
 
 #include <QColor>
 #include <QImage>
@@ -49,6 +49,7 @@ struct CPlotViewState;
 struct CPlotFormat;
 struct CReportFormat;
 struct CViewOptions;
+struct MoundContourRecord;
 
 // ---- View modes -------------------------------------------------------------
 // The same numbers serve the document's current plot type, printing, batch
@@ -109,8 +110,8 @@ inline constexpr int kMsgParametersChanged = 0x504;     // OnParametersChanged
 inline constexpr int kMsgApplyPlotFormat = 0x505;       // comes with the Format Plot sheet
 inline constexpr int kMsgApplyReportFormat = 0x506;     // comes with the Format Report sheet
 inline constexpr int kMsgApplyViewOptions = 0x507;      // comes with the View Options sheet
-inline constexpr int kMsgCircularMoundGrid = 0x508;     // comes with the contour grid export
-inline constexpr int kMsgRectangularMoundGrid = 0x509;  // comes with the contour grid export
+inline constexpr int kMsgCircularMoundGrid = 0x508;     // OnCircularMoundGrid
+inline constexpr int kMsgRectangularMoundGrid = 0x509;  // OnRectangularMoundGrid
 inline constexpr int kMsgRefresh = 0x50A;               // OnRefreshMessage
 
 // Eleven view-state values, mirrored in the document (m_viewOptions).
@@ -219,6 +220,10 @@ public:
   void OnToolboxMatchStart();                   // 0x503
   void OnParametersChanged();                   // 0x504
   void OnRefreshMessage() { OnViewRefresh(); }  // 0x50A
+  // The recharge-mound calculators' Contour buttons: a contour grid of the
+  // mound the record describes (veld_view_contour.cpp). Result 0.
+  int OnCircularMoundGrid(const MoundContourRecord& rec);     // 0x508
+  int OnRectangularMoundGrid(const MoundContourRecord& rec);  // 0x509
   void OnViewRefresh();
   void RecomputeAndRedraw();
   void BeginVisualMatch();
