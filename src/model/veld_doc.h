@@ -572,6 +572,12 @@ public:
   void RevertAquiferRecord(const AquiferRecord& rec);
   // Edit>Aquifer Data.
   void OnEditAquiferData();
+  // Tools>Mounding (veld_doc_mound.cpp): the calculator of a circular or a rectangular
+  // recharge area on the document's mound inputs, with the mound solution current while
+  // it is open; OK keeps the inputs and saves them to the settings.
+  void OnToolsCircularMound() { RunMoundCalculator(0); }
+  void OnToolsRectangularMound() { RunMoundCalculator(1); }
+  void RunMoundCalculator(int bRectangular);
 
   // ---- services of other parts of the document ----------------------------
   // Records the current parameter values as the next undo snapshot

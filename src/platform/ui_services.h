@@ -18,6 +18,7 @@ struct AQLayerSheetRecord;
 struct AQSystemSheetRecord;
 struct AQUnitSheetRecord;
 struct AnnotationsRecord;
+struct MoundDialogRequest;
 struct NewDataSetRecord;
 struct ObsFilterRecord;
 struct RateFilterRecord;
@@ -290,6 +291,10 @@ public:
   // The aquifer data sheet on the document's record: Apply and Revert act on the
   // document while it is open; after OK the record holds the edited values.
   virtual bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) { (void)doc; (void)rec; return false; }
+
+  // Tools > Mounding: the calculator dialog of the request's kind on its values and
+  // boundaries; after OK the request holds the edited ones.
+  virtual bool RunMoundDialog(MoundDialogRequest& rq) { (void)rq; return false; }
 
   // Edit > Annotations on the document's record: Apply and Revert act on the document
   // while it is open; after OK the record holds the edited texts.

@@ -26,6 +26,8 @@ void SetMoundSwitches(CSolutionBase& sol) {
   sol.m_nFamilyKind = 1;
   std::fill(std::begin(sol.m_axisPermissions), std::end(sol.m_axisPermissions), 1);
   sol.m_nParamCount = 3;
+  // The calculators' own boundaries act through image wells of the centre.
+  sol.m_bBoundaries = true;
 }
 
 }  // namespace

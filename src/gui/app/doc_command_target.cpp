@@ -94,6 +94,12 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case ID_EDIT_ANNOTATIONS:
       m_doc.OnEditAnnotations();
       return true;
+    case ID_TOOLS_MOUND_CIRCULAR:
+      m_doc.OnToolsCircularMound();
+      return true;
+    case ID_TOOLS_MOUND_RECTANGULAR:
+      m_doc.OnToolsRectangularMound();
+      return true;
     default:
       return false;
   }
@@ -159,6 +165,8 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
     case ID_EDIT_TEST_TYPE:
     case ID_EDIT_UNITS:
     case ID_EDIT_ANNOTATIONS:
+    case ID_TOOLS_MOUND_CIRCULAR:
+    case ID_TOOLS_MOUND_RECTANGULAR:
       cmdUI.Enable(true);
       break;
     default:

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QToolTip>
 
+#include "gui/app/main_frame.h"
 #include "gui/editors/annotations_sheet.h"
 #include "gui/editors/aq_system_pages.h"
 #include "gui/editors/test_type_dlg.h"
@@ -18,6 +19,8 @@
 #include "gui/matching/auto_match_sheet.h"
 #include "gui/matching/match_toolbox_sheet.h"
 #include "gui/matching/solution_sheet.h"
+#include "gui/tools/mound_dlg.h"
+#include "gui/views/veld_view.h"
 #include "gui/wizards/dos_import_wizard.h"
 #include "gui/wizards/import_wizards.h"
 #include "gui/wizards/new_data_set_dlg.h"
@@ -260,6 +263,22 @@ void CQtUiServices::ShowParameterToolbarValue(double dValue, bool bSelect) {
 
 bool CQtUiServices::RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) {
   return fnRunAquiferDataSheet && fnRunAquiferDataSheet(doc, rec);
+}
+
+bool CQtUiServices::RunMoundDialog(MoundDialogRequest& rq) {
+  if (!pEnv) return false;
+  QPointer<QWidget> pMainWnd = m_pMainWnd;
+  // The grid is the active view's, computed while the dialog waits.
+  auto fnContour = [pMainWnd](const CMoundDlg& dlg, const MoundContourRecord& rec) {
+    auto* pFrame = qobject_cast<CMainFrame*>(pMainWnd.data());
+    CVeldView* pView = pFrame ? pFrame->ActiveView() : nullptr;
+    if (!pView) return;
+    if (dlg.IsRectangular())
+      pView->OnRectangularMoundGrid(rec);
+    else
+      pView->OnCircularMoundGrid(rec);
+  };
+  return veld::RunMoundDialog(*pEnv, rq, fnContour, m_pMainWnd);
 }
 
 bool CQtUiServices::RunAQSystemSheet(AQSystemSheetRecord& rec) {

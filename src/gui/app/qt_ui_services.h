@@ -69,6 +69,8 @@ public:
   bool RunRatesImportWizard(const RatesImportRequest& rq) override;
   bool RunMatchToolbox(ToolboxRecord& rec) override;
   bool RunAquiferDataSheet(CVeldDoc& doc, AquiferRecord& rec) override;
+  // The mound calculator; its Contour button reaches the active view of the main window.
+  bool RunMoundDialog(MoundDialogRequest& rq) override;
   bool RunAQSystemSheet(AQSystemSheetRecord& rec) override;
   bool RunAQUnitSheet(AQUnitSheetRecord& rec) override;
   bool RunAQLayerSheet(AQLayerSheetRecord& rec) override;

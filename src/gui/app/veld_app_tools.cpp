@@ -1,6 +1,6 @@
 // The application's commands of the Help and Tools menus: the about box, the update
-// check, the tip of the day, the Customize sheet, the outside programs and the specific-capacity
-// calculators.
+// check, the tip of the day, the Customize sheet, the outside programs and the calculators
+// that need no data set.
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -12,6 +12,8 @@
 #include "gui/app/veld_app.h"
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/command_ids.h"
+#include "gui/tools/orifice_weir_dlg.h"
+#include "gui/tools/safe_yield_wizard.h"
 #include "gui/tools/sc2t_wizard.h"
 #include "gui/tools/sc_wizard.h"
 
@@ -34,6 +36,8 @@ bool CVeldApp::IsToolsCommand(int nID) {
     case ID_TOOLS_WINSITU:
     case ID_TOOLS_SC_TO_T:
     case ID_TOOLS_CALCULATE_SC:
+    case ID_TOOLS_SAFE_YIELD:
+    case ID_TOOLS_ORIFICE_WEIR:
       return true;
     default:
       return false;
@@ -71,6 +75,12 @@ bool CVeldApp::OnToolsCommand(int nID) {
       return true;
     case ID_TOOLS_CALCULATE_SC:
       RunSCWizard(m_env, m_pMainFrame.get());
+      return true;
+    case ID_TOOLS_SAFE_YIELD:
+      RunSafeYieldWizard(m_env, m_pMainFrame.get());
+      return true;
+    case ID_TOOLS_ORIFICE_WEIR:
+      RunOrificeWeirDlg(m_env, m_pMainFrame.get());
       return true;
     default:
       return false;

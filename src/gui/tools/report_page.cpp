@@ -59,7 +59,7 @@ CMyReportPage::CMyReportPage(const FrameworkEnv& env, QWidget* pParent)
   connect(m_pSummary, &QRadioButton::clicked, this, &CMyReportPage::OnSummary);
   connect(m_pDetails, &QRadioButton::clicked, this, &CMyReportPage::OnDetails);
   connect(m_pSaveAs, &QPushButton::clicked, this, &CMyReportPage::OnSaveAs);
-  fnOpenFile = [](const QString& strPath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(strPath)); };
+  fnOpenFile = &OpenReportFile;
 }
 
 bool CMyReportPage::OnInitDialog() {
@@ -97,6 +97,18 @@ void CMyReportPage::ShowReport() {
 }
 
 void CMyReportPage::OnSaveAs() {
+  std::string strPath;
+  if (!ChooseReportPath(Env(), strPath)) return;
+  GenerateReport(ReportFormForPath(strPath));
+  std::string strWhy;
+  if (!WriteReportFile(strPath, m_writer.Text(), strWhy)) {
+    Env().ui.Message(ReportFileError(strPath, strWhy), MsgIcon::Stop);
+    return;
+  }
+  OfferToOpenReport(Env(), kViewQuestion, strPath, fnOpenFile);
+}
+
+bool ChooseReportPath(const FrameworkEnv& env, std::string& strPath) {
   FileDialogRequest rq;
   rq.bOpen = false;
   rq.strDefaultExt = "txt";
@@ -104,20 +116,24 @@ void CMyReportPage::OnSaveAs() {
   rq.strFilter = kReportFilter;
   rq.bHideReadOnly = true;
   rq.bPromptOverwrite = true;
-  if (!Env().ui.RunFileDialog(rq)) return;
-  GenerateReport(ReportFormForPath(rq.strFileName));
-  std::string strWhy;
-  if (!WriteReportFile(rq.strFileName, m_writer.Text(), strWhy)) {
-    Env().ui.Message(ReportFileError(rq.strFileName, strWhy), MsgIcon::Stop);
-    return;
-  }
+  if (!env.ui.RunFileDialog(rq)) return false;
+  strPath = rq.strFileName;
+  return true;
+}
+
+bool OpenReportFile(const QString& strPath) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
+}
+
+void OfferToOpenReport(const FrameworkEnv& env, const std::string& strQuestion, const std::string& strPath,
+                       const std::function<bool(const QString&)>& fnOpen) {
   MessageRequest ask;
-  ask.strText = kViewQuestion;
+  ask.strText = strQuestion;
   ask.strCaption = kAppTitle;
   ask.nIcon = MsgIcon::Question;
   ask.nButtons = MsgButtons::YesNo;
-  if (Env().ui.MessageBox(ask) != IDYES) return;
-  if (!fnOpenFile || !fnOpenFile(QString::fromStdString(rq.strFileName))) QApplication::beep();
+  if (env.ui.MessageBox(ask) != IDYES) return;
+  if (!fnOpen || !fnOpen(QString::fromStdString(strPath))) QApplication::beep();
 }
 
 }  // namespace veld

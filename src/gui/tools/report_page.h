@@ -19,6 +19,14 @@ namespace veld {
 // The footer stamp of a report made now: the program's version and the local time.
 ReportStamp CurrentReportStamp();
 
+// The save-file dialog of a report (text or HTML file); false when the user cancelled.
+bool ChooseReportPath(const FrameworkEnv& env, std::string& strPath);
+// Opens a report file with the desktop's program for it; false when that failed.
+bool OpenReportFile(const QString& strPath);
+// Asks the question (Yes/No) and on Yes opens the file with fnOpen, beeping when that fails.
+void OfferToOpenReport(const FrameworkEnv& env, const std::string& strQuestion, const std::string& strPath,
+                       const std::function<bool(const QString&)>& fnOpen);
+
 class CMyReportPage : public CMyPropertyPage {
   Q_OBJECT
 public:

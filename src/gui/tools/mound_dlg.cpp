@@ -1,0 +1,274 @@
+#include "gui/tools/mound_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "gui/editors/aquifer_data_sheet.h"
+#include "gui/framework/data_exchange.h"
+#include "gui/framework/number_edit.h"
+#include "gui/tools/report_page.h"
+#include "model/aq_boundary.h"
+#include "model/mound_calculator.h"
+#include "solutions/sol_hantush1967_mound.h"
+
+namespace veld {
+
+namespace {
+
+enum UnitKind { kNoUnit, kVelocity, kLength, kTime };
+
+// The boundary set of the aquifer data sheet over the dialog's four boundaries.
+std::array<CAQBoundary*, kBoundarySides> BoundaryArray(
+    const std::vector<std::unique_ptr<CAQBoundary>>& sides) {
+  std::array<CAQBoundary*, kBoundarySides> set{};
+  for (size_t i = 0; i < set.size() && i < sides.size(); ++i) set[i] = sides[i].get();
+  return set;
+}
+
+}  // namespace
+
+CMoundDlg::CMoundDlg(const FrameworkEnv& env, bool bRectangular, QWidget* pParent)
+    : CMyDialog(env, pParent), m_bRectangular(bRectangular) {
+  setWindowTitle(bRectangular ? tr("Rectangular Mound") : tr("Circular Mound"));
+  SetHelpKey(bRectangular ? "Rectangular Mound" : "Circular Mound");
+  fnOpenFile = &OpenReportFile;
+
+  struct Row {
+    Field* pField;
+    const char* pszName;
+    QString strLabel;
+    QString strTip;
+    UnitKind nUnit;
+  };
+  const Row rows[] = {
+      {&m_K, "K", tr("&K:"), tr("Hydraulic conductivity [L/T]"), kVelocity},
+      {&m_Sy, "Sy", tr("&Sy:"), tr("Specific yield [dimensionless]"), kNoUnit},
+      {&m_H0, "h0", tr("&h(0):"), tr("Initial saturated thickness [L]"), kLength},
+      {&m_W, "w", tr("&w:"), tr("Recharge rate [L/T]"), kVelocity},
+      {&m_X, "X", tr("&X:"), tr("X coordinate at center of recharge area [L]"), kLength},
+      {&m_Y, "Y", tr("&Y:"), tr("Y coordinate at center of recharge area [L]"), kLength},
+      {&m_R, "R", tr("&R:"), tr("Radius of circular recharge area [L]"), kLength},
+      {&m_L, "l", tr("&l:"), tr("Length of recharge area in x direction [L]"), kLength},
+      {&m_A, "a", tr("&a:"), tr("Length of recharge area in y direction [L]"), kLength},
+      {&m_T0, "t0", tr("&t(0):"), tr("Time when recharge stops [T]"), kTime},
+      {&m_T, "t", tr("&t:"), tr("Simulation time [T]"), kTime},
+  };
+  auto* pLayout = new QVBoxLayout(this);
+  auto* pGrid = new QGridLayout;
+  pGrid->setColumnStretch(1, 1);
+  pLayout->addLayout(pGrid);
+  int nRow = 0;
+  for (const Row& row : rows) {
+    *row.pField = Field{nullptr, nullptr};
+    if (row.pField == &m_R ? bRectangular : (row.pField == &m_L || row.pField == &m_A) && !bRectangular)
+      continue;
+    auto* pEdit = new CNumberEdit(this);
+    pEdit->setObjectName(QString::fromLatin1(row.pszName));
+    pEdit->setProperty("quickTip", row.strTip);
+    auto* pLabel = new QLabel(row.strLabel, this);
+    pLabel->setBuddy(pEdit);
+    pGrid->addWidget(pLabel, nRow, 0);
+    pGrid->addWidget(pEdit, nRow, 1);
+    QLabel* pUnits = nullptr;
+    if (row.nUnit != kNoUnit) {
+      pUnits = new QLabel(this);
+      pUnits->setObjectName(QString::fromLatin1(row.pszName) + QStringLiteral("Units"));
+      pUnits->setProperty("unitKind", int(row.nUnit));
+      pGrid->addWidget(pUnits, nRow, 2);
+    }
+    *row.pField = Field{pEdit, pUnits};
+    ++nRow;
+  }
+
+  auto* pButtons = new QDialogButtonBox(this);
+  QPushButton* pOk = pButtons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+  pOk->setObjectName(QStringLiteral("ok"));
+  pOk->setDefault(true);
+  const std::pair<QString, const char*> actions[] = {
+      {tr("&Boundaries..."), "boundaries"}, {tr("Co&ntour..."), "contour"}, {tr("&Report..."), "report"}};
+  for (const auto& [strText, pszName] : actions) {
+    QPushButton* p = pButtons->addButton(strText, QDialogButtonBox::ActionRole);
+    p->setObjectName(QString::fromLatin1(pszName));
+    p->setAutoDefault(false);
+  }
+  QPushButton* pHelp = pButtons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
+  pLayout->addWidget(pButtons);
+  connect(pButtons, &QDialogButtonBox::accepted, this, &CMoundDlg::accept);
+  connect(pHelp, &QPushButton::clicked, this, &CMoundDlg::ShowHelp);
+  connect(findChild<QPushButton*>(QStringLiteral("boundaries")), &QPushButton::clicked, this,
+          &CMoundDlg::OnBoundaries);
+  connect(findChild<QPushButton*>(QStringLiteral("contour")), &QPushButton::clicked, this,
+          &CMoundDlg::OnContour);
+  connect(findChild<QPushButton*>(QStringLiteral("report")), &QPushButton::clicked, this,
+          &CMoundDlg::OnReport);
+}
+
+CCircularMoundDlg::CCircularMoundDlg(const FrameworkEnv& env, QWidget* pParent)
+    : CMoundDlg(env, false, pParent) {}
+
+CMoundRectDlg::CMoundRectDlg(const FrameworkEnv& env, QWidget* pParent) : CMoundDlg(env, true, pParent) {}
+
+void CMoundDlg::SetInputs(const MoundDialogRequest& rq) {
+  m_strLengthUnits = rq.strLengthUnits;
+  m_strTimeUnits = rq.strTimeUnits;
+  const MoundContourRecord& in = rq.inputs;
+  m_dK = in.dK;
+  m_dSy = in.dSy;
+  m_dH0 = in.dH0;
+  m_dW = in.dW;
+  m_dX = in.dX;
+  m_dY = in.dY;
+  m_dR = in.dR;
+  m_dL = in.dL;
+  m_dA = in.dA;
+  m_dT0 = in.dT0;
+  m_dT = 1.0;
+  m_bBoundariesEnabled = in.bBoundariesEnabled;
+  m_dTolerance = in.dTolerance;
+  m_nReflectionLimit = in.nReflectionLimit;
+  m_boundaries = CopyBoundaries(rq.boundaries);
+  m_pSolution = rq.pSolution;
+}
+
+void CMoundDlg::GetInputs(MoundDialogRequest& rq) const {
+  MoundContourRecord& in = rq.inputs;
+  in.dK = m_dK;
+  in.dSy = m_dSy;
+  in.dH0 = m_dH0;
+  in.dW = m_dW;
+  in.dX = m_dX;
+  in.dY = m_dY;
+  in.dR = m_dR;
+  in.dL = m_dL;
+  in.dA = m_dA;
+  in.dT0 = m_dT0;
+  in.bBoundariesEnabled = m_bBoundariesEnabled;
+  in.dTolerance = m_dTolerance;
+  in.nReflectionLimit = m_nReflectionLimit;
+  CopyBoundariesInto(m_boundaries, rq.boundaries);
+}
+
+bool CMoundDlg::OnInitDialog() {
+  const bool bResult = CMyDialog::OnInitDialog();
+  const QString strLength = QString::fromStdString(m_strLengthUnits);
+  const QString strTime = QString::fromStdString(m_strTimeUnits);
+  for (const Field& f : {m_K, m_Sy, m_H0, m_W, m_X, m_Y, m_R, m_L, m_A, m_T0, m_T}) {
+    if (!f.pEdit) continue;
+    f.pEdit->SetToolTip(this, f.pEdit->property("quickTip").toString());
+    if (!f.pUnits) continue;
+    const int nKind = f.pUnits->property("unitKind").toInt();
+    f.pUnits->setText(nKind == kVelocity ? strLength + QLatin1Char('/') + strTime
+                      : nKind == kLength ? strLength
+                                         : strTime);
+  }
+  return bResult;
+}
+
+void CMoundDlg::DoDataExchange(CDataExchange& dx) {
+  DDX_Positive(dx, m_K.pEdit, m_dK);
+  DDX_PositiveBelow(dx, m_Sy.pEdit, m_dSy, 1.0);
+  DDX_Positive(dx, m_H0.pEdit, m_dH0);
+  DDX_Positive(dx, m_W.pEdit, m_dW);
+  DDX_AnyDouble(dx, m_X.pEdit, m_dX);
+  DDX_AnyDouble(dx, m_Y.pEdit, m_dY);
+  if (m_bRectangular) {
+    DDX_Positive(dx, m_L.pEdit, m_dL);
+    DDX_Positive(dx, m_A.pEdit, m_dA);
+  } else {
+    DDX_Positive(dx, m_R.pEdit, m_dR);
+  }
+  DDX_Positive(dx, m_T0.pEdit, m_dT0);
+  DDX_Positive(dx, m_T.pEdit, m_dT);
+}
+
+void CMoundDlg::FillContourRecord() {
+  MoundContourRecord& c = m_contour;
+  c = MoundContourRecord{};
+  c.dK = m_dK;
+  c.dSy = m_dSy;
+  c.dH0 = m_dH0;
+  c.dW = m_dW;
+  c.dX = m_dX;
+  c.dY = m_dY;
+  if (m_bRectangular) {
+    c.dL = m_dL;
+    c.dA = m_dA;
+  } else {
+    c.dR = m_dR;
+  }
+  c.dT0 = m_dT0;
+  c.dT = m_dT;
+  c.bBoundariesEnabled = m_bBoundariesEnabled;
+  c.dTolerance = m_dTolerance;
+  c.nReflectionLimit = m_nReflectionLimit;
+  c.pBoundaries = &m_boundaries;
+}
+
+void CMoundDlg::OnBoundaries() {
+  CAquiferDataSheet sheet(Env(), AquiferSheetMode::BoundariesOnly, 1, this);
+  sheet.SetLengthUnits(m_strLengthUnits);
+  const auto set = BoundaryArray(m_boundaries);
+  sheet.SetBoundaries(set, m_dTolerance, m_nReflectionLimit, m_bBoundariesEnabled);
+  if (sheet.DoModal() != IDOK) return;
+  sheet.GetBoundaries(set, m_dTolerance, m_nReflectionLimit, m_bBoundariesEnabled);
+}
+
+void CMoundDlg::OnContour() {
+  if (!UpdateData(true)) return;
+  FillContourRecord();
+  // Hidden without ending the modal run (QDialog's own hide would end it).
+  QWidget::setVisible(false);
+  if (fnContour) fnContour(*this, m_contour);
+  QWidget::setVisible(true);
+}
+
+void CMoundDlg::OnReport() {
+  std::string strPath;
+  if (!ChooseReportPath(Env(), strPath)) return;
+  if (!UpdateData(true)) return;
+  MoundReport report;
+  {
+    CWaitCursor wait(&Env().ui);
+    FillContourRecord();
+    // Without a document's solution the dialog evaluates a mound of its own.
+    std::unique_ptr<CSolutionBase> pOwn;
+    CSolutionBase* pSolution = m_pSolution;
+    if (!pSolution) {
+      if (m_bRectangular)
+        pOwn = std::make_unique<CSolHantush1967RectangularMound>();
+      else
+        pOwn = std::make_unique<CSolHantush1967CircularMound>();
+      pSolution = pOwn.get();
+    }
+    report = WriteMoundReport(*pSolution, m_contour, m_strLengthUnits, m_strTimeUnits,
+                              ReportFormForPath(strPath) == kReportHtml, CurrentReportStamp());
+    std::string strWhy;
+    if (!WriteReportFile(strPath, report.strText, strWhy)) {
+      Env().ui.Message("Unable to open file!", MsgIcon::Exclamation);
+      return;
+    }
+  }
+  OfferToOpenReport(Env(), MoundReportQuestion(report, m_contour, m_strLengthUnits, m_strTimeUnits), strPath,
+                    fnOpenFile);
+}
+
+bool RunMoundDialog(const FrameworkEnv& env, MoundDialogRequest& rq,
+                    const std::function<void(const CMoundDlg&, const MoundContourRecord&)>& fnContour,
+                    QWidget* pParent) {
+  std::unique_ptr<CMoundDlg> pDlg;
+  if (rq.bRectangular)
+    pDlg = std::make_unique<CMoundRectDlg>(env, pParent);
+  else
+    pDlg = std::make_unique<CCircularMoundDlg>(env, pParent);
+  pDlg->SetInputs(rq);
+  pDlg->fnContour = fnContour;
+  if (pDlg->DoModal() != IDOK) return false;
+  pDlg->GetInputs(rq);
+  return true;
+}
+
+}  // namespace veld
