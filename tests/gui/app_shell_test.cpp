@@ -347,10 +347,13 @@ private slots:
     QVERIFY(app.InitInstance(QString()));
     const CCommandRouter& router = app.Router();
     QVERIFY(router.Query(ID_FILE_OPEN).bEnabled);
-    QVERIFY(!router.Query(ID_FILE_SAVE).bEnabled);           // no data set
-    QVERIFY(!router.Query(ID_TOOLS_ORIFICE_WEIR).bEnabled);  // not part of the program yet
-    QVERIFY(router.Query(ID_TOOLS_CALCULATE_SC).bEnabled);   // the calculators need no data set
-    QVERIFY(router.Query(ID_TOOLS_MODELCAD).bEnabled);       // the outside programs need no data set
+    QVERIFY(!router.Query(ID_FILE_SAVE).bEnabled);             // no data set
+    QVERIFY(!router.Query(ID_TOOLS_MOUND_CIRCULAR).bEnabled);  // a data set's calculator, none open
+    QVERIFY(!router.Query(ID_FILE_SAVE + 100000).bEnabled);    // a command nobody carries
+    QVERIFY(router.Query(ID_TOOLS_CALCULATE_SC).bEnabled);     // the calculators need no data set
+    QVERIFY(router.Query(ID_TOOLS_ORIFICE_WEIR).bEnabled);
+    QVERIFY(router.Query(ID_TOOLS_SAFE_YIELD).bEnabled);
+    QVERIFY(router.Query(ID_TOOLS_MODELCAD).bEnabled);  // the outside programs need no data set
     // File > Open asks for a "*.vdr" file; Cancel does nothing.
     QVERIFY(router.Execute(ID_FILE_OPEN));
     QCOMPARE(ui.FileDialogs().size(), std::size_t{1});
@@ -361,6 +364,7 @@ private slots:
     QVERIFY(router.Execute(ID_FILE_OPEN));
     QCOMPARE(app.DocManager().DocumentCount(), 1);
     QVERIFY(router.Query(ID_FILE_SAVE).bEnabled);
+    QVERIFY(router.Query(ID_TOOLS_MOUND_RECTANGULAR).bEnabled);
     // File > New asks for the kind of data set (Cancel: the default one) in a window of its own.
     QVERIFY(router.Execute(ID_FILE_NEW));
     QCOMPARE(ui.NewDataSetRequests().size(), std::size_t{1});
