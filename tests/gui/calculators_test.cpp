@@ -21,6 +21,7 @@
 #include "model/aq_boundary.h"
 #include "model/mound_calculator.h"
 #include "platform/recording_ui.h"
+#include "tools_test_ui.h"
 #include "widget_lookup.h"
 #include "with_modal.h"
 
@@ -28,33 +29,14 @@ using namespace veld;
 
 namespace {
 
-class CToolsUi : public CRecordingUi {
-public:
-  CToolsUi() : m_env{m_profile, *this, {}, {}} {}
-  CMemoryProfile m_profile;
-  FrameworkEnv m_env;
-};
-
-QByteArray ReadFile(const std::string& strPath) {
-  QFile f(QString::fromStdString(strPath));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 std::string OutputPath(const char* pszName) {
-  const std::filesystem::path dir = std::filesystem::path(VELD_TEST_OUTPUT_DIR) / "calculators";
-  std::filesystem::create_directories(dir);
-  return (dir / pszName).string();
+  return ToolOutputPath("calculators", pszName);
 }
 
 void Click(QWidget& dlg, const char* pszButton) {
   auto* p = Child<QAbstractButton>(dlg, pszButton);
   QVERIFY2(p, pszButton);
   p->click();
-}
-
-QString LastBalloon(QWidget& w) {
-  const auto tips = w.window()->findChildren<CBalloonTip*>();
-  return tips.isEmpty() ? QString() : tips.back()->Text();
 }
 
 std::string LastMessage(const CRecordingUi& ui) {
@@ -260,11 +242,11 @@ void CCalculatorsTest::MoundBoundariesReachTheRequestOnlyWithOk() {
                          [&](CMoundDlg& dlg) {
                            EditBoundaries(dlg, false);  // the sheet's Cancel keeps nothing
                            QCOMPARE(dlg.m_boundaries[0]->GetType(), kBoundaryInactive);
-                           QCOMPARE(dlg.m_bBoundariesEnabled, 0);
+                           QCOMPARE(dlg.m_inputs.bBoundariesEnabled, 0);
                            EditBoundaries(dlg, true);
                            QCOMPARE(dlg.m_boundaries[0]->GetType(), 2);
                            QCOMPARE(dlg.m_boundaries[0]->GetX2(), 100.0);
-                           QCOMPARE(dlg.m_bBoundariesEnabled, 1);
+                           QCOMPARE(dlg.m_inputs.bBoundariesEnabled, 1);
                            // The request's own boundaries wait for the dialog's OK.
                            QCOMPARE(rq.boundaries[0]->GetType(), kBoundaryInactive);
                            if (bOk)

@@ -16,37 +16,19 @@
 #include "gui/tools/sc2t_wizard.h"
 #include "gui/tools/sc_wizard.h"
 #include "platform/recording_ui.h"
+#include "tools_test_ui.h"
 #include "widget_lookup.h"
 
 using namespace veld;
 
 namespace {
 
-class CToolsUi : public CRecordingUi {
-public:
-  CToolsUi() : m_env{m_profile, *this, {}, {}} {}
-  CMemoryProfile m_profile;
-  FrameworkEnv m_env;
-};
-
 void Next(CMyPropertySheet& w) {
   w.Wizard()->button(QWizard::NextButton)->click();
 }
 
-QString LastBalloon(QWidget& page) {
-  const auto tips = page.window()->findChildren<CBalloonTip*>();
-  return tips.isEmpty() ? QString() : tips.back()->Text();
-}
-
-QByteArray ReadFile(const std::string& strPath) {
-  QFile f(QString::fromStdString(strPath));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 std::string OutputPath(const char* pszName) {
-  const std::filesystem::path dir = std::filesystem::path(VELD_TEST_OUTPUT_DIR) / "sc_wizards";
-  std::filesystem::create_directories(dir);
-  return (dir / pszName).string();
+  return ToolOutputPath("sc_wizards", pszName);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ CMoundDlg::CMoundDlg(const FrameworkEnv& env, bool bRectangular, QWidget* pParen
   setWindowTitle(bRectangular ? tr("Rectangular Mound") : tr("Circular Mound"));
   SetHelpKey(bRectangular ? "Rectangular Mound" : "Circular Mound");
   fnOpenFile = &OpenReportFile;
+  m_inputs.dT0 = 1.0;
+  m_inputs.dT = 1.0;
+  m_inputs.dTolerance = 1e-5;
+  m_inputs.nReflectionLimit = 1000;
 
   struct Row {
     Field* pField;
@@ -115,40 +119,19 @@ CMoundRectDlg::CMoundRectDlg(const FrameworkEnv& env, QWidget* pParent) : CMound
 void CMoundDlg::SetInputs(const MoundDialogRequest& rq) {
   m_strLengthUnits = rq.strLengthUnits;
   m_strTimeUnits = rq.strTimeUnits;
-  const MoundContourRecord& in = rq.inputs;
-  m_dK = in.dK;
-  m_dSy = in.dSy;
-  m_dH0 = in.dH0;
-  m_dW = in.dW;
-  m_dX = in.dX;
-  m_dY = in.dY;
-  m_dR = in.dR;
-  m_dL = in.dL;
-  m_dA = in.dA;
-  m_dT0 = in.dT0;
-  m_dT = 1.0;
-  m_bBoundariesEnabled = in.bBoundariesEnabled;
-  m_dTolerance = in.dTolerance;
-  m_nReflectionLimit = in.nReflectionLimit;
+  m_inputs = rq.inputs;
+  m_inputs.dT = 1.0;
+  m_inputs.pBoundaries = nullptr;
   m_boundaries = CopyBoundaries(rq.boundaries);
   m_pSolution = rq.pSolution;
 }
 
 void CMoundDlg::GetInputs(MoundDialogRequest& rq) const {
-  MoundContourRecord& in = rq.inputs;
-  in.dK = m_dK;
-  in.dSy = m_dSy;
-  in.dH0 = m_dH0;
-  in.dW = m_dW;
-  in.dX = m_dX;
-  in.dY = m_dY;
-  in.dR = m_dR;
-  in.dL = m_dL;
-  in.dA = m_dA;
-  in.dT0 = m_dT0;
-  in.bBoundariesEnabled = m_bBoundariesEnabled;
-  in.dTolerance = m_dTolerance;
-  in.nReflectionLimit = m_nReflectionLimit;
+  const double dT = rq.inputs.dT;  // the simulation time is the dialog's own
+  const auto* pBoundaries = rq.inputs.pBoundaries;
+  rq.inputs = m_inputs;
+  rq.inputs.dT = dT;
+  rq.inputs.pBoundaries = pBoundaries;
   CopyBoundariesInto(m_boundaries, rq.boundaries);
 }
 
@@ -169,52 +152,40 @@ bool CMoundDlg::OnInitDialog() {
 }
 
 void CMoundDlg::DoDataExchange(CDataExchange& dx) {
-  DDX_Positive(dx, m_K.pEdit, m_dK);
-  DDX_PositiveBelow(dx, m_Sy.pEdit, m_dSy, 1.0);
-  DDX_Positive(dx, m_H0.pEdit, m_dH0);
-  DDX_Positive(dx, m_W.pEdit, m_dW);
-  DDX_AnyDouble(dx, m_X.pEdit, m_dX);
-  DDX_AnyDouble(dx, m_Y.pEdit, m_dY);
+  MoundContourRecord& in = m_inputs;
+  DDX_Positive(dx, m_K.pEdit, in.dK);
+  DDX_PositiveBelow(dx, m_Sy.pEdit, in.dSy, 1.0);
+  DDX_Positive(dx, m_H0.pEdit, in.dH0);
+  DDX_Positive(dx, m_W.pEdit, in.dW);
+  DDX_AnyDouble(dx, m_X.pEdit, in.dX);
+  DDX_AnyDouble(dx, m_Y.pEdit, in.dY);
   if (m_bRectangular) {
-    DDX_Positive(dx, m_L.pEdit, m_dL);
-    DDX_Positive(dx, m_A.pEdit, m_dA);
+    DDX_Positive(dx, m_L.pEdit, in.dL);
+    DDX_Positive(dx, m_A.pEdit, in.dA);
   } else {
-    DDX_Positive(dx, m_R.pEdit, m_dR);
+    DDX_Positive(dx, m_R.pEdit, in.dR);
   }
-  DDX_Positive(dx, m_T0.pEdit, m_dT0);
-  DDX_Positive(dx, m_T.pEdit, m_dT);
+  DDX_Positive(dx, m_T0.pEdit, in.dT0);
+  DDX_Positive(dx, m_T.pEdit, in.dT);
 }
 
 void CMoundDlg::FillContourRecord() {
-  MoundContourRecord& c = m_contour;
-  c = MoundContourRecord{};
-  c.dK = m_dK;
-  c.dSy = m_dSy;
-  c.dH0 = m_dH0;
-  c.dW = m_dW;
-  c.dX = m_dX;
-  c.dY = m_dY;
-  if (m_bRectangular) {
-    c.dL = m_dL;
-    c.dA = m_dA;
-  } else {
-    c.dR = m_dR;
-  }
-  c.dT0 = m_dT0;
-  c.dT = m_dT;
-  c.bBoundariesEnabled = m_bBoundariesEnabled;
-  c.dTolerance = m_dTolerance;
-  c.nReflectionLimit = m_nReflectionLimit;
-  c.pBoundaries = &m_boundaries;
+  m_contour = m_inputs;
+  // The circular dialog hands over its radius, the rectangular one its two lengths.
+  if (m_bRectangular)
+    m_contour.dR = 0.0;
+  else
+    m_contour.dL = m_contour.dA = 0.0;
+  m_contour.pBoundaries = &m_boundaries;
 }
 
 void CMoundDlg::OnBoundaries() {
   CAquiferDataSheet sheet(Env(), AquiferSheetMode::BoundariesOnly, 1, this);
   sheet.SetLengthUnits(m_strLengthUnits);
   const auto set = BoundaryArray(m_boundaries);
-  sheet.SetBoundaries(set, m_dTolerance, m_nReflectionLimit, m_bBoundariesEnabled);
+  sheet.SetBoundaries(set, m_inputs.dTolerance, m_inputs.nReflectionLimit, m_inputs.bBoundariesEnabled);
   if (sheet.DoModal() != IDOK) return;
-  sheet.GetBoundaries(set, m_dTolerance, m_nReflectionLimit, m_bBoundariesEnabled);
+  sheet.GetBoundaries(set, m_inputs.dTolerance, m_inputs.nReflectionLimit, m_inputs.bBoundariesEnabled);
 }
 
 void CMoundDlg::OnContour() {

@@ -45,21 +45,11 @@ public:
   std::string m_strLengthUnits;
   std::string m_strTimeUnits;
   std::vector<std::unique_ptr<CAQBoundary>> m_boundaries;  // A-B, B-C, C-D, D-A, owned copies
-  int m_bBoundariesEnabled = 0;
-  double m_dTolerance = 1e-5;
-  int m_nReflectionLimit = 1000;
-  CSolutionBase* m_pSolution = nullptr;  // the document's current (mound) solution
-  double m_dK = 0.0;
-  double m_dSy = 0.0;
-  double m_dH0 = 0.0;
-  double m_dW = 0.0;
-  double m_dX = 0.0;
-  double m_dY = 0.0;
-  double m_dR = 0.0;  // circular
-  double m_dL = 0.0;  // rectangular, x direction
-  double m_dA = 0.0;  // rectangular, y direction
-  double m_dT0 = 1.0;
-  double m_dT = 1.0;
+  CSolutionBase* m_pSolution = nullptr;                    // the document's current (mound) solution
+  // The values of the fields with the boundaries' switch, tolerance and reflection limit
+  // (the boundaries themselves are m_boundaries); t starts at 1.
+  MoundContourRecord m_inputs;
+  // The request of the Contour button: the values, R or l and a, and the boundaries.
   MoundContourRecord m_contour;
 
   // Where the contour record goes: the circular or rectangular grid of the active view.
