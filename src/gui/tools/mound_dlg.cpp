@@ -20,6 +20,7 @@ namespace veld {
 namespace {
 
 enum UnitKind { kNoUnit, kVelocity, kLength, kTime };
+enum Shape { kBothShapes, kCircleOnly, kRectangleOnly };
 
 // The boundary set of the aquifer data sheet over the dialog's four boundaries.
 std::array<CAQBoundary*, kBoundarySides> BoundaryArray(
@@ -47,6 +48,7 @@ CMoundDlg::CMoundDlg(const FrameworkEnv& env, bool bRectangular, QWidget* pParen
     QString strLabel;
     QString strTip;
     UnitKind nUnit;
+    Shape nShape = kBothShapes;
   };
   const Row rows[] = {
       {&m_K, "K", tr("&K:"), tr("Hydraulic conductivity [L/T]"), kVelocity},
@@ -55,9 +57,9 @@ CMoundDlg::CMoundDlg(const FrameworkEnv& env, bool bRectangular, QWidget* pParen
       {&m_W, "w", tr("&w:"), tr("Recharge rate [L/T]"), kVelocity},
       {&m_X, "X", tr("&X:"), tr("X coordinate at center of recharge area [L]"), kLength},
       {&m_Y, "Y", tr("&Y:"), tr("Y coordinate at center of recharge area [L]"), kLength},
-      {&m_R, "R", tr("&R:"), tr("Radius of circular recharge area [L]"), kLength},
-      {&m_L, "l", tr("&l:"), tr("Length of recharge area in x direction [L]"), kLength},
-      {&m_A, "a", tr("&a:"), tr("Length of recharge area in y direction [L]"), kLength},
+      {&m_R, "R", tr("&R:"), tr("Radius of circular recharge area [L]"), kLength, kCircleOnly},
+      {&m_L, "l", tr("&l:"), tr("Length of recharge area in x direction [L]"), kLength, kRectangleOnly},
+      {&m_A, "a", tr("&a:"), tr("Length of recharge area in y direction [L]"), kLength, kRectangleOnly},
       {&m_T0, "t0", tr("&t(0):"), tr("Time when recharge stops [T]"), kTime},
       {&m_T, "t", tr("&t:"), tr("Simulation time [T]"), kTime},
   };
@@ -67,24 +69,22 @@ CMoundDlg::CMoundDlg(const FrameworkEnv& env, bool bRectangular, QWidget* pParen
   pLayout->addLayout(pGrid);
   int nRow = 0;
   for (const Row& row : rows) {
-    *row.pField = Field{nullptr, nullptr};
-    if (row.pField == &m_R ? bRectangular : (row.pField == &m_L || row.pField == &m_A) && !bRectangular)
-      continue;
-    auto* pEdit = new CNumberEdit(this);
-    pEdit->setObjectName(QString::fromLatin1(row.pszName));
-    pEdit->setProperty("quickTip", row.strTip);
+    *row.pField = Field{};
+    if (row.nShape == (bRectangular ? kCircleOnly : kRectangleOnly)) continue;
+    Field& f = *row.pField;
+    f.pEdit = new CNumberEdit(this);
+    f.pEdit->setObjectName(QString::fromLatin1(row.pszName));
+    f.strTip = row.strTip;
+    f.nUnitKind = row.nUnit;
     auto* pLabel = new QLabel(row.strLabel, this);
-    pLabel->setBuddy(pEdit);
+    pLabel->setBuddy(f.pEdit);
     pGrid->addWidget(pLabel, nRow, 0);
-    pGrid->addWidget(pEdit, nRow, 1);
-    QLabel* pUnits = nullptr;
+    pGrid->addWidget(f.pEdit, nRow, 1);
     if (row.nUnit != kNoUnit) {
-      pUnits = new QLabel(this);
-      pUnits->setObjectName(QString::fromLatin1(row.pszName) + QStringLiteral("Units"));
-      pUnits->setProperty("unitKind", int(row.nUnit));
-      pGrid->addWidget(pUnits, nRow, 2);
+      f.pUnits = new QLabel(this);
+      f.pUnits->setObjectName(QString::fromLatin1(row.pszName) + QStringLiteral("Units"));
+      pGrid->addWidget(f.pUnits, nRow, 2);
     }
-    *row.pField = Field{pEdit, pUnits};
     ++nRow;
   }
 
@@ -141,12 +141,11 @@ bool CMoundDlg::OnInitDialog() {
   const QString strTime = QString::fromStdString(m_strTimeUnits);
   for (const Field& f : {m_K, m_Sy, m_H0, m_W, m_X, m_Y, m_R, m_L, m_A, m_T0, m_T}) {
     if (!f.pEdit) continue;
-    f.pEdit->SetToolTip(this, f.pEdit->property("quickTip").toString());
-    if (!f.pUnits) continue;
-    const int nKind = f.pUnits->property("unitKind").toInt();
-    f.pUnits->setText(nKind == kVelocity ? strLength + QLatin1Char('/') + strTime
-                      : nKind == kLength ? strLength
-                                         : strTime);
+    f.pEdit->SetToolTip(this, f.strTip);
+    if (f.pUnits)
+      f.pUnits->setText(f.nUnitKind == kVelocity ? strLength + QLatin1Char('/') + strTime
+                        : f.nUnitKind == kLength ? strLength
+                                                 : strTime);
   }
   return bResult;
 }

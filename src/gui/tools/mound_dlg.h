@@ -67,8 +67,10 @@ private:
 
   bool m_bRectangular;
   struct Field {
-    CNumberEdit* pEdit;
-    QLabel* pUnits;
+    CNumberEdit* pEdit = nullptr;  // null for the size the dialog does not have
+    QLabel* pUnits = nullptr;      // null for a value without unit
+    int nUnitKind = 0;
+    QString strTip;
   };
   Field m_K, m_Sy, m_H0, m_W, m_X, m_Y, m_R, m_L, m_A, m_T0, m_T;
 };
