@@ -116,6 +116,11 @@ CCircularMoundDlg::CCircularMoundDlg(const FrameworkEnv& env, QWidget* pParent)
 
 CMoundRectDlg::CMoundRectDlg(const FrameworkEnv& env, QWidget* pParent) : CMoundDlg(env, true, pParent) {}
 
+CMoundDlg::~CMoundDlg() {
+  // A report left the solution's image wells on the boundaries that die with the dialog.
+  if (m_pSolution) m_pSolution->ArrangeBoundaries({});
+}
+
 void CMoundDlg::SetInputs(const MoundDialogRequest& rq) {
   m_strLengthUnits = rq.strLengthUnits;
   m_strTimeUnits = rq.strTimeUnits;

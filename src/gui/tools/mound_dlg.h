@@ -27,6 +27,7 @@ struct MoundDialogRequest;
 class CMoundDlg : public CMyDialog {
   Q_OBJECT
 public:
+  ~CMoundDlg() override;
   // Values and boundaries from the request; t starts at 1.
   void SetInputs(const MoundDialogRequest& rq);
   // Every value but t, and the boundaries with their switch, tolerance and limit, into the request.
