@@ -22,6 +22,7 @@
 #include "gui/framework/command_ids.h"
 #include "model/aq_boundary.h"
 #include "model/contour_automation.h"
+#include "model/contour_grid.h"
 #include "model/mound_contour_record.h"
 #include "widget_lookup.h"
 #include "with_modal.h"
@@ -47,7 +48,7 @@ QByteArray ReadAll(const QString& strPath) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A host whose pump presses ESC once armed.
+// A host that counts its pumps; armed, the pump presses ESC.
 class CEscHost : public IVeldViewHost {
 public:
   void ClearPlotTypeCombo() override {}
@@ -60,10 +61,11 @@ public:
   int PeekAndPump() override {
     if (!pView) return 1;
     ++nPumps;
-    pView->OnEscape();
+    if (bPressEsc) pView->OnEscape();
     return 1;
   }
   CVeldView* pView = nullptr;
+  bool bPressEsc = true;
   QStringList texts;
   int nPumps = 0;
 };
@@ -77,6 +79,7 @@ private slots:
   void emptyGridFileNameKeepsStepOne();
   void depthsAreCheckedAgainstTheChosenUnit();
   void escWritesNothing();
+  void unwritableGridFileIsReportedAndSkipsThePostFile();
   void moundGridLeavesADataSetWithoutWellsAsItWas();
   void viewContourIsAlwaysGrayed();
 };
@@ -87,20 +90,33 @@ void CGridWizardTest::planGridAndPostFileAreWrittenWhereNamed() {
   const QString strPost = dir.filePath(QStringLiteral("Wells.DAT"));
   ExampleView ex;
   QVERIFY(ex.pView);
+  CEscHost host;
+  host.bPressEsc = false;
+  ex.pView->SetHost(&host);
+  const GridBox box = DefaultGridExtents(ex.doc);
   WithModal<CGridWizard>([&] { ex.pView->CreateGridFile(); },
                          [&](CGridWizard& w) {
                            QCOMPARE(w.m_file.m_pUnit->isVisible(), false);  // Theis has one aquifer
                            SetText(w.m_file, "gridFile", strGrid);
                            Next(w);
                            QCOMPARE(w.Wizard()->currentId(), kGridPlanStep);
+                           // Defaults fills the ranges from the wells, and is then overridden.
+                           w.m_plan.m_pDefaults->click();
+                           QCOMPARE(Child<QLineEdit>(w.m_plan, "max2")->text().toDouble(), box.dYMax);
+                           SetText(w.m_plan, "min1", QStringLiteral("-100"));
+                           SetText(w.m_plan, "max1", QStringLiteral("100"));
                            SetText(w.m_plan, "lines1", QStringLiteral("5"));
                            SetText(w.m_plan, "lines2", QStringLiteral("3"));
                            Next(w);
                            QCOMPARE(w.Wizard()->currentId(), kGridContourStep);
                            w.m_contour.m_pShowPlot->setChecked(true);
                            SetText(w.m_contour, "post", strPost);
+                           host.pView = ex.pView.get();
                            Finish(w);
                          });
+  ex.pView->SetHost(nullptr);
+  // The interface runs now and then, not after each of the 15 nodes.
+  QVERIFY(host.nPumps >= 1 && host.nPumps < 15);
   // The file where it was named, its name's case kept.
   const QList<QByteArray> lines = ReadAll(strGrid).split('\n');
   QCOMPARE(lines.size(), 3 + 5 + 1);
@@ -193,6 +209,25 @@ void CGridWizardTest::escWritesNothing() {
   // The answers are kept all the same.
   QCOMPARE(ex.doc.m_gridPlan.strGridFile, strGrid.toStdString());
   ex.pView->SetHost(nullptr);
+}
+
+void CGridWizardTest::unwritableGridFileIsReportedAndSkipsThePostFile() {
+  QTemporaryDir dir;
+  const QString strGrid = dir.filePath(QStringLiteral("missing/grid.grd"));
+  const QString strPost = dir.filePath(QStringLiteral("post.dat"));
+  ExampleView ex;
+  WithModal<CGridWizard>([&] { ex.pView->CreateGridFile(); },
+                         [&](CGridWizard& w) {
+                           SetText(w.m_file, "gridFile", strGrid);
+                           Next(w);
+                           Next(w);
+                           SetText(w.m_contour, "post", strPost);
+                           Finish(w);
+                         });
+  QCOMPARE(ex.ui.Messages().size(), std::size_t{1});
+  QVERIFY(QString::fromStdString(ex.ui.Messages()[0].strText).contains(strGrid));
+  QCOMPARE(ex.ui.Messages()[0].nIcon, MsgIcon::Stop);
+  QVERIFY(!QFile::exists(strPost));
 }
 
 void CGridWizardTest::moundGridLeavesADataSetWithoutWellsAsItWas() {

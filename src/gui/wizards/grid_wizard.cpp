@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,15 +21,25 @@ namespace veld {
 
 namespace {
 
-constexpr int kMinLines = 2;
-constexpr int kMaxLines = 999;
-constexpr const char* kStep2HelpKey = "Step 2.  Specify Grid Dimensions (Grid Wizard)";
-constexpr const char* kDimensionsNote = "Enter grid dimensions using well coordinate system.";
-
 template <class T>
 T* Named(T* p, const char* pszName) {
   p->setObjectName(QString::fromLatin1(pszName));
   return p;
+}
+
+constexpr int kMinLines = 2;
+constexpr int kMaxLines = 999;
+constexpr const char* kStep2HelpKey = "Step 2.  Specify Grid Dimensions (Grid Wizard)";
+constexpr const char* kDimensionsNote = "Enter grid dimensions using well coordinate system.";
+constexpr int kIconSize = 32;
+
+// A step's layout, with the program's icon at its top right.
+QVBoxLayout* MakeStepLayout(QWidget* pPage) {
+  auto* pLayout = new QVBoxLayout(pPage);
+  auto* pIcon = Named(new QLabel(pPage), "programIcon");
+  pIcon->setPixmap(QIcon(QStringLiteral(":/icons/veldoran.svg")).pixmap(kIconSize, kIconSize));
+  pLayout->addWidget(pIcon, 0, Qt::AlignRight);
+  return pLayout;
 }
 
 QLabel* Buddy(QWidget* pPage, const QString& strText, QWidget* pField) {
@@ -73,7 +84,7 @@ CGridFilePage::CGridFilePage(const FrameworkEnv& env, GridWizardShared* pShared,
   SetCaption(tr("Grid Wizard--Step 1"));
   SetHelpKey("Step 1.  Grid Output File (Grid Wizard)");
   m_bFirstPage = true;
-  auto* pLayout = new QVBoxLayout(this);
+  QVBoxLayout* pLayout = MakeStepLayout(this);
   auto* pText = new QLabel(
       tr("Enter the name of an output file for the gridded data.  VELDORAN for Windows creates the file in "
          "ASCII format."),
@@ -161,7 +172,7 @@ CGridDimensionsPage::CGridDimensionsPage(const FrameworkEnv& env, GridWizardShar
       m_pGrid(new QGridLayout) {
   SetCaption(tr("Grid Wizard--Step 2"));
   SetHelpKey(kStep2HelpKey);
-  auto* pLayout = new QVBoxLayout(this);
+  QVBoxLayout* pLayout = MakeStepLayout(this);
   auto* pDims = new QGroupBox(tr("Grid Dimensions"), this);
   auto* pDimsGrid = new QGridLayout(pDims);
   pDimsGrid->addWidget(new QLabel(tr("Min"), pDims), 0, 1);
@@ -381,7 +392,7 @@ CGridContourPage::CGridContourPage(const FrameworkEnv& env, QWidget* pParent)
   SetCaption(tr("Grid Wizard--Finish"));
   SetHelpKey("Step 3.  Display Contour Plot (Grid Wizard)");
   m_bLastPage = true;
-  auto* pLayout = new QVBoxLayout(this);
+  QVBoxLayout* pLayout = MakeStepLayout(this);
   pLayout->addWidget(m_pShowPlot);
   for (QRadioButton* p : {m_pContour, m_pSurface, m_pSurfaceFill}) pLayout->addWidget(p);
   auto* pGrid = new QGridLayout;
