@@ -26,10 +26,7 @@ constexpr int kLines = 100;
 struct CTheisDataSet {
   CTheisDataSet() {
     doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr");
-    doc.m_pSolution = doc.FindSolution(0x10001);
-    doc.m_bSolutionChosen = 1;
-    doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
-    doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
+    doc.SelectSolution(0x10001);
     doc.UpdateSolutionState(0, 0);
     doc.ApplySolutionToDocument(0, 0);
     spec = GridSpecFromDocument(doc, kGridPlan, kGridUnitPumped);

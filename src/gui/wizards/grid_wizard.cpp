@@ -58,6 +58,13 @@ QLineEdit* AddFileRow(QWidget* pPage, QGridLayout* pGrid, int nRow, const QStrin
   return pEdit;
 }
 
+// A radio group whose buttons stand for 1, 2, 3 (grid type, plot type).
+void DDX_RadioFrom1(CDataExchange& dx, std::initializer_list<QAbstractButton*> buttons, int& n) {
+  int nIndex = n - 1;
+  DDX_Radio(dx, buttons, nIndex);
+  if (dx.m_bSaveAndValidate && nIndex >= 0) n = nIndex + 1;
+}
+
 // Browse: the chosen path replaces the edit's text.
 void BrowseInto(const FrameworkEnv& env, QLineEdit* pEdit, FileDialogRequest rq) {
   if (env.ui.RunFileDialog(rq) && !rq.strFileName.empty())
@@ -119,9 +126,7 @@ bool CGridFilePage::OnInitDialog() {
 
 void CGridFilePage::DoDataExchange(CDataExchange& dx) {
   DDX_Text(dx, m_pFile, m_strGridFile);
-  int nRadio = m_nGridType - 1;
-  DDX_Radio(dx, {m_pPlan, m_pSectionXZ, m_pSectionYZ}, nRadio);
-  if (dx.m_bSaveAndValidate && nRadio >= 0) m_nGridType = nRadio + 1;
+  DDX_RadioFrom1(dx, {m_pPlan, m_pSectionXZ, m_pSectionYZ}, m_nGridType);
   DDX_CBIndex(dx, m_pUnit, m_nUnit);
 }
 
@@ -414,9 +419,7 @@ bool CGridContourPage::OnInitDialog() {
 
 void CGridContourPage::DoDataExchange(CDataExchange& dx) {
   DDX_Check(dx, m_pShowPlot, m_bShowPlot);
-  int nRadio = m_nPlotType - 1;
-  DDX_Radio(dx, {m_pContour, m_pSurface, m_pSurfaceFill}, nRadio);
-  if (dx.m_bSaveAndValidate && nRadio >= 0) m_nPlotType = nRadio + 1;
+  DDX_RadioFrom1(dx, {m_pContour, m_pSurface, m_pSurfaceFill}, m_nPlotType);
   DDX_Text(dx, m_pLevels, m_strLevelFile);
   DDX_Text(dx, m_pPost, m_strPostFile);
   DDX_Check(dx, m_pAddWellData, m_bAddWellData);
