@@ -76,6 +76,7 @@ class CGridWizardTest : public QObject {
   Q_OBJECT
 private slots:
   void planGridAndPostFileAreWrittenWhereNamed();
+  void sectionFileRunsItsDepthAxisDownFromZero();
   void emptyGridFileNameKeepsStepOne();
   void depthsAreCheckedAgainstTheChosenUnit();
   void escWritesNothing();
@@ -134,6 +135,31 @@ void CGridWizardTest::planGridAndPostFileAreWrittenWhereNamed() {
   QVERIFY(!ex.ui.Messages().empty());
   QCOMPARE(ex.ui.Messages().back().strText, std::string(kMsgContourNotFound));
   QCOMPARE(ex.ui.Messages().back().nIcon, MsgIcon::Stop);
+}
+
+void CGridWizardTest::sectionFileRunsItsDepthAxisDownFromZero() {
+  QTemporaryDir dir;
+  const QString strGrid = dir.filePath(QStringLiteral("section.grd"));
+  ExampleView ex;
+  ex.doc.m_dThickness = 10.0;
+  WithModal<CGridWizard>([&] { ex.pView->CreateGridFile(); },
+                         [&](CGridWizard& w) {
+                           SetText(w.m_file, "gridFile", strGrid);
+                           w.m_file.m_pSectionXZ->setChecked(true);
+                           Next(w);
+                           QCOMPARE(w.Wizard()->currentId(), kGridSectionXZStep);
+                           SetText(w.m_sectionXZ, "min2", QStringLiteral("0"));
+                           SetText(w.m_sectionXZ, "max2", QStringLiteral("10"));
+                           SetText(w.m_sectionXZ, "lines2", QStringLiteral("3"));
+                           Next(w);
+                           Finish(w);
+                         });
+  const QList<QByteArray> lines = ReadAll(strGrid).split('\n');
+  QCOMPARE(lines.size(), 5 + 3 + 1);
+  QCOMPARE(lines[3], QByteArray("-10 -0\r"));
+  QCOMPARE(ex.doc.m_bGridSlice, kGridSectionXZ);
+  QCOMPARE(ex.doc.m_gridXZ.dYMax, 10.0);
+  QCOMPARE(ex.profile.GetProfileInt("GridSettings", "Slice", 0), kGridSectionXZ);
 }
 
 void CGridWizardTest::emptyGridFileNameKeepsStepOne() {
