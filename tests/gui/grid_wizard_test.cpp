@@ -274,7 +274,9 @@ void CGridWizardTest::moundGridLeavesADataSetWithoutWellsAsItWas() {
   MoundContourRecord rec;
   rec.dK = 2.0, rec.dSy = 0.2, rec.dH0 = 10.0, rec.dW = 0.01, rec.dR = 50.0, rec.dT = 30.0;
   rec.pBoundaries = &boundaries;
-  WithModal<CGridWizard>([&] { QCOMPARE(view.OnCircularMoundGrid(rec), 0); },
+  const auto lParam = reinterpret_cast<std::intptr_t>(&rec);
+  QCOMPARE(view.OnSheetMessage(kMsgCircularMoundGrid, 1, lParam), 0);  // not the message: no wizard
+  WithModal<CGridWizard>([&] { QCOMPARE(view.OnSheetMessage(kMsgCircularMoundGrid, 0, lParam), 0); },
                          [&](CGridWizard& w) {
                            QCOMPARE(w.m_plan.m_dTime, 30.0);
                            SetText(w.m_file, "gridFile", strGrid);

@@ -241,8 +241,9 @@ public:
   void ShowViewBalloon(const std::string& strText);
 
   // ---- sheets and dialogs (veld_view_sheets.cpp, veld_view_options.cpp) --------
-  // 0x505 (a CPlotFormat), 0x506 (a CReportFormat), 0x507 (a CViewOptions): the
-  // record arrives in lParam; anything with a wParam or no record is ignored (0).
+  // 0x505 (a CPlotFormat), 0x506 (a CReportFormat), 0x507 (a CViewOptions), 0x508 and
+  // 0x509 (a MoundContourRecord): the record arrives in lParam; anything with a wParam
+  // or no record is ignored (0).
   std::intptr_t OnSheetMessage(unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam);
   void GetAxisSettings(CPlotFormat& format) const;
   void SetAxisSettings(const CPlotFormat& format);
