@@ -276,7 +276,9 @@ void ApplyMoundRecord(CSolutionBase& solution, const MoundContourRecord& rec) {
   if (rec.pBoundaries && rec.pBoundaries->size() >= 4) {
     CSolutionBase::BoundarySet set{};
     for (std::size_t i = 0; i < set.size(); ++i) set[i] = (*rec.pBoundaries)[i].get();
-    solution.SetBoundaries(set, rec.dTolerance, rec.nReflectionLimit);
+    // A record that names no tolerance or limit keeps the solution's own.
+    solution.SetBoundaries(set, rec.dTolerance > 0.0 ? rec.dTolerance : solution.m_dReflectionTolerance,
+                           rec.nReflectionLimit > 0 ? rec.nReflectionLimit : solution.m_nReflectionLimit);
   }
 }
 

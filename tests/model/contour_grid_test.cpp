@@ -212,6 +212,22 @@ TEST_F(ContourGrid, PostFileIsCreatedAppendedOrLeftAlone) {
   EXPECT_FALSE(WritePostFile((dir / "missing" / "post.dat").string(), m_doc.m_wells, false));
 }
 
+TEST(MoundGrid, RectangularAreaTakesItsSides) {
+  CSolHantush1967RectangularMound rect;
+  MoundContourRecord rec;
+  rec.dK = 3.0, rec.dSy = 0.1, rec.dH0 = 8.0, rec.dW = 0.02, rec.dX = 5.0, rec.dY = 6.0, rec.dL = 40.0,
+  rec.dA = 20.0, rec.dT0 = 7.0;
+  ApplyMoundRecord(rect, rec);
+  EXPECT_EQ(rect.m_dLength, 40.0);
+  EXPECT_EQ(rect.m_dWidth, 20.0);
+  EXPECT_EQ(rect.m_dConductivity, 3.0);
+  EXPECT_EQ(rect.m_dSpecificYield, 0.1);
+  EXPECT_EQ(rect.m_mound.dCentreX, 5.0);
+  EXPECT_EQ(rect.m_mound.dCentreY, 6.0);
+  EXPECT_EQ(rect.m_mound.dH0, 8.0);
+  EXPECT_EQ(rect.m_mound.dStopTime, 7.0);
+}
+
 TEST(MoundGrid, ScopeRestoresADataSetWithoutWells) {
   CRecordingUi ui;
   CMemoryProfile profile;
