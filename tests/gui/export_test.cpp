@@ -272,10 +272,10 @@ void CExportTest::availabilityOfTheKinds() {
   QString strGot;
   for (bool b : a) strGot += b ? '1' : '0';
   QCOMPARE(strGot, strOffered);
-  // The view offers no contour grid: its wizard is not part of this build.
+  // The view offers the contour grid where the kinds' rules do.
   ex.pView->SetViewMode(nMode);
   ex.pView->SetViewState(kStateTypeCurvesShown, bTypeCurves);
-  QVERIFY(!ex.pView->GetExportAvailability()[kExportGridFile]);
+  QCOMPARE(ex.pView->GetExportAvailability()[kExportGridFile], a[kExportGridFile]);
 }
 
 void CExportTest::dialogListsTheOfferedKindsWithTheirDescriptions() {

@@ -44,6 +44,7 @@ namespace veld {
 
 class CMetafileDevice;
 class CVeldDoc;
+class IAutomationDriver;
 struct TextPageLayout;
 struct CPlotViewState;
 struct CPlotFormat;
@@ -224,6 +225,15 @@ public:
   // mound the record describes (veld_view_contour.cpp). Result 0.
   int OnCircularMoundGrid(const MoundContourRecord& rec);     // 0x508
   int OnRectangularMoundGrid(const MoundContourRecord& rec);  // 0x509
+  // The contour grid (veld_view_contour.cpp): the Grid Wizard, then the grid file, the
+  // post file and the contouring program's drawing of the grid.
+  void CreateGridFile();
+  // View > Contour: always grayed; it would create a grid.
+  void OnViewContour() { CreateGridFile(); }
+  void OnUpdateViewContour(CCmdUI& cmdUI) const { cmdUI.Enable(false); }
+  // The automation of the contouring program (the platform's, which finds none, when
+  // null; the view does not own it).
+  void SetAutomationDriver(IAutomationDriver* pDriver) { m_pAutomation = pDriver; }
   void OnViewRefresh();
   void RecomputeAndRedraw();
   void BeginVisualMatch();
@@ -231,8 +241,9 @@ public:
   void ShowViewBalloon(const std::string& strText);
 
   // ---- sheets and dialogs (veld_view_sheets.cpp, veld_view_options.cpp) --------
-  // 0x505 (a CPlotFormat), 0x506 (a CReportFormat), 0x507 (a CViewOptions): the
-  // record arrives in lParam; anything with a wParam or no record is ignored (0).
+  // 0x505 (a CPlotFormat), 0x506 (a CReportFormat), 0x507 (a CViewOptions), 0x508 and
+  // 0x509 (a MoundContourRecord): the record arrives in lParam; anything with a wParam
+  // or no record is ignored (0).
   std::intptr_t OnSheetMessage(unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam);
   void GetAxisSettings(CPlotFormat& format) const;
   void SetAxisSettings(const CPlotFormat& format);
@@ -409,6 +420,9 @@ protected:
   void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
+  // Shared by the two mound messages: the grid of the record's mound, the data set
+  // restored afterwards.
+  int CreateMoundGrid(const MoundContourRecord& rec);
   // Export (veld_view_export.cpp): the save dialog of a kind, then, under the wait
   // cursor, the file written with what fnContents gives ("Unable to open file!" when it
   // cannot be).
@@ -527,6 +541,7 @@ private:
   double m_dSlope = 0.0;
   std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   int m_bAbort = 0;
+  IAutomationDriver* m_pAutomation = nullptr;
   int m_bDerivativeOnly = 0;  // Show Derivative's sheet is open: only the derivative part applies
   int m_bActive = 0;          // the view of the active window, whose toolbar it fills
   QStringList m_paintedLines;

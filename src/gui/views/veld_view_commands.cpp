@@ -15,15 +15,6 @@ namespace veld {
 
 namespace {
 
-// Commands whose sheets, dialogs and printing come with their own windows; the
-// view answers for them so that nobody further down the chain enables them.
-constexpr std::array kCommandsNotYetAvailable{ID_VIEW_CONTOUR};
-
-bool IsNotYetAvailable(int nID) {
-  return std::find(kCommandsNotYetAvailable.begin(), kCommandsNotYetAvailable.end(), nID) !=
-         kCommandsNotYetAvailable.end();
-}
-
 // Straight-line slug-test methods: a falling head is shown as normalized head.
 constexpr std::array<std::uint32_t, 5> kStraightLineSlugCodes{0x10100, 0x10300, 0x30100, 0x30200, 0x30600};
 // Slug-test solutions that keep linear y on a linear x axis.
@@ -87,6 +78,9 @@ bool CVeldView::OnCommand(int nID) {
     case ID_FILE_EXPORT:
       OnFileExport();
       return true;
+    case ID_VIEW_CONTOUR:
+      OnViewContour();
+      return true;
     case ID_EDIT_COPY:
       OnEditCopy();
       return true;
@@ -116,8 +110,7 @@ bool CVeldView::OnCommand(int nID) {
     default:
       break;
   }
-  if (OnPrintCommand(nID) || OnSheetCommand(nID)) return true;
-  return IsNotYetAvailable(nID);
+  return OnPrintCommand(nID) || OnSheetCommand(nID);
 }
 
 void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
@@ -195,8 +188,10 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
     case ID_FILE_PAGE_SETUP:
       cmdUI.Enable(!doc.m_bPrintPreview);
       break;
+    case ID_VIEW_CONTOUR:
+      OnUpdateViewContour(cmdUI);
+      break;
     default:
-      if (IsNotYetAvailable(nID)) cmdUI.Enable(false);
       break;
   }
 }

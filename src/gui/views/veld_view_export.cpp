@@ -49,11 +49,7 @@ bool ParseNumber(const std::string& str, double& v) {
 }  // namespace
 
 std::array<bool, kExportKindCount> CVeldView::GetExportAvailability() const {
-  std::array<bool, kExportKindCount> a =
-      ExportAvailability(m_doc, m_nViewMode, m_viewState[kStateTypeCurvesShown] != 0);
-  // The contour grid comes with its own wizard, which this build does not have.
-  a[kExportGridFile] = false;
-  return a;
+  return ExportAvailability(m_doc, m_nViewMode, m_viewState[kStateTypeCurvesShown] != 0);
 }
 
 void CVeldView::OnFileExport() {
@@ -75,6 +71,8 @@ void CVeldView::OnFileExport() {
     ExportWmf();
   else if (has("Enhanced metafile"))
     ExportEmf();
+  else if (has("Grid file"))
+    CreateGridFile();
 }
 
 void CVeldView::ExportFile(const char* pFilter, const char* pExt,

@@ -13,6 +13,7 @@
 #include "gui/views/view_options_sheet.h"
 #include "gui/views/view_records.h"
 #include "gui/views/zoom_dlg.h"
+#include "model/mound_contour_record.h"
 #include "model/veld_doc.h"
 #include "solutions/solution_base.h"
 
@@ -207,6 +208,10 @@ std::intptr_t CVeldView::OnSheetMessage(unsigned nMsg, std::uintptr_t wParam, st
       m_doc.SetModifiedFlag();
       RecomputeAndRedraw();
       return 1;
+    case kMsgCircularMoundGrid:
+      return OnCircularMoundGrid(*reinterpret_cast<const MoundContourRecord*>(lParam));
+    case kMsgRectangularMoundGrid:
+      return OnRectangularMoundGrid(*reinterpret_cast<const MoundContourRecord*>(lParam));
     default:
       return 0;
   }
