@@ -1,6 +1,7 @@
 #include "model/mound_calculator.h"
 
 #include "model/aq_boundary.h"
+#include "model/contour_grid.h"
 #include "model/text_page.h"
 #include "solutions/sol_hantush1967_mound.h"
 
@@ -23,33 +24,13 @@ void CopyBoundariesInto(const std::vector<std::unique_ptr<CAQBoundary>>& from,
 }
 
 bool SetMoundInputs(CSolutionBase& sol, const MoundContourRecord& rec) {
-  MoundInputs* pMound = nullptr;
-  if (auto* pCircle = dynamic_cast<CSolHantush1967CircularMound*>(&sol)) {
-    pCircle->m_dRadius = rec.dR;
-    pMound = &pCircle->m_mound;
-  } else if (auto* pRect = dynamic_cast<CSolHantush1967RectangularMound*>(&sol)) {
-    pRect->m_dLength = rec.dL;
-    pRect->m_dWidth = rec.dA;
-    pMound = &pRect->m_mound;
-  } else {
+  if (!dynamic_cast<CSolHantush1967CircularMound*>(&sol) &&
+      !dynamic_cast<CSolHantush1967RectangularMound*>(&sol))
     return false;
-  }
-  sol.m_dConductivity = rec.dK;
-  sol.m_dSpecificYield = rec.dSy;
-  pMound->dCentreX = rec.dX;
-  pMound->dCentreY = rec.dY;
-  pMound->dRecharge = rec.dW;
-  pMound->dH0 = rec.dH0;
-  pMound->dStopTime = rec.dT0;
-
-  CSolutionBase::BoundarySet set{};
-  if (rec.pBoundaries)
-    for (size_t i = 0; i < set.size() && i < rec.pBoundaries->size(); ++i)
-      set[i] = (*rec.pBoundaries)[i].get();
-  sol.SetBoundaries(set, rec.dTolerance, rec.nReflectionLimit);
+  ApplyMoundRecord(sol, rec);
+  if (!rec.pBoundaries) sol.ArrangeBoundaries({});
   // The boundaries act only when the calculator enables them, as in the contour grid.
   sol.m_bImageWellsOn = sol.m_bImageWells && rec.bBoundariesEnabled != 0;
-
   SolutionWell centre;
   centre.dX = rec.dX;
   centre.dY = rec.dY;

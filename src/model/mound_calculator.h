@@ -39,9 +39,8 @@ std::vector<std::unique_ptr<CAQBoundary>> CopyBoundaries(
 void CopyBoundariesInto(const std::vector<std::unique_ptr<CAQBoundary>>& from,
                         std::vector<std::unique_ptr<CAQBoundary>>& to);
 
-// Gives a mound solution the record's inputs: K, Sy, h(0), w, t(0), the centre, the radius
-// or the two lengths, the record's boundaries with their tolerance and reflection limit
-// (their image wells only when the record enables them) and the centre as the point of
+// Gives a mound solution the record's inputs as the contour grid does (ApplyMoundRecord),
+// their image wells only when the record enables them, and the centre as the point of
 // evaluation. False, and nothing changed, when the solution is no mound solution.
 bool SetMoundInputs(CSolutionBase& sol, const MoundContourRecord& rec);
 
