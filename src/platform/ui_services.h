@@ -105,6 +105,7 @@ struct FileDialogRequest {
   std::string strFilter;         // "Description|pattern|...||"
   bool bHideReadOnly = true;     // no read-only box
   bool bPromptOverwrite = false; // ask before an existing file is replaced
+  bool bFileMustExist = true;    // an open dialog that also takes a new name: false
 };
 
 // The chooser of one well of another data set: it lists the document's wells; after

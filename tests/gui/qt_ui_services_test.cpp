@@ -90,6 +90,22 @@ private slots:
     QCOMPARE(QString::fromStdString(rq.strFileName), dir.filePath(chosen));
   }
 
+  // The post file's Browse is an open dialog that takes a name not yet on disk.
+  void anOpenDialogMayTakeANewNameWhenAsked() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CQtUiServices ui;
+    FileDialogRequest rq;
+    rq.bOpen = true;
+    rq.bFileMustExist = false;
+    rq.strDefaultExt = "dat";
+    rq.strFilter = "Data files (*.dat)|*.dat|All files (*.*)|*.*||";
+    QStringList boxes;
+    QVERIFY(TypeIntoFileDialog(ui, rq, dir.path(), QStringLiteral("wells"), boxes));
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(QString::fromStdString(rq.strFileName), dir.filePath(QStringLiteral("wells.dat")));
+  }
+
   // The data set's hints prefer to lie above the anchor and extend to its right; the
   // Check Errors hint at the status bar prefers the left.
   void balloonsTakeThePlacementTheirCallerAsks() {

@@ -185,7 +185,7 @@ bool CQtUiServices::RunFileDialog(FileDialogRequest& rq) {
   if (strStart.contains(QLatin1Char('*'))) strStart.clear();  // a pattern is what the filter already says
   QFileDialog dlg(m_pMainWnd, QString(), strStart, QtNameFilters(rq.strFilter));
   dlg.setAcceptMode(rq.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dlg.setFileMode(rq.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dlg.setFileMode(rq.bOpen && rq.bFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   // A name typed without an extension means one with the default extension, when
   // opening as when saving (and the overwrite question asks about that name).
   dlg.setDefaultSuffix(QString::fromStdString(rq.strDefaultExt));

@@ -435,7 +435,8 @@ void CGridContourPage::OnBrowseLevels() {
 
 void CGridContourPage::OnBrowsePost() {
   FileDialogRequest rq;
-  rq.bOpen = true;  // a new name may be typed: the file is made when the grid is
+  rq.bOpen = true;
+  rq.bFileMustExist = false;  // a new name may be typed: the file is made with the grid
   rq.strDefaultExt = "dat";
   rq.strFilter = "Data files (*.dat)|*.dat|All files (*.*)|*.*||";
   BrowseInto(Env(), m_pPost, rq);
