@@ -302,6 +302,15 @@ TEST(NeumanWitherspoon1969, ParameterRecordAndMatching) {
   EXPECT_FALSE(inertial.m_bListed);
   EXPECT_EQ(inertial.GetHelpKey(), "Leaky>Neuman-Witherspoon");
   EXPECT_EQ(inertial.GetTitle(), "Leaky\tNeuman-Witherspoon (1969) w/inertial effect");
+  EXPECT_EQ(sol.GetTitle(), "Leaky\tNeuman-Witherspoon (1969) confined two-aquifer system");
+  EXPECT_TRUE(sol.m_bListed);
+
+  // No usable T yet: the pumping-test guesses run first.
+  CFakeHost fresh;
+  ASSERT_EQ(sol.InitParameters(fresh), 6);
+  ASSERT_EQ(fresh.m_guesses.size(), 1u);
+  EXPECT_EQ(fresh.m_guesses[0], kGuessPumping);
+  EXPECT_EQ(fresh.m_rec.m_paramValues[1], 9.0);
 }
 
 TEST(NeumanWitherspoon1972, AquitardDrawdownAgreesWithMpmath) {
@@ -331,6 +340,9 @@ TEST(NeumanWitherspoon1972, PumpedAquiferIsTheisAndTheRootFindsTheDiffusivity) {
   // A height of 0 is the aquifer itself.
   EXPECT_EQ(sol.AquitardDrawdown(0.01, 0.0), sol.AquitardDrawdown(0.01, -1.0));
   EXPECT_NEAR(sol.AquitardDrawdown(0.01, 0.0), E1(0.01), 1e-7);
+  // A point just above the aquifer: the first decades from sqrt(x) = 1e-20 add
+  // less than 2^-52 each only because they are short; the sum goes on past them.
+  EXPECT_NEAR(sol.AquitardDrawdown(0.01, 1e-40), E1(0.01), 1e-5 * E1(0.01));
 
   // r = 10, T = S = 1 (geometry of the Drawdown above); target from the mpmath row
   // u = 1e-2, x = 0.1: t = 2500, z^2 = 4 alpha' t x = 1000 alpha'.
