@@ -1,5 +1,5 @@
-// The solutions of the Cooper-Jacob, Hantush-Jacob, Hantush (1960) and
-// Moench-Prickett families over a type curve of 200 points (u from 1e-6 to 5),
+// The solutions of the Cooper-Jacob, Hantush-Jacob, Hantush (1960),
+// Neuman-Witherspoon (1969) and Moench-Prickett families over a type curve of 200 points (u from 1e-6 to 5),
 // each through the evaluation the document calls. The counter "per_point" is
 // the time per value.
 //
@@ -14,6 +14,7 @@
 #include "solutions/sol_hantush1960.h"
 #include "solutions/sol_hantush_jacob1955.h"
 #include "solutions/sol_moench_prickett1972.h"
+#include "solutions/sol_neuman_witherspoon1969.h"
 
 using namespace veld;
 
@@ -79,6 +80,13 @@ static void BM_Hantush1960AquitardStorage(benchmark::State& state) {
   RunCurve(state, sol, {0.0, 1.0, 1.0, 0.3, 0.1, 0.2, 0.05});
 }
 BENCHMARK(BM_Hantush1960AquitardStorage);
+
+static void BM_NeumanWitherspoon1969(benchmark::State& state) {
+  // T2 = T, S2 = S: the drawdown in the pumped aquifer.
+  CSolNeumanWitherspoon1969 sol;
+  RunCurve(state, sol, {0.0, 1.0, 1.0, 0.3, 0.1, 1.0, 1.0});
+}
+BENCHMARK(BM_NeumanWitherspoon1969);
 
 static void BM_MoenchPrickett(benchmark::State& state) {
   // The conversion parameter is solved once, then read from its cache.

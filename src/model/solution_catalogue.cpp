@@ -33,6 +33,7 @@
 #include "solutions/sol_moench1997.h"
 #include "solutions/sol_murdoch1994.h"
 #include "solutions/sol_neuman1974.h"
+#include "solutions/sol_neuman_witherspoon1969.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "solutions/sol_slug_straight_line.h"
@@ -81,12 +82,12 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolHantush1960", 0x20002, &MakeSolution<CSolHantush1960>},
     {"CSolHantush1959CH", 0x20006, &MakeSolution<CSolHantush1959CH>},
     {"CSolCooleyCase1973", 0x2000F, &MakeSolution<CSolCooleyCase1973>},
-    {"CSolNeumanWitherspoon1969", 0x20005, nullptr},
+    {"CSolNeumanWitherspoon1969", 0x20005, &MakeSolution<CSolNeumanWitherspoon1969>},
     {"CSolMoench1985Case1", 0x20003, &MakeSolution<CSolMoench1985Case1>},
     {"CSolMoench1985Case1CH", 0x20009, &MakeSolution<CSolMoench1985Case1CH>},
     {"CSolMoench1985Case2", 0x20004, &MakeSolution<CSolMoench1985Case2>},
     {"CSolMoench1985Case3", 0x2000D, &MakeSolution<CSolMoench1985Case3>},
-    {"CSolNeumanWitherspoon1969Inertial", 0x2000B, nullptr},
+    {"CSolNeumanWitherspoon1969Inertial", 0x2000B, &MakeSolution<CSolNeumanWitherspoon1969Inertial>},
     {"CSolTheis1935Unconfined", 0x30001, &MakeSolution<CSolTheis1935Unconfined>},
     {"CSolCooperJacob1946Unconfined", 0x30002, &MakeSolution<CSolCooperJacob1946Unconfined>},
     {"CSolTheis1935RecoveryUnconfined", 0x3000A, &MakeSolution<CSolTheis1935RecoveryUnconfined>},
@@ -142,7 +143,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
 static_assert(std::size(kCatalogue) == 90);
 
 constexpr SolutionCatalogueEntry kOutside[] = {
-    {"CSolNeumanWitherspoon1972", 0x10001, nullptr},  // shares Theis's code, never found by it
+    {"CSolNeumanWitherspoon1972", 0x10001, &MakeSolution<CSolNeumanWitherspoon1972>},  // shares Theis's code, never found by it
     {"CSolDoughertyBabu1984CHRecovery", 0x10013, &MakeSolution<CSolDoughertyBabu1984CHRecovery>},
     {"CSolGringartenWitherspoon1972Recovery", 0x4000B, &MakeSolution<CSolGringartenWitherspoon1972Recovery>},
     {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F,

@@ -27,6 +27,9 @@ inline constexpr LeakyParameterName kTwoAquitardNames[] = {{3, kNameRB1, kNameRB
                                                            {5, kNameRB2, kNameRB2 + 1},
                                                            {6, kNameBeta2, kNameBeta2 + 1}};
 
+// One aquitard's r/B and beta at record entries 3 and 4.
+inline constexpr LeakyParameterName kOneAquitardNames[] = {{3, kNameRB, kNameRB + 1}, {4, kNameBeta, 310}};
+
 // Names, factors and kinds of the listed parameters after the root rule has run.
 void ApplyLeakyParameterForms(SolutionHost& host, std::span<const LeakyParameterName> names);
 

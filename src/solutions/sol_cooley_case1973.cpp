@@ -36,8 +36,6 @@ constexpr ParamRow kRows[] = {
      ParamMember(&CSolCooleyCase1973::m_dThicknessRatio)},
 };
 
-constexpr LeakyParameterName kLeakyNames[] = {{3, kNameRB, kNameRB + 1}, {4, kNameBeta, 310}};
-
 }  // namespace
 
 CSolCooleyCase1973::CSolCooleyCase1973() {
@@ -61,7 +59,7 @@ int CSolCooleyCase1973::InitParameters(SolutionHost& host) {
 
 void CSolCooleyCase1973::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
-  ApplyLeakyParameterForms(host, kLeakyNames);
+  ApplyLeakyParameterForms(host, kOneAquitardNames);
 }
 
 double CSolCooleyCase1973::DimensionlessDrawdown(double t) {

@@ -32,19 +32,6 @@ constexpr ParamRow kRows[] = {
     {kSlotFamilyBeta, kNameBeta, kKindDimensionless, 1e-10, 1e5, ParamMember(&CSolNeuman1974::m_dBetaRef)},
 };
 
-// The inertial variant's own three: not in the named store, so the record
-// starts them from these values and keeps them for the session.
-struct ExtraRow {
-  int nNameId;
-  int nKind;
-  double dValue, dLower, dUpper;
-};
-constexpr ExtraRow kInertialRows[] = {
-    {54, kKindLength, 0.1, 1e-10, 1e10},           // r(w)
-    {53, kKindLength, 0.1, 1e-10, 1e10},           // r(c)
-    {55, kKindDimensionless, 1e-12, 1e-20, 1e-5},  // alpha
-};
-
 constexpr const char* kDescription =
     "Type curve solution for a pumping/recovery test in an unconfined aquifer with delayed gravity response, "
     "variable rate and partial penetration.";
@@ -70,22 +57,7 @@ int CSolNeuman1974::InitParameters(SolutionHost& host) {
   CSolTheis1935Hantush1961::InitParameters(host);
   SetFamilySelection(host, 1, {4}, {6});
   NameFamilyParameter(host);
-  if (m_nInertial) {
-    ParamRecord& rec = host.Params();
-    int i = 5;
-    for (const ExtraRow& r : kInertialRows) {
-      rec.m_paramValues[i] = r.dValue;
-      rec.m_paramMin[i] = r.dLower;
-      rec.m_paramMax[i] = r.dUpper;
-      rec.m_paramActive[i] = 0;
-      rec.m_paramNames[i] = SolutionString(r.nNameId);
-      rec.m_paramKinds[i] = r.nKind;
-      rec.m_paramLowerLimit[i] = r.dLower;
-      rec.m_paramUpperLimit[i] = r.dUpper;
-      ++i;
-    }
-    rec.m_nParamCount = m_nParamCount;
-  }
+  if (m_nInertial) LoadObservationInertiaRows(host, 5);
   return m_nParamCount;
 }
 

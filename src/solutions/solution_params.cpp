@@ -60,6 +60,36 @@ int InitParameterRecord(SolutionHost& host, InitialGuessKind nKind, std::span<co
   return nShown;
 }
 
+namespace {
+struct InertiaRow {
+  int nNameId;
+  int nKind;
+  double dValue, dLower, dUpper;
+};
+constexpr InertiaRow kInertiaRows[] = {
+    {54, kKindLength, 0.1, 1e-10, 1e10},           // r(w)
+    {53, kKindLength, 0.1, 1e-10, 1e10},           // r(c)
+    {55, kKindDimensionless, 1e-12, 1e-20, 1e-5},  // alpha
+};
+}  // namespace
+
+void LoadObservationInertiaRows(SolutionHost& host, int nFirst) {
+  ParamRecord& rec = host.Params();
+  int i = nFirst;
+  for (const InertiaRow& r : kInertiaRows) {
+    rec.m_paramValues[i] = r.dValue;
+    rec.m_paramMin[i] = r.dLower;
+    rec.m_paramMax[i] = r.dUpper;
+    rec.m_paramActive[i] = 0;
+    rec.m_paramNames[i] = SolutionString(r.nNameId);
+    rec.m_paramKinds[i] = r.nKind;
+    rec.m_paramLowerLimit[i] = r.dLower;
+    rec.m_paramUpperLimit[i] = r.dUpper;
+    ++i;
+  }
+  rec.m_nParamCount = i - 1;
+}
+
 void ShowPerUnitThickness(SolutionHost& host, double b) {
   if (!host.HasChosenSolution()) return;
   Series<double>& f = host.Params().m_paramFactors;

@@ -125,6 +125,11 @@ void RunInitialGuesses(SolutionHost& host, InitialGuessKind nKind);
 int InitParameterRecord(SolutionHost& host, InitialGuessKind nKind, std::span<const ParamRow> rows,
                         int nShown);
 
+// The three parameters of an inertial observation well, r(w), r(c) and alpha, at
+// record entries nFirst to nFirst + 2: not in the named store, so they start from
+// fixed values, inactive, and stay for the session. The count becomes nFirst + 2.
+void LoadObservationInertiaRows(SolutionHost& host, int nFirst);
+
 // The display factors of a record that shows T and S per unit thickness (K and
 // Ss of the fractured aquifers) while the model keeps T and S: factor 1 the
 // conductivity unit factor over b, factor 2 1/b. Nothing before a solution is chosen.

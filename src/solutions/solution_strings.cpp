@@ -48,6 +48,7 @@ constexpr StringEntry kStrings[] = {
     {214, "Tc"},        {215, "Sc"},         {216, "Wd"},         {217, "K'/b'"},
     {218, "X(s)"},      {219, "W(s)"},       {220, "K(s)/b(s)"},  {221, "X(b)"},
     {222, "W(b)"},      {223, "Butler-Tsou"}, {224, "kD"}, {228, "Butler-Tsou dike"},
+    {229, "Neuman-Witherspoon"},
     // The leaky names in their one-well and per-distance forms.
     {300, "r/B"},       {301, "1/B"},        {302, "r/B'"},       {303, "1/B'"},
     {304, "r/B\""},     {305, "1/B\""},      {306, "beta'"},      {307, "beta'/r"},

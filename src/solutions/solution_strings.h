@@ -15,5 +15,6 @@ inline constexpr int kNameTartakovskyNeuman = 501;
 inline constexpr int kNameDoughertyBabu = 502;
 inline constexpr int kNameMoench = 510;
 inline constexpr int kNameMathiasButler = 511;
+inline constexpr int kNameNeumanWitherspoon = 229;
 
 }  // namespace veld
