@@ -3,6 +3,7 @@
 #include "solutions/sol_tartakovsky_neuman2007.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "numerics/special_functions.h"
@@ -24,21 +25,18 @@ constexpr double kSumToleranceB = 1e-9;
 constexpr double kIntervalToleranceB = 1e-9;
 constexpr double kFirstIntervalRatioB = 1e10;
 
-constexpr ParamRow kRowKzKr = {kSlotKzKr, kNameKzKr, kKindDimensionless, 1e-10, 1.0, &CSolutionBase::m_dAnisotropy};
-constexpr ParamRow kRows[] = {
-    kParamRowT,
-    kParamRowS,
-    kParamRowSy,
-    kRowKzKr,
-    {kSlotKappaD, 224, kKindDimensionless, 1e-10, 1e10, ParamMember(&CSolTartakovskyNeuman2007::m_dKappaD)},
-};
-constexpr ParamRow kRowsB[] = {
-    kParamRowT,
-    kParamRowS,
-    kParamRowSy,
-    kRowKzKr,
-    {kSlotKappa, 212, kKindPerLength, 1e-10, 1e10, ParamMember(&CSolTartakovskyNeuman2007B::m_dKappa)},
-};
+// T, S, Sy, the aquifer's Kz/Kr and the unsaturated zone's parameter of the form.
+constexpr std::array<ParamRow, 5> RowsWith(ParamRow drainage) {
+  return {kParamRowT,
+          kParamRowS,
+          kParamRowSy,
+          {kSlotKzKr, kNameKzKr, kKindDimensionless, 1e-10, 1.0, &CSolutionBase::m_dAnisotropy},
+          drainage};
+}
+constexpr auto kRows = RowsWith(
+    {kSlotKappaD, 224, kKindDimensionless, 1e-10, 1e10, ParamMember(&CSolTartakovskyNeuman2007::m_dKappaD)});
+constexpr auto kRowsB = RowsWith(
+    {kSlotKappa, 212, kKindPerLength, 1e-10, 1e10, ParamMember(&CSolTartakovskyNeuman2007B::m_dKappa)});
 
 constexpr const char* kDescription =
     "Type curve solution for a pumping/recovery test in an unconfined aquifer with delayed gravity "
@@ -98,23 +96,26 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
 // successive zeros of J0 (at most nMax). A run of growing intervals goes into the
 // base as it stands; a decreasing tail is summed with Euler's transformation until
 // the accelerated sum changes by at most dTol of itself. A second interval
-// dFirstRatio times smaller than the first ends the sum at the first. A kernel that changes
-// on a scale dSmall far below the first zero gets the first interval in decades
-// from dSmall / 100, where one adaptive pass would step over it (0: in one piece).
+// dFirstRatio times smaller than the first ends the sum at the first. A kernel
+// that turns on a scale dSmall far below the first zero gets the first interval
+// in decades from dSmall / 100, where one adaptive pass would step over it (0:
+// in one piece).
 struct HankelSum {
   double dValue = 0.0;
   int nIntervals = 0;
 };
 double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
   double a = 0.0, v = 0.0;
-  for (double c = 0.01 * dSmall; c < b; c *= 10.0) {
+  // Below 1e-16 of the interval no kernel here turns that the rest would notice.
+  for (double c = std::max(0.01 * dSmall, 1e-16 * b); c < b; c *= 10.0) {
     v += integrand.Integrate(a, c);
     integrand.ReportError(0);
     a = c;
   }
   return v + integrand.Integrate(a, b);
 }
-HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio, double dSmall = 0.0) {
+HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
+                            double dSmall = 0.0) {
   CBessel zeros;
   CSeriesAccelerator acc;
   double dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
@@ -122,7 +123,8 @@ HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, doubl
   int nWindow = 0;
   for (int i = 1; i <= nMax; ++i) {
     const double a = zeros.GetJ0Zero(i - 1), b = zeros.GetJ0Zero(i);
-    const double s = i == 1 && dSmall > 0.0 ? IntegrateInDecades(integrand, b, dSmall) : integrand.Integrate(a, b);
+    const double s =
+        i == 1 && dSmall > 0.0 ? IntegrateInDecades(integrand, b, dSmall) : integrand.Integrate(a, b);
     integrand.ReportError(0);
     sum.nIntervals = i;
     dPlain += s;
@@ -299,9 +301,9 @@ double CSolTartakovskyNeuman2007B::WaterTablePart(double p, double rD, bool bFac
   // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
   // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD;
-  const double dSmall =
-      rD * std::sqrt(std::min({p, betaW, betaW * kb * kb, p * kb / m_dSigma}));
-  const HankelSum sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
+  const double dSmall = rD * std::sqrt(std::min({p, betaW, betaW * kb * kb, p * kb / m_dSigma}));
+  const HankelSum sum =
+      SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
   m_nIntervals = sum.nIntervals;
   return 2.0 * sum.dValue / (m_dVerticalD * rD * rD);
 }

@@ -82,13 +82,13 @@ private:
   // its screen).
   double WaterTablePart(double p, double rD, bool bFace);
 
-  double m_dP = 1.0;         // p of the transform being integrated
+  double m_dP = 1.0;            // p of the transform being integrated
   double m_dRadiusScale = 1.0;  // r_D of the Hankel integral
-  bool m_bFace = false;      // the integral is the well face's
-  double m_dSigma = 0.01;    // S / Sy
-  bool m_bSrcPartial = false;  // penetration at the observation point
+  bool m_bFace = false;         // the integral is the well face's
+  double m_dSigma = 0.01;       // S / Sy
+  bool m_bSrcPartial = false;   // penetration at the observation point
   int m_nObsKind = 0;
-  double m_dFraction = 1.0;  // its screen fraction L
+  double m_dFraction = 1.0;        // its screen fraction L
   PenetrationRatios m_faceRatios;  // the observation screen is the source's
   int m_nIntervals = 0;
 };

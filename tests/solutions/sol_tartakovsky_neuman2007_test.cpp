@@ -107,7 +107,8 @@ constexpr double kHankelStehfest8 = 5e-3;
 // 4 pi T s / Q of the B form: T = 1, Q = 1, {S, Sy, Kz/Kr, k}; the pair's source
 // has radius rw and casing radius rc. The observation well has no casing, so no
 // storage of its own delays the confined part.
-double SDB(CSolTartakovskyNeuman2007B& sol, const WellPair& s, double rc, const std::vector<double>& p, double t) {
+double SDB(CSolTartakovskyNeuman2007B& sol, const WellPair& s, double rc, const std::vector<double>& p,
+           double t) {
   sol.SetThickness(s.b);
   sol.SetObservationWell({s.xo, s.yo, 0.0, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
   sol.m_bPartialPenetrationOn = s.bPartialPenetration;
@@ -192,6 +193,21 @@ TEST(TartakovskyNeuman2007B, InstantDrainageWithStorageIsMoench1997) {
     ++nChecked;
   }
   EXPECT_EQ(nChecked, 4);
+}
+
+TEST(TartakovskyNeuman2007B, LateInAThickAquifersWellIsTheisWithSy) {
+  // r_w = 0.05 in b = 50 (beta_w = 1e-7): the water table's part at the well face
+  // turns at y of 1e-4 and less, far inside the first J0 interval. Long after the
+  // delayed yield (beta_w T t / (Sy r_w^2) = 200) the well follows Theis with Sy.
+  WellPair face;
+  face.b = 50.0;
+  face.dSrcBottom = face.dObsBottom = 50.0;
+  face.rw = 0.05;
+  face.xo = 0.0;
+  const double Sy = 0.2, t = 1e6;
+  CSolTartakovskyNeuman2007B sol;
+  const double want = E1(face.rw * face.rw * Sy / (4.0 * t));
+  EXPECT_NEAR(SDB(sol, face, 0.0, {1e-4, Sy, 0.1, 1e6}, t), want, 2e-4 * want);
 }
 
 TEST(TartakovskyNeuman2007B, StorageDelaysTheEarlyDrawdownInThePumpedWell) {
