@@ -118,6 +118,17 @@ static void BM_TartakovskyNeuman2007(benchmark::State& state) {
 }
 BENCHMARK(BM_TartakovskyNeuman2007);
 
+// The same aquifer around the source with r_w = r_c = 0.1: k = 0.05 (kD = 0.5),
+// Hankel integrals at each of 8 Stehfest p. One value at t = 1 at the screened
+// well (argument 1) and at the piezometer (2).
+static void BM_TartakovskyNeuman2007BValue(benchmark::State& state) {
+  CSolTartakovskyNeuman2007B sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.05}, static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(sol.EvaluateAt(1.0));
+  bench::CountPerPoint(state, 1);
+}
+BENCHMARK(BM_TartakovskyNeuman2007BValue)->Arg(1)->Arg(2);
+
 // Moench (1997) and Mathias-Butler (2006): T = 1, S = 1e-3, Sy = 0.1, beta = 0.5,
 // skin 2, r_w = r_c = 0.1 at the screened well at r = 10.
 const std::vector<double> kMoenchParams = {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0, 0.1, 0.1};

@@ -98,7 +98,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolMathiasButler2006TwoParam", 0x3000D, &MakeSolution<CSolMathiasButler2006TwoParam>},
     {"CSolMathiasButler2006ThreeParam", 0x3000E, &MakeSolution<CSolMathiasButler2006ThreeParam>},
     {"CSolTartakovskyNeuman2007", 0x3000F, &MakeSolution<CSolTartakovskyNeuman2007>},
-    {"CSolTartakovskyNeuman2007B", 0x30010, nullptr},
+    {"CSolTartakovskyNeuman2007B", 0x30010, &MakeSolution<CSolTartakovskyNeuman2007B>},
     {"CSolNeuman1974Trench", 0x30007, &MakeSolution<CSolNeuman1974Trench>},
     {"CSolHantush1967RectangularMound", 0x30008, &MakeSolution<CSolHantush1967RectangularMound>},
     {"CSolHantush1967CircularMound", 0x30009, &MakeSolution<CSolHantush1967CircularMound>},

@@ -3,6 +3,7 @@
 #include "solutions/sol_tartakovsky_neuman2007.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "numerics/special_functions.h"
@@ -18,13 +19,28 @@ constexpr double kPPTolerance = 1e-7;
 constexpr double kSumTolerance = 1e-6;       // change of the accelerated sum that ends it
 constexpr double kFirstIntervalRatio = 1e4;  // a second interval this much smaller ends the sum
 
-constexpr ParamRow kRows[] = {
-    kParamRowT,
-    kParamRowS,
-    kParamRowSy,
-    {kSlotKzKr, kNameKzKr, kKindDimensionless, 1e-10, 1.0, &CSolutionBase::m_dAnisotropy},
-    {kSlotKappaD, 224, kKindDimensionless, 1e-10, 1e10, ParamMember(&CSolTartakovskyNeuman2007::m_dKappaD)},
-};
+// The finite-diameter well integrates in the Laplace domain, where the Stehfest
+// weights (up to 1e3 for 8 terms) magnify an integral's error: tighter there.
+constexpr double kSumToleranceB = 1e-9;
+constexpr double kIntervalToleranceB = 1e-9;
+constexpr double kFirstIntervalRatioB = 1e10;
+
+// T, S, Sy, the aquifer's Kz/Kr and the unsaturated zone's parameter of the form.
+constexpr std::array<ParamRow, 5> RowsWith(ParamRow drainage) {
+  return {kParamRowT,
+          kParamRowS,
+          kParamRowSy,
+          {kSlotKzKr, kNameKzKr, kKindDimensionless, 1e-10, 1.0, &CSolutionBase::m_dAnisotropy},
+          drainage};
+}
+constexpr auto kRows = RowsWith(
+    {kSlotKappaD, 224, kKindDimensionless, 1e-10, 1e10, ParamMember(&CSolTartakovskyNeuman2007::m_dKappaD)});
+constexpr auto kRowsB = RowsWith(
+    {kSlotKappa, 212, kKindPerLength, 1e-10, 1e10, ParamMember(&CSolTartakovskyNeuman2007B::m_dKappa)});
+
+constexpr const char* kDescription =
+    "Type curve solution for a pumping/recovery test in an unconfined aquifer with delayed gravity "
+    "response, variable rate and partial penetration.";
 
 double CapExp(double x) {
   return std::exp(-std::min(x, kMaxExpArg));
@@ -33,14 +49,113 @@ Complex CapExp(Complex x) {
   return std::exp(-x);
 }
 
+// The screens as the transform sees them: the source's partial screen and its
+// fraction L, and the observation point (0 fully penetrating, 1 screened, 2 piezometer).
+struct TransformScreens {
+  bool bSrcPartial;
+  int nObsKind;
+  double dFraction;
+  const PenetrationRatios& q;
+};
+
+// The water table's part of the Laplace-Hankel transform, A v / D, for
+// f = h^2 and e (both already scaled by beta) and the drainage constant kD;
+// the caller adds the confined 1/f and divides by p.
+template <class T>
+T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
+  const PenetrationRatios& q = s.q;
+  const T h = std::sqrt(f);
+  const T E2 = CapExp(2.0 * h);
+  const T U = 1.0 - E2;
+  T v;
+  if (s.bSrcPartial) {
+    const double lD = q.dSrcBottom, dD = q.dSrcTop;
+    v = (CapExp(h * lD) - CapExp(h * (2.0 - lD)) - CapExp(h * dD) + CapExp(h * (2.0 - dD))) / s.dFraction;
+  } else {
+    v = -U;
+  }
+  T A;
+  if (s.nObsKind == 2) {
+    const double zD = q.dObsDepth;
+    A = CapExp(h * zD) + CapExp(h * (2.0 - zD));
+  } else if (s.nObsKind == 1) {
+    const double z1 = q.dObsTop, z2 = q.dObsBottom;
+    A = (CapExp(h * z1) - CapExp(h * (2.0 - z1)) - CapExp(h * z2) + CapExp(h * (2.0 - z2))) /
+        (h * std::max(z2 - z1, kTiny));
+  } else {
+    A = U / h;
+  }
+  // kD/2 - sqrt(kD^2/4 + e) without the cancellation of its two terms, which
+  // for a quickly draining zone (large kD) would leave rounding noise of kD's size.
+  const T g = -e / (0.5 * kD + std::sqrt(0.25 * kD * kD + e));
+  const T D = (1.0 + E2 - h * U / g) * f * U;
+  return A * v / D;
+}
+
+// The Hankel integral of the owner's integrand: the integrals s_i between
+// successive zeros of J0 (at most nMax). A run of growing intervals goes into the
+// base as it stands; a decreasing tail is summed with Euler's transformation until
+// the accelerated sum changes by at most dTol of itself. A second interval
+// dFirstRatio times smaller than the first ends the sum at the first. A kernel
+// that turns on a scale dSmall far below the first zero gets the first interval
+// in decades from dSmall / 100, where one adaptive pass would step over it (0:
+// in one piece).
+struct HankelSum {
+  double dValue = 0.0;
+  int nIntervals = 0;
+};
+double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
+  double a = 0.0, v = 0.0;
+  // Below 1e-16 of the interval no kernel here turns that the rest would notice.
+  for (double c = std::max(0.01 * dSmall, 1e-16 * b); c < b; c *= 10.0) {
+    v += integrand.Integrate(a, c);
+    integrand.ReportError(0);
+    a = c;
+  }
+  return v + integrand.Integrate(a, b);
+}
+HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
+                            double dSmall = 0.0) {
+  CBessel zeros;
+  CSeriesAccelerator acc;
+  double dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
+  HankelSum sum;
+  int nWindow = 0;
+  for (int i = 1; i <= nMax; ++i) {
+    const double a = zeros.GetJ0Zero(i - 1), b = zeros.GetJ0Zero(i);
+    const double s =
+        i == 1 && dSmall > 0.0 ? IntegrateInDecades(integrand, b, dSmall) : integrand.Integrate(a, b);
+    integrand.ReportError(0);
+    sum.nIntervals = i;
+    dPlain += s;
+    if (i == 1) dFirst = s;
+    if (i == 2 && std::abs(s * dFirstRatio) < std::abs(dFirst)) {
+      // The accelerator's first estimate is half the first term.
+      sum.dValue = 2.0 * (dEstimate + dBase);
+      break;
+    }
+    if (i > 1 && std::abs(dPrevTerm) <= std::abs(s)) {
+      dBase = dPlain;
+      nWindow = i;
+      sum.dValue = dBase + dEstimate;
+      dPrevTerm = s;
+      continue;
+    }
+    dPrevTerm = s;
+    const double dNext = acc.SeriesAccelerate(dEstimate, s, i - nWindow);
+    const double dChange = std::abs(dNext - dEstimate);
+    dEstimate = dNext;
+    sum.dValue = dEstimate + dBase;
+    if (i > 1 && dChange <= dTol * std::abs(sum.dValue)) break;
+  }
+  return sum;
+}
+
 }  // namespace
 
 CSolTartakovskyNeuman2007::CSolTartakovskyNeuman2007() {
-  SetIdentity(
-      {kGroupUnconfined, 15, kNameTartakovskyNeuman, "Tartakovsky-Neuman (2007)",
-       "Type curve solution for a pumping/recovery test in an unconfined aquifer with delayed gravity "
-       "response, variable rate and partial penetration.",
-       "Tartakovsky-Neuman (2007)", "Tartakovsky-Neuman"});
+  SetIdentity({kGroupUnconfined, 15, kNameTartakovskyNeuman, "Tartakovsky-Neuman (2007)", kDescription,
+               "Tartakovsky-Neuman (2007)", "Tartakovsky-Neuman"});
   m_nParamCount = 5;
   m_paramRows = kRows;
   m_optionNames = {"0 (fastest)", "1 (default)", "2", "3", "4 (research)"};
@@ -83,37 +198,9 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
       break;
   }
 
-  // Interval integrals between the zeros of J0: a run of growing intervals goes into
-  // the base as it stands; a decreasing tail is summed with Euler's transformation.
-  CBessel zeros;
-  CSeriesAccelerator acc;
-  double dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0, I = 0.0;
-  int nWindow = 0;
-  m_nIntervals = 0;
-  for (int i = 1; i <= kMaxIntervals; ++i) {
-    const double s = m_integrand.Integrate(zeros.GetJ0Zero(i - 1), zeros.GetJ0Zero(i));
-    m_integrand.ReportError(0);
-    m_nIntervals = i;
-    dPlain += s;
-    if (i == 1) dFirst = s;
-    if (i == 2 && std::abs(s * kFirstIntervalRatio) < std::abs(dFirst)) {
-      I = 2.0 * (dEstimate + dBase);
-      break;
-    }
-    if (i > 1 && std::abs(dPrevTerm) <= std::abs(s)) {
-      dBase = dPlain;
-      nWindow = i;
-      I = dBase + dEstimate;
-      dPrevTerm = s;
-      continue;
-    }
-    dPrevTerm = s;
-    const double dNext = acc.SeriesAccelerate(dEstimate, s, i - nWindow);
-    const double dChange = std::abs(dNext - dEstimate);
-    dEstimate = dNext;
-    I = dEstimate + dBase;
-    if (i > 1 && dChange <= kSumTolerance * std::abs(I)) break;
-  }
+  const HankelSum sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio);
+  m_nIntervals = sum.nIntervals;
+  const double I = sum.dValue;
   // Ahead of the front the sum is quadrature noise of either sign (below 1e-5):
   // floored as the Neuman drawdown is.
   return std::max(PartialPenetrationTerm(u, kPPTolerance) + 2.0 * I / m_dBeta, kTiny);
@@ -133,34 +220,10 @@ double CSolTartakovskyNeuman2007::Integrand(double y) {
 
 template <class T>
 T CSolTartakovskyNeuman2007::Transform(T p) const {
-  const PenetrationRatios& q = m_ratios;
   const double kD = m_dKappaD;
   const T f = (p + m_dY2) / m_dBeta;
   const T e = (m_dY2 + p * kD / m_dSigma) / m_dBeta;
-  const T h = std::sqrt(f);
-  const T E2 = CapExp(2.0 * h);
-  const T U = 1.0 - E2;
-  T v;
-  if (m_bSrcPartial) {
-    const double lD = q.dSrcBottom, dD = q.dSrcTop;
-    v = (CapExp(h * lD) - CapExp(h * (2.0 - lD)) - CapExp(h * dD) + CapExp(h * (2.0 - dD))) /
-        m_dScreenFraction;
-  } else {
-    v = -U;
-  }
-  T A;
-  if (m_nObsKind == 2) {
-    const double zD = q.dObsDepth;
-    A = CapExp(h * zD) + CapExp(h * (2.0 - zD));
-  } else if (m_nObsKind == 1) {
-    const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = (CapExp(h * z1) - CapExp(h * (2.0 - z1)) - CapExp(h * z2) + CapExp(h * (2.0 - z2))) /
-        (h * std::max(z2 - z1, kTiny));
-  } else {
-    A = U / h;
-  }
-  const T D = (1.0 + E2 - h * U / (0.5 * kD - std::sqrt(0.25 * kD * kD + e))) * f * U;
-  return (A * v / D + 1.0 / f) / p;
+  return (WaterTableTerm(f, e, kD, {m_bSrcPartial, m_nObsKind, m_dScreenFraction, m_ratios}) + 1.0 / f) / p;
 }
 
 double CSolTartakovskyNeuman2007::LaplaceSolution(double p, int) {
@@ -169,6 +232,96 @@ double CSolTartakovskyNeuman2007::LaplaceSolution(double p, int) {
 
 Complex CSolTartakovskyNeuman2007::ComplexLaplaceSolution(Complex p) {
   return Transform(p);
+}
+
+// ---- Finite-diameter well -------------------------------------------------------------------
+
+CSolTartakovskyNeuman2007B::CSolTartakovskyNeuman2007B() {
+  SetIdentity({kGroupUnconfined, 16, kNameTartakovskyNeuman, "Tartakovsky-Neuman (2007)", kDescription,
+               "Tartakovsky-Neuman (2007)", "Tartakovsky-Neuman"});
+  m_bListed = false;
+  m_nParamCount = 5;
+  m_paramRows = kRowsB;
+  m_integrand.SetOwner(this);
+  m_integrand.SetNotifier(GetNumericsNotifier());
+  m_integrand.RelTolerance = kIntervalToleranceB;
+}
+
+int CSolTartakovskyNeuman2007B::InitParameters(SolutionHost& host) {
+  CSolutionBase::InitParameters(host);
+  SetFamilySelection(host, 0, {4}, {6});
+  return m_nParamCount;
+}
+
+double CSolTartakovskyNeuman2007B::DimensionlessDrawdown(double t) {
+  // The well's own radii: neither is a parameter here.
+  m_dWellRadiusEff = m_src.dWellRadius;
+  m_dCasingRadiusEff = m_src.dCasingRadius;
+  m_dSigma = m_dStorativity / m_dSpecificYield;
+  const bool bOn = m_bPartialPenetrationOn;
+  m_bSrcPartial = bOn && m_src.nPenetration == 1;
+  m_nObsKind = bOn ? std::clamp(m_obs.nPenetration, 0, 2) : 0;
+  m_dFraction = m_bSrcPartial ? std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny) : 1.0;
+  m_faceRatios = m_ratios;
+  m_faceRatios.dObsTop = m_ratios.dSrcTop;
+  m_faceRatios.dObsBottom = m_ratios.dSrcBottom;
+  return CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
+}
+
+double CSolTartakovskyNeuman2007B::LaplaceSolution(double p, int i) {
+  // Without a water table (no Sy, no vertical flow) the confined transform stands.
+  if (!(m_dVerticalD > 0.0) || !std::isfinite(m_dSigma) || !(m_dSigma > 0.0))
+    return CSolDoughertyBabu1984::LaplaceSolution(p, i);
+  // The confined transforms without storage, at the observation point and at the
+  // well face: 2 X / (p e) and 2 v / (p e).
+  const double WD = m_dStorageD, CDo = m_dObsStorageD, rD = m_dRadiusD;
+  m_dStorageD = 0.0;
+  m_dObsStorageD = 0.0;
+  const double dObs0 = CSolDoughertyBabu1984::LaplaceSolution(p, i);
+  double dFace0 = dObs0;
+  if (rD > 1.0) {
+    m_dRadiusD = 1.0;
+    dFace0 = CSolDoughertyBabu1984::LaplaceSolution(p, i);
+    m_dRadiusD = rD;
+  }
+  m_dStorageD = WD;
+  m_dObsStorageD = CDo;
+  const double dFace = dFace0 + WaterTablePart(p, 1.0, true);
+  const double dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false) : dFace;
+  // The casing's water: p v W_D of the confined form, with the well face's whole drawdown.
+  double F = dObs / (1.0 + 0.5 * p * p * WD * m_dScreenFraction * dFace);
+  if (rD > 1.0 && m_obs.nPenetration != 2) F /= p * CDo + 1.0;
+  return F;
+}
+
+double CSolTartakovskyNeuman2007B::WaterTablePart(double p, double rD, bool bFace) {
+  m_dP = p;
+  m_dRadiusScale = rD;
+  m_bFace = bFace;
+  // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
+  // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
+  const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD;
+  const double dSmall = rD * std::sqrt(std::min({p, betaW, betaW * kb * kb, p * kb / m_dSigma}));
+  const HankelSum sum =
+      SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
+  m_nIntervals = sum.nIntervals;
+  return 2.0 * sum.dValue / (m_dVerticalD * rD * rD);
+}
+
+double CSolTartakovskyNeuman2007B::Integrand(double y) {
+  // In the well's time p / beta_w, and the Hankel variable of the distance
+  // y / r_D scaled the same way: f = (p + y^2 / r_D^2) / beta_w.
+  const double p = m_dP, Y = y * y / (m_dRadiusScale * m_dRadiusScale);
+  const double kb = m_dKappa * m_dThickness;
+  const double betaW = m_dVerticalD;
+  const double f = (p + Y) / betaW;
+  const double e = (Y + p * kb / m_dSigma) / betaW;
+  // The well face is averaged over the screen the confined form averages over.
+  const bool bPartial = PenetrationEvaluated();
+  const TransformScreens screens =
+      m_bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
+              : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
+  return y * std::cyl_bessel_j(0.0, y) * WaterTableTerm(f, e, kb, screens) / p;
 }
 
 }  // namespace veld

@@ -3,8 +3,10 @@
 // zone that drains gradually (its decay constant kD, dimensionless). The response
 // is a Hankel integral over y of a Laplace transform in tD, inverted numerically
 // at each y and integrated between the zeros of J0 with series acceleration.
+// The B form puts the same aquifer around a finite-diameter well with storage.
 
 #include "numerics/integrands.h"
+#include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_neuman1974.h"
 
 namespace veld {
@@ -44,6 +46,50 @@ private:
 
   double m_dY2 = 0.0;  // y^2 of the transform being inverted
   double m_dTimeD = 0.0;
+  int m_nIntervals = 0;
+};
+
+// The finite-diameter well (Dougherty-Babu 1984) in the same aquifer. In the
+// Laplace domain of the well's time the drawdown without storage is the confined
+// transform plus the water table's part (the Tartakovsky-Neuman expression
+// without its confined 1/f term), Hankel-inverted as above at each p; the
+// wellbore storage then acts on that sum, s = s0 / (1 + p^2 C_D s0_w / 2), so
+// that it delays the water table's response as much as the aquifer's. Lengths
+// are scaled by the pumping well's radius; r(w) and r(c) are the well's own, not
+// fitted, and it has no skin.
+class CSolTartakovskyNeuman2007B : public CSolDoughertyBabu1984, public CNeuman1974IntegrandOwner {
+public:
+  // T, S, Sy, Kz/Kr, k (per unit length).
+  CSolTartakovskyNeuman2007B();
+
+  int InitParameters(SolutionHost& host) override;
+  double DimensionlessDrawdown(double t) override;
+  double LaplaceSolution(double p, int i) override;
+  // y J0(y) times the water table's transform at y and the current p.
+  double Integrand(double y) override;
+
+  // J0 intervals a Hankel integral may take.
+  static constexpr int kMaxIntervals = 50;
+
+  double m_dKappa = 1.0;  // k (parameter 5), the unsaturated zone's decay constant
+  CNeuman1974OwnerIntegrand2 m_integrand;
+
+  // Intervals the last Hankel integral took.
+  int GetIntervalCount() const { return m_nIntervals; }
+
+private:
+  // The water table's part of the transform at p, at r_D (1: the well face, over
+  // its screen).
+  double WaterTablePart(double p, double rD, bool bFace);
+
+  double m_dP = 1.0;            // p of the transform being integrated
+  double m_dRadiusScale = 1.0;  // r_D of the Hankel integral
+  bool m_bFace = false;         // the integral is the well face's
+  double m_dSigma = 0.01;       // S / Sy
+  bool m_bSrcPartial = false;   // penetration at the observation point
+  int m_nObsKind = 0;
+  double m_dFraction = 1.0;        // its screen fraction L
+  PenetrationRatios m_faceRatios;  // the observation screen is the source's
   int m_nIntervals = 0;
 };
 

@@ -92,3 +92,224 @@ TEST(TartakovskyNeuman2007, SweepHasNoNaNOrInfinity) {
         }
       }
 }
+
+// ---- Finite-diameter well with storage (the B form) --------------------------------------------
+
+namespace {
+
+// 8 Stehfest terms on the Hankel integrals in the Laplace domain, against the
+// line-source form's 12 on each of its integrands.
+constexpr double kFormsAgree = 1e-3;
+// The same against high-precision values behind the delayed-yield front (3e-3 at
+// the steepest row, s_D = 0.012 at ts = 1).
+constexpr double kHankelStehfest8 = 5e-3;
+
+// 4 pi T s / Q of the B form: T = 1, Q = 1, {S, Sy, Kz/Kr, k}; the pair's source
+// has radius rw and casing radius rc. The observation well has no casing, so no
+// storage of its own delays the confined part.
+double SDB(CSolTartakovskyNeuman2007B& sol, const WellPair& s, double rc, const std::vector<double>& p,
+           double t) {
+  sol.SetThickness(s.b);
+  sol.SetObservationWell({s.xo, s.yo, 0.0, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
+  sol.m_bPartialPenetrationOn = s.bPartialPenetration;
+  const std::vector<double> v = {0.0, 1.0, p[0], p[1], p[2], p[3]};
+  sol.SetParameters(v.data(), 1.0);
+  sol.SetPumpingWell({s.xs, s.ys, rc, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, 0.0, s.nSrcPen});
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+  return 4.0 * kPi * sol.EvaluateAt(t);
+}
+
+WellPair Thin(WellPair s) {
+  s.rw = 1e-3;
+  return s;
+}
+
+}  // namespace
+
+TEST(TartakovskyNeuman2007B, ThinWellWithoutStorageIsTheLineSourceForm) {
+  // k b of the finite-diameter form is kD of the line-source form; the thickness
+  // differs from 1 and beta_w from 1, so both scalings of the transform count.
+  struct Case {
+    WellPair pair;
+    double S, Sy, KzKr, k, ts;
+  } cases[] = {
+      {Thin(UnitDistancePair(-1.0)), 0.01, 1.0, 0.5, 1.0, 10.0},
+      {Thin(UnitDistancePair(-1.0)), 0.01, 1.0, 0.5, 1.0, 1e3},
+      {Thin(UnitDistancePair(0.5)), 0.001, 0.1, 2.0, 10.0, 1e2},
+      {Thin(PartiallyPenetratingPair(10.0, 2)), 1e-3, 0.1, 0.1, 0.05, 30.0},
+      {Thin(PartiallyPenetratingPair(10.0, 1)), 1e-3, 0.2, 0.3, 0.5, 1e3},
+      {Thin(PartiallyPenetratingPair(20.0, 0)), 1e-4, 0.1, 0.05, 0.02, 1e4},
+  };
+  for (const Case& c : cases) {
+    const double r = c.pair.xo, t = c.ts * c.S * r * r;
+    CSolTartakovskyNeuman2007 line;
+    const double want = 4.0 * kPi * Evaluate(line, {0.0, 1.0, c.S, c.Sy, c.KzKr, c.k * c.pair.b}, c.pair, t);
+    CSolTartakovskyNeuman2007B sol;
+    const double v = SDB(sol, c.pair, 0.0, {c.S, c.Sy, c.KzKr, c.k}, t);
+    EXPECT_NEAR(v, want, kFormsAgree * want) << r << " " << c.ts << " " << c.pair.nObsPen;
+  }
+}
+
+TEST(TartakovskyNeuman2007B, InstantDrainageIsNeuman1974) {
+  // A very large k drains the unsaturated zone at once: the Neuman (1974) values
+  // of the line-source tests, here around a thin well without storage.
+  const auto rows = test::ReadReferenceTable("../solutions/neuman.csv");
+  int nChecked = 0;
+  for (const auto& r : rows) {
+    if (r[0] != 0.0 || r[1] < 1.0) continue;
+    CSolTartakovskyNeuman2007B sol;
+    const double sigma = r[3];
+    const double v = SDB(sol, Thin(UnitDistancePair(r[4])), 0.0, {sigma, 1.0, r[2], 1e7}, r[1] * sigma);
+    EXPECT_NEAR(v, r[5], kHankelStehfest8 * r[5]) << r[1] << " " << r[2] << " " << r[3] << " " << r[4];
+    ++nChecked;
+  }
+  EXPECT_EQ(nChecked, 8);
+}
+
+TEST(TartakovskyNeuman2007B, InstantDrainageWithStorageIsMoench1997) {
+  // At the face of a well with r_w = r_c = 0.1 in b = 10, beta_w = 0.1: Moench (1997)
+  // with an infinite drainage constant is Neuman (1974) with wellbore storage
+  // (tests/data/solutions/moench1997.csv, mpmath). The storage acts on the water
+  // table's part too: added to the delayed confined drawdown unchanged, that part
+  // left 2e-16 at t = 0.01. There Moench's modes each see the well's finite radius
+  // and the water table's part here a line source: 5 % apart at Kz/Kr = 1000.
+  // The line-source form matches from t = 100 on, when the storage is long over; at
+  // kD = 1e10 both once lost the delayed yield to rounding in kD/2 - sqrt(kD^2/4 + e).
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997.csv");
+  int nChecked = 0;
+  for (const auto& r : rows) {
+    if (r[0] != 0.0 || r[8] < 1e29) continue;
+    const double S = r[2], Sy = r[3], rw = r[6], rc = r[7], t = r[12], sD = r[13];
+    WellPair face;
+    face.rw = rw;
+    face.xo = 0.0;
+    const double KzKr = r[4] * (face.b / rw) * (face.b / rw);
+    CSolTartakovskyNeuman2007B sol;
+    EXPECT_NEAR(SDB(sol, face, rc, {S, Sy, KzKr, 1e9}, t), sD, (t < 1.0 ? 6e-2 : 1e-3) * sD) << t;
+    if (t >= 100.0) {
+      CSolTartakovskyNeuman2007 line;
+      EXPECT_NEAR(4.0 * kPi * Evaluate(line, {0.0, 1.0, S, Sy, KzKr, 1e10}, face, t), sD, 1e-3 * sD) << t;
+    }
+    ++nChecked;
+  }
+  EXPECT_EQ(nChecked, 4);
+}
+
+TEST(TartakovskyNeuman2007B, LateInAThickAquifersWellIsTheisWithSy) {
+  // r_w = 0.05 in b = 50 (beta_w = 1e-7): the water table's part at the well face
+  // turns at y of 1e-4 and less, far inside the first J0 interval. Long after the
+  // delayed yield (beta_w T t / (Sy r_w^2) = 200) the well follows Theis with Sy.
+  WellPair face;
+  face.b = 50.0;
+  face.dSrcBottom = face.dObsBottom = 50.0;
+  face.rw = 0.05;
+  face.xo = 0.0;
+  const double Sy = 0.2, t = 1e6;
+  CSolTartakovskyNeuman2007B sol;
+  const double want = E1(face.rw * face.rw * Sy / (4.0 * t));
+  EXPECT_NEAR(SDB(sol, face, 0.0, {1e-4, Sy, 0.1, 1e6}, t), want, 2e-4 * want);
+}
+
+TEST(TartakovskyNeuman2007B, StorageDelaysTheEarlyDrawdownInThePumpedWell) {
+  // Early on the pumped well of r_w = r_c = 0.1 in b = 10 (beta_w = 1e-5) draws on its
+  // storage and the aquifer's elastic storage only: Papadopulos-Cooper (1967)
+  // F(u_w, alpha, 1) (tests/data/solutions/papadopulos_cooper.csv, mpmath), whatever Sy.
+  const auto rows = test::ReadReferenceTable("../solutions/papadopulos_cooper.csv");
+  WellPair face;
+  face.xo = 0.0;
+  int nChecked = 0;
+  for (const auto& r : rows) {
+    if (r[0] != 0.0 || r[3] != 1.0 || r[1] < 1e-3) continue;
+    const double uw = r[1], S = r[2], F = r[8];  // alpha = S with r_c = r_w
+    const double t = face.rw * face.rw * S / (4.0 * uw);
+    for (double Sy : {0.05, 0.3}) {
+      CSolTartakovskyNeuman2007B sol;
+      EXPECT_NEAR(SDB(sol, face, face.rw, {S, Sy, 0.1, 1.0}, t), F, 1e-2 * F) << uw << " " << Sy;
+    }
+    ++nChecked;
+  }
+  EXPECT_EQ(nChecked, 3);
+  // The first moments: all of Q t from the casing, s = Q t / (pi r_c^2).
+  const double S = 1e-3, t = face.rw * face.rw * S / 400.0;
+  CSolTartakovskyNeuman2007B early;
+  EXPECT_NEAR(SDB(early, face, face.rw, {S, 0.1, 0.1, 1.0}, t), 4.0 * t / (face.rw * face.rw),
+              2e-2 * 4.0 * t / (face.rw * face.rw));
+  // Storage delays and no more: the open hole leads early, the two meet late.
+  for (double ts : {1.0, 100.0, 1e8}) {
+    CSolTartakovskyNeuman2007B cased, open;
+    const double tt = ts * S * face.rw * face.rw;
+    const double a = SDB(cased, face, face.rw, {S, 0.1, 0.1, 1.0}, tt);
+    const double b = SDB(open, face, 0.0, {S, 0.1, 0.1, 1.0}, tt);
+    if (ts < 1e3) {
+      EXPECT_LT(a, 0.9 * b) << ts;
+    } else {
+      EXPECT_NEAR(a, b, 1e-3 * b);
+    }
+  }
+}
+
+TEST(TartakovskyNeuman2007B, RecordIsNeverOffered) {
+  CSolTartakovskyNeuman2007B sol;
+  EXPECT_EQ(sol.GetCode(), 0x30010u);
+  EXPECT_FALSE(sol.m_bListed);
+  CFakeHost host;
+  host.m_values[kSlotTransmissivity] = 2.0;
+  host.m_values[kSlotKzKr] = 0.3;
+  host.m_values[kSlotKappa] = 0.02;
+  EXPECT_EQ(sol.InitParameters(host), 5);
+  const char* names[] = {"T", "S", "Sy", "Kz/Kr", "k"};
+  const int kinds[] = {2, 0, 0, 0, 5};
+  const double lower[] = {1e-20, 1e-20, 1e-10, 1e-10, 1e-10}, upper[] = {1e10, 1.0, 1.0, 1.0, 1e10};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(host.m_rec.m_paramNames[i], names[i - 1]);
+    EXPECT_EQ(host.m_rec.m_paramKinds[i], kinds[i - 1]);
+    EXPECT_EQ(host.m_rec.m_paramLowerLimit[i], lower[i - 1]);
+    EXPECT_EQ(host.m_rec.m_paramUpperLimit[i], upper[i - 1]);
+  }
+  EXPECT_EQ(host.m_rec.m_paramValues[5], 0.02);
+  EXPECT_EQ(host.m_rec.m_nFamilyParamCount, 0);
+  EXPECT_EQ(host.m_rec.m_familyParams[1], 4);
+  EXPECT_EQ(host.m_rec.m_familyCurveKinds[1], 6);
+  host.m_rec.m_paramValues[5] = 0.5;
+  sol.StoreParameters(host);
+  EXPECT_EQ(host.m_values[kSlotKappa], 0.5);
+}
+
+TEST(TartakovskyNeuman2007B, FiniteOnEveryPlotAndAtTheLimits) {
+  // Defaults T = 1, S = 1e-3, Sy = 0.1, Kz/Kr = 0.1, k = 1 at the pumped well and at a
+  // partially penetrating well and a piezometer; time, Agarwal and recovery plots.
+  const std::vector<double> base = {1e-3, 0.1, 0.1, 1.0};
+  const WellPair pairs[] = {PartiallyPenetratingPair(10.0, 1), PartiallyPenetratingPair(10.0, 2), [] {
+                              WellPair s = PartiallyPenetratingPair(0.0, 1);
+                              s.dObsTop = 2.0;
+                              s.dObsBottom = 6.0;
+                              return s;
+                            }()};
+  for (const WellPair& pair : pairs)
+    for (double t : {0.1, 10.0, 1e3}) {
+      CSolTartakovskyNeuman2007B sol;
+      const double v = SDB(sol, pair, 0.1, base, t);
+      // Recovery: the residual after a stop at t/2 adds the negative step's response.
+      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 0.5 * t);
+      double dResidual = sol.EvaluateAt(t);
+      sol.SetTimeReference(0.0, 1.0, 1.0, 0.5 * t, 0.5 * t);
+      dResidual += sol.EvaluateAt(t);
+      // Agarwal: the response to the rate before the stop, at the time since it.
+      sol.m_bAgarwalMode = true;
+      const double dAgarwal = sol.EvaluateAt(0.5 * t);
+      for (double x : {v, dResidual, dAgarwal})
+        EXPECT_TRUE(std::isfinite(x) && x > 0.0) << pair.xo << " " << t << " " << x;
+      EXPECT_LT(dResidual, v / (4.0 * kPi));
+    }
+  // Each parameter at its limits, the others at the defaults.
+  const double lower[] = {1e-20, 1e-10, 1e-10, 1e-10}, upper[] = {1.0, 1.0, 1.0, 1e10};
+  for (int i = 0; i < 4; ++i)
+    for (double x : {lower[i], upper[i]})
+      for (double t : {1e-6, 1.0, 1e6}) {
+        std::vector<double> p = base;
+        p[static_cast<size_t>(i)] = x;
+        CSolTartakovskyNeuman2007B sol;
+        const double v = SDB(sol, pairs[0], 0.1, p, t);
+        EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << i << " " << x << " " << t << " " << v;
+      }
+}
