@@ -85,6 +85,7 @@ private slots:
     sheet.AddPage(&page);
     QVERIFY(sheet.Create());
     sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
     QLineEdit* pField = Field(page, field.toLatin1().constData());
     pField->setText(text);
     m_ui.Clear();
@@ -92,10 +93,15 @@ private slots:
     QCOMPARE(m_ui.Messages().size(), size_t(1));
     QCOMPARE(QString::fromStdString(m_ui.Messages()[0].strText), message);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pField));
-    // The record keeps the settings it had.
+    QCOMPARE(pField->selectedText(), text);
+    // A refused number stays in the page, as the exchange read it; the settings refuse
+    // it too, so the grid never takes it.
     FDRadialSettings rec;
     page.StoreRecord(rec);
-    QVERIFY(CFDRadial::IsValid(rec));
+    CFDRadial fd;
+    QCOMPARE(fd.ApplySettings(rec), CFDRadial::IsValid(rec));
+    QCOMPARE(fd.m_nodes.size(), size_t(CFDRadial::IsValid(rec) ? rec.nColumns : 50));
+    if (message != QStringLiteral("Please enter a number.")) QVERIFY(!CFDRadial::IsValid(rec));
   }
 
   void columnArrowsStopAtTheEndsOfTheRange() {
