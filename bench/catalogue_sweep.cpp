@@ -54,9 +54,8 @@ void BM_OneValue(benchmark::State& state, size_t nObject) {
     pData->Evaluate(*pSol, params, nPlot, t, v);
     benchmark::DoNotOptimize(v);
   }
-  state.counters["per_value"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                       benchmark::Counter::kInvert);
+  state.counters["per_value"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Objects in the order the document embeds them: the catalogue's places, then the

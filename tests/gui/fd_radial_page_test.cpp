@@ -3,11 +3,12 @@
 // multiplier outside its range with the standard range message at that field, and
 // takes any value for the time-stepping settings. Its record applied to the
 // document's CFDRadial rebuilds the grid.
+#include "gui/editors/fd_radial_page.h"
+
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 
-#include "gui/editors/fd_radial_page.h"
 #include "gui/framework/my_property_sheet.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -68,13 +69,20 @@ private slots:
     const QString strColumns = QStringLiteral("Please enter an integer between 10 and 999.");
     const QString strRadius = QStringLiteral("Please enter a number between 0 and 100000.");
     const QString strSpacing = QStringLiteral("Please enter a number between 1 and 100000.");
-    QTest::newRow("9 columns") << "columns" << "9" << strColumns;
-    QTest::newRow("1000 columns") << "columns" << "1000" << strColumns;
-    QTest::newRow("negative radius") << "innerRadius" << "-0.1" << strRadius;
-    QTest::newRow("radius too large") << "innerRadius" << "100000.5" << strRadius;
-    QTest::newRow("shrinking grid") << "spacing" << "0.99" << strSpacing;
-    QTest::newRow("spacing too large") << "spacing" << "1e6" << strSpacing;
-    QTest::newRow("not a number") << "spacing" << "x" << QStringLiteral("Please enter a number.");
+    QTest::newRow("9 columns") << "columns"
+                               << "9" << strColumns;
+    QTest::newRow("1000 columns") << "columns"
+                                  << "1000" << strColumns;
+    QTest::newRow("negative radius") << "innerRadius"
+                                     << "-0.1" << strRadius;
+    QTest::newRow("radius too large") << "innerRadius"
+                                      << "100000.5" << strRadius;
+    QTest::newRow("shrinking grid") << "spacing"
+                                    << "0.99" << strSpacing;
+    QTest::newRow("spacing too large") << "spacing"
+                                       << "1e6" << strSpacing;
+    QTest::newRow("not a number") << "spacing"
+                                  << "x" << QStringLiteral("Please enter a number.");
   }
   void outOfRangeSettingsAreRefusedAtTheirField() {
     QFETCH(QString, field);

@@ -78,7 +78,8 @@ public:
         plots.push_back(12);
       if (s.m_bAgarwal) plots.push_back(13);
     }
-    if (bPumping && bSinglePumpingWell && !bRecoveryOnly && !(doc.m_bVariableRate && s.m_bVariableRateDistance))
+    if (bPumping && bSinglePumpingWell && !bRecoveryOnly &&
+        !(doc.m_bVariableRate && s.m_bVariableRateDistance))
       plots.push_back(14);
     if (plots.empty()) plots.push_back(12);  // a recovery-only solution draws the recovery
     return plots;
@@ -118,7 +119,9 @@ private:
 
   // Theis drawdown of 100 m3/min with T = 1 m2/min, S = 1e-4 at 10 m, and its recovery.
   static double TheisAt10m(double t) {
-    const auto s = [](double te) { return te > 0.0 ? 100.0 / (4.0 * M_PI) * -std::expint(-0.0025 / te) : 0.0; };
+    const auto s = [](double te) {
+      return te > 0.0 ? 100.0 / (4.0 * M_PI) * -std::expint(-0.0025 / te) : 0.0;
+    };
     return s(t) - s(t - kStopTime);
   }
   void BuildPumping() {

@@ -87,8 +87,8 @@ TEST_P(CatalogueSweep, ValuesAtTheValidityLimitsAreFiniteWhereDefined) {
         for (double t : TimesOf(nPlot, s)) {
           double v = 0.0;
           if (!data.Evaluate(s, p, nPlot, t, v)) continue;
-          EXPECT_TRUE(std::isfinite(v)) << Where(s, nPlot, t) << " " << rec.m_paramNames[i] << " = " << dLimit
-                                        << ": " << v;
+          EXPECT_TRUE(std::isfinite(v))
+              << Where(s, nPlot, t) << " " << rec.m_paramNames[i] << " = " << dLimit << ": " << v;
         }
       }
     }
@@ -106,7 +106,7 @@ std::string TestTypeName(const ::testing::TestParamInfo<int>& info) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueSweep, ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug),
-                         TestTypeName);
+INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueSweep,
+                         ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug), TestTypeName);
 
 }  // namespace

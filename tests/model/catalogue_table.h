@@ -10,11 +10,12 @@
 
 namespace veld::test {
 
-// Codes of the classes being written in parallel and not in this build yet: the
-// tests check their rows in the table but expect no object. 0x10001 here stands
-// for the ratio method outside the catalogue, which shares Theis's code (Theis
-// itself is built). Empty this list once the classes are in.
-inline const std::vector<std::uint32_t> kPlacesBeingBuilt = {0x10010, 0x20005, 0x2000B, 0x30005, 0x30010, 0x10001};
+// Codes of the classes not in this build yet: the tests check their rows in the
+// table but expect no object. 0x10001 here stands for the ratio method outside the
+// catalogue, which shares Theis's code (Theis itself is built). Empty this list
+// once the classes are in.
+inline const std::vector<std::uint32_t> kPlacesBeingBuilt = {0x10010, 0x20005, 0x2000B,
+                                                             0x30005, 0x30010, 0x10001};
 
 inline bool IsPlaceBeingBuilt(std::uint32_t nCode) {
   return std::find(kPlacesBeingBuilt.begin(), kPlacesBeingBuilt.end(), nCode) != kPlacesBeingBuilt.end();
@@ -66,14 +67,15 @@ inline constexpr std::array<CatalogueRow, 90> kCatalogueRows = {{
     {"CSolTheis1935Fracture", 0x10011, "Theis (1935) fracture/trench", T::Pumping, O::No},
     {"CSolPapadopulos1965", 0x10007, "Papadopulos (1965)", T::Pumping, O::Setting},
     {"CSolJacobLohman1952", 0x1000C, "Jacob-Lohman (1952)", T::ConstantHead, O::Yes},
-    {"CSolJacobLohman1952StraightLine", 0x1000D, "Jacob-Lohman (1952) straight-line method", T::ConstantHeadLine,
-     O::Yes},
+    {"CSolJacobLohman1952StraightLine", 0x1000D, "Jacob-Lohman (1952) straight-line method",
+     T::ConstantHeadLine, O::Yes},
     {"CSolHurstClarkBrauer1969", 0x10012, "Hurst-Clark-Brauer (1969)", T::ConstantHead, O::Yes},
     {"CSolDoughertyBabu1984CH", 0x10014, "Dougherty-Babu (1984)", T::ConstantHead, O::Yes},
     {"CSolDaviau1985", 0x10015, "Daviau et al. (1985) uniform-flux horizontal well", T::Pumping, O::Yes},
-    {"CSolDaviau1985InfiniteConductivity", 0x1001D, "Daviau et al. (1985) infinite-conductivity horizontal well",
-     T::Pumping, O::Yes},
-    {"CSolGringartenRamey1973", 0x10016, "Gringarten-Ramey (1973) strip aquifer", T::Pumping, O::No, "Fractured"},
+    {"CSolDaviau1985InfiniteConductivity", 0x1001D,
+     "Daviau et al. (1985) infinite-conductivity horizontal well", T::Pumping, O::Yes},
+    {"CSolGringartenRamey1973", 0x10016, "Gringarten-Ramey (1973) strip aquifer", T::Pumping, O::No,
+     "Fractured"},
     {"CSolBarker1988", 0x10017, "Barker (1988)", T::Pumping, O::Yes},
     {"CSolBarker1988CH", 0x10018, "Barker (1988)", T::ConstantHead, O::Yes},
     {"CSolBarker1988LineSource", 0x10019, "Barker (1988) line source", T::Pumping, O::No},
@@ -87,8 +89,8 @@ inline constexpr std::array<CatalogueRow, 90> kCatalogueRows = {{
     {"CSolHantush1960", 0x20002, "Hantush (1960) early-time solution", T::Pumping, O::Yes},
     {"CSolHantush1959CH", 0x20006, "Hantush (1959) constant head", T::ConstantHead, O::Yes},
     {"CSolCooleyCase1973", 0x2000F, "Cooley-Case (1973) water-table aquitard", T::Pumping, O::Yes},
-    {"CSolNeumanWitherspoon1969", 0x20005, "Neuman-Witherspoon (1969) confined two-aquifer system", T::Pumping,
-     O::Yes},
+    {"CSolNeumanWitherspoon1969", 0x20005, "Neuman-Witherspoon (1969) confined two-aquifer system",
+     T::Pumping, O::Yes},
     {"CSolMoench1985Case1", 0x20003, "Moench (1985) Case 1: constant head", T::Pumping, O::Yes},
     {"CSolMoench1985Case1CH", 0x20009, "Moench (1985) Case 1: constant head", T::ConstantHead, O::Yes},
     {"CSolMoench1985Case2", 0x20004, "Moench (1985) Case 2: no flow", T::Pumping, O::Yes},
@@ -97,13 +99,15 @@ inline constexpr std::array<CatalogueRow, 90> kCatalogueRows = {{
      O::No},
     {"CSolTheis1935Unconfined", 0x30001, "Theis (1935)", T::Pumping, O::Yes},
     {"CSolCooperJacob1946Unconfined", 0x30002, "Cooper-Jacob (1946)", T::PumpingLine, O::Yes},
-    {"CSolTheis1935RecoveryUnconfined", 0x3000A, "Theis (1935) residual drawdown/recovery", T::RecoveryLine, O::No},
+    {"CSolTheis1935RecoveryUnconfined", 0x3000A, "Theis (1935) residual drawdown/recovery", T::RecoveryLine,
+     O::No},
     {"CSolNeuman1974", 0x30003, "Neuman (1974)", T::Pumping, O::Yes},
     {"CSolStreltsova1974", 0x30005, "Streltsova (1974)", T::Pumping, O::No},
     {"CSolMoench1997", 0x30006, "Moench (1997)", T::Pumping, O::Yes},
     {"CSolMathiasButler2006", 0x3000C, "Mathias-Butler (2006)", T::Pumping, O::No},
     {"CSolMathiasButler2006TwoParam", 0x3000D, "Mathias-Butler (2006) 2-parameter model", T::Pumping, O::No},
-    {"CSolMathiasButler2006ThreeParam", 0x3000E, "Mathias-Butler (2006) 3-parameter model", T::Pumping, O::No},
+    {"CSolMathiasButler2006ThreeParam", 0x3000E, "Mathias-Butler (2006) 3-parameter model", T::Pumping,
+     O::No},
     {"CSolTartakovskyNeuman2007", 0x3000F, "Tartakovsky-Neuman (2007)", T::Pumping, O::Yes},
     {"CSolTartakovskyNeuman2007B", 0x30010, "Tartakovsky-Neuman (2007)", T::Pumping, O::No},
     {"CSolNeuman1974Trench", 0x30007, "Neuman (1974) fracture/trench", T::Pumping, O::No},
@@ -118,16 +122,19 @@ inline constexpr std::array<CatalogueRow, 90> kCatalogueRows = {{
     {"CSolBarker1988SphereCH", 0x40015, "Barker (1988) w/spherical blocks", T::ConstantHead, O::Yes},
     {"CSolGringartenWitherspoon1972", 0x40003, "Gringarten-Witherspoon (1972) uniform-flux vertical fracture",
      T::Pumping, O::Yes},
-    {"CSolOzkanRaghavan1991CH", 0x4000C, "Ozkan-Raghavan (1991) uniform-flux vertical fracture", T::ConstantHead,
-     O::Yes},
-    {"CSolGringartenRameyRaghavan1974", 0x4000D, "Gringarten et al. (1974) infinite-conductivity vertical fracture",
-     T::Pumping, O::Yes},
+    {"CSolOzkanRaghavan1991CH", 0x4000C, "Ozkan-Raghavan (1991) uniform-flux vertical fracture",
+     T::ConstantHead, O::Yes},
+    {"CSolGringartenRameyRaghavan1974", 0x4000D,
+     "Gringarten et al. (1974) infinite-conductivity vertical fracture", T::Pumping, O::Yes},
     {"CSolOzkanRaghavan1991InfiniteConductivity", 0x4000E,
      "Ozkan-Raghavan (1991) infinite-conductivity vertical fracture", T::ConstantHead, O::Yes},
-    {"CSolGringartenRamey1974Horizontal", 0x40004, "Gringarten-Ramey (1974) horizontal fracture", T::Pumping, O::Yes},
+    {"CSolGringartenRamey1974Horizontal", 0x40004, "Gringarten-Ramey (1974) horizontal fracture", T::Pumping,
+     O::Yes},
     {"CSolGringartenRamey1974Recovery", 0x40011,
-     "Gringarten-Ramey (1974) uniform-flux horizontal fracture (recovery)", T::RecoveryAfterConstantHead, O::No},
-    {"CSolGringartenRamey1974Vertical", 0x4000A, "Gringarten-Ramey (1974) w/vertical fracture", T::Pumping, O::No},
+     "Gringarten-Ramey (1974) uniform-flux horizontal fracture (recovery)", T::RecoveryAfterConstantHead,
+     O::No},
+    {"CSolGringartenRamey1974Vertical", 0x4000A, "Gringarten-Ramey (1974) w/vertical fracture", T::Pumping,
+     O::No},
     {"CSolBouwerRice1976", 0x10100, "Bouwer-Rice (1976)", T::SlugLine, O::Yes},
     {"CSolHvorslev1951", 0x10300, "Hvorslev (1951)", T::SlugLine, O::Yes},
     {"CSolDagan1978Confined", 0x10600, "Dagan (1978)", T::SlugLine, O::No},
@@ -154,14 +161,14 @@ inline constexpr std::array<CatalogueRow, 90> kCatalogueRows = {{
 
 inline constexpr std::array<CatalogueRow, 4> kOutsideRows = {{
     {"CSolNeumanWitherspoon1972", 0x10001, "Neuman-Witherspoon (1972)", T::RatioMethod, O::Outside, "Leaky"},
-    {"CSolDoughertyBabu1984CHRecovery", 0x10013, "Dougherty-Babu (1984) recovery", T::RecoveryAfterConstantHead,
-     O::Outside},
+    {"CSolDoughertyBabu1984CHRecovery", 0x10013, "Dougherty-Babu (1984) recovery",
+     T::RecoveryAfterConstantHead, O::Outside},
     {"CSolGringartenWitherspoon1972Recovery", 0x4000B,
      "Gringarten-Witherspoon (1972) uniform-flux vertical fracture (recovery)", T::RecoveryAfterConstantHead,
      O::Outside},
     {"CSolGringartenRameyRaghavan1974Recovery", 0x4000F,
-     "Gringarten et al. (1974) infinite-conductivity vertical fracture (recovery)", T::RecoveryAfterConstantHead,
-     O::Outside},
+     "Gringarten et al. (1974) infinite-conductivity vertical fracture (recovery)",
+     T::RecoveryAfterConstantHead, O::Outside},
 }};
 
 }  // namespace veld::test

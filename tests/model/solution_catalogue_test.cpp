@@ -3,6 +3,8 @@
 // it analyses and whether the chooser offers it; and the embedded objects kept out
 // of the catalogue are never found by code nor offered.
 
+#include "model/solution_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +12,11 @@
 #include <cstdint>
 #include <string>
 
-#include "model/solution_catalogue.h"
+#include "model/catalogue_table.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
 #include "solutions/solution_base.h"
-#include "model/catalogue_table.h"
 
 using namespace veld;
 using namespace veld::test;
@@ -105,8 +106,9 @@ TEST_F(SolutionCatalogueTable, ObjectsOutsideTheCatalogueAreNeverFoundNorOffered
   CVeldDoc doc(m_ui, m_profile);
   const auto outside = EmbeddedOutsideCatalogue();
   for (const CatalogueRow& r : kOutsideRows) {
-    const auto it = std::find_if(outside.begin(), outside.end(),
-                                 [&](const SolutionCatalogueEntry& e) { return std::string(e.pClassName) == r.pClass; });
+    const auto it = std::find_if(outside.begin(), outside.end(), [&](const SolutionCatalogueEntry& e) {
+      return std::string(e.pClassName) == r.pClass;
+    });
     ASSERT_NE(it, outside.end()) << r.pClass;
     EXPECT_EQ(it->nCode, r.nCode) << r.pClass;
     const CSolutionBase* p = doc.m_solutions.FindEmbedded(r.pClass);
