@@ -37,6 +37,7 @@
 #include "numerics/well_func.h"
 #include "platform/profile.h"
 #include "platform/ui_services.h"
+#include "solutions/fd_radial.h"
 #include "solutions/solution_host.h"
 
 namespace veld {
@@ -942,6 +943,9 @@ public:
   std::function<double(CSolutionBase&, double, double, double)> m_fnNeumanDrawdown;
   // The Quick Neuman family tables belong to the data set (a flag stored with the wells).
   int m_bFamilyCurvesValid = 0;
+  // Settings of a radial finite-difference grid, with the defaults; its property page
+  // edits them, and no computation reads the grid.
+  CFDRadial m_fdRadial;
 
   // 23. Solutions.
   int m_bEstimating = 0;

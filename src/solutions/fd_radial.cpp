@@ -14,8 +14,27 @@ CFDRadial::CFDRadial() {
 }
 
 bool CFDRadial::IsValid() const {
-  return m_nColumns >= kMinColumns && m_nColumns <= kMaxColumns && m_dInnerRadius >= 0.0 &&
-         m_dInnerRadius <= kMaxInnerRadius && m_dSpacing >= kMinSpacing && m_dSpacing <= kMaxSpacing;
+  return IsValid(GetSettings());
+}
+
+bool CFDRadial::IsValid(const FDRadialSettings& s) {
+  return s.nColumns >= kMinColumns && s.nColumns <= kMaxColumns && s.dInnerRadius >= 0.0 &&
+         s.dInnerRadius <= kMaxInnerRadius && s.dSpacing >= kMinSpacing && s.dSpacing <= kMaxSpacing;
+}
+
+FDRadialSettings CFDRadial::GetSettings() const {
+  return {m_nColumns, m_dInnerRadius, m_dSpacing, m_dInitialStep, m_dStepMultiplier};
+}
+
+bool CFDRadial::ApplySettings(const FDRadialSettings& s) {
+  if (!IsValid(s)) return false;
+  m_nColumns = s.nColumns;
+  m_dInnerRadius = s.dInnerRadius;
+  m_dSpacing = s.dSpacing;
+  m_dInitialStep = s.dInitialStep;
+  m_dStepMultiplier = s.dStepMultiplier;
+  BuildGrid();
+  return true;
 }
 
 void CFDRadial::BuildGrid() {

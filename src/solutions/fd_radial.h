@@ -7,6 +7,15 @@
 
 namespace veld {
 
+// The five settings its property page edits, in the order of the page.
+struct FDRadialSettings {
+  int nColumns = 50;
+  double dInnerRadius = 1.0;
+  double dSpacing = 1.2;
+  double dInitialStep = 0.0001;
+  double dStepMultiplier = 1.1;
+};
+
 class CFDRadial {
 public:
   CFDRadial();
@@ -21,14 +30,20 @@ public:
 
   // True when the three range-checked settings lie in their ranges.
   bool IsValid() const;
+  static bool IsValid(const FDRadialSettings& s);
   // Rebuilds the nodes and work arrays from the current settings.
   void BuildGrid();
 
-  int m_nColumns = 50;
-  double m_dInnerRadius = 1.0;
-  double m_dSpacing = 1.2;  // each node is the previous one times this
-  double m_dInitialStep = 0.0001;
-  double m_dStepMultiplier = 1.1;
+  FDRadialSettings GetSettings() const;
+  // Takes edited settings; a grid that no longer fits them is rebuilt. Settings
+  // outside the accepted ranges are refused (false, nothing changed).
+  bool ApplySettings(const FDRadialSettings& settings);
+
+  int m_nColumns = FDRadialSettings{}.nColumns;
+  double m_dInnerRadius = FDRadialSettings{}.dInnerRadius;
+  double m_dSpacing = FDRadialSettings{}.dSpacing;  // each node is the previous one times this
+  double m_dInitialStep = FDRadialSettings{}.dInitialStep;
+  double m_dStepMultiplier = FDRadialSettings{}.dStepMultiplier;
   int m_nRows = 1;
   int m_nSecond = 1;
 

@@ -99,9 +99,15 @@ int CSolButlerTsou2001::InitParameters(SolutionHost& host) {
 double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   m_dOuterX = std::min(m_dOuterX, m_dStreamX - m_dStreamWidth);
   m_dXw = m_src.dX - m_dStreamX;
-  double xo = m_obs.dX - m_dStreamX;
-  const double dy = m_src.dY - m_obs.dY;
   const double rw = m_src.dWellRadius;
+  m_dDist1 = std::abs(m_dOuterX - m_dStreamX);
+  // The far boundary stands beyond the well, as the near one beyond the stream: a
+  // narrower strip would leave the pumping well outside the aquifer.
+  m_dDist2 = std::max(m_dOuterWidth + m_dOuterX - m_dStreamX, m_dXw + rw);
+  // A point beyond a no-flow boundary is not in the aquifer: it reads the head at
+  // the boundary (the transform grows without bound out there).
+  double xo = std::clamp(m_obs.dX - m_dStreamX, -m_dDist1, m_dDist2);
+  const double dy = m_src.dY - m_obs.dY;
   if (std::abs(m_dXw - xo) < rw) xo = xo < m_dXw ? m_dXw - rw : m_dXw + rw;
   // Close to the well's line across the strips the integrand decays too slowly:
   // evaluate a little way off and add the radial difference of the line source.
@@ -117,8 +123,6 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // the distance across stands in for dy there (the cosine then hardly turns).
   m_dDy = std::max(std::abs(dy), 0.01 * std::abs(m_dXw - xo));
 
-  m_dDist1 = std::abs(m_dOuterX - m_dStreamX);
-  m_dDist2 = m_dOuterWidth + m_dOuterX - m_dStreamX;
   m_dD1 = SideT() / SideS();
   m_dD2 = m_dTransmissivity / m_dStorativity;
   m_dD3 = m_dD1;

@@ -186,6 +186,10 @@ CSolHyder1994::RadialPair CSolHyder1994::TestWellPair(double phi1, double phi2) 
   const double xi = m_dKrSkin * phi1 / (m_dKr * phi2);
   // Both zones' functions at the skin radius, each scaled by its own argument.
   const double k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
+  // A skin as thin as nothing: the pair below reduces, through I0 K1 + I1 K0 = 1/x, to
+  // (xi k0o, k1o) / phi1, and only the pair's ratio counts. Computed as written, B is a
+  // difference of two equal large terms, lost entirely when the skin conducts far better.
+  if (g <= 1.0) return {xi * k0o, k1o};
   const double X = xi * k0o * I1s(phi1 * g) + k1o * I0s(phi1 * g);
   const double Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
   const double E = Exp(2.0 * (1.0 - g) * phi1);
@@ -198,6 +202,9 @@ CSolHyder1994::RadialPair CSolHyder1994::ObservationPair(double phi1, double phi
   const double g = m_dGamma;
   const double xi = m_dKrSkin * phi1 / (m_dKr * phi2);
   const double k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
+  // No skin zone: as for the test well, the pair reduces (here times phi1 / k0o).
+  if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, Exp((rho - g) * phi2) * k1o};
+  if (g <= 1.0) return {xi * k0o, k1o};
   const double X = xi * k0o * I1s(phi1 * g) + k1o * I0s(phi1 * g);
   const double Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
   if (rho > g) {

@@ -224,6 +224,11 @@ TEST_F(DocTest, NewDocumentHasTheDocumentedDefaults) {
   EXPECT_EQ(m_doc.m_strTimeUnits, "min");
   EXPECT_EQ(m_doc.m_strRateUnitText, "cu. ft/min");
   EXPECT_EQ(m_doc.m_dRateFactor, 1.0);
+  // The radial finite-difference settings with their grid: 50 nodes from 1.0 by 1.2.
+  EXPECT_EQ(m_doc.m_fdRadial.m_nColumns, 50);
+  ASSERT_EQ(m_doc.m_fdRadial.m_nodes.size(), 50u);
+  EXPECT_EQ(m_doc.m_fdRadial.m_nodes[0], 1.0);
+  EXPECT_EQ(m_doc.m_fdRadial.m_weights.size(), 8u);
   EXPECT_TRUE(m_ui.Messages().empty());
 }
 

@@ -44,3 +44,28 @@ TEST(FDRadial, RangesOfTheEditedSettings) {
   ASSERT_EQ(fd.m_nodes.size(), 12u);
   EXPECT_EQ(fd.m_nodes[11], 2048.0);
 }
+
+TEST(FDRadial, EditedSettingsRebuildTheGridAndOutOfRangeOnesAreRefused) {
+  CFDRadial fd;
+  FDRadialSettings s = fd.GetSettings();
+  EXPECT_EQ(s.nColumns, 50);
+  EXPECT_EQ(s.dInitialStep, 0.0001);
+  EXPECT_EQ(s.dStepMultiplier, 1.1);
+  s.nColumns = 20;
+  s.dInnerRadius = 0.5;
+  s.dSpacing = 2.0;
+  s.dInitialStep = -3.0;  // the time-stepping settings take any value
+  s.dStepMultiplier = 0.0;
+  ASSERT_TRUE(fd.ApplySettings(s));
+  ASSERT_EQ(fd.m_nodes.size(), 20u);
+  EXPECT_EQ(fd.m_nodes[19], 0.5 * std::pow(2.0, 19));
+  EXPECT_EQ(fd.m_work2.size(), 20u);
+  EXPECT_EQ(fd.m_dInitialStep, -3.0);
+  // A refused record changes nothing, the grid included.
+  for (FDRadialSettings bad : {FDRadialSettings{9, 1.0, 1.2}, FDRadialSettings{50, 1.0, std::nan("")},
+                               FDRadialSettings{50, 100001.0, 1.2}}) {
+    EXPECT_FALSE(fd.ApplySettings(bad));
+    EXPECT_EQ(fd.m_nColumns, 20);
+    EXPECT_EQ(fd.m_nodes.size(), 20u);
+  }
+}

@@ -122,6 +122,28 @@ TEST(KgsModel, PartialPenetrationMatchesTheHighPrecisionInversion) {
   }
 }
 
+// A skin whose radius is the well's has no thickness: whatever it conducts and stores,
+// the head is the formation's alone (the pair of the zones reduces through the Wronskian).
+TEST(KgsModel, ASkinOfNoThicknessChangesNothingEvenWhenItConductsFarBetter) {
+  for (const double r : {0.0, 1.0}) {
+    for (const double dKrSkin : {1e-9, 1e-2, 1e20}) {
+      Model plain(CSolHyder1994::kConfined), skin(CSolHyder1994::kConfinedSkin);
+      plain.Load(1e-4, 1e-5, 0.3);
+      skin.Load(1e-4, 1e-5, 0.3, dKrSkin, 1e-3, 0.3);
+      skin.sol.m_dSkinRadius = skin.well.rw;
+      if (r > 0.0) {
+        plain.Observe(r, 2.5);
+        skin.Observe(r, 2.5);
+      }
+      for (const double t : {0.5, 50.0}) {
+        const double h = plain.sol.DimensionlessDrawdown(t);
+        EXPECT_NEAR(skin.sol.DimensionlessDrawdown(t), h, 1e-9 * std::fabs(h) + 1e-15)
+            << "Kr' " << dKrSkin << " r " << r << " t " << t;
+      }
+    }
+  }
+}
+
 TEST(KgsModel, ASkinZoneOfTheFormationsPropertiesChangesNothing) {
   struct Case {
     std::uint32_t nPlain, nSkin;

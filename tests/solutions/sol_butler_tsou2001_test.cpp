@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "well_pair.h"
 
@@ -76,4 +77,29 @@ TEST(ButlerTsou2001, FiniteOverTheValidityLimits) {
         const double v = DikeAt(100.0, yo, t, 0.5, 1e-4, leak);
         EXPECT_TRUE(std::isfinite(v) && v >= -1e-6) << leak << " " << yo << " " << t << " " << v;
       }
+}
+
+// The strip ends at X(b) + W(b): a point past that no-flow edge is outside the aquifer and
+// reads the head at the edge; a strip too narrow to hold the well is widened to reach it.
+TEST(ButlerTsou2001, PointsPastTheFarEdgeReadTheEdgeAndTheStripHoldsTheWell) {
+  CSolButlerTsou2001 sol;
+  WellPair s;
+  s.xs = 100.0;
+  s.yo = 20.0;
+  // Stream at 0 of width 5, outer edge at -50, far edge at -50 + 450 = 400.
+  const std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 450.0};
+  s.xo = 400.0;
+  const double dEdge = Evaluate(sol, p, s, 100.0);
+  ASSERT_TRUE(std::isfinite(dEdge));
+  EXPECT_GT(dEdge, 0.0);
+  for (double xo : {500.0, 1e4}) {
+    s.xo = xo;
+    EXPECT_EQ(Evaluate(sol, p, s, 100.0), dEdge) << xo;
+  }
+  // W(b) = 1 would end the strip at -49, between the stream and the well.
+  s.xo = 90.0;
+  std::vector<double> narrow = p;
+  narrow[7] = 1.0;
+  const double v = Evaluate(sol, narrow, s, 100.0);
+  EXPECT_TRUE(std::isfinite(v) && v > 0.0) << v;
 }

@@ -18,25 +18,6 @@ namespace veld {
 
 namespace {
 
-// A grid of labelled rows at the top of the page.
-QGridLayout* MakePageGrid(QWidget* pPage) {
-  auto* pOuter = new QVBoxLayout(pPage);
-  auto* pGrid = new QGridLayout;
-  pOuter->addLayout(pGrid);
-  pOuter->addStretch(1);
-  return pGrid;
-}
-
-void AddRow(QGridLayout* pGrid, const QString& strLabel, QWidget* pField) {
-  const int nRow = pGrid->rowCount();
-  if (!strLabel.isEmpty()) {
-    auto* pLabel = new QLabel(strLabel, pField->parentWidget());
-    pLabel->setBuddy(pField);
-    pGrid->addWidget(pLabel, nRow, 0);
-  }
-  pGrid->addWidget(pField, nRow, 1);
-}
-
 QLineEdit* MakeNameEdit(CMyPropertyPage* pPage) {
   auto* p = new QLineEdit(pPage);
   p->setObjectName(QStringLiteral("name"));
@@ -148,11 +129,7 @@ CAQLayerPage::CAQLayerPage(const FrameworkEnv& env, QWidget* pParent)
   pRow->setContentsMargins(0, 0, 0, 0);
   pRow->addWidget(m_pSublayers);
   pRow->addLayout(spin.pLayout);
-  auto* pLabel = new QLabel(tr("&Sublayers:"), this);
-  pLabel->setBuddy(m_pSublayers);
-  const int nRow = pGrid->rowCount();
-  pGrid->addWidget(pLabel, nRow, 0);
-  pGrid->addWidget(pSublayers, nRow, 1);
+  AddRow(pGrid, tr("&Sublayers:"), pSublayers, m_pSublayers);
   AddRow(pGrid, QString(), m_pDoublePorosity);
 }
 
