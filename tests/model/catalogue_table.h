@@ -11,11 +11,8 @@
 namespace veld::test {
 
 // Codes of the classes not in this build yet: the tests check their rows in the
-// table but expect no object. 0x10001 here stands for the ratio method outside the
-// catalogue, which shares Theis's code (Theis itself is built). Empty this list
-// once the classes are in.
-inline const std::vector<std::uint32_t> kPlacesBeingBuilt = {0x10010, 0x20005, 0x2000B,
-                                                             0x30005, 0x30010, 0x10001};
+// table but expect no object. Empty this list once the classes are in.
+inline const std::vector<std::uint32_t> kPlacesBeingBuilt = {0x10010, 0x30005};
 
 inline bool IsPlaceBeingBuilt(std::uint32_t nCode) {
   return std::find(kPlacesBeingBuilt.begin(), kPlacesBeingBuilt.end(), nCode) != kPlacesBeingBuilt.end();
