@@ -21,11 +21,12 @@
 namespace veld {
 
 // The examples open on a solution fitted to their data. A test that starts from the
-// data alone drops it, and the stored transmissivity with it, so that the next
-// solution chosen guesses its parameters from the data again.
+// data alone drops it, with its results and the stored transmissivity, so that the
+// next solution chosen guesses its parameters from the data again.
 inline void DropStoredSolution(CVeldDoc& doc) {
   doc.ApplyChosenSolution(0, doc.GetSolutionCode());
   doc.SetNamedValue(kSlotTransmissivity, 0.0);
+  doc.m_bResultsValid = doc.m_bStatisticsValid = 0;
   doc.SetModifiedFlag(false);
 }
 
