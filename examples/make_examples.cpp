@@ -174,11 +174,10 @@ public:
   }
 
   // The solution of code nCode chosen as Match > Solution chooses it, and the
-  // parameters flagged in bActive fitted from its initial guess (start values, where
-  // given and positive, replace the guess), as Match > Automatic fits them. Then
-  // each fitted value is the start of the next run, until a run changes none of them:
+  // parameters flagged in bActive fitted from its initial guess as Match > Automatic
+  // fits them. Each fit is the start of the next run until a run changes nothing:
   // one run stops on its iteration limit or tolerances and may not be at the minimum.
-  void Fit(std::uint32_t nCode, const std::vector<int>& bActive, const std::vector<double>& start = {}) {
+  void Fit(std::uint32_t nCode, const std::vector<int>& bActive) {
     ColourObservationWells();
     m_doc.CheckErrors();
     m_doc.ApplyChosenSolution(nCode, m_doc.GetSolutionCode());
@@ -187,7 +186,6 @@ public:
     for (int i = 1; i <= m_doc.m_nParamCount; ++i) {
       const auto k = static_cast<std::size_t>(i - 1);
       m_doc.m_paramActive[i] = k < bActive.size() ? bActive[k] : 0;
-      if (k < start.size() && start[k] > 0.0) m_doc.m_paramValues[i] = start[k];
     }
     m_doc.ApplySolutionToDocument(0, 0);
     m_doc.m_nMaxIterations = kMaxIterations;
