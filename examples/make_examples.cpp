@@ -1,16 +1,20 @@
 // make_examples: writes the example data sets of examples/ from the published field
 // data in examples/data. Each data set is built the way the editors build one (wells,
 // rate periods, observations, units and aquifer values through the document), checked
-// like any edited data set, and saved by the document's own writer, so that the
-// examples always carry the current file format.
+// like any edited data set, given the solution its test calls for, chosen as Match >
+// Solution chooses it and fitted by Match > Automatic's engine from the program's own
+// initial guess, and saved by the document's own writer, so that the examples always
+// carry the current file format and open on a fitted solution.
 //
 //   make_examples <data folder> <output folder>
 //
 // The build runs it into the build tree; the core tests compare the committed
 // examples with what it wrote.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "model/veld_doc.h"
+#include "model/veld_doc_fit.h"
 #include "model/well.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
@@ -64,6 +69,17 @@ std::vector<std::pair<double, double>> ReadTwoColumns(const fs::path& path) {
   if (points.empty()) throw std::runtime_error(path.string() + ": no data");
   return points;
 }
+
+// A silent UI whose Match > Automatic sheet runs the engine once on what the
+// document hands it and answers OK.
+class CFittingUi : public CRecordingUi {
+public:
+  bool RunAutoMatchSheet(AutoMatchRecord& rec) override {
+    m_bConverged = RunAutoMatch(rec);
+    return true;
+  }
+  bool m_bConverged = false;
+};
 
 // A data set in the making: a document of its own with a silent UI and an empty
 // profile, so that nothing of the user's preferences enters an example.
@@ -157,6 +173,32 @@ public:
     }
   }
 
+  // The solution of code nCode chosen as Match > Solution chooses it, and the
+  // parameters flagged in bActive fitted from its initial guess as Match > Automatic
+  // fits them. Each fit is the start of the next run until a run changes nothing:
+  // one run stops on its iteration limit or tolerances and may not be at the minimum.
+  void Fit(std::uint32_t nCode, const std::vector<int>& bActive) {
+    ColourObservationWells();
+    m_doc.CheckErrors();
+    m_doc.ApplyChosenSolution(nCode, m_doc.GetSolutionCode());
+    if (!m_doc.m_pSolution || m_doc.GetSolutionCode() != nCode)
+      throw std::runtime_error("solution not found: " + m_doc.m_strTitle);
+    for (int i = 1; i <= m_doc.m_nParamCount; ++i) {
+      const auto k = static_cast<std::size_t>(i - 1);
+      m_doc.m_paramActive[i] = k < bActive.size() ? bActive[k] : 0;
+    }
+    m_doc.ApplySolutionToDocument(0, 0);
+    m_doc.m_nMaxIterations = kMaxIterations;
+    m_doc.m_nSensitivityMethod = 1;  // central differences
+    for (int nRun = 0; nRun < kMaxRuns; ++nRun) {
+      std::vector<double> before(m_doc.m_paramValues.Data(), m_doc.m_paramValues.Data() + kParamRecordSize);
+      m_doc.OnMatchAutomatic();
+      if (!m_ui.m_bConverged || !m_doc.m_bResultsValid)
+        throw std::runtime_error("the fit did not converge: " + m_doc.m_strTitle);
+      if (std::equal(before.begin(), before.end(), m_doc.m_paramValues.Data())) return;
+    }
+  }
+
   // The refresh every edit ends in, then the document's own save.
   void Save(const fs::path& path) {
     ColourObservationWells();
@@ -171,11 +213,21 @@ public:
   }
 
 private:
+  static constexpr int kMaxIterations = 200;
+  static constexpr int kMaxRuns = 5;
+
   fs::path m_dataDir;
-  CRecordingUi m_ui;
+  CFittingUi m_ui;
   CMemoryProfile m_profile;
   CVeldDoc m_doc{m_ui, m_profile};
 };
+
+// The solutions the examples open with.
+constexpr std::uint32_t kTheis = 0x10001;
+constexpr std::uint32_t kTheisRecovery = 0x10004;
+constexpr std::uint32_t kCooperBredehoeftPapadopulos = 0x10200;
+constexpr std::uint32_t kHantushJacob = 0x20001;
+constexpr std::uint32_t kNeuman = 0x30003;
 
 constexpr const char* kFromKrusemanDeRidder = "Published field data (Kruseman & de Ridder).";
 
@@ -190,6 +242,7 @@ void MakeOudeKorendijk(const fs::path& dataDir, const fs::path& out) {
   doc.m_dThickness = 7.0;
   b.AddConstantRateTest(
       788.0, {{"H30", "oudekorendijk_h30.dat", 30.0}, {"H90", "oudekorendijk_h90.dat", 90.0}}, 1.0);
+  b.Fit(kTheis, {1, 1});  // T and S
   b.Save(out / "oude_korendijk.vdr");
 }
 
@@ -209,6 +262,7 @@ void MakeDalem(const fs::path& dataDir, const fs::path& out) {
                          {"P90", "dalem_p90.txt", 90.0},
                          {"P120", "dalem_p120.txt", 120.0}},
                         -1.0);
+  b.Fit(kHantushJacob, {1, 1, 1});  // T, S and r/B
   b.Save(out / "dalem.vdr");
 }
 
@@ -231,6 +285,7 @@ void MakeVennebulten(const fs::path& dataDir, const fs::path& out) {
   CWell& deep = b.AddWell("Deep", 90.0);
   deep.SetScreen(12.0, 19.0, 0.0, 0.0, 1.0, kPartialPenetration);
   b.ReadObservations(deep, "venne_deep.txt", -1.0);
+  b.Fit(kNeuman, {1, 1, 1, 1});  // T, S, Sy and beta
   b.Save(out / "vennebulten.vdr");
 }
 
@@ -257,6 +312,7 @@ void MakeDawsonville(const fs::path& dataDir, const fs::path& out) {
   // from the bottom of the open interval to there at the least.
   w.SetStaticWaterColumn(98.0);
   b.ReadObservations(w, "dawsonville_slug.txt", 1.0);
+  b.Fit(kCooperBredehoeftPapadopulos, {1, 1});  // T and S
   b.Save(out / "dawsonville.vdr");
 }
 
@@ -264,6 +320,7 @@ void MakeDawsonville(const fs::path& dataDir, const fs::path& out) {
 // below surface); r(w) = 0.155 m (taken for the casing too), 1848 m3/d for 20 minutes.
 void MakeHardinxveld(const fs::path& dataDir, const fs::path& out) {
   constexpr double dRadius = 0.155;
+  constexpr double dStopTime = 0.013889;  // days
   CExampleBuilder b(dataDir, kTestPumping);
   CVeldDoc& doc = b.Doc();
   b.Annotate("Hardinxveld-Giessendam pumping and recovery test", "Hardinxveld-Giessendam, the Netherlands",
@@ -273,8 +330,12 @@ void MakeHardinxveld(const fs::path& dataDir, const fs::path& out) {
   CWell& pw = b.AddWell("PW", 0.0);
   pw.SetRadii(dRadius, dRadius, dRadius, 0.0, 0.0);
   pw.SetScreen(0.0, 27.0, 0.0, 0.0, 1.0, kFullPenetration);
-  CExampleBuilder::SetRates(pw, {{0.0, 1848.0}, {20.0 / 1440.0, 0.0}});
+  // The pump stops after 20 minutes on the record's own clock, which counts days to
+  // six decimals: the reading at 0.013889 d is the last one of the pumping, not a
+  // recovery reading a hundredth of a second after the stop.
+  CExampleBuilder::SetRates(pw, {{0.0, 1848.0}, {dStopTime, 0.0}});
   b.ReadObservations(pw, "recovery.txt", -1.0);
+  b.Fit(kTheisRecovery, {1, 1});  // T and S/S'
   b.Save(out / "hardinxveld.vdr");
 }
 

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "estimation/levenberg_marquardt.h"
 #include "model/doc_observer.h"
 #include "model/veld_doc.h"
+#include "platform/ui_services.h"
 
 namespace veld {
 
@@ -48,6 +52,77 @@ bool CVeldDocFitProblem::Simulate(int i, std::span<const double> b, double& dSim
 
 void CVeldDocFitProblem::ApplyParameterValues(std::span<const double> b) {
   m_doc.ApplyParameterValues(Record(b));
+}
+
+EstimationSettings AutoMatchEstimationSettings(const AutoMatchRecord& rec) {
+  return {rec.nMaxIterations, rec.dRTOL,          rec.dBTOL,         rec.dGTOL,
+          rec.dETOL,          rec.bUpdateDisplay, rec.bShowActivity};
+}
+
+AdvancedEstimationSettings AutoMatchAdvancedSettings(const AutoMatchRecord& rec) {
+  return {rec.nInitialLambdaMode, rec.dInitialLambda, rec.nLambdaMethod,
+          rec.dLambdaGamma,       rec.dLambdaBeta,    rec.nLambdaP,
+          rec.nSensitivityMethod, rec.bDecomposition, rec.dDecompositionThreshold,
+          rec.nWeightingMethod};
+}
+
+void LoadAutoMatchEngine(CLevenbergMarquardt& engine, const AutoMatchRecord& rec) {
+  const int n = static_cast<int>(rec.params.size());
+  const size_t sz = static_cast<size_t>(n) + 1;
+  std::vector<double> values(sz), factors(sz, 1.0), lower(sz), upper(sz);
+  std::vector<int> active(sz), kinds(sz);
+  std::vector<std::string> names;
+  for (int i = 1; i <= n; ++i) {
+    const MatchParameter& p = rec.params[static_cast<size_t>(i - 1)];
+    const size_t k = static_cast<size_t>(i);
+    values[k] = p.dValue;
+    factors[k] = p.dFactor;
+    lower[k] = p.dMin;
+    upper[k] = p.dMax;
+    active[k] = p.bActive;
+    kinds[k] = p.nKind;
+    names.push_back(p.strName);
+  }
+  if (n > 0 && rec.nPlotParamCount < n) active[static_cast<size_t>(n)] = 0;
+  engine.SetParameterArrays(values, factors, lower, upper, active, kinds, names, n);
+  engine.SetObservationCount(rec.nObservations);
+}
+
+void TakeAutoMatchResults(const CLevenbergMarquardt& engine, AutoMatchRecord& rec) {
+  rec.bResultsValid = engine.IsConverged() ? 1 : 0;
+  rec.bStatisticsValid = engine.IsCompleted() ? 1 : 0;
+  rec.strResult = engine.IsCompleted() ? engine.GetOutcomeText() : std::string();
+  if (!engine.IsCompleted()) return;
+  const int n = static_cast<int>(rec.params.size());
+  // The variances follow the parameters the engine estimated, whatever the flags
+  // of the rows say now.
+  std::vector<double> variances(static_cast<size_t>(n) + 1);
+  engine.GetParameterVariances(variances, {}, n);
+  rec.variances.assign(variances.begin() + 1, variances.end());
+  const size_t nCov = engine.GetCovariance().size();
+  std::vector<double> corr(std::max<size_t>(nCov, 1));
+  engine.GetCorrelations(corr);
+  rec.correlations.assign(corr.begin() + 1, corr.end());
+  const ResidualStatistics& st = engine.GetResidualStatistics();
+  rec.results = {st.dMean, st.dVariance, st.dStdError};
+  rec.nResidualCount = st.nActiveObservations;
+  rec.nEstimateCount = st.nActiveParameters;
+}
+
+bool RunAutoMatch(AutoMatchRecord& rec) {
+  if (!rec.pDocument) return false;
+  CLevenbergMarquardt engine;
+  LoadAutoMatchEngine(engine, rec);
+  engine.SetEstimationSettings(AutoMatchEstimationSettings(rec));
+  engine.SetAdvancedSettings(AutoMatchAdvancedSettings(rec));
+  CVeldDocFitProblem problem(*rec.pDocument);
+  CSilentProgress progress;
+  if (engine.Estimate(problem, progress).nEnd == EstimationEnd::Refused) return false;
+  std::vector<double> reached(rec.params.size() + 1);
+  engine.GetParameterValues(reached);
+  for (size_t i = 0; i < rec.params.size(); ++i) rec.params[i].dValue = reached[i + 1];
+  TakeAutoMatchResults(engine, rec);
+  return engine.IsConverged();
 }
 
 }  // namespace veld

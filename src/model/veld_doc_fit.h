@@ -11,6 +11,8 @@
 namespace veld {
 
 class CVeldDoc;
+class CLevenbergMarquardt;
+struct AutoMatchRecord;
 
 class CVeldDocFitProblem final : public IEstimationProblem {
 public:
@@ -32,5 +34,19 @@ private:
   CVeldDoc& m_doc;
   mutable std::vector<double> m_record;
 };
+
+// Match > Automatic, the parts that need no sheet. The settings of the record's
+// Estimation page and Advanced dialog:
+EstimationSettings AutoMatchEstimationSettings(const AutoMatchRecord& rec);
+AdvancedEstimationSettings AutoMatchAdvancedSettings(const AutoMatchRecord& rec);
+// The engine loaded with the record's parameter rows and observation count; a
+// solution with fewer parameters for the plot than rows never estimates the last.
+void LoadAutoMatchEngine(CLevenbergMarquardt& engine, const AutoMatchRecord& rec);
+// What a run leaves in the record besides the values: validity, outcome text,
+// variances, correlations and residual statistics.
+void TakeAutoMatchResults(const CLevenbergMarquardt& engine, AutoMatchRecord& rec);
+// One run with the record's own settings and no window: the reached values and
+// the results into the record. False when the engine refused or did not converge.
+bool RunAutoMatch(AutoMatchRecord& rec);
 
 }  // namespace veld

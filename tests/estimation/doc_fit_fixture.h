@@ -1,7 +1,7 @@
 #pragma once
 // An example data set opened in a document with one solution chosen and its
-// initial guess made, the engine loaded from it as the Estimation page loads
-// it, and the RSS of any parameter vector straight from the document.
+// initial guess made from the data, the engine loaded from it as the Estimation
+// page loads it, and the RSS of any parameter vector straight from the document.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../model/doc_test_helpers.h"
 #include "estimation/levenberg_marquardt.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -22,6 +23,7 @@ template <class Ui>
 struct DocFitFixtureFor {
   DocFitFixtureFor(const char* pExample, std::uint32_t nCode) {
     bOpened = doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / pExample) == 1;
+    if (bOpened) DropStoredSolution(doc);
     doc.m_pSolution = doc.FindSolution(nCode);
     if (!bOpened || !doc.m_pSolution) return;
     doc.m_bSolutionChosen = 1;

@@ -348,6 +348,7 @@ void AutoMatchSheetTest::MatchAutomaticInTheApplication() {
   CMainFrame& frame = *app.MainFrame();
   CVeldMDIChildWnd* pChild = frame.ActiveChild();
   CVeldDoc& doc = pChild->GetDocument();
+  DropStoredSolution(doc);
   doc.m_pSolution = doc.FindSolution(kTheis);
   doc.m_bSolutionChosen = 1;
   doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();

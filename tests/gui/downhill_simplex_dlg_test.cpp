@@ -216,6 +216,7 @@ void DownhillSimplexDlgTest::TheViewCommandIsOneUndoStep() {
       QString::fromStdString((std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr").string())));
   CVeldApp& app = q.app;
   CVeldDoc& doc = app.MainFrame()->ActiveChild()->GetDocument();
+  DropStoredSolution(doc);
   doc.ApplyChosenSolution(kTheis, 0);
   const double T0 = doc.m_paramValues[1];
   const int nUndoPos = doc.m_nUndoPos;

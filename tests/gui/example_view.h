@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../model/doc_test_helpers.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -24,6 +25,7 @@ struct ExampleView {
   explicit ExampleView(int nMode = kViewDisplacementTime, std::uint32_t nSolution = 0x10001) {
     const auto path = std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr";
     if (doc.OnOpenDocument(path) != 1) return;
+    DropStoredSolution(doc);
     // The solution (Theis unless named) with the values the data set's guess gives.
     if (CSolutionBase* pTheis = doc.FindSolution(nSolution)) {
       doc.m_pSolution = pTheis;

@@ -23,6 +23,7 @@
 #include "gui/wizards/pt_wizard.h"
 #include "language_host.h"
 #include "model/new_data_set_record.h"
+#include "../model/doc_test_helpers.h"
 #include "model/veld_doc.h"
 #include "platform/recording_ui.h"
 #include "widget_lookup.h"
@@ -371,6 +372,8 @@ void CNewDataSetWizardTest::oudeKorendijkThroughTheWizard() {
   CMemoryProfile exampleProfile;
   CVeldDoc example(exampleUi, exampleProfile);
   QCOMPARE(example.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
+  // The wizard makes the data only; the example's fitted solution is not part of it.
+  DropStoredSolution(example);
   QCOMPARE(doc.m_nObservations, example.m_nObservations);
   // m³/day over metres and minutes as the example's "cu. m/day": a day is 1440 minutes.
   QCOMPARE(doc.m_dRateFactor, example.m_dRateFactor);

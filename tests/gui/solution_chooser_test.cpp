@@ -23,6 +23,7 @@
 #include "gui/framework/ms_flex_grid.h"
 #include "gui/matching/parameter_grid_page.h"
 #include "gui/matching/solution_sheet.h"
+#include "../model/doc_test_helpers.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
@@ -306,6 +307,7 @@ private slots:
     ui.fnParameterToolbar = [&frame](const ParameterToolbarRecord& rec) { frame.SetParameterToolbar(rec); };
     ui.fnParameterValue = [&frame](double d, bool b) { frame.ShowParameterValue(d, b); };
     CVeldDoc& doc = frame.ActiveChild()->GetDocument();
+    DropStoredSolution(doc);
     QCOMPARE(doc.m_bSolutionChosen, 0);
 
     WithModal<CSolutionSheet>([&] { app.Router().Execute(ID_MATCH_SOLUTION); },

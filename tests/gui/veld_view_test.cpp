@@ -839,10 +839,13 @@ void CVeldViewTest::scrollingReachesTheLastLineOfTheReport() {
   QVERIFY(nLastRow - s * h < part.height());
 }
 
-// The recovery example holds recovery data and no chosen solution.
+// The recovery example holds recovery data; without its chosen solution the view
+// offers both recovery plots.
 void CVeldViewTest::recoveryExampleOffersResidualDrawdown() {
   ViewFixture v;
   QVERIFY(v.f.m_doc.OnOpenDocument(VELD_EXAMPLES_DIR "/hardinxveld.vdr"));
+  QCOMPARE(v.f.m_doc.GetSolutionCode(), 0x10004u);
+  DropStoredSolution(v.f.m_doc);
   QCOMPARE(v.f.m_doc.m_bSolutionChosen, 0);
   const QStringList offered = v.Offered();
   QVERIFY(offered.contains("residual drawdown"));

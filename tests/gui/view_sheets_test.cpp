@@ -42,6 +42,7 @@ struct Fixture {
     const bool bOpened =
         f.m_doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1;
     if (!bOpened) qFatal("example data set missing");
+    DropStoredSolution(f.m_doc);
     view.SetHost(&host);
     view.resize(700, 500);
   }

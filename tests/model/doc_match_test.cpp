@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/doc_observer.h"
+#include "model/doc_test_helpers.h"
 #include "model/parameter.h"
 #include "model/veld_doc.h"
 #include "platform/archive.h"
@@ -26,11 +27,12 @@ struct HintLog : IDocObserver {
   void OnUpdate(int nHint) override { hints.push_back(nHint); }
 };
 
-// The Oude Korendijk pumping test as the examples ship it (no solution chosen).
+// The Oude Korendijk pumping test without the solution the example ships with.
 class MatchFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_EQ(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
+    DropStoredSolution(doc);
     ASSERT_EQ(doc.m_bSolutionChosen, 0);
     doc.AddObserver(&views);
     doc.SetModifiedFlag(false);

@@ -16,8 +16,19 @@
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
 #include "solutions/solution_base.h"
+#include "solutions/solution_params.h"
 
 namespace veld {
+
+// The examples open on a solution fitted to their data. A test that starts from the
+// data alone drops it, with its results and the stored transmissivity, so that the
+// next solution chosen guesses its parameters from the data again.
+inline void DropStoredSolution(CVeldDoc& doc) {
+  doc.ApplyChosenSolution(0, doc.GetSolutionCode());
+  doc.SetNamedValue(kSlotTransmissivity, 0.0);
+  doc.m_bResultsValid = doc.m_bStatisticsValid = 0;
+  doc.SetModifiedFlag(false);
+}
 
 // "W1", "W2", ...: built by appending, which GCC 12 does not mistake for an
 // overlapping copy as it does a literal joined to a temporary string.

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +82,7 @@ const std::vector<ExpectedWell>& Wells() {
        "PW",
        0.0,
        kFullPenetration,
-       {{0.0, 1848.0}, {20.0 / 1440.0, 0.0}},
+       {{0.0, 1848.0}, {0.013889, 0.0}},  // 20 minutes as the record's clock counts them
        35,
        0.000694,
        2.746,
@@ -196,4 +200,108 @@ TEST(Examples, SlugTestWellKeepsItsConstruction) {
   // 10.16 L in a casing of radius 0.076 m rises 0.560 m.
   EXPECT_NEAR(w.m_dExpectedInitialDisplacement, 0.56, 0.001);
   EXPECT_EQ(o.doc.m_dSlugH0, 0.56);
+}
+
+// Each example opens on the solution its test calls for, fitted by the engine: the
+// values are those of least-squares fits of the same records computed apart from
+// the program (tests/data/examples/reference_fits.py: mpmath well functions and a
+// Levenberg-Marquardt loop of its own; the recovery line in closed form). The hand
+// analyses of the literature match type curves or straight lines to a part of a
+// record, so they differ from a fit of every reading by more than the fit's tolerance.
+TEST(Examples, OpenOnTheirFittedSolution) {
+  struct Fitted {
+    const char* pFile;
+    std::uint32_t nCode;
+    const char* pTitle;
+    std::vector<double> values;  // P1.. in the file's units: T in m2 per time unit of the data
+    double dTolerance;           // relative
+  };
+  // clang-format off
+  const Fitted fitted[] = {
+      // reference_fits.py: Theis, T = 462.617 m2/d, S = 1.77878e-4 (both piezometers, 69 readings).
+      {"oude_korendijk.vdr", 0x10001, "Theis (1935)/Hantush (1961)", {462.617 / 1440.0, 1.77878e-4}, 2e-3},
+      // reference_fits.py: Hantush-Jacob, T = 1677.28 m2/d, S = 1.76202e-3, B = 745.267 m,
+      // so r/B = 0.040254 at the reference distance of 30 m.
+      {"dalem.vdr", 0x20001, "Hantush-Jacob (1955)/Hantush (1964) w/o aquitard storage",
+       {1677.28, 1.76202e-3, 0.040254}, 2e-3},
+      // reference_fits.py: the Theis recovery line after the stop, T = 1184.89 m2/d, S/S' = 1.17153.
+      {"hardinxveld.vdr", 0x10004, "Theis (1935) residual drawdown/recovery", {1184.89, 1.17153}, 2e-3},
+      // reference_fits.py: Cooper-Bredehoeft-Papadopulos, T = 41.2064 m2/d, RSS 4.27345e-4 m2;
+      // the engine's T and S (below) give 4.27911e-4 there: the valley of the RSS runs
+      // almost flat along S, and T follows S along it.
+      {"dawsonville.vdr", 0x10200, "Cooper-Bredehoeft-Papadopulos (1967)", {41.2064}, 1e-2},
+      // Neuman (1974): no reference fit; see NeumanFitOfVennebulten.
+      {"vennebulten.vdr", 0x30003, "Neuman (1974)", {}, 0.0},
+  };
+  // clang-format on
+  for (const Fitted& e : fitted) {
+    SCOPED_TRACE(e.pFile);
+    OpenedExample o;
+    ASSERT_EQ(o.doc.OnOpenDocument(fs::path(VELD_EXAMPLES_DIR) / e.pFile), 1);
+    const CVeldDoc& d = o.doc;
+    ASSERT_EQ(d.m_bSolutionChosen, 1);
+    ASSERT_NE(d.m_pSolution, nullptr);
+    EXPECT_EQ(d.GetSolutionCode(), e.nCode);
+    EXPECT_NE(d.m_strSolutionTitle.find(e.pTitle), std::string::npos) << d.m_strSolutionTitle;
+    // The estimation converged and its statistics were kept.
+    EXPECT_EQ(d.m_bResultsValid, 1);
+    EXPECT_EQ(d.m_bStatisticsValid, 1);
+    EXPECT_GT(d.m_dEstResidualStdError, 0.0);
+    for (std::size_t k = 0; k < e.values.size(); ++k) {
+      const int i = static_cast<int>(k) + 1;
+      EXPECT_NEAR(d.m_paramValues[i], e.values[k], e.dTolerance * e.values[k]) << d.m_paramNames[i];
+      // The fitted values are also the estimates that the report shows.
+      EXPECT_EQ(d.m_paramEstimates[i], d.m_paramValues[i]) << d.m_paramNames[i];
+    }
+  }
+}
+
+// The storativity of a slug test moves the curve of the Cooper-Bredehoeft-Papadopulos
+// solution little: the reference fit's S = 1.68141e-3 and the engine's 1.61e-3 lie
+// 0.13 % apart in RSS, so S is checked to 10 %.
+TEST(Examples, DawsonvilleStorativity) {
+  OpenedExample o;
+  ASSERT_EQ(o.doc.OnOpenDocument(fs::path(VELD_EXAMPLES_DIR) / "dawsonville.vdr"), 1);
+  EXPECT_NEAR(o.doc.m_paramValues[2], 1.68141e-3, 0.1 * 1.68141e-3);
+}
+
+// Vennebulten with Neuman (1974): the 25 hours at 90 m end before the specific yield
+// takes over, so Sy runs to the lower end of its search range; T, S and beta stay in
+// bounds that only catch a fit gone astray (time in minutes: T in m2/min).
+TEST(Examples, NeumanFitOfVennebulten) {
+  OpenedExample o;
+  ASSERT_EQ(o.doc.OnOpenDocument(fs::path(VELD_EXAMPLES_DIR) / "vennebulten.vdr"), 1);
+  const CVeldDoc& d = o.doc;
+  ASSERT_EQ(d.GetSolutionCode(), 0x30003u);
+  ASSERT_EQ(d.m_nParamCount, 4);
+  EXPECT_EQ(d.m_paramValues[3], d.m_paramMin[3]);
+  EXPECT_GT(d.m_paramValues[1], 0.5);
+  EXPECT_LT(d.m_paramValues[1], 5.0);
+  EXPECT_GT(d.m_paramValues[2], 1e-4);
+  EXPECT_LT(d.m_paramValues[2], 1e-2);
+  EXPECT_GT(d.m_paramValues[4], 0.0);
+  EXPECT_LT(d.m_paramValues[4], 1.0);
+}
+
+// scripts/run.sh starts the program on an example: the file it names is one of them,
+// and it opens.
+TEST(Examples, RunScriptOpensAnExample) {
+  const fs::path script = fs::path(VELD_EXAMPLES_DIR).parent_path() / "scripts" / "run.sh";
+  std::ifstream in(script);
+  ASSERT_TRUE(in) << script;
+  const std::string strText{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string strPrefix = "examples/";
+  const std::size_t nAt = strText.find(strPrefix);
+  ASSERT_NE(nAt, std::string::npos);
+  const std::size_t nEnd = strText.find(".vdr", nAt);
+  ASSERT_NE(nEnd, std::string::npos);
+  const std::string strName = strText.substr(nAt + strPrefix.size(), nEnd + 4 - nAt - strPrefix.size());
+  bool bListed = false;
+  for (const ExpectedExample& ex : Examples()) bListed = bListed || strName == ex.pFile;
+  EXPECT_TRUE(bListed) << strName;
+  OpenedExample o;
+  ASSERT_EQ(o.doc.OnOpenDocument(fs::path(VELD_EXAMPLES_DIR) / strName), 1);
+  EXPECT_EQ(o.doc.m_bLoadFailed, 0);
+  EXPECT_EQ(o.doc.IsObsDataValid(), 1);
+  EXPECT_EQ(o.doc.m_bSolutionChosen, 1);
 }

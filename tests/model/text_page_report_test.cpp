@@ -26,6 +26,7 @@ class ReportPage : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_EQ(m_doc.OnOpenDocument(fs::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
+    DropStoredSolution(m_doc);
     ASSERT_EQ(m_doc.m_observationWells.size(), 2u);
   }
   int Draw(TextPageLayout layout = {}) {

@@ -413,12 +413,8 @@ CAutoMatchSheet::CAutoMatchSheet(const FrameworkEnv& env, AutoMatchRecord& rec, 
   AddPage(&m_window);
   AddPage(&m_options);
 
-  m_estimation.SetEstimationSettings({rec.nMaxIterations, rec.dRTOL, rec.dBTOL, rec.dGTOL, rec.dETOL,
-                                      rec.bUpdateDisplay, rec.bShowActivity});
-  m_estimation.m_advanced = {rec.nInitialLambdaMode, rec.dInitialLambda, rec.nLambdaMethod,
-                             rec.dLambdaGamma,       rec.dLambdaBeta,    rec.nLambdaP,
-                             rec.nSensitivityMethod, rec.bDecomposition, rec.dDecompositionThreshold,
-                             rec.nWeightingMethod};
+  m_estimation.SetEstimationSettings(AutoMatchEstimationSettings(rec));
+  m_estimation.m_advanced = AutoMatchAdvancedSettings(rec);
   const CSolutionBase* pSolution = rec.pDocument ? rec.pDocument->m_pSolution : nullptr;
   m_options.SetMatchOptions(rec.options, rec.nPartialPenCount > 0, rec.nPumpingWells > 1,
                             pSolution ? pSolution->GetOptionNames() : std::vector<std::string>{});
@@ -502,29 +498,10 @@ bool CAutoMatchSheet::ApplyChanges() {
 
   const int n = static_cast<int>(m_rec.params.size());
   const size_t sz = static_cast<size_t>(n) + 1;
-  std::vector<double> values(sz), factors(sz, 1.0), lower(sz), upper(sz);
-  std::vector<int> active(sz), kinds(sz);
-  std::vector<std::string> names;
-  for (int i = 1; i <= n; ++i) {
-    const MatchParameter& p = m_rec.params[static_cast<size_t>(i - 1)];
-    const size_t k = static_cast<size_t>(i);
-    values[k] = p.dValue;
-    factors[k] = p.dFactor;
-    lower[k] = p.dMin;
-    upper[k] = p.dMax;
-    active[k] = p.bActive;
-    kinds[k] = p.nKind;
-    names.push_back(p.strName);
-  }
-  // A solution that has fewer parameters for this plot than its record never
-  // estimates the last one.
-  if (n > 0 && m_rec.nPlotParamCount < n) active[static_cast<size_t>(n)] = 0;
-
   CLevenbergMarquardt& engine = m_estimation.m_engine;
   CVeldDoc& doc = *m_rec.pDocument;
   UiServices& ui = doc.Ui();
-  engine.SetParameterArrays(values, factors, lower, upper, active, kinds, names, n);
-  engine.SetObservationCount(m_rec.nObservations);
+  LoadAutoMatchEngine(engine, m_rec);
   engine.SetEstimationSettings(m_estimation.GetEstimationSettings());
   engine.SetAdvancedSettings(m_estimation.m_advanced);
   CVeldDocFitProblem problem(doc);
@@ -573,25 +550,7 @@ bool CAutoMatchSheet::ApplyChanges() {
 }
 
 void CAutoMatchSheet::TakeResults() {
-  const CLevenbergMarquardt& engine = m_estimation.m_engine;
-  m_rec.bResultsValid = engine.IsConverged() ? 1 : 0;
-  m_rec.bStatisticsValid = engine.IsCompleted() ? 1 : 0;
-  m_rec.strResult = engine.IsCompleted() ? engine.GetOutcomeText() : std::string();
-  if (!engine.IsCompleted()) return;
-  const int n = static_cast<int>(m_rec.params.size());
-  // The variances follow the parameters the engine estimated, whatever the flags
-  // of the rows say now.
-  std::vector<double> variances(static_cast<size_t>(n) + 1);
-  engine.GetParameterVariances(variances, {}, n);
-  m_rec.variances.assign(variances.begin() + 1, variances.end());
-  const size_t nCov = engine.GetCovariance().size();
-  std::vector<double> corr(std::max<size_t>(nCov, 1));
-  engine.GetCorrelations(corr);
-  m_rec.correlations.assign(corr.begin() + 1, corr.end());
-  const ResidualStatistics& st = engine.GetResidualStatistics();
-  m_rec.results = {st.dMean, st.dVariance, st.dStdError};
-  m_rec.nResidualCount = st.nActiveObservations;
-  m_rec.nEstimateCount = st.nActiveParameters;
+  TakeAutoMatchResults(m_estimation.m_engine, m_rec);
 }
 
 void CAutoMatchSheet::OnOK() {
