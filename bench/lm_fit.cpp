@@ -136,8 +136,9 @@ void BM_Moench1997FourParameterFit(benchmark::State& state) {
   EstimationSettings settings;
   settings.bIntermediateUpdates = 0;
   engine.SetEstimationSettings(settings);
-  const std::vector<double> start = state.range(0) ? std::vector<double>{0.0, 1.3, 7e-4, 0.13, 0.35, 2.0, 0.1, 0.1, 1.0}
-                                                  : std::vector<double>{0.0, 2.0, 3e-3, 0.05, 1.0, 2.0, 0.1, 0.1, 1.0};
+  const std::vector<double> start = state.range(0)
+                                        ? std::vector<double>{0.0, 1.3, 7e-4, 0.13, 0.35, 2.0, 0.1, 0.1, 1.0}
+                                        : std::vector<double>{0.0, 2.0, 3e-3, 0.05, 1.0, 2.0, 0.1, 0.1, 1.0};
   const std::vector<double> factors(9, 1.0);
   const std::vector<double> lower = {0.0, 1e-20, 1e-20, 1e-10, 1e-10, -100.0, 1e-10, 0.0, 1e-30};
   const std::vector<double> upper = {0.0, 1e10, 1.0, 1.0, 1e5, 1000.0, 1e10, 1e4, 1e30};

@@ -155,9 +155,9 @@ void KTemmeSeries(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
   // of 1/Gamma(1+x) (Abramowitz and Stegun 6.1.34), where the difference would cancel.
   double gam1;
   if (std::fabs(mu) < 0.1) {
-    static constexpr double kC[] = {0.57721566490153286,    -0.042002635034095236, -0.042197734555544337,
-                                    0.0072189432466630995,  -0.00021524167411495097, -2.0134854780788239e-5,
-                                    1.1330272319816959e-6,  6.1160951044814158e-9};
+    static constexpr double kC[] = {0.57721566490153286,   -0.042002635034095236,   -0.042197734555544337,
+                                    0.0072189432466630995, -0.00021524167411495097, -2.0134854780788239e-5,
+                                    1.1330272319816959e-6, 6.1160951044814158e-9};
     const double m2 = mu * mu;
     double sum = 0.0;
     for (auto it = std::rbegin(kC); it != std::rend(kC); ++it) sum = sum * m2 + *it;

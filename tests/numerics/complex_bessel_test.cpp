@@ -239,7 +239,8 @@ TEST(ComplexBessel, KRatioKeepsItsAccuracyWhereTheHankelSumCancels) {
 TEST(ComplexBessel, KRatioKeepsItsDigitsNearWholeOrders) {
   for (const double nu : {-1.0003, -2.00001, 0.9999, -1e-7})
     for (const double x : {1e-3, 0.05, 1.5}) {
-      const double want = BesselKnu(x, std::fabs(nu + 1.0), kBesselPlain) / BesselKnu(x, std::fabs(nu), kBesselPlain);
+      const double want =
+          BesselKnu(x, std::fabs(nu + 1.0), kBesselPlain) / BesselKnu(x, std::fabs(nu), kBesselPlain);
       EXPECT_LE(RelativeError(ComplexBesselKRatio(nu, {x, 0.0}), want), 1e-13) << "nu " << nu << " x " << x;
     }
 }

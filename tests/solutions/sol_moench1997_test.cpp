@@ -147,8 +147,8 @@ TEST(MathiasButler2006, ThreeParameterUnsaturatedFunctionAgreesWithMpmath) {
     const Complex want(r[6], r[7]);
     const Complex c = ThreeParameterC(r[0], r[1], r[2], r[3], {r[4], r[5]});
     // Measured: 3e-15 at worst.
-    EXPECT_LE(std::abs(c - want) / std::abs(want), 1e-13) << "a(c) " << r[1] << " a(k) " << r[2] << " beta_w " << r[3] << " p (" << r[4] << ", "
-                        << r[5] << ")";
+    EXPECT_LE(std::abs(c - want) / std::abs(want), 1e-13)
+        << "a(c) " << r[1] << " a(k) " << r[2] << " beta_w " << r[3] << " p (" << r[4] << ", " << r[5] << ")";
   }
 }
 
