@@ -12,7 +12,7 @@ stays reliable, at 30 digits:
      from the bottom at two depths that must agree to 1e-25; beyond |w| = 3.1e4 (not in
      this table, but for the unconfined model's) Hankel's expansion in 1/w, summed until
      its terms fall below 1e-34 while still falling.
-Run from this folder:
+Run from this folder (about 20 minutes, mostly the continued fractions of |w| = 3e4):
     python3 gen_bessel_ratios.py"""
 import mpmath as mp
 
