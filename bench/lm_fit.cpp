@@ -4,12 +4,14 @@
 // with the document's default settings (forward differences) and with central
 // differences. As during Match>Automatic, the document records no undo steps and
 // the view gets no intermediate updates. Counter "evaluations": single-observation
-// model evaluations per fit. Goal: under 1 ms per fit on one core.
+// model evaluations per fit. Goal: under 1 ms per fit on one core. Then a four-parameter
+// Moench (1997) fit over 70 observations straight through the engine.
 //
 //   build/bench/bench_lm_fit
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -21,6 +23,7 @@
 #include "model/veld_doc_fit.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
+#include "solutions/sol_moench1997.h"
 #include "solutions/solution_base.h"
 
 using namespace veld;
@@ -83,5 +86,83 @@ void BM_OudeKorendijkTheisFit(benchmark::State& state) {
   state.SetLabel(state.range(0) ? "central differences" : "forward differences");
 }
 BENCHMARK(BM_OudeKorendijkTheisFit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Moench (1997) fitted to 70 drawdowns at a screened observation well 10 from a partially
+// penetrating pumping well (b = 10, r_w = r_c = 0.1, skin 2, alpha 1), spread evenly in log
+// over 1e-3 to 1e4 and drawn from T = 1, S = 1e-3, Sy = 0.1, beta = 0.5 with a 1 % ripple:
+// T, S, Sy and beta estimated from twice, thrice, half and twice those values, or from within
+// 30 % of them as after a type-curve match. Goal: under 1 s per fit. From the far start the
+// steps of the first iterations reach beta's lower limit 1e-10, where the series takes 5130
+// terms instead of 25, and those trial vectors cost most of the fit.
+class CMoenchDrawdowns : public IEstimationProblem {
+public:
+  CMoenchDrawdowns() {
+    m_sol.SetThickness(10.0);
+    m_sol.m_bPartialPenetrationOn = true;
+    m_sol.SetObservationWell({10.0, 0.0, 0.05, 0.05, 0.0, 0.0, 5.0, 9.0, 7.0, 1});
+    m_sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
+    m_sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+    for (int i = 0; i < kCount; ++i) {
+      m_times.push_back(1e-3 * std::pow(10.0, 7.0 * i / (kCount - 1)));
+      double s = 0.0;
+      Simulate(i + 1, kTrue, s);
+      m_observed.push_back(s * (1.0 + 0.01 * std::sin(3.0 * i)));
+    }
+  }
+  int GetObservationCount() const override { return kCount; }
+  void GetObservation(int i, double& dObserved, double& dWeight) const override {
+    dObserved = m_observed[static_cast<std::size_t>(i - 1)];
+    dWeight = 1.0;
+  }
+  bool Simulate(int i, std::span<const double> b, double& dSimulated) const override {
+    m_sol.SetParameters(b.data(), 1.0);
+    dSimulated = m_sol.EvaluateAt(m_times[static_cast<std::size_t>(i - 1)]);
+    return std::isfinite(dSimulated);
+  }
+  void ApplyParameterValues(std::span<const double>) override {}
+
+  static constexpr int kCount = 70;
+  static constexpr double kTrue[] = {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0, 0.1, 0.1, 1.0};
+
+private:
+  mutable CSolMoench1997 m_sol;
+  std::vector<double> m_times, m_observed;
+};
+
+void BM_Moench1997FourParameterFit(benchmark::State& state) {
+  CMoenchDrawdowns problem;
+  CSilentProgress progress;
+  CLevenbergMarquardt engine;
+  EstimationSettings settings;
+  settings.bIntermediateUpdates = 0;
+  engine.SetEstimationSettings(settings);
+  const std::vector<double> start = state.range(0)
+                                        ? std::vector<double>{0.0, 1.3, 7e-4, 0.13, 0.35, 2.0, 0.1, 0.1, 1.0}
+                                        : std::vector<double>{0.0, 2.0, 3e-3, 0.05, 1.0, 2.0, 0.1, 0.1, 1.0};
+  const std::vector<double> factors(9, 1.0);
+  const std::vector<double> lower = {0.0, 1e-20, 1e-20, 1e-10, 1e-10, -100.0, 1e-10, 0.0, 1e-30};
+  const std::vector<double> upper = {0.0, 1e10, 1.0, 1.0, 1e5, 1000.0, 1e10, 1e4, 1e30};
+  const std::vector<int> active = {0, 1, 1, 1, 1, 0, 0, 0, 0};
+  const std::vector<int> kinds = {0, 2, 0, 0, 0, 0, 4, 4, 8};
+  const std::vector<std::string> names = {"T", "S", "Sy", "beta", "Sw", "r(w)", "r(c)", "alpha"};
+  long nEvaluations = 0;
+  int nIterations = 0;
+  std::vector<double> fitted(9, 0.0);
+  for (auto _ : state) {
+    engine.SetParameterArrays(start, factors, lower, upper, active, kinds, names, 8);
+    const EstimationOutcome& out = engine.Estimate(problem, progress);
+    if (out.nEnd != EstimationEnd::Converged) state.SkipWithError(out.strMessage.c_str());
+    nEvaluations = out.nEvaluations;
+    nIterations = out.nIterations;
+  }
+  engine.GetParameterValues(fitted);
+  state.counters["evaluations"] = static_cast<double>(nEvaluations);
+  state.counters["iterations"] = nIterations;
+  state.counters["T"] = fitted[1];
+  state.counters["Sy"] = fitted[3];
+  state.counters["beta"] = fitted[4];
+  state.SetLabel(state.range(0) ? "from within 30 %" : "from 2, 3, 1/2 and 2 times the values");
+}
+BENCHMARK(BM_Moench1997FourParameterFit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The Neuman (1974), Dougherty-Babu (1984) and Moench (1997) families: one Neuman value
 // of a partially penetrating well at a point piezometer, and curves of 100 times
-// from 1e-4 to 1e6 for every class. The counter "per_point" is the time per value.
+// from 1e-4 to 1e6 for every class; Moench (1997) also per value and in passes of terms with
+// and without its cache. The counter "per_point" is the time per value. Goal for Moench
+// (1997): under 0.5 ms per value.
 //
 //   build/bench/bench_unconfined
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "solutions/sol_dougherty_babu1984.h"
@@ -179,3 +183,51 @@ static void BM_Moench1997Slug(benchmark::State& state) {
   Curve(state, sol);
 }
 BENCHMARK(BM_Moench1997Slug);
+
+// One value of Moench (1997) at its default option (all N terms of the series in one pass
+// per Stehfest term), at the screened observation well and at the well face.
+static void BM_Moench1997Value(benchmark::State& state) {
+  CSolMoench1997 sol;
+  std::vector<double> p = kMoenchParams;
+  p.push_back(1.0);  // alpha
+  Load(sol, p, 1);
+  if (state.range(0) == 0) sol.SetObservationWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
+  for (auto _ : state) benchmark::DoNotOptimize(sol.EvaluateAt(1.0));
+  bench::CountPerPoint(state, 1);
+  state.SetLabel(state.range(0) ? "observation well at r = 10" : "well face");
+}
+BENCHMARK(BM_Moench1997Value)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// What the cache indexed by the Stehfest term saves: every pass sums the series again
+// from its first term instead of resuming where the pass before stopped.
+class CSlugWithoutCache : public CSolMoench1997Slug {
+public:
+  double LaplaceSolution(double p, int) override {
+    const double c = UnsaturatedFunction(p);
+    SeriesState<double> s;
+    s.start = c >= 1.0 ? std::atan(c) : std::sqrt(c);
+    SumSeries(p, c, 1, std::min((m_nRepetitions + 1) * m_nMaxSeriesTerms, m_nTerms), PsiFactor(), s);
+    const double sw = WellFaceSum(s);
+    return m_dStorageD * (m_dRadiusD > 1.0 ? s.observed : sw) / (1.0 + p * m_dStorageD * sw);
+  }
+};
+
+}  // namespace
+
+// Moench (1997) in passes of terms (the slug test of a well screened over a tenth of
+// b = 10 takes 50 terms per pass, 16 at 0.4 b) with and without the cache; beta = 0.005
+// asks for many terms. Per value over the 100-time curve.
+static void BM_Moench1997PassesCache(benchmark::State& state) {
+  CSolMoench1997Slug cached;
+  CSlugWithoutCache uncached;
+  CSolMoench1997Slug& sol = state.range(0) ? cached : uncached;
+  Load(sol, {0.0, 1.0, 1e-3, 0.1, 1e-5, 0.0}, 1);
+  sol.SetObservationWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 3.0, 0.0, 1});
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 3.0, 0.0, 1});
+  sol.m_dH0 = 1.0;
+  Curve(state, sol);
+  state.SetLabel(state.range(0) ? "with the cache" : "without the cache");
+}
+BENCHMARK(BM_Moench1997PassesCache)->Arg(1)->Arg(0);

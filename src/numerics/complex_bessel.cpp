@@ -111,7 +111,7 @@ void KSeries(Complex z, Complex& K0, Complex& K1) {
     i1 += a1;
     s0 += a0 * (h - std::numbers::egamma);
     s1 += a1 * (2.0 * h + 1.0 / (k + 1.0) - 2.0 * std::numbers::egamma);
-    if (std::abs(a0) < 1e-17 * std::abs(i0) && std::abs(a1) < 1e-17 * std::abs(i1)) break;
+    if (std::norm(a0) < 1e-34 * std::norm(i0) && std::norm(a1) < 1e-34 * std::norm(i1)) break;
   }
   K0 = -c * i0 + s0;
   K1 = 1.0 / z + c * 0.5 * z * i1 - 0.25 * z * s1;
@@ -123,7 +123,8 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
   Complex b = 2.0 * (1.0 + z), d = 1.0 / b, h = d, delh = d;
   Complex q1 = 0.0, q2 = 1.0;
   const double a1 = 0.25 - mu * mu;
-  Complex q = a1, c = a1, a = -a1;
+  Complex q = a1;
+  double c = a1, a = -a1;  // real all along: no complex division by a
   Complex s = 1.0 + q * delh;
   for (int i = 1; i < 100000; ++i) {
     a -= 2.0 * i;
@@ -138,11 +139,65 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
     h += delh;
     const Complex dels = q * delh;
     s += dels;
-    if (std::abs(dels) < 1e-17 * std::abs(s)) break;
+    if (std::norm(dels) < 1e-34 * std::norm(s)) break;  // |dels| < 1e-17 |s| without the square roots
   }
   h *= a1;
   Kmu = std::sqrt(kPi / (2.0 * z)) / s;
   Kmu1 = Kmu * (mu + z + 0.5 - h) / z;
+}
+
+// K_mu and K_(mu+1), |mu| <= 1/2, by Temme's series (N. M. Temme, J. Comput. Phys. 19,
+// 1975), for |z| <= 2, where the fraction above converges slowly. Unlike Y from J_(-mu),
+// it keeps its digits as mu approaches 0.
+void KTemmeSeries(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
+  const double gPlus = 1.0 / GammaFunction(1.0 + mu), gMinus = 1.0 / GammaFunction(1.0 - mu);
+  // (1/Gamma(1-mu) - 1/Gamma(1+mu)) / (2 mu): for small mu from the even Taylor coefficients
+  // of 1/Gamma(1+x) (Abramowitz and Stegun 6.1.34), where the difference would cancel.
+  double gam1;
+  if (std::fabs(mu) < 0.1) {
+    static constexpr double kC[] = {0.57721566490153286,   -0.042002635034095236,   -0.042197734555544337,
+                                    0.0072189432466630995, -0.00021524167411495097, -2.0134854780788239e-5,
+                                    1.1330272319816959e-6, 6.1160951044814158e-9};
+    const double m2 = mu * mu;
+    double sum = 0.0;
+    for (auto it = std::rbegin(kC); it != std::rend(kC); ++it) sum = sum * m2 + *it;
+    gam1 = -sum;
+  } else {
+    gam1 = (gMinus - gPlus) / (2.0 * mu);
+  }
+  const double gam2 = 0.5 * (gMinus + gPlus);
+  const double pimu = kPi * mu;
+  const double fact = std::fabs(pimu) < 1e-16 ? 1.0 : pimu / std::sin(pimu);
+  const Complex x2 = 0.5 * z;
+  const Complex d = -std::log(x2);
+  Complex e = mu * d;
+  const Complex fact2 = std::abs(e) < 1e-16 ? Complex(1.0) : std::sinh(e) / e;
+  Complex ff = fact * (gam1 * std::cosh(e) + gam2 * fact2 * d);
+  Complex sum = ff;
+  e = std::exp(e);
+  Complex p = 0.5 * e / gPlus, q = 0.5 / (e * gMinus);
+  Complex c = 1.0, sum1 = p;
+  const Complex dd = x2 * x2;
+  for (int i = 1; i < 200; ++i) {
+    ff = (static_cast<double>(i) * ff + p + q) / (static_cast<double>(i) * i - mu * mu);
+    c *= dd / static_cast<double>(i);
+    p /= i - mu;
+    q /= i + mu;
+    const Complex del = c * ff;
+    sum += del;
+    sum1 += c * (p - static_cast<double>(i) * ff);
+    if (std::norm(del) < 1e-34 * std::norm(sum)) break;
+  }
+  Kmu = sum;
+  Kmu1 = sum1 * 2.0 / z;
+}
+
+// K_mu and K_(mu+1), |mu| <= 1/2, up to one common factor (e^z beyond |z| = 2).
+void KPair(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
+  if (std::abs(z) <= 2.0)
+    KTemmeSeries(z, mu, Kmu, Kmu1);
+  else
+    KFractionScaled(z, mu, Kmu, Kmu1);
 }
 
 // Cody's approximations are fitted on the real axis and choose their form by Re z
@@ -165,6 +220,63 @@ Complex KOffTheAxis(Complex z, int nOrder, int nMode) {
   KFractionScaled(z, 0.0, k0, k1);
   const Complex k = nOrder == 0 ? k0 : k1;
   return nMode == kBesselScaled ? k : k * std::exp(-z);
+}
+
+// Debye's expansions, uniform in z = w/nu as the order nu grows (Abramowitz and Stegun
+// 9.3.9, 9.3.13, 9.7.7-9.7.10), in the form the ratios need: with t = 1/sqrt(1 + z^2),
+//   I_(nu+1)(w)/I_nu(w) = z (t/(1+t) - t^2 E(t, 1/nu)/U(t, 1/nu))        (nu > 0),
+//   K_(mu-1)(w)/K_mu(w) = the same with 1/nu = -1/mu                       (mu > 0),
+// U = sum u_k(t) x^k, E = sum over k >= 1 of e_(k-1)(t) x^k, e_k = u_k/2 + t u_k'.
+// The forms have no difference that cancels for small z. From order 50 on, twelve terms
+// keep the ratios to about 3e-15 for |arg w| <= 0.8.
+constexpr int kDebyeTerms = 12;
+constexpr double kDebyeOrder = 50.0;
+
+struct CDebyePolynomials {
+  // Coefficients of t^0 .. t^(3k) of u_k and e_k.
+  std::vector<double> u[kDebyeTerms + 1], e[kDebyeTerms + 1];
+  CDebyePolynomials() {
+    u[0] = {1.0};
+    for (int k = 0; k < kDebyeTerms; ++k) {
+      // u_(k+1) = t^2 (1 - t^2) u_k' / 2 + (1/8) integral from 0 to t of (1 - 5 s^2) u_k(s) ds.
+      std::vector<double> next(3 * (k + 1) + 1, 0.0);
+      const std::vector<double>& a = u[k];
+      for (std::size_t j = 1; j < a.size(); ++j) {
+        next[j + 1] += 0.5 * j * a[j];
+        next[j + 3] -= 0.5 * j * a[j];
+      }
+      for (std::size_t j = 0; j < a.size(); ++j) {
+        next[j + 1] += a[j] / (8.0 * (j + 1.0));
+        next[j + 3] -= 5.0 * a[j] / (8.0 * (j + 3.0));
+      }
+      u[k + 1] = std::move(next);
+    }
+    for (int k = 0; k <= kDebyeTerms; ++k) {
+      e[k].assign(u[k].size(), 0.0);
+      for (std::size_t j = 0; j < u[k].size(); ++j) e[k][j] = (0.5 + j) * u[k][j];
+    }
+  }
+  static Complex Horner(const std::vector<double>& c, Complex t) {
+    Complex s = 0.0;
+    for (auto it = c.rbegin(); it != c.rend(); ++it) s = s * t + *it;
+    return s;
+  }
+};
+
+// I_(nu+1)(w)/I_nu(w) for nu >= kDebyeOrder, or K_(mu-1)(w)/K_mu(w) for nu = -mu <= -kDebyeOrder.
+Complex DebyeRatio(double nu, Complex w) {
+  static const CDebyePolynomials poly;
+  const double x = 1.0 / nu;
+  const Complex z = w * std::fabs(x);
+  const Complex t = 1.0 / std::sqrt(1.0 + z * z);
+  Complex U = 1.0, E = 0.0;
+  double xk = 1.0;
+  for (int k = 1; k <= kDebyeTerms; ++k) {
+    xk *= x;
+    U += CDebyePolynomials::Horner(poly.u[k], t) * xk;
+    E += CDebyePolynomials::Horner(poly.e[k - 1], t) * xk;
+  }
+  return z * (t / (1.0 + t) - t * t * E / U);
 }
 
 }  // namespace
@@ -356,32 +468,28 @@ int BesselJYComplex(double nu, Complex z, Complex& J, Complex& Y) {
 
 Complex ComplexBesselKRatio(double nu, Complex w) {
   if (!(w.real() > 0.0)) return {std::nan(""), std::nan("")};
-  const Complex i(0.0, 1.0);
-  if (std::abs(w) <= 2.0) {
-    // Small |w|: the Hankel functions lose nothing yet (about e^(2|w|) rounding errors).
-    Complex J0, Y0, J1, Y1;
-    BesselJYComplex(nu, i * w, J0, Y0);
-    BesselJYComplex(nu + 1.0, i * w, J1, Y1);
-    return i * (J1 + i * Y1) / (J0 + i * Y0);
-  }
+  // High orders from Debye's expansion: K_(nu+1)/K_nu is K_(mu-1)/K_mu with mu = -nu, or the
+  // inverse of it with mu = nu + 1.
+  if (nu <= -kDebyeOrder) return DebyeRatio(nu, w);
+  if (nu + 1.0 >= kDebyeOrder) return 1.0 / DebyeRatio(-(nu + 1.0), w);
   // K is even in its order: the ratio needs K at |nu| and |nu + 1|. Between -1 and 0 both
-  // orders lie below 1 and the fraction gives each directly.
+  // orders lie below 1 and the pair of orders mu, mu + 1 gives each directly.
   if (nu > -1.0 && nu < 0.0) {
     auto kBelowOne = [w](double x) {
       Complex k, k1;
-      KFractionScaled(w, x <= 0.5 ? x : x - 1.0, k, k1);
+      KPair(w, x <= 0.5 ? x : x - 1.0, k, k1);
       return x <= 0.5 ? k : k1;
     };
     return kBelowOne(nu + 1.0) / kBelowOne(-nu);
   }
-  // Otherwise both orders share one fraction, reached by upward
-  // recurrence (stable for K) from the order mu in [-1/2, 1/2] the fraction gives,
-  // renormalised as it goes so that high orders cannot overflow.
+  // Otherwise both orders are reached by upward recurrence (stable for K) from the pair of
+  // orders mu, mu + 1 with mu in [-1/2, 1/2], renormalised as it goes so that high orders
+  // cannot overflow.
   const double a = std::fabs(nu), b = std::fabs(nu + 1.0);
   const double dTop = std::max(a, b);
   const double mu = dTop - std::floor(dTop + 0.5);
   Complex kLow, kHigh;  // K of orders o and o + 1
-  KFractionScaled(w, mu, kLow, kHigh);
+  KPair(w, mu, kLow, kHigh);
   Complex kAtA = 0.0, kAtB = 0.0;
   for (double o = mu;; o += 1.0) {
     if (std::fabs(o - a) < 0.25) kAtA = kLow;
@@ -399,6 +507,18 @@ Complex ComplexBesselKRatio(double nu, Complex w) {
     }
   }
   return kAtB / kAtA;
+}
+
+Complex ComplexBesselIRatio(double nu, Complex w) {
+  if (!(w.real() > 0.0) || !(nu >= 0.0)) return {std::nan(""), std::nan("")};
+  if (nu >= kDebyeOrder) return DebyeRatio(nu, w);
+  // Below that order, down from Debye's value: I_(o-1)/I_o = 2o/w + I_(o+1)/I_o. I is the
+  // solution that falls as the order rises, so the recurrence damps what error it starts with.
+  const int nSteps = static_cast<int>(std::ceil(kDebyeOrder - nu));
+  double o = nu + nSteps;
+  Complex r = DebyeRatio(o, w);
+  for (int k = 0; k < nSteps; ++k, o -= 1.0) r = 1.0 / (2.0 * o / w + r);
+  return r;
 }
 
 Complex ComplexTanh(Complex z) {

@@ -48,8 +48,16 @@ int BackwardStartOrderDigits(double x, int n, int mp);
 // K_(nu+1)(w) / K_nu(w) for Re w > 0 and any real order nu (NaN elsewhere). On the
 // imaginary axis this is i H_(nu+1)(i w) / H_nu(i w), but for |w| beyond a few units J and Y
 // there grow like e^|w| while J + iY falls like e^-|w|, so the sum has nearly no digit left by
-// |w| = 18; the ratio is formed from K itself instead (Temme's continued fraction).
+// |w| = 18; and for small |w| Y of an order near a whole number comes from a difference that
+// cancels. The ratio is formed from K itself instead: Temme's series (|w| <= 2) or continued
+// fraction at an order within 1/2 of 0, recurred up to |nu|; from order 50 on (either
+// order), Debye's uniform expansion gives the ratio directly.
 Complex ComplexBesselKRatio(double nu, Complex w);
+
+// I_(nu+1)(w) / I_nu(w) for Re w > 0 and nu >= 0 (NaN elsewhere): Debye's uniform expansion
+// at order 50 or above, recurred down to nu where nu is lower. About 1e-14 for |arg w| <= pi/4,
+// at any modulus and order.
+Complex ComplexBesselIRatio(double nu, Complex w);
 
 // tanh(z); |Re z| >= 263 gives +-1 (the formula's cosh would overflow).
 Complex ComplexTanh(Complex z);

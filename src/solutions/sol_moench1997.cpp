@@ -191,6 +191,10 @@ T CSolMoench1997::PumpingTransform(T p, const SeriesState<T>& s) const {
   return 2.0 * X / (m_dScreenFraction * p * (1.0 + p * m_dStorageD * sw));
 }
 
+// The real forms are also for the classes derived outside this file.
+template void CSolMoench1997::SumSeries(double, double, int, int, double, SeriesState<double>&) const;
+template double CSolMoench1997::WellFaceSum(const SeriesState<double>&) const;
+
 CSolMoench1997::SeriesState<double> CSolMoench1997::PassSeries(double p, int k) {
   const double c = UnsaturatedFunction(p);
   const int R = m_nRepetitions;
@@ -293,12 +297,16 @@ Complex CSolMathiasButler2006ThreeParam::UnsaturatedFunctionComplex(Complex p) {
   const double ac = m_dThickness * m_dCapillaryAc;
   const double ak = m_dThickness * m_dCapillaryAk;
   const double D = ac - ak;
-  // i sqrt(a_c p / beta_w) H_nu1(z) / H_nu2(z) at z = 2 i sqrt(a_c p / (beta_w D^2)), nu1 = nu2 + 1.
-  // With z = i w the Hankel functions are multiples of K_nu(w), and their ratio is
-  // -i K_(nu2+1)(w) / K_nu2(w): J + iY itself cancels to nothing for |w| beyond ~10.
+  // The head in the unsaturated zone is e^(a_k y/2) times a modified Bessel function of
+  // order a_k/|D| of w e^(-D y/2), y the height above the water table, w = 2 sqrt(a_c p /
+  // beta_w)/|D|. Where a(k) > a(c) the argument grows upward and K_nu is the solution that
+  // dies out: c = root K_(nu-1)(w)/K_nu(w), the Hankel form i root H_(nu2+1)(i w)/H_nu2(i w)
+  // with nu2 = -nu, whose J + iY cancel to nothing for |w| beyond ~10. Where a(c) > a(k) the
+  // argument falls to 0 upward and K_nu would grow like e^(a_k y): the bounded head is
+  // I_nu, c = root I_(nu+1)(w)/I_nu(w). Both tend to the one-parameter value as D -> 0.
   const Complex root = std::sqrt(ac * p / m_dVerticalD);
   const Complex w = 2.0 * root / std::abs(D);
-  const Complex ratio = ComplexBesselKRatio(ak / D, w);
+  const Complex ratio = D > 0.0 ? ComplexBesselIRatio(ak / D, w) : ComplexBesselKRatio(ak / D, w);
   if (!std::isfinite(ratio.real()) || !std::isfinite(ratio.imag())) return 0.0;
   return root * ratio;
 }

@@ -1,5 +1,6 @@
-// Complex K0, K1, J, Y and tanh against mpmath tables (tests/data/numerics/
-// gen_complex_bessel.py) and the values of the published reference list.
+// Complex K0, K1, J, Y, the K and I ratios and tanh against mpmath tables (tests/data/
+// numerics/gen_complex_bessel.py, gen_bessel_ratios.py) and the values of the published
+// reference list.
 
 #include "numerics/complex_bessel.h"
 
@@ -231,6 +232,41 @@ TEST(ComplexBessel, KRatioKeepsItsAccuracyWhereTheHankelSumCancels) {
   EXPECT_GT(RelativeError(viaHankel, exact), 1e-2);
   EXPECT_LE(RelativeError(ComplexBesselKRatio(0.45, w), exact), 1e-13);
   EXPECT_TRUE(std::isnan(ComplexBesselKRatio(0.45, {0.0, 3.0}).real()));
+}
+
+// Orders near a whole number at small |w|, where Y from J_(-nu) cancels (a(k) far above
+// a(c) in the unconfined three-parameter model): against the real-axis K of any order.
+TEST(ComplexBessel, KRatioKeepsItsDigitsNearWholeOrders) {
+  for (const double nu : {-1.0003, -2.00001, 0.9999, -1e-7})
+    for (const double x : {1e-3, 0.05, 1.5}) {
+      const double want =
+          BesselKnu(x, std::fabs(nu + 1.0), kBesselPlain) / BesselKnu(x, std::fabs(nu), kBesselPlain);
+      EXPECT_LE(RelativeError(ComplexBesselKRatio(nu, {x, 0.0}), want), 1e-13) << "nu " << nu << " x " << x;
+    }
+}
+
+// Both ratios where the order, the argument or both are large (orders to 10^4, moduli to
+// 3e4): the unconfined three-parameter model meets orders a(k)/|a(c) - a(k)| without bound
+// as its exponents approach each other. The table's references do not use mpmath's K and
+// I of high order (tests/data/numerics/gen_bessel_ratios.py).
+TEST(ComplexBessel, RatiosOfHighOrderAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("complex_bessel_ratio_orders.csv");
+  ASSERT_GT(rows.size(), 1000u);
+  CWorst k, i;
+  for (const auto& r : rows) {
+    const Complex w(r[2], r[3]);
+    if (r[0] == 0.0)
+      k.Add(ComplexBesselKRatio(r[1], w), {r[4], r[5]}, At(r[2], r[3], r[1]));
+    else
+      i.Add(ComplexBesselIRatio(r[1], w), {r[4], r[5]}, At(r[2], r[3], r[1]));
+  }
+  // Measured: 4.4e-16 for K, 2.4e-15 for I.
+  EXPECT_LE(k.dError, 1e-14) << "K ratio at " << k.strWhere;
+  EXPECT_LE(i.dError, 1e-14) << "I ratio at " << i.strWhere;
+  // Outside the right half-plane, and below order 0 for I, there is no ratio.
+  EXPECT_TRUE(std::isnan(ComplexBesselIRatio(1.0, {-1.0, 0.5}).real()));
+  EXPECT_TRUE(std::isnan(ComplexBesselIRatio(-0.5, {1.0, 0.5}).real()));
+  EXPECT_TRUE(std::isnan(ComplexBesselKRatio(400.0, {0.0, 2.0}).real()));
 }
 
 TEST(ComplexBessel, Tanh) {

@@ -111,10 +111,59 @@ TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
     p3.insert(p3.end(), {2.0 * (1.0 + 5e-9), 1e3});
     CSolMathiasButler2006ThreeParam three;
     EXPECT_EQ(SD(three, p3, s, t), v2) << t;
-    // Exponents a thousandth apart: de Hoog on the Bessel-function form, close to the limit.
-    p3[9] = 2.0 * 1.001;
-    CSolMathiasButler2006ThreeParam near;
-    EXPECT_NEAR(SD(near, p3, s, t), v1, 2e-3 * v1) << t;
+    // Exponents a thousandth apart either way: de Hoog on the Bessel-function form, close
+    // to the limit.
+    for (double dAk : {2.0 * 1.001, 2.0 * 0.999}) {
+      p3[9] = dAk;
+      CSolMathiasButler2006ThreeParam near;
+      EXPECT_NEAR(SD(near, p3, s, t), v1, 2e-3 * v1) << t << " a(k) " << dAk;
+    }
+  }
+}
+
+namespace {
+
+// The three-parameter model's unsaturated function alone: b, a(c), a(k) and beta_w set.
+Complex ThreeParameterC(double b, double ac, double ak, double bw, Complex p) {
+  CSolMathiasButler2006ThreeParam sol;
+  sol.SetThickness(b);
+  sol.m_dCapillaryAc = ac;
+  sol.m_dCapillaryAk = ak;
+  sol.m_dVerticalD = bw;
+  return sol.UnsaturatedFunctionComplex(p);
+}
+
+}  // namespace
+
+// c(p) on both sides of a(c) = a(k), against the bounded solution of the linearised
+// Richards equation above the water table (tests/data/solutions/
+// gen_mathias_butler_unsaturated.py): K of order a_k/|D| where a(k) > a(c), I where
+// a(c) > a(k); orders from 0 to 1000 (exponents 1e-3 apart), |w| from 2e-4 to 1.4e7, and
+// orders just above 1 (a(k) >> a(c)), where Y from J_(-nu) would cancel.
+TEST(MathiasButler2006, ThreeParameterUnsaturatedFunctionAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/mathias_butler_unsaturated.csv");
+  ASSERT_GE(rows.size(), 90u);
+  for (const auto& r : rows) {
+    const Complex want(r[6], r[7]);
+    const Complex c = ThreeParameterC(r[0], r[1], r[2], r[3], {r[4], r[5]});
+    // Measured: 3e-15 at worst.
+    EXPECT_LE(std::abs(c - want) / std::abs(want), 1e-13)
+        << "a(c) " << r[1] << " a(k) " << r[2] << " beta_w " << r[3] << " p (" << r[4] << ", " << r[5] << ")";
+  }
+}
+
+// As a(k) approaches a(c) from either side the function tends to the one-parameter
+// a (sqrt(1 + 4p/(a beta_w)) - 1)/2 (a = b a(c)), within about |D|/a. The form with K on
+// the side a(c) > a(k) tended to a (sqrt(1 + 4p/(a beta_w)) + 1)/2 instead.
+TEST(MathiasButler2006, ThreeParameterFunctionIsContinuousWhereTheExponentsMeet) {
+  const double b = 10.0, ac = 2.0, bw = 1e-3;
+  const double a = b * ac;
+  for (const Complex p : {Complex(1e-3, 0.0), Complex(0.2, 3.0), Complex(50.0, 400.0)}) {
+    const Complex one = a * (std::sqrt(1.0 + 4.0 * p / (a * bw)) - 1.0) / 2.0;
+    for (double dRel : {-1e-2, -1e-4, -1e-7, 1e-7, 1e-4, 1e-2}) {
+      const Complex c = ThreeParameterC(b, ac, ac * (1.0 + dRel), bw, p);
+      EXPECT_LE(std::abs(c - one) / std::abs(one), 2.0 * std::fabs(dRel)) << "p " << p << " rel " << dRel;
+    }
   }
 }
 

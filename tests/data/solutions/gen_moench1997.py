@@ -49,12 +49,17 @@ def model(kind, T, S, Sy, beta, Sw, rw, rc, a1, ak, bu, r):
                 s = mp.sqrt(1 + 4 * p / (ac * bw))
                 q = mp.exp(-ac * (bu / B) * s) * (1 - s) / (1 + s)
                 return ac * (s * (1 + q) / (1 - q) - 1) / 2
+            # The head above the water table is e^(a_k y/2) Z_nu(w e^(-D y/2)), nu = a_k/|D|:
+            # K_nu where a(k) > a(c) (it dies out upward), I_nu where a(c) > a(k) (bounded,
+            # where K_nu would grow like e^(a_k y)); c = -u'(0)/u(0).
             akk = B * ak
             D = ac - akk
             rt = mp.sqrt(ac * p / bw)
             w = 2 * rt / abs(D)
-            nu = akk / D
-            return rt * mp.besselk(nu + 1, w) / mp.besselk(nu, w)
+            nu = akk / abs(D)
+            if D > 0:
+                return rt * mp.besseli(nu + 1, w) / mp.besseli(nu, w)
+            return rt * mp.besselk(nu - 1, w) / mp.besselk(nu, w)
 
     def F(p):
         c = cfun(p)
@@ -92,6 +97,7 @@ CASES = [
     (0, 1.0, 1e-3, 0.1, 0.5, -1.0, 0.1, 0.1, 1.0, 0, 0, 5.0, [1e-2, 1.0, 100.0, 1e4]),
     (1, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 2.0, 0, 1.0, 5.0, [1e-1, 10.0, 1e3, 1e5]),
     (2, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 2.0, 5.0, 0, 5.0, [1e-1, 10.0, 1e3, 1e5]),
+    (2, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 5.0, 2.0, 0, 5.0, [1e-1, 10.0, 1e3, 1e5]),
 ]
 
 if __name__ == '__main__':
