@@ -768,6 +768,21 @@ private slots:
     QVERIFY(sink.m_keys.isEmpty());
   }
 
+  // During the pump a window's close box is refused, while a close the program asks
+  // for (a dialog's ending) still closes the window.
+  void pumpRefusesOnlyTheCloseBox() {
+    CKeySink sink;
+    sink.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sink));
+    // The close box reaches the window's QWindow, which closes the widget from there.
+    QCoreApplication::postEvent(sink.windowHandle(), new QCloseEvent);
+    QCOMPARE(PumpMessagesCheckEsc(true), 1);
+    QVERIFY(sink.isVisible());
+    QMetaObject::invokeMethod(&sink, [&] { sink.close(); }, Qt::QueuedConnection);
+    QCOMPARE(PumpMessagesCheckEsc(false), 1);
+    QVERIFY(!sink.isVisible());
+  }
+
   // Unconfined solutions show a second Theis curve, the one of the specific yield (their
   // late time), beside the Theis curve of their storativity; other codes show one.
   void secondTheisCurveAtTheSpecificYield_data() {

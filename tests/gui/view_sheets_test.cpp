@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include "gui/views/format_choosers.h"
 #include "gui/views/format_plot_sheet.h"
 #include "gui/views/format_report_sheet.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/view_options_sheet.h"
 #include "gui/views/view_records.h"
@@ -36,13 +39,14 @@ public:
   using CLinearSolution::CLinearSolution;
 };
 
-// The example pumping test in a view.
+// The example pumping test in a view, from its data alone unless the fitted solution
+// the example stores is kept.
 struct Fixture {
-  Fixture() {
+  explicit Fixture(bool bKeepSolution = false) {
     const bool bOpened =
         f.m_doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr") == 1;
     if (!bOpened) qFatal("example data set missing");
-    DropStoredSolution(f.m_doc);
+    if (!bKeepSolution) DropStoredSolution(f.m_doc);
     view.SetHost(&host);
     view.resize(700, 500);
   }
@@ -60,6 +64,53 @@ QString BalloonText(QWidget& owner) {
   return tips.isEmpty() ? QString() : tips.back()->Text();
 }
 
+// Ends a sheet by its Cancel, its OK or ESC, each as it comes from the user: the
+// clicks and the key are posted.
+void EndSheet(CMyPropertySheet& sheet, int nWay) {
+  if (nWay == 2) {
+    QCoreApplication::postEvent(&sheet, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    return;
+  }
+  QPushButton* pButton = nWay == 0 ? sheet.CancelButton() : sheet.OkButton();
+  QMetaObject::invokeMethod(pButton, [pButton] { pButton->click(); }, Qt::QueuedConnection);
+}
+
+// A host with the "PeekAndPump" setting on that ends the open sheet from the first
+// pump of a curve refresh, and sees whether the ending hid it.
+class CEndingHost : public CLanguageHost {
+public:
+  explicit CEndingHost(int nWay) : m_nWay(nWay) {}
+  bool GetPeekAndPump() const override { return true; }
+  int PeekAndPump() override {
+    auto* pModal = qobject_cast<CMyPropertySheet*>(QApplication::activeModalWidget());
+    if (pModal && !m_bSeen) {
+      m_bSeen = true;
+      m_pSheet = pModal;
+      m_strClass = pModal->metaObject()->className();
+      QObject::connect(pModal, &QDialog::finished, pModal, [this] { m_bEnded = true; });
+      EndSheet(*pModal, m_nWay);
+    }
+    const int nGoOn = CLanguageHost::PeekAndPump();
+    if (m_bEnded && !m_bChecked) {
+      m_bChecked = true;
+      m_bClosed = m_pSheet && !m_pSheet->isVisible();
+      // A sheet left open would hold its loop for ever: the test fails instead.
+      if (m_pSheet && !m_bClosed) m_pSheet->hide();
+    }
+    return nGoOn;
+  }
+
+  bool m_bSeen = false;  // a sheet was open while the curves were computed
+  const char* m_strClass = "";
+  bool m_bEnded = false;   // the sheet's ending ran inside a pump
+  bool m_bClosed = false;  // and hid the sheet
+
+private:
+  const int m_nWay;
+  QPointer<CMyPropertySheet> m_pSheet;
+  bool m_bChecked = false;
+};
+
 }  // namespace
 
 class CViewSheetsTest : public QObject {
@@ -71,6 +122,8 @@ private slots:
   void ratioRangeSharedForRecoverySolutions_data();
   void ratioRangeSharedForRecoverySolutions();
   void logAxisRefusesNonPositiveMinimum();
+  void sheetsCloseOnTheFittedExample_data();
+  void sheetsCloseOnTheFittedExample();
   void formatReportApplyRevertAndFont();
   void viewOptionsPagesFollowTestAndSolution();
   void viewOptionsApplyAndRevertRedraw();
@@ -252,6 +305,60 @@ void CViewSheetsTest::logAxisRefusesNonPositiveMinimum() {
                                 });
   }
   QCOMPARE(d.m_xLogMin[1], dMin);
+}
+
+void CViewSheetsTest::sheetsCloseOnTheFittedExample_data() {
+  QTest::addColumn<int>("nCommand");
+  QTest::addColumn<bool>("bPlot");
+  QTest::addColumn<QString>("strSheet");
+  QTest::addColumn<int>("nWay");  // 0 Cancel, 1 OK, 2 ESC
+  const struct {
+    const char* pName;
+    int nCommand;
+    bool bPlot;
+    const char* pSheet;
+  } sheets[] = {{"Format plot", ID_VIEW_FORMAT, true, "veld::CFormatPlotSheet"},
+                {"View options", ID_VIEW_OPTIONS, true, "veld::CViewOptionsSheet"},
+                {"Format report", ID_VIEW_FORMAT, false, "veld::CFormatReportSheet"}};
+  const char* ways[] = {"Cancel", "OK", "ESC"};
+  for (const auto& sheet : sheets)
+    for (int nWay = 0; nWay < 3; ++nWay)
+      QTest::addRow("%s, %s", sheet.pName, ways[nWay])
+          << sheet.nCommand << sheet.bPlot << QString::fromLatin1(sheet.pSheet) << nWay;
+}
+
+// On a plot the fitted solution's curves are computed inside the sheet's loop, the
+// redraw asked for before it opened, and their pump delivers what reaches the sheet
+// meanwhile: an ending there must still close it. The report has no such pump.
+void CViewSheetsTest::sheetsCloseOnTheFittedExample() {
+  QFETCH(int, nCommand);
+  QFETCH(bool, bPlot);
+  QFETCH(QString, strSheet);
+  QFETCH(int, nWay);
+  Fixture v(true);
+  QVERIFY(v.f.m_doc.GetSolutionCode() != 0);
+  if (!bPlot) {
+    v.view.SetTextMode(kViewReport);
+    bool bClosed = false;
+    WithModal<CMyPropertySheet>([&] { v.view.OnCommand(nCommand); },
+                                [&](CMyPropertySheet& sheet) {
+                                  QCOMPARE(QString::fromLatin1(sheet.metaObject()->className()), strSheet);
+                                  EndSheet(sheet, nWay);
+                                  QCoreApplication::processEvents();
+                                  bClosed = !sheet.isVisible();
+                                  if (!bClosed) sheet.hide();
+                                });
+    QVERIFY(bClosed);
+    return;
+  }
+  CEndingHost host(nWay);
+  v.view.SetHost(&host);
+  v.view.SetPlotMode(kViewDisplacementTime);
+  v.view.OnCommand(nCommand);
+  QVERIFY(host.m_bSeen);
+  QCOMPARE(QString::fromLatin1(host.m_strClass), strSheet);
+  QVERIFY(host.m_bEnded);
+  QVERIFY(host.m_bClosed);
 }
 
 void CViewSheetsTest::formatReportApplyRevertAndFont() {

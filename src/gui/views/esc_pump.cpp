@@ -33,7 +33,15 @@ protected:
       case QEvent::MouseButtonDblClick:
       case QEvent::Wheel:
       case QEvent::ContextMenu:
+        return true;
       case QEvent::Close:
+        // Only the close box is refused. Qt hands every close of a window, the
+        // program's own too (a dialog ended by ESC, by OK or by a timer), to its QWindow
+        // first: eaten there, the dialog would end without ever hiding, its loop still
+        // running. The widget then gets the close box's close as a spontaneous event
+        // and the program's as a sent one.
+        if (!pObject->isWidgetType() || !pEvent->spontaneous()) return false;
+        pEvent->ignore();
         return true;
       case QEvent::Quit:
         m_bQuit = true;
