@@ -1,4 +1,5 @@
-// The Neuman (1974), Dougherty-Babu (1984) and Moench (1997) families: one Neuman value
+// The Neuman (1974), Dougherty-Babu (1984) and Moench (1997) families, Streltsova (1974)
+// and the Shapiro (1989) observation well: one Neuman value
 // of a partially penetrating well at a point piezometer, and curves of 100 times
 // from 1e-4 to 1e6 for every class; Moench (1997) also per value and in passes of terms with
 // and without its cache. The counter "per_point" is the time per value. Goal for Moench
@@ -15,6 +16,8 @@
 #include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_moench1997.h"
 #include "solutions/sol_neuman1974.h"
+#include "solutions/sol_shapiro1989.h"
+#include "solutions/sol_streltsova1974.h"
 #include "solutions/sol_tartakovsky_neuman2007.h"
 #include "support/solution_curve_timing.h"
 
@@ -231,3 +234,20 @@ static void BM_Moench1997PassesCache(benchmark::State& state) {
   state.SetLabel(state.range(0) ? "with the cache" : "without the cache");
 }
 BENCHMARK(BM_Moench1997PassesCache)->Arg(1)->Arg(0);
+
+// A piezometer 7 deep of a source screened from 2 to 6: T = 1, S = 1e-3, beta = 0.5.
+static void BM_Streltsova1974(benchmark::State& state) {
+  CSolStreltsova1974 sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.5}, 2);
+  Curve(state, sol);
+}
+BENCHMARK(BM_Streltsova1974);
+
+// T = 1, S = 1e-4, alpha = 1e-6, r(w) = 0.1, r(c) = 0.05: a ringing column, by option.
+static void BM_Shapiro1989(benchmark::State& state) {
+  CSolShapiro1989 sol;
+  sol.SetSelectedOption(static_cast<int>(state.range(0)));
+  Load(sol, {0.0, 1.0, 1e-4, 1e-6, 0.1, 0.05}, 0);
+  Curve(state, sol);
+}
+BENCHMARK(BM_Shapiro1989)->DenseRange(1, 4);

@@ -36,8 +36,10 @@
 #include "solutions/sol_neuman_witherspoon1969.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "solutions/sol_papadopulos_cooper1967.h"
+#include "solutions/sol_shapiro1989.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
+#include "solutions/sol_streltsova1974.h"
 #include "solutions/sol_tartakovsky_neuman2007.h"
 #include "solutions/sol_theis1935.h"
 #include "solutions/solution_base.h"
@@ -60,7 +62,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolDoughertyBabu1984StepTest", 0x10020, &MakeSolution<CSolDoughertyBabu1984StepTest>},
     {"CSolHantush1962Wedge", 0x10006, &MakeSolution<CSolHantush1962Wedge>},
     {"CSolMurdoch1994", 0x10008, &MakeSolution<CSolMurdoch1994>},
-    {"CSolShapiro1989", 0x10010, nullptr},
+    {"CSolShapiro1989", 0x10010, &MakeSolution<CSolShapiro1989>},
     {"CSolTheis1935Fracture", 0x10011, &MakeSolution<CSolTheis1935Fracture>},
     {"CSolPapadopulos1965", 0x10007, &MakeSolution<CSolPapadopulos1965>},
     {"CSolJacobLohman1952", 0x1000C, &MakeSolution<CSolJacobLohman1952>},
@@ -92,7 +94,7 @@ constexpr SolutionCatalogueEntry kCatalogue[] = {
     {"CSolCooperJacob1946Unconfined", 0x30002, &MakeSolution<CSolCooperJacob1946Unconfined>},
     {"CSolTheis1935RecoveryUnconfined", 0x3000A, &MakeSolution<CSolTheis1935RecoveryUnconfined>},
     {"CSolNeuman1974", 0x30003, &MakeSolution<CSolNeuman1974>},
-    {"CSolStreltsova1974", 0x30005, nullptr},
+    {"CSolStreltsova1974", 0x30005, &MakeSolution<CSolStreltsova1974>},
     {"CSolMoench1997", 0x30006, &MakeSolution<CSolMoench1997>},
     {"CSolMathiasButler2006", 0x3000C, &MakeSolution<CSolMathiasButler2006>},
     {"CSolMathiasButler2006TwoParam", 0x3000D, &MakeSolution<CSolMathiasButler2006TwoParam>},

@@ -155,11 +155,7 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   m_dCo = kPi * rwo * dRootKzKr / b;
 
   const double tD = K * ElapsedTime(t) / (Ss * rw * rw);
-  const double v = Invert(tD);
-  // Far from the test well at early time the transform underflows to zeros, on
-  // which the quotient-difference table divides 0 by 0: nothing has arrived yet.
-  if (!std::isfinite(v) && std::abs(ComplexLaplaceSolution(1.0 / tD)) / tD < kNegligibleResponse) return 0.0;
-  return v;
+  return ZeroBeforeArrival(Invert(tD), tD);
 }
 
 double CSolButlerZhan2004::Invert(double tD) {

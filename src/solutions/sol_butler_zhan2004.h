@@ -39,8 +39,6 @@ public:
   static Complex Series(Complex s, double c, double rD, int nConverged, Weight w);
   static constexpr int kMaxTerms = 1000;
   static constexpr double kSeriesTolerance = 1e-6;
-  // A response below this at p = 1/t_D has not arrived (see DimensionlessDrawdown).
-  static constexpr double kNegligibleResponse = 1e-30;
 
   double m_dSpecificStorage = 1.0;     // Ss
   double m_dObsEffectiveLength = 1.0;  // Le(o)

@@ -1,5 +1,7 @@
 #include "solutions/sol_complex_laplace_base.h"
 
+#include <cmath>
+
 namespace veld {
 
 double CSolComplexLaplaceBase::InvertDeHoog(double t) {
@@ -12,6 +14,11 @@ double CSolComplexLaplaceBase::InvertDeHoog2(double t) {
 
 double CSolComplexLaplaceBase::InvertLaplace3(double t) {
   return m_adaptive.Invert([this](Complex p) { return Transform(p); }, t);
+}
+
+double CSolComplexLaplaceBase::ZeroBeforeArrival(double v, double tD) {
+  if (!std::isfinite(v) && std::abs(ComplexLaplaceSolution(1.0 / tD)) / tD < kNegligibleResponse) return 0.0;
+  return v;
 }
 
 bool CSolComplexLaplaceBase::ExtendQDTable() {

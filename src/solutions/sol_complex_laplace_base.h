@@ -41,6 +41,12 @@ public:
   bool ExtendQDTable();
   void EvaluateContinuedFraction(double t) { m_adaptive.EvaluateContinuedFraction(t); }
 
+  // Far from the source at early time the transform underflows to zeros, on which
+  // the quotient-difference table divides 0 by 0: an inverse v at tD that is not
+  // finite while |F(1/tD)| / tD is below kNegligibleResponse is no response yet (0).
+  static constexpr double kNegligibleResponse = 1e-30;
+  double ZeroBeforeArrival(double v, double tD);
+
   const CDeHoogInversion& DeHoog() const { return m_deHoog; }
   const CFourierInversion& Fourier() const { return m_fourier; }
   const CAdaptiveDeHoogInversion& Adaptive() const { return m_adaptive; }

@@ -38,22 +38,36 @@ T Newton(T eps, T c, double tol, int maxIter) {
 
 }  // namespace
 
-void CSolUnconfinedBase::NameFamilyParameter(SolutionHost& host) const {
-  if (GetIndex() == kIndexWithoutBeta) return;
+void NameBetaParameter(SolutionHost& host, int nIndex) {
   ParamRecord& rec = host.Params();
-  if (rec.m_paramNames.GetSize() <= 4) return;
-  rec.m_paramNames[4] = SolutionString(host.GetObservationWellCount() > 1 ? kNameKzKr : kNameBeta);
+  if (rec.m_paramNames.GetSize() <= nIndex) return;
+  rec.m_paramNames[nIndex] = SolutionString(host.GetObservationWellCount() > 1 ? kNameKzKr : kNameBeta);
+}
+
+void ShowBetaParameter(SolutionHost& host, int nIndex) {
+  if (!host.HasChosenSolution()) return;
+  NameBetaParameter(host, nIndex);
+  const double r = host.GetReferenceDistance();
+  const double b = host.GetNamedValue(kSlotThickness);
+  ParamRecord& rec = host.Params();
+  if (host.GetObservationWellCount() > 1 && r > 0.0 && rec.m_paramFactors.GetSize() > nIndex)
+    rec.m_paramFactors[nIndex] = (b / r) * (b / r);
+}
+
+void StoreAnisotropyFromBeta(SolutionHost& host, int nIndex) {
+  double dKzKr = host.GetNamedValue(kSlotKzKr);
+  DelayedYieldFamilyToRatio(host.Params().m_paramValues[nIndex], host.GetReferenceDistance(),
+                            host.GetNamedValue(kSlotThickness), dKzKr);
+  host.SetNamedValue(kSlotKzKr, dKzKr);
+}
+
+void CSolUnconfinedBase::NameFamilyParameter(SolutionHost& host) const {
+  if (GetIndex() != kIndexWithoutBeta) NameBetaParameter(host, 4);
 }
 
 void CSolUnconfinedBase::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
-  if (!host.HasChosenSolution() || GetIndex() == kIndexWithoutBeta) return;
-  NameFamilyParameter(host);
-  const double r = host.GetReferenceDistance();
-  const double b = host.GetNamedValue(kSlotThickness);
-  ParamRecord& rec = host.Params();
-  if (host.GetObservationWellCount() > 1 && r > 0.0 && rec.m_paramFactors.GetSize() > 4)
-    rec.m_paramFactors[4] = (b / r) * (b / r);
+  if (GetIndex() != kIndexWithoutBeta) ShowBetaParameter(host, 4);
 }
 
 int CSolUnconfinedBase::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {
@@ -113,10 +127,7 @@ void CSolUnconfinedBase::SetPenetration() {
 }
 
 void CSolUnconfinedBase::StoreAnisotropyFromBeta(SolutionHost& host) const {
-  double dKzKr = host.GetNamedValue(kSlotKzKr);
-  DelayedYieldFamilyToRatio(host.Params().m_paramValues[4], host.GetReferenceDistance(),
-                            host.GetNamedValue(kSlotThickness), dKzKr);
-  host.SetNamedValue(kSlotKzKr, dKzKr);
+  veld::StoreAnisotropyFromBeta(host, 4);
 }
 
 int CSolUnconfinedBase::SeriesTermCount(double x, double k) {

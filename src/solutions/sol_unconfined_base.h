@@ -11,6 +11,15 @@
 
 namespace veld {
 
+// Record entry nIndex holding beta at r_ref, as the delayed-gravity-response solutions
+// show it: named "Kz/Kr" when the host has several observation wells, else "beta".
+void NameBetaParameter(SolutionHost& host, int nIndex);
+// The name, and with several observation wells the display factor (b / r_ref)^2 that
+// shows the entry as Kz/Kr. Nothing before a solution is chosen.
+void ShowBetaParameter(SolutionHost& host, int nIndex);
+// Kz/Kr of the aquifer (beta b^2 / r_ref^2) from entry nIndex into the named store.
+void StoreAnisotropyFromBeta(SolutionHost& host, int nIndex);
+
 class CSolUnconfinedBase : public CSolTheis1935Hantush1961 {
 public:
   static constexpr int kFamilyCount = 19;

@@ -44,6 +44,7 @@ enum NamedSlot : int {
   kSlotFractureRadius = 31,       // Rf of the horizontal fracture
   kSlotTrenchLength = 32,         // Lt
   kSlotFlowDimension = 35,        // n of the generalized radial flow model
+  kSlotObsInertia = 36,           // alpha, the inertia of an observation well's water column
   kSlotEffectiveLength = 41,      // Le of the inertial slug tests
   kSlotObsEffectiveLength = 42,   // Le(o) of the observation well of a multi-well slug test
   kSlotLeakage2 = 43,             // r/B" of the second aquitard

@@ -11,6 +11,8 @@ const char* SolutionString(int nId);
 inline constexpr int kStrCasingRadius = 53;  // "r(c)"
 inline constexpr int kNameKzKr = 51;         // "Kz/Kr"
 inline constexpr int kNameNeuman = 500;      // "Neuman"
+inline constexpr int kNameStreltsova = 93;
+inline constexpr int kNameShapiro = 162;
 inline constexpr int kNameTartakovskyNeuman = 501;
 inline constexpr int kNameDoughertyBabu = 502;
 inline constexpr int kNameMoench = 510;

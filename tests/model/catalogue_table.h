@@ -10,13 +10,6 @@
 
 namespace veld::test {
 
-// Codes of the classes not in this build yet: the tests check their rows in the
-// table but expect no object. Empty this list once the classes are in.
-inline const std::vector<std::uint32_t> kPlacesBeingBuilt = {0x10010, 0x30005};
-
-inline bool IsPlaceBeingBuilt(std::uint32_t nCode) {
-  return std::find(kPlacesBeingBuilt.begin(), kPlacesBeingBuilt.end(), nCode) != kPlacesBeingBuilt.end();
-}
 
 enum class CatalogueTest {
   Pumping,

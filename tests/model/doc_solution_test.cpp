@@ -176,22 +176,22 @@ TEST_F(DocSolutionTest, NewDocumentSearchesItsNinetyPlaces) {
 
 // A class missing from the build can be stood in at its own place, and only there.
 TEST_F(DocSolutionTest, StandInTakesOnlyAnEmptyPlaceOfItsCode) {
+  // Every place of the document's catalogue holds its class, so a catalogue with
+  // one place left empty (as a failed allocation leaves it) shows the rule.
   const auto cat = DocumentSolutionCatalogue();
-  int nEmpty = -1;
-  for (int i = 0; i < m_doc.m_solutions.GetSize() && nEmpty < 0; ++i)
-    if (!m_doc.m_solutions[i]) nEmpty = i;
-  ASSERT_GE(nEmpty, 0);
-  const std::uint32_t nCode = cat[static_cast<size_t>(nEmpty)].nCode;
+  const SolutionCatalogueEntry entries[] = {cat[0], {"CSolEmpty", 0x10010, nullptr}};
+  CSolutionCatalogue solutions(entries, {});
+  ASSERT_EQ(solutions[1], nullptr);
   auto make = [](std::uint32_t n) {
     return std::make_unique<CTestSolution>(static_cast<int>(n >> 16), static_cast<int>(n & 0xFFFF));
   };
-  EXPECT_TRUE(m_doc.m_solutions.Install(make(nCode)));
-  ASSERT_NE(m_doc.FindSolution(nCode), nullptr);
-  EXPECT_EQ(m_doc.m_solutions.IndexOf(m_doc.FindSolution(nCode)), nEmpty);
-  EXPECT_FALSE(m_doc.m_solutions.Install(make(nCode)));    // now taken
-  EXPECT_FALSE(m_doc.m_solutions.Install(make(0x10001)));  // the class is built
-  EXPECT_FALSE(m_doc.m_solutions.Install(make(0x10013)));  // no place in the catalogue
-  EXPECT_FALSE(m_doc.m_solutions.Install(nullptr));
+  EXPECT_TRUE(solutions.Install(make(0x10010)));
+  ASSERT_NE(solutions.Find(0x10010), nullptr);
+  EXPECT_EQ(solutions.IndexOf(solutions.Find(0x10010)), 1);
+  EXPECT_FALSE(solutions.Install(make(0x10010)));  // now taken
+  EXPECT_FALSE(solutions.Install(make(cat[0].nCode)));  // the class is built
+  EXPECT_FALSE(solutions.Install(make(0x10013)));  // no place in the catalogue
+  EXPECT_FALSE(solutions.Install(nullptr));
 }
 
 TEST_F(DocSolutionTest, ChoosingBuildsTheRecordFromTheNamedStore) {

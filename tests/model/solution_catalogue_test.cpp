@@ -93,7 +93,7 @@ TEST_F(SolutionCatalogueTable, EveryPlaceHoldsItsClassWithCodeTitleTestAndOfferS
     EXPECT_EQ(entries[i].nCode, r.nCode);
     const CSolutionBase* p = doc.m_solutions[static_cast<int>(i)];
     if (!p) {
-      EXPECT_TRUE(IsPlaceBeingBuilt(r.nCode)) << r.pClass << " has no object";
+      ADD_FAILURE() << r.pClass << " has no object";
       continue;
     }
     ExpectRow(*p, r, true);
@@ -113,7 +113,7 @@ TEST_F(SolutionCatalogueTable, ObjectsOutsideTheCatalogueAreNeverFoundNorOffered
     EXPECT_EQ(it->nCode, r.nCode) << r.pClass;
     const CSolutionBase* p = doc.m_solutions.FindEmbedded(r.pClass);
     if (!p) {
-      EXPECT_TRUE(IsPlaceBeingBuilt(r.nCode)) << r.pClass << " has no object";
+      ADD_FAILURE() << r.pClass << " has no object";
       continue;
     }
     EXPECT_EQ(doc.m_solutions.IndexOf(p), -1) << r.pClass;

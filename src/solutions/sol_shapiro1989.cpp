@@ -1,0 +1,110 @@
+// Shapiro (1989) observation well with casing storage and an inertial water column.
+
+#include "solutions/sol_shapiro1989.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/complex_bessel.h"
+#include "platform/math_constants.h"
+#include "solutions/common_param_rows.h"
+#include "solutions/solution_strings.h"
+#include "solutions/type_curve_switches.h"
+
+namespace veld {
+
+namespace {
+
+constexpr ParamRow kRows[] = {
+    kParamRowT,
+    kParamRowS,
+    {kSlotObsInertia, 55, kKindDimensionless, 1e-20, 1e-5, ParamMember(&CSolShapiro1989::m_dAlpha)},
+    {kSlotPumpingWellRadius, 54, kKindLength, 0.0, 1e4, ParamMember(&CSolShapiro1989::m_dObsRadius)},
+    {kSlotPumpingCasingRadius, 53, kKindLength, 0.0, 1e4, ParamMember(&CSolShapiro1989::m_dObsCasing)},
+};
+
+// Option 3 leaves the two-term Fourier series for the adaptive scheme only once the
+// column has swung many times (tD^2 alpha) and the casing storage is large against
+// the time (sqrt(tD) C_D), where the short series no longer settles.
+constexpr double kInertiaThreshold = 1e5;
+constexpr double kStorageThreshold = 1e8;
+
+}  // namespace
+
+CSolShapiro1989::CSolShapiro1989() {
+  SetIdentity({kGroupConfined, 16, kNameShapiro, "Shapiro (1989)",
+               "Type curve solution for pumping/recovery test in a confined aquifer with variable rate (for an "
+               "obs. well only).",
+               "Shapiro (1989)", "Shapiro"});
+  SetPumpingTypeCurveSwitches(*this);
+  m_bListed = false;
+  m_nFamilyOption = 1;
+  m_bUnderdamped = true;
+  m_nParamCount = 5;
+  m_paramRows = kRows;
+  m_optionNames = {"0 (default)", "1", "2", "3 (research)"};
+}
+
+int CSolShapiro1989::InitParameters(SolutionHost& host) {
+  CSolutionBase::InitParameters(host);
+  SetFamilySelection(host, 1, {3}, {3});
+  return m_nParamCount;
+}
+
+double CSolShapiro1989::DimensionlessTimeFactor(double, double) const {
+  return m_dTransmissivity / (m_dObsRadius * m_dObsRadius * m_dStorativity);
+}
+
+double CSolShapiro1989::DimensionlessDrawdown(double t) {
+  const double r = std::max(WellDistance(), m_src.dWellRadius);
+  m_dDistance = r;
+  const double rw = m_dObsRadius;
+  if (!(rw > 0.0) || !(m_dStorativity > 0.0)) return 0.0;
+  m_dRD = r / rw;
+  m_dCD = m_dObsCasing * m_dObsCasing / (2.0 * rw * rw * m_dStorativity);
+  const double tD = ElapsedTime(t) * DimensionlessTimeFactor(r, rw);
+  // Long before arrival the samples underflow: the inversions would spend their
+  // whole budget on zeros.
+  if (!(std::abs(ComplexLaplaceSolution(1.0 / tD)) / tD >= kNegligibleResponse)) return 0.0;
+  return ZeroBeforeArrival(Invert(tD), tD);
+}
+
+double CSolShapiro1989::Invert(double tD) {
+  int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 4 ? m_nSelectedOption : 1;
+  if (nOption == 3 && tD * tD * m_dAlpha >= kInertiaThreshold && std::sqrt(tD) * m_dCD >= kStorageThreshold)
+    nOption = 1;
+  switch (nOption) {
+    case 2:
+      SetDeHoogParameters(35, 0.0, 1e-4);
+      return InvertDeHoog(tD);
+    case 3:
+      SetInversionParameters(2, 0.0, 1e-5);
+      return InvertDeHoog2(tD);
+    case 4:
+      SetInversionParameters(10, 0.0, 1e-5);
+      return InvertDeHoog2(tD);
+    default:
+      SetAdaptiveParameters(0.0, 1e-15, Adaptive().GetEvaluationLimit());
+      return InvertLaplace3(tD);
+  }
+}
+
+double CSolShapiro1989::Displacement(double t) {
+  const double dRate = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  return DrawdownWithBoundaries(t) * dRate / (4.0 * kPi * m_dTransmissivity);
+}
+
+double CSolShapiro1989::LaplaceSolution(double, int) {
+  return 0.0;
+}
+
+Complex CSolShapiro1989::ComplexLaplaceSolution(Complex p) {
+  const Complex q = std::sqrt(p);
+  // Scaled Bessel functions: the ratio loses its common exp(-q), the numerator keeps
+  // exp(-r_D q), so neither overflows nor divides two underflows.
+  const Complex A = m_dCD * q * ScaledK0(q) / ScaledK1(q);
+  const Complex B = 1.0 + p * p / m_dAlpha + A;
+  return 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q) / (B * p);
+}
+
+}  // namespace veld

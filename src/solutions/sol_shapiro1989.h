@@ -1,0 +1,44 @@
+#pragma once
+// Shapiro (1989): the drawdown an observation well shows in a confined aquifer
+// when the storage of its casing and the inertia of its water column come
+// between it and the aquifer. The well's radius r(w) and casing radius r(c) set
+// the storage C_D = r_c^2 / (2 r_w^2 S); a small alpha lets the column oscillate.
+// The transform in t_D = T t / (S r_w^2),
+//   2 K0(r_D q) / (p (1 + p^2 / alpha + C_D q K0(q) / K1(q))),  q = sqrt(p),
+// is inverted at complex p by the scheme the option selects: Stehfest's real
+// samples cannot follow the oscillation.
+
+#include "solutions/sol_complex_laplace_base.h"
+
+namespace veld {
+
+class CSolShapiro1989 : public CSolComplexLaplaceBase {
+public:
+  // T, S, alpha, r(w) and r(c) (its parameter table).
+  CSolShapiro1989();
+
+  // The record from the table, and the type-curve selection (parameter 3, curve kind 3).
+  int InitParameters(SolutionHost& host) override;
+
+  // T / (S r_w^2) with the fitted r(w), whatever the distance.
+  double DimensionlessTimeFactor(double r, double rw) const override;
+  // The inverse at r = max(distance, r(w) of the source); 0 for a well without
+  // radius or an aquifer without storage, which have no dimensionless time.
+  double DimensionlessDrawdown(double t) override;
+  // The bounded response times the rate (the previous one on the Agarwal plot) over 4 pi T.
+  double Displacement(double t) override;
+  // Not used: the model is inverted at complex p only.
+  double LaplaceSolution(double p, int i) override;
+  Complex ComplexLaplaceSolution(Complex p) override;
+
+  // The inversion the option selects (a stored option outside 1..4 counts as 1).
+  double Invert(double tD);
+
+  double m_dAlpha = 1e-12;      // alpha, the inertia of the well's column (parameter 3)
+  double m_dObsRadius = 1.0;    // r(w) (parameter 4)
+  double m_dObsCasing = 1.0;    // r(c) (parameter 5)
+  double m_dRD = 1.0;           // r / r(w) of the last evaluation
+  double m_dCD = 0.0;           // r(c)^2 / (2 r(w)^2 S) of the last evaluation
+};
+
+}  // namespace veld
