@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -59,7 +60,10 @@ double Drawdown(CSolutionBase& sol, const std::vector<double>& params, double u,
   s.dObsDepth = dDepth;
   s.dObsTop = dTop;
   s.dObsBottom = dBottom;
-  Evaluate(sol, params, s, 100.0 / (4.0 * u));
+  // Rows the case leaves out (the ratio method has the Theis class's five) read as 0.
+  std::vector<double> all = params;
+  all.resize(std::max(all.size(), sol.m_paramRows.size() + 1), 0.0);
+  Evaluate(sol, all, s, 100.0 / (4.0 * u));
   return sol.DimensionlessDrawdown(100.0 / (4.0 * u));
 }
 
