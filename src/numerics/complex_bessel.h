@@ -3,6 +3,8 @@
 // evaluated on a complex contour: K0 and K1 (Cody's approximations in complex
 // arithmetic), J and Y of real order (Zhang and Jin's recurrences), and tanh.
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <vector>
 
@@ -27,6 +29,13 @@ inline Complex ScaledK0(Complex z) {
 }
 inline Complex ScaledK1(Complex z) {
   return ComplexBesselK1(z, kBesselScaled);
+}
+// The capped forms likewise, the cap on the real part of the exponent.
+inline Complex CappedK0(Complex z) {
+  return ScaledK0(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));
+}
+inline Complex CappedK1(Complex z) {
+  return ScaledK1(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));
 }
 
 // J_nu(z) and Y_nu(z) of any real order nu (negative orders by downward recurrence

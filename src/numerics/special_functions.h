@@ -11,7 +11,9 @@
 // platform/numeric_guards.h, as documented at each function; the well functions and
 // K0, K1 give NaN for a NaN argument.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/numeric_guards.h"
@@ -111,6 +113,14 @@ inline double ScaledK0(double x) {
 }
 inline double ScaledK1(double x) {
   return BesselK1(x, kBesselScaled);
+}
+// K0 and K1 from their scaled forms, the exponential's argument capped at kMaxExpArg:
+// far arguments give a tiny positive value where the plain forms underflow to 0.
+inline double CappedK0(double x) {
+  return ScaledK0(x) * std::exp(-std::min(x, kMaxExpArg));
+}
+inline double CappedK1(double x) {
+  return ScaledK1(x) * std::exp(-std::min(x, kMaxExpArg));
 }
 // K_nu(x) of any real order (K is even in nu): orders 0 and +-1 go to BesselK0 and
 // BesselK1, any other to BesselKnuGeneral with |nu|.

@@ -86,7 +86,7 @@ double CSolButler1988::LaplaceSolution(double p, int) {
   const double D = m * I0h * K1l + I1h * K0l;  // times exp(h - l)
   if (r <= R) {
     const double x = q1 * r;
-    const double dSource = BesselK0(x, kBesselScaled) * std::exp(-std::min(x, kMaxExpArg));
+    const double dSource = CappedK0(x);
     const double dZone =
         BesselI0(x, kBesselScaled) * (K1h * K0l - m * K0h * K1l) / D * BoundedExp(x - 2.0 * h);
     return 2.0 / p * (dSource + dZone);

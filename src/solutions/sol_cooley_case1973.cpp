@@ -95,7 +95,7 @@ double CSolCooleyCase1973::LaplaceSolution(double p, int) {
     }
   }
   const double q = std::sqrt(a);
-  return 2.0 * BesselK0(q, kBesselScaled) * std::exp(-std::min(q, kMaxExpArg)) / p;
+  return 2.0 * CappedK0(q) / p;
 }
 
 }  // namespace veld

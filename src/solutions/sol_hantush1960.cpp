@@ -205,7 +205,7 @@ double CSolHantush1960AquitardStorage::LaplaceSolution(double p, int) {
     return x > kTanhOne ? d : d / std::tanh(x);
   };
   const double q = std::sqrt(p + leakage(m_dRB1, m_dB1) + leakage(m_dRB2, m_dB2));
-  return 2.0 * BesselK0(q, kBesselScaled) * std::exp(-std::min(q, kMaxExpArg)) / p;
+  return 2.0 * CappedK0(q) / p;
 }
 
 }  // namespace veld

@@ -61,20 +61,6 @@ inline double Re(Complex z) {
   return z.real();
 }
 
-// K0 with its exponential applied to an argument capped at kMaxExpArg.
-inline double CappedK0(double x) {
-  return ScaledK0(x) * std::exp(-std::min(x, kMaxExpArg));
-}
-inline Complex CappedK0(Complex z) {
-  return ComplexBesselK0(z, kBesselScaled) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));
-}
-inline double CappedK1(double x) {
-  return ScaledK1(x) * std::exp(-std::min(x, kMaxExpArg));
-}
-inline Complex CappedK1(Complex z) {
-  return ComplexBesselK1(z, kBesselScaled) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));
-}
-
 // A value raised to DBL_MIN in magnitude, so what it divides or weighs stays positive.
 template <class T>
 T FloorTiny(T v) {
