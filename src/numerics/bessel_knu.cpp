@@ -55,6 +55,28 @@ private:
 
 }  // namespace
 
+TemmeGammas TemmeGammaTerms(double mu) {
+  TemmeGammas g{};
+  g.dRecipMinus = 1.0 / GammaFunction(1.0 - mu);
+  g.dRecipPlus = 1.0 / GammaFunction(1.0 + mu);
+  if (std::fabs(mu) > 0.1) {
+    g.g1 = (g.dRecipMinus - g.dRecipPlus) / (mu + mu);
+  } else {
+    const double mu2 = std::fabs(mu) < kTol ? 0.0 : mu * mu;
+    double s = kG1Series[0];
+    double ak = 1.0;
+    for (int k = 1; k < 8; ++k) {
+      ak *= mu2;
+      const double tm = kG1Series[k] * ak;
+      s += tm;
+      if (std::fabs(tm) < kTol) break;
+    }
+    g.g1 = -s;
+  }
+  g.g2 = 0.5 * (g.dRecipMinus + g.dRecipPlus);
+  return g;
+}
+
 double BesselKnuGeneral(double x, double nu, int nMode, int& nUnderflow) {
   nUnderflow = 0;
   if (!(x > 0.0) || !(nu >= 0.0) || !std::isfinite(x) || !(nu < static_cast<double>(INT_MAX) - 1.0))
@@ -80,23 +102,8 @@ double BesselKnuGeneral(double x, double nu, int nMode, int& nUnderflow) {
     s2 = dCoef;
   } else if (x <= 2.0) {
     // Temme's series.
-    const double t1 = 1.0 / GammaFunction(1.0 - dnu);
-    const double t2 = 1.0 / GammaFunction(1.0 + dnu);
-    double g1;
-    if (std::fabs(dnu) > 0.1) {
-      g1 = (t1 - t2) / (dnu + dnu);
-    } else {
-      double s = kG1Series[0];
-      double ak = 1.0;
-      for (int k = 1; k < 8; ++k) {
-        ak *= dnu2;
-        const double tm = kG1Series[k] * ak;
-        s += tm;
-        if (std::fabs(tm) < kTol) break;
-      }
-      g1 = -s;
-    }
-    const double g2 = 0.5 * (t1 + t2);
+    const TemmeGammas gammas = TemmeGammaTerms(dnu);
+    const double t1 = gammas.dRecipMinus, t2 = gammas.dRecipPlus, g1 = gammas.g1, g2 = gammas.g2;
     const double flrx = std::log(rx);
     const double fmu = dnu * flrx;
     double fc = 1.0;

@@ -150,22 +150,8 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
 // 1975), for |z| <= 2, where the fraction above converges slowly. Unlike Y from J_(-mu),
 // it keeps its digits as mu approaches 0.
 void KTemmeSeries(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
-  const double gPlus = 1.0 / GammaFunction(1.0 + mu), gMinus = 1.0 / GammaFunction(1.0 - mu);
-  // (1/Gamma(1-mu) - 1/Gamma(1+mu)) / (2 mu): for small mu from the even Taylor coefficients
-  // of 1/Gamma(1+x) (Abramowitz and Stegun 6.1.34), where the difference would cancel.
-  double gam1;
-  if (std::fabs(mu) < 0.1) {
-    static constexpr double kC[] = {0.57721566490153286,   -0.042002635034095236,   -0.042197734555544337,
-                                    0.0072189432466630995, -0.00021524167411495097, -2.0134854780788239e-5,
-                                    1.1330272319816959e-6, 6.1160951044814158e-9};
-    const double m2 = mu * mu;
-    double sum = 0.0;
-    for (auto it = std::rbegin(kC); it != std::rend(kC); ++it) sum = sum * m2 + *it;
-    gam1 = -sum;
-  } else {
-    gam1 = (gMinus - gPlus) / (2.0 * mu);
-  }
-  const double gam2 = 0.5 * (gMinus + gPlus);
+  const TemmeGammas gammas = TemmeGammaTerms(mu);
+  const double gPlus = gammas.dRecipPlus, gMinus = gammas.dRecipMinus, gam1 = gammas.g1, gam2 = gammas.g2;
   const double pimu = kPi * mu;
   const double fact = std::fabs(pimu) < 1e-16 ? 1.0 : pimu / std::sin(pimu);
   const Complex x2 = 0.5 * z;

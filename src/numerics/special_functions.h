@@ -131,6 +131,14 @@ double BesselKnu(double x, double nu, int nMode);
 // underflowed to 0, else 0. Relative accuracy about 1e-14.
 // Arguments outside the domain (x <= 0, nu < 0, not finite) give kBesselOverflow.
 double BesselKnuGeneral(double x, double nu, int nMode, int& nUnderflow);
+// The gamma terms of Temme's series for K_mu, |mu| <= 1/2 (real and complex argument):
+// the reciprocals 1/Gamma(1 + mu) and 1/Gamma(1 - mu), g1 = (1/Gamma(1 - mu) -
+// 1/Gamma(1 + mu)) / (2 mu), from its series in mu^2 for |mu| <= 0.1 where the
+// difference cancels, and g2 = the reciprocals' mean.
+struct TemmeGammas {
+  double dRecipPlus, dRecipMinus, g1, g2;
+};
+TemmeGammas TemmeGammaTerms(double mu);
 
 // Integral of K0(t) from 0 to x by its power series; x <= 0 gives 0, x >= 20 gives
 // pi/2 (the true value there differs by 5.6e-10).
