@@ -201,7 +201,7 @@ double CSolBarker1988::LaplaceSolution(double p, int) {
 double CSolBarker1988::Displacement(double t) {
   const double s = DrawdownWithBoundaries(t);
   if (m_bConstantHead && !m_bAgarwalMode) return s * m_dConstantHead;
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  const double dQ = PeriodRate();
   return m_dFlow > 0.0 ? s * dQ / (2.0 * m_dFlow) : 0.0;
 }
 

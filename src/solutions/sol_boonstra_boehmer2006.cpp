@@ -52,7 +52,7 @@ double CSolBoonstraBoehmer2006::DimensionlessDrawdown(double t) {
   // in dy. On the line across the dike (dy = 0) a hundredth of the distance
   // across, at least the well radius, stands in for dy.
   m_dDy = std::max({std::abs(m_obs.dY - m_src.dY), 0.01 * std::abs(m_dDx), m_src.dWellRadius, kDblMin});
-  m_dRateFactor = (m_bAgarwalMode ? m_dPrevRate : m_dRateStep) / (m_dTransmissivity * m_dDikeWidth);
+  m_dRateFactor = PeriodRate() / (m_dTransmissivity * m_dDikeWidth);
   m_dTime = ElapsedTime(t);
   if (!(m_dTime > 0.0)) return 0.0;
   return std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false) / m_dDy;

@@ -67,8 +67,7 @@ double CSolButler1988::DimensionlessDrawdown(double t) {
 }
 
 double CSolButler1988::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
-  return DrawdownWithBoundaries(t) * dQ / (4.0 * kPi * m_dTransmissivity);
+  return TheisScaledDisplacement(t);
 }
 
 double CSolButler1988::LaplaceSolution(double p, int) {

@@ -137,7 +137,7 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
 }
 
 double CSolButlerTsou2001::Displacement(double t) {
-  return DrawdownWithBoundaries(t) * (m_bAgarwalMode ? m_dPrevRate : m_dRateStep) / (kPi * SideT());
+  return DrawdownWithBoundaries(t) * PeriodRate() / (kPi * SideT());
 }
 
 double CSolButlerTsou2001::FunctionValue(double x) {

@@ -72,8 +72,7 @@ double CSolCooleyCase1973::DimensionlessDrawdown(double t) {
 }
 
 double CSolCooleyCase1973::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
-  return DrawdownWithBoundaries(t) * dQ / (4.0 * kPi * m_dTransmissivity);
+  return TheisScaledDisplacement(t);
 }
 
 double CSolCooleyCase1973::LaplaceSolution(double p, int) {

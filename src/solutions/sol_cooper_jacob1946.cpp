@@ -59,7 +59,7 @@ double CSolCooperJacob1946::DimensionlessDrawdown(double t) {
 }
 
 double CSolCooperJacob1946::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  const double dQ = PeriodRate();
   return DimensionlessDrawdown(t) * dQ / (4.0 * kPi * m_dTransmissivity);
 }
 

@@ -152,7 +152,7 @@ double CSolDaviau1985::DimensionlessDrawdown(double t) {
 }
 
 double CSolDaviau1985::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  const double dQ = PeriodRate();
   return dQ * DimensionlessDrawdown(t) / (4.0 * kPi * m_dTransmissivity);
 }
 

@@ -100,7 +100,7 @@ double CSolGringartenRamey1973::DimensionlessDrawdown(double t) {
 }
 
 double CSolGringartenRamey1973::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  const double dQ = PeriodRate();
   return dQ * DimensionlessDrawdown(t) / (4.0 * kPi * m_dTransmissivity);
 }
 

@@ -133,7 +133,7 @@ double CSolGringartenRamey1974Horizontal::DimensionlessDrawdown(double t) {
 }
 
 double CSolGringartenRamey1974Horizontal::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  const double dQ = PeriodRate();
   return dQ * DrawdownWithBoundaries(t) * m_dThickness /
          (4.0 * kPi * m_dTransmissivity * std::sqrt(m_dAnisotropy) * m_dFractureRadius);
 }

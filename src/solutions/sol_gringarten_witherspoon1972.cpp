@@ -157,7 +157,7 @@ double CSolGringartenRamey1974Vertical::DimensionlessDrawdown(double t) {
 }
 
 double CSolGringartenRamey1974Vertical::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  const double dQ = PeriodRate();
   return dQ * DimensionlessDrawdown(t) / std::sqrt(m_dTransmissivity * m_dTransmissivity * m_dKyKx);
 }
 

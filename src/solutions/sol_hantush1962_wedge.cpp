@@ -69,8 +69,7 @@ double CSolHantush1962Wedge::DimensionlessDrawdown(double t) {
 }
 
 double CSolHantush1962Wedge::Displacement(double t) {
-  return DrawdownWithBoundaries(t) * (m_bAgarwalMode ? m_dPrevRate : m_dRateStep) /
-         (4.0 * kPi * m_dTransmissivity);
+  return TheisScaledDisplacement(t);
 }
 
 }  // namespace veld

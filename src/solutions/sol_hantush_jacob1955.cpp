@@ -69,8 +69,7 @@ double CSolHantushJacob1955::DimensionlessDrawdown(double t) {
 }
 
 double CSolHantushJacob1955::Displacement(double t) {
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
-  return DrawdownWithBoundaries(t) * dQ / (4.0 * kPi * m_dTransmissivity);
+  return TheisScaledDisplacement(t);
 }
 
 double CSolHantushJacob1955::PartialPenetrationTerm(double u, double dTolerance) {

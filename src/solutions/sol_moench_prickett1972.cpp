@@ -78,7 +78,7 @@ void CSolMoenchPrickett1972::ResetConversionCache() {
 
 double CSolMoenchPrickett1972::ConversionParameter() {
   m_dStorageRatio = m_dStorativity / m_dSpecificYield;
-  m_dRateD = PumpingRate() / (4.0 * kPi * m_dTransmissivity * m_dHeadAboveTop);
+  m_dRateD = PeriodRate() / (4.0 * kPi * m_dTransmissivity * m_dHeadAboveTop);
   ConversionCache& cache = Cache();
   if (cache.bValid && cache.a == m_dStorageRatio && cache.Qd == m_dRateD) return cache.dLambda;
   cache.bValid = true;
@@ -102,7 +102,7 @@ double CSolMoenchPrickett1972::DimensionlessDrawdown(double t) {
   const double r = std::max(WellDistance(), m_src.dWellRadius);
   m_dDistance = r;
   // Without a drawdown there is no conversion front to solve for.
-  if (!(PumpingRate() > 0.0)) {
+  if (!(PeriodRate() > 0.0)) {
     m_dConversionRadius = 0.0;
     return 0.0;
   }
@@ -118,8 +118,8 @@ double CSolMoenchPrickett1972::DimensionlessDrawdown(double t) {
 
 double CSolMoenchPrickett1972::Displacement(double t) {
   const double sD = DimensionlessDrawdown(t);
-  if (!(PumpingRate() > 0.0)) return 0.0;
-  double s = sD * PumpingRate() / (4.0 * kPi * m_dTransmissivity);
+  if (!(PeriodRate() > 0.0)) return 0.0;
+  double s = sD * PeriodRate() / (4.0 * kPi * m_dTransmissivity);
   if (m_dDistance <= m_dConversionRadius) s += m_dHeadAboveTop;
   return s;
 }

@@ -37,7 +37,6 @@ public:
   double m_dConversionRadius = 0.0;  // R of the last evaluation
 
 private:
-  double PumpingRate() const { return m_bAgarwalMode ? m_dPrevRate : m_dRateStep; }
   double m_dStorageRatio = 1.0;  // a = S/Sy
   double m_dRateD = 0.0;         // Qd = Q / (4 pi T (H-b))
 };

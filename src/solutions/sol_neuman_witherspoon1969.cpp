@@ -131,8 +131,7 @@ double CSolNeumanWitherspoon1969::DimensionlessDrawdown(double t) {
 }
 
 double CSolNeumanWitherspoon1969::Displacement(double t) {
-  const double Q = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
-  return DrawdownWithBoundaries(t) * Q / (4.0 * kPi * m_dTransmissivity);
+  return TheisScaledDisplacement(t);
 }
 
 int CSolNeumanWitherspoon1969::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {

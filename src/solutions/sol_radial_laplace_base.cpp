@@ -79,7 +79,7 @@ double CSolRadialLaplaceBase::DimensionlessDrawdown(double t) {
 double CSolRadialLaplaceBase::Displacement(double t) {
   const double sD = DrawdownWithBoundaries(t);
   if (m_bConstantHead && !m_bAgarwalMode) return sD * m_dConstantHead;
-  const double dQ = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
+  const double dQ = PeriodRate();
   return sD * dQ / (4.0 * kPi * m_dTransmissivity);
 }
 

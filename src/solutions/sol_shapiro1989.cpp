@@ -90,8 +90,7 @@ double CSolShapiro1989::Invert(double tD) {
 }
 
 double CSolShapiro1989::Displacement(double t) {
-  const double dRate = m_bAgarwalMode ? m_dPrevRate : m_dRateStep;
-  return DrawdownWithBoundaries(t) * dRate / (4.0 * kPi * m_dTransmissivity);
+  return TheisScaledDisplacement(t);
 }
 
 double CSolShapiro1989::LaplaceSolution(double, int) {

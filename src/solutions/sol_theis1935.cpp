@@ -67,7 +67,7 @@ double CSolTheis1935Hantush1961::DimensionlessDrawdown(double t) {
 }
 
 double CSolTheis1935Hantush1961::Displacement(double t) {
-  return DrawdownWithBoundaries(t) * PeriodRate() / (4.0 * kPi * m_dTransmissivity);
+  return TheisScaledDisplacement(t);
 }
 
 double CSolTheis1935Hantush1961::LaplaceSolution(double p, int) {

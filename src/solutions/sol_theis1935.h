@@ -46,9 +46,6 @@ public:
   int GetPPTermCount() const { return m_nPPTerms; }
 
 protected:
-  // Rate of the current period as the type-curve members use it.
-  double PeriodRate() const { return m_bAgarwalMode ? m_dPrevRate : m_dRateStep; }
-
   // What the members' parameter records differ in beside their rows: the
   // type-curve selection switch InitParameters sets (with both selection lists'
   // first entries 3), or kKeepFamilySelection to leave it.

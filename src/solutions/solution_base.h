@@ -294,6 +294,10 @@ public:
   void ArrangeBoundaries(const BoundarySet& boundaries);
   // DimensionlessDrawdown at the current source plus its images.
   double DrawdownWithBoundaries(double t);
+  // The rate of the current period's step, or the previous period's in Agarwal mode.
+  double PeriodRate() const { return m_bAgarwalMode ? m_dPrevRate : m_dRateStep; }
+  // DrawdownWithBoundaries at the period's rate, scaled as Theis's: Q s_D / (4 pi T).
+  double TheisScaledDisplacement(double t);
   // The image series; each returns dSum plus the images it adds. The source
   // position is the origin of the series and is restored afterwards.
   double ReflectTwoParallel(double dSum, double t, const CAQBoundary& b1, const CAQBoundary& b2, double c);

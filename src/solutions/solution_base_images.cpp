@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "model/aq_boundary.h"
+#include "platform/math_constants.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
@@ -156,6 +157,10 @@ bool CSolutionBase::ReflectionConverged(int n, double dTerm, double dSum) {
     m_nReportedLimit = m_nReflectionLimit;
   }
   return true;
+}
+
+double CSolutionBase::TheisScaledDisplacement(double t) {
+  return DrawdownWithBoundaries(t) * PeriodRate() / (4.0 * kPi * m_dTransmissivity);
 }
 
 double CSolutionBase::DrawdownWithBoundaries(double t) {
