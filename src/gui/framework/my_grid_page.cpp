@@ -443,17 +443,27 @@ void CMyGridPage::OnGridKeyDown(QKeyEvent* pEvent) {
       break;
     default: {
       if (pEvent->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return;  // mnemonics
+      // A key the editor did not take comes back up to the grid: it ends here. Starting
+      // the editor again would send it back down without end, and would throw away
+      // what was typed in the box.
+      if (m_bForwardingKey || EditorHasFocus()) break;
       // Any other key starts editing and is the first key the editor gets.
       BeginEdit(0);
       if (!IsEditing()) return;
       QWidget* pEditor = m_bListActive ? static_cast<QWidget*>(m_pList) : m_pEdit;
       QKeyEvent copy(pEvent->type(), pEvent->key(), pEvent->modifiers(), pEvent->text(),
                      pEvent->isAutoRepeat(), pEvent->count());
+      m_bForwardingKey = true;
       QCoreApplication::sendEvent(pEditor, &copy);
+      m_bForwardingKey = false;
       break;
     }
   }
   pEvent->accept();
+}
+
+bool CMyGridPage::EditorHasFocus() const {
+  return (m_bEditActive && m_pEdit->hasFocus()) || (m_bListActive && m_pList->hasFocus());
 }
 
 // ---- moves: each ends by setting Col, then Row

@@ -159,6 +159,7 @@ private:
   void OnClick();
   void OnDblClick();
   void OnGridKeyDown(QKeyEvent* pEvent);
+  bool EditorHasFocus() const;
   void MoveTo(int nRow, int nCol);
   void MoveDown(int nCol);
   void MoveUp(int nCol);
@@ -173,6 +174,7 @@ private:
   CMyFlexGrid* m_pGrid;
   CGridCellEdit* m_pEdit;
   CGridCellCombo* m_pList;
+  bool m_bForwardingKey = false;  // the grid's key is on its way to the editor
   QVBoxLayout* m_pButtons;
   std::map<int, QPushButton*> m_buttonIds;
   QStringList m_headerTips;
