@@ -10,10 +10,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "model/number_token.h"
 #include "model/ow_object.h"
@@ -21,6 +20,7 @@
 #include "model/veld_doc.h"
 #include "model/well.h"
 #include "numerics/text_utils.h"
+#include "platform/user_file.h"
 #include "platform/ui_services.h"
 
 namespace veld {
@@ -36,6 +36,16 @@ constexpr int kTextSize = 31;
 constexpr int kNameSize = 15;
 constexpr int kMaxRatePairs = 100;
 constexpr int kMaxTsdataTriples = 2000;
+// The DOS edition wrote a few hundred kilobytes at most (2,000 observations, 100 rate
+// periods a well, in a DOS program's memory); 16 MiB leaves room for any spacing and
+// comment lines, and a file past it is no keyword data set.
+constexpr std::uint64_t kMaxDosDataSetBytes = std::uint64_t{16} << 20;
+
+// Why the bytes are no keyword data set, or nothing: the format is 8-bit text, and a
+// zero byte is found in no text file.
+std::string DosTextRefusal(std::string_view bytes) {
+  return bytes.find('\0') == std::string_view::npos ? std::string() : std::string("not a text file");
+}
 
 // Status of one number: good, bad (message shown), or the end of the file after it.
 constexpr int kNumGood = 0;
@@ -521,8 +531,13 @@ int DosReader::Run(std::string& strError) {
     for (char& ch : kw) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     StripWhitespace(kw);
     if (!IsKeyword(kw)) {
+      // A byte that is no printable character shows as "?": a binary file
+      // puts no control characters into the message.
+      std::string shown = kw;
+      for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7F) ch = '?';
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%6s", kw.c_str());
+      std::snprintf(buf, sizeof buf, "%6s", shown.c_str());
       strError = std::string("invalid keyword--\"") + buf + "\"";
       return 0;
     }
@@ -542,10 +557,17 @@ int DosReader::Run(std::string& strError) {
 }  // namespace
 
 int CVeldDoc::ReadDosDataSet(std::filesystem::path path, std::string& strError) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
+  UserFileLimits limits;
+  limits.nMaxBytes = kMaxDosDataSetBytes;
+  limits.pszKind = "data set";
+  limits.fnCheckStart = [](std::string_view start) { return DosTextRefusal(start); };
+  std::string text;
+  if (!ReadUserFile(path, limits, text, &strError)) return 0;
+  // A zero byte past the first piece is refused as well: the format is text.
+  if (std::string strWhy = DosTextRefusal(text); !strWhy.empty()) {
+    strError = PathForMessage(path) + ": " + strWhy;
+    return 0;
+  }
   return ReadDosDataSetText(std::move(text), strError);
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/data_set_file.h"
 #include "model/veld_doc.h"
+#include "platform/user_file.h"
 #include "platform/ui_services.h"
 
 namespace veld {
@@ -18,10 +19,15 @@ namespace {
 
 constexpr int kErrorLogPlot = 17;
 
-void ReportImportError(CVeldDoc& doc, const std::string& strFile, const std::string& strError) {
-  doc.Ui().Message("An error occurred while importing " + strFile + " (" + strError +
-                       ").\nCheck for format errors in data set.",
-                   MsgIcon::Stop);
+void ShowImportError(UiServices& ui, const std::filesystem::path& file, const std::string& strError) {
+  ui.Message("An error occurred while importing " + PathForMessage(file) + " (" + strError +
+                 ").\nCheck for format errors in data set.",
+             MsgIcon::Stop);
+}
+
+// The data set read into this document failed: the Error Log shows what its check found.
+void ReportImportError(CVeldDoc& doc, const std::filesystem::path& file, const std::string& strError) {
+  ShowImportError(doc.Ui(), file, strError);
   doc.m_nPlotType = kErrorLogPlot;
 }
 
@@ -53,15 +59,19 @@ int CVeldDoc::ImportDosDataSets(int bFromNewDataSet) {
   }
   std::sort(files.begin(), files.end());  // a steady order whatever the file system lists
 
+  // Each file becomes a data set of its own: read into a fresh document, nothing of the
+  // files before it (their wells, their values) carries over, and this document stays as it is.
   int nConverted = 0;
   for (const fs::path& file : files) {
+    CVeldDoc converted(m_ui, m_profile);
+    converted.CreatePlotFonts();
     std::string strError;
-    if (ReadDosDataSet(file, strError)) {
+    if (converted.ReadDosDataSet(file, strError)) {
       fs::path target = file;
       target.replace_extension(".vdr");
-      if (OnSaveDocument(target)) ++nConverted;
+      if (converted.OnSaveDocument(target)) ++nConverted;
     } else {
-      ReportImportError(*this, file.string(), strError);
+      ShowImportError(m_ui, file, strError);
     }
   }
   m_ui.Message(
@@ -75,7 +85,7 @@ int CVeldDoc::OpenDosDataSet(const std::filesystem::path& path) {
   CreatePlotFonts();
   std::string strError;
   if (!ReadDosDataSet(path, strError)) {
-    ReportImportError(*this, path.string(), strError);
+    ReportImportError(*this, path, strError);
     return 0;
   }
   SetModifiedFlag();

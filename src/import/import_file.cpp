@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "import/import_text.h"
 #include "numerics/text_utils.h"
+#include "platform/user_file.h"
 #include "platform/code_page.h"
 #include "platform/ui_services.h"
 
@@ -146,15 +145,50 @@ CImportFile::~CImportFile() {
 
 // ---- opening and decoding ---------------------------------------------------------------------
 
-int CImportFile::Open(const std::string& strName) {
-  std::ifstream in(strName, std::ios::binary);
-  if (!in) return 0;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return 0;
-  return OpenBytes(bytes, strName);
+namespace {
+
+bool LooksLikeUtf16(std::string_view bytes) {
+  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") return true;
+  std::istringstream probe{std::string(bytes.substr(0, 256))};
+  int nKind = 0;
+  return IsUnicodeTextFile(probe, nKind) != 0;
+}
+
+}  // namespace
+
+std::string ImportTextRefusal(std::string_view start) {
+  if (start.empty()) return "the file is empty";
+  // A zero byte is in no 8-bit text: such a file is binary, unless it is UTF-16.
+  if (start.find('\0') != std::string_view::npos && !LooksLikeUtf16(start)) return "not a text file";
+  return {};
+}
+
+int CImportFile::Open(const std::string& strName, UiServices* pProgressUi, std::string* pError) {
+  UserFileLimits limits;
+  limits.nMaxBytes = kMaxImportFileBytes;
+  limits.pszKind = "text file";
+  limits.fnCheckStart = ImportTextRefusal;
+  int nShown = 0;
+  if (pProgressUi) {
+    limits.fnProgress = [&](std::uint64_t nDone, std::uint64_t nTotal) {
+      const int nPercent = nTotal == 0 ? 100 : static_cast<int>(100 * nDone / nTotal);
+      for (; nShown < nPercent; ++nShown) pProgressUi->StepProgress();
+      return true;
+    };
+    pProgressUi->BeginProgress("Reading File", 100);
+  }
+  std::string bytes;
+  const bool bRead = ReadUserFile(strName, limits, bytes, pError);
+  if (pProgressUi) pProgressUi->EndProgress();
+  if (!bRead) return 0;
+  return OpenText(std::move(bytes), strName);
 }
 
 int CImportFile::OpenBytes(std::string_view bytes, const std::string& strName) {
+  return OpenText(std::string(bytes), strName);
+}
+
+int CImportFile::OpenText(std::string bytes, const std::string& strName) {
   m_strFileName = strName;
   const std::string strLower = [&] {
     std::string s = strName;
@@ -165,42 +199,43 @@ int CImportFile::OpenBytes(std::string_view bytes, const std::string& strName) {
   m_bCommaMode = strLower.size() >= 4 && strLower.compare(strLower.size() - 4, 4, ".csv") == 0 ? 1 : 0;
 
   // The encoding: a byte-order mark decides; else the statistical UTF-16 test of the
-  // first 256 bytes; else valid UTF-8 is UTF-8 and anything else Windows-1252.
-  std::string strText;
-  m_bUnicode = 0;
-  auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+  // first 256 bytes; else valid UTF-8 is UTF-8 and anything else Windows-1252. UTF-8
+  // stays where it was read: a large file is held once, not copied.
+  m_strText.clear();
+  m_strText.shrink_to_fit();
+  const std::string_view view(bytes);
+  auto starts = [&](std::string_view mark) { return view.substr(0, mark.size()) == mark; };
   if (starts("\xFF\xFE")) {
     m_nEncoding = ImportEncoding::Utf16LE;
-    strText = Utf16Bytes(bytes.substr(2), false);
+    m_strText = Utf16Bytes(view.substr(2), false);
   } else if (starts("\xFE\xFF")) {
     m_nEncoding = ImportEncoding::Utf16BE;
-    strText = Utf16Bytes(bytes.substr(2), true);
+    m_strText = Utf16Bytes(view.substr(2), true);
   } else if (starts("\xEF\xBB\xBF")) {
     m_nEncoding = ImportEncoding::Utf8;
-    strText = std::string(bytes.substr(3));
+    bytes.erase(0, 3);
+    m_strText = std::move(bytes);
+  } else if (LooksLikeUtf16(view)) {
+    m_nEncoding = ImportEncoding::Utf16LE;
+    m_strText = Utf16Bytes(view, false);
+  } else if (IsValidUtf8(view)) {
+    m_nEncoding = ImportEncoding::Utf8;
+    m_strText = std::move(bytes);
   } else {
-    std::istringstream probe{std::string(bytes.substr(0, 256))};
-    int nKind = 0;
-    if (IsUnicodeTextFile(probe, nKind)) {
-      m_nEncoding = ImportEncoding::Utf16LE;
-      strText = Utf16Bytes(bytes, false);
-    } else if (IsValidUtf8(bytes)) {
-      m_nEncoding = ImportEncoding::Utf8;
-      strText = std::string(bytes);
-    } else {
-      m_nEncoding = ImportEncoding::Ansi;
-      strText = AnsiToUtf8(bytes);
-    }
+    m_nEncoding = ImportEncoding::Ansi;
+    m_strText = AnsiToUtf8(view);
   }
+  bytes = std::string();
   m_bUnicode = m_nEncoding == ImportEncoding::Utf16LE || m_nEncoding == ImportEncoding::Utf16BE ? 1 : 0;
 
-  // CR LF ends a line as LF does.
-  m_strText.clear();
-  m_strText.reserve(strText.size());
-  for (std::size_t i = 0; i < strText.size(); ++i) {
-    if (strText[i] == '\r' && i + 1 < strText.size() && strText[i + 1] == '\n') continue;
-    m_strText.push_back(strText[i]);
+  // CR LF ends a line as LF does: the CR goes, in place.
+  std::size_t nOut = 0;
+  const std::size_t nSize = m_strText.size();
+  for (std::size_t i = 0; i < nSize; ++i) {
+    if (m_strText[i] == '\r' && i + 1 < nSize && m_strText[i + 1] == '\n') continue;
+    m_strText[nOut++] = m_strText[i];
   }
+  m_strText.resize(nOut);
   m_nPos = 0;
   m_bEndOfFile = 0;
   m_bOpen = true;
@@ -444,6 +479,27 @@ bool CImportFile::DataFollowsFailure() const {
     if (IsDataLine(std::string_view(m_strText).substr(nStart, nEnd - nStart))) return true;
   }
   return false;
+}
+
+std::size_t CImportFile::CountRecordsAhead() const {
+  const std::string_view text(m_strText);
+  // The end of the last data line, looked for from the end of the file.
+  std::size_t nEnd = text.size();
+  while (nEnd > m_nPos) {
+    std::size_t nStart = text.rfind('\n', nEnd - 1);
+    nStart = nStart == std::string_view::npos || nStart < m_nPos ? m_nPos : nStart + 1;
+    if (IsDataLine(text.substr(nStart, nEnd - nStart))) break;
+    nEnd = nStart == m_nPos ? m_nPos : nStart - 1;
+  }
+  std::size_t nLines = 0;
+  for (std::size_t nStart = m_nPos; nStart < nEnd;) {
+    std::size_t nStop = text.find('\n', nStart);
+    if (nStop == std::string_view::npos || nStop > nEnd) nStop = nEnd;
+    const std::string_view line = text.substr(nStart, nStop - nStart);
+    if (line.find_first_not_of(" \t\r\f\v") != std::string_view::npos) ++nLines;
+    nStart = nStop + 1;
+  }
+  return nLines;
 }
 
 // ---- progress ---------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 // UiServices, which the GUI fills in and tests script.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,14 @@ enum class ImportEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 // negative year is a year before Christ.
 long JulianDay(int nYear, int nMonth, int nDay);
 
+// The largest import file read: a logger's file of a few hundred thousand records of a
+// few hundred characters is far below it; the text is held in memory once.
+inline constexpr std::uint64_t kMaxImportFileBytes = std::uint64_t{4} << 30;
+
+// Why the start of a file is no import text ("the file is empty", "not a text file"),
+// or nothing.
+std::string ImportTextRefusal(std::string_view start);
+
 class CImportFile {
 public:
   CImportFile() = default;
@@ -82,9 +91,11 @@ public:
   CImportFile(const CImportFile&) = delete;
   CImportFile& operator=(const CImportFile&) = delete;
 
-  // Reads and decodes the file; 0 when it cannot be read. commaMode follows a name
-  // ending in ".csv" (any case).
-  int Open(const std::string& strName);
+  // Reads and decodes the file; 0 when it cannot be read, with the reason in *pError.
+  // Only a regular text file of at most kMaxImportFileBytes is read (see ReadUserFile);
+  // an empty or binary one is refused after its first piece. With pProgressUi the
+  // reading shows its progress. commaMode follows a name ending in ".csv" (any case).
+  int Open(const std::string& strName, UiServices* pProgressUi = nullptr, std::string* pError = nullptr);
   // The same for bytes already in memory, named as a file would be.
   int OpenBytes(std::string_view bytes, const std::string& strName);
   bool IsOpen() const { return m_bOpen; }
@@ -133,6 +144,10 @@ public:
   bool DataFollowsFailure() const;
   // 1-based line on which the last record began.
   int GetRecordLine() const;
+  // The lines from the reader's position to the last data line of the file that are not
+  // blank: the records an import from here would read (a trailer after the data is not
+  // counted), found without reading them.
+  std::size_t CountRecordsAhead() const;
 
   // Progress of an import in percent of the text read, through the UiServices' window.
   void OpenProgress(UiServices* pUi, const std::string& strCaption);
@@ -179,6 +194,7 @@ private:
                  const std::string& strTimeUnit, int nDateFormat);
   void AnalyzeColumns(ImportLayout& layout);
   int Analyze(ImportLayout& layout, bool bRates);
+  int OpenText(std::string bytes, const std::string& strName);
   int ReadChar();
   void Unget();
   void SkipToNextLine();

@@ -50,15 +50,17 @@ int CTextPage::DrawErrorLogPage() {
   DrawLineAt(x0, ++L, "Choose this view when you see the \"Check Errors\" indicator on the status bar.", 0);
 
   const COLORREF clrPrevious = m_sink.SetTextColor(kErrorRed);
-  const std::size_t n = doc.m_errorList.size() + doc.m_obsDataList.size();
+  // Without a test type the data errors are mostly consequences of the missing type;
+  // the heading stands only over errors that are listed.
+  const bool bDataErrors = doc.m_nTestType != kTestNone;
+  const std::size_t n = (bDataErrors ? doc.m_errorList.size() : 0) + doc.m_obsDataList.size();
   if (n > 0) {
     L += 2;
     DrawLineAt(x1, L, "Correct The Following Errors Before Proceeding With Analysis", kTextUnderline);
-    // Without a test type the data errors are mostly consequences of the missing type.
-    if (doc.m_nTestType != kTestNone)
+    if (bDataErrors)
       for (const std::string& str : doc.m_errorList) DrawLineAt(x2, ++L, str, 0);
     for (const std::string& str : doc.m_obsDataList) DrawLineAt(x2, ++L, str, 0);
-  } else {
+  } else if (doc.m_errorList.empty()) {
     L += 2;
     DrawLineAt(x1, L, "No errors detected in data set.", 0);
   }

@@ -1,11 +1,13 @@
 #include "platform/archive.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <system_error>
 
 #include "platform/code_page.h"
+#include "platform/user_file.h"
 
 namespace veld {
 
@@ -284,11 +287,12 @@ void CArchive::ReadList(std::vector<double>& values) {
 namespace {
 
 // What a path that is not a regular file is, in words.
-std::string NotAFileText(mode_t nMode) {
-  if (S_ISDIR(nMode)) return "a folder, not a data-set file";
-  if (S_ISFIFO(nMode)) return "a named pipe, not a data-set file";
-  if (S_ISCHR(nMode) || S_ISBLK(nMode)) return "a device, not a data-set file";
-  if (S_ISSOCK(nMode)) return "a socket, not a data-set file";
+std::string NotAFileText(mode_t nMode, const char* pszKind) {
+  const std::string strNot = std::string(", not a ") + pszKind;
+  if (S_ISDIR(nMode)) return "a folder" + strNot;
+  if (S_ISFIFO(nMode)) return "a named pipe" + strNot;
+  if (S_ISCHR(nMode) || S_ISBLK(nMode)) return "a device" + strNot;
+  if (S_ISSOCK(nMode)) return "a socket" + strNot;
   return "not a regular file";
 }
 
@@ -296,35 +300,120 @@ std::string SystemText(int nError) {
   return std::generic_category().message(nError);
 }
 
-}  // namespace
-
-std::unique_ptr<CArchive> CArchive::OpenForLoad(const std::filesystem::path& path, std::uint64_t nMaxBytes,
-                                                std::string* pError, std::size_t nChunk) {
-  auto fail = [&](const std::string& strWhy) {
-    if (pError) *pError = path.string() + ": " + strWhy;
-    return std::unique_ptr<CArchive>();
-  };
-  // Look before opening: opening a pipe waits for a writer, opening a device may
-  // already do something.
+// Opens a regular file of at most nMaxBytes for reading: its descriptor and size, or -1
+// with the reason, which names the file's kind (what it is not) and its content (what
+// it is too large for). What the path is, and how large, is known before anything is read:
+// opening a pipe waits for a writer, opening a device may already do something.
+int OpenRegularFile(const std::filesystem::path& path, std::uint64_t nMaxBytes, const char* pszKind,
+                    const char* pszContent, std::uint64_t& nSize, std::string& strWhy) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return fail(SystemText(errno));
-  if (!S_ISREG(st.st_mode)) return fail(NotAFileText(st.st_mode));
+  if (::stat(path.c_str(), &st) != 0) {
+    strWhy = SystemText(errno);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    strWhy = NotAFileText(st.st_mode, pszKind);
+    return -1;
+  }
   // The path may name something else by now: the open never waits, and what it
   // opened is looked at again.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return fail(SystemText(errno));
-  auto pSource = std::make_unique<CFileSource>(fd, nChunk);
+  if (fd < 0) {
+    strWhy = SystemText(errno);
+    return -1;
+  }
+  auto fail = [&](std::string str) {
+    ::close(fd);
+    strWhy = std::move(str);
+    return -1;
+  };
   if (::fstat(fd, &st) != 0) return fail(SystemText(errno));
-  if (!S_ISREG(st.st_mode)) return fail(NotAFileText(st.st_mode));
-  const auto nSize = static_cast<std::uint64_t>(st.st_size);
-  if (nSize > nMaxBytes || nSize > std::numeric_limits<std::size_t>::max()) {
-    return fail(std::to_string(nSize) + " bytes, more than any data set can be (at most " +
+  if (!S_ISREG(st.st_mode)) return fail(NotAFileText(st.st_mode, pszKind));
+  nSize = static_cast<std::uint64_t>(st.st_size);
+  if (nSize > nMaxBytes || nSize > std::numeric_limits<std::size_t>::max() / 2) {
+    return fail(std::to_string(nSize) + " bytes, more than any " + pszContent + " can be (at most " +
                 std::to_string(nMaxBytes) + " bytes)");
+  }
+  return fd;
+}
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
+
+}  // namespace
+
+std::string PathForMessage(const std::filesystem::path& path) {
+  constexpr std::size_t kHead = 120, kTail = 120;
+  std::string str = path.string();
+  if (str.size() <= kHead + kTail + 3) return str;
+  // Cut between characters, not inside one: UTF-8 continuation bytes start with 10.
+  std::size_t nHead = kHead, nTail = str.size() - kTail;
+  while (nHead > 0 && (static_cast<unsigned char>(str[nHead]) & 0xC0) == 0x80) --nHead;
+  while (nTail < str.size() && (static_cast<unsigned char>(str[nTail]) & 0xC0) == 0x80) ++nTail;
+  return str.substr(0, nHead) + "..." + str.substr(nTail);
+}
+
+std::unique_ptr<CArchive> CArchive::OpenForLoad(const std::filesystem::path& path, std::uint64_t nMaxBytes,
+                                                std::string* pError, std::size_t nChunk) {
+  std::string strWhy;
+  std::uint64_t nSize = 0;
+  const int fd = OpenRegularFile(path, nMaxBytes, "data-set file", "data set", nSize, strWhy);
+  if (fd < 0) {
+    if (pError) *pError = PathForMessage(path) + ": " + strWhy;
+    return nullptr;
   }
   auto pArchive = std::make_unique<CArchive>(std::vector<std::uint8_t>());
   pArchive->m_nSize = static_cast<std::size_t>(nSize);
-  pArchive->m_pFile = std::move(pSource);
+  pArchive->m_pFile = std::make_unique<CFileSource>(fd, nChunk);
   return pArchive;
+}
+
+bool ReadUserFile(const std::filesystem::path& path, const UserFileLimits& limits, std::string& bytes,
+                  std::string* pError) {
+  std::string strWhy;
+  auto fail = [&](const std::string& str) {
+    if (pError) *pError = PathForMessage(path) + ": " + str;
+    return false;
+  };
+  std::uint64_t nSize = 0;
+  const int fd = OpenRegularFile(path, limits.nMaxBytes, limits.pszKind, limits.pszKind, nSize, strWhy);
+  if (fd < 0) return fail(strWhy);
+  const FdCloser closer{fd};
+  // Read in pieces: the first can be refused before the rest is read (and before the
+  // room for the rest is taken), and the reader hears how far it is.
+  constexpr std::size_t kPiece = std::size_t{1} << 24;
+  const auto nTotal = static_cast<std::size_t>(nSize);
+  std::string data;
+  std::size_t nDone = 0;
+  for (bool bFirst = true;; bFirst = false) {
+    const std::size_t nWant = std::min(kPiece, nTotal - nDone);
+    try {
+      data.resize(bFirst ? nWant : nTotal);
+    } catch (const std::bad_alloc&) {
+      return fail(std::to_string(nSize) + " bytes, more than memory holds");
+    }
+    std::size_t nGot = 0;
+    while (nGot < nWant) {
+      const ssize_t r = ::read(fd, data.data() + nDone + nGot, nWant - nGot);
+      if (r < 0 && errno == EINTR) continue;
+      if (r < 0) return fail(SystemText(errno));
+      if (r == 0) break;  // the file shrank since it was opened: what is there is read
+      nGot += static_cast<std::size_t>(r);
+    }
+    nDone += nGot;
+    if (bFirst && limits.fnCheckStart) {
+      const std::string strRefused = limits.fnCheckStart(std::string_view(data.data(), nDone));
+      if (!strRefused.empty()) return fail(strRefused);
+    }
+    if (nGot < nWant || nDone == nTotal) break;
+    if (limits.fnProgress && !limits.fnProgress(nDone, nTotal)) return fail("reading was cancelled");
+  }
+  data.resize(nDone);
+  if (limits.fnProgress) limits.fnProgress(nDone, nTotal);
+  bytes = std::move(data);
+  return true;
 }
 
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* pError) {
@@ -335,7 +424,7 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>&
   try {
     pArchive->ReadBytes(data.data(), data.size());
   } catch (const CArchiveException& e) {
-    if (pError) *pError = path.string() + ": " + e.what();
+    if (pError) *pError = PathForMessage(path) + ": " + e.what();
     return false;
   }
   bytes = std::move(data);
@@ -398,9 +487,38 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
     strName.append(target.filename().string()).append(sz);
     tmp = dir / strName;
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Held locked while the save runs: a later save beside it then knows it is in use.
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Whether a name is one CreateTemporary gives for the target: ".<name>.<8 hex digits>~".
+bool IsTemporaryName(const std::string& strName, const std::string& strTarget) {
+  const std::string strStart = "." + strTarget + ".";
+  if (strName.size() != strStart.size() + 9 || strName.compare(0, strStart.size(), strStart) != 0) return false;
+  if (strName.back() != '~') return false;
+  return std::all_of(strName.begin() + static_cast<std::ptrdiff_t>(strStart.size()), strName.end() - 1,
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A save that was killed leaves its temporary file behind. The ones beside the target
+// that no save holds locked any more are removed; anything else in the folder is left.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string strTarget = target.filename().string();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path path = it->path();
+    if (!IsTemporaryName(path.filename().string(), strTarget)) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
 }
 
 }  // namespace
@@ -408,7 +526,7 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                     std::string* pError) {
   auto fail = [&](int nError) {
-    if (pError) *pError = path.string() + ": " + SystemText(nError);
+    if (pError) *pError = PathForMessage(path) + ": " + SystemText(nError);
     return false;
   };
   int nError = 0;
@@ -420,7 +538,7 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::ui
   if (!bExists && errno != ENOENT) return fail(errno);
   if (bExists) {
     if (!S_ISREG(st.st_mode)) {
-      if (pError) *pError = path.string() + ": " + NotAFileText(st.st_mode);
+      if (pError) *pError = PathForMessage(path) + ": " + NotAFileText(st.st_mode, "data-set file");
       return false;
     }
     // A file without any write bit is read-only to everyone, as an editor sees it:
@@ -457,6 +575,7 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::ui
     ::unlink(tmp.c_str());
     return fail(nWhy);
   }
+  RemoveStaleTemporaries(target);
   // The rename itself is kept once the folder is on the disk.
   const int fdDir = ::open(tmp.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fdDir >= 0) {

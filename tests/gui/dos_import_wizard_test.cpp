@@ -58,7 +58,8 @@ private slots:
     QVERIFY(page.WarningGroup()->isVisibleTo(&page));
     page.FileEdit()->setText(QStringLiteral("/nonexistent/x.dat"));
     page.OnViewImportFile();
-    QCOMPARE(ui.Messages().back().strText, std::string("Unable to open specified import file!"));
+    QCOMPARE(ui.Messages().back().strText,
+             std::string("Unable to open specified import file!\n\n/nonexistent/x.dat: No such file or directory"));
 
     page.FileEdit()->setText(QStringLiteral(VELD_TEST_DATA_DIR "/keyword/whole_data_set.dat"));
     WithModal<CPreviewTextDlg>(

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QWizard>
 #include <QtTest>
+#include <sys/stat.h>
+
+#include <QElapsedTimer>
+#include <filesystem>
 #include <fstream>
 
 #include "gui/app/qt_ui_services.h"
@@ -124,8 +128,12 @@ private slots:
     QCOMPARE(second.m_filePage.FileEdit()->text(), QString::fromStdString(kSlugCsv));
     Next(second);
     QCOMPARE(second.m_structurePage.Field("valueColumn")->text(), QStringLiteral("3"));
-    QCOMPARE(second.m_structurePage.Field("timeColumn")->text(), QStringLiteral("0"));
+    QCOMPARE(second.m_structurePage.Field("dateColumn")->text(), QStringLiteral("1"));
+    QCOMPARE(second.m_structurePage.Field("clockColumn")->text(), QStringLiteral("2"));
     QVERIFY(second.m_structurePage.Check("useTime")->isChecked());  // the boxes are the analysis'
+    // Last time's time column was none (dates were used); the ticked Time box keeps the
+    // analysis's column rather than showing 0.
+    QCOMPARE(second.m_structurePage.Field("timeColumn")->text(), QStringLiteral("3"));
     second.m_structurePage.Check("useTime")->setChecked(false);
     second.m_structurePage.Check("useDateTime")->setChecked(true);
     Next(second);
@@ -267,6 +275,13 @@ private slots:
       wizard.SetWell(&well);
       QVERIFY(wizard.Create());
       SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strFile));
+      if (strFile == strNone) {
+        // Told at step 1, which it leaves only when the user will give the layout.
+        Next(wizard);
+        QCOMPARE(wizard.GetActiveIndex(), 0);
+        QVERIFY(ui.Messages().back().strText.starts_with("No data line was found in the file"));
+        ui.QueueAnswer(IDYES);
+      }
       Next(wizard);
       if (strFile == strNone) {
         // No data line: the layout starts nowhere, which step 2 refuses until the user names one.
@@ -358,6 +373,148 @@ private slots:
                                 d.reject();
                               });
     QCOMPARE(dlg.GetYearText(), std::string("2004"));
+  }
+
+  // More records than a well holds (70,000 against 65,535): the wizard says how many will
+  // not be imported before anything is stored; No leaves the well as it was, Yes imports
+  // the first 65,535 and the report counts the rest.
+  void recordsBeyondWhatAWellHoldsAreToldBeforeStoring() {
+    std::string strText = "Time Level\n";
+    for (int i = 1; i <= 70000; ++i) strText += std::to_string(i) + " " + std::to_string(i % 97) + "\n";
+    strText += "END OF DATA FILE\n";
+    const std::string strFile = WriteFile("rows70000.txt", strText);
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    for (int nAnswer : {IDNO, IDYES}) {
+      CWell well(&ui);
+      well.SetObservation(0.5, 1.0, 1.0, 1);
+      well.SetObservation(0.75, 2.0, 1.0, 2);
+      CObsImportWizard wizard(env);
+      wizard.SetWell(&well);
+      QVERIFY(wizard.Create());
+      SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strFile));
+      Next(wizard);
+      Next(wizard);
+      QCOMPARE(wizard.GetActiveIndex(), 2);
+      const std::size_t nBefore = ui.Messages().size();
+      ui.QueueAnswer(nAnswer);
+      Finish(wizard);
+      QCOMPARE(ui.Messages().size(), nBefore + (nAnswer == IDYES ? 2 : 1));
+      const MessageRequest& ask = ui.Messages()[nBefore];
+      QCOMPARE(ask.strText, std::string("The file holds 70000 records from its starting row on, but a well "
+                                        "holds at most 65535 observations: the last 4465 records cannot be "
+                                        "imported.\n\nImport the first 65535 records and leave the rest out?"));
+      QCOMPARE(ask.nButtons, MsgButtons::YesNo);
+      if (nAnswer == IDNO) {
+        QCOMPARE(wizard.GetActiveIndex(), 2);  // still open: Cancel or another try
+        QCOMPARE(well.GetObsCount(), 2);
+        QCOMPARE(well.GetObsValue(2), 2.0);
+        continue;
+      }
+      QCOMPARE(wizard.GetModalResult(), ID_WIZFINISH);
+      QCOMPARE(well.GetObsCount(), 65535);
+      QCOMPARE(well.GetObsTime(65535), 65535.0);
+      QCOMPARE(ui.Messages().back().strText,
+               std::string("No. of observations read from file = 65535\nNo. of observations retained = "
+                           "65535\nNo. of duplicate observations removed = 0\nNo. of observations in data "
+                           "set = 65535\nNo. of records not imported (a well holds at most 65535) = 4465\n\n"
+                           "File import successful!"));
+    }
+  }
+
+  // What is no import text is refused at step 1, at once, with its reason: a named pipe, a
+  // sparse 2 GB file of zero bytes, an empty and a binary file. A file of text without a
+  // data line is told there too. Records that the filters all drop are no success.
+  void whatIsNoImportTextIsRefusedAtStepOne() {
+    const std::string strFifo = (m_dir.path() + QStringLiteral("/pipe.txt")).toStdString();
+    QCOMPARE(::mkfifo(strFifo.c_str(), 0600), 0);
+    const std::string strBig = WriteFile("big.txt", "");
+    std::filesystem::resize_file(strBig, std::uintmax_t{2} << 30);
+    struct Case {
+      std::string strPath, strWhy;
+    };
+    const Case cases[] = {
+        {strFifo, "a named pipe, not a text file"},
+        {strBig, "not a text file"},
+        {WriteFile("empty.txt", ""), "the file is empty"},
+        {WriteFile("binary.txt", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "not a text file"},
+    };
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    for (const Case& c : cases) {
+      CWell well(&ui);
+      CObsImportWizard wizard(env);
+      wizard.SetWell(&well);
+      QVERIFY(wizard.Create());
+      wizard.show();
+      SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(c.strPath));
+      QElapsedTimer timer;
+      timer.start();
+      Next(wizard);
+      QVERIFY2(timer.elapsed() < 1000, c.strPath.c_str());
+      QCOMPARE(wizard.GetActiveIndex(), 0);
+      QCOMPARE(BalloonText(wizard.m_filePage),
+               QStringLiteral("Unable to open specified import file.\n\nVerify that file exists and is not "
+                              "already in use by another application.\n\n") +
+                   QString::fromStdString(c.strPath + ": " + c.strWhy));
+    }
+    std::filesystem::remove(strBig);
+
+    // Header lines only: told at step 1.
+    CWell well(&ui);
+    CObsImportWizard wizard(env);
+    wizard.SetWell(&well);
+    QVERIFY(wizard.Create());
+    SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(WriteFile("header.txt", "Logger\nTime Level\n")));
+    ui.QueueAnswer(IDNO);
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 0);
+    QCOMPARE(ui.Messages().back().strText,
+             std::string("No data line was found in the file: no line holds the numbers of a record.\n\nGo on "
+                         "and enter the starting row and the columns by hand?"));
+
+    // Times that only go down: the default filter drops every record but the first.
+    SetText(wizard.m_filePage.FileEdit(),
+            QString::fromStdString(WriteFile("down.txt", "Time Level\n0 1\n-1 2\n-2 3\n")));
+    Next(wizard);
+    Next(wizard);
+    Finish(wizard);
+    QCOMPARE(well.GetObsCount(), 0);
+    QVERIFY(ui.Messages().back().strText.ends_with(
+        "\n\nNo record was retained: the filters removed every record read, so nothing was imported. Check "
+        "the filter settings (by default times must increase from record to record)."));
+    QCOMPARE(ui.Messages().back().nIcon, MsgIcon::Exclamation);
+  }
+
+  // A file imported with elapsed time leaves no date or clock column behind: the next import
+  // of it, whose analysis ticks Date, shows the date and clock columns it found, not 0.
+  void aTickedDateBoxKeepsItsColumnsOnTheNextImport() {
+    const std::string strFile =
+        WriteFile("dated.txt", "Date Time Level\n08/18/2015 08:15:48 1.5\n08/18/2015 08:16:48 1.7\n");
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    profile.WriteProfileString(kObsImportSection, "FileName", strFile);
+    profile.WriteProfileInt(kObsImportSection, "Col", 3);
+    profile.WriteProfileInt(kObsImportSection, "StartRow", 2);
+    profile.WriteProfileInt(kObsImportSection, "TCol", 3);
+    profile.WriteProfileInt(kObsImportSection, "SCol", 3);
+    profile.WriteProfileInt(kObsImportSection, "DCol", 0);
+    profile.WriteProfileInt(kObsImportSection, "CCol", 0);
+    FrameworkEnv env{profile, ui, {}, {}};
+    CWell well(&ui);
+    CObsImportWizard wizard(env);
+    wizard.SetWell(&well);
+    QVERIFY(wizard.Create());
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 1);
+    CImportStructurePage& step2 = wizard.m_structurePage;
+    QVERIFY(step2.Check("useDateTime")->isChecked());
+    QCOMPARE(step2.Field("dateColumn")->text(), QStringLiteral("1"));
+    QCOMPARE(step2.Field("clockColumn")->text(), QStringLiteral("2"));
+    Next(wizard);
+    QCOMPARE(wizard.GetActiveIndex(), 2);
   }
 };
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -260,9 +263,10 @@ TEST(DosDataSet, FormatRules) {
   }
   {
     Doc a;
+    // A file that cannot be read says why (the import's message would be empty otherwise).
     std::string strError = "kept";
     EXPECT_EQ(a.doc.ReadDosDataSet(dir / "missing.dat", strError), 0);
-    EXPECT_EQ(strError, "kept");
+    EXPECT_EQ(strError, (dir / "missing.dat").string() + ": No such file or directory");
     EXPECT_TRUE(a.ui.Messages().empty());
   }
   {
@@ -411,6 +415,89 @@ TEST(DosDataSet, ImportAndFolderConversion) {
     EXPECT_EQ(a.doc.ImportDosDataSets(1), 0);
     EXPECT_FALSE(a.doc.IsModified());
   }
+}
+
+// Each file of a converted folder is a data set of its own: the second file's data set
+// holds its own wells only, as when it is converted alone, and the document the
+// conversion started from is left as it was.
+TEST(DosDataSet, FolderConversionGivesEachFileItsOwnDataSet) {
+  const fs::path both = Folder("independent");
+  fs::copy_file(Fixture("mwells.dat"), both / "a.dat");  // three pumping wells
+  fs::copy_file(Fixture("pwrate_radius.dat"), both / "b.dat");
+  const fs::path alone = Folder("alone");
+  fs::copy_file(Fixture("pwrate_radius.dat"), alone / "b.dat");
+  for (const fs::path& dir : {both, alone}) {
+    Doc a;
+    a.ui.bConvertAll = 1;
+    a.ui.strFileName = (dir / "b.dat").string();
+    const std::string strTitle = a.doc.m_strTitle;
+    EXPECT_EQ(a.doc.ImportDosDataSets(1), 1);
+    EXPECT_EQ(a.doc.m_strTitle, strTitle);
+    EXPECT_EQ(a.Texts().back(), "Successful conversion of " + std::string(dir == both ? "2" : "1") +
+                                    " data sets from DOS to Windows format!");
+  }
+  auto wells = [](const fs::path& path) {
+    Doc d;
+    EXPECT_EQ(d.doc.OnOpenDocument(path), 1) << path;
+    std::vector<std::string> names;
+    for (const CWell* p : d.doc.m_pumpingWells) names.push_back("P:" + p->GetName());
+    for (const CWell* p : d.doc.m_observationWells) names.push_back("O:" + p->GetName());
+    return names;
+  };
+  EXPECT_EQ(wells(both / "a.vdr").size(), 4u);
+  EXPECT_EQ(wells(both / "b.vdr"), wells(alone / "b.vdr"));
+  EXPECT_EQ(wells(both / "b.vdr").size(), 2u);
+}
+
+// What File>Open and the folder conversion must not read: a named pipe (which would wait
+// for a writer), a folder, a device, a binary file and one larger than the format holds,
+// each refused at once with its reason; the message shows no raw bytes, and a very long
+// path is shortened.
+TEST(DosDataSet, WhatIsNoKeywordDataSetIsRefusedWithItsReason) {
+  const fs::path dir = Folder("refused");
+  const fs::path fifo = dir / "pipe.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.dat");
+  const fs::path big = dir / "big.dat";
+  std::ofstream(big, std::ios::binary) << "T\n";
+  fs::resize_file(big, std::uintmax_t{2} << 30);  // sparse: nothing is written
+  struct Case {
+    fs::path path;
+    std::string strWhy;
+  };
+  const Case cases[] = {
+      {fifo, "a named pipe, not a data set"},
+      {dir / "folder.dat", "a folder, not a data set"},
+      {"/dev/zero", "a device, not a data set"},
+      {Write(dir, "binary.dat", std::string("T\n\x7f" "ELF\0\0\x01pwrate 1\n", 17)), "not a text file"},
+      {big, "2147483648 bytes, more than any data set can be (at most 16777216 bytes)"},
+  };
+  for (const Case& c : cases) {
+    Doc a;
+    std::string strError;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(a.doc.OpenDosDataSet(c.path), 0) << c.path;
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << c.path;
+    ASSERT_EQ(a.Texts().size(), 1u) << c.path;
+    EXPECT_EQ(a.Texts()[0], "An error occurred while importing " + c.path.string() + " (" + c.path.string() +
+                                ": " + c.strWhy + ").\nCheck for format errors in data set.");
+  }
+  fs::remove(big);
+
+  // A binary file without zero bytes fails as a keyword record; its bytes show as "?".
+  Doc a;
+  std::string strError;
+  EXPECT_EQ(a.doc.ReadDosDataSet(Write(dir, "noise.dat", "T\n\x01\x02\x1b[2J\xff\n"), strError), 0);
+  EXPECT_EQ(strError, "invalid keyword--\"  [2j?\"");
+
+  // A 5,000-character path keeps its start and its end in the message.
+  const std::string strLong = "/nowhere/" + std::string(5000, 'x') + "/end.dat";
+  Doc b;
+  EXPECT_EQ(b.doc.OpenDosDataSet(strLong), 0);
+  ASSERT_EQ(b.Texts().size(), 1u);
+  EXPECT_LT(b.Texts()[0].size(), 700u);
+  EXPECT_NE(b.Texts()[0].find("/nowhere/xxx"), std::string::npos);
+  EXPECT_NE(b.Texts()[0].find("/end.dat"), std::string::npos);
 }
 
 // The committed fuzz corpus of the reader, replayed in every build; the fixtures in it

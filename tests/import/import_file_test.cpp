@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/recording_ui.h"
 #include "platform/ui_services.h"
 
 using namespace veld;
@@ -340,3 +346,66 @@ TEST(ImportFileProgress, StepsToAHundredPercent) {
 }
 
 }  // namespace
+
+// The import text is read as every file a user names: a named pipe, a folder or a device
+// refused at once, an empty or binary file after its first piece, with the reason; a
+// UTF-16 file (zero bytes and all) is text. Reading shows its progress.
+TEST(ImportFileOpen, OnlyTextFilesAreReadAndEmptyOrBinaryOnesAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VELD_TEST_OUTPUT_DIR) / "import_file_open";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto write = [&](const char* pszName, const std::string& bytes) {
+    std::ofstream(dir / pszName, std::ios::binary) << bytes;
+    return (dir / pszName).string();
+  };
+  const std::string strFifo = (dir / "pipe.txt").string();
+  ASSERT_EQ(::mkfifo(strFifo.c_str(), 0600), 0);
+  const std::string strBig = write("big.txt", std::string(1 << 20, '\0'));
+  fs::resize_file(strBig, std::uintmax_t{2} << 30);  // sparse: 2 GB of zero bytes
+  struct Case {
+    std::string strPath, strWhy;
+  };
+  for (const Case& c : {Case{strFifo, "a named pipe, not a text file"}, Case{dir.string(), "a folder, not a text file"},
+                        Case{"/dev/zero", "a device, not a text file"}, Case{write("empty.txt", ""), "the file is empty"},
+                        Case{write("binary.dat", std::string("\x7f" "ELF\x02\x01\x01\0\0\0 1 2\n", 15)), "not a text file"},
+                        Case{strBig, "not a text file"}}) {
+    CImportFile file;
+    std::string strError;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(file.Open(c.strPath, nullptr, &strError), 0) << c.strPath;
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << c.strPath;
+    EXPECT_EQ(strError, c.strPath + ": " + c.strWhy);
+    EXPECT_FALSE(file.IsOpen());
+  }
+  fs::remove(strBig);
+
+  struct CountingUi : CRecordingUi {
+    void BeginProgress(const std::string& str, int n) override { titles.push_back(str), nSteps = n; }
+    void StepProgress() override { ++nDone; }
+    std::vector<std::string> titles;
+    int nSteps = 0, nDone = 0;
+  } ui;
+  CImportFile file;
+  ASSERT_EQ(file.Open(write("utf16.txt", Utf16LE("Time Level\r\n1 2.5\r\n", true)), &ui), 1);
+  EXPECT_EQ(file.GetText(), "Time Level\n1 2.5\n");
+  EXPECT_EQ(ui.titles, std::vector<std::string>{"Reading File"});
+  EXPECT_EQ(ui.nDone, ui.nSteps);
+}
+
+// The records ahead of the reader, counted without reading them: blank lines and a
+// trailer after the last data line are no records.
+TEST(ImportFileRecords, RecordsAheadAreCountedToTheLastDataLine) {
+  struct Case {
+    std::string strText;
+    std::size_t nRecords;
+  };
+  for (const Case& c : {Case{"Time Level\n1 2\n2 3\n3 4\n", 3}, Case{"Time Level\n1 2\n\n2 3\n  \n3 4", 3},
+                        Case{"Time Level\n1 2\n2 3\nEND OF DATA FILE\n\n", 2}, Case{"Time Level\n", 0},
+                        Case{"Time Level\n1 2\n", 1}}) {
+    CImportFile file;
+    file.OpenBytes(c.strText, "a.txt");
+    file.SkipLines(2);
+    EXPECT_EQ(file.CountRecordsAhead(), c.nRecords) << c.strText;
+  }
+}

@@ -118,4 +118,18 @@ TEST_F(ErrorLogPage, WithoutTestTypeTheDataErrorsAndTheSummaryStayAway) {
   EXPECT_EQ(m_sink.FindRow("No. of pumping wells:  0"), -1);
 }
 
+// A data set left without a test type (a keyword data set that failed to read) has its
+// data errors kept out: the heading does not stand over an empty list, and "no errors"
+// is not claimed either.
+TEST_F(ErrorLogPage, WithoutTestTypeNoHeadingStandsOverNothing) {
+  m_doc.m_nTestType = kTestNone;
+  m_doc.m_errorList = {"a data error"};
+  m_doc.m_obsDataList.clear();
+  Draw();
+  EXPECT_EQ(m_sink.FindRow("Correct The Following Errors Before Proceeding With Analysis"), -1);
+  EXPECT_EQ(m_sink.FindRow("No errors detected in data set."), -1);
+  EXPECT_EQ(m_sink.FindRow("a data error"), -1);
+  EXPECT_NE(m_sink.FindRow("Tips for Analyzing Aquifer Tests with VELDORAN for Windows"), -1);
+}
+
 }  // namespace

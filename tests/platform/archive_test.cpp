@@ -1,8 +1,19 @@
 #include "platform/archive.h"
+#include "platform/user_file.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
+#include <chrono>
+#include <fstream>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -400,4 +411,136 @@ TEST(Archive, AFileIsReadPieceByPieceAsTheFieldsAskForIt) {
                           " bytes, more than any data set can be (at most " +
                           std::to_string(out.GetBuffer().size() - 1) + " bytes)");
   EXPECT_TRUE(CArchive::OpenForLoad(file, out.GetBuffer().size()));
+}
+
+namespace {
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+}  // namespace
+
+// A save killed after its temporary file was made leaves that file; the next save beside
+// it removes it, and only it: a temporary another save holds, and names that only look
+// alike, stay.
+TEST(Archive, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  namespace fs = std::filesystem;
+  const fs::path dir = EmptyFolder("archive_killed_save");
+  const fs::path file = dir / "a.vdr";
+  std::string strError;
+  ASSERT_TRUE(WriteFileBytes(file, Bytes{1, 2, 3}, &strError)) << strError;
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const Bytes big(std::size_t{256} << 20, 7);
+    WriteFileBytes(file, big);
+    ::_exit(0);
+  }
+  // Killed as soon as its temporary file is there.
+  bool bSeen = false;
+  for (int i = 0; i < 20000 && !bSeen; ++i) {
+    bSeen = Names(dir).size() > 1;
+    if (!bSeen) ::usleep(500);
+  }
+  ::kill(pid, SIGKILL);
+  int nStatus = 0;
+  ::waitpid(pid, &nStatus, 0);
+  ASSERT_TRUE(bSeen);
+  ASSERT_TRUE(WIFSIGNALED(nStatus));
+  ASSERT_EQ(Names(dir).size(), 2u);  // the file and what the killed save left
+
+  // Names that only look like a temporary file, and one that a save holds.
+  const std::vector<std::string> kept = {".a.vdr.1234567~", ".a.vdr.1234567g~", ".b.vdr.12345678~",
+                                         "a.vdr.12345678~", ".a.vdr.12345678"};
+  for (const std::string& str : kept) std::ofstream(dir / str) << "x";
+  const fs::path held = dir / ".a.vdr.0badf00d~";
+  std::ofstream(held) << "x";
+  const int fd = ::open(held.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+  ASSERT_TRUE(WriteFileBytes(file, Bytes{4, 5}, &strError)) << strError;
+  std::vector<std::string> expected = kept;
+  expected.push_back("a.vdr");
+  expected.push_back(held.filename().string());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir), expected);
+  ::close(fd);
+  Bytes back;
+  ASSERT_TRUE(ReadFileBytes(file, back, &strError));
+  EXPECT_EQ(back, (Bytes{4, 5}));
+}
+
+// The one reader of files a user names: what is not a regular file, or is larger than the
+// format holds, is refused before it is opened or read, at once; a refusal of the first
+// piece stops the reading; the progress hears of every piece.
+TEST(Archive, UserFilesAreReadOnceWithinTheirLimits) {
+  namespace fs = std::filesystem;
+  const fs::path dir = EmptyFolder("archive_user_file");
+  const fs::path fifo = dir / "pipe.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path big = dir / "big.txt";
+  std::ofstream(big) << "x";
+  fs::resize_file(big, std::uintmax_t{2} << 30);  // sparse
+  UserFileLimits limits;
+  limits.nMaxBytes = std::uint64_t{1} << 30;
+  limits.pszKind = "text file";
+  struct Case {
+    fs::path path;
+    std::string strWhy;
+  };
+  for (const Case& c : {Case{fifo, "a named pipe, not a text file"}, Case{dir, "a folder, not a text file"},
+                        Case{"/dev/zero", "a device, not a text file"},
+                        Case{big, "2147483648 bytes, more than any text file can be (at most 1073741824 bytes)"},
+                        Case{dir / "absent.txt", "No such file or directory"}}) {
+    std::string bytes = "unchanged", strError;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ReadUserFile(c.path, limits, bytes, &strError));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_EQ(strError, c.path.string() + ": " + c.strWhy);
+    EXPECT_EQ(bytes, "unchanged");
+  }
+  fs::remove(big);
+
+  // 40 MiB in pieces: the progress hears each, ending at the whole; a refusal of the
+  // first piece ends the reading there.
+  const fs::path text = dir / "text.txt";
+  const std::string strText(std::size_t{40} << 20, 'a');
+  std::ofstream(text, std::ios::binary) << strText;
+  std::vector<std::uint64_t> steps;
+  limits.fnProgress = [&](std::uint64_t nDone, std::uint64_t nTotal) {
+    EXPECT_EQ(nTotal, strText.size());
+    steps.push_back(nDone);
+    return true;
+  };
+  std::string bytes, strError;
+  ASSERT_TRUE(ReadUserFile(text, limits, bytes, &strError)) << strError;
+  EXPECT_EQ(bytes, strText);
+  ASSERT_GE(steps.size(), 3u);
+  EXPECT_EQ(steps.back(), strText.size());
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+  steps.clear();
+  limits.fnCheckStart = [](std::string_view start) {
+    return start.empty() || start[0] != 'a' ? std::string("no") : std::string("not wanted");
+  };
+  EXPECT_FALSE(ReadUserFile(text, limits, bytes, &strError));
+  EXPECT_EQ(strError, text.string() + ": not wanted");
+  EXPECT_TRUE(steps.empty());
+  // An empty file is shown to the check as nothing.
+  const fs::path empty = dir / "empty.txt";
+  std::ofstream{empty};
+  EXPECT_FALSE(ReadUserFile(empty, limits, bytes, &strError));
+  EXPECT_EQ(strError, empty.string() + ": no");
+
+  // A path too long to show whole keeps its start and its end.
+  const std::string strLong = "/start/" + std::string(5000, 'x') + "/end.txt";
+  const std::string strShown = PathForMessage(strLong);
+  EXPECT_LT(strShown.size(), 300u);
+  EXPECT_EQ(strShown.rfind("/start/xxx", 0), 0u);
+  EXPECT_EQ(strShown.substr(strShown.size() - 8), "/end.txt");
+  EXPECT_NE(strShown.find("..."), std::string::npos);
+  EXPECT_EQ(PathForMessage("/short/path.vdr"), "/short/path.vdr");
 }

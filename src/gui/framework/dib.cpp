@@ -1,12 +1,13 @@
 #include "gui/framework/dib.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/user_file.h"
 #include "platform/ui_services.h"
 
 namespace veld {
@@ -62,43 +63,52 @@ void Report(UiServices* pUi, const char* pszText) {
 bool CDib::Load(const QString& strPath, UiServices* pUi) {
   m_image = QImage();
   m_rect = QRect();
-  // The path comes from a data set: a named pipe would keep the open waiting for a
-  // writer, a device would never end. Only a regular file is a bitmap.
+  const std::filesystem::path path(strPath.toStdString());
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(strPath.toStdString(), ec);
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) return false;
-  if (!std::filesystem::is_regular_file(status)) {
-    Report(pUi, kMsgUnreadable);
+
+  // The path comes from a data set: it is read as every file a user names is (a named
+  // pipe or a device is refused before it is opened). The headers are judged on the
+  // first piece read, so a forged one has nothing more read and allocates nothing.
+  // What the user is told: a file that cannot be opened fails quietly.
+  const char* pszWhy = std::filesystem::is_regular_file(status) ? nullptr : kMsgUnreadable;
+  UserFileLimits limits;
+  limits.nMaxBytes = 0xFFFFFFFFu;  // the file header counts the bytes in 32 bits
+  limits.pszKind = "bitmap";
+  limits.fnCheckStart = [&](std::string_view start) -> std::string {
+    const QByteArray head = QByteArray::fromRawData(start.data(), static_cast<qsizetype>(start.size()));
+    // A bitmap file starts with its 14-byte file header and the signature "BM".
+    pszWhy = kMsgUnreadable;
+    if (head.size() < kFileHeaderSize || head[0] != 'B' || head[1] != 'M') return "not a bitmap";
+    QBuffer buffer;
+    buffer.setData(head.left(kFileHeaderSize + 124));  // the largest info header
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    // A top-down bitmap reports a negative height here; its rows are read all the same.
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() == 0) return "no bitmap header";
+    if (size.width() > kDibMaxExtent || std::abs(size.height()) > kDibMaxExtent) {
+      pszWhy = kMsgTooLarge;
+      return "too large";
+    }
+    return {};
+  };
+  std::string bytes;
+  if (!ReadUserFile(path, limits, bytes)) {
+    if (pszWhy) Report(pUi, pszWhy);
     return false;
   }
-  QFile file(strPath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-
-  // A bitmap file starts with its 14-byte file header and the signature "BM".
-  const QByteArray header = file.peek(kFileHeaderSize + 40);
-  if (header.size() < kFileHeaderSize || header[0] != 'B' || header[1] != 'M') {
-    Report(pUi, kMsgUnreadable);
-    return false;
-  }
-
-  QImageReader reader(&file, "bmp");
+  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
-  // A top-down bitmap reports a negative height here; its rows are read all the same.
-  const QSize size = reader.size();
-  const int nWidth = size.width();
-  const int nHeight = std::abs(size.height());
-  if (nWidth <= 0 || nHeight <= 0) {
-    Report(pUi, kMsgUnreadable);
-    return false;
-  }
-  // Checked before the pixels are read, so a forged header allocates nothing.
-  if (nWidth > kDibMaxExtent || nHeight > kDibMaxExtent) {
-    Report(pUi, kMsgTooLarge);
-    return false;
-  }
   // The reader fills missing rows of a short file; such a file is refused instead.
-  const qint64 nNeeded = NeededBytes(header);
-  QImage image = nNeeded > file.size() ? QImage() : reader.read();
+  const qint64 nNeeded = NeededBytes(data.left(kFileHeaderSize + 40));
+  QImage image = nNeeded > data.size() ? QImage() : reader.read();
   if (image.isNull()) {
     Report(pUi, kMsgUnreadable);
     return false;

@@ -97,8 +97,9 @@ void CDosImportPage::OnBrowse() {
 void CDosImportPage::OnViewImportFile() {
   UpdateData(true);
   CImportFile file;
-  if (!file.Open(m_strFileName)) {
-    Env().ui.Message("Unable to open specified import file!", MsgIcon::Exclamation);
+  std::string strWhy;
+  if (!file.Open(m_strFileName, &Env().ui, &strWhy)) {
+    Env().ui.Message("Unable to open specified import file!\n\n" + strWhy, MsgIcon::Exclamation);
     m_pFile->setFocus(Qt::OtherFocusReason);
     return;
   }

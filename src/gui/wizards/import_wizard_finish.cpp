@@ -27,6 +27,10 @@ const char* const kMsgViewError =
 const char* const kMsgSuccess = "\n\nFile import successful!";
 // A file whose every line failed, or that held no record at all, is no success.
 const char* const kMsgNothingRead = "\n\nNo records could be read from the file.";
+// Records were read, but the filters (by default: time must increase) kept none.
+const char* const kMsgNothingKept =
+    "\n\nNo record was retained: the filters removed every record read, so nothing was imported. Check "
+    "the filter settings (by default times must increase from record to record).";
 const char* const kMsgCannotReopen =
     "Unable to open specified import file.\n\nVerify that file exists and is not already in use by another "
     "application.";
@@ -57,6 +61,13 @@ int EstimateRecords(const CImportFile& file) {
   const std::size_t nLine = (nEnd == std::string::npos ? text.size() : nEnd + 1) - nPos;
   if (nLine == 0 || text.empty()) return 0;
   return static_cast<int>(std::min<std::size_t>(text.size() / nLine, kMaxSeriesIndex));
+}
+// The line of the counts that tells what a full well left out of the file.
+QString LeftOutText(std::size_t nLeftOut) {
+  if (nLeftOut == 0) return {};
+  return QStringLiteral("\nNo. of records not imported (a well holds at most %1) = %2")
+      .arg(kMaxSeriesIndex)
+      .arg(nLeftOut);
 }
 }  // namespace
 
@@ -185,8 +196,9 @@ bool CImportTransformPage::OnWizardFinish() {
   CWell* pWell = Wizard().GetWell();
   if (!pWell) return false;  // a wizard started without a well has nothing to fill
   CImportFile file;
-  if (!file.Open(m_copy.fileName)) {
-    RefuseAt(Field("timeShift"), tr(kMsgCannotReopen));
+  std::string strWhy;
+  if (!file.Open(m_copy.fileName, &Env().ui, &strWhy)) {
+    RefuseAt(Field("timeShift"), tr(kMsgCannotReopen) + QStringLiteral("\n\n") + QString::fromStdString(strWhy));
     return false;
   }
   file.DetectDevice();
@@ -226,10 +238,12 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
   const ImportLayout& l = m_copy;
   bool bFailed = false;
   int nRemoved = 0;
+  std::size_t nLeftOut = 0;
+  file.SkipLines(l.startRow);
+  if (!ConfirmRoom(file, l.append ? well.GetObsCount() : 0, tr("observations"))) return false;
   {
     const CWaitCursor wait(&Env().ui);
     file.OpenProgress(&Env().ui, kCaptionImporting);
-    file.SkipLines(l.startRow);
     if (!l.append) well.ClearObservations();
     // New observations follow the stored ones (the constant-head view's point numbering is
     // not where they are stored).
@@ -251,6 +265,7 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
       rec.bStop = bStop;
       if (bKeep && well.SetObservation(t, s, w, n + 1)) ++n;
     }
+    if (n >= kMaxSeriesIndex) nLeftOut = file.CountRecordsAhead();
     well.SortObservations();
     nRemoved = well.RemoveDuplicateTimes();
     file.CloseProgress();
@@ -262,8 +277,9 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
           .arg(rec.nSeen)
           .arg(rec.nKept)
           .arg(nRemoved)
-          .arg(well.GetPointCount());
-  Report(strCounts, file, bFailed, rec.nSeen, "\n\nAn error occurred while importing record no. %1.");
+          .arg(well.GetPointCount()) +
+      LeftOutText(nLeftOut);
+  Report(strCounts, file, bFailed, rec.nSeen, rec.nKept, "\n\nAn error occurred while importing record no. %1.");
 
   Profile& p = Env().profile;
   const char* pszSection = kObsImportSection;
@@ -287,10 +303,12 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
   const ImportLayout& l = m_copy;
   const bool bSlug = well.GetTestType() == 2;
   bool bFailed = false;
+  std::size_t nLeftOut = 0;
+  file.SkipLines(l.startRow);
+  if (!ConfirmRoom(file, l.append && !bSlug ? well.GetRateCount() : 0, tr("pumping periods"))) return false;
   {
     const CWaitCursor wait(&Env().ui);
     file.OpenProgress(&Env().ui, kCaptionImporting);
-    file.SkipLines(l.startRow);
     if (!l.append) well.ClearRates();
     int n = l.append && !bSlug ? well.GetRateCount() : 0;
     const int nEstimate = EstimateRecords(file);
@@ -310,6 +328,7 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
       if (rec.bMerged && n >= 1) well.AddRatePeriod(rec.dMergedStart, rec.dMergedRate, n);
       if (well.AddRatePeriod(t, Q, n + 1)) ++n;
     }
+    if (n >= kMaxSeriesIndex) nLeftOut = file.CountRecordsAhead();
     well.SortRates();
     file.CloseProgress();
   }
@@ -320,8 +339,9 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
           .arg(rec.nSeen)
           .arg(rec.nKept)
           .arg(0)
-          .arg(bSlug ? 0 : well.GetRateCount());
-  Report(strCounts, file, bFailed, rec.nSeen, "\n\nAn error occurred while importing record no. %1!");
+          .arg(bSlug ? 0 : well.GetRateCount()) +
+      LeftOutText(nLeftOut);
+  Report(strCounts, file, bFailed, rec.nSeen, rec.nKept, "\n\nAn error occurred while importing record no. %1!");
 
   Profile& p = Env().profile;
   const char* pszSection = kRatesImportSection;
@@ -333,7 +353,25 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
   return true;
 }
 
-void CImportTransformPage::Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead,
+// A well holds at most kMaxSeriesIndex entries of a series: a file that holds more is
+// told before anything is stored, and the user may stop. The reader stands at the start row.
+bool CImportTransformPage::ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat) {
+  const std::size_t nRoom = static_cast<std::size_t>(std::max(kMaxSeriesIndex - nStored, 0));
+  const std::size_t nRecords = file.CountRecordsAhead();
+  if (nRecords <= nRoom) return true;
+  const QString strText =
+      tr("The file holds %1 records from its starting row on, but a well holds at most %2 %3%4: the last %5 "
+         "records cannot be imported.\n\nImport the first %6 records and leave the rest out?")
+          .arg(nRecords)
+          .arg(kMaxSeriesIndex)
+          .arg(strWhat)
+          .arg(nStored > 0 ? tr(" (%1 are stored already)").arg(nStored) : QString())
+          .arg(nRecords - nRoom)
+          .arg(nRoom);
+  return Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation, MsgButtons::YesNo) == IDYES;
+}
+
+void CImportTransformPage::Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, int nKept,
                                   const char* pszError) {
   if (bFailed) {
     const QString strText =
@@ -342,6 +380,8 @@ void CImportTransformPage::Report(const QString& strCounts, CImportFile& file, b
       ViewImportFileSelectRow(Env(), file, file.GetRecordLine(), this);
   } else if (nRead == 0) {
     Env().ui.Message((strCounts + QLatin1String(kMsgNothingRead)).toStdString(), MsgIcon::Exclamation);
+  } else if (nKept == 0) {
+    Env().ui.Message((strCounts + QLatin1String(kMsgNothingKept)).toStdString(), MsgIcon::Exclamation);
   } else {
     Env().ui.Message((strCounts + QLatin1String(kMsgSuccess)).toStdString(), MsgIcon::Information);
   }

@@ -154,10 +154,7 @@ void CImportFilePage::OnBrowse() {
 void CImportFilePage::OnViewFile() {
   UpdateData(true);
   CImportFile file;
-  if (!file.Open(m_strFileName)) {
-    RefuseAt(m_pFile, tr(kMsgCannotOpen));
-    return;
-  }
+  if (!OpenImportFile(file, m_strFileName)) return;
   file.DetectDevice();
   ViewImportFile(Env(), file, 0, this);
 }
@@ -170,21 +167,42 @@ bool CImportFilePage::OnKillActive() {
     return false;
   }
   CImportFile file;
-  if (!file.Open(m_strFileName)) {
-    RefuseAt(m_pFile, tr(kMsgCannotOpen));
-    return false;
-  }
-  ImportLayout& layout = Wizard().m_layout;
+  if (!OpenImportFile(file, m_strFileName)) return false;
+  // The analysis starts from a layout of this file: the columns of an earlier one
+  // (or of an earlier visit) are not kept.
+  ImportLayout layout;
+  layout.fileName = m_strFileName;
+  layout.append = m_bAppend;
+  int bFound = 0;
   {
     const CWaitCursor wait(&Env().ui);
-    if (IsRates())
-      file.AnalyzeRateFile(layout);
-    else
-      file.AnalyzeDrawdownFile(layout);
+    bFound = IsRates() ? file.AnalyzeRateFile(layout) : file.AnalyzeDrawdownFile(layout);
+  }
+  // Step 2 has no layout to offer for a file without data: say so here, where another
+  // file can be chosen, and go on only when the user will give the layout by hand.
+  if (!bFound) {
+    const std::string strText =
+        "No data line was found in the file: no line holds the numbers of a record.\n\nGo on and enter "
+        "the starting row and the columns by hand?";
+    if (Env().ui.Message(strText, MsgIcon::Exclamation, MsgButtons::YesNo) != IDYES) {
+      m_pFile->setFocus();
+      return false;
+    }
   }
   layout.fileName = m_strFileName;
   layout.append = m_bAppend;
+  Wizard().m_layout = layout;
   return true;
+}
+
+// Opens the named import file, or tells the user at the file field why it cannot be read.
+bool CImportFilePage::OpenImportFile(CImportFile& file, const std::string& strName) {
+  std::string strWhy;
+  if (file.Open(strName, &Env().ui, &strWhy)) return true;
+  QString strText = tr(kMsgCannotOpen);
+  if (!strWhy.empty()) strText += QStringLiteral("\n\n") + QString::fromStdString(strWhy);
+  RefuseAt(m_pFile, strText);
+  return false;
 }
 
 // ---- step 2 -----------------------------------------------------------------------------------
@@ -322,6 +340,16 @@ bool CImportStructurePage::OnSetActive() {
     m_nWeightColumn = p.GetProfileInt(pszSection, "WCol", 0);
     m_nDateColumn = p.GetProfileInt(pszSection, "DCol", 0);
     m_nClockColumn = p.GetProfileInt(pszSection, "CCol", 0);
+    // Last time's columns are those its choices used (a time column leaves the date and
+    // clock at 0): a box the analysis ticks keeps the analysis's column where they have none.
+    auto keep = [](int bUsed, int& nColumn, int nFound) {
+      if (bUsed && nColumn < 1) nColumn = nFound;
+    };
+    keep(m_bUseTime, m_nTimeColumn, l.timeColumn);
+    keep(m_bUseDateTime, m_nDateColumn, l.dateColumn);
+    keep(m_bUseDateTime, m_nClockColumn, l.clockColumn);
+    keep(m_bUseValue, m_nValueColumn, l.valueColumn);
+    keep(m_bUseWeight, m_nWeightColumn, l.weightColumn);
   }
   m_bActivated = true;
   m_pFileName->setText(QString::fromStdString(l.fileName).toUpper());
@@ -338,7 +366,7 @@ void CImportStructurePage::OnSelectStartingRow() {
   int nRow = m_nStartRow;
   ParseFieldInt(Field("startRow")->text(), nRow);
   CImportFile file;
-  if (!file.Open(Wizard().m_layout.fileName)) return;
+  if (!file.Open(Wizard().m_layout.fileName, &Env().ui)) return;
   file.DetectDevice();
   m_nStartRow = ViewImportFileSelectRow(Env(), file, nRow, this);
   Field("startRow")->setText(FieldText(m_nStartRow));

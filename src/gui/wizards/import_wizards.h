@@ -99,6 +99,8 @@ protected:
   void DoDataExchange(CDataExchange& dx) override;
 
 private:
+  bool OpenImportFile(CImportFile& file, const std::string& strName);
+
   QLineEdit* m_pFile;
   QCheckBox* m_pAppend;
 };
@@ -164,7 +166,9 @@ private:
   bool ImportObservations(CImportFile& file, CWell& well);
   bool ImportRates(CImportFile& file, CWell& well);
   // The closing report; on a failed record the user may view where it happened.
-  void Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, const char* pszError);
+  bool ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat);
+  void Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, int nKept,
+              const char* pszError);
   bool m_bActivated = false;
 };
 

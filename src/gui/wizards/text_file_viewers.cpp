@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,10 +56,14 @@ void CTextFileRichEdit::SelectLine(int nLine) {
   const QTextBlock block = document()->findBlockByNumber(nLine);
   if (!block.isValid()) return;
   m_nSelectedLine = nLine;
+  // Selected from its end back to its start: the caret, which the view scrolls to, is at
+  // the line's start, so a long line is seen from its beginning.
   QTextCursor c(block);
-  c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  c.movePosition(QTextCursor::EndOfBlock);
+  c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
   setTextCursor(c);
   ensureCursorVisible();
+  horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void CTextFileRichEdit::mousePressEvent(QMouseEvent* pEvent) {

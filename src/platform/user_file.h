@@ -1,0 +1,34 @@
+#pragma once
+// The one way a file the user names is read whole (a data set, an older keyword data
+// set, an import text file, a logo bitmap), and the path as a message shows it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace veld {
+
+// What a reader of a file the user names takes, and how it hears of the reading.
+struct UserFileLimits {
+  std::uint64_t nMaxBytes = 0;   // the most the format can hold; a larger file is refused unread
+  const char* pszKind = "file";  // in the reason: "a named pipe, not a <kind>"
+  // Sees the first piece read (all of a small file, nothing of an empty one); a non-empty
+  // answer refuses the file with that reason before the rest is read or room is made for it.
+  std::function<std::string(std::string_view)> fnCheckStart;
+  // Bytes read so far and in all, after each piece; false stops the reading.
+  std::function<bool(std::uint64_t, std::uint64_t)> fnProgress;
+};
+
+// Only a regular file is read, looked at before it is opened, so a folder, a named pipe
+// or a device is refused without waiting; a file larger than the limit is refused before
+// any of it is read; the bytes are read once, into the string returned. False with the
+// reason ("<path>: <why>") in *pError.
+bool ReadUserFile(const std::filesystem::path& path, const UserFileLimits& limits, std::string& bytes,
+                  std::string* pError = nullptr);
+
+// A path as a message shows it: a very long one keeps its start and its end.
+std::string PathForMessage(const std::filesystem::path& path);
+
+}  // namespace veld
