@@ -153,8 +153,10 @@ void CVeldDoc::ShowCheckErrorsBalloon() {
 }
 
 void CVeldDoc::OnEditTestType() {
-  if (m_nTestType < kTestPumping || m_nTestType > kTestConstantHead) m_nTestType = kTestPumping;
-  TestTypeRequest rq{m_nTestType};
+  // An untyped data set is offered a pumping test; it stays untyped until the user
+  // confirms one, so Cancel leaves it exactly as it was.
+  const bool bTyped = m_nTestType >= kTestPumping && m_nTestType <= kTestConstantHead;
+  TestTypeRequest rq{bTyped ? m_nTestType : kTestPumping};
   if (!m_ui.RunTestTypeDialog(rq)) return;
   if (rq.nTestType < kTestPumping || rq.nTestType > kTestConstantHead || rq.nTestType == m_nTestType) return;
   m_nTestType = rq.nTestType;

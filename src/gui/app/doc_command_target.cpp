@@ -100,6 +100,10 @@ bool CDocCommandTarget::OnCommand(int nID) {
     case ID_TOOLS_MOUND_RECTANGULAR:
       m_doc.OnToolsRectangularMound();
       return true;
+    case ID_HELP_QUICK_TIPS:
+      if (!pGlobalSettings) return false;
+      m_doc.OnHelpQuickTips(*pGlobalSettings);
+      return true;
     default:
       return false;
   }
@@ -163,11 +167,19 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.SetCheck(m_doc.IsPapadopulosListed());
       break;
     case ID_EDIT_TEST_TYPE:
+    case ID_EDIT_AQUIFER_DATA:
     case ID_EDIT_UNITS:
     case ID_EDIT_ANNOTATIONS:
     case ID_TOOLS_MOUND_CIRCULAR:
     case ID_TOOLS_MOUND_RECTANGULAR:
       cmdUI.Enable(true);
+      break;
+    case ID_HELP_QUICK_TIPS:
+      if (pGlobalSettings) {
+        const CommandState state = m_doc.OnUpdateHelpQuickTips(*pGlobalSettings);
+        cmdUI.Enable(state.bEnabled);
+        cmdUI.SetCheck(state.bChecked);
+      }
       break;
     default:
       break;

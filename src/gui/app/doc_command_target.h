@@ -11,6 +11,7 @@ namespace veld {
 
 class CVeldDoc;
 class CDocManager;
+struct CGlobalSettings;
 
 // Texts of the status indicators.
 inline constexpr const char* kIndicatorForwardSolution = "Forward Solution";
@@ -42,6 +43,8 @@ public:
   std::function<int()> fnFamilyComboIndex;
   // The run-wide switch of the one-time Check Errors balloon; owned by the application.
   bool* pCheckErrorsHintShown = nullptr;
+  // The run-wide quick-tip and hint switches (Help > Quick Tips); owned by the application.
+  CGlobalSettings* pGlobalSettings = nullptr;
 
 private:
   CVeldDoc& m_doc;

@@ -216,6 +216,8 @@ void CMainFrame::CreateMenus() {
   pHelp->addSeparator();
   pHelp->addAction(MakeAction(ID_HELP_EXAMPLES, Tr("&Examples")));
   pHelp->addAction(MakeAction(ID_HELP_TIP_OF_THE_DAY, Tr("&Tip of the Day...")));
+  pHelp->addAction(MakeAction(ID_HELP_QUICK_TIPS, Tr("&Quick Tips"), Tr("Show or hide the quick tips and hints")));
+  Action(ID_HELP_QUICK_TIPS)->setCheckable(true);
   QMenu* pWeb = pHelp->addMenu(Tr("VELDORAN on the &Web"));
   pWeb->addAction(MakeAction(ID_WEB_PRODUCT_INFO, Tr("&Product Info")));
   pWeb->addAction(MakeAction(ID_WEB_SUPPORT, Tr("&Support")));

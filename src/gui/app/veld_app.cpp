@@ -48,6 +48,7 @@ CVeldApp::CVeldApp(UiServices& ui, Profile& profile)
   connect(&m_idleTimer, &QTimer::timeout, this, &CVeldApp::OnIdleTimer);
   m_pDocManager->fnConfigureTarget = [this](CDocCommandTarget& target) {
     target.pCheckErrorsHintShown = &m_bCheckErrorsHintShown;
+    target.pGlobalSettings = &m_globalSettings;
     target.fnFamilyComboIndex = [this] { return m_pMainFrame ? m_pMainFrame->FamilyCombo()->GetCurSel() : -1; };
     target.fnVisualActive = [this] {
       CVeldView* pView = m_pMainFrame ? m_pMainFrame->ActiveView() : nullptr;

@@ -107,6 +107,7 @@ inline constexpr int ID_CONTEXT_HELP = 57669;
 inline constexpr int ID_HELP = 57670;
 inline constexpr int ID_DEFAULT_HELP = 57671;
 inline constexpr int ID_HELP_TIP_OF_THE_DAY = 32886;
+inline constexpr int ID_HELP_QUICK_TIPS = 32936;
 inline constexpr int ID_HELP_CHECK_UPDATES = 32989;
 inline constexpr int ID_HELP_EXAMPLES = 33046;
 inline constexpr int ID_HELP_PUMPING_EXAMPLE = 32884;  // no menu item
