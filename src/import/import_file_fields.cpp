@@ -52,6 +52,14 @@ bool SplitDigitGroups(std::string_view s, std::string_view& first, std::string_v
   return true;
 }
 
+// Digits and two of one separator: "2015/08/18", "9-14-16", "08:15:48", "22:03:09.5".
+bool IsDateOrClockText(std::string_view s) {
+  if (s.empty() || !IsDigit(s.front()) || !AllOf(s, "0123456789/-.:")) return false;
+  for (char sep : {'/', '-', '.', ':'})
+    if (std::count(s.begin(), s.end(), sep) == 2) return true;
+  return false;
+}
+
 bool ValidMonthDay(int nMonth, int nDay) {
   return nMonth >= 1 && nMonth <= 12 && nDay >= 1 && nDay <= 31;
 }
@@ -71,12 +79,13 @@ std::string CImportFile::ReadField() {
     while (true) {
       if (c == ',' || c == '\n' || c == kEof || c == 0) break;
       if (IsBlank(c)) {
-        // Blanks inside a field are dropped, but a blank between two texts (a date and a
-        // clock time in one field) separates them.
+        // Blanks inside a field are dropped ("Deployment Site" is one column), except the
+        // blank after a date or a clock time: "2015/08/18 08:15:48" is a date column and a
+        // clock column, and "5:30:54 PM" a clock and its AM/PM mark.
         std::size_t k = m_nPos;
         while (k < m_strText.size() && (IsBlank(m_strText[k]) || m_strText[k] == '"')) ++k;
         const bool bMore = k < m_strText.size() && m_strText[k] != ',' && m_strText[k] != '\n';
-        if (bMore && !field.empty()) break;
+        if (bMore && IsDateOrClockText(field)) break;
       } else if (c != '"') {
         field.push_back(static_cast<char>(c));
       }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/veld_doc.h"
+#include "model/well_symbols.h"
 #include "model/well_edit_record.h"
 
 namespace veld {
@@ -55,6 +56,7 @@ CWell* CVeldDoc::AddNewWell() {
   p->SetIndex(static_cast<int>(m_wells.size()));
   p->SetTestType(m_nTestType);
   p->m_strTimeUnits = m_strTimeUnits;
+  p->m_obsSymbol = NewWellSymbol(p->GetIndex());
   m_wells.push_back(std::move(p));
   return m_wells.back().get();
 }

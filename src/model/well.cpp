@@ -1,6 +1,7 @@
 // Construction, identity, geometry, units, editing and memory failures of a well.
 
 #include "model/well.h"
+#include "model/well_symbols.h"
 
 #include <cmath>
 
@@ -94,6 +95,24 @@ void CWell::GetPenetrationName(std::string& strName) const {
       strName.clear();
       break;
   }
+}
+
+const char* WellSymbolName(int nCode) {
+  switch (nCode) {
+    case 2: return "cross";
+    case 3: return "circle";
+    case 4: return "triangle";
+    case 5: return "diamond";
+    default: return "square";
+  }
+}
+
+WellSymbol NewWellSymbol(int nPosition) {
+  constexpr int kShapes = 5;
+  WellSymbol symbol;
+  symbol.nCode = (nPosition % kShapes + kShapes) % kShapes + 1;
+  symbol.strName = WellSymbolName(symbol.nCode);
+  return symbol;
 }
 
 void CWell::SetObsSymbol(const std::string& strName, const std::string& strSizeName, int nThickness, COLORREF clr,

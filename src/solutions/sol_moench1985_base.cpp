@@ -28,7 +28,9 @@ constexpr ParamRow kRows[] = {
     AquitardRow(kSlotLeakage2, kNameRB2, &CSolMoench1985Base::m_dLeakage2),
     AquitardRow(kSlotLeakyBeta2, kNameBeta2, &CSolMoench1985Base::m_dBeta2),
     {kSlotSkin, 52, kKindDimensionless, -100.0, 1000.0, &CSolutionBase::m_dSkin},  // Sw
-    kParamRowWellRadius,
+    // Both radii of this family are valid from 0 to 10000; a radius of 0 evaluates to no
+    // drawdown (the radial geometry refuses it), never to a division by zero.
+    {kParamRowWellRadius.nSlot, kParamRowWellRadius.nNameId, kKindLength, 0.0, 1e4, kParamRowWellRadius.pMember},
     kParamRowCasingRadius,
 };
 

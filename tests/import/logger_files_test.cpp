@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "import/import_file.h"
@@ -54,9 +55,10 @@ const LoggerCase kCases[] = {
     {"PNNL_21_WaterLevel200.dat", "GENERIC", 5, 3, 4, 8, 9, 0, 1058.008, 120, 1056.845, false},
     // 2016-06-21 14:20 .. 2016-06-22 13:35: 1 day - 45 min, Pression_bridge in column 7
     {"cr_file_example.dat", "GENERIC", 5, 3, 4, 7, 280, 0, 14.02204, 1395, 42.0218, false},
-    // UTF-16: block 1 of two, 9/14/2016 22:03:09 .. 9/15/2016 13:48:09 = 945 min; Temp in column 15
-    // ("Deployment Site" is two); the second block's rows follow the first block's summary lines
-    {"KorEXO_Measurement_File_Export_102017_173053Headers.csv", "GENERIC", 11, 3, 4, 15, 64, 0, 23.804, 945,
+    // UTF-16: block 1 of two, 9/14/2016 22:03:09 .. 9/15/2016 13:48:09 = 945 min; Temp in column 14,
+    // as the header counts it ("Deployment Site" is one field); the second block's rows follow the
+    // first block's summary lines
+    {"KorEXO_Measurement_File_Export_102017_173053Headers.csv", "GENERIC", 11, 3, 4, 14, 64, 0, 23.804, 945,
      22.400, true},
 };
 
@@ -76,7 +78,7 @@ TEST_P(LoggerFileTest, TakesItsBranchAndYieldsItsRows) {
   EXPECT_EQ(layout.timeColumn, c.nDetectedTime);
   EXPECT_EQ(layout.valueColumn, c.nDetectedValue);
   // Every one of these writes its dates year first except the KorEXO export.
-  EXPECT_EQ(layout.dateFormat, c.nValueColumn == 15 ? kDateMonthFirst : kDateYearFirst);
+  EXPECT_EQ(layout.dateFormat, std::string(c.pszFile).starts_with("KorEXO") ? kDateMonthFirst : kDateYearFirst);
 
   ASSERT_EQ(file.SkipLines(layout.startRow), 1);
   std::vector<double> t, v;
@@ -102,6 +104,31 @@ INSTANTIATE_TEST_SUITE_P(Loggers, LoggerFileTest, ::testing::ValuesIn(kCases),
                              if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return s;
                          });
+
+// In a comma-delimited file the column numbers are those of the header line the user reads:
+// a text with a blank ("Deployment Site") is one column, a date and its clock time stay two.
+// KorEXO's column 7 is "ODO % sat" (110.3 in the first row, 105.8 in the last of block 1), its
+// neighbour 6 "Chlorophyll ug/L" (2.99, 3.44).
+TEST(LoggerFileColumns, ACommaFieldWithABlankIsOneColumn) {
+  CImportFile file;
+  ASSERT_EQ(file.Open(LoggerPath("KorEXO_Measurement_File_Export_102017_173053Headers.csv")), 1);
+  ImportLayout layout;
+  ASSERT_EQ(file.AnalyzeDrawdownFile(layout), 1);
+  EXPECT_EQ(layout.columnCount, 16);  // as many as the header line names
+  for (const auto& [nColumn, dFirst, dLast] : {std::tuple{7, 110.3, 105.8}, std::tuple{6, 2.99, 3.44}}) {
+    ASSERT_EQ(file.SkipLines(layout.startRow), 1);
+    double dt = 0, ds = 0, dw = 1, dFirstValue = -1, dLastValue = -1;
+    int nRows = 0;
+    while (file.ReadDrawdownRecord(layout.columnCount, dt, ds, dw, 0, nColumn, 0, layout.dateColumn,
+                                   layout.clockColumn, "min", layout.dateFormat, layout.ampmColumn)) {
+      if (nRows++ == 0) dFirstValue = ds;
+      dLastValue = ds;
+    }
+    EXPECT_EQ(nRows, 64) << nColumn;
+    EXPECT_DOUBLE_EQ(dFirstValue, dFirst) << nColumn;
+    EXPECT_DOUBLE_EQ(dLastValue, dLast) << nColumn;
+  }
+}
 
 // The TOA5 file names an instrument "IN-SITU" in every data row and in no header line:
 // a name inside the data says nothing about the file, which stays a generic table.

@@ -97,6 +97,17 @@ TEST_F(DocWellsTest, MovingAWellRenumbersTheList) {
   EXPECT_EQ(pNew->m_strTimeUnits, "sec");
 }
 
+// Wells added one after another are drawn with different symbols, the five shapes in turn.
+TEST_F(DocWellsTest, AddedWellsTakeTheShapesInTurn) {
+  const std::vector<std::pair<int, std::string>> expected{{1, "square"},   {2, "cross"},   {3, "circle"},
+                                                          {4, "triangle"}, {5, "diamond"}, {1, "square"}};
+  for (const auto& [nCode, strName] : expected) {
+    const CWell* p = m_doc.AddNewWell();
+    EXPECT_EQ(p->m_obsSymbol.nCode, nCode) << p->GetIndex();
+    EXPECT_EQ(p->m_obsSymbol.strName, strName) << p->GetIndex();
+  }
+}
+
 TEST(DocWellsCommand, EditWellsRefreshesOnlyAfterAChange) {
   CWellSheetUi ui;
   CMemoryProfile profile;

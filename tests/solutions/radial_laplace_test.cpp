@@ -272,6 +272,22 @@ TEST(Moench1985, FiniteOverTheValidityLimits) {
   }
 }
 
+// The well and casing radii of this family are valid from 0 to 10000; at the lower limit the
+// well has no radius and there is no drawdown to compute, which gives 0 rather than a NaN.
+TEST(Moench1985, RadiiAreValidFromZeroToTenThousand) {
+  CSolMoench1985Case1 sol;
+  CFakeHost host;
+  ASSERT_EQ(sol.InitParameters(host), 9);
+  const ParamRecord& rec = host.Params();
+  for (int i : {8, 9}) {
+    EXPECT_EQ(rec.m_paramLowerLimit[i], 0.0) << rec.m_paramNames[i];
+    EXPECT_EQ(rec.m_paramUpperLimit[i], 1e4) << rec.m_paramNames[i];
+  }
+  EXPECT_EQ(rec.m_paramNames[8], "r(w)");
+  sol.m_dRefDistance = 1.0;
+  EXPECT_EQ(Evaluate(sol, {0.0, 1.0, 1.0, 0.1, 0.1, 0.0, 0.0, 0.0, 0.0, 0.1}, AtDistance(10.0), 1.0), 0.0);
+}
+
 TEST(RadialLaplace, ConstantHeadRecoveryFallsFromTheHeldHead) {
   // After the head is released at t = 10 the residual (1 minus the convolution of
   // the discharge with the unit response) stays between 0 and 1 and falls.
