@@ -83,7 +83,9 @@ void LoadAutoMatchEngine(CLevenbergMarquardt& engine, const AutoMatchRecord& rec
     kinds[k] = p.nKind;
     names.push_back(p.strName);
   }
-  if (n > 0 && rec.nPlotParamCount < n) active[static_cast<size_t>(n)] = 0;
+  // The parameters beyond the plot's count are not shown and never estimated.
+  if (rec.nPlotParamCount > 0)
+    for (int i = rec.nPlotParamCount + 1; i <= n; ++i) active[static_cast<size_t>(i)] = 0;
   engine.SetParameterArrays(values, factors, lower, upper, active, kinds, names, n);
   engine.SetObservationCount(rec.nObservations);
 }

@@ -95,6 +95,11 @@ bool CVeldDoc::MoveWell(int nFrom, int nTo) {
 }
 
 void CVeldDoc::OnEditWells() {
+  // The well sheet shows the wells of a kind of test: an untyped data set is typed first.
+  if (m_nTestType < kTestPumping || m_nTestType > kTestConstantHead) {
+    OnEditTestType();
+    if (m_nTestType < kTestPumping || m_nTestType > kTestConstantHead) return;
+  }
   bool bChanged = false;
   if ((m_nTestType == kTestSlug || m_nTestType == kTestConstantHead) && m_bSolutionChosen &&
       m_bFirstObsWellOnly && !m_wells.empty())

@@ -355,8 +355,11 @@ public:
   int m_bShowObservations = 1;
   int m_bShowRates = 1;
   WellSymbol m_obsSymbol;
-  WellSymbol m_derivSymbol;
-  int m_bDerivSymbolSameAsData = 1;
+  // A new well draws its derivative points with a symbol of their own, a circle
+  // beside the data's square, so the two can be told apart on one plot; the
+  // same-as-data switch gives them the data's symbol when the user wants that.
+  WellSymbol m_derivSymbol{3, 2, "circle", "small", 0, 1};
+  int m_bDerivSymbolSameAsData = 0;
   WellCurveStyle m_typeCurve;
   WellCurveStyle m_derivCurve;
   int m_bDerivCurveSameAsType = 1;

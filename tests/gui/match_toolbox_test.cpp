@@ -37,6 +37,14 @@ struct CExampleToolbox {
   ToolboxRecord rec;
 };
 
+// Whatever check fails inside a script, the sheet ends.
+struct SheetCloser {
+  CMatchToolboxSheet& s;
+  ~SheetCloser() {
+    if (s.isVisible()) s.reject();
+  }
+};
+
 }  // namespace
 
 class CMatchToolboxTest : public QObject {
@@ -48,6 +56,7 @@ private slots:
   void thumbAppliesOnReleaseAndCancelRestores();
   void optionsTabReachesDocumentOnOk();
   void tweakPageHoldsAnyNumberOfParameters();
+  void cancelStaysAfterAutomaticApplies();
 };
 
 void CMatchToolboxTest::logStepsSpanMinimumToMaximum() {
@@ -111,13 +120,7 @@ void CMatchToolboxTest::thumbAppliesOnReleaseAndCancelRestores() {
   bool bOk = true;
   WithModal<CMatchToolboxSheet>([&] { bOk = RunMatchToolbox(env, rec, nullptr); },
                                 [&](CMatchToolboxSheet& sheet) {
-                                  // Whatever fails below, the sheet ends.
-                                  struct Closer {
-                                    CMatchToolboxSheet& s;
-                                    ~Closer() {
-                                      if (s.isVisible()) s.reject();
-                                    }
-                                  } closer{sheet};
+                                  const SheetCloser closer{sheet};
                                   CTweakPage& page = sheet.m_pageTweak;
                                   QVERIFY(page.AutoApply()->isChecked());
                                   const int nPos = page.Bar()->value();
@@ -163,6 +166,32 @@ void CMatchToolboxTest::optionsTabReachesDocumentOnOk() {
                                 });
   QVERIFY(bOk);
   QCOMPARE(rec.options.bOneClickMatching, 0);
+}
+
+// Each tweak applies at once, yet the toolbox can still go back: Cancel stays enabled and
+// OK keeps its name, and the Cancel button returns the data set to its opening values.
+void CMatchToolboxTest::cancelStaysAfterAutomaticApplies() {
+  CExampleToolbox x;
+  CVeldDoc& doc = x.f.m_doc;
+  const double T0 = doc.m_paramValues[1], S0 = doc.m_paramValues[2];
+  FrameworkEnv env{x.f.m_profile, x.f.m_ui, {}, {}};
+  bool bOk = true;
+  WithModal<CMatchToolboxSheet>([&] { bOk = RunMatchToolbox(env, x.rec, nullptr); },
+                                [&](CMatchToolboxSheet& sheet) {
+                                  const SheetCloser closer{sheet};
+                                  CTweakPage& page = sheet.m_pageTweak;
+                                  QVERIFY(page.AutoApply()->isChecked());
+                                  page.OnScroll(CVeldView::kScrollLineDown);
+                                  page.OnScroll(CVeldView::kScrollPageDown);
+                                  QVERIFY(doc.m_paramValues[1] > T0);
+                                  QVERIFY(sheet.CancelButton()->isEnabled());
+                                  QCOMPARE(sheet.OkButton()->text().remove(QLatin1Char('&')),
+                                           QStringLiteral("OK"));
+                                  sheet.CancelButton()->click();
+                                });
+  QVERIFY(!bOk);
+  QCOMPARE(doc.m_paramValues[1], T0);
+  QCOMPARE(doc.m_paramValues[2], S0);
 }
 
 void CMatchToolboxTest::tweakPageHoldsAnyNumberOfParameters() {

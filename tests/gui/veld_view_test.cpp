@@ -159,6 +159,7 @@ private slots:
   void recoveryExampleOffersResidualDrawdown();
   void laterCommandsStayDisabled();
   void firstPlotStateOfASlugTestShowsNormalizedHead();
+  void distanceDrawdownStartsFromATimeEveryWellReaches();
 };
 
 void CVeldViewTest::modeTableKeepsMenuOrder() {
@@ -883,6 +884,26 @@ void CVeldViewTest::firstPlotStateOfASlugTestShowsNormalizedHead() {
   QCOMPARE(v.f.m_doc.m_nTransformCode & 0xFF, 2);
   QCOMPARE(v.view.GetYMin(), 0.0);
   QCOMPARE(v.view.GetYMax(), 1.0);
+}
+
+// A data set whose distance-drawdown time was never set (-1) does not open on an
+// empty plot: the time becomes the last one at which every observation well has data.
+void CVeldViewTest::distanceDrawdownStartsFromATimeEveryWellReaches() {
+  ViewFixture v;
+  v.BuildPumpingTest();
+  v.f.SetObs(v.f.AddWell("OW2", 60, 0), {{1.0, 0.2}, {10.0, 0.5}, {80.0, 0.7}});
+  CVeldDoc& doc = v.f.m_doc;
+  doc.CheckErrors();
+  v.Choose(0x1005A);
+  QCOMPARE(doc.m_dDistanceDrawdownTime, -1.0);
+  v.view.OnCommand(ID_VIEW_DISTANCE_DRAWDOWN);
+  QCOMPARE(v.view.GetViewMode(), kViewDistanceDrawdown);
+  QCOMPARE(doc.m_dDistanceDrawdownTime, 80.0);
+  // A time the user set stays.
+  v.view.OnCommand(ID_VIEW_DISPLACEMENT_TIME);
+  doc.m_dDistanceDrawdownTime = 10.0;
+  v.view.OnCommand(ID_VIEW_DISTANCE_DRAWDOWN);
+  QCOMPARE(doc.m_dDistanceDrawdownTime, 10.0);
 }
 
 QTEST_MAIN(CVeldViewTest)

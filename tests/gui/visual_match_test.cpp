@@ -209,6 +209,9 @@ void CVisualMatchTest::semiLogSlopeIsChangePerLogCycle() {
   QVERIFY2(std::fabs(v.view.GetLastSlope() / dExpected - 1.0) < 0.02,
            qPrintable(QString::number(v.view.GetLastSlope())));
   QVERIFY(v.host.m_strLast.startsWith("slope = "));
+  // The repaint the move asks for keeps the slope on the status bar while the button is held.
+  v.Paint();
+  QVERIFY2(v.host.m_strLast.startsWith("slope = "), qPrintable(v.host.m_strLast));
   v.Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
   QVERIFY(!v.view.IsSlopeTool());
 }

@@ -159,6 +159,13 @@ TEST(DocMatch, AStoredTestTypeOfZeroOpensAsPumping) {
   doc.OnEditTestType();
   ASSERT_EQ(ui.TestTypeRequests().size(), 1u);
   EXPECT_EQ(ui.TestTypeRequests()[0].nTestType, kTestPumping);
+  // Cancel leaves it untyped; confirming the offered pumping test types it.
+  EXPECT_EQ(doc.m_nTestType, kTestNone);
+  EXPECT_FALSE(doc.IsModified());
+  ui.QueueTestType(kTestPumping);
+  doc.OnEditTestType();
+  EXPECT_EQ(doc.m_nTestType, kTestPumping);
+  EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(MatchFixture, TheToolbarListsTheFamilyParameterAndItsValues) {

@@ -141,6 +141,32 @@ TEST(DocWellsCommand, EditWellsRefreshesOnlyAfterAChange) {
   doc.RemoveObserver(&view);
 }
 
+// The well sheet shows the wells of one kind of test: an untyped data set (File > New >
+// Default) asks for its test type first, and stays untyped, its wells unedited, on Cancel.
+TEST(DocWellsCommand, AnUntypedDataSetIsTypedBeforeItsWells) {
+  CWellSheetUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc(ui, profile);
+  doc.m_nTestType = kTestNone;
+  doc.OnEditWells();
+  ASSERT_EQ(ui.TestTypeRequests().size(), 1u);
+  EXPECT_EQ(ui.nSheets, 0);
+  EXPECT_EQ(doc.m_nTestType, kTestNone);
+  EXPECT_FALSE(doc.IsModified());
+
+  ui.QueueTestType(kTestPumping);
+  doc.OnEditWells();
+  EXPECT_EQ(ui.TestTypeRequests().size(), 2u);
+  EXPECT_EQ(doc.m_nTestType, kTestPumping);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(ui.nSheets, 1);
+
+  // A typed data set goes straight to its wells.
+  doc.OnEditWells();
+  EXPECT_EQ(ui.TestTypeRequests().size(), 2u);
+  EXPECT_EQ(ui.nSheets, 2);
+}
+
 TEST_F(DocWellsTest, SlugRecordStoresTheWellAndTheDocumentValuesAsOneUndoStep) {
   m_doc.m_nTestType = kTestSlug;
   AddObsWells(1);

@@ -289,6 +289,26 @@ TEST_F(ReportPage, SolutionWithVisualAndAutomaticResults) {
   EXPECT_LT(nStatistics, SectionRow("NOTES"));
 }
 
+// A visual match of T, then an automatic fit that moved T: the visual table would show
+// a T the data set no longer has beside the fitted one, so only the automatic results
+// stand. A later change (results no longer valid) brings the visual table back.
+TEST_F(ReportPage, AnAutomaticFitThatMovedTheParametersReplacesTheVisualTable) {
+  ChooseTheis();
+  const double T = m_doc.m_paramValues[1];
+  m_doc.m_paramInitial[1] = 1.7 * T;  // the visual match, before the fit
+  m_doc.m_paramEstimates[1] = T;
+  m_doc.m_nResidualCount = 69;
+  m_doc.m_nEstimateCount = 2;
+  m_doc.m_bResultsValid = 1;
+  Draw();
+  EXPECT_EQ(SectionRow("VISUAL ESTIMATION RESULTS"), -1);
+  EXPECT_GT(SectionRow("AUTOMATIC ESTIMATION RESULTS"), SectionRow("SOLUTION"));
+  m_doc.MarkDataChanged(0);
+  Draw();
+  EXPECT_GT(SectionRow("VISUAL ESTIMATION RESULTS"), SectionRow("SOLUTION"));
+  EXPECT_EQ(SectionRow("AUTOMATIC ESTIMATION RESULTS"), -1);
+}
+
 TEST(ReportSlugTest, TheFirstWellIsTheTestWellWithItsSlugValues) {
   CDocFixture f;
   f.m_doc.m_nTestType = kTestSlug;

@@ -43,6 +43,11 @@ TEST(Well, ConstructedDefaults) {
   EXPECT_EQ(well.m_dDerivMax, -1e30);
   EXPECT_EQ(well.m_typeCurve.clrColor, 0xff0000u);  // 0x00BBGGRR: blue
   EXPECT_EQ(well.m_obsSymbol.strName, "square");
+  // Derivative points of a new well are not drawn as the data are: their own symbol, of
+  // another shape, is the one used.
+  EXPECT_EQ(well.m_bDerivSymbolSameAsData, 0);
+  EXPECT_NE(well.m_derivSymbol.nCode, well.m_obsSymbol.nCode);
+  EXPECT_EQ(well.m_derivSymbol.strName, "circle");
   EXPECT_EQ(well.m_nCorrectionOptions[1], 1);
   EXPECT_EQ(well.m_bMultiRate, 1);
   EXPECT_EQ(well.GetRateUnits(), "cu. ft/min");

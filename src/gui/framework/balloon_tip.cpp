@@ -138,6 +138,18 @@ void CBalloonTip::Show(QWidget* pOwner, const QString& strText, std::optional<QP
   pTip->Prepare(strText, pt, nPlacement, bShowIcon);
 }
 
+void CBalloonTip::ShowQuickTip(QWidget* pOwner, const QString& strText, QWidget* pAnchor) {
+  constexpr int kQuickTipDelayMs = 100;
+  constexpr int kQuickTipCheckMs = 30000;
+  auto* pTip = new CBalloonTip(pOwner);
+  pTip->m_bSelfDeleting = true;
+  pTip->m_bAnchorWidget = pAnchor != nullptr;
+  pTip->m_pAnchorWidget = pAnchor;
+  pTip->SetTimes(kQuickTipDelayMs, kQuickTipCheckMs);
+  pTip->SetIcon(pTip->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+  pTip->Prepare(strText, pAnchor ? WidgetCentre(pAnchor) : QPoint(), kBalloonAboveRight, true);
+}
+
 CBalloonTip::CBalloonTip(QWidget* pOwner)
     : QWidget(pOwner ? pOwner : QApplication::activeWindow(),
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
@@ -201,6 +213,18 @@ BalloonLayout CBalloonTip::ComputeLayout() const {
 void CBalloonTip::OnTimer() {
   if (m_nTimer == kBalloonShowTimer) {
     KillTimer();
+    if (m_bAnchorWidget) {
+      if (!m_pAnchorWidget) {
+        Hide();
+        return;
+      }
+      // Not on the screen yet (its window is still being set up): wait for it.
+      if (!m_pAnchorWidget->isVisible()) {
+        StartTimer(kBalloonShowTimer, m_nDelayMs);
+        return;
+      }
+      m_ptAnchor = WidgetCentre(m_pAnchorWidget);
+    }
     Display();
   } else if (m_nTimer == kBalloonCheckTimer) {
     if (QCursor::pos() != m_ptAnchor) Hide();

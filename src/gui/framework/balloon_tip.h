@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPainterPath>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -56,6 +57,10 @@ public:
   // the balloon lives until it hides itself (or its owner goes).
   static void Show(QWidget* pOwner, const QString& strText, std::optional<QPoint> ptAnchor, int nPlacement,
                    bool bShowIcon, int nDelayMs, int nCheckMs);
+  // A quick tip of a dialog, sheet or page: above right of the anchor widget's centre,
+  // with the icon, after 100 ms for 30 s. The point is taken when the tip shows, once
+  // the anchor is on the screen: a window being set up has not been placed yet.
+  static void ShowQuickTip(QWidget* pOwner, const QString& strText, QWidget* pAnchor);
 
   // The switch that decides whether a balloon sounds when it appears; on at start,
   // then the opposite of the "MuteAll" tool setting. Process-wide by nature: the
@@ -90,6 +95,9 @@ private:
   BalloonLayout ComputeLayout() const;
   QRect WorkArea() const;
 
+  // Anchored at a widget: the point follows from it when the balloon shows.
+  bool m_bAnchorWidget = false;
+  QPointer<QWidget> m_pAnchorWidget;
   int m_nDelayMs = 500;
   int m_nCheckMs = 500;
   QPoint m_ptAnchor;

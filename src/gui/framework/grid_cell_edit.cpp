@@ -1,5 +1,6 @@
 #include "gui/framework/grid_cell_edit.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -115,7 +116,9 @@ bool CGridCellCombo::event(QEvent* pEvent) {
 
 void CGridCellCombo::focusOutEvent(QFocusEvent* pEvent) {
   QComboBox::focusOutEvent(pEvent);
-  if (pEvent->reason() != Qt::PopupFocusReason) hide();
+  // Its own list, dropped down for a pick with the mouse, takes the focus too; on some
+  // desktops not as a popup. The box stays while its list is open.
+  if (pEvent->reason() != Qt::PopupFocusReason && !(view() && view()->isVisible())) hide();
 }
 
 }  // namespace veld

@@ -10,11 +10,6 @@
 
 namespace veld {
 
-namespace {
-constexpr int kQuickTipDelayMs = 100;
-constexpr int kQuickTipCheckMs = 30000;
-}  // namespace
-
 CMyDialog::CMyDialog(const FrameworkEnv& env, QWidget* pParent)
     : QDialog(pParent), m_env(env), m_bQuickTips(env.QuickTipsOn()) {}
 
@@ -52,8 +47,7 @@ void CMyDialog::ShowQuickTip(const QString& strText) {
   // The Help button of the window that opened the dialog, else the dialog itself.
   QWidget* pAnchor = FindHelpButton(parentWidget());
   if (!pAnchor) pAnchor = this;
-  CBalloonTip::Show(this, strText, WidgetCentre(pAnchor), kBalloonAboveRight, true, kQuickTipDelayMs,
-                    kQuickTipCheckMs);
+  CBalloonTip::ShowQuickTip(this, strText, pAnchor);
 }
 
 bool CMyDialog::OnHelpInfo() {

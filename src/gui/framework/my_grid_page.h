@@ -63,6 +63,11 @@ public:
   void SetSearchHelpKey(const std::string& strKey) { m_strSearchHelpKey = strKey; }
   void SetStartRow(int nRow) { m_nStartRow = nRow; }  // 1-based data row to select first; 0 none
   void SetMarkModified(bool bMark) { m_bMarkModified = bMark; }
+  // A grid whose rows are given (one per item of a fixed list): Insert Row, Add Rows,
+  // Delete and Paste are taken away and refuse to run, so no row is added, removed or
+  // moved; the cells stay editable.
+  void SetRowsFixed(bool bFixed);
+  bool AreRowsFixed() const { return m_bRowsFixed; }
 
   // Page hooks.
   bool OnInitDialog() override;
@@ -152,6 +157,7 @@ protected:
   int m_nStartRow = 0;
   std::vector<int> m_columnKinds;  // index 0 = first data column
   bool m_bMarkModified = false;    // a changed edit box marks the page modified
+  bool m_bRowsFixed = false;       // no command adds, removes or reorders rows
 
 private:
   void CommitAt(int nRow, int nCol);

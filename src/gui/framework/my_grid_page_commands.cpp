@@ -2,6 +2,7 @@
 // Search, and the checks that keep text that is not a number out of number columns.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <algorithm>
 
 #include "gui/framework/add_rows_dlg.h"
@@ -120,7 +121,14 @@ int CMyGridPage::RowsHoldingText() const {
 
 // ---- commands
 
+void CMyGridPage::SetRowsFixed(bool bFixed) {
+  m_bRowsFixed = bFixed;
+  for (const int nId : {ID_GRID_INSERT_ROW, ID_GRID_ADD_ROWS, ID_GRID_DELETE_ROWS, ID_GRID_PASTE})
+    if (QPushButton* pButton = Button(nId)) pButton->setVisible(!bFixed);
+}
+
 void CMyGridPage::OnInsertRow() {
+  if (m_bRowsFixed) return;
   CommitEdit();
   CMyFlexGrid& g = Grid();
   const int nRow = m_nDataRows > 0 ? g.GetRow() : g.GetFixedRows();
@@ -135,6 +143,7 @@ void CMyGridPage::OnInsertRow() {
 }
 
 void CMyGridPage::OnAddRows() {
+  if (m_bRowsFixed) return;
   CommitEdit();
   CAddRowsDlg dlg(Env(), this);
   dlg.SetHelpKey(GetHelpKey());
@@ -143,6 +152,7 @@ void CMyGridPage::OnAddRows() {
 }
 
 void CMyGridPage::OnDeleteRows() {
+  if (m_bRowsFixed) return;
   CommitEdit();
   if (m_nDataRows <= 0) return;
   SelectWholeRows();
@@ -184,6 +194,7 @@ void CMyGridPage::OnCopy() {
 }
 
 void CMyGridPage::OnPaste() {
+  if (m_bRowsFixed) return;
   CommitEdit();
   const QString str = QGuiApplication::clipboard()->text();
   if (str.isEmpty()) {
@@ -194,6 +205,7 @@ void CMyGridPage::OnPaste() {
 }
 
 bool CMyGridPage::PasteText(const QString& strText) {
+  if (m_bRowsFixed) return false;
   CMyFlexGrid& g = Grid();
   const std::vector<QStringList> rows = SplitPasteText(strText, g.GetCols() - g.GetFixedCols());
   const int nNew = static_cast<int>(rows.size());

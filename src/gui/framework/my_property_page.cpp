@@ -9,11 +9,6 @@
 
 namespace veld {
 
-namespace {
-constexpr int kQuickTipDelayMs = 100;
-constexpr int kQuickTipCheckMs = 30000;
-}  // namespace
-
 CMyPropertyPage::CMyPropertyPage(const FrameworkEnv& env, QWidget* pParent)
     : QWidget(pParent), m_env(env), m_bQuickTips(env.QuickTipsOn()) {}
 
@@ -72,8 +67,7 @@ void CMyPropertyPage::ShowQuickTip(const QString& strText) {
   if (!m_bQuickTips) return;
   QWidget* pAnchor = FindHelpButton(m_pSheet);
   if (!pAnchor) pAnchor = this;
-  CBalloonTip::Show(this, strText, WidgetCentre(pAnchor), kBalloonAboveRight, true, kQuickTipDelayMs,
-                    kQuickTipCheckMs);
+  CBalloonTip::ShowQuickTip(this, strText, pAnchor);
 }
 
 CQuickTipCtrl& CMyPropertyPage::QuickTips() {

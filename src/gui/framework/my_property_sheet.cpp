@@ -19,8 +19,6 @@
 namespace veld {
 
 namespace {
-constexpr int kQuickTipDelayMs = 100;
-constexpr int kQuickTipCheckMs = 30000;
 const char* const kEntryLeft = "left";
 const char* const kEntryTop = "top";
 }  // namespace
@@ -363,8 +361,7 @@ void CMyPropertySheet::ShowQuickTip(const QString& strText) {
   if (!m_bQuickTips) return;
   QWidget* pAnchor = HelpButton();
   if (!pAnchor) pAnchor = this;
-  CBalloonTip::Show(this, strText, WidgetCentre(pAnchor), kBalloonAboveRight, true, kQuickTipDelayMs,
-                    kQuickTipCheckMs);
+  CBalloonTip::ShowQuickTip(this, strText, pAnchor);
 }
 
 std::intptr_t CMyPropertySheet::SendToActiveFrame(unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam) {

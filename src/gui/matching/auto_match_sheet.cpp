@@ -407,6 +407,7 @@ CAutoMatchSheet::CAutoMatchSheet(const FrameworkEnv& env, AutoMatchRecord& rec, 
   m_parameters.SetAutomaticMode(true);
   m_parameters.SetHelpKey("Parameters Tab (Match>Automatic)");
   m_parameters.SetParameters(&m_rec.params);
+  SetShownParameterCount(rec.nPlotParamCount);
   AddPage(&m_estimation);
   AddPage(&m_parameters);
   AddPage(&m_wells);
@@ -424,6 +425,11 @@ CAutoMatchSheet::CAutoMatchSheet(const FrameworkEnv& env, AutoMatchRecord& rec, 
     m_wells.AddItem(QString::fromStdString(rec.wellNames[i]),
                     i < rec.wellActive.size() ? rec.wellActive[i] : 0, 1);
   if (env.sendToView) env.sendToView(0x502, 0, 0);
+}
+
+void CAutoMatchSheet::SetShownParameterCount(int k) {
+  // Unknown (0): every parameter of the record.
+  m_parameters.SetShownParameterCount(k > 0 ? k : -1);
 }
 
 CAutoMatchSheet::~CAutoMatchSheet() {

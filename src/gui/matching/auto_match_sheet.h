@@ -143,6 +143,10 @@ public:
   void OnOK() override;
   void OnCancel() override;
 
+  // The Parameters page lists the first k parameters: the solution's count for the
+  // plot; the rest never take part in a run.
+  void SetShownParameterCount(int k);
+
   bool IsRunning() const { return m_bRunning; }
   // The progress window of the run under way or just ended (tests drive it).
   CEstimationProgressDlg* ProgressDialog() const { return m_pProgress; }

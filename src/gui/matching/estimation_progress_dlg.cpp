@@ -7,11 +7,88 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace veld {
+
+namespace {
+
+// Horizontal dialog units of the window's font in pixels (a quarter of the average
+// character width each), the unit the lists' tab stops are given in.
+int DialogUnitsX(const QWidget* pWidget, int nUnits) {
+  return (nUnits * pWidget->fontMetrics().averageCharWidth() + 2) / 4;
+}
+
+// The text edge of a list's lines: the frame and the item's own margin.
+int TextInset(const QListWidget* pList) {
+  return pList->frameWidth() + pList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pList) + 1;
+}
+
+// Draws tab-separated fields at fixed tab stops, so that the lines form columns
+// under the heads (a list draws a tab as a blank).
+class CTabStopDelegate : public QStyledItemDelegate {
+public:
+  CTabStopDelegate(std::vector<int> stops, QObject* pParent) : QStyledItemDelegate(pParent), m_stops(std::move(stops)) {}
+
+  void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QStringList fields = opt.text.split(QLatin1Char('\t'));
+    opt.text.clear();
+    const QWidget* pWidget = opt.widget;
+    QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
+    pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, pWidget);
+    const QRect rcText = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, pWidget);
+    pPainter->save();
+    pPainter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                          : QPalette::Text));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+      const int x = i == 0 ? 0 : (static_cast<size_t>(i - 1) < m_stops.size() ? m_stops[i - 1] : m_stops.back());
+      const int xEnd = static_cast<size_t>(i) < m_stops.size() ? m_stops[i] : rcText.width();
+      const QRect rc(rcText.left() + x, rcText.top(), std::max(xEnd - x, 0), rcText.height());
+      pPainter->drawText(rc, Qt::AlignLeft | Qt::AlignVCenter,
+                         opt.fontMetrics.elidedText(fields[i], Qt::ElideRight, rc.width()));
+    }
+    pPainter->restore();
+  }
+
+private:
+  std::vector<int> m_stops;
+};
+
+// Widest text of a last column: "-1.23E+100" and its head.
+int LastColumnWidth(const QWidget* pWidget, const QString& strHead) {
+  const QFontMetrics fm = pWidget->fontMetrics();
+  return std::max(fm.horizontalAdvance(QStringLiteral("-1.23E+100")), fm.horizontalAdvance(strHead)) +
+         fm.averageCharWidth();
+}
+
+}  // namespace
+
+CTabStopHeads::CTabStopHeads(const QStringList& heads, const std::vector<int>& stops, QWidget* pParent)
+    : QWidget(pParent), m_heads(heads), m_stops(stops) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize CTabStopHeads::sizeHint() const {
+  const int nLast = m_stops.empty() ? 0 : m_stops.back();
+  return {nLast + fontMetrics().horizontalAdvance(m_heads.isEmpty() ? QString() : m_heads.back()),
+          fontMetrics().height() + 2};
+}
+
+void CTabStopHeads::paintEvent(QPaintEvent*) {
+  QPainter dc(this);
+  dc.setPen(palette().color(QPalette::WindowText));
+  for (qsizetype i = 0; i < m_heads.size(); ++i) {
+    const int x = i == 0 ? 0 : m_stops[static_cast<size_t>(std::min<qsizetype>(i - 1, m_stops.size() - 1))];
+    dc.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, m_heads[i]);
+  }
+}
 
 CEstimationBarChart::CEstimationBarChart(QWidget* pParent) : QWidget(pParent) {
   setMinimumSize(200, 80);
@@ -47,15 +124,43 @@ CEstimationProgressDlg::CEstimationProgressDlg(bool bActivityIndicator, QWidget*
   setModal(false);
   m_pIterations = new QListWidget(this);
   m_pParameters = new QListWidget(this);
+  // Tab stops at 35 dialog units (RSS), and at 45 and 95 (Estimate, % Change).
+  m_iterationStops = {DialogUnitsX(this, 35)};
+  m_parameterStops = {DialogUnitsX(this, 45), DialogUnitsX(this, 95)};
+  m_pIterations->setItemDelegate(new CTabStopDelegate(m_iterationStops, m_pIterations));
+  m_pParameters->setItemDelegate(new CTabStopDelegate(m_parameterStops, m_pParameters));
+  m_pIterationHeads = new CTabStopHeads({QStringLiteral("Iteration"), QStringLiteral("RSS")}, m_iterationStops, this);
+  m_pParameterHeads = new CTabStopHeads(
+      {QStringLiteral("Parameter"), QStringLiteral("Estimate"), QStringLiteral("% Change")}, m_parameterStops, this);
+  // Every column in view: the last one as wide as its widest number, beside the scroll bar.
+  const int nScroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  m_pIterations->setMinimumWidth(TextInset(m_pIterations) * 2 + m_iterationStops.back() +
+                                 LastColumnWidth(this, QStringLiteral("RSS")) + nScroll);
+  m_pParameters->setMinimumWidth(TextInset(m_pParameters) * 2 + m_parameterStops.back() +
+                                 LastColumnWidth(this, QStringLiteral("% Change")) + nScroll);
+  for (QListWidget* pList : {m_pIterations, m_pParameters}) pList->setTextElideMode(Qt::ElideNone);
   m_pChart = new CEstimationBarChart(this);
   m_pLamp = new QLabel(this);
   m_pLamp->setFixedSize(16, 16);
   m_pLamp->setAutoFillBackground(true);
   m_pStatus = new QLabel(this);
   m_pCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  m_pStatus->setWordWrap(true);
+  // A long message wraps; it never widens the window.
+  m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* pTop = new QHBoxLayout;
-  pTop->addWidget(m_pIterations, 2);
-  pTop->addWidget(m_pParameters, 1);
+  auto column = [&](CTabStopHeads* pHeads, QListWidget* pList, int nStretch) {
+    auto* pColumn = new QVBoxLayout;
+    pColumn->setSpacing(1);
+    auto* pHeadRow = new QHBoxLayout;
+    pHeadRow->addSpacing(TextInset(pList));
+    pHeadRow->addWidget(pHeads, 1);
+    pColumn->addLayout(pHeadRow);
+    pColumn->addWidget(pList, 1);
+    pTop->addLayout(pColumn, nStretch);
+  };
+  column(m_pIterationHeads, m_pIterations, 2);
+  column(m_pParameterHeads, m_pParameters, 3);
   auto* pBottom = new QHBoxLayout;
   pBottom->addWidget(m_pLamp);
   pBottom->addWidget(m_pStatus, 1);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "estimation/estimation_records.h"
@@ -35,6 +36,22 @@ private:
   std::vector<double> m_bars;
 };
 
+// Column heads over a list whose lines are tab-separated fields: each head stands at
+// its column's tab stop (pixels from the list's text edge).
+class CTabStopHeads : public QWidget {
+public:
+  CTabStopHeads(const QStringList& heads, const std::vector<int>& stops, QWidget* pParent = nullptr);
+  const QStringList& Heads() const { return m_heads; }
+  QSize sizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+  QStringList m_heads;
+  std::vector<int> m_stops;  // stop of each column after the first
+};
+
 class CEstimationProgressDlg : public QDialog, public IEstimationProgress {
 public:
   static constexpr int kMaxIterationLines = 100;
@@ -59,6 +76,11 @@ public:
   QLabel* Lamp() const { return m_pLamp; }
   QLabel* Status() const { return m_pStatus; }
   QTimer* BlinkTimer() const { return m_pTimer; }
+  CTabStopHeads* IterationHeads() const { return m_pIterationHeads; }
+  CTabStopHeads* ParameterHeads() const { return m_pParameterHeads; }
+  // Tab stops of the two lists in pixels (the columns after the first).
+  const std::vector<int>& IterationStops() const { return m_iterationStops; }
+  const std::vector<int>& ParameterStops() const { return m_parameterStops; }
 
 protected:
   void reject() override;
@@ -70,6 +92,10 @@ private:
 
   QListWidget* m_pIterations = nullptr;
   QListWidget* m_pParameters = nullptr;
+  CTabStopHeads* m_pIterationHeads = nullptr;
+  CTabStopHeads* m_pParameterHeads = nullptr;
+  std::vector<int> m_iterationStops;
+  std::vector<int> m_parameterStops;
   CEstimationBarChart* m_pChart = nullptr;
   QPushButton* m_pCancel = nullptr;
   QLabel* m_pLamp = nullptr;

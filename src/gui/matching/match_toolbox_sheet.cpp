@@ -176,6 +176,9 @@ CMatchToolboxSheet::CMatchToolboxSheet(const FrameworkEnv& env, CVeldDoc& doc, T
       m_doc(doc),
       m_rec(rec) {
   m_bHelpToPage = true;
+  // Every tweak applies at once, and Cancel must still return to the values the
+  // toolbox opened with: Cancel stays, and OK stays OK.
+  m_bCancelToClose = false;
   m_strSettingsSection = "MatchToolBoxSettings";
   m_pageTweak.SetParameters(&m_rec.params);
   m_pageParameters.SetParameters(&m_rec.params);

@@ -1,6 +1,10 @@
 #include "gui/matching/parameter_grid_page.h"
 
+#include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +21,11 @@ constexpr int kColMin = 2;
 constexpr int kColMax = 3;
 constexpr int kColActive = 4;
 
+// Never seen while the grid keeps its rows; said rather than reading values into the
+// wrong parameters should a grid ever come back with rows missing or moved.
+constexpr const char* kMsgParameterRowsChanged =
+    "The parameter table no longer lists the solution's parameters in order; it has been filled again.";
+
 QString FormatG(double d) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%g", d);
@@ -29,6 +38,19 @@ CParameterGridPage::CParameterGridPage(const FrameworkEnv& env, QWidget* pParent
     : CMyGridPage(env, pParent) {
   SetCaption(QStringLiteral("Parameters"));
   SetToolboxMode(false);
+  // The rows are the solution's parameters.
+  SetRowsFixed(true);
+  // A choice picked from the Estimation list with the mouse is the cell's at once.
+  connect(CellList(), &QComboBox::activated, this, [this] {
+    if (!IsEditing()) return;
+    CommitEdit();
+    Grid().setFocus();
+  });
+}
+
+int CParameterGridPage::ShownParameterCount() const {
+  const int n = m_pParams ? static_cast<int>(m_pParams->size()) : 0;
+  return m_nShownCount < 0 ? n : std::min(m_nShownCount, n);
 }
 
 void CParameterGridPage::SetAutomaticMode(bool bOn) {
@@ -56,7 +78,18 @@ QStringList CParameterGridPage::GetListChoices(int nDataCol) const {
 }
 
 bool CParameterGridPage::OnInitDialog() {
-  return CMyGridPage::OnInitDialog();
+  const bool b = CMyGridPage::OnInitDialog();
+  // Wide enough for every column, the Estimation column included, beside the scroll bar.
+  CMyFlexGrid& g = Grid();
+  const int nRowHeads = std::max(g.verticalHeader()->sizeHint().width(), g.verticalHeader()->width());
+  int nWidth = 2 * g.frameWidth() + nRowHeads + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+               g.fontMetrics().averageCharWidth() * 2;
+  for (int c = 0; c < g.columnCount(); ++c) {
+    g.setColumnWidth(c, std::max(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c)));
+    nWidth += g.columnWidth(c);
+  }
+  g.setMinimumWidth(nWidth);
+  return b;
 }
 
 void CParameterGridPage::RefreshIfBound() {
@@ -74,9 +107,10 @@ void CParameterGridPage::FillGrid() {
   const int nRow = g.GetRow();
   const int nCol = g.GetCol();
   g.SetRedraw(false);
-  g.SetRows(static_cast<int>(m_pParams->size()) + g.GetFixedRows());
-  m_nDataRows = static_cast<int>(m_pParams->size());
-  for (size_t i = 0; i < m_pParams->size(); ++i) {
+  const int nShown = ShownParameterCount();
+  g.SetRows(nShown + g.GetFixedRows());
+  m_nDataRows = nShown;
+  for (size_t i = 0; i < static_cast<size_t>(nShown); ++i) {
     const MatchParameter& p = (*m_pParams)[i];
     QString strName = QString::fromStdString(p.strName);
     if (!p.strUnits.empty()) strName += QStringLiteral(" (%1)").arg(QString::fromStdString(p.strUnits));
@@ -125,11 +159,32 @@ void CParameterGridPage::Refuse(int nDataRow, int nDataCol, const QString& strTe
   Env().ui.ShowBalloonTip(rq);
 }
 
+int CParameterGridPage::GridRowOf(size_t nParam) const {
+  const CMyFlexGrid& g = Grid();
+  const int nRow = static_cast<int>(nParam) + g.GetFixedRows();
+  if (nParam >= m_shown.size() || nRow >= g.GetRows()) return -1;
+  return g.GetTextMatrix(nRow, g.GetFixedCols() + kColName) == m_shown[nParam][kColName] ? nRow : -1;
+}
+
 bool CParameterGridPage::ReadBackAndValidate() {
   if (!m_pParams) return true;
   CommitEdit();
   std::vector<MatchParameter> params = *m_pParams;
   const int nFixedRows = Grid().GetFixedRows();
+  // Each parameter is read from the row that names it; a grid that has lost one is
+  // never read by position into the wrong parameter.
+  const size_t nShown = static_cast<size_t>(ShownParameterCount());
+  if (m_shown.size() != nShown || m_nDataRows != static_cast<int>(nShown)) {
+    Env().ui.Message(kMsgParameterRowsChanged, MsgIcon::Exclamation);
+    FillGrid();
+    return false;
+  }
+  for (size_t n = 0; n < nShown; ++n) {
+    if (GridRowOf(n) >= 0) continue;
+    Env().ui.Message(kMsgParameterRowsChanged, MsgIcon::Exclamation);
+    FillGrid();
+    return false;
+  }
   for (int i = 0; i < m_nDataRows && i < static_cast<int>(params.size()); ++i) {
     MatchParameter& p = params[static_cast<size_t>(i)];
     const QString strLimits =

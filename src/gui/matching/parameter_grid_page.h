@@ -25,6 +25,10 @@ public:
 
   // Binds the page to the sheet's parameters, which it edits in place on OK.
   void SetParameters(std::vector<MatchParameter>* pParams) { m_pParams = pParams; }
+  // The rows shown: the first k parameters (those of the plot); negative: all of them.
+  // The others are neither shown nor read back.
+  void SetShownParameterCount(int k) { m_nShownCount = k; }
+  int ShownParameterCount() const;
   void RefreshIfBound();
   void SetAutomaticMode(bool bOn);
   void SetToolboxMode(bool bOn);
@@ -50,8 +54,11 @@ protected:
 
 private:
   void Refuse(int nDataRow, int nDataCol, const QString& strText);
+  // The grid row that shows parameter nParam (its name as filled), -1 when none does.
+  int GridRowOf(size_t nParam) const;
 
   std::vector<MatchParameter>* m_pParams = nullptr;
+  int m_nShownCount = -1;
   bool m_bAutomaticMode = false;
   bool m_bToolboxMode = false;
   // The texts the grid was filled with: a cell that still shows its text is unchanged.

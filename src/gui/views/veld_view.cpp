@@ -92,7 +92,8 @@ void CVeldView::paintEvent(QPaintEvent* pEvent) {
   DrawPlot(painter);
   DrawDragOverlay(painter);
   m_doc.m_bDrawingInProgress = 0;
-  if (m_pHost) m_pHost->SetMessageText(QString());
+  // The slope measured so far stays in view while the drag goes on.
+  if (m_pHost) m_pHost->SetMessageText(m_bDragging ? m_strDragMessage : QString());
 }
 
 bool CVeldView::ShowsCancelHint() const {

@@ -539,6 +539,8 @@ private:
   int m_bDragMoved = 0;       // the drag under way changed the parameters
   int m_bCoordsShown = 0;     // tracking shows coordinates in the status pane
   double m_dSlope = 0.0;
+  // What the status bar shows while a drag goes on (the slope), kept across repaints.
+  QString m_strDragMessage;
   std::array<int, kViewStateCount> m_viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   int m_bAbort = 0;
   IAutomationDriver* m_pAutomation = nullptr;

@@ -72,6 +72,7 @@ void CVeldView::OnResetMatchState() {
   m_bAutoMatching = 0;
   m_bVisualMatching = 0;
   m_bSlopeTool = 0;
+  m_strDragMessage.clear();
   m_bToolboxMatching = 0;
   m_bRedrawData = 1;
   SetSavedBitmapValid(0);

@@ -219,6 +219,7 @@ QPointF CVeldView::AxisValuesAt(const QPoint& ptPlot) const {
 void CVeldView::BeginDrag(const QPoint& pt) {
   m_bDragging = 1;
   m_bDragMoved = 0;
+  m_strDragMessage.clear();
   // The held button keeps the pointer's events here; DragStep clamps it to the plot.
   m_ptAnchor = m_ptPrevious = m_ptCurrent = pt + PlotOffset();
 }
@@ -262,7 +263,8 @@ void CVeldView::DragStep(const QPoint& ptWindow) {
     const QPointF o = AxisValuesAt(m_ptAnchor);
     if (b.x() != o.x()) {
       m_dSlope = (b.y() - o.y()) / (b.x() - o.x());
-      if (m_pHost) m_pHost->SetMessageText(QString::asprintf("slope = %.5g", m_dSlope));
+      m_strDragMessage = QString::asprintf("slope = %.5g", m_dSlope);
+      if (m_pHost) m_pHost->SetMessageText(m_strDragMessage);
     }
     update();
     return;
