@@ -72,7 +72,10 @@ struct CPlotViewState {
   int bFillPlot = 1;         // the plot rectangle is filled before drawing
   int bForceRecompute = 0;   // recompute even while the document runs an estimation
   int bMetafile = 0;         // drawing into an exported picture: print widths, no bevel
-  int nPrintSymbolScale = 1;
+  // Symbol sizes are screen pixels, which the plot engine turns into the device's dots by
+  // its resolution. On paper the plot square has another size in inches than on the
+  // screen; this factor keeps a symbol's size in proportion to the square (1 on the screen).
+  double dSymbolScale = 1.0;
   int bLandscape = 0;  // printing: the page's orientation
   // Printing: the y-axis title is rotated whatever the data set's page setup says (the
   // process-wide choice of File > Page Setup).

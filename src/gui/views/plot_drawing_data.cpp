@@ -32,7 +32,9 @@ int TotalObsPoints(const CVeldDoc& d) {
 
 // Symbol size, pen width and colour of a well's symbol on the device.
 struct SymbolPen {
-  int nCode = 1, nSize = 2, nWidth = 1;
+  int nCode = 1;
+  double dSize = 2;
+  int nWidth = 1;
   COLORREF clr = 0;
 };
 
@@ -129,7 +131,7 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
   const bool bPrint = IsPrintLike(dc);
   const bool bDerivShown = st.viewState[9] != 0 && (t == 1 || t == 2 || t == 13);
   auto pen = [&](const WellSymbol& s) {
-    return SymbolPen{s.nCode, s.nSizeCode * st.nPrintSymbolScale, bPrint ? std::max(1, s.nThickness) : 1,
+    return SymbolPen{s.nCode, s.nSizeCode * st.dSymbolScale, bPrint ? std::max(1, s.nThickness) : 1,
                      Ink(&dc, s.clrColor)};
   };
 
@@ -144,9 +146,9 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
         bAnyWell = true;
       },
       [&](const CWell& well, int i, double x, double y) {
-        m_plot.DrawSymbolAtData(dc, x, y, penData.nCode, penData.clr, penData.nSize, penData.nWidth);
+        m_plot.DrawSymbolAtData(dc, x, y, penData.nCode, penData.clr, penData.dSize, penData.nWidth);
         if (bDerivShown)
-          m_plot.DrawSymbolAtData(dc, x, well.GetDerivative(i), penDeriv.nCode, penDeriv.clr, penDeriv.nSize,
+          m_plot.DrawSymbolAtData(dc, x, well.GetDerivative(i), penDeriv.nCode, penDeriv.clr, penDeriv.dSize,
                                   penDeriv.nWidth);
       });
   // A slug test starts at its initial displacement; on a linear time axis it is shown at t = 0.
@@ -156,7 +158,7 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
     double y = d.m_dSlugH0;
     d.CorrectDisplacement(y, tt, 0);
     d.TransformTime(tt, y, ObservedTimeCode(st));
-    m_plot.DrawSymbolAtData(dc, tt, y, penData.nCode, penData.clr, penData.nSize, penData.nWidth);
+    m_plot.DrawSymbolAtData(dc, tt, y, penData.nCode, penData.clr, penData.dSize, penData.nWidth);
   }
 }
 
@@ -241,7 +243,7 @@ void CPlotDrawing::DrawResidualData(QPainter& dc, const CPlotViewState& st) {
   const CWell* pFirst = m_doc.m_observationWells.empty() ? nullptr : m_doc.m_observationWells.front();
   ForEachResidualPoint(st.nPlotType, [&](const CWell* pWell, double x, double y) {
     const WellSymbol& s = (pWell ? *pWell : *pFirst).m_obsSymbol;
-    m_plot.DrawSymbolAtData(dc, x, y, s.nCode, Ink(&dc, s.clrColor), s.nSizeCode * st.nPrintSymbolScale,
+    m_plot.DrawSymbolAtData(dc, x, y, s.nCode, Ink(&dc, s.clrColor), s.nSizeCode * st.dSymbolScale,
                             bPrint ? std::max(1, s.nThickness) : 1);
   });
 }
@@ -291,20 +293,20 @@ void CPlotDrawing::DrawDischargeData(QPainter& dc, const CPlotViewState& st) {
     if (!w.m_bShowRates || w.GetTestType() == kTestSlug) continue;
     const WellSymbol& s = w.m_obsSymbol;
     const COLORREF clr = Ink(&dc, s.clrColor);
-    const int nSize = s.nSizeCode * st.nPrintSymbolScale;
+    const double dSize = s.nSizeCode * st.dSymbolScale;
     const int nWidth = bPrint ? std::max(1, s.nThickness) : 1;
     const int n = w.GetRateCount();
     for (int i = 1; i <= n; ++i) {
       const double Q = w.GetRate(i);
       if (bPoints) {
         if (w.GetRateTime(i) > dXMax) break;
-        m_plot.DrawSymbolAtData(dc, w.GetRateTime(i), Q, s.nCode, clr, nSize, nWidth);
+        m_plot.DrawSymbolAtData(dc, w.GetRateTime(i), Q, s.nCode, clr, dSize, nWidth);
         continue;
       }
       const double dStart = i == 1 ? dXMin : w.GetRateTime(i);
       const double dEnd = i == n ? dXMax : w.GetRateTime(i + 1);
-      m_plot.DrawSymbolAtData(dc, dStart, Q, s.nCode, clr, nSize, nWidth);
-      m_plot.DrawSymbolAtData(dc, dEnd, Q, s.nCode, clr, nSize, nWidth);
+      m_plot.DrawSymbolAtData(dc, dStart, Q, s.nCode, clr, dSize, nWidth);
+      m_plot.DrawSymbolAtData(dc, dEnd, Q, s.nCode, clr, dSize, nWidth);
       if (dEnd >= dXMax) break;
     }
   }
