@@ -105,6 +105,12 @@ struct CPlotViewState {
 // with an error below 4.5e-4).
 double NormalQuantileForRank(unsigned i, unsigned n);
 
+// The residual points plot type 3, 4 or 5 shows, as drawn (x, y), with the well that
+// owns each (null on plot type 5): the observations the fit used (positive weight, inside
+// the time window of the solution and the estimation), as the export writes them too.
+void ForEachShownResidual(const CVeldDoc& doc, int nPlotType,
+                          const std::function<void(const CWell*, double, double)>& f);
+
 // An observation or rate period a plot shows: its well and its 1-based row.
 struct CPlotHit {
   CWell* pWell = nullptr;
@@ -176,9 +182,6 @@ private:
   bool ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&& onPoint);
   void DrawResidualData(QPainter& dc, const CPlotViewState& st);
   void DrawResidualTrend(QPainter& dc, const CPlotViewState& st);
-  // The residual points of plot type 3, 4 or 5 as drawn, with the well that owns each.
-  template <class F>
-  void ForEachResidualPoint(int nPlotType, F&& f) const;
   void DrawDischargeData(QPainter& dc, const CPlotViewState& st);
   // Keeps the nearer of a hit and the point (x, y) in data values, at distance dBest.
   void KeepNearer(CPlotHit& hit, double& dBest, CWell& well, int nRow, double x, double y, bool bXLog,

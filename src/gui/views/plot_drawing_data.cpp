@@ -24,6 +24,13 @@ const CWell* FirstPumpingWell(const CVeldDoc& d) {
   return d.m_pumpingWells.empty() ? nullptr : d.m_pumpingWells.front();
 }
 
+// A recovery-after-constant-head solution reads its data on Agarwal's equivalent time.
+// The Theis recovery line of a pumping test also uses recovery data only, but on the
+// ratio t/t' of the Residual Drawdown plot and on plain time elsewhere.
+bool TakesAgarwalTime(const CSolutionBase* pSol) {
+  return pSol && pSol->m_bConstantHead && pSol->m_bRecovery && pSol->UsesRecoveryPeriodOnly();
+}
+
 int TotalObsPoints(const CVeldDoc& d) {
   int n = 0;
   for (const CWell* p : d.m_observationWells) n += p->GetPointCount();
@@ -40,18 +47,26 @@ struct SymbolPen {
 
 }  // namespace
 
-bool CPlotDrawing::UsesWell(const CWell& well, bool bVisibleOnly) const {
+namespace {
+
+bool UsesWellOf(const CVeldDoc& d, const CWell& well, bool bVisibleOnly) {
   if (bVisibleOnly && !well.m_bShowObservations) return false;
   if (well.GetPointCount() < 1) return false;
-  const CSolutionBase* pSol = m_doc.m_pSolution;
+  const CSolutionBase* pSol = d.m_pSolution;
   return !pSol || pSol->m_bSecondAquiferWells || (well.m_nPenetration >> 16) == 0;
+}
+
+}  // namespace
+
+bool CPlotDrawing::UsesWell(const CWell& well, bool bVisibleOnly) const {
+  return UsesWellOf(m_doc, well, bVisibleOnly);
 }
 
 int CPlotDrawing::ObservedTimeCode(const CPlotViewState& st) const {
   const CVeldDoc& d = m_doc;
   const int t = st.nPlotType;
   int nTimeCode = d.m_nTransformCode & 0xFF;
-  if (t == 13 || (d.m_pSolution && d.m_pSolution->UsesRecoveryPeriodOnly()))
+  if (t == 13 || TakesAgarwalTime(d.m_pSolution))
     nTimeCode |= kTimeAgarwal;
   else if (t == 12 && (d.m_nTransformCode & 0xFF00) == 0)
     nTimeCode |= kTimeRatio;
@@ -71,7 +86,7 @@ bool CPlotDrawing::ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&
     return false;
 
   const CSolutionBase* pSol = d.m_pSolution;
-  const bool bSolRecoveryOnly = pSol && pSol->UsesRecoveryPeriodOnly();
+  const bool bSolRecoveryOnly = TakesAgarwalTime(pSol);
   const int nTimeCode = ObservedTimeCode(st);
   const bool bRecoveryOnly = t == 12 || t == 13 || bSolRecoveryOnly;
   const bool bPumpingOnly = !bRecoveryOnly && ((pSol && pSol->UsesPumpingPeriodOnly()) ||
@@ -204,9 +219,8 @@ CPlotHit CPlotDrawing::FindNearestRatePeriod(const CPlotViewState& st, const QPo
   return hit;
 }
 
-template <class F>
-void CPlotDrawing::ForEachResidualPoint(int nPlotType, F&& f) const {
-  const CVeldDoc& d = m_doc;
+void ForEachShownResidual(const CVeldDoc& d, int nPlotType,
+                          const std::function<void(const CWell*, double, double)>& f) {
   if (TotalObsPoints(d) < 1) return;
   if (nPlotType == 5) {
     const int n = std::min(d.m_nResiduals, d.m_sortedResiduals.GetSize() - 1);
@@ -218,12 +232,12 @@ void CPlotDrawing::ForEachResidualPoint(int nPlotType, F&& f) const {
   double dStart = 0, dEnd = 0;
   const bool bWindow = d.GetTimeWindow(nPlotType, dStart, dEnd) != 0;
   const CSolutionBase* pSol = d.m_pSolution;
-  const bool bAgarwal = pSol && pSol->m_bRecovery && pSol->UsesRecoveryPeriodOnly();
+  const bool bAgarwal = TakesAgarwalTime(pSol);
   const CWell* pSource = FirstPumpingWell(d);
   for (size_t n = 0; n < d.m_observationWells.size(); ++n) {
     if (d.m_bFirstObsWellOnly && n > 0) break;
     const CWell& well = *d.m_observationWells[n];
-    if (!UsesWell(well, false)) continue;
+    if (!UsesWellOf(d, well, false)) continue;
     for (int i = 1; i <= well.GetPointCount(); ++i) {
       const double t = well.GetObsTime(i);
       if (!(well.GetWeight(i, d.m_nWeightingMethod) > 0)) continue;
@@ -241,7 +255,7 @@ void CPlotDrawing::ForEachResidualPoint(int nPlotType, F&& f) const {
 void CPlotDrawing::DrawResidualData(QPainter& dc, const CPlotViewState& st) {
   const bool bPrint = IsPrintLike(dc);
   const CWell* pFirst = m_doc.m_observationWells.empty() ? nullptr : m_doc.m_observationWells.front();
-  ForEachResidualPoint(st.nPlotType, [&](const CWell* pWell, double x, double y) {
+  ForEachShownResidual(m_doc, st.nPlotType, [&](const CWell* pWell, double x, double y) {
     const WellSymbol& s = (pWell ? *pWell : *pFirst).m_obsSymbol;
     m_plot.DrawSymbolAtData(dc, x, y, s.nCode, Ink(&dc, s.clrColor), s.nSizeCode * st.dSymbolScale,
                             bPrint ? std::max(1, s.nThickness) : 1);
@@ -252,7 +266,7 @@ void CPlotDrawing::DrawResidualTrend(QPainter& dc, const CPlotViewState& st) {
   if (st.bXLog) return;
   double dSx = 0, dSy = 0;
   int n = 0;
-  ForEachResidualPoint(st.nPlotType, [&](const CWell*, double x, double y) {
+  ForEachShownResidual(m_doc, st.nPlotType, [&](const CWell*, double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     dSx += x;
     dSy += y;
@@ -262,7 +276,7 @@ void CPlotDrawing::DrawResidualTrend(QPainter& dc, const CPlotViewState& st) {
   if (n == 0) return;
   const double dMeanX = dSx / n;
   double dSxx = 0, dSxy = 0;
-  ForEachResidualPoint(st.nPlotType, [&](const CWell*, double x, double y) {
+  ForEachShownResidual(m_doc, st.nPlotType, [&](const CWell*, double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     dSxx += (x - dMeanX) * (x - dMeanX);
     dSxy += (x - dMeanX) * y;
