@@ -106,9 +106,12 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
   double w = pWell->m_bActive ? pWell->GetWeight(k, m_nWeightingMethod) : 0.0;
   if (bWindow) {
     if (t < dStart || t > dEnd || t <= 0.0) w = 0.0;
-    if ((m_nPlotType == 12 || m_nPlotType == 13) && !m_pumpingWells.empty() &&
-        !(t > m_pumpingWells.front()->m_dRecoveryStart))
-      w = 0.0;
+    // The reading at the very end of pumping is the last drawdown, not a recovery
+    // reading: the recovery plots and the recovery-only solutions leave it out (the
+    // window itself ends at the recovery start, inclusive).
+    const bool bRecoveryOnly =
+        m_nPlotType == 12 || m_nPlotType == 13 || (m_pSolution && m_pSolution->UsesRecoveryPeriodOnly());
+    if (bRecoveryOnly && !m_pumpingWells.empty() && !(t > m_pumpingWells.front()->m_dRecoveryStart)) w = 0.0;
   }
   // Points outside the pumped aquifer carry a layer code in the high half.
   if (m_pSolution && !m_pSolution->m_bSecondAquiferWells &&

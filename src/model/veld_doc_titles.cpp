@@ -179,7 +179,9 @@ void CVeldDoc::GetAxisTitles(int t, std::string& strX, std::string& strY) {
     case 12:
       break;
     default:
-      if (nCode != 0x10004 && nCode != 0x3000A) u = Tu;  // t/t' of the recovery solutions has no unit
+      // The recovery lines put t/t', which has no unit, on the x axis of the plot types 1
+      // and 7; the residual plots keep elapsed time.
+      if ((t != 1 && t != 7) || (nCode != 0x10004 && nCode != 0x3000A)) u = Tu;
       break;
   }
   AppendUnit(strX, u, m_nXLabelUnits);

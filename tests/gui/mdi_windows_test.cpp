@@ -87,7 +87,15 @@ private slots:
     QCOMPARE(windows.size(), 3);
     const QRect rcArea(QPoint(0, 0), area.viewport()->size());
     for (QMdiSubWindow* pSub : windows)
-      QVERIFY2(rcArea.contains(pSub->geometry()), qPrintable(pSub->windowTitle()));
+      QVERIFY2(rcArea.contains(pSub->geometry()),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                              .arg(pSub->windowTitle())
+                              .arg(pSub->x())
+                              .arg(pSub->y())
+                              .arg(pSub->width())
+                              .arg(pSub->height())
+                              .arg(rcArea.width())
+                              .arg(rcArea.height())));
     QVERIFY(!area.verticalScrollBar()->isVisible());
     QVERIFY(windows[1]->pos() != windows[0]->pos());
 
@@ -169,6 +177,68 @@ private slots:
     }
     QDir().mkpath(QStringLiteral(VELD_TEST_OUTPUT_DIR));
     QVERIFY(frame.grab().save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/two_examples_tiled.png")));
+  }
+
+  // In a frame with room, a new window shows its whole plot (tick labels and axis titles
+  // included); Window > Cascade gives every window that size again, not a title bar.
+  void windowsOpenAndCascadeAtTheSizeTheirPlotNeeds() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(Example(kExamples[0])));
+    CMainFrame& frame = *app.MainFrame();
+    frame.showNormal();
+    frame.resize(1700, 1200);
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    for (const char* pName : {kExamples[1], kExamples[2]}) QVERIFY(app.OpenDocumentFile(Example(pName)));
+    const auto fitsItsPlot = [](QMdiSubWindow* pSub) {
+      const CVeldView* pView = static_cast<CVeldMDIChildWnd*>(pSub)->GetActiveView();
+      const QSize need = pView->sizeHint();
+      return pView->width() >= need.width() && pView->height() >= need.height();
+    };
+    const QList<QMdiSubWindow*> windows = frame.MdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 3);
+    // The first opened before the frame had its size.
+    for (QMdiSubWindow* pSub : {windows[1], windows[2]})
+      QVERIFY2(fitsItsPlot(pSub), qPrintable(pSub->windowTitle()));
+    // The plot square and what stands below it lie inside the view.
+    const CVeldView* pLast = static_cast<CVeldMDIChildWnd*>(windows.last())->GetActiveView();
+    QVERIFY(pLast->GetDevicePlotRect().bottom() < pLast->height());
+
+    QVERIFY(frame.OnCommand(ID_WINDOW_CASCADE));
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* pSub : windows) QVERIFY2(fitsItsPlot(pSub), qPrintable(pSub->windowTitle()));
+  }
+
+  // The frame's caption names the active data set once, also while the windows are
+  // maximized and another data set opens; a maximized window fills the area.
+  void captionNamesTheActiveDataSetOnce() {
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldApp app(ui, profile);
+    QVERIFY(app.InitInstance(Example(kExamples[0])));
+    CMainFrame& frame = *app.MainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QMdiArea& area = *frame.MdiArea();
+    const QString strApp = QStringLiteral("VELDORAN for Windows");
+    QCOMPARE(frame.windowTitle(), strApp + QStringLiteral(" - oude_korendijk.vdr"));
+    area.currentSubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.windowTitle(), strApp + QStringLiteral(" - oude_korendijk.vdr"));
+    for (const char* pName : {kExamples[1], kExamples[2]}) {
+      QVERIFY(app.OpenDocumentFile(Example(pName)));
+      QCoreApplication::processEvents();
+      QCOMPARE(frame.windowTitle(), strApp + QStringLiteral(" - ") + QString::fromLatin1(pName));
+      QCOMPARE(area.currentSubWindow()->windowTitle(), QString::fromLatin1(pName));
+    }
+    QVERIFY(area.currentSubWindow()->isMaximized());
+    QCOMPARE(area.currentSubWindow()->geometry(), area.viewport()->rect());
+    area.activatePreviousSubWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.windowTitle(), strApp + QStringLiteral(" - ") + QString::fromLatin1(kExamples[1]));
+    area.currentSubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.windowTitle(), strApp + QStringLiteral(" - ") + QString::fromLatin1(kExamples[1]));
   }
 };
 

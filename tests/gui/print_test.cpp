@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "example_view.h"
@@ -29,7 +30,9 @@
 #include "gui/views/text_page_painter.h"
 #include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
+#include "gui/views/xy_plot.h"
 #include "model/veld_doc.h"
+#include "model/well.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
 #include "solutions/solution_base.h"
@@ -104,6 +107,65 @@ QRect InkBounds(const QImage& image) {
   return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
+// The first page of the PDF as a PNG beside it, at the given resolution.
+QImage RenderFirstPageAt(const QString& strPdf, int nDpi, const QString& strSuffix) {
+  QString strBase = strPdf;
+  strBase.chop(4);
+  strBase += strSuffix;
+  QProcess proc;
+  proc.start(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QString::number(nDpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), strPdf,
+              strBase});
+  proc.waitForFinished(60000);
+  return QImage(strBase + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+bool IsSymbolRed(QRgb c) {
+  return qRed(c) > 150 && qGreen(c) < 120 && qBlue(c) < 120;
+}
+
+// The side of the red symbols inside rc, in pixels: the median of the bounding boxes of
+// the square components of red ink (overlapping symbols make larger or longer ones).
+int MedianSymbolSide(const QImage& image, const QRect& rc) {
+  const QRect r = rc.intersected(image.rect());
+  std::vector<char> seen(static_cast<size_t>(image.width()) * image.height(), 0);
+  std::vector<int> sides;
+  for (int y0 = r.top(); y0 <= r.bottom(); ++y0)
+    for (int x0 = r.left(); x0 <= r.right(); ++x0) {
+      if (seen[static_cast<size_t>(y0) * image.width() + x0] || !IsSymbolRed(image.pixel(x0, y0))) continue;
+      QRect box(x0, y0, 1, 1);
+      std::vector<QPoint> stack{QPoint(x0, y0)};
+      seen[static_cast<size_t>(y0) * image.width() + x0] = 1;
+      while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        box = box.united(QRect(p, QSize(1, 1)));
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (!r.contains(q)) continue;
+            char& c = seen[static_cast<size_t>(q.y()) * image.width() + q.x()];
+            if (c || !IsSymbolRed(image.pixel(q))) continue;
+            c = 1;
+            stack.push_back(q);
+          }
+      }
+      if (std::abs(box.width() - box.height()) <= 1) sides.push_back(std::max(box.width(), box.height()));
+    }
+  if (sides.empty()) return 0;
+  std::nth_element(sides.begin(), sides.begin() + sides.size() / 2, sides.end());
+  return sides[sides.size() / 2];
+}
+
+// The width of the dark line that crosses the row y from x on, in pixels.
+int DarkRunAt(const QImage& image, int x, int y) {
+  while (x < image.width() && qGray(image.pixel(x, y)) >= 128) ++x;
+  int n = 0;
+  while (x + n < image.width() && qGray(image.pixel(x + n, y)) < 128) ++n;
+  return n;
+}
+
 // Whether a ruled line passes through the text's box.
 bool Crosses(const QRect& rcText, const QLine& line) {
   const QRect rcLine = QRect(line.p1(), line.p2()).normalized();
@@ -132,6 +194,8 @@ private slots:
   void framedLayoutsPrintTheLogoInTheirCorner();
   void pageSetupOkStoresThePageSettings();
   void printPreviewHoldsThePreviewFlag();
+  void printedPlotKeepsTheScreensProportions_data();
+  void printedPlotKeepsTheScreensProportions();
 };
 
 void CPrintTest::initTestCase() {
@@ -534,6 +598,100 @@ void CPrintTest::printPreviewHoldsThePreviewFlag() {
                                  });
   QCOMPARE(bDuring, 1);
   QCOMPARE(ex.doc.m_bPrintPreview, 0);
+}
+
+void CPrintTest::printedPlotKeepsTheScreensProportions_data() {
+  QTest::addColumn<int>("nMode");
+  QTest::newRow("displacement_time") << kViewDisplacementTime;
+  QTest::newRow("derivative_time") << kViewDerivativeTime;
+}
+
+// On paper a symbol takes the share of the plot square it takes on the screen, lines
+// keep their width in inches, and a well's symbol in the legend's table stays clear of
+// every text: the page printed to a PDF file and rendered at the printer's resolution,
+// against the same plot drawn for the screen.
+void CPrintTest::printedPlotKeepsTheScreensProportions() {
+  QFETCH(int, nMode);
+  ExampleView ex(nMode);
+  QVERIFY(ex.pView);
+  QVERIFY(ex.doc.m_bSolutionChosen);
+  // Red squares for the data, no curves over them.
+  for (CWell* pWell : ex.doc.m_observationWells)
+    for (WellSymbol* pSymbol : {&pWell->m_obsSymbol, &pWell->m_derivSymbol}) {
+      pSymbol->nCode = kSymbolSquare;
+      pSymbol->clrColor = 0x0000FF;
+    }
+  ex.pView->SetViewState(kStateTypeCurvesShown, 0);
+  ex.pView->SetViewState(kStateLegendShown, 1);
+
+  // The screen: the plot as the view lays it out, without its legend.
+  CPlotViewState st = ex.pView->MakePlotViewState();
+  st.viewState[kStateLegendShown] = 0;
+  const QRect rcTarget = ex.pView->PlotTarget();
+  QImage screen(rcTarget.size(), QImage::Format_RGB32);
+  screen.setDotsPerMeterX(qRound(ex.pView->logicalDpiX() / 0.0254));
+  screen.setDotsPerMeterY(qRound(ex.pView->logicalDpiY() / 0.0254));
+  screen.fill(Qt::white);
+  {
+    QPainter dc(&screen);
+    CPlotDrawing drawing(ex.doc, ex.pView->GetPlot());
+    drawing.DrawPlot(dc, rcTarget, st);
+  }
+  const QRect rcScreen = ex.pView->GetPlot().GetPlotRect();
+  screen.save(OutputDir() + "/proportions_" + QTest::currentDataTag() + "_screen.png");
+  const int nScreenSymbol = MedianSymbolSide(screen, rcScreen.adjusted(2, 2, -2, -2));
+  QVERIFY(nScreenSymbol > 2);
+
+  // The page.
+  const QString strPdf = OutputDir() + "/proportions_" + QTest::currentDataTag() + ".pdf";
+  auto pPrinter = PdfPrinter(strPdf, QPageSize(QPageSize::Letter), QPageLayout::Portrait);
+  CLegendRecord record;
+  CPrintOptions options;
+  options.tNow = kNow;
+  options.pLegendRecord = &record;
+  QCOMPARE(PrintView(*ex.pView, *pPrinter, options), 1);
+  const QRect rcPrinted = ex.pView->GetPlot().GetPlotRect();  // printer dots, kDpi
+  const QImage page = RenderFirstPageAt(strPdf, kDpi, QStringLiteral("_page"));
+  QVERIFY(!page.isNull());
+  const int nPrintedSymbol = MedianSymbolSide(page, rcPrinted.adjusted(6, 6, -6, -6));
+  QVERIFY(nPrintedSymbol > 2);
+
+  const double dScreenShare = double(nScreenSymbol) / rcScreen.width();
+  const double dPrintedShare = double(nPrintedSymbol) / rcPrinted.width();
+  const QString strShares = QStringLiteral("symbol %1 of %2 on the screen, %3 of %4 on paper")
+                                .arg(nScreenSymbol)
+                                .arg(rcScreen.width())
+                                .arg(nPrintedSymbol)
+                                .arg(rcPrinted.width());
+  QVERIFY2(dPrintedShare > 0.75 * dScreenShare && dPrintedShare < 1.25 * dScreenShare, qPrintable(strShares));
+
+  // The frame: the border thickness in screen pixels, as many 96ths of an inch on paper
+  // (not the printer's dots per screen pixel over again).
+  const int nBorder = std::max(1, ex.doc.m_nAxisThickness);
+  // Ticks and symbols lengthen the run on some rows: the frame is the shortest.
+  int nFrame = page.width();
+  for (int y = rcPrinted.top() + 10; y < rcPrinted.bottom() - 10; ++y)
+    nFrame = std::min(nFrame, DarkRunAt(page, rcPrinted.left() - 3 * kDpi / 96 - 2, y));
+  QVERIFY2(std::abs(nFrame - nBorder * kDpi / 96.0) <= 2.0,
+           qPrintable(QStringLiteral("frame %1 dots for %2 px").arg(nFrame).arg(nBorder)));
+  QVERIFY(nFrame < rcPrinted.width() / 100);
+
+  // The legend's well table: each symbol beside, not over, its well's name.
+  QVERIFY(!record.symbols.empty());
+  for (const QRect& rcSymbol : record.symbols) {
+    QVERIFY(rcSymbol.width() <= nPrintedSymbol + 2);
+    for (const QRect& rcText : record.texts)
+      QVERIFY2(!rcSymbol.intersects(rcText),
+               qPrintable(QStringLiteral("symbol %1,%2 %3x%4 over the text at %5,%6 %7x%8")
+                              .arg(rcSymbol.x())
+                              .arg(rcSymbol.y())
+                              .arg(rcSymbol.width())
+                              .arg(rcSymbol.height())
+                              .arg(rcText.x())
+                              .arg(rcText.y())
+                              .arg(rcText.width())
+                              .arg(rcText.height())));
+  }
 }
 
 QTEST_MAIN(CPrintTest)

@@ -320,9 +320,22 @@ private slots:
       LoggingSheet sheet(m_env, log, dDoc);
       sheet.Create();
       sheet.show();
-      QCOMPARE(sheet.pos(), QPoint(40, 30));
-      sheet.move(60, 70);
+      // The remembered place is the client area's (a frame is not known before showing).
+      QCOMPARE(sheet.geometry().topLeft(), QPoint(40, 30));
+      sheet.setGeometry(QRect(QPoint(60, 70), sheet.size()));
       sheet.CancelButton()->click();
+    }
+    QCOMPARE(m_profile.GetProfileInt("TestSheetSettings", "left", -1), 60);
+    QCOMPARE(m_profile.GetProfileInt("TestSheetSettings", "top", -1), 70);
+
+    // Opened and closed ten times the sheet stays where it was left.
+    for (int n = 0; n < 10; ++n) {
+      LoggingSheet again(m_env, log, dDoc);
+      again.Create();
+      again.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&again));
+      QCOMPARE(again.geometry().topLeft(), QPoint(60, 70));
+      again.CancelButton()->click();
     }
     QCOMPARE(m_profile.GetProfileInt("TestSheetSettings", "left", -1), 60);
     QCOMPARE(m_profile.GetProfileInt("TestSheetSettings", "top", -1), 70);

@@ -153,13 +153,15 @@ QSize CDocManager::AreaSize() const {
   return m_pMdiArea->isVisible() ? m_pMdiArea->viewport()->size() : m_pMdiArea->contentsRect().size();
 }
 
-QRect CDocManager::NewFramePlace(const QSize& area, int nOthers, int nStep) {
-  // Three quarters of the area (not below 480 x 360, not beyond the area), each new
-  // window a title bar lower and further right than the one before, starting again at
-  // the top left corner before a window would reach past the area.
-  const int w = std::min(std::max(area.width() * 3 / 4, 480), std::max(area.width(), 1));
-  const int h = std::min(std::max(area.height() * 3 / 4, 360), std::max(area.height(), 1));
+QRect CDocManager::NewFramePlace(const QSize& area, int nOthers, int nStep, const QSize& preferred) {
+  // Three quarters of the area or the preferred size (not below 480 x 360, not beyond
+  // the area), each new window a title bar lower and further right than the one before,
+  // starting again at the top left corner before a window would reach past the area.
+  // A preferred size leaves one step of the area free, so that the next window shows.
   nStep = std::max(nStep, 1);
+  const QSize want = preferred.boundedTo(area - QSize(nStep, nStep));
+  const int w = std::min(std::max({area.width() * 3 / 4, 480, want.width()}), std::max(area.width(), 1));
+  const int h = std::min(std::max({area.height() * 3 / 4, 360, want.height()}), std::max(area.height(), 1));
   const int nPlaces = std::min((area.width() - w) / nStep, (area.height() - h) / nStep) + 1;
   const int nOffset = (std::max(nOthers, 0) % std::max(nPlaces, 1)) * nStep;
   return QRect(nOffset, nOffset, w, h);
@@ -168,13 +170,21 @@ QRect CDocManager::NewFramePlace(const QSize& area, int nOthers, int nStep) {
 CVeldMDIChildWnd* CDocManager::CreateFrame(CVeldDoc& doc) {
   if (!m_pMdiArea) return nullptr;
   const int nOthers = static_cast<int>(m_pMdiArea->subWindowList().size());
+  // While the active window is maximized, a new one opens maximized as well (the area
+  // maximizes it as it shows); its place is where it goes when restored.
+  const QMdiSubWindow* pActive = m_pMdiArea->currentSubWindow();
+  const bool bMaximized = pActive && pActive->isMaximized();
   auto* pFrame = new CVeldMDIChildWnd(doc, *this);
   m_pMdiArea->addSubWindow(pFrame);
-  const QRect rc =
-      NewFramePlace(AreaSize(), nOthers, pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QRect rc = NewFramePlace(AreaSize(), nOthers, pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight),
+                                 pFrame->sizeHint());
   pFrame->setGeometry(rc);
-  pFrame->show();
-  pFrame->setGeometry(rc);  // the area places a window as it first shows; ours stands
+  if (bMaximized) {
+    pFrame->showMaximized();
+  } else {
+    pFrame->show();
+    pFrame->setGeometry(rc);  // the area places a window as it first shows; ours stands
+  }
   m_pMdiArea->setActiveSubWindow(pFrame);
   pFrame->InitialUpdate();
   UpdateFrameTitles(doc);

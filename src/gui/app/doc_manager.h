@@ -55,8 +55,10 @@ public:
   // Another window on the document (Window > New Window).
   CVeldMDIChildWnd* CreateFrame(CVeldDoc& doc);
   // Where a new data-set window opens in an area of the size given when nOthers
-  // windows are open already: always wholly inside the area, cascading by nStep.
-  static QRect NewFramePlace(const QSize& area, int nOthers, int nStep);
+  // windows are open already: always wholly inside the area, cascading by nStep. It is
+  // three quarters of the area, or the preferred size (what its plot needs) when that
+  // is larger and the area has room.
+  static QRect NewFramePlace(const QSize& area, int nOthers, int nStep, const QSize& preferred = QSize());
 
   // The document's save question for a modified document; false when the user
   // cancelled or the save failed (the document stays open).

@@ -66,6 +66,7 @@ CMainFrame::~CMainFrame() {
   // area for its siblings, which a half-destroyed area can no longer answer.
   for (QMdiSubWindow* pSub : m_pMdiArea->subWindowList()) delete pSub;
   delete m_pMdiArea;
+  m_pMdiArea = nullptr;
 }
 
 QAction* CMainFrame::Action(int nID) const {
@@ -111,10 +112,22 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* pSub) {
   if (fnActivity) fnActivity();
 }
 
-void CMainFrame::UpdateCaption() {
+QString CMainFrame::Caption() const {
   QString strTitle = QString::fromUtf8(kAppTitle);
-  if (CVeldMDIChildWnd* pChild = ActiveChild()) strTitle += QStringLiteral(" - ") + pChild->windowTitle();
-  setWindowTitle(strTitle);
+  CVeldMDIChildWnd* pChild = m_pMdiArea ? ActiveChild() : nullptr;
+  if (pChild) strTitle += QStringLiteral(" - ") + pChild->windowTitle();
+  return strTitle;
+}
+
+void CMainFrame::UpdateCaption() {
+  setWindowTitle(Caption());
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent) {
+  QMainWindow::changeEvent(pEvent);
+  // Setting it again sends one more change, which then finds the caption as it should be.
+  if (pEvent->type() == QEvent::WindowTitleChange && windowTitle() != Caption())
+    setWindowTitle(Caption());
 }
 
 // ---- combos ----------------------------------------------------------------------

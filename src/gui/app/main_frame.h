@@ -113,6 +113,9 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* pEvent) override;
+  // A maximized data-set window writes its own title into the frame's caption, from a
+  // copy of the caption taken when it was maximized; the caption stays the frame's.
+  void changeEvent(QEvent* pEvent) override;
   void dragEnterEvent(QDragEnterEvent* pEvent) override;
   void dropEvent(QDropEvent* pEvent) override;
 
@@ -124,6 +127,8 @@ private:
   void OnSubWindowActivated(QMdiSubWindow* pSub);
   // The caption names the active data-set window.
   void UpdateCaption();
+  // "VELDORAN for Windows - <the active window's title>".
+  QString Caption() const;
   void OnPlotTypeComboDropDown();
   void OnPlotTypeComboActivated(int nIndex);
   void OnFamilyComboActivated(int nIndex);

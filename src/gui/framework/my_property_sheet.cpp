@@ -376,12 +376,16 @@ void CMyPropertySheet::RestorePosition() {
   QScreen* pScreen = QGuiApplication::primaryScreen();
   const QSize screen = pScreen ? pScreen->geometry().size() : QSize(1024, 768);
   const int nIcon = style()->pixelMetric(QStyle::PM_LargeIconSize);
-  move(ClampSheetPosition(QPoint(nLeft, nTop), screen, QSize(nIcon, nIcon)));
+  // The place is the client area's, on both ways: before the sheet first shows, the
+  // window system's frame is not known yet, so a frame position moved there and read
+  // back afterwards would lose the frame's width and title bar at every opening.
+  if (!testAttribute(Qt::WA_Resized)) adjustSize();  // what showing would do
+  setGeometry(QRect(ClampSheetPosition(QPoint(nLeft, nTop), screen, QSize(nIcon, nIcon)), size()));
 }
 
 void CMyPropertySheet::SavePosition() {
   if (m_strSettingsSection.empty() || !m_bCreated) return;
-  const QPoint pt = isMaximized() || isMinimized() ? normalGeometry().topLeft() : pos();
+  const QPoint pt = (isMaximized() || isMinimized() ? normalGeometry() : geometry()).topLeft();
   m_env.profile.WriteProfileInt(m_strSettingsSection, kEntryLeft, pt.x());
   m_env.profile.WriteProfileInt(m_strSettingsSection, kEntryTop, pt.y());
 }

@@ -83,6 +83,13 @@ void WritePlotData(std::ostream& file, const CVeldDoc& doc, int t) {
            << FormatG(NormalQuantileForRank(static_cast<unsigned>(i), static_cast<unsigned>(n))) << kLineEnd;
     return;
   }
+  if (t == 3 || t == 4) {
+    // Observations the fit left out (another period, weight 0) have no residual to show.
+    ForEachShownResidual(doc, t, [&](const CWell*, double x, double y) {
+      file << FormatG(x) << '\t' << FormatG(y) << kLineEnd;
+    });
+    return;
+  }
   if (t == 14 || !IsPlotMode(t)) return;
   const CWell* pSource = FirstPumpingWell(doc);
   for (const CWell* p : doc.m_observationWells) {

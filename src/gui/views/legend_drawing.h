@@ -44,6 +44,7 @@ struct CLegendContext {
   bool bMetafile = false;
   bool bMono = false;           // a two-colour device: every text in black
   int nPrintScale = 1;          // printer pixels per screen pixel, at least 1
+  double dSymbolScale = 1.0;    // printing: the plot's symbol scale (CPlotViewState), for the well tables
   int nLanguage = 0;            // report language of the printed captions
   const CDib* pLogo = nullptr;  // the framed layouts' logo; null: none
   std::time_t tNow = 0;         // the printed date and time; 0: now
@@ -60,6 +61,7 @@ struct CLegendRecord {
   std::vector<QRect> texts;  // bounding box of every text item
   std::vector<QLine> rules;  // frames, dividers and separators (not table rules)
   std::vector<QRect> boxes;  // the area each section was given (its box)
+  std::vector<QRect> symbols;  // the box of every well symbol of the tables
   QRect rcLogo;              // where the logo was painted
   bool bOverflow = false;    // a box's sections did not fit in it
 };

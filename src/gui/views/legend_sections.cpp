@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -271,13 +272,19 @@ void CLegendDrawing::DrawWellTable(const std::string& strHeading, int xHeading, 
     y += lh;
     int xText = xName;
     if (nSymbols == kSymbolsAll || (nSymbols == kSymbolsOfRates && pWell->m_bShowRates)) {
-      const int s = pWell->m_obsSymbol.nSizeCode * m_ctx.nPrintScale;
-      // The symbol's half side on the device, as the plot draws it.
-      const int sDevice = CXYPlot::ScaledLength(m_dc.device(), s);
+      // The symbol as the plot draws it, but never taller than its row's text.
+      const double dDeviceScale = CXYPlot::DeviceScale(m_dc.device());
+      const double s = std::min(pWell->m_obsSymbol.nSizeCode * m_ctx.dSymbolScale,
+                                std::max(0, fm.height() / 2 - 1) / dDeviceScale);
+      const int sDevice = static_cast<int>(std::lround(std::max(0.0, s) * dDeviceScale));
+      const QPoint ptCentre(xName + sDevice + 1, y + fm.height() / 2);
       if (m_bDraw) {
         CXYPlot plot;
-        plot.DrawSymbol(m_dc, xName + sDevice + 1, y + fm.height() / 2, pWell->m_obsSymbol.nCode,
+        plot.DrawSymbol(m_dc, ptCentre.x(), ptCentre.y(), pWell->m_obsSymbol.nCode,
                         m_ctx.bMono ? 0 : pWell->m_obsSymbol.clrColor, s, 1);
+        if (m_pRecord)
+          m_pRecord->symbols.push_back(QRect(ptCentre - QPoint(sDevice + 1, sDevice + 1),
+                                             ptCentre + QPoint(sDevice + 1, sDevice + 1)));
       }
       xText = xName + 2 * sDevice + 1 + cw;
     }

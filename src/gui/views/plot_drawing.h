@@ -72,7 +72,10 @@ struct CPlotViewState {
   int bFillPlot = 1;         // the plot rectangle is filled before drawing
   int bForceRecompute = 0;   // recompute even while the document runs an estimation
   int bMetafile = 0;         // drawing into an exported picture: print widths, no bevel
-  int nPrintSymbolScale = 1;
+  // Symbol sizes are screen pixels, which the plot engine turns into the device's dots by
+  // its resolution. On paper the plot square has another size in inches than on the
+  // screen; this factor keeps a symbol's size in proportion to the square (1 on the screen).
+  double dSymbolScale = 1.0;
   int bLandscape = 0;  // printing: the page's orientation
   // Printing: the y-axis title is rotated whatever the data set's page setup says (the
   // process-wide choice of File > Page Setup).
@@ -101,6 +104,12 @@ struct CPlotViewState {
 // Standard normal quantile of the plotting position i/(n + 1) (rational approximation
 // with an error below 4.5e-4).
 double NormalQuantileForRank(unsigned i, unsigned n);
+
+// The residual points plot type 3, 4 or 5 shows, as drawn (x, y), with the well that
+// owns each (null on plot type 5): the observations the fit used (positive weight, inside
+// the time window of the solution and the estimation), as the export writes them too.
+void ForEachShownResidual(const CVeldDoc& doc, int nPlotType,
+                          const std::function<void(const CWell*, double, double)>& f);
 
 // An observation or rate period a plot shows: its well and its 1-based row.
 struct CPlotHit {
@@ -173,9 +182,6 @@ private:
   bool ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&& onPoint);
   void DrawResidualData(QPainter& dc, const CPlotViewState& st);
   void DrawResidualTrend(QPainter& dc, const CPlotViewState& st);
-  // The residual points of plot type 3, 4 or 5 as drawn, with the well that owns each.
-  template <class F>
-  void ForEachResidualPoint(int nPlotType, F&& f) const;
   void DrawDischargeData(QPainter& dc, const CPlotViewState& st);
   // Keeps the nearer of a hit and the point (x, y) in data values, at distance dBest.
   void KeepNearer(CPlotHit& hit, double& dBest, CWell& well, int nRow, double x, double y, bool bXLog,

@@ -24,6 +24,13 @@ const CWell* FirstPumpingWell(const CVeldDoc& d) {
   return d.m_pumpingWells.empty() ? nullptr : d.m_pumpingWells.front();
 }
 
+// A recovery-after-constant-head solution reads its data on Agarwal's equivalent time.
+// The Theis recovery line of a pumping test also uses recovery data only, but on the
+// ratio t/t' of the Residual Drawdown plot and on plain time elsewhere.
+bool TakesAgarwalTime(const CSolutionBase* pSol) {
+  return pSol && pSol->m_bConstantHead && pSol->m_bRecovery && pSol->UsesRecoveryPeriodOnly();
+}
+
 int TotalObsPoints(const CVeldDoc& d) {
   int n = 0;
   for (const CWell* p : d.m_observationWells) n += p->GetPointCount();
@@ -32,24 +39,34 @@ int TotalObsPoints(const CVeldDoc& d) {
 
 // Symbol size, pen width and colour of a well's symbol on the device.
 struct SymbolPen {
-  int nCode = 1, nSize = 2, nWidth = 1;
+  int nCode = 1;
+  double dSize = 2;
+  int nWidth = 1;
   COLORREF clr = 0;
 };
 
 }  // namespace
 
-bool CPlotDrawing::UsesWell(const CWell& well, bool bVisibleOnly) const {
+namespace {
+
+bool UsesWellOf(const CVeldDoc& d, const CWell& well, bool bVisibleOnly) {
   if (bVisibleOnly && !well.m_bShowObservations) return false;
   if (well.GetPointCount() < 1) return false;
-  const CSolutionBase* pSol = m_doc.m_pSolution;
+  const CSolutionBase* pSol = d.m_pSolution;
   return !pSol || pSol->m_bSecondAquiferWells || (well.m_nPenetration >> 16) == 0;
+}
+
+}  // namespace
+
+bool CPlotDrawing::UsesWell(const CWell& well, bool bVisibleOnly) const {
+  return UsesWellOf(m_doc, well, bVisibleOnly);
 }
 
 int CPlotDrawing::ObservedTimeCode(const CPlotViewState& st) const {
   const CVeldDoc& d = m_doc;
   const int t = st.nPlotType;
   int nTimeCode = d.m_nTransformCode & 0xFF;
-  if (t == 13 || (d.m_pSolution && d.m_pSolution->UsesRecoveryPeriodOnly()))
+  if (t == 13 || TakesAgarwalTime(d.m_pSolution))
     nTimeCode |= kTimeAgarwal;
   else if (t == 12 && (d.m_nTransformCode & 0xFF00) == 0)
     nTimeCode |= kTimeRatio;
@@ -69,7 +86,7 @@ bool CPlotDrawing::ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&
     return false;
 
   const CSolutionBase* pSol = d.m_pSolution;
-  const bool bSolRecoveryOnly = pSol && pSol->UsesRecoveryPeriodOnly();
+  const bool bSolRecoveryOnly = TakesAgarwalTime(pSol);
   const int nTimeCode = ObservedTimeCode(st);
   const bool bRecoveryOnly = t == 12 || t == 13 || bSolRecoveryOnly;
   const bool bPumpingOnly = !bRecoveryOnly && ((pSol && pSol->UsesPumpingPeriodOnly()) ||
@@ -129,7 +146,7 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
   const bool bPrint = IsPrintLike(dc);
   const bool bDerivShown = st.viewState[9] != 0 && (t == 1 || t == 2 || t == 13);
   auto pen = [&](const WellSymbol& s) {
-    return SymbolPen{s.nCode, s.nSizeCode * st.nPrintSymbolScale, bPrint ? std::max(1, s.nThickness) : 1,
+    return SymbolPen{s.nCode, s.nSizeCode * st.dSymbolScale, bPrint ? std::max(1, s.nThickness) : 1,
                      Ink(&dc, s.clrColor)};
   };
 
@@ -144,9 +161,9 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
         bAnyWell = true;
       },
       [&](const CWell& well, int i, double x, double y) {
-        m_plot.DrawSymbolAtData(dc, x, y, penData.nCode, penData.clr, penData.nSize, penData.nWidth);
+        m_plot.DrawSymbolAtData(dc, x, y, penData.nCode, penData.clr, penData.dSize, penData.nWidth);
         if (bDerivShown)
-          m_plot.DrawSymbolAtData(dc, x, well.GetDerivative(i), penDeriv.nCode, penDeriv.clr, penDeriv.nSize,
+          m_plot.DrawSymbolAtData(dc, x, well.GetDerivative(i), penDeriv.nCode, penDeriv.clr, penDeriv.dSize,
                                   penDeriv.nWidth);
       });
   // A slug test starts at its initial displacement; on a linear time axis it is shown at t = 0.
@@ -156,7 +173,7 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
     double y = d.m_dSlugH0;
     d.CorrectDisplacement(y, tt, 0);
     d.TransformTime(tt, y, ObservedTimeCode(st));
-    m_plot.DrawSymbolAtData(dc, tt, y, penData.nCode, penData.clr, penData.nSize, penData.nWidth);
+    m_plot.DrawSymbolAtData(dc, tt, y, penData.nCode, penData.clr, penData.dSize, penData.nWidth);
   }
 }
 
@@ -202,9 +219,8 @@ CPlotHit CPlotDrawing::FindNearestRatePeriod(const CPlotViewState& st, const QPo
   return hit;
 }
 
-template <class F>
-void CPlotDrawing::ForEachResidualPoint(int nPlotType, F&& f) const {
-  const CVeldDoc& d = m_doc;
+void ForEachShownResidual(const CVeldDoc& d, int nPlotType,
+                          const std::function<void(const CWell*, double, double)>& f) {
   if (TotalObsPoints(d) < 1) return;
   if (nPlotType == 5) {
     const int n = std::min(d.m_nResiduals, d.m_sortedResiduals.GetSize() - 1);
@@ -216,12 +232,12 @@ void CPlotDrawing::ForEachResidualPoint(int nPlotType, F&& f) const {
   double dStart = 0, dEnd = 0;
   const bool bWindow = d.GetTimeWindow(nPlotType, dStart, dEnd) != 0;
   const CSolutionBase* pSol = d.m_pSolution;
-  const bool bAgarwal = pSol && pSol->m_bRecovery && pSol->UsesRecoveryPeriodOnly();
+  const bool bAgarwal = TakesAgarwalTime(pSol);
   const CWell* pSource = FirstPumpingWell(d);
   for (size_t n = 0; n < d.m_observationWells.size(); ++n) {
     if (d.m_bFirstObsWellOnly && n > 0) break;
     const CWell& well = *d.m_observationWells[n];
-    if (!UsesWell(well, false)) continue;
+    if (!UsesWellOf(d, well, false)) continue;
     for (int i = 1; i <= well.GetPointCount(); ++i) {
       const double t = well.GetObsTime(i);
       if (!(well.GetWeight(i, d.m_nWeightingMethod) > 0)) continue;
@@ -239,9 +255,9 @@ void CPlotDrawing::ForEachResidualPoint(int nPlotType, F&& f) const {
 void CPlotDrawing::DrawResidualData(QPainter& dc, const CPlotViewState& st) {
   const bool bPrint = IsPrintLike(dc);
   const CWell* pFirst = m_doc.m_observationWells.empty() ? nullptr : m_doc.m_observationWells.front();
-  ForEachResidualPoint(st.nPlotType, [&](const CWell* pWell, double x, double y) {
+  ForEachShownResidual(m_doc, st.nPlotType, [&](const CWell* pWell, double x, double y) {
     const WellSymbol& s = (pWell ? *pWell : *pFirst).m_obsSymbol;
-    m_plot.DrawSymbolAtData(dc, x, y, s.nCode, Ink(&dc, s.clrColor), s.nSizeCode * st.nPrintSymbolScale,
+    m_plot.DrawSymbolAtData(dc, x, y, s.nCode, Ink(&dc, s.clrColor), s.nSizeCode * st.dSymbolScale,
                             bPrint ? std::max(1, s.nThickness) : 1);
   });
 }
@@ -250,7 +266,7 @@ void CPlotDrawing::DrawResidualTrend(QPainter& dc, const CPlotViewState& st) {
   if (st.bXLog) return;
   double dSx = 0, dSy = 0;
   int n = 0;
-  ForEachResidualPoint(st.nPlotType, [&](const CWell*, double x, double y) {
+  ForEachShownResidual(m_doc, st.nPlotType, [&](const CWell*, double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     dSx += x;
     dSy += y;
@@ -260,7 +276,7 @@ void CPlotDrawing::DrawResidualTrend(QPainter& dc, const CPlotViewState& st) {
   if (n == 0) return;
   const double dMeanX = dSx / n;
   double dSxx = 0, dSxy = 0;
-  ForEachResidualPoint(st.nPlotType, [&](const CWell*, double x, double y) {
+  ForEachShownResidual(m_doc, st.nPlotType, [&](const CWell*, double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     dSxx += (x - dMeanX) * (x - dMeanX);
     dSxy += (x - dMeanX) * y;
@@ -291,20 +307,20 @@ void CPlotDrawing::DrawDischargeData(QPainter& dc, const CPlotViewState& st) {
     if (!w.m_bShowRates || w.GetTestType() == kTestSlug) continue;
     const WellSymbol& s = w.m_obsSymbol;
     const COLORREF clr = Ink(&dc, s.clrColor);
-    const int nSize = s.nSizeCode * st.nPrintSymbolScale;
+    const double dSize = s.nSizeCode * st.dSymbolScale;
     const int nWidth = bPrint ? std::max(1, s.nThickness) : 1;
     const int n = w.GetRateCount();
     for (int i = 1; i <= n; ++i) {
       const double Q = w.GetRate(i);
       if (bPoints) {
         if (w.GetRateTime(i) > dXMax) break;
-        m_plot.DrawSymbolAtData(dc, w.GetRateTime(i), Q, s.nCode, clr, nSize, nWidth);
+        m_plot.DrawSymbolAtData(dc, w.GetRateTime(i), Q, s.nCode, clr, dSize, nWidth);
         continue;
       }
       const double dStart = i == 1 ? dXMin : w.GetRateTime(i);
       const double dEnd = i == n ? dXMax : w.GetRateTime(i + 1);
-      m_plot.DrawSymbolAtData(dc, dStart, Q, s.nCode, clr, nSize, nWidth);
-      m_plot.DrawSymbolAtData(dc, dEnd, Q, s.nCode, clr, nSize, nWidth);
+      m_plot.DrawSymbolAtData(dc, dStart, Q, s.nCode, clr, dSize, nWidth);
+      m_plot.DrawSymbolAtData(dc, dEnd, Q, s.nCode, clr, dSize, nWidth);
       if (dEnd >= dXMax) break;
     }
   }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "gui/views/legend_drawing.h"
 #include "gui/views/plot_drawing.h"
 #include "gui/views/text_page_painter.h"
+#include "gui/views/xy_plot.h"
 #include "gui/views/veld_view.h"
 #include "model/text_page.h"
 #include "model/veld_doc.h"
@@ -149,6 +151,25 @@ int PrintTextPages(CVeldView& view, QPrinter& printer, QPainter& dc, const QRect
   return nPrinted;
 }
 
+// The symbols' scale on paper. The plot engine gives a symbol of n screen pixels the
+// same size in inches on every device, but the printed square is not as many inches as
+// the screen's (that follows the screen's height): the symbols keep the share of the
+// square they have on the screen at zoom 1, as the EMF export and the clipboard do.
+double PrintedSymbolScale(CVeldView& view, CPlotDrawing& drawing, QPainter& dc, const QRect& rcArea,
+                          const CPlotViewState& st) {
+  drawing.Layout(dc, rcArea, st);
+  const double dPrinted = view.GetPlot().GetPlotRect().width() / CXYPlot::DeviceScale(dc.device());
+  QImage probe(1, 1, QImage::Format_ARGB32);
+  probe.setDotsPerMeterX(qRound(view.logicalDpiX() / 0.0254));
+  probe.setDotsPerMeterY(qRound(view.logicalDpiY() / 0.0254));
+  QPainter dcScreen(&probe);
+  CPlotViewState stScreen = st;
+  stScreen.dZoom = 1.0;
+  drawing.Layout(dcScreen, view.PlotTarget(), stScreen);
+  const double dScreen = view.GetPlot().GetPlotRect().width() / CXYPlot::DeviceScale(&probe);
+  return dPrinted > 0 && dScreen > 0 ? dPrinted / dScreen : 1.0;
+}
+
 int PrintPlot(CVeldView& view, QPrinter& printer, QPainter& dc, const QRect& rcArea, bool bLandscape,
               const CPrintOptions& options) {
   CVeldDoc& doc = view.GetDocument();
@@ -157,11 +178,11 @@ int PrintPlot(CVeldView& view, QPrinter& printer, QPainter& dc, const QRect& rcA
   st.bLandscape = bLandscape ? 1 : 0;
   st.nLegendStyle = doc.m_bShowLogo == kLegendCustomFrame ? 1 : 0;
   const int nPrintScale = std::max(1, printer.logicalDpiX() / std::max(1, options.nScreenDpi));
-  st.nPrintSymbolScale = nPrintScale;
   CPlotDrawing drawing(doc, view.GetPlot());
+  st.dSymbolScale = PrintedSymbolScale(view, drawing, dc, rcArea, st);
+  drawing.Layout(dc, rcArea, st);
   if (st.bRecomputeCurves && !doc.m_bEstimating) {
     // Curves not yet computed for the screen are computed once, for the printed page.
-    drawing.Layout(dc, rcArea, st);
     drawing.RefreshCurves(st);
     view.SetRecomputeCurves(0);
   }
@@ -176,6 +197,7 @@ int PrintPlot(CVeldView& view, QPrinter& printer, QPainter& dc, const QRect& rcA
     ctx.bPrinting = true;
     ctx.bLandscape = bLandscape;
     ctx.nPrintScale = nPrintScale;
+    ctx.dSymbolScale = st.dSymbolScale;
     ctx.nLanguage = options.nLanguage;
     ctx.pLogo = logo.IsLoaded() ? &logo : nullptr;
     ctx.tNow = options.tNow;

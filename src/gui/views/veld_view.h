@@ -363,6 +363,9 @@ public:
   QRect GetDevicePlotRect() const { return m_rcDevicePlot; }
   // What of the view's state the plot drawing reads (the screen, printing and export).
   CPlotViewState MakePlotViewState() const;
+  // The area a screen plot is laid out in: the screen's size from the window's origin
+  // (the plot's side follows the screen's height, not the window's).
+  QRect PlotTarget() const;
 
   // ---- visual matching with the mouse (veld_view_mouse.cpp) -------------------
   bool IsVisualMatchAvailable() const;
@@ -405,6 +408,9 @@ public:
   // The view recorded as a picture: the plot from its top-left corner with print widths
   // and no bevel (a text page whole), as on the screen otherwise.
   std::unique_ptr<CMetafileDevice> RecordPicture();
+  // What the plot needs at zoom 1: the square, its tick labels and titles, and the screen
+  // legend beside it (with the scroll bars). A new window and Window > Cascade open at it.
+  QSize sizeHint() const override;
 
 protected:
   void paintEvent(QPaintEvent* pEvent) override;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <cmath>
 #include <limits>
 
@@ -11,19 +12,32 @@
 #include "gui/views/plot_drawing.h"
 #include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
+#include "gui/views/xy_plot.h"
 #include "model/veld_doc.h"
 #include "platform/ui_services.h"
 
 namespace veld {
 
-namespace {
-
-// The screen plot's side follows the screen's height, not the window's.
-QRect PlotTarget(const QWidget& w) {
-  return QRect(QPoint(0, 0), w.screen() ? w.screen()->size() : w.size());
+QRect CVeldView::PlotTarget() const {
+  return QRect(QPoint(0, 0), screen() ? screen()->size() : size());
 }
 
-}  // namespace
+QSize CVeldView::sizeHint() const {
+  QImage probe(1, 1, QImage::Format_ARGB32);
+  probe.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  probe.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  QPainter dc(&probe);
+  CPlotViewState st = MakePlotViewState();
+  st.dZoom = 1.0;
+  st.nScrollX = st.nScrollY = 0;
+  CXYPlot plot;
+  CPlotDrawing(m_doc, plot).Layout(dc, PlotTarget(), st);
+  const QRect rc = plot.GetPlotRect();
+  // The margin left of the square holds the y labels and title; the legend column takes
+  // about twice that on the right; below the square come the x labels and title.
+  return QSize(rc.right() + 2 * rc.left() + m_pVScroll->sizeHint().width(),
+               rc.bottom() + 2 * rc.top() + m_pHScroll->sizeHint().height());
+}
 
 CPlotViewState CVeldView::MakePlotViewState() const {
   CPlotViewState st;
@@ -76,7 +90,7 @@ void CVeldView::RefreshPlotCurves() {
   // A drag redraws from the caches and never waits for input.
   if (m_pHost && !m_bDragging) st.fnPump = [this] { return PumpDuringCurves(); };
   CPlotDrawing drawing(m_doc, m_plot);
-  drawing.Layout(dc, PlotTarget(*this), st);
+  drawing.Layout(dc, PlotTarget(), st);
   const bool bHint = ShowsCancelHint();
   if (bHint) m_pHost->SetMessageText(QString::fromUtf8(kMsgCancelTypeCurves));
   m_bAbort = 0;  // an ESC pressed before the computation began stops nothing
@@ -139,7 +153,7 @@ void CVeldView::DrawPlot(QPainter& painter) {
       QPainter dc(&picture);
       CPlotViewState still = st;
       still.nLayers = kPlotLayerStill;
-      drawing.DrawPlot(dc, PlotTarget(*this), still);
+      drawing.DrawPlot(dc, PlotTarget(), still);
       m_stillPicture = std::move(picture);
     }
     painter.drawImage(0, 0, m_stillPicture);
@@ -148,7 +162,7 @@ void CVeldView::DrawPlot(QPainter& painter) {
     DropStillPicture();
     painter.fillRect(rect(), GetBackgroundColor());
   }
-  drawing.DrawPlot(painter, PlotTarget(*this), st);
+  drawing.DrawPlot(painter, PlotTarget(), st);
   // The mouse code works in the window: it needs the layout as scrolled.
   m_nScrollUnit = drawing.GetScrollUnit();
   m_rcDevicePlot = drawing.GetDevicePlotRect();

@@ -172,7 +172,7 @@ void CVeldView::OnEditCopy() {
 }
 
 std::unique_ptr<CMetafileDevice> CVeldView::RecordPicture() {
-  QSize size = screen() ? screen()->size() : this->size();
+  QSize size = PlotTarget().size();
   if (!IsPlotMode(m_nViewMode)) size.setHeight(std::max(1, m_nTextLines) * std::max(1, m_nLineHeight));
   QString strDescription = QString::fromUtf8(kAppTitle) + QChar(0) + QStringLiteral("Results");
   auto pDevice = std::make_unique<CMetafileDevice>(size, logicalDpiY(), strDescription);
@@ -197,8 +197,7 @@ void CVeldView::DrawPicture(QPainter& painter) {
   st.nScrollX = st.nScrollY = 0;
   SetLegendAnnotation(st);
   CPlotDrawing drawing(m_doc, m_plot);
-  const QRect rcTarget(QPoint(0, 0), screen() ? screen()->size() : size());
-  drawing.DrawPlot(painter, rcTarget, st);
+  drawing.DrawPlot(painter, PlotTarget(), st);
   m_bRecomputeCurves = st.bRecomputeCurves;
 }
 

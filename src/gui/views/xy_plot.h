@@ -124,9 +124,11 @@ public:
   void DrawAxisTitles(QPainter& dc, const QString& strX, const QString& strY, const QFont& font,
                       COLORREF clrText) const;
   // x, y in data values (not logarithms); drawn only inside the limits as passed.
-  void DrawSymbolAtData(QPainter& dc, double x, double y, int nCode, COLORREF clr, int nSize,
+  // The size is the symbol's half side in screen pixels (a fraction is kept until the
+  // resolution of the device has scaled it).
+  void DrawSymbolAtData(QPainter& dc, double x, double y, int nCode, COLORREF clr, double dSize,
                         int nPenWidth) const;
-  void DrawSymbol(QPainter& dc, int x, int y, int nCode, COLORREF clr, int nSize, int nPenWidth) const;
+  void DrawSymbol(QPainter& dc, int x, int y, int nCode, COLORREF clr, double dSize, int nPenWidth) const;
   // x, y in axis values; the text is centred on the point and pulled inside the rectangle.
   // Uses the painter's font.
   void DrawTextAt(QPainter& dc, double x, double y, const QString& strText, COLORREF clrText) const;

@@ -242,7 +242,7 @@ void CXYPlot::DrawStackedTitle(QPainter& dc, const QString& strText) const {
   }
 }
 
-void CXYPlot::DrawSymbolAtData(QPainter& dc, double x, double y, int nCode, COLORREF clr, int nSize,
+void CXYPlot::DrawSymbolAtData(QPainter& dc, double x, double y, int nCode, COLORREF clr, double dSize,
                                int nPenWidth) const {
   // Inside the limits as passed, not the decade-rounded axis; a NaN fails every test.
   if (!(x >= m_xAxis.dLimitLow && x <= m_xAxis.dLimitHigh && y >= m_yAxis.dLimitLow &&
@@ -256,14 +256,14 @@ void CXYPlot::DrawSymbolAtData(QPainter& dc, double x, double y, int nCode, COLO
     if (!(y > 0)) return;
     y = std::log10(y);
   }
-  DrawSymbol(dc, XToDevice(x), YToDevice(y), nCode, clr, nSize, nPenWidth);
+  DrawSymbol(dc, XToDevice(x), YToDevice(y), nCode, clr, dSize, nPenWidth);
 }
 
-void CXYPlot::DrawSymbol(QPainter& dc, int x, int y, int nCode, COLORREF clr, int nSize,
+void CXYPlot::DrawSymbol(QPainter& dc, int x, int y, int nCode, COLORREF clr, double dSize,
                          int nPenWidth) const {
   if (m_bSoftClip && (x < m_nLeft || x > m_nRight || y < m_nTop || y > m_nBottom)) return;
   if (nCode < kSymbolSquareDiagonals || nCode > kSymbolDiamond || nCode == kSymbolNone) return;
-  const int s = static_cast<int>(std::lround(std::max(0, nSize) * DeviceScale(dc.device())));
+  const int s = static_cast<int>(std::lround(std::max(0.0, dSize) * DeviceScale(dc.device())));
   const int x0 = x - s - 1, y0 = y - s - 1, x1 = x + s + 1, y1 = y + s + 1;
   if (!VisibleOn(dc, QRect(QPoint(x0, y0), QPoint(x1, y1)))) return;
 
