@@ -12,7 +12,7 @@
 #include <new>
 
 #include "estimation/scaled_norm.h"
-#include "model/text_page.h"
+#include "numerics/text_utils.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
