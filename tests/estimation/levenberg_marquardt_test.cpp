@@ -658,9 +658,12 @@ TEST(LevenbergMarquardt, ParametersTheDataCannotFixAreReportedNotDetermined) {
       }
     }
     // Var(intercept) = s2 sxx / (n Sxx), Var(slope) = s2 / Sxx.
-    if (c.nIntercept)
+    if (c.nIntercept) {
       EXPECT_NEAR(var[static_cast<size_t>(c.nIntercept)], s2 * sxx / (n * Sxx), 1e-6 * s2 * sxx / (n * Sxx));
-    if (c.nSlope) EXPECT_NEAR(var[static_cast<size_t>(c.nSlope)], s2 / Sxx, 1e-6 * s2 / Sxx);
+    }
+    if (c.nSlope) {
+      EXPECT_NEAR(var[static_cast<size_t>(c.nSlope)], s2 / Sxx, 1e-6 * s2 / Sxx);
+    }
     EXPECT_EQ(out.strUndetermined, c.pLine);
     const std::string report = out.FullReport(0.0, s2, std::sqrt(s2));
     EXPECT_NE(report.find(std::string("\n\nStandard errors:\n") + c.pLine), std::string::npos) << report;
