@@ -65,7 +65,6 @@ public:
     g.assign(mm, 0.0);
     J = D = d = delta = predStep = lastStep = g;
     insensitive.assign(mm, 0);
-    held = insensitive;
     nDeriv = E.m_advanced.nDerivativeMethod;
   }
 
@@ -133,7 +132,7 @@ private:
   // their bounds, work copy, eigenvectors, inverse.
   std::vector<double> A, A0, Afull, S, V, C;
   std::vector<double> g, J, D, d, delta, predStep, lastStep;
-  std::vector<char> insensitive, held;  // of each active parameter in this iteration
+  std::vector<char> insensitive;  // of each active parameter in this iteration
   int nDeriv;
   bool bAllInsensitive = false;
   bool bHeld = false;  // a parameter is held at its bound in this iteration
@@ -206,14 +205,12 @@ void CLevenbergMarquardt::CRun::CheckInsensitive() {
 void CLevenbergMarquardt::CRun::HoldAtBounds() {
   bHeld = false;
   for (int k = 0; k < m; ++k) {
-    held[Ix(k)] = 0;
     const int a = act[Ix(k)];
     if (insensitive[Ix(k)]) continue;
     if (E.m_kinds[Ix(a)] == kAngleKind && Lower(a) == 0.0 && Upper(a) == 180.0) continue;  // wraps
     // On the bound, as a clamp leaves it; a start beyond it is first clamped by a step.
     const double ba = b[Ix(a)], gk = g[Ix(k)];
     if (!((ba == Upper(a) && gk > 0.0) || (ba == Lower(a) && gk < 0.0))) continue;
-    held[Ix(k)] = 1;
     bHeld = true;
     for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;
     Mat(A, k, k) = 1.0;
