@@ -1,7 +1,8 @@
 // One step of a visual-matching drag on the Displacement-Time plot (log-log) of a
-// pumping test with three observation wells of 500 points each: the pointer moves,
-// the parameters follow through the document, the curves are recomputed and the view
-// repaints. Once for Theis, once for Hantush (1960) with aquitard storage, whose
+// pumping test with three observation wells of 500 readings each, each curve drawn
+// at a resolution of 500 steps across the plot (counter "curve_points": about 1500):
+// the pointer moves, the parameters follow through the document, the curves are
+// recomputed and the view repaints. Once for Theis, once for Hantush (1960) with aquitard storage, whose
 // curves come from a Stehfest inversion.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_gui_visual_drag
@@ -38,6 +39,7 @@ public:
 struct CDragDataSet {
   explicit CDragDataSet(std::uint32_t nCode) {
     AddBenchPumpingTest(doc, ui, profile);
+    doc.m_nCurveResolution = kBenchPointsPerWell;
     doc.ApplyChosenSolution(nCode, 0);
     doc.m_bOneClickMatching = 0;
     doc.m_xLogAxis[1] = doc.m_yLogAxis[1] = 1;

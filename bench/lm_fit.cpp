@@ -37,6 +37,9 @@ struct COudeKorendijk {
     doc.m_bSolutionChosen = 1;
     doc.m_nSolutionGroup = doc.m_pSolution->GetGroup();
     doc.m_nSolutionIndex = doc.m_pSolution->GetIndex();
+    // The example stores its fitted T and S; without them the program guesses
+    // from the data, as for a user's first fit.
+    doc.SetNamedValue(kSlotTransmissivity, 0.0);
     doc.UpdateSolutionState(0, 0);
     doc.m_bUndoEnabled = 0;
     const int n = doc.m_nParamCount;
@@ -83,6 +86,7 @@ void BM_OudeKorendijkTheisFit(benchmark::State& state) {
   }
   state.counters["evaluations"] = static_cast<double>(nEvaluations);
   state.counters["iterations"] = nIterations;
+  state.counters["T_start"] = ok.values[1];
   state.SetLabel(state.range(0) ? "central differences" : "forward differences");
 }
 BENCHMARK(BM_OudeKorendijkTheisFit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #   - solutions/ stand on numerics/ and platform/, and of model/ include only the
 #     plain records both layers share;
 #   - import/ (text-file reading) stands on model/, numerics/ and platform/;
+#   - estimation/ (the fitting engines) stands on numerics/ and platform/;
 #   - nothing outside gui/ and main.cpp includes gui/ or a Qt header.
 # Run as: cmake -DSRC_DIR=<src> -P check_layers.cmake
 set(solution_model_records model/param_record.h model/series.h model/aq_boundary.h model/my_object.h)
@@ -42,6 +43,8 @@ foreach(f ${files})
       endif()
     elseif(layer STREQUAL "solutions" AND NOT target MATCHES "^(solutions|numerics|platform)$")
       set(bad "solutions stand on numerics and platform")
+    elseif(layer STREQUAL "estimation" AND NOT target MATCHES "^(estimation|numerics|platform)$")
+      set(bad "estimation includes only estimation, numerics and platform")
     elseif(layer STREQUAL "import" AND NOT target MATCHES "^(import|model|numerics|platform)$")
       set(bad "import stands on model, numerics and platform")
     endif()

@@ -267,8 +267,11 @@ void MakeDalem(const fs::path& dataDir, const fs::path& out) {
 }
 
 // Unconfined aquifer 21 m thick with delayed yield; the well, screened 10 to 21 m
-// below the water table, pumped 873 m3/d for 25 hours; two piezometers at 90 m, one
-// at 3 m depth and one screened 12 to 19 m deep.
+// below the water table, pumped 873 m3/d for about 25 hours; two piezometers at 90 m,
+// one at 3 m depth and one screened 12 to 19 m deep. The readings run to 1520 min
+// with the drawdown still rising at the last of them: the pump ran through the whole
+// record, which holds no recovery (a stop at 1500 min would make the last readings
+// recovery readings that the fit then has to explain).
 void MakeVennebulten(const fs::path& dataDir, const fs::path& out) {
   CExampleBuilder b(dataDir, kTestPumping);
   CVeldDoc& doc = b.Doc();
@@ -278,7 +281,7 @@ void MakeVennebulten(const fs::path& dataDir, const fs::path& out) {
   doc.m_dThickness = 21.0;
   CWell& pw = b.AddWell("PW", 0.0);
   pw.SetScreen(10.0, 21.0, 0.0, 0.0, 1.0, kPartialPenetration);
-  CExampleBuilder::SetRates(pw, {{0.0, 873.0}, {25.0 * 60.0, 0.0}});
+  CExampleBuilder::SetRates(pw, {{0.0, 873.0}});
   CWell& shallow = b.AddWell("Shallow", 90.0);
   shallow.SetScreen(3.0, 3.0, 3.0, 0.0, 1.0, kPiezometer);
   b.ReadObservations(shallow, "venne_shallow.txt", -1.0);

@@ -57,7 +57,33 @@ public:
   virtual bool Simulate(int i, std::span<const double> b, double& dSimulated) const = 0;
   // Takes over an accepted vector (intermediate updates, the end of a run).
   virtual void ApplyParameterValues(std::span<const double> b) = 0;
+  // Why the model cannot be computed at b, as the user should read it ("T = -1 is
+  // outside its valid range ..."); empty when the problem cannot tell.
+  virtual std::string WhyNotComputable(std::span<const double> b) const {
+    (void)b;
+    return {};
+  }
 };
+
+// Whether the fit fixed an estimated parameter, and why not. A parameter that is
+// not determined has no standard error: the variance the engine hands out for it
+// is the code's sentinel below, never a number that could pass for one.
+enum class ParameterDetermination {
+  Determined,
+  Insensitive,    // the residuals do not change with it
+  Singular,       // the normal matrix is singular in its direction (it trades off against others)
+  NotComputable,  // the model has no value at the parameters the run ended on
+};
+// The sentinel variance of a determination (0 for Determined), and back: any
+// variance that is not one of the sentinels is Determined.
+double DeterminationVariance(ParameterDetermination d);
+ParameterDetermination DeterminationOfVariance(double dVariance);
+// "no influence on the fit", "normal matrix singular", ... : the reason as a phrase.
+const char* DeterminationReason(ParameterDetermination d);
+// One line for each reason that applies, naming its parameters in order:
+// "T, S: not determined, normal matrix singular, ...".
+std::vector<std::string> UndeterminedLines(std::span<const std::string> names,
+                                           std::span<const ParameterDetermination> determinations);
 
 // One line of progress: iteration i (0 for the start) with its RSS and the parameters.
 struct IterationRecord {
@@ -110,6 +136,10 @@ struct EstimationOutcome {
   double dRss = 0.0;             // RSS at the vector the run ends on
   int nLambdaResets = 0;         // times a large lambda was reset and central differences taken up
   bool bAllInsensitive = false;  // "All parameters insensitive!" was met
+  bool bBoundsHeld = false;      // a parameter at a bound was held there in the last iteration
+  // The estimated parameters the fit did not fix, one line each with the reason
+  // ("   T: not determined, no influence on the fit"); empty when all were fixed.
+  std::string strUndetermined;
 
   // The message, the counters and the residual statistics as the results box shows them.
   std::string FullReport(double dMean, double dVariance, double dStdError) const;

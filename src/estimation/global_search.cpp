@@ -6,13 +6,14 @@
 #include "estimation/global_search.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <new>
 
 #include "estimation/scaled_norm.h"
-#include "model/text_page.h"
+#include "numerics/text_utils.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kUniformScale = 2.3283064370807974e-10;  // 1 / (2^32 - 1): outputs onto [0, 1]
 constexpr double kOpenScale = 2.3283064365386963e-10;     // 1 / 2^32: (n + 1) onto (0, 1]
+constexpr std::chrono::milliseconds kGridStatusInterval{100};  // between two grid status lines
 
 size_t Ix(int i) {
   return static_cast<size_t>(i);
@@ -185,8 +187,10 @@ double CGlobalSearch::EvaluateRSS(std::span<const double> x) {
 }
 
 bool CGlobalSearch::LogParameters() {
+  // In the user's units, as the parameter list shows them.
   for (int i = 1; i <= m_nParams; ++i)
-    if (!Log(3, PrintfText("%s = %G", m_names[Ix(i - 1)].c_str(), m_values[Ix(i)]))) return false;
+    if (!Log(3, PrintfText("%s = %G", m_names[Ix(i - 1)].c_str(), m_factors[Ix(i)] * m_values[Ix(i)])))
+      return false;
   return true;
 }
 
@@ -347,6 +351,7 @@ void CGlobalSearch::RunLevenbergMarquardt() {
     default:
       m_lm.GetParameterValues(m_values);
       m_nStatus = m_lm.IsConverged() ? 1 : -1;
+      if (out.bAllInsensitive) Log(2, kMsgAllInsensitive);
       Log(3, m_lm.GetOutcomeText());
       break;
   }
@@ -422,6 +427,8 @@ void CGlobalSearch::RunSimulatedAnnealing() {
   std::vector<double> vm(Ix(m));
   for (int i = 0; i < m; ++i) vm[Ix(i)] = (m_ub[Ix(i)] - m_lb[Ix(i)]) / 2.0;
   std::vector<double> x = m_best;
+  // The best RSS at the end of each temperature, newest first.
+  std::vector<double> bestAt(kAnnealingNEPS, kWorstRss);
   double T = m_settings.dTemperature;
   for (int s = 1; s <= m_settings.nMaxSteps; ++s) {
     if (!Log(1, PrintfText("Annealing Step: %d", s)) || !Log(3, PrintfText("T = %G", T)) ||
@@ -432,7 +439,18 @@ void CGlobalSearch::RunSimulatedAnnealing() {
     if (!bGoOn || !ReportStep(s)) return;
     SyncDisplay();
     if (m_nStatus == 1) return;
+    std::rotate(bestAt.rbegin(), bestAt.rbegin() + 1, bestAt.rend());
+    bestAt[0] = m_bestStats.dRss;
     T *= m_settings.dDecay;
+  }
+  // The walk's own test asks its last values to agree, which a walk still warm
+  // enough to climb never does, even when it keeps coming back to the minimum. After
+  // the last temperature, a best point that none of the last NEPS temperatures could
+  // improve on (within EPS) is where the search settled: that is a converged run.
+  const double f = m_bestStats.dRss;
+  if (std::all_of(bestAt.begin(), bestAt.end(), [f](double d) { return std::fabs(d - f) <= kAnnealingEps * f; })) {
+    m_nStatus = 1;
+    Log(3, PrintfText("Best RSS unchanged over the last %d temperatures", kAnnealingNEPS));
   }
 }
 
@@ -462,11 +480,21 @@ void CGlobalSearch::RunGridSearch() {
   std::vector<int> counters(Ix(m), 0);
   std::vector<double> x(Ix(m));
   const double dStart = static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+  // The node counter and the time left are shown a few times a second, not at every
+  // node: reading the processor clock, formatting the line and redrawing it cost more
+  // than a node of a quick model, and the run's time would follow the display instead
+  // of the evaluations.
+  using Steady = std::chrono::steady_clock;
+  Steady::time_point shown{};
   for (std::int64_t q = 1; q <= nTotal; ++q) {
-    const double dElapsedMs = static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC - dStart;
-    const double dRemaining =
-        dElapsedMs * static_cast<double>(nTotal - q + 1) / static_cast<double>(q) * 0.001;
-    if (!Status(PrintfText("Grid Node: %d  Time Remaining; %G s", static_cast<int>(q), dRemaining))) return;
+    const Steady::time_point now = Steady::now();
+    if (q == 1 || now - shown >= kGridStatusInterval) {
+      shown = now;
+      const double dElapsedMs = static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC - dStart;
+      const double dRemaining =
+          dElapsedMs * static_cast<double>(nTotal - q + 1) / static_cast<double>(q) * 0.001;
+      if (!Status(PrintfText("Grid Node: %d  Time Remaining; %G s", static_cast<int>(q), dRemaining))) return;
+    }
     for (int k = 0; k < m; ++k) x[Ix(k)] = node(k, counters[Ix(k)]);
     const double dBestBefore = m_bestStats.dRss;
     const double dRss = EvaluateRSS(x);

@@ -67,20 +67,27 @@ inline constexpr const char* kMsgSearchAborted = "Estimation aborted!";
 inline constexpr const char* kMsgSearchComplete = "Estimation complete!";
 inline constexpr const char* kMsgSearchFailed = "Failed to converge!";
 
-// Watches a global search. Every call that shows something also pumps, and answers
-// false when the user asked to stop.
-class IGlobalSearchProgress : public IEstimationProgress {
+// Where a global search writes its report: the diagnostics log and the status
+// line. The search formats its own lines; the sink only shows them. Each call
+// answers false when the user asked to stop.
+class IGlobalSearchLog {
 public:
-  // Poll: after every single-observation evaluation. OnIteration: a reported step
-  // (iteration list, parameter list, chart point); its changes are NaN where the
-  // previous shown value was 0.
-  //
+  virtual ~IGlobalSearchLog() = default;
   // One entry of the diagnostics log, level 1 bold, 2 bold italic, 3 plain, 4 italic;
   // a detail entry is written in detailed mode only.
   virtual bool Log(int nLevel, const std::string& strText, bool bDetail) = 0;
   virtual bool SetStatusText(const std::string& strText) = 0;
   // Whether the log is detailed (the residual statistics are then written in full).
   virtual bool IsDetailed() const = 0;
+};
+
+// Watches a global search. Every call that shows something also pumps, and answers
+// false when the user asked to stop.
+class IGlobalSearchProgress : public IEstimationProgress, public IGlobalSearchLog {
+public:
+  // Poll: after every single-observation evaluation. OnIteration: a reported step
+  // (iteration list, parameter list, chart point); its changes are NaN where the
+  // previous shown value was 0.
   // A run begins: empty the iteration list and the chart, progress bar at 0.
   virtual void OnBegin() {}
   // One RSS evaluation is done: the progress bar steps.

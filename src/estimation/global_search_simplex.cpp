@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "estimation/global_search.h"
-#include "model/text_page.h"
+#include "numerics/text_utils.h"
 
 namespace veld {
 

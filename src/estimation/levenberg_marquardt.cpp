@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <new>
 
 #include "platform/numeric_guards.h"
@@ -71,6 +72,57 @@ const char* EstimationOutcomeMessage(int nCode) {
   }
 }
 
+// Sentinel variances: negative, which no covariance diagonal is.
+constexpr double kVarianceInsensitive = -1.0;
+constexpr double kVarianceSingular = -2.0;
+constexpr double kVarianceNotComputable = -3.0;
+
+double DeterminationVariance(ParameterDetermination d) {
+  switch (d) {
+    case ParameterDetermination::Insensitive:
+      return kVarianceInsensitive;
+    case ParameterDetermination::Singular:
+      return kVarianceSingular;
+    case ParameterDetermination::NotComputable:
+      return kVarianceNotComputable;
+    default:
+      return 0.0;
+  }
+}
+
+ParameterDetermination DeterminationOfVariance(double dVariance) {
+  if (dVariance == kVarianceInsensitive) return ParameterDetermination::Insensitive;
+  if (dVariance == kVarianceSingular) return ParameterDetermination::Singular;
+  if (dVariance == kVarianceNotComputable) return ParameterDetermination::NotComputable;
+  return ParameterDetermination::Determined;
+}
+
+const char* DeterminationReason(ParameterDetermination d) {
+  switch (d) {
+    case ParameterDetermination::Insensitive:
+      return "no influence on the fit";
+    case ParameterDetermination::Singular:
+      return "normal matrix singular, the data do not separate it from the others";
+    case ParameterDetermination::NotComputable:
+      return "the model cannot be computed";
+    default:
+      return "";
+  }
+}
+
+std::vector<std::string> UndeterminedLines(std::span<const std::string> names,
+                                           std::span<const ParameterDetermination> determinations) {
+  std::vector<std::string> lines;
+  for (ParameterDetermination r : {ParameterDetermination::Insensitive, ParameterDetermination::Singular,
+                                   ParameterDetermination::NotComputable}) {
+    std::string strNames;
+    for (size_t k = 0; k < determinations.size() && k < names.size(); ++k)
+      if (determinations[k] == r) strNames += (strNames.empty() ? "" : ", ") + names[k];
+    if (!strNames.empty()) lines.push_back(strNames + ": not determined, " + DeterminationReason(r));
+  }
+  return lines;
+}
+
 std::string EstimationOutcome::FullReport(double dMean, double dVariance, double dStdError) const {
   char buf[512];
   std::snprintf(buf, sizeof buf,
@@ -78,10 +130,17 @@ std::string EstimationOutcome::FullReport(double dMean, double dVariance, double
                 "Final X'X condition number = %g\nMax. X'X condition number = %g",
                 nIterations, nEvaluations, dFinalReduction, dCondition, dMaxCondition);
   std::string s = strMessage + buf;
-  std::snprintf(buf, sizeof buf,
-                "\n\nResidual Statistics:\n   Mean\t= %.4G\n   Var.\t= %.4G\n   S.E.\t= %.4G", dMean,
-                dVariance, dStdError);
-  return s + buf;
+  // Statistics of a model that has no value are none at all.
+  auto stat = [](double d) {
+    char b[64];
+    if (!std::isfinite(d)) return std::string("not determined");
+    std::snprintf(b, sizeof b, "%.4G", d);
+    return std::string(b);
+  };
+  s += "\n\nResidual Statistics:\n   Mean\t= " + stat(dMean) + "\n   Var.\t= " + stat(dVariance) +
+       "\n   S.E.\t= " + stat(dStdError);
+  if (!strUndetermined.empty()) s += "\n\nStandard errors:\n" + strUndetermined;
+  return s;
 }
 
 int CLevenbergMarquardt::SetObservationCount(int nObservations) {
@@ -123,8 +182,16 @@ void CLevenbergMarquardt::GetParameterVariances(std::span<double> out, std::span
     if (a > n || a >= static_cast<int>(out.size())) continue;
     if (!active.empty() && (a >= static_cast<int>(active.size()) || !active[static_cast<size_t>(a)]))
       continue;
-    out[static_cast<size_t>(a)] = m_covariance[k * m + k + 1];
+    const ParameterDetermination d = m_determination[k];
+    out[static_cast<size_t>(a)] =
+        d == ParameterDetermination::Determined ? m_covariance[k * m + k + 1] : DeterminationVariance(d);
   }
+}
+
+ParameterDetermination CLevenbergMarquardt::GetDetermination(int a) const {
+  for (size_t k = 0; k < m_nCovariance; ++k)
+    if (m_covarianceParams[k] == a) return m_determination[k];
+  return ParameterDetermination::Determined;
 }
 
 void CLevenbergMarquardt::GetCorrelations(std::span<double> out) const {
@@ -135,7 +202,10 @@ void CLevenbergMarquardt::GetCorrelations(std::span<double> out) const {
       const size_t idx = (i - 1) * m + j;
       if (idx >= out.size()) return;
       const double dDen = std::max(std::max(cov(i, i), kDblMin) * std::max(cov(j, j), kDblMin), kDblMin);
-      out[idx] = cov(i, j) / std::sqrt(dDen);
+      // A parameter the fit did not fix correlates with nothing that can be told.
+      const bool bDetermined = m_determination[i - 1] == ParameterDetermination::Determined &&
+                               m_determination[j - 1] == ParameterDetermination::Determined;
+      out[idx] = bDetermined ? cov(i, j) / std::sqrt(dDen) : std::numeric_limits<double>::quiet_NaN();
     }
 }
 

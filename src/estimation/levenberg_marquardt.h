@@ -56,10 +56,14 @@ public:
   int GetActiveCount() const { return static_cast<int>(m_active.size()); }
   void GetParameterValues(std::span<double> out) const;  // 1..n
   // out[i] = the variance of parameter i when it was estimated in the last run and
-  // pActive (when given) flags it too, else 0.
+  // pActive (when given) flags it too, else 0. A parameter the run did not determine
+  // gets the sentinel of DeterminationVariance instead.
   void GetParameterVariances(std::span<double> out, std::span<const int> active, int n) const;
-  // m x m correlation matrix, 1-based: (i, j) at (i - 1) m + j.
+  // m x m correlation matrix, 1-based: (i, j) at (i - 1) m + j; NaN in the rows and
+  // columns of the parameters the fit did not determine.
   void GetCorrelations(std::span<double> out) const;
+  // Whether the last run fixed parameter a (1..n); Determined for one it did not estimate.
+  ParameterDetermination GetDetermination(int a) const;
   const ResidualStatistics& GetResidualStatistics() const { return m_stats; }
   double GetSimulatedValue(int i) const;
   double GetWeightedResidual(const IEstimationProblem& problem, int i) const;
@@ -86,6 +90,7 @@ private:
   std::vector<double> m_covariance;     // m x m + 1, 1-based
   size_t m_nCovariance = 0;             // its m: the last run's active parameters
   std::vector<int> m_covarianceParams;  // their indexes a(k)
+  std::vector<ParameterDetermination> m_determination;  // of each of them
   EstimationSettings m_settings;
   AdvancedEstimationSettings m_advanced;
   EstimationOutcome m_outcome;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "estimation/jacobi_eigen.h"
 #include "estimation/levenberg_marquardt.h"
@@ -31,6 +32,12 @@ constexpr double kCentralStep = 0.005;
 constexpr double kLargestDouble = 1.7976931348623157e308;  // condition number of a singular matrix
 constexpr double kDegrees = 57.29577951308232;             // 180 / pi
 constexpr int kAngleKind = 10;                             // kind code of an angle in degrees
+// An eigenvalue of the unit-diagonal normal matrix at or below this share of the
+// largest is rounding noise (about m epsilon): the matrix is singular in that direction.
+constexpr double kSingularShare = 1e-14;
+// A parameter whose unit-length share in such a direction exceeds this has no
+// finite variance.
+constexpr double kSingularLoading = 1e-6;
 
 }  // namespace
 
@@ -54,9 +61,10 @@ public:
     sTrial.assign(static_cast<size_t>(N) + 1, 0.0);
     for (int i = 1; i <= N; ++i) P.GetObservation(i, obs[Ix(i)], w[Ix(i)]);
     A.assign(mm * mm, 0.0);
-    A0 = S = V = C = A;
+    A0 = Afull = S = V = C = A;
     g.assign(mm, 0.0);
     J = D = d = delta = predStep = lastStep = g;
+    insensitive.assign(mm, 0);
     nDeriv = E.m_advanced.nDerivativeMethod;
   }
 
@@ -102,7 +110,10 @@ private:
 
   bool BuildNormalEquations();
   void CheckInsensitive();
+  void HoldAtBounds();
+  void Decompose(double& dMin, double& dMax);
   void ScaleAndDecompose(int nIteration);
+  void Determine();
   void BuildInverse(double dLambda);
   int Attempt(int nIteration, int nAttempt);
   void UpdateLambda(bool bSuccess, int nIteration, int nAttempt);
@@ -117,11 +128,14 @@ private:
   int nAct;
 
   std::vector<double> trial, obs, w, sTrial;
-  std::vector<double> A, A0, S, V,
-      C;  // normal matrix, its copy before scaling, work copy, eigenvectors, inverse
+  // Normal matrix, its copy before scaling, the copy before parameters were held at
+  // their bounds, work copy, eigenvectors, inverse.
+  std::vector<double> A, A0, Afull, S, V, C;
   std::vector<double> g, J, D, d, delta, predStep, lastStep;
+  std::vector<char> insensitive;  // of each active parameter in this iteration
   int nDeriv;
   bool bAllInsensitive = false;
+  bool bHeld = false;  // a parameter is held at its bound in this iteration
   double dRss = 0.0, dRssOld = 0.0, dRssTrial = 0.0;
   double dLambda = 0.0, dNu = 2.0, dRemembered = 0.0;
   double dPred = 0.0, dActual = 0.0, dRho = 0.0, dAngle = 0.0;
@@ -173,17 +187,41 @@ void CLevenbergMarquardt::CRun::CheckInsensitive() {
   // equation, whatever its place in the vector.
   int nInsensitive = 0;
   for (int k = 0; k < m; ++k) {
-    if (Mat(A, k, k) > kInsensitive) continue;
+    insensitive[Ix(k)] = Mat(A, k, k) > kInsensitive ? 0 : 1;
+    if (!insensitive[Ix(k)]) continue;
     ++nInsensitive;
     for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;
     Mat(A, k, k) = 1.0;
     g[Ix(k)] = 0.0;
   }
   bAllInsensitive = nInsensitive == m;
+  Afull = A;
+}
+
+// A parameter clamped at a bound while the fit pulls it further out stays there for
+// this iteration: the others are solved for without it. Stepping it with them would
+// spend each step on a move the clamp takes back, and the others, which moved to
+// make up for it, would then be off: the run would crawl along the bound.
+void CLevenbergMarquardt::CRun::HoldAtBounds() {
+  bHeld = false;
+  for (int k = 0; k < m; ++k) {
+    const int a = act[Ix(k)];
+    if (insensitive[Ix(k)]) continue;
+    if (E.m_kinds[Ix(a)] == kAngleKind && Lower(a) == 0.0 && Upper(a) == 180.0) continue;  // wraps
+    // On the bound, as a clamp leaves it; a start beyond it is first clamped by a step.
+    const double ba = b[Ix(a)], gk = g[Ix(k)];
+    if (!((ba == Upper(a) && gk > 0.0) || (ba == Lower(a) && gk < 0.0))) continue;
+    bHeld = true;
+    for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;
+    Mat(A, k, k) = 1.0;
+    g[Ix(k)] = 0.0;
+  }
   A0 = A;
 }
 
-void CLevenbergMarquardt::CRun::ScaleAndDecompose(int nIteration) {
+// D, the unit-diagonal form of A, its eigenvalues d and the eigenvectors scaled
+// back (V / D); dMin and dMax as the condition number takes them.
+void CLevenbergMarquardt::CRun::Decompose(double& dMin, double& dMax) {
   for (int k = 0; k < m; ++k) D[Ix(k)] = std::sqrt(Mat(A, k, k));
   for (int k = 0; k < m; ++k)
     for (int l = 0; l < m; ++l) Mat(S, k, l) = Mat(A, k, l) / (D[Ix(k)] * D[Ix(l)]);
@@ -193,11 +231,17 @@ void CLevenbergMarquardt::CRun::ScaleAndDecompose(int nIteration) {
 
   // The running minimum starts from the first eigenvalue itself, so a negative
   // first eigenvalue marks the matrix as singular.
-  double dMin = d[0], dMax = d[0];
+  dMin = d[0];
+  dMax = d[0];
   for (int j = 1; j < m; ++j) {
     dMin = std::min(dMin, std::fabs(d[Ix(j)]));
     dMax = std::max(dMax, std::fabs(d[Ix(j)]));
   }
+}
+
+void CLevenbergMarquardt::CRun::ScaleAndDecompose(int nIteration) {
+  double dMin = 0.0, dMax = 0.0;
+  Decompose(dMin, dMax);
   out.dCondition = dMin > 0.0 ? dMax / dMin : kLargestDouble;
   out.dMaxCondition = std::max(out.dMaxCondition, out.dCondition);
   dCutoff = 0.0;
@@ -414,6 +458,9 @@ bool CLevenbergMarquardt::CRun::Iterate() {
   if (!Report(0)) return false;
   if (!std::isfinite(dRss)) {  // nothing to measure a step against
     out.nCode = -3;
+    const std::string strWhy = P.WhyNotComputable(b);
+    out.strMessage = "The model cannot be computed at the starting values" +
+                     (strWhy.empty() ? std::string(".") : ": " + strWhy + ".");
     return true;
   }
   const EstimationSettings& st = E.m_settings;
@@ -426,6 +473,8 @@ bool CLevenbergMarquardt::CRun::Iterate() {
     if (!BuildNormalEquations()) return false;
     CheckInsensitive();
     out.bAllInsensitive = bAllInsensitive;
+    HoldAtBounds();
+    out.bBoundsHeld = bHeld;
     ScaleAndDecompose(nIter);
     if (st.nMaxIterations == 0 || bAllInsensitive) {
       out.nCode = nResult;
@@ -459,10 +508,46 @@ bool CLevenbergMarquardt::CRun::Iterate() {
   return true;
 }
 
+// Which parameters the last normal matrix fixes: not one without influence, not one
+// with a share in a direction where the matrix is singular (those directions are left
+// out of the covariance, so the others keep their variances), and none at all when
+// the model had no value. Leaves the cut-off for the covariance in dCutoff.
+void CLevenbergMarquardt::CRun::Determine() {
+  auto& det = E.m_determination;
+  det.assign(Ix(m), ParameterDetermination::Determined);
+  if (!std::isfinite(dRss)) {
+    det.assign(Ix(m), ParameterDetermination::NotComputable);
+    return;
+  }
+  // The statistics describe every estimated parameter, held at a bound or not.
+  if (bHeld) {
+    A = Afull;
+    double dMin = 0.0, dMax = 0.0;
+    Decompose(dMin, dMax);
+    if (E.m_advanced.bSvd) dCutoff = dMax / E.m_advanced.dSvdThreshold;
+  }
+  double dMax = 0.0;
+  for (int j = 0; j < m; ++j) dMax = std::max(dMax, std::fabs(d[Ix(j)]));
+  dCutoff = std::max(dCutoff, kSingularShare * dMax);
+  for (int j = 0; j < m; ++j) {
+    if (d[Ix(j)] > dCutoff) continue;
+    for (int k = 0; k < m; ++k)
+      if (std::fabs(Mat(V, k, j) * D[Ix(k)]) > kSingularLoading) det[Ix(k)] = ParameterDetermination::Singular;
+  }
+  for (int k = 0; k < m; ++k)
+    if (insensitive[Ix(k)]) det[Ix(k)] = ParameterDetermination::Insensitive;
+}
+
 void CLevenbergMarquardt::CRun::Statistics() {
   const auto mm = static_cast<size_t>(m);
   const double dDof = static_cast<double>(nAct - m);
+  Determine();
   BuildInverse(0.0);
+  std::vector<std::string> names;
+  for (int k = 0; k < m; ++k) names.push_back(E.m_names[Ix(act[Ix(k)] - 1)]);
+  out.strUndetermined.clear();
+  for (const std::string& str : UndeterminedLines(names, E.m_determination))
+    out.strUndetermined += (out.strUndetermined.empty() ? "   " : "\n   ") + str;
   E.m_nCovariance = mm;
   E.m_covarianceParams = act;
   E.m_covariance.assign(mm * mm + 1, 0.0);
@@ -528,7 +613,10 @@ const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& probl
   run.Statistics();
   m_outcome = run.out;
   const int c = m_outcome.nCode;
+  // A reason the run found (the model had no value) follows the outcome's message.
+  const std::string strReason = m_outcome.strMessage;
   m_outcome.strMessage = EstimationOutcomeMessage(c);
+  if (!strReason.empty()) m_outcome.strMessage += "\n" + strReason;
   if (c == -6)
     m_outcome.nEnd = EstimationEnd::IterationLimit;
   else if (c > 0 || c == -3)

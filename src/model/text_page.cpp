@@ -5,7 +5,6 @@
 #include "model/text_page.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 #include "model/report_captions.h"
@@ -29,19 +28,6 @@ std::string FormatDigits(double dValue, int nDigits) {
 }
 
 }  // namespace
-
-std::string PrintfText(const char* pFormat, ...) {
-  std::va_list args;
-  va_start(args, pFormat);
-  std::va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, pFormat, copy);
-  va_end(copy);
-  std::string str(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-  if (n > 0) std::vsnprintf(str.data(), str.size() + 1, pFormat, args);
-  va_end(args);
-  return str;
-}
 
 std::vector<TextPiece> UnitTextPieces(const CVeldDoc& doc, int nKind) {
   const bool bGallons = doc.m_strKLengthUnits == "gal/sq. ft";

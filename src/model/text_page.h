@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "numerics/text_utils.h"  // PrintfText
 #include "platform/colorref.h"
 
 namespace veld {
@@ -66,10 +67,6 @@ struct LastEstimateResiduals {
 };
 // What the document keeps of them (it stores the variance, not the sum of squares).
 LastEstimateResiduals GetLastEstimateResiduals(const CVeldDoc& doc);
-
-// printf-style formatting into a string (the page lines that the system formats with
-// "%g", "%d" and "%s").
-std::string PrintfText(const char* pFormat, ...) __attribute__((format(printf, 1, 2)));
 
 // What a text page draws on. Rows are device rows (the line index plus the window's
 // row offset); x is in device units of the font the sink measures with.

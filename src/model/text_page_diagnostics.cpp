@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "estimation/estimation_records.h"
 #include "model/report_captions.h"
 #include "model/text_page.h"
 #include "model/veld_doc.h"
@@ -82,13 +83,20 @@ int CTextPage::DrawParameterTable(int x, int nLine, bool bAutomatic) {
   const Series<double>& values = bAutomatic ? doc.m_paramEstimates : doc.m_paramInitial;
   const int n = doc.m_nParamCount;
   int nLast = nLine + 3;
+  std::vector<std::string> undeterminedNames;
+  std::vector<ParameterDetermination> undetermined;
   for (int i = 1; i <= n; ++i) {
     const int nRow = nLine + 3 + i;
     const double dFactor = doc.m_paramFactors.At(i);
     const double dEstimate = values.At(i) * dFactor;
     DrawLineAt(column(0), nRow, doc.m_paramNames.At(i), kTextCentre);
     DrawLineAt(column(1), nRow, FormatNumber(dEstimate, 4), kTextCentre);
-    if (bAutomatic && doc.m_paramActive.At(i)) {
+    const ParameterDetermination nDet = DeterminationOfVariance(doc.m_paramStdErrors.At(i));
+    if (bAutomatic && doc.m_paramActive.At(i) && nDet != ParameterDetermination::Determined) {
+      DrawLineAt(column(2), nRow, "not determined", kTextCentre);
+      undeterminedNames.push_back(doc.m_paramNames.At(i));
+      undetermined.push_back(nDet);
+    } else if (bAutomatic && doc.m_paramActive.At(i)) {
       // A negative variance counts as 0; an undefined one leaves the row's statistics empty.
       const double s = std::sqrt(std::max(doc.m_paramStdErrors.At(i), 0.0)) * dFactor;
       DrawLineAt(column(2), nRow, FiniteNumber(s), kTextCentre);
@@ -107,6 +115,8 @@ int CTextPage::DrawParameterTable(int x, int nLine, bool bAutomatic) {
     nLast += 2;
     DrawLineAt(x, nLast, "C.I. is approximate 95% confidence interval for parameter", 0);
     DrawLineAt(x, ++nLast, "t-ratio = estimate/std. error", 0);
+    for (const std::string& str : UndeterminedLines(undeterminedNames, undetermined))
+      DrawLineAt(x, ++nLast, str, 0);
     const EstimationWindow& win = doc.m_windowCurrent;
     DrawLineAt(x, ++nLast,
                win.bEnabled ? PrintfText("Estimation window: %g to %g %s", win.dStart, win.dEnd,

@@ -11,6 +11,7 @@
 #include "estimation/levenberg_marquardt.h"
 #include "model/doc_observer.h"
 #include "model/veld_doc.h"
+#include "numerics/text_utils.h"
 #include "platform/ui_services.h"
 
 namespace veld {
@@ -52,6 +53,19 @@ bool CVeldDocFitProblem::Simulate(int i, std::span<const double> b, double& dSim
 
 void CVeldDocFitProblem::ApplyParameterValues(std::span<const double> b) {
   m_doc.ApplyParameterValues(Record(b));
+}
+
+std::string CVeldDocFitProblem::WhyNotComputable(std::span<const double> b) const {
+  const int n = std::min(m_doc.m_nParamCount, static_cast<int>(b.size()) - 1);
+  for (int i = 1; i <= n; ++i) {
+    const double v = b[static_cast<size_t>(i)];
+    const double lo = m_doc.m_paramLowerLimit.At(i), hi = m_doc.m_paramUpperLimit.At(i);
+    if (v >= lo && v <= hi) continue;
+    const double f = m_doc.m_paramFactors.At(i);
+    return PrintfText("%s = %g is outside its valid range %g to %g", m_doc.m_paramNames.At(i).c_str(), f * v,
+                      f * lo, f * hi);
+  }
+  return {};
 }
 
 EstimationSettings AutoMatchEstimationSettings(const AutoMatchRecord& rec) {

@@ -25,6 +25,8 @@ public:
   bool Simulate(int i, std::span<const double> b, double& dSimulated) const override;
   // CVeldDoc::ApplyParameterValues.
   void ApplyParameterValues(std::span<const double> b) override;
+  // The first parameter outside its valid range, in display units.
+  std::string WhyNotComputable(std::span<const double> b) const override;
 
 private:
   // b copied into a whole parameter record, so a solution that reads every slot

@@ -374,6 +374,10 @@ void CVeldDoc::OnMatchAutomatic() {
       m_nResidualCount = rec.nResidualCount;
       m_nEstimateCount = rec.nEstimateCount;
     }
+    // The residual plots, their statistics and the saved file follow the values
+    // the sheet handed back, whatever the user did with them after the last run.
+    m_bDataChanged = 1;
+    ComputeResiduals();
   } else {
     for (int i = 1; i <= n; ++i) m_paramValues[i] = m_paramSaved[i];
     ApplySolutionToDocument(0, 1);

@@ -3,6 +3,7 @@
 
 #include "model/veld_doc.h"
 #include "model/well.h"
+#include "solutions/solution_base.h"
 #include "solutions/solution_params.h"
 
 namespace veld {
@@ -185,7 +186,12 @@ void CVeldDoc::ComputeInitialGuesses(InitialGuessKind nKind) {
       ComputeInitialGuessesSlug();
       break;
     default:
-      ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
+      // A constant-head test's discharge falls with time: its guesses normalize
+      // by the rate at each reading rather than superpose rate steps.
+      if (nKind == kGuessPumping && m_pSolution && m_pSolution->GetTestType() == kConstantHeadTest)
+        ComputeInitialGuessesRateNormalized();
+      else
+        ComputeInitialGuessesPumping(nKind == kGuessRecovery ? 1 : 0);
   }
 }
 

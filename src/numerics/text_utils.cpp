@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -151,6 +153,19 @@ int IsUnicodeTextFile(std::istream& file, int& nKind) {
 
 int GetSharedIntSetting() {
   return 0;
+}
+
+std::string PrintfText(const char* pFormat, ...) {
+  std::va_list args;
+  va_start(args, pFormat);
+  std::va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, pFormat, copy);
+  va_end(copy);
+  std::string str(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(str.data(), str.size() + 1, pFormat, args);
+  va_end(args);
+  return str;
 }
 
 }  // namespace veld

@@ -22,6 +22,10 @@ std::string FormatNumber(double x, int nDigits);
 std::string FormatG(double x);
 std::string FormatF(double x);
 
+// printf-style formatting into a string (the page lines, log entries and messages
+// that the program formats with "%g", "%d" and "%s").
+std::string PrintfText(const char* pFormat, ...) __attribute__((format(printf, 1, 2)));
+
 // Removes blank, tab, line feed, vertical tab, form feed and carriage return from
 // the zero-terminated text in place, fills the freed tail up to the text's initial
 // length with zero bytes and returns pText. A null pointer is returned unchanged.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,6 +121,60 @@ TEST(OudeKorendijkFit, TheisFromTheInitialGuessReachesTheLeastSquaresMinimum) {
         "%d iterations, %ld evaluations; grid: T = %.8g, S = %.8g, RSS = %.10g\n",
         c.nDerivative ? "central" : "forward", b[1], b[1] * run.doc.m_paramFactors[1], b[2], out.dRss,
         st.dStdError, out.nIterations, out.nEvaluations, grid.T, grid.S, grid.dRss);
+  }
+}
+
+// T capped at 0.9 of its optimum: the least-squares answer is T on the cap and S at
+// the minimum along it (found here by a zooming 1-D grid in log S). The run must get
+// there as fast as the run without a cap gets to the free minimum.
+TEST(OudeKorendijkFit, ACapBelowTheOptimumIsReachedAsFastAsTheFreeMinimum) {
+  OudeKorendijk ok;
+  ASSERT_TRUE(ok.bOpened);
+  const GridMinimum free = SearchGrid(ok, ok.doc.m_paramValues[1], ok.doc.m_paramValues[2]);
+  const double dCap = 0.9 * free.T;
+  double S = free.S, dRss = ok.Rss(dCap, S), dSpan = std::log(4.0);
+  for (int nZoom = 0; nZoom < 14; ++nZoom, dSpan *= 0.25) {
+    const double centre = S;
+    for (int j = -20; j <= 20; ++j) {
+      const double s = centre * std::exp(dSpan * j / 20), r = ok.Rss(dCap, s);
+      if (r < dRss) S = s, dRss = r;
+    }
+  }
+
+  int nFreeIterations = 0;
+  for (const bool bCapped : {false, true}) {
+    SCOPED_TRACE(bCapped ? "capped" : "free");
+    OudeKorendijk run;
+    if (bCapped) {  // the cap set by the user, the start below it
+      run.doc.m_paramMax[1] = dCap;
+      run.doc.m_paramValues[1] = std::min(run.doc.m_paramValues[1], 0.8 * dCap);
+    }
+    CLevenbergMarquardt engine;
+    EstimationSettings settings;
+    settings.bIntermediateUpdates = 0;
+    settings.nMaxIterations = 200;
+    run.Load(engine, settings);
+    CVeldDocFitProblem problem(run.doc);
+    CSilentProgress progress;
+    const EstimationOutcome& out = engine.Estimate(problem, progress);
+    ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage << " after " << out.nIterations;
+    std::vector<double> b(static_cast<size_t>(run.doc.m_nParamCount) + 1);
+    engine.GetParameterValues(b);
+    std::printf("Oude Korendijk Theis %s: T = %.8g, S = %.8g, RSS = %.10g, %d iterations\n",
+                bCapped ? "capped" : "free", b[1], b[2], out.dRss, out.nIterations);
+    if (!bCapped) {
+      nFreeIterations = out.nIterations;
+      continue;
+    }
+    EXPECT_EQ(b[1], dCap);
+    EXPECT_NEAR(b[2], S, 3e-4 * S);  // forward differences, as the free fit above
+    EXPECT_LE(out.dRss, dRss * (1.0 + 1e-7));
+    EXPECT_LE(out.nIterations, nFreeIterations + 2);
+    // Statistics cover T too, from the whole normal matrix at the bound.
+    std::vector<double> var(b.size(), 0.0);
+    engine.GetParameterVariances(var, {}, run.doc.m_nParamCount);
+    EXPECT_GT(var[1], 0.0);
+    EXPECT_GT(var[2], 0.0);
   }
 }
 

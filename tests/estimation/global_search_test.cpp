@@ -40,6 +40,7 @@ public:
   }
   bool SetStatusText(const std::string& str) override {
     m_strStatus = str;
+    ++m_nStatusTexts;
     return Poll();
   }
   bool IsDetailed() const override { return m_bDetailed; }
@@ -54,6 +55,7 @@ public:
   std::vector<std::vector<double>> m_changes;
   std::vector<std::string> m_log;
   std::string m_strStatus;
+  int m_nStatusTexts = 0;
 };
 
 struct Parameters {
@@ -166,6 +168,29 @@ TEST(GlobalSearch, SeededSearchesReachTheMinimumOfRosenbrock) {
   }
 }
 
+// Started at Misra1a's certified minimum with the dialog's temperature of 100, far
+// above the RSS of 0.12: the walk climbs at every temperature and its own test never
+// agrees, but no temperature finds anything better than where it started. The run
+// has reached the minimum and says so.
+TEST(GlobalSearch, AnnealingThatSettlesOnTheMinimumIsComplete) {
+  const NistProblem nist = LoadNistProblem("Misra1a");
+  ASSERT_FALSE(nist.strName.empty());
+  CCurveProblem problem(nist.model, nist.x, nist.y);
+  CGlobalSearch search;
+  search.Random().InitGenrand(20261213u);
+  GlobalSearchSettings s = Settings(kSearchSimulatedAnnealing, 12, 100.0, 10);
+  s.bLogScaling = 1;
+  search.SetSettings(s);
+  Attach(search, {nist.certified, {0.0, 100.0, 1e-5}, {0.0, 1000.0, 1e-2}, {}});
+  CSearchRecorder progress;
+  EXPECT_EQ(search.Estimate(problem, progress), EstimationEnd::Converged);
+  EXPECT_TRUE(progress.Logged("2 Estimation complete!"));
+  EXPECT_FALSE(progress.Logged("Failed to converge!"));
+  const std::span<const double> b = search.GetValues();
+  for (int k = 1; k <= 2; ++k)
+    EXPECT_GE(AgreeingDigits(b[static_cast<size_t>(k)], nist.certified[static_cast<size_t>(k)]), 6.0);
+}
+
 TEST(GlobalSearch, TheFirstEntryRunsTheLevenbergMarquardtEngine) {
   const NistProblem nist = LoadNistProblem("Misra1a");
   ASSERT_FALSE(nist.strName.empty());
@@ -217,6 +242,9 @@ TEST(GlobalSearch, GridSearchFindsTheBestNodeOfAKnownSurface) {
   EXPECT_EQ(search.GetStatus(), 1);
   EXPECT_EQ(search.GetRssEvaluations(), 1 + 121);  // the start, then every node once
   EXPECT_EQ(progress.m_strStatus, "Grid Node: 121");
+  // The node counter is shown a few times a second, not once for every node: this
+  // grid takes well under a second.
+  EXPECT_LT(progress.m_nStatusTexts, 13);
   EXPECT_TRUE(progress.Logged("1 New Minimum Located"));
   EXPECT_TRUE(progress.Logged("2 Estimation complete!"));
 }

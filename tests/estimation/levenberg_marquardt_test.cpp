@@ -554,7 +554,8 @@ TEST(LevenbergMarquardt, StartWithoutAFiniteValueFailsAndKeepsTheStart) {
   CSilentProgress progress;
   const EstimationOutcome& out = f.engine.Estimate(problem, progress);
   EXPECT_EQ(out.nEnd, EstimationEnd::Failed);
-  EXPECT_EQ(out.strMessage, "Estimation failed to converge!");
+  EXPECT_EQ(out.strMessage,
+            "Estimation failed to converge!\nThe model cannot be computed at the starting values.");
   EXPECT_EQ(f.Values(), (std::vector<double>{0.0, 1.0, 5.0}));
   EXPECT_EQ(problem.m_nSimulations, 10);  // the start only
 }
@@ -610,6 +611,90 @@ TEST(LevenbergMarquardt, AllParametersInsensitiveEndsAsFailureWithStatistics) {
   EXPECT_EQ(out.strMessage, "Estimation failed to converge!");
   EXPECT_TRUE(f.engine.IsCompleted());
   EXPECT_GT(f.engine.GetResidualStatistics().dSumSquares, 0.0);
+}
+
+// Parameters the data cannot fix get no standard error and no correlation: b3 that
+// the model ignores, and b1 and b2 that only enter as their sum. The line's own
+// parameters keep the ordinary least-squares variances of the line fit.
+TEST(LevenbergMarquardt, ParametersTheDataCannotFixAreReportedNotDetermined) {
+  const LineData data;
+  const double n = 10.0;
+  double sx = 0, sxx = 0;
+  for (const auto& x : data.x) sx += x[0], sxx += x[0] * x[0];
+  const double Sxx = sxx - sx * sx / n;
+  struct Case {
+    const char* pName;
+    CurveModel f;
+    std::vector<ParameterDetermination> expected;  // b1, b2, b3
+    int nIntercept, nSlope;                        // the line's parameters (0: none)
+    const char* pLine;                             // the report's line for the undetermined ones
+  };
+  using PD = ParameterDetermination;
+  const Case cases[] = {
+      {"no influence", [](B b, X x) { return b[1] + b[2] * x[0] + 0.0 * b[3]; },
+       {PD::Determined, PD::Determined, PD::Insensitive}, 1, 2, "   b3: not determined, no influence on the fit"},
+      {"only the sum", [](B b, X x) { return b[3] + (b[1] + b[2]) * x[0]; },
+       {PD::Singular, PD::Singular, PD::Determined}, 3, 0,
+       "   b1, b2: not determined, normal matrix singular, the data do not separate it from the others"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    CCurveProblem problem(c.f, data.x, data.y);
+    EngineFixture f(Params{{1.0}, {0.7}, {1.3}});
+    CSilentProgress progress;
+    const EstimationOutcome& out = f.engine.Estimate(problem, progress);
+    ASSERT_TRUE(f.engine.IsCompleted());
+    std::vector<double> var(4, 0.0);
+    f.engine.GetParameterVariances(var, {}, 3);
+    std::vector<double> corr(10, 0.0);
+    f.engine.GetCorrelations(corr);
+    const double s2 = f.engine.GetResidualStatistics().dVariance;
+    for (int k = 1; k <= 3; ++k) {
+      const PD d = c.expected[static_cast<size_t>(k - 1)];
+      EXPECT_EQ(f.engine.GetDetermination(k), d) << "b" << k;
+      if (d != PD::Determined) {
+        EXPECT_EQ(DeterminationOfVariance(var[static_cast<size_t>(k)]), d) << "b" << k;
+        for (int j = 1; j <= 3; ++j) EXPECT_TRUE(std::isnan(corr[static_cast<size_t>((k - 1) * 3 + j)]));
+      }
+    }
+    // Var(intercept) = s2 sxx / (n Sxx), Var(slope) = s2 / Sxx.
+    if (c.nIntercept) {
+      EXPECT_NEAR(var[static_cast<size_t>(c.nIntercept)], s2 * sxx / (n * Sxx), 1e-6 * s2 * sxx / (n * Sxx));
+    }
+    if (c.nSlope) {
+      EXPECT_NEAR(var[static_cast<size_t>(c.nSlope)], s2 / Sxx, 1e-6 * s2 / Sxx);
+    }
+    EXPECT_EQ(out.strUndetermined, c.pLine);
+    const std::string report = out.FullReport(0.0, s2, std::sqrt(s2));
+    EXPECT_NE(report.find(std::string("\n\nStandard errors:\n") + c.pLine), std::string::npos) << report;
+  }
+}
+
+// A model without a value at the start ends the run with the reason, and with no
+// statistic that pretends to be a number.
+TEST(LevenbergMarquardt, AStartTheModelCannotComputeSaysWhy) {
+  const LineData data;
+  struct CPositiveSlope : CCurveProblem {
+    using CCurveProblem::CCurveProblem;
+    std::string WhyNotComputable(std::span<const double> b) const override {
+      return b[2] > 0.0 ? std::string() : "b2 is not positive";
+    }
+  } problem([](B b, X x) { return b[2] > 0.0 ? b[1] + b[2] * x[0] : std::nan(""); }, data.x, data.y);
+  EngineFixture f(Params{{1.0}, {-1.0}});
+  CSilentProgress progress;
+  const EstimationOutcome& out = f.engine.Estimate(problem, progress);
+  EXPECT_EQ(out.nEnd, EstimationEnd::Failed);
+  EXPECT_EQ(out.strMessage,
+            "Estimation failed to converge!\nThe model cannot be computed at the starting values: b2 is not "
+            "positive.");
+  std::vector<double> var(3, 0.0);
+  f.engine.GetParameterVariances(var, {}, 2);
+  for (int k = 1; k <= 2; ++k)
+    EXPECT_EQ(DeterminationOfVariance(var[static_cast<size_t>(k)]), ParameterDetermination::NotComputable);
+  const ResidualStatistics& st = f.engine.GetResidualStatistics();
+  const std::string report = out.FullReport(st.dMean, st.dVariance, st.dStdError);
+  for (const char* p : {"nan", "NAN", "inf", "INF"}) EXPECT_EQ(report.find(p), std::string::npos) << report;
+  EXPECT_NE(report.find("b1, b2: not determined, the model cannot be computed"), std::string::npos) << report;
 }
 
 TEST(LevenbergMarquardt, SvdDropsTheNearlyDependentDirection) {

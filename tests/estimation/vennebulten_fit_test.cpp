@@ -34,10 +34,8 @@ TEST(VennebultenFit, NeumanReachesALeastSquaresMinimum) {
   d.doc.m_bPartialPenetration = 1;
   for (int i = 1; i <= 4; ++i) d.doc.m_paramActive[i] = 1;
 
-  // First all four from the document's guess; Sy runs to the lower end of its search
-  // range (the 25 hours at 90 m end before the specific yield takes over), where the
-  // engine stops short of the minimum. Then T, S and beta with Sy held on that bound.
-  CLevenbergMarquardt engine;
+  // All four from the document's guess in one run; a second run from where the
+  // first ended finds nothing better: the first one's "complete" was the minimum.
   EstimationSettings settings;
   settings.bIntermediateUpdates = 0;
   settings.nMaxIterations = 200;
@@ -46,35 +44,34 @@ TEST(VennebultenFit, NeumanReachesALeastSquaresMinimum) {
   CVeldDocFitProblem problem(d.doc);
   CSilentProgress progress;
   std::vector<double> b(static_cast<size_t>(d.doc.m_nParamCount) + 1);
+  CLevenbergMarquardt engine;
   d.Load(engine, settings);
   engine.SetAdvancedSettings(adv);
   ASSERT_EQ(engine.GetActiveCount(), 4);
   const EstimationOutcome first = engine.Estimate(problem, progress);
   ASSERT_EQ(first.nEnd, EstimationEnd::Converged) << first.strMessage;
   engine.GetParameterValues(b);
-  EXPECT_DOUBLE_EQ(b[3], d.doc.m_paramMin[3]);
   for (int i = 1; i <= 4; ++i) d.doc.m_paramValues[i] = b[static_cast<size_t>(i)];
-  d.doc.m_paramActive[3] = 0;
   CLevenbergMarquardt engine2;
   d.Load(engine2, settings);
   engine2.SetAdvancedSettings(adv);
-  ASSERT_EQ(engine2.GetActiveCount(), 3);
   const EstimationOutcome& out = engine2.Estimate(problem, progress);
   ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
+  EXPECT_GE(out.dRss, first.dRss * (1.0 - 1e-6));
   engine2.GetParameterValues(b);
   std::vector<double> p = d.Parameters();
   for (int i = 1; i <= 4; ++i) p[static_cast<size_t>(i)] = b[static_cast<size_t>(i)];
   EXPECT_NEAR(out.dRss, d.Rss(p), 1e-12 * out.dRss);
-  EXPECT_LE(out.dRss, first.dRss);
 
-  // A minimum: no step of 0.5 % in T, S or beta lowers the RSS, nor a larger Sy.
-  for (int i = 1; i <= 4; ++i)
+  // A minimum inside the search range: no step of 0.5 % in any parameter lowers the RSS.
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_GT(b[static_cast<size_t>(i)], d.doc.m_paramMin[i]);
     for (double f : {0.995, 1.005}) {
-      if (i == 3 && f < 1.0) continue;
       std::vector<double> q = p;
       q[static_cast<size_t>(i)] *= f;
       EXPECT_GE(d.Rss(q), out.dRss * (1.0 - 1e-9)) << "parameter " << i << " x " << f;
     }
+  }
 
   const ResidualStatistics& st = engine2.GetResidualStatistics();
   const double rRef = d.doc.m_dRefDistance, bAq = d.doc.m_dThickness;

@@ -127,6 +127,7 @@ private slots:
   void TheProgressWindowKeepsAHundredLines();
   void MatchAutomaticInTheApplication();
   void TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk();
+  void AnInsensitiveRunIsSaidAndItsErrorIsNotDetermined();
 };
 
 void AutoMatchSheetTest::FitsOudeKorendijkToTheLeastSquaresMinimum() {
@@ -443,6 +444,40 @@ void AutoMatchSheetTest::TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk
   QCOMPARE(k.doc.m_nLambdaP, 5);
   QCOMPARE(k.doc.m_nSensitivityMethod, 1);
   QCOMPARE(k.doc.m_bDecomposition, 1);
+}
+
+// T a million times its worth with S held: the drawdowns no longer change with T.
+// The user hears "All parameters insensitive!", and the Diagnostics page shows T's
+// standard error as not determined, with the reason, instead of a number.
+void AutoMatchSheetTest::AnInsensitiveRunIsSaidAndItsErrorIsNotDetermined() {
+  Korendijk k;
+  QVERIFY(k.bOpened);
+  k.doc.m_paramValues[1] = 1e6;
+  k.doc.m_paramMin[1] = 1e5;
+  k.doc.m_paramMax[1] = 5e6;
+  k.doc.m_paramActive[2] = 0;
+  k.ui.script = [&](CAutoMatchSheet& sheet) {
+    PressEstimate(sheet);
+    sheet.OkButton()->click();
+  };
+  k.doc.OnMatchAutomatic();
+  bool bSaid = false;
+  for (const MessageRequest& rq : k.ui.Messages())
+    bSaid = bSaid || (rq.strText == kMsgAllInsensitive && rq.strCaption == kMsgErrorCaption);
+  QVERIFY(bSaid);
+  QCOMPARE(k.doc.m_bStatisticsValid, 1);
+  CRecordingTextSink sink;
+  CTextPage page(sink, k.doc, TextPageLayout{});
+  page.DrawDiagnostics();
+  bool bNotDetermined = false, bReason = false, bNumber = false;
+  for (const auto& [nRow, strText] : sink.Rows()) {
+    bNotDetermined = bNotDetermined || strText.find("not determined") != std::string::npos;
+    bReason = bReason || strText == "T: not determined, no influence on the fit";
+    bNumber = bNumber || strText.find("+/- ") != std::string::npos;
+  }
+  QVERIFY(bNotDetermined);
+  QVERIFY(bReason);
+  QVERIFY(!bNumber);
 }
 
 QTEST_MAIN(AutoMatchSheetTest)

@@ -114,6 +114,43 @@ TEST_F(DocGuess, ChoosingTheisGuessesFromTheData) {
   EXPECT_NEAR(m_doc.m_paramValues[2], m_dS, 1e-9 * m_dS);
 }
 
+// A constant-head test: the well held s_w = 2 below static discharges as Jacob and
+// Lohman's straight line says, Q(t) = 4 pi T s_w / (2.303 log10(2.25 T t / (r_w^2 S))).
+// Every constant-head solution guesses T and S from the rate-normalized line
+// s_w / Q against log t, which gives them back exactly.
+TEST_F(DocGuess, EveryConstantHeadSolutionGuessesFromTheRateNormalizedLine) {
+  constexpr double sw = 2.0, rw = 0.1;
+  m_doc.m_nTestType = kTestConstantHead;
+  CWell& w = AddWell("CH", 0.0, 0.0, rw);
+  w.SetTestType(kTestConstantHead);
+  w.m_dConstantHead = sw;
+  std::vector<std::pair<double, double>> discharges;
+  for (double t : LogTimes(1.0, 1000.0, 30))
+    discharges.emplace_back(
+        t, 4.0 * kPi * m_dT * sw / (2.303 * std::log10(2.25 * m_dT * t / (rw * rw * m_dS))));
+  SetRates(w, discharges);
+  w.RefreshRates();
+  m_doc.CheckErrors();
+  ASSERT_FALSE(m_doc.m_observationWells.empty());
+
+  int nChosen = 0;
+  for (const auto& p : m_doc.m_solutions.Objects()) {
+    if (p->GetTestType() != kConstantHeadTest) continue;
+    SCOPED_TRACE(p->GetListTitle());
+    ++nChosen;
+    m_doc.SetNamedValue(kSlotTransmissivity, 0.0);
+    m_doc.m_pSolution = p.get();
+    m_doc.m_bSolutionChosen = 1;
+    m_doc.m_nSolutionGroup = p->GetGroup();
+    m_doc.m_nSolutionIndex = p->GetIndex();
+    m_doc.UpdateSolutionState(0, 0);
+    EXPECT_NEAR(m_doc.GetNamedValue(kSlotTransmissivity), m_dT, 1e-9 * m_dT);
+    EXPECT_NEAR(m_doc.GetNamedValue(kSlotStorativity), m_dS, 1e-9 * m_dS);
+  }
+  EXPECT_GT(nChosen, 5);
+  EXPECT_TRUE(m_ui.Messages().empty());
+}
+
 TEST_F(DocGuess, LackOfDataIsReportedOnceAndGivesMinusTwo) {
   struct Case {
     std::vector<std::pair<double, double>> rates;

@@ -231,6 +231,40 @@ TEST_F(MatchFixture, CancelOfTheAutomaticSheetRestoresTheValues) {
   EXPECT_EQ(doc.m_bUndoEnabled, 1);
 }
 
+// The sheet's stand-in: the user doubles T by hand and presses OK without another run.
+class CDoublingSheetUi : public CRecordingUi {
+public:
+  bool RunAutoMatchSheet(AutoMatchRecord& rec) override {
+    rec.params[0].dValue *= 2.0;
+    return true;
+  }
+};
+
+TEST(DocMatch, OkOfTheAutomaticSheetRefillsTheResiduals) {
+  CDoublingSheetUi ui;
+  CMemoryProfile profile;
+  CVeldDoc doc{ui, profile};
+  ASSERT_EQ(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
+  DropStoredSolution(doc);
+  ui.QueueSolutionChoice(kTheis);
+  doc.OnMatchSolution();
+  doc.ComputeResiduals();  // a residual plot was shown before Match > Automatic
+  const double dBefore = doc.m_dResidualSumSquares;
+  doc.OnMatchAutomatic();
+  // The weighted residuals of the values the sheet handed back, one by one.
+  double dRss = 0.0;
+  for (int i = 1; i <= doc.m_nObservations; ++i) {
+    double o = 0.0, w = 0.0, s = 0.0;
+    doc.GetObservationForFit(o, w, i);
+    if (!(w > 0.0)) continue;
+    ASSERT_NE(doc.SimulateObservation(s, doc.m_paramValues.Data(), i), 0);
+    dRss += (w * (o - s)) * (w * (o - s));
+  }
+  EXPECT_GT(dRss, 2.0 * dBefore);
+  EXPECT_NEAR(doc.m_dResidualSumSquares, dRss, 1e-9 * dRss);
+  EXPECT_EQ(doc.m_bDataChanged, 0);  // refilled already, not waiting for a view
+}
+
 TEST(Parameter, AssignmentKeepsTheNameAndCopiesArraysOnlyWhenUsed) {
   CParameter a;
   a.m_strName = "T";

@@ -74,7 +74,7 @@ const std::vector<ExpectedWell>& Wells() {
       {"dalem.vdr", "P60", 60.0, kFullPenetration, {}, 13, 0.0188, 0.081, 0.333, 0.164},
       {"dalem.vdr", "P90", 90.0, kFullPenetration, {}, 12, 0.0243, 0.069, 0.333, 0.143},
       {"dalem.vdr", "P120", 120.0, kFullPenetration, {}, 12, 0.025, 0.057, 0.333, 0.129},
-      {"vennebulten.vdr", "PW", 0.0, kPartialPenetration, {{0.0, 873.0}, {1500.0, 0.0}}, 0, 0, 0, 0, 0},
+      {"vennebulten.vdr", "PW", 0.0, kPartialPenetration, {{0.0, 873.0}}, 0, 0, 0, 0, 0},
       {"vennebulten.vdr", "Shallow", 90.0, kPiezometer, {}, 19, 6.0, 0.005, 1520.0, 0.099},
       {"vennebulten.vdr", "Deep", 90.0, kPartialPenetration, {}, 29, 1.17, 0.004, 1520.0, 0.204},
       {"dawsonville.vdr", "Test well", 0.0, kFullPenetration, {}, 22, 1.157407e-6, 0.56, 0.000729, 0.065},
@@ -265,16 +265,18 @@ TEST(Examples, DawsonvilleStorativity) {
   EXPECT_NEAR(o.doc.m_paramValues[2], 1.68141e-3, 0.1 * 1.68141e-3);
 }
 
-// Vennebulten with Neuman (1974): the 25 hours at 90 m end before the specific yield
-// takes over, so Sy runs to the lower end of its search range; T, S and beta stay in
-// bounds that only catch a fit gone astray (time in minutes: T in m2/min).
+// Vennebulten with Neuman (1974), pumping through the whole record: Sy is small (the
+// 25 hours at 90 m end as the specific yield begins to tell) but inside its search
+// range; T, S and beta stay in bounds that only catch a fit gone astray (time in
+// minutes: T in m2/min).
 TEST(Examples, NeumanFitOfVennebulten) {
   OpenedExample o;
   ASSERT_EQ(o.doc.OnOpenDocument(fs::path(VELD_EXAMPLES_DIR) / "vennebulten.vdr"), 1);
   const CVeldDoc& d = o.doc;
   ASSERT_EQ(d.GetSolutionCode(), 0x30003u);
   ASSERT_EQ(d.m_nParamCount, 4);
-  EXPECT_EQ(d.m_paramValues[3], d.m_paramMin[3]);
+  EXPECT_GT(d.m_paramValues[3], d.m_paramMin[3]);
+  EXPECT_LT(d.m_paramValues[3], 0.1);
   EXPECT_GT(d.m_paramValues[1], 0.5);
   EXPECT_LT(d.m_paramValues[1], 5.0);
   EXPECT_GT(d.m_paramValues[2], 1e-4);

@@ -534,6 +534,8 @@ bool CAutoMatchSheet::ApplyChanges() {
       m_pProgress->Finish(QString::fromLatin1(kMsgHalted));
     } else {
       engine.GetParameterValues(reached);
+      if (outcome.bAllInsensitive)
+        ui.MessageBox(MessageRequest{kMsgAllInsensitive, kMsgErrorCaption, MsgIcon::Exclamation, MsgButtons::Ok});
       const ResidualStatistics& st = engine.GetResidualStatistics();
       m_pProgress->Finish(QString::fromStdString(engine.GetOutcomeText()));
       ui.MessageBox(MessageRequest{outcome.FullReport(st.dMean, st.dVariance, st.dStdError),
