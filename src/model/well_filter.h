@@ -45,11 +45,11 @@ struct ObsFilterRecord {
   // Running state of the pass.
   double dLastTime = 0.0;   // last kept point
   double dLastValue = 0.0;
-  int nSeen = 0;            // points tested
+  int nSeen = 0;            // points tested (what the tables report as "filtered")
   int nKept = 0;            // points kept ("retained")
   int bStop = 0;            // every further point is rejected
 
-  int Removed() const { return nSeen - nKept; }  // the points a pass takes out ("filtered")
+  int Removed() const { return nSeen - nKept; }  // the points a pass takes out
 };
 
 struct RateFilterRecord {

@@ -2,7 +2,9 @@
 // with one print dialog, and what it does with data sets that were open before.
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWizard>
@@ -14,6 +16,7 @@
 #include "gui/app/tip_dlg.h"
 #include "gui/app/veld_app.h"
 #include "gui/framework/command_ids.h"
+#include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/view_records.h"
 #include "model/veld_doc.h"
@@ -48,6 +51,25 @@ public:
   std::vector<std::pair<QString, int>> pages;
   std::vector<CAxisFormat> xAxes;  // of the plots, as printed
 };
+
+// The printer's own sink, writing a PDF file instead of asking for a printer.
+class CPdfSink : public CPrinterBatchSink {
+public:
+  bool RunPrintDialog(CVeldView&) override {
+    DefaultPrinter().setOutputFormat(QPrinter::PdfFormat);
+    DefaultPrinter().setOutputFileName(strFile);
+    return true;
+  }
+  QString strFile;
+};
+
+// The pages of a PDF file: its page objects.
+int PdfPageCount(const QString& strFile) {
+  QFile file(strFile);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  static const QRegularExpression kPage(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+  return static_cast<int>(QString::fromLatin1(file.readAll()).count(kPage));
+}
 
 // The program with a recording sink for the batch's pages.
 struct BatchApp : QuietApp {
@@ -133,6 +155,22 @@ private slots:
                                                         {"b.vdr", kViewReport}};
     QCOMPARE(sink.pages, expected);
     QCOMPARE(app.DocManager().DocumentCount(), 0);  // the batch's data sets are closed again
+  }
+
+  // Each data set used to be a print job of its own to the same file, so only the last
+  // one's pages were left in it.
+  void aBatchToAFileKeepsEveryDataSetsPages() {
+    QuietApp q;
+    CPdfSink pdf;
+    pdf.strFile = m_dir.filePath(QStringLiteral("batch.pdf"));
+    q.app.pBatchPrintSink = &pdf;
+    QVERIFY(q.Start());
+    RunBatch(q.app, {m_strA, m_strB}, {kViewDisplacementTime});
+    QCOMPARE(PdfPageCount(pdf.strFile), 2);
+    RunBatch(q.app, {m_strA, m_strB, m_strSlug}, {kViewDisplacementTime, kViewReport});
+    QVERIFY(PdfPageCount(pdf.strFile) >= 6);  // a report may take more than one page
+    DefaultPrinter().setOutputFileName(QString());
+    DefaultPrinter().setOutputFormat(QPrinter::NativeFormat);
   }
 
   void aKindTheDataSetDoesNotOfferIsSkipped() {

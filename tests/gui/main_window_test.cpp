@@ -1,7 +1,11 @@
 #include <QAction>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
+#include <map>
+#include <vector>
 
 #include "gui/framework/command_ids.h"
 #include "gui/app/main_frame.h"
@@ -23,6 +27,25 @@ private slots:
     const QList<QKeySequence> keys = frame.Action(veld::ID_EDIT_UNDO)->shortcuts();
     QVERIFY(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
     QVERIFY(keys.contains(QKeySequence(Qt::ALT | Qt::Key_Backspace)));
+  }
+
+  // Within one menu (and the menu bar) every mnemonic leads to one item: two items with the
+  // same letter make the key stop at the first. Tools had Mounding and ModelCad on "M".
+  void everyMenuHasDistinctMnemonics() {
+    veld::CMainFrame frame;
+    std::vector<const QWidget*> menus{frame.menuBar()};
+    for (size_t i = 0; i < menus.size(); ++i) {
+      std::map<QKeySequence, QString> seen;
+      for (const QAction* pAction : menus[i]->actions()) {
+        if (pAction->menu()) menus.push_back(pAction->menu());
+        if (pAction->isSeparator() || !pAction->isVisible()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(pAction->text());
+        if (key.isEmpty()) continue;
+        const auto [it, bNew] = seen.emplace(key, pAction->text());
+        QVERIFY2(bNew, qPrintable(it->second + QStringLiteral(" and ") + pAction->text()));
+      }
+    }
+    QVERIFY(menus.size() > 8);  // the bar, its menus and their submenus
   }
 
   // Without a display the program says so and how to run it, and ends with code 2

@@ -1,5 +1,8 @@
 // The order in which the sheet drives its pages, Apply and its undo, the wizard
 // flow, help routing and the remembered position.
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -237,6 +240,31 @@ private slots:
     log.clear();
     sheet.CancelButton()->click();
     QCOMPARE(log, Log({"P1.OnCancel", "P1.SaveSettings", "P2.OnCancel", "P2.SaveSettings"}));
+  }
+
+  // Alt+N and Alt+B are the wizard's Next and Back: a step's control with the same mnemonic
+  // ("Company &Name:" of the Project Info step) gives it up, the others keep theirs.
+  void aWizardStepLeavesNextAndBackTheirMnemonics() {
+    Log log;
+    double dDoc = 5;
+    LoggingSheet sheet(m_env, log, dDoc, true);
+    sheet.m_page1.SetFlags(true, false);
+    sheet.m_page2.SetFlags(false, true);
+    auto* pCompany = new QLabel(QStringLiteral("Company &Name:"), &sheet.m_page1);
+    pCompany->setBuddy(sheet.m_page1.m_pEdit);
+    auto* pKeep = new QLabel(QStringLiteral("&Value && more:"), &sheet.m_page1);
+    pKeep->setBuddy(sheet.m_page1.m_pEdit);
+    auto* pBackUp = new QCheckBox(QStringLiteral("&Back up"), &sheet.m_page2);
+    sheet.Create();
+    sheet.show();
+    QWizard* pWizard = sheet.Wizard();
+    QCOMPARE(QKeySequence::mnemonic(pWizard->button(QWizard::NextButton)->text()),
+             QKeySequence(Qt::ALT | Qt::Key_N));
+    QCOMPARE(pCompany->text(), QStringLiteral("Company Name:"));
+    QCOMPARE(pKeep->text(), QStringLiteral("&Value && more:"));
+    pWizard->button(QWizard::NextButton)->click();
+    QCOMPARE(sheet.GetActiveIndex(), 1);
+    QCOMPARE(pBackUp->text(), QStringLiteral("Back up"));
   }
 
   void wizardNextBackFinish() {

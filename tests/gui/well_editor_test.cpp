@@ -12,7 +12,10 @@
 
 #include "../model/doc_test_helpers.h"
 #include "gui/editors/well_edit_sheet.h"
+#include "gui/editors/well_obs.h"
 #include "gui/editors/well_sheet.h"
+#include "gui/framework/ms_flex_grid.h"
+#include "model/well_table.h"
 #include "platform/archive.h"
 
 using namespace veld;
@@ -79,6 +82,16 @@ class WellEditorTest : public QObject {
     p->LoadFromWell(&doc, *doc.m_wells[static_cast<size_t>(i)]);
     p->Create();
     p->show();
+    return p;
+  }
+  // The data set written to a file and read into a new document; null when either fails.
+  static std::unique_ptr<CVeldDoc> SaveAndReopen(CDocFixture& f) {
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath(QStringLiteral("saved.vdr")).toStdString();
+    f.m_doc.CheckErrors();
+    if (f.m_doc.OnSaveDocument(path) != 1) return nullptr;
+    auto p = std::make_unique<CVeldDoc>(f.m_ui, f.m_profile);
+    if (p->OnOpenDocument(path) != 1) return nullptr;
     return p;
   }
   static void Set(CMyPropertySheet& s, const QString& strPage, const char* pszName, const QString& strText) {
@@ -373,6 +386,41 @@ private slots:
     QCOMPARE(dlg.m_nSelected, 1);
   }
 
+  // The grids show six significant digits; OK used to store those texts back, so a logger's
+  // 1363.258 became 1363.26 without anybody touching it. Only a cell the user changed takes
+  // its text.
+  void okKeepsEveryValueTheUserDidNotChange() {
+    CDocFixture f;
+    MakeWells(f, kTestPumping, 1);
+    CWell& well = *f.m_doc.m_wells[0];
+    CDocFixture::SetRates(well, {{0.0, 1234.5678}, {1234567.25, 0.0}});
+    CDocFixture::SetObs(well, {{60.0, 1363.258}, {1234567.5, 1363.2581}, {2345678.25, 0.123456789}}, 0.3333333);
+    const TableRows obsBefore = ObservationRows(well);
+    const TableRows ratesBefore = RateRows(well);
+
+    auto p = Open(f.m_doc, 0);
+    QVERIFY(p->SetActivePage(PageIndex(*p, "Rates")));
+    QVERIFY(p->SetActivePage(PageIndex(*p, "Observations")));
+    CWellObs& obs = p->ObsPage();
+    QCOMPARE(obs.Grid().GetTextMatrix(1, 2), QStringLiteral("1363.26"));
+    // The user changes one cell to what it already shows, and one to something else.
+    obs.Grid().SetTextMatrix(2, 2, QStringLiteral("1363.2"));
+    p->OnOK();
+    QCOMPARE(p->GetModalResult(), int(IDOK));
+    p->StoreToWell();
+
+    TableRows obsExpected = obsBefore;
+    obsExpected[1][1] = 1363.2;
+    QVERIFY(ObservationRows(well) == obsExpected);
+    QVERIFY(RateRows(well) == ratesBefore);
+
+    const std::unique_ptr<CVeldDoc> pReopened = SaveAndReopen(f);
+    QVERIFY(pReopened);
+    QVERIFY(ObservationRows(*pReopened->m_wells[0]) == obsExpected);
+    QCOMPARE(ObservationRows(*pReopened->m_wells[0])[0][1], 1363.258);
+    QVERIFY(RateRows(*pReopened->m_wells[0]) == ratesBefore);
+  }
+
   void aWellMadeInTheListKeepsEveryFieldThroughTheFile() {
     CDocFixture f;
     MakeWells(f, kTestPumping, 1);
@@ -432,12 +480,9 @@ private slots:
     QCOMPARE(well.m_derivCurve.nThickness, 4);
     QCOMPARE(well.m_bActive, 0);
 
-    QTemporaryDir dir;
-    const std::filesystem::path path = dir.filePath(QStringLiteral("wells.vdr")).toStdString();
-    f.m_doc.CheckErrors();
-    QCOMPARE(f.m_doc.OnSaveDocument(path), 1);
-    CVeldDoc reopened(f.m_ui, f.m_profile);
-    QCOMPARE(reopened.OnOpenDocument(path), 1);
+    const std::unique_ptr<CVeldDoc> pReopened = SaveAndReopen(f);
+    QVERIFY(pReopened);
+    CVeldDoc& reopened = *pReopened;
     QCOMPARE(reopened.m_wells.size(), size_t(2));
     QVERIFY(Bytes(*reopened.m_wells[1]) == Bytes(well));
     QCOMPARE(reopened.m_wells[1]->GetName(), std::string("PW-2"));

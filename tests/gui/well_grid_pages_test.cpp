@@ -203,7 +203,9 @@ private slots:
     QCOMPARE(page.GetDataRows(), 10);
   }
 
-  void filtersRemoveRowsAndReportTheRemovedCount() {
+  // "Filtered" is the number of observations that went through the filter (all ten), not
+  // the number it removed.
+  void filtersRemoveRowsAndReportTheTestedAndKeptCounts() {
     CWell well;
     for (int i = 1; i <= 10; ++i) well.SetObservation(i, 0.1 * i, 1.0, i);
     CWellObs page(m_env, &well);
@@ -222,7 +224,7 @@ private slots:
     QCOMPARE(page.Grid().GetTextMatrix(4, 0), QStringLiteral("4"));
     const MessageRequest& report = m_ui.Messages().back();
     QCOMPARE(report.strText,
-             std::string("No. of observations filtered = 6\nNo. of observations retained = 4"));
+             std::string("No. of observations filtered = 10\nNo. of observations retained = 4"));
     QCOMPARE(report.strCaption, std::string("Filtering Results"));
     QCOMPARE(report.nIcon, MsgIcon::Information);
     QCOMPARE(m_profile.GetProfileInt("ObsFilters", "RetentionInterval", 0), 3);
@@ -245,7 +247,7 @@ private slots:
     // the empty row a new table starts with is not tested and stays
     QCOMPARE(Rows(page), (QStringList{"|", "0|100", "2|110", "3|121", "4|122"}));
     const std::string strReport = m_ui.Messages().back().strText;
-    QVERIFY2(strReport.rfind("No. of periods filtered = 2\nNo. of periods retained = 4\n\n", 0) == 0,
+    QVERIFY2(strReport.rfind("No. of periods filtered = 6\nNo. of periods retained = 4\n\n", 0) == 0,
              strReport.c_str());
     QVERIFY(strReport.find("starting at 1.5") != std::string::npos);
   }

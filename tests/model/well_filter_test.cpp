@@ -36,7 +36,7 @@ TEST(ObsFilter, DiscardsNonPositiveTimes) {
   EXPECT_EQ(Kept(rec, {0, 1, 2, 4, 8}), (std::vector<double>{1, 2, 4, 8}));
   EXPECT_EQ(rec.nSeen, 5);
   EXPECT_EQ(rec.nKept, 4);
-  EXPECT_EQ(rec.Removed(), 1);  // what the tables report as filtered
+  EXPECT_EQ(rec.Removed(), 1);
 
   ObsFilterRecord values;
   values.bMinValue = 1;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QRadioButton;
 
 namespace veld {
 
+class CPrintJob;
 class CVeldView;
 
 // The kinds of the check list, in list order, with the view mode each prints.
@@ -36,6 +38,22 @@ public:
   virtual bool RunPrintDialog(CVeldView& view) = 0;
   // Prints the view's current mode without a dialog.
   virtual void PrintPage(CVeldView& view) = 0;
+  // The batch is over: the pages printed so far make one finished job.
+  virtual void EndBatch() {}
+};
+
+// The printer: its dialog once, then every page of the batch in one print job, so that a
+// printer writing to a file keeps every data set's pages.
+class CPrinterBatchSink : public CBatchPrintSink {
+public:
+  CPrinterBatchSink();
+  ~CPrinterBatchSink() override;
+  bool RunPrintDialog(CVeldView& view) override;
+  void PrintPage(CVeldView& view) override;
+  void EndBatch() override;
+
+private:
+  std::unique_ptr<CPrintJob> m_pJob;
 };
 
 class CBatchPrintPage : public CMyPropertyPage {

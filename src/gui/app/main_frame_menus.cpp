@@ -110,7 +110,7 @@ void CMainFrame::CreateMenus() {
   pEdit->addAction(MakeAction(ID_EDIT_WELLS, Tr("&Wells..."), Tr("Edit the wells"), {}, "wells"));
   pEdit->addAction(MakeAction(ID_EDIT_UNITS, Tr("U&nits..."), Tr("Edit the units")));
   pEdit->addAction(
-      MakeAction(ID_EDIT_ANNOTATIONS, Tr("A&nnotations..."), Tr("Edit the project information")));
+      MakeAction(ID_EDIT_ANNOTATIONS, Tr("Ann&otations..."), Tr("Edit the project information")));
   pEdit->addAction(MakeAction(ID_EDIT_TEST_TYPE, Tr("&Test Type..."), Tr("Change the test type")));
 
   // View: the modes in the view's own table order, then axes and the sheets.
@@ -183,8 +183,8 @@ void CMainFrame::CreateMenus() {
   pTools->addAction(MakeAction(ID_TOOLS_ORIFICE_WEIR, Tr("&Orifice Weir...")));
   pTools->addAction(MakeAction(ID_TOOLS_SAFE_YIELD, Tr("Safe &Yield (PA DEP/BMR Method)...")));
   pTools->addSeparator();
-  pTools->addAction(MakeAction(ID_TOOLS_MODELCAD, Tr("&ModelCad")));
-  pTools->addAction(MakeAction(ID_TOOLS_TWODAN, Tr("T&WODAN")));
+  pTools->addAction(MakeAction(ID_TOOLS_MODELCAD, Tr("Mode&lCad")));
+  pTools->addAction(MakeAction(ID_TOOLS_TWODAN, Tr("TWO&DAN")));
   pTools->addAction(MakeAction(ID_TOOLS_WINSITU, Tr("&WinSitu")));
   pTools->addSeparator();
   pTools->addAction(MakeAction(ID_TOOLS_CUSTOMIZE, Tr("&Customize...")));
@@ -222,13 +222,13 @@ void CMainFrame::CreateMenus() {
   pWeb->addAction(MakeAction(ID_WEB_PRODUCT_INFO, Tr("&Product Info")));
   pWeb->addAction(MakeAction(ID_WEB_SUPPORT, Tr("&Support")));
   pWeb->addAction(MakeAction(ID_WEB_USERS_GROUP, Tr("&Users' Group")));
-  pWeb->addAction(MakeAction(ID_WEB_UPGRADES, Tr("U&pgrades")));
+  pWeb->addAction(MakeAction(ID_WEB_UPGRADES, Tr("Up&grades")));
   pWeb->addAction(MakeAction(ID_WEB_EXAMPLES, Tr("&Examples")));
   pWeb->addAction(MakeAction(ID_WEB_FORUM, Tr("&Aquifer Test Forum")));
   pWeb->addAction(MakeAction(ID_WEB_QUILLMARSH, Tr("&Quillmarsh")));
   pHelp->addAction(MakeAction(ID_HELP_CHECK_UPDATES, Tr("Check for &Updates...")));
   pHelp->addSeparator();
-  pHelp->addAction(MakeAction(ID_CONTEXT_HELP, Tr("&What's This"), Tr("Help on a part of the window"),
+  pHelp->addAction(MakeAction(ID_CONTEXT_HELP, Tr("W&hat's This"), Tr("Help on a part of the window"),
                               QKeySequence(Tr("Shift+F1")), "whatsthis"));
   pHelp->addAction(
       MakeAction(ID_APP_ABOUT, Tr("&About VELDORAN..."), Tr("Program information and version"), {}, "about"));

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QToolTip>
 
 #include "gui/app/main_frame.h"
@@ -25,8 +27,14 @@
 #include "gui/wizards/import_wizards.h"
 #include "gui/wizards/new_data_set_dlg.h"
 #include "gui/wizards/pt_wizard.h"
+#include "model/data_set_file.h"
 
 namespace veld {
+
+namespace {
+// Room beside a window's title for the title bar's icon and its three buttons.
+constexpr int kTitleBarButtonsWidth = 160;
+}  // namespace
 
 CQtUiServices::CQtUiServices() = default;
 CQtUiServices::~CQtUiServices() = default;
@@ -65,6 +73,15 @@ int CQtUiServices::MessageBox(const MessageRequest& rq) {
     case MsgButtons::RetryCancel:
       box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
       break;
+  }
+  // A short message makes a narrow box whose title bar cuts its caption short: the box is
+  // at least as wide as the caption and the title bar's buttons. The box fixes its own size,
+  // so the width is asked for by a spacer in its layout.
+  if (auto* pGrid = qobject_cast<QGridLayout*>(box.layout())) {
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int nWidth = title.horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+    pGrid->addItem(new QSpacerItem(nWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), pGrid->rowCount(),
+                   0, 1, pGrid->columnCount());
   }
   switch (box.exec()) {
     case QMessageBox::Ok:
@@ -182,7 +199,12 @@ QString QtNameFilters(const std::string& strFilter) {
 
 bool CQtUiServices::RunFileDialog(FileDialogRequest& rq) {
   QString strStart = QString::fromStdString(rq.strFileName);
-  if (strStart.contains(QLatin1Char('*'))) strStart.clear();  // a pattern is what the filter already says
+  // A pattern is what the filter already says. Saving a data set that has no file yet
+  // proposes the name its window shows rather than an empty field.
+  if (strStart.contains(QLatin1Char('*')))
+    strStart = !rq.bOpen && rq.strDefaultExt == kDataSetDefaultExt
+                   ? QStringLiteral("Untitled.") + QString::fromLatin1(kDataSetDefaultExt)
+                   : QString();
   QFileDialog dlg(m_pMainWnd, QString(), strStart, QtNameFilters(rq.strFilter));
   dlg.setAcceptMode(rq.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dlg.setFileMode(rq.bOpen && rq.bFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -21,6 +21,7 @@
 #include "gui/views/veld_view.h"
 #include "model/data_set_file.h"
 #include "model/veld_doc.h"
+#include "platform/help_pages.h"
 #include "platform/program_version.h"
 
 namespace veld {
@@ -356,7 +357,7 @@ std::intptr_t CVeldApp::SendToView(unsigned nMsg, std::uintptr_t wParam, std::in
 
 QString CVeldApp::HelpFolder() const {
   if (!m_strHelpFolder.isEmpty()) return m_strHelpFolder;
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(kHelpFolderName);
 }
 
 bool CVeldApp::OpenUrl(const QUrl& url) {
@@ -372,7 +373,7 @@ void CVeldApp::HelpContext(unsigned nContextId) {
 
 void CVeldApp::WinHelp(int nCommand, const std::string& strKey) {
   const QDir dir(HelpFolder());
-  const QString strIndex = dir.filePath(QStringLiteral("index.html"));
+  const QString strIndex = dir.filePath(QString::fromLatin1(kHelpContentsPage));
   if (!QFileInfo::exists(strIndex)) {
     m_ui.Message("The help pages are not installed: " + QDir::toNativeSeparators(strIndex).toStdString() +
                  " was not found.");
@@ -380,16 +381,11 @@ void CVeldApp::WinHelp(int nCommand, const std::string& strKey) {
   }
   QString strPage = strIndex;
   if (nCommand == HELP_FINDER) {
-    const QString strSearch = dir.filePath(QStringLiteral("search.html"));
+    const QString strSearch = dir.filePath(QString::fromLatin1(kHelpIndexPage));
     if (QFileInfo::exists(strSearch)) strPage = strSearch;
   } else if ((nCommand == HELP_KEYWORD_LINK || nCommand == HELP_CONTEXT) && !strKey.empty()) {
-    // A keyword names its page; letters, digits, '.', '-' and '_' stay, the rest
-    // becomes '_'. A keyword without a page shows the index.
-    QString strName = QString::fromStdString(strKey);
-    for (QChar& c : strName)
-      if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('_'))
-        c = QLatin1Char('_');
-    const QString strTopic = dir.filePath(strName + QStringLiteral(".html"));
+    // A keyword names its page; a keyword without a page shows the contents.
+    const QString strTopic = dir.filePath(QString::fromStdString(HelpPageName(strKey)));
     if (QFileInfo::exists(strTopic)) strPage = strTopic;
   }
   OpenUrl(QUrl::fromLocalFile(strPage));

@@ -18,18 +18,6 @@ namespace veld {
 
 namespace {
 
-// The printer: its dialog once, then every page without one.
-class CPrinterBatchSink : public CBatchPrintSink {
-public:
-  bool RunPrintDialog(CVeldView& view) override {
-    QPrintDialog dialog(&DefaultPrinter(), &view);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    return dialog.exec() == QDialog::Accepted;
-  }
-  void PrintPage(CVeldView& view) override { view.OnCommand(ID_FILE_PRINT_DIRECT); }
-};
-
 // Copies the active data set's page, plot and report formats of one mode into a batch
 // data set; the source view is switched to that mode to read them.
 void ApplySourceFormats(CVeldView& source, CVeldView& view, const ViewModeRow& row, bool bIgnoreX,
@@ -73,6 +61,29 @@ void ApplySourceFormats(CVeldView& source, CVeldView& view, const ViewModeRow& r
 }
 
 }  // namespace
+
+CPrinterBatchSink::CPrinterBatchSink() = default;
+CPrinterBatchSink::~CPrinterBatchSink() = default;
+
+bool CPrinterBatchSink::RunPrintDialog(CVeldView& view) {
+  QPrintDialog dialog(&DefaultPrinter(), &view);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void CPrinterBatchSink::PrintPage(CVeldView& view) {
+  if (!m_pJob) m_pJob = std::make_unique<CPrintJob>(DefaultPrinter());
+  CPrintOptions options;
+  options.nLanguage = view.GetHost() ? view.GetHost()->GetReportLanguage() : 0;
+  options.nScreenDpi = view.logicalDpiX();
+  options.pJob = m_pJob.get();
+  PrintView(view, DefaultPrinter(), options);
+}
+
+void CPrinterBatchSink::EndBatch() {
+  m_pJob.reset();
+}
 
 CVeldView* CVeldApp::FirstViewOf(const CVeldDoc& doc) const {
   const auto frames = m_pDocManager->FramesOf(doc);
@@ -128,6 +139,7 @@ void CVeldApp::OnFileBatchPrint() {
       m_pDocManager->CloseDocument(*pDoc);
     }
   }
+  sink.EndBatch();
   ScheduleIdle();
 }
 

@@ -38,8 +38,8 @@ void CLayerPage::FillGrid() {
   ClearRow(0);
   for (int i = 0; i < nCount; ++i) {
     const CLayer& l = *(*m_pLayers)[static_cast<std::size_t>(i)];
-    SetRowStrings(i, {QString::fromStdString(l.m_strName), QString::asprintf("%g", l.m_dThickness),
-                      QString::number(l.m_nCount)});
+    SetRowStrings(i, {QString::fromStdString(l.m_strName), QString(), QString::number(l.m_nCount)});
+    SetCellValue(g.GetFixedRows() + i, g.GetFixedCols() + 1, l.m_dThickness);
   }
   g.SetRedraw(true);
 }
@@ -68,10 +68,7 @@ void CLayerPage::SwapRows(int nRowA, int nRowB) {
   CMyFlexGrid& g = Grid();
   const int nCurrent = std::min(g.GetRow(), g.GetRows() - 1);
   g.SetRedraw(false);
-  const int nA = nRowA - g.GetFixedRows(), nB = nRowB - g.GetFixedRows();
-  const QStringList a = GetRowStrings(nA, kLayerColumns);
-  SetRowStrings(nA, GetRowStrings(nB, kLayerColumns));
-  SetRowStrings(nB, a);
+  g.SwapRows(nRowA, nRowB);
   g.SetRedraw(true);
   g.SetTopRow(nCurrent);
   g.SetRow(nCurrent);

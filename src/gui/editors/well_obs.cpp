@@ -107,8 +107,9 @@ void CWellObs::OnFilters() {
   dlg.GetFilterSpec(&rec);
   if (!Confirm("Proceed with filter operations?")) return;
   FilterRows(nFirst, nLast, [&rec](double& t, double& s) { return ObsFilterCallback(rec, t, s); });
+  // "Filtered" counts the observations that went through the filter, "retained" those it kept.
   ReportFiltering(QStringLiteral("No. of observations filtered = %1\nNo. of observations retained = %2")
-                      .arg(rec.Removed())
+                      .arg(rec.nSeen)
                       .arg(rec.nKept));
 }
 

@@ -123,8 +123,9 @@ void CWellRates::OnFilters() {
     if (rec.nRateChangeStop == rec.nSeen) dStopTime = t;
     return bKeep;
   });
+  // "Filtered" counts the periods that went through the filter, "retained" those it kept.
   QString strReport = QStringLiteral("No. of periods filtered = %1\nNo. of periods retained = %2")
-                          .arg(rec.Removed())
+                          .arg(rec.nSeen)
                           .arg(rec.nKept);
   if (rec.nRateChangeStop > 0) strReport += QString::fromLatin1(kMsgRateChangeStopped).arg(dStopTime);
   ReportFiltering(strReport);

@@ -83,7 +83,7 @@ void CWellSeriesPage::WriteRow(int nGridRow, const std::vector<double>& values) 
   for (size_t i = 0; i < values.size(); ++i) {
     const int nCol = g.GetFixedCols() + static_cast<int>(i);
     if (nCol >= g.GetCols()) break;
-    g.SetTextMatrix(nGridRow, nCol, std::isnan(values[i]) ? QString() : QString::asprintf("%g", values[i]));
+    SetCellValue(nGridRow, nCol, values[i]);
   }
 }
 
@@ -99,8 +99,7 @@ void CWellSeriesPage::TransformRows(int nFirst, int nLast, const TransformSpec& 
     for (size_t i = 0; i < nFields; ++i) {
       const bool bSame = (std::isnan(before[i]) && std::isnan(after[i])) || before[i] == after[i];
       if (bSame) continue;
-      g.SetTextMatrix(r, g.GetFixedCols() + static_cast<int>(i),
-                      std::isnan(after[i]) ? QString() : QString::asprintf("%g", after[i]));
+      SetCellValue(r, g.GetFixedCols() + static_cast<int>(i), after[i]);
     }
   }
   g.SetRedraw(true);

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/framework/dialog_buttons.h"
 #include "model/veld_doc.h"
@@ -69,8 +71,12 @@ void CWellListCtrl::InitColumns() {
                              QStringLiteral("Rates"),       QStringLiteral("Obs.")};
   setHeaderLabels(headings);
   const int w = fontMetrics().horizontalAdvance(QStringLiteral("Rates"));
+  // Every heading shows whole ("Penetration" is wider than two "Rates").
+  const QFontMetrics heading(header()->font());
   for (int c = 0; c < headings.size(); ++c) {
-    setColumnWidth(c, (c == 0 ? 4 : 2) * w);
+    const int nHeading = heading.horizontalAdvance(headings[c]) + 2 * heading.averageCharWidth() +
+                         style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) * 2;
+    setColumnWidth(c, std::max((c == 0 ? 4 : 2) * w, nHeading));
     if (c > 0) headerItem()->setTextAlignment(c, Qt::AlignCenter);
   }
 }

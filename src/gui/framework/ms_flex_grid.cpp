@@ -15,6 +15,7 @@ namespace veld {
 namespace {
 constexpr int kTwipsPerInch = 1440;
 constexpr int kCornerMargin = 8;  // pixels beside the heading of the row-number column
+constexpr int kExactValueRole = Qt::UserRole + 1;  // the value a number cell's text stands for
 }  // namespace
 
 int TwipsToPixels(int nTwips, int nDpi) {
@@ -104,10 +105,39 @@ void CMSFlexGrid::SetTextMatrix(int nRow, int nCol, const QString& str) {
       setVerticalHeaderItem(nRow - 1, new QTableWidgetItem(str));
     return;
   }
-  if (QTableWidgetItem* p = item(nRow - 1, nCol - 1))
+  if (QTableWidgetItem* p = item(nRow - 1, nCol - 1)) {
+    if (p->text() == str) return;
+    p->setData(kExactValueRole, QVariant());  // the value it stood for is gone with its text
     p->setText(str);
-  else if (!str.isEmpty())
+  } else if (!str.isEmpty()) {
     setItem(nRow - 1, nCol - 1, new QTableWidgetItem(str));
+  }
+}
+
+void CMSFlexGrid::SetValueMatrix(int nRow, int nCol, double dValue, const QString& strShown) {
+  if (nRow < GetFixedRows() || nCol < GetFixedCols() || nRow >= GetRows() || nCol >= GetCols()) return;
+  SetTextMatrix(nRow, nCol, strShown);
+  if (QTableWidgetItem* p = item(nRow - 1, nCol - 1)) p->setData(kExactValueRole, dValue);
+}
+
+std::optional<double> CMSFlexGrid::GetValueMatrix(int nRow, int nCol) const {
+  if (nRow < GetFixedRows() || nCol < GetFixedCols() || nRow >= GetRows() || nCol >= GetCols())
+    return std::nullopt;
+  const QTableWidgetItem* p = item(nRow - 1, nCol - 1);
+  if (!p) return std::nullopt;
+  const QVariant v = p->data(kExactValueRole);
+  if (!v.isValid()) return std::nullopt;
+  return v.toDouble();
+}
+
+void CMSFlexGrid::SwapRows(int nRowA, int nRowB) {
+  if (nRowA == nRowB || std::min(nRowA, nRowB) < GetFixedRows() || std::max(nRowA, nRowB) >= GetRows()) return;
+  for (int c = 0; c < columnCount(); ++c) {
+    QTableWidgetItem* pA = takeItem(nRowA - 1, c);
+    QTableWidgetItem* pB = takeItem(nRowB - 1, c);
+    if (pB) setItem(nRowA - 1, c, pB);
+    if (pA) setItem(nRowB - 1, c, pA);
+  }
 }
 
 void CMSFlexGrid::RemoveItems(int nRow, int nCount) {

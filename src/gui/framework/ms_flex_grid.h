@@ -14,6 +14,7 @@
 // receiver accepts what it handles, the rest goes on to the parent).
 
 #include <QTableWidget>
+#include <optional>
 #include <string>
 
 namespace veld {
@@ -43,6 +44,13 @@ public:
   void SetTextMatrix(int nRow, int nCol, const QString& str);
   QString GetText() const { return GetTextMatrix(GetRow(), GetCol()); }
   void SetText(const QString& str) { SetTextMatrix(GetRow(), GetCol(), str); }
+  // A number cell shows a short text and keeps the exact value it stands for; reading the
+  // value gives that value back until the cell's text is changed (a cell showing "1363.26"
+  // still reads 1363.258). Cells written as text have no value.
+  void SetValueMatrix(int nRow, int nCol, double dValue, const QString& strShown);
+  std::optional<double> GetValueMatrix(int nRow, int nCol) const;
+  // Exchanges two data rows, cell values included.
+  void SwapRows(int nRowA, int nRowB);
   void RemoveItem(int nRow) { RemoveItems(nRow, 1); }
   void RemoveItems(int nRow, int nCount);  // rows nRow .. nRow + nCount - 1 in one step
   void InsertItem(int nRow);               // an empty row at nRow; the rows below move down

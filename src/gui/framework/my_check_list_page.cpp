@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "model/well_symbols.h"
+
 namespace veld {
 
 CMyCheckListPage::CMyCheckListPage(const FrameworkEnv& env, QWidget* pParent)
@@ -97,13 +99,7 @@ void CMyCheckListPage::ShowDescription(int nLine) {
 }
 
 QString CMySymbolsPage::SymbolName(int nCode) {
-  switch (nCode) {
-    case 2: return QStringLiteral("cross");
-    case 3: return QStringLiteral("circle");
-    case 4: return QStringLiteral("triangle");
-    case 5: return QStringLiteral("diamond");
-    default: return QStringLiteral("square");
-  }
+  return QString::fromLatin1(WellSymbolName(nCode));
 }
 
 void CMySymbolsPage::ParseSymbol(const QString& strShape, const QString& strSize, int& nShape, int& nSize) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "gui/framework/data_exchange.h"
@@ -250,10 +251,18 @@ void CMyGridPage::SetRowValues(int nGridRow, const std::vector<double>& values) 
   CMyFlexGrid& g = *m_pGrid;
   g.SetTextMatrix(nGridRow, 0, QString::number(nGridRow - g.GetFixedRows() + 1));
   for (size_t i = 0; i < values.size() && g.GetFixedCols() + static_cast<int>(i) < g.GetCols(); ++i)
-    g.SetTextMatrix(nGridRow, g.GetFixedCols() + static_cast<int>(i), QString::asprintf("%g", values[i]));
+    SetCellValue(nGridRow, g.GetFixedCols() + static_cast<int>(i), values[i]);
+}
+
+void CMyGridPage::SetCellValue(int nGridRow, int nGridCol, double dValue) {
+  if (std::isnan(dValue))
+    m_pGrid->SetTextMatrix(nGridRow, nGridCol, QString());
+  else
+    m_pGrid->SetValueMatrix(nGridRow, nGridCol, dValue, QString::asprintf("%g", dValue));
 }
 
 std::optional<double> CMyGridPage::GetCellValue(int nGridRow, int nGridCol) const {
+  if (const std::optional<double> exact = m_pGrid->GetValueMatrix(nGridRow, nGridCol)) return exact;
   double d = 0.0;
   if (!ParseFieldDouble(m_pGrid->GetTextMatrix(nGridRow, nGridCol), d)) return std::nullopt;
   return d;

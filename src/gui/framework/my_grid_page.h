@@ -99,6 +99,9 @@ public:
   void SetRowStrings(int nDataRow, const QStringList& strings);
   QStringList GetRowStrings(int nDataRow, int nCount) const;
   void SetRowValues(int nGridRow, const std::vector<double>& values);
+  // Shows the value ("%g"; a NaN empties the cell) and keeps it exactly: reading the cell
+  // gives the value itself until its text is changed.
+  void SetCellValue(int nGridRow, int nGridCol, double dValue);
   // Reads values.size() cells; false when one is not a number (its value is NaN).
   bool GetRowValues(int nGridRow, std::vector<double>& values) const;
   std::optional<double> GetCellValue(int nGridRow, int nGridCol) const;

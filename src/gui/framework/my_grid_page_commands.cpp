@@ -95,6 +95,11 @@ bool CMyGridPage::ReadRows(GridRows& rows) {
     for (int i = 0; i < nFields; ++i) {
       const int nCol = g.GetFixedCols() + i;
       if (texts[i].isEmpty() || (!bComplete && !IsNumberColumn(nCol))) continue;
+      // A cell nobody changed gives the value it was filled with, not its shortened text.
+      if (const std::optional<double> exact = g.GetValueMatrix(r, nCol)) {
+        values[i] = *exact;
+        continue;
+      }
       if (!ParseCell(texts[i], nCol, &values[i])) {
         ReportBadCell(r, nCol);
         return false;
@@ -295,8 +300,12 @@ void CMyGridPage::OnSearch() {
 
 int CMyGridPage::FindValue(int nGridCol, double dValue) const {
   for (int r = Grid().GetFixedRows(); r < Grid().GetRows(); ++r) {
+    // The value the cell holds, or the one it shows: a search for "1363.26" finds the
+    // cell that shows it for 1363.258.
     const std::optional<double> d = GetCellValue(r, nGridCol);
-    if (d && *d == dValue) return r;
+    double dShown = 0.0;
+    if ((d && *d == dValue) || (ParseFieldDouble(Grid().GetTextMatrix(r, nGridCol), dShown) && dShown == dValue))
+      return r;
   }
   return -1;
 }

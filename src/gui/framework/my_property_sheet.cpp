@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWizard>
 #include <algorithm>
+#include <vector>
 
 #include "gui/framework/balloon_tip.h"
 #include "gui/framework/my_property_page.h"
@@ -20,6 +23,38 @@ namespace veld {
 
 namespace {
 const char* const kEntryLeft = "left";
+
+// The text without the marker of its mnemonic ("Company &Name:" -> "Company Name:"); a
+// doubled "&&" stays, since it shows one ampersand.
+QString WithoutMnemonic(const QString& str) {
+  for (qsizetype i = 0; i + 1 < str.size(); ++i) {
+    if (str[i] != QLatin1Char('&')) continue;
+    if (str[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return QString(str).remove(i, 1);
+  }
+  return str;
+}
+
+// Alt+N and Alt+B belong to the wizard's Next and Back: a control of the step that has the
+// same mnemonic gives it up, or the key would go to the control instead of the button.
+void YieldWizardMnemonics(QWizard& wizard, QWidget& page) {
+  std::vector<QKeySequence> taken;
+  for (QWizard::WizardButton b : {QWizard::BackButton, QWizard::NextButton}) {
+    const QKeySequence key = QKeySequence::mnemonic(wizard.button(b)->text());
+    if (!key.isEmpty()) taken.push_back(key);
+  }
+  auto clashes = [&](const QString& str) {
+    const QKeySequence key = QKeySequence::mnemonic(str);
+    return !key.isEmpty() && std::find(taken.begin(), taken.end(), key) != taken.end();
+  };
+  for (QLabel* p : page.findChildren<QLabel*>())
+    if (p->buddy() && clashes(p->text())) p->setText(WithoutMnemonic(p->text()));
+  for (QAbstractButton* p : page.findChildren<QAbstractButton*>())
+    if (clashes(p->text())) p->setText(WithoutMnemonic(p->text()));
+}
 const char* const kEntryTop = "top";
 }  // namespace
 
@@ -196,6 +231,7 @@ void CMyPropertySheet::ActivatePage(int i) {
   if (!pPage->m_bInitialized) {
     pPage->m_bInitialized = true;
     pPage->OnInitDialog();
+    if (m_pWizard) YieldWizardMnemonics(*m_pWizard, *pPage);
   }
   pPage->OnSetActive();
 }

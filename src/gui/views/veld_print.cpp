@@ -245,8 +245,14 @@ int PrintView(CVeldView& view, QPrinter& printer, const CPrintOptions& options) 
   // The orientation of the paper is the one the layout follows, whatever chose it.
   const bool bLandscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   SetPrintLandscape(bLandscape ? 1 : 0);
-  QPainter dc;
-  if (!dc.begin(&printer)) return 0;
+  QPainter own;
+  QPainter* pDc = &own;
+  if (options.pJob)
+    pDc = options.pJob->NextPage();
+  else if (!own.begin(&printer))
+    pDc = nullptr;
+  if (!pDc) return 0;
+  QPainter& dc = *pDc;
   // A preview keeps the flag up while its dialog is open; it repaints through here.
   const int bPreviewBefore = doc.m_bPrintPreview;
   if (options.bPreview) doc.m_bPrintPreview = 1;
@@ -259,9 +265,30 @@ int PrintView(CVeldView& view, QPrinter& printer, const CPrintOptions& options) 
     nPrinted = PrintPlot(view, printer, dc, rcArea, bLandscape, options);
   else if (nMode >= kViewDiagnostics && nMode <= kViewErrorLog)
     nPrinted = PrintTextPages(view, printer, dc, rcArea, options);
-  dc.end();
+  if (!options.pJob) own.end();
   doc.m_bPrintPreview = bPreviewBefore;
   return nPrinted;
+}
+
+CPrintJob::CPrintJob(QPrinter& printer) : m_printer(printer) {}
+
+CPrintJob::~CPrintJob() {
+  End();
+}
+
+QPainter* CPrintJob::NextPage() {
+  if (!m_pPainter) {
+    auto pPainter = std::make_unique<QPainter>();
+    if (!pPainter->begin(&m_printer)) return nullptr;
+    m_pPainter = std::move(pPainter);
+    return m_pPainter.get();
+  }
+  return m_printer.newPage() ? m_pPainter.get() : nullptr;
+}
+
+void CPrintJob::End() {
+  if (m_pPainter) m_pPainter->end();
+  m_pPainter.reset();
 }
 
 QPrinter& DefaultPrinter() {

@@ -7,7 +7,9 @@
 
 #include <QRect>
 #include <ctime>
+#include <memory>
 
+class QPainter;
 class QPrinter;
 
 namespace veld {
@@ -40,12 +42,32 @@ QRect ApplyPageMargins(const CVeldDoc& doc, const QRect& rcPrintable, double dDp
 // partial last page counts, an exact fit adds no blank page; an empty page still prints one.
 int TextPageCount(int nLines, int nLinesPerPage);
 
+// One print job for the pages of several PrintView calls (a batch): a printer that writes
+// a file gets every page in that one file instead of each call replacing the one before.
+class CPrintJob {
+public:
+  explicit CPrintJob(QPrinter& printer);
+  ~CPrintJob();
+  CPrintJob(const CPrintJob&) = delete;
+  CPrintJob& operator=(const CPrintJob&) = delete;
+  // The painter for the next page: the job starts at the first call, every later call
+  // begins a new page. nullptr when the printer cannot start or take another page.
+  QPainter* NextPage();
+  // Finishes the job (the file is written); the destructor does it too.
+  void End();
+
+private:
+  QPrinter& m_printer;
+  std::unique_ptr<QPainter> m_pPainter;
+};
+
 struct CPrintOptions {
   int nLanguage = 0;     // report captions
   std::time_t tNow = 0;  // the date and time the pages show; 0: now
   bool bPreview = false;
   int nScreenDpi = 96;                     // the screen's resolution, for the printer scale
   CLegendRecord* pLegendRecord = nullptr;  // receives what the legend placed
+  CPrintJob* pJob = nullptr;               // the pages continue this job; null: a job of their own
 };
 
 // Prints the view's current mode on the printer, in the printer's page range (all pages

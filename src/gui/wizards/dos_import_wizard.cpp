@@ -44,9 +44,13 @@ CDosImportPage::CDosImportPage(const FrameworkEnv& env)
   pLabel->setBuddy(m_pFile);
 
   auto* pLayout = new QVBoxLayout(this);
-  pLayout->addWidget(
-      new QLabel(tr("Use this wizard to import a data set created with a DOS version of VELDORAN."), this));
-  pLayout->addWidget(new QLabel(tr("Choose an VELDORAN for DOS data set:"), this));
+  // The texts wrap at the page's width rather than run past its edge.
+  for (const QString& str : {tr("Use this wizard to import a data set created with a DOS version of VELDORAN."),
+                             tr("Choose an VELDORAN for DOS data set:")}) {
+    auto* pText = new QLabel(str, this);
+    pText->setWordWrap(true);
+    pLayout->addWidget(pText);
+  }
   auto* pRow = new QHBoxLayout;
   pRow->addWidget(pLabel);
   pRow->addWidget(m_pFile, 1);

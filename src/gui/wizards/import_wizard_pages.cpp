@@ -250,8 +250,12 @@ CImportStructurePage::CImportStructurePage(const FrameworkEnv& env, bool bRates)
   QLineEdit* pValue = AddColumnField(this, pGrid, 6, 0, tr("Column:"), bRates ? "rateColumn" : "valueColumn",
                                      0, kMaxColumn, &m_nValueColumn);
   pGrid->addWidget(MakeSwitchCheck(this, tr("&Elapsed Time"), "useTime", {pTime}), 1, 0, 1, 2);
-  pGrid->addWidget(MakeSwitchCheck(this, tr("&Date"), "useDateTime", {pDate, pClock}), 3, 0);
-  pGrid->addWidget(new QLabel(tr("and C&lock Time"), this), 3, 1);
+  QCheckBox* pDateCheck = MakeSwitchCheck(this, tr("&Date"), "useDateTime", {pDate, pClock});
+  pGrid->addWidget(pDateCheck, 3, 0);
+  // The second line of the Date box's text: its mnemonic reaches the box too.
+  auto* pClockLabel = new QLabel(tr("and C&lock Time"), this);
+  pClockLabel->setBuddy(pDateCheck);
+  pGrid->addWidget(pClockLabel, 3, 1);
   pGrid->addWidget(MakeSwitchCheck(this, bRates ? tr("R&ate") : tr("D&isplacement"), "useValue", {pValue}), 5,
                    0, 1, 2);
   if (!bRates) {
