@@ -249,6 +249,24 @@ TEST(GlobalSearch, GridSearchFindsTheBestNodeOfAKnownSurface) {
   EXPECT_TRUE(progress.Logged("2 Estimation complete!"));
 }
 
+// The log lists the parameters as the parameter list shows them, in the user's units:
+// a transmissivity held in m2/min and shown in m2/day is logged in m2/day.
+TEST(GlobalSearch, TheLogShowsTheParametersInDisplayUnits) {
+  CCurveProblem problem([](std::span<const double> b, std::span<const double>) { return b[1] + b[2]; },
+                        {{0.0}, {1.0}}, {1.0, 2.0});
+  CGlobalSearch search;
+  search.SetSettings(Settings(kSearchGrid, 1));
+  const std::vector<double> values{0.0, 0.321257, 2.0}, factors{1.0, 1440.0, 1.0}, lower{0.0, 0.1, 1.0},
+      upper{0.0, 1.0, 3.0};
+  const std::vector<int> active{0, 1, 1}, kinds{0, 2, 0};
+  const std::vector<std::string> names{"T", "S"};
+  search.SetParameterArrays(values, factors, lower, upper, active, kinds, names, 2);
+  CSearchRecorder progress;
+  search.Estimate(problem, progress);
+  EXPECT_TRUE(progress.Logged("3 T = 462.61")) << progress.m_log.front();
+  EXPECT_FALSE(progress.Logged("T = 0.321257"));
+}
+
 TEST(GlobalSearch, OneGridNodePerAxisIsTheMinimumAndTooLargeAGridIsRefused) {
   CCurveProblem problem([](std::span<const double> b, std::span<const double>) { return b[1] + b[2]; },
                         {{0.0}}, {10.0});
