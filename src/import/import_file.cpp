@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sstream>
 
@@ -82,6 +83,14 @@ std::string_view TrimField(std::string_view s) {
 bool IsValidUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    // Plain ASCII, the usual logger text, eight bytes at a time.
+    while (i + 8 <= s.size()) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, s.data() + i, 8);
+      if (w & 0x8080808080808080u) break;
+      i += 8;
+    }
+    if (i >= s.size()) break;
     const auto c = static_cast<unsigned char>(s[i]);
     int n = 0;
     if (c < 0x80)
@@ -229,9 +238,10 @@ int CImportFile::OpenText(std::string bytes, const std::string& strName) {
   m_bUnicode = m_nEncoding == ImportEncoding::Utf16LE || m_nEncoding == ImportEncoding::Utf16BE ? 1 : 0;
 
   // CR LF ends a line as LF does: the CR goes, in place.
-  std::size_t nOut = 0;
   const std::size_t nSize = m_strText.size();
-  for (std::size_t i = 0; i < nSize; ++i) {
+  const void* pCr = std::memchr(m_strText.data(), '\r', nSize);
+  std::size_t nOut = pCr ? static_cast<std::size_t>(static_cast<const char*>(pCr) - m_strText.data()) : nSize;
+  for (std::size_t i = nOut; i < nSize; ++i) {
     if (m_strText[i] == '\r' && i + 1 < nSize && m_strText[i + 1] == '\n') continue;
     m_strText[nOut++] = m_strText[i];
   }
@@ -240,6 +250,23 @@ int CImportFile::OpenText(std::string bytes, const std::string& strName) {
   m_bEndOfFile = 0;
   m_bOpen = true;
   return 1;
+}
+
+void CImportFile::ResetReading() {
+  CloseProgress();
+  SeekToStart();
+  m_nLineNumber = 0;
+  m_bEmptyField = 0;
+  m_bEmptyLastValue = 0;
+  m_bRecordFailed = 0;
+  m_nFirstDay = 0;
+  m_dFirstSeconds = -1.0;
+  m_strLastShortYear.clear();
+  m_strLastYearAnswer.clear();
+  m_nRecordStart = 0;
+  m_bLineEnded = false;
+  m_bInRecord = false;
+  fnAskYear = nullptr;
 }
 
 // ---- characters and lines ---------------------------------------------------------------------
@@ -492,12 +519,15 @@ std::size_t CImportFile::CountRecordsAhead() const {
     nEnd = nStart == m_nPos ? m_nPos : nStart - 1;
   }
   std::size_t nLines = 0;
-  for (std::size_t nStart = m_nPos; nStart < nEnd;) {
-    std::size_t nStop = text.find('\n', nStart);
-    if (nStop == std::string_view::npos || nStop > nEnd) nStop = nEnd;
-    const std::string_view line = text.substr(nStart, nStop - nStart);
-    if (line.find_first_not_of(" \t\r\f\v") != std::string_view::npos) ++nLines;
-    nStart = nStop + 1;
+  const char* p = text.data() + m_nPos;
+  const char* const pEnd = text.data() + std::max(nEnd, m_nPos);
+  while (p < pEnd) {
+    const void* pLf = std::memchr(p, '\n', static_cast<std::size_t>(pEnd - p));
+    const char* pStop = pLf ? static_cast<const char*>(pLf) : pEnd;
+    const char* q = p;
+    while (q < pStop && (*q == ' ' || *q == '\t' || *q == '\r' || *q == '\f' || *q == '\v')) ++q;
+    if (q < pStop) ++nLines;
+    p = pStop + 1;
   }
   return nLines;
 }

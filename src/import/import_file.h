@@ -99,6 +99,9 @@ public:
   // The same for bytes already in memory, named as a file would be.
   int OpenBytes(std::string_view bytes, const std::string& strName);
   bool IsOpen() const { return m_bOpen; }
+  // Back to the start with nothing of an earlier import's reading kept (the first date,
+  // the year answers, the record state, the progress), as if just opened.
+  void ResetReading();
 
   const std::string& GetFileName() const { return m_strFileName; }
   // The decoded text (UTF-8, LF line ends) and where the reader stands in it.

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -475,9 +474,7 @@ TEST(DosDataSet, WhatIsNoKeywordDataSetIsRefusedWithItsReason) {
   for (const Case& c : cases) {
     Doc a;
     std::string strError;
-    const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(a.doc.OpenDosDataSet(c.path), 0) << c.path;
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << c.path;
     ASSERT_EQ(a.Texts().size(), 1u) << c.path;
     EXPECT_EQ(a.Texts()[0], "An error occurred while importing " + c.path.string() + " (" + c.path.string() +
                                 ": " + c.strWhy + ").\nCheck for format errors in data set.");

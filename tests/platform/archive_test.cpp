@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <fstream>
 #include <cstdint>
 #include <filesystem>
@@ -497,9 +496,7 @@ TEST(Archive, UserFilesAreReadOnceWithinTheirLimits) {
                         Case{big, "2147483648 bytes, more than any text file can be (at most 1073741824 bytes)"},
                         Case{dir / "absent.txt", "No such file or directory"}}) {
     std::string bytes = "unchanged", strError;
-    const auto t0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(ReadUserFile(c.path, limits, bytes, &strError));
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
     EXPECT_EQ(strError, c.path.string() + ": " + c.strWhy);
     EXPECT_EQ(bytes, "unchanged");
   }

@@ -62,6 +62,11 @@ int EstimateRecords(const CImportFile& file) {
   if (nLine == 0 || text.empty()) return 0;
   return static_cast<int>(std::min<std::size_t>(text.size() / nLine, kMaxSeriesIndex));
 }
+// The records of the file that a full well left unread: all there were less those read.
+std::size_t RecordsLeft(std::size_t nRecords, int nRead) {
+  return nRecords > static_cast<std::size_t>(nRead) ? nRecords - static_cast<std::size_t>(nRead) : 0;
+}
+
 // The line of the counts that tells what a full well left out of the file.
 QString LeftOutText(std::size_t nLeftOut) {
   if (nLeftOut == 0) return {};
@@ -184,10 +189,12 @@ void CImportTransformPage::OnFilters() {
 }
 
 void CImportTransformPage::OnViewFile() {
-  CImportFile file;
-  if (file.Open(m_copy.fileName)) {
-    file.DetectDevice();
-    ViewImportFile(Env(), file, 0, this);
+  CImportFile fresh;
+  CImportFile* pFile = Wizard().OpenedFile(m_copy.fileName);
+  if (!pFile && fresh.Open(m_copy.fileName, &Env().ui)) pFile = &fresh;
+  if (pFile) {
+    pFile->DetectDevice();
+    ViewImportFile(Env(), *pFile, 0, this);
   }
 }
 
@@ -195,12 +202,19 @@ bool CImportTransformPage::OnWizardFinish() {
   if (!UpdateData(true)) return false;
   CWell* pWell = Wizard().GetWell();
   if (!pWell) return false;  // a wizard started without a well has nothing to fill
-  CImportFile file;
-  std::string strWhy;
-  if (!file.Open(m_copy.fileName, &Env().ui, &strWhy)) {
-    RefuseAt(Field("timeShift"), tr(kMsgCannotReopen) + QStringLiteral("\n\n") + QString::fromStdString(strWhy));
-    return false;
+  // The file step 1 read, unless it changed since.
+  CImportFile fresh;
+  CImportFile* pFile = Wizard().OpenedFile(m_copy.fileName);
+  if (!pFile) {
+    std::string strWhy;
+    if (!fresh.Open(m_copy.fileName, &Env().ui, &strWhy)) {
+      RefuseAt(Field("timeShift"),
+               tr(kMsgCannotReopen) + QStringLiteral("\n\n") + QString::fromStdString(strWhy));
+      return false;
+    }
+    pFile = &fresh;
   }
+  CImportFile& file = *pFile;
   file.DetectDevice();
   file.fnAskYear = [this](const std::string& strDate, const std::string& strYear) {
     CImportDateDlg dlg(Env(), this);
@@ -240,7 +254,9 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
   int nRemoved = 0;
   std::size_t nLeftOut = 0;
   file.SkipLines(l.startRow);
-  if (!ConfirmRoom(file, l.append ? well.GetObsCount() : 0, tr("observations"))) return false;
+  std::size_t nRecords = 0;
+  if (!ConfirmRoom(file, l.append ? well.GetObsCount() : 0, tr("observations"), nRecords)) return false;
+  const int nSeenBefore = rec.nSeen;
   {
     const CWaitCursor wait(&Env().ui);
     file.OpenProgress(&Env().ui, kCaptionImporting);
@@ -265,7 +281,7 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
       rec.bStop = bStop;
       if (bKeep && well.SetObservation(t, s, w, n + 1)) ++n;
     }
-    if (n >= kMaxSeriesIndex) nLeftOut = file.CountRecordsAhead();
+    if (n >= kMaxSeriesIndex) nLeftOut = RecordsLeft(nRecords, rec.nSeen - nSeenBefore);
     well.SortObservations();
     nRemoved = well.RemoveDuplicateTimes();
     file.CloseProgress();
@@ -305,7 +321,10 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
   bool bFailed = false;
   std::size_t nLeftOut = 0;
   file.SkipLines(l.startRow);
-  if (!ConfirmRoom(file, l.append && !bSlug ? well.GetRateCount() : 0, tr("pumping periods"))) return false;
+  std::size_t nRecords = 0;
+  if (!ConfirmRoom(file, l.append && !bSlug ? well.GetRateCount() : 0, tr("pumping periods"), nRecords))
+    return false;
+  const int nSeenBefore = rec.nSeen;
   {
     const CWaitCursor wait(&Env().ui);
     file.OpenProgress(&Env().ui, kCaptionImporting);
@@ -328,7 +347,7 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
       if (rec.bMerged && n >= 1) well.AddRatePeriod(rec.dMergedStart, rec.dMergedRate, n);
       if (well.AddRatePeriod(t, Q, n + 1)) ++n;
     }
-    if (n >= kMaxSeriesIndex) nLeftOut = file.CountRecordsAhead();
+    if (n >= kMaxSeriesIndex) nLeftOut = RecordsLeft(nRecords, rec.nSeen - nSeenBefore);
     well.SortRates();
     file.CloseProgress();
   }
@@ -355,9 +374,10 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
 
 // A well holds at most kMaxSeriesIndex entries of a series: a file that holds more is
 // told before anything is stored, and the user may stop. The reader stands at the start row.
-bool CImportTransformPage::ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat) {
+bool CImportTransformPage::ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat,
+                                       std::size_t& nRecords) {
   const std::size_t nRoom = static_cast<std::size_t>(std::max(kMaxSeriesIndex - nStored, 0));
-  const std::size_t nRecords = file.CountRecordsAhead();
+  nRecords = file.CountRecordsAhead();
   if (nRecords <= nRoom) return true;
   const QString strText =
       tr("The file holds %1 records from its starting row on, but a well holds at most %2 %3%4: the last %5 "
@@ -394,6 +414,25 @@ CImportWizard::CImportWizard(const FrameworkEnv& env, QWidget* pParent, bool bRa
   SetWizardMode();
   m_strLastFile = env.profile.GetProfileString(Section(), "FileName", "");
   if (!bRates) m_strSavedFolder = QDir::currentPath().toStdString();
+}
+
+CImportFile* CImportWizard::OpenedFile(const std::string& strName) {
+  if (!m_pOpened || m_pOpened->GetFileName() != strName) return nullptr;
+  std::error_code ec;
+  const std::uintmax_t nSize = std::filesystem::file_size(strName, ec);
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(strName, ec);
+  if (ec || nSize != m_nOpenedSize || time != m_openedTime) return nullptr;
+  m_pOpened->ResetReading();
+  return m_pOpened.get();
+}
+
+void CImportWizard::KeepOpenedFile(std::unique_ptr<CImportFile> pFile) {
+  m_pOpened = std::move(pFile);
+  if (!m_pOpened) return;
+  std::error_code ec;
+  m_nOpenedSize = std::filesystem::file_size(m_pOpened->GetFileName(), ec);
+  m_openedTime = std::filesystem::last_write_time(m_pOpened->GetFileName(), ec);
+  if (ec) m_pOpened.reset();
 }
 
 CImportWizard::~CImportWizard() {

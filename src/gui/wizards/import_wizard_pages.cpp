@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "gui/editors/editor_fields.h"
 #include "gui/framework/data_exchange.h"
@@ -166,7 +167,9 @@ bool CImportFilePage::OnKillActive() {
                                 : tr("Enter a file name for the import file."));
     return false;
   }
-  CImportFile file;
+  auto pFile = std::make_unique<CImportFile>();
+  CImportFile& file = *pFile;
+  Wizard().KeepOpenedFile(nullptr);
   if (!OpenImportFile(file, m_strFileName)) return false;
   // The analysis starts from a layout of this file: the columns of an earlier one
   // (or of an earlier visit) are not kept.
@@ -192,6 +195,7 @@ bool CImportFilePage::OnKillActive() {
   layout.fileName = m_strFileName;
   layout.append = m_bAppend;
   Wizard().m_layout = layout;
+  Wizard().KeepOpenedFile(std::move(pFile));
   return true;
 }
 
@@ -369,10 +373,12 @@ bool CImportStructurePage::OnSetActive() {
 void CImportStructurePage::OnSelectStartingRow() {
   int nRow = m_nStartRow;
   ParseFieldInt(Field("startRow")->text(), nRow);
-  CImportFile file;
-  if (!file.Open(Wizard().m_layout.fileName, &Env().ui)) return;
-  file.DetectDevice();
-  m_nStartRow = ViewImportFileSelectRow(Env(), file, nRow, this);
+  CImportFile fresh;
+  CImportFile* pFile = Wizard().OpenedFile(Wizard().m_layout.fileName);
+  if (!pFile && fresh.Open(Wizard().m_layout.fileName, &Env().ui)) pFile = &fresh;
+  if (!pFile) return;
+  pFile->DetectDevice();
+  m_nStartRow = ViewImportFileSelectRow(Env(), *pFile, nRow, this);
   Field("startRow")->setText(FieldText(m_nStartRow));
   ShowStartRowSpin();
 }

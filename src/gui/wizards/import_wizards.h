@@ -7,6 +7,9 @@
 // "ObsImportWizard" and "RatesImportWizard" and offer them again for the same file.
 
 #include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "gui/framework/my_dialog.h"
@@ -166,7 +169,9 @@ private:
   bool ImportObservations(CImportFile& file, CWell& well);
   bool ImportRates(CImportFile& file, CWell& well);
   // The closing report; on a failed record the user may view where it happened.
-  bool ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat);
+  // Tells, before anything is stored, that the file holds more records than fit; false
+  // when the user stops. nRecords: the records the file holds from the reader on.
+  bool ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat, std::size_t& nRecords);
   void Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, int nKept,
               const char* pszError);
   bool m_bActivated = false;
@@ -188,6 +193,11 @@ public:
   ImportLayout m_layout;
   std::string m_strSavedFolder;  // the process's folder when step 1 was built, restored on close
 
+  // The file step 1 read and analysed, kept for the later steps so that a file is read
+  // once: null when it is another file, or the file changed on the disk since.
+  CImportFile* OpenedFile(const std::string& strName);
+  void KeepOpenedFile(std::unique_ptr<CImportFile> pFile);
+
 protected:
   CImportWizard(const FrameworkEnv& env, QWidget* pParent, bool bRates);
 
@@ -196,6 +206,9 @@ private:
   CWell* m_pWell = nullptr;
   void* m_pOwner = nullptr;
   std::string m_strLastFile;
+  std::unique_ptr<CImportFile> m_pOpened;
+  std::uintmax_t m_nOpenedSize = 0;
+  std::filesystem::file_time_type m_openedTime;
 };
 
 class CObsImportFilePage : public CImportFilePage {
