@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "import/import_file.h"
 #include "import/import_text.h"
@@ -232,17 +233,24 @@ int CImportFile::ReadCompactDateTime(long& nDay, double& dSeconds) {
 
 // ---- records ----------------------------------------------------------------------------------
 
+namespace {
+// Seconds in one unit of the data set's time: the first unit the text names, in this order
+// ("min" before "month", which does not contain it); seconds when it names none. Older data
+// sets may count in weeks, months (30.4375 days) or years (365.25 days).
+double SecondsPerTimeUnit(const std::string& strTimeUnit) {
+  static constexpr std::pair<const char*, double> kUnits[] = {
+      {"min", 60.0}, {"day", 86400.0}, {"week", 604800.0}, {"month", 2629800.0}, {"year", 31557600.0}};
+  for (const auto& [pName, dSeconds] : kUnits)
+    if (strTimeUnit.find(pName) != std::string::npos) return dSeconds;
+  return 1.0;
+}
+}  // namespace
+
 int CImportFile::ReadRecord(int nColumns, const RecordColumns& cols, double& t, double& v, double& w,
                             const std::string& strTimeUnit, int nDateFormat) {
   const bool bDates = cols.nDate > 0 && cols.nClock > 0;
-  double dDaysFactor = 86400.0, dSecondsPerUnit = 1.0;
-  if (strTimeUnit.find("min") != std::string::npos) {
-    dDaysFactor = 1440.0;
-    dSecondsPerUnit = 60.0;
-  } else if (strTimeUnit.find("day") != std::string::npos) {
-    dDaysFactor = 1.0;
-    dSecondsPerUnit = 86400.0;
-  }
+  const double dSecondsPerUnit = SecondsPerTimeUnit(strTimeUnit);
+  const double dDaysFactor = 86400.0 / dSecondsPerUnit;
   m_bRecordFailed = 0;
   m_bEmptyLastValue = 0;
   // A record starts on the next line that holds anything.

@@ -482,8 +482,11 @@ public:
   // Stores an edited record into the well and, for a slug test, its aquifer and correction
   // values into the document: one undo step.
   void ApplyWellEdit(CWell& well, const WellEditRecord& rec);
-  // Appends a new well (defaults, the test type, the document's time unit) at the end of the
-  // list of all wells and returns it.
+  // A new well of this document: defaults, list index nIndex, the test type, and the
+  // document's unit texts, which it answers with for as long as the document holds it
+  // (Edit>Units relabels every well at once). Every well the document holds is made here.
+  std::unique_ptr<CWell> MakeWell(int nIndex);
+  // Appends a new well (MakeWell) at the end of the list of all wells and returns it.
   CWell* AddNewWell();
   // Deletes the wells at the 0-based positions and rebuilds the well lists; false, and nothing
   // deleted, when that would delete every well.

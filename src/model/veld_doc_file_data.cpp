@@ -64,13 +64,6 @@ std::string WellErrorText(int nWell) {
   return sz;
 }
 
-std::unique_ptr<CWell> NewWell(CVeldDoc& doc, int nIndex) {
-  auto p = std::make_unique<CWell>(&doc.Ui(), &doc.Prof());
-  p->SetIndex(nIndex);
-  p->SetTestType(doc.m_nTestType);
-  return p;
-}
-
 // Older data sets kept the test well's radii in named parameters 7 and 8 for the
 // solutions that fit them: the first pumping well takes them, by solution code.
 void UpgradeWellRadii(CVeldDoc& doc, const DataSetContext& ctx) {
@@ -130,7 +123,7 @@ bool SerializeWellRecords(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx
   ar.CheckRemaining(std::uint64_t{static_cast<unsigned>(n)} * kMinWellBytes);
   doc.m_wells.clear();
   for (int i = 0; i < n; ++i) {
-    doc.m_wells.push_back(NewWell(doc, i));
+    doc.m_wells.push_back(doc.MakeWell(i));
     CWell& w = *doc.m_wells.back();
     w.Serialize(ar);
     if (w.HasReadError()) {
@@ -163,7 +156,7 @@ bool ReadOlderWellRecords(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx
       return false;
     }
     if (doc.m_nTestType == kTestPumping) {
-      doc.m_wells.push_back(NewWell(doc, i));
+      doc.m_wells.push_back(doc.MakeWell(i));
       doc.m_wells.back()->FromPWObject(rec);
       doc.m_pumpingWells.push_back(doc.m_wells.back().get());
     }
@@ -186,7 +179,7 @@ bool ReadOlderWellRecords(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx
       doc.m_nObservationWells = i + 1;
       return false;
     }
-    doc.m_wells.push_back(NewWell(doc, p + i));
+    doc.m_wells.push_back(doc.MakeWell(p + i));
     doc.m_wells.back()->FromOWObject(rec);
     doc.m_observationWells.push_back(doc.m_wells.back().get());
   }

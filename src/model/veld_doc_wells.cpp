@@ -51,11 +51,17 @@ void CVeldDoc::RenumberWells() {
   for (size_t i = 0; i < m_wells.size(); ++i) m_wells[i]->SetIndex(static_cast<int>(i));
 }
 
-CWell* CVeldDoc::AddNewWell() {
+std::unique_ptr<CWell> CVeldDoc::MakeWell(int nIndex) {
   auto p = std::make_unique<CWell>(&m_ui, &m_profile);
-  p->SetIndex(static_cast<int>(m_wells.size()));
+  p->SetIndex(nIndex);
   p->SetTestType(m_nTestType);
-  p->m_strTimeUnits = m_strTimeUnits;
+  // The strings are members of this document, which owns the well and outlives it.
+  p->AttachDocumentUnits(&m_strLengthUnits, &m_strTimeUnits, &m_strRateUnitText);
+  return p;
+}
+
+CWell* CVeldDoc::AddNewWell() {
+  auto p = MakeWell(static_cast<int>(m_wells.size()));
   p->m_obsSymbol = NewWellSymbol(p->GetIndex());
   m_wells.push_back(std::move(p));
   return m_wells.back().get();

@@ -100,18 +100,14 @@ bool RunWizard(CVeldDoc& doc, NewDataSetRecord& rec) {
   return false;
 }
 
-// What every wizard gives back: units, project information (not the end notes), the units
-// of the new wells, and outside slug tests the aquifer step and the pumping well's pages.
+// What every wizard gives back: units (the new wells answer with the document's), project
+// information (not the end notes), and outside slug tests the aquifer step and the pumping
+// well's pages.
 void FinishWizard(CVeldDoc& doc, const NewDataSetRecord& rec) {
   doc.StoreUnitsRecord(rec.units);
   AnnotationsRecord a = rec.projectInfo;
   a.strNotes = doc.m_strNotes;
   doc.StoreAnnotations(a);
-  for (CWell* p : NewWells(rec)) {
-    p->m_strLengthUnits = rec.units.strLengthUnits;
-    p->m_strTimeUnits = rec.units.strTimeUnits;
-    p->m_strRateUnits = rec.units.strRateUnitText;
-  }
   if (rec.pPumpingWell) {
     doc.m_dThickness = rec.dThickness;
     doc.m_dAnisotropy = rec.dAnisotropy;

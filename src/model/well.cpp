@@ -168,15 +168,15 @@ int CWell::EditProperties(int nObsRow, int nRateRow, CVeldDoc* pDocument) {
   return 1;
 }
 
-int CWell::ImportRates() {
-  if (!m_pUi || !m_pUi->RunRatesImportWizard(RatesImportRequest{this, GetTimeUnits()})) return 0;
+int CWell::ImportRates(const std::string& strTimeUnits) {
+  if (!m_pUi || !m_pUi->RunRatesImportWizard(RatesImportRequest{this, strTimeUnits})) return 0;
   RefreshRates();
   return 1;
 }
 
-int CWell::ImportObservations() {
+int CWell::ImportObservations(const std::string& strLengthUnits, const std::string& strTimeUnits) {
   if (!m_pUi) return 0;
-  return m_pUi->RunObsImportWizard(ObsImportRequest{this, GetLengthUnits(), GetTimeUnits()}) ? 1 : 0;
+  return m_pUi->RunObsImportWizard(ObsImportRequest{this, strLengthUnits, strTimeUnits}) ? 1 : 0;
 }
 
 }  // namespace veld

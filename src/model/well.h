@@ -244,8 +244,13 @@ public:
   // profile and the result is 1. The document gives the editor its test type and, for a slug
   // test, the aquifer and correction values the editor also edits (none: the well alone).
   int EditProperties(int nObsRow, int nRateRow, CVeldDoc* pDocument = nullptr);
-  int ImportRates();
-  int ImportObservations();
+  // The wizards read times (and displacements) in the units given, by default the well's: a
+  // page that shows other units than the well's document (a new-data-set wizard before Finish)
+  // passes the ones it shows.
+  int ImportRates() { return ImportRates(GetTimeUnits()); }
+  int ImportRates(const std::string& strTimeUnits);
+  int ImportObservations() { return ImportObservations(GetLengthUnits(), GetTimeUnits()); }
+  int ImportObservations(const std::string& strLengthUnits, const std::string& strTimeUnits);
 
   // ---- record in the data-set file and copies (well_record.cpp) --------------------------------
   // Writes or reads the well record (version 5; versions 1 to 5 are read, a newer one with the

@@ -12,6 +12,9 @@ int WellEditRecord::SlugPenetration() const {
 
 void WellEditRecord::FillFromWell(WellEditRecord& r, const CWell& well) {
   r.nListIndex = well.GetIndex();
+  r.strLengthUnits = well.GetLengthUnits();
+  r.strTimeUnits = well.GetTimeUnits();
+  r.strRateUnits = well.GetRateUnits();
   r.strName = well.GetName();
   r.dX = well.m_dX;
   r.dY = well.m_dY;

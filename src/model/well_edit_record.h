@@ -23,6 +23,12 @@ struct WellEditRecord {
   int nTestType = 1;   // 1 pumping, 2 slug, 3 constant head
   int nListIndex = 0;  // 0: the test well of a slug or constant-head test
 
+  // The unit texts every page labels its values with: the well's (its document's while it
+  // has one). Shown only; a well edit never changes them.
+  std::string strLengthUnits = "ft";
+  std::string strTimeUnits = "min";
+  std::string strRateUnits = "cu. ft/min";
+
   // General (and the slug General page).
   std::string strName;
   double dX = 0.0;

@@ -104,7 +104,7 @@ int CSolBarker1988::InitParameters(SolutionHost& host) {
 
 void CSolBarker1988::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
-  ShowPerUnitThickness(host, m_dThickness);
+  ShowPerUnitThickness(host);
 }
 
 double CSolBarker1988::FlowCoefficient() const {
@@ -288,7 +288,7 @@ int CSolBarker1988Slab::InitParameters(SolutionHost& host) {
 
 void CSolBarker1988Slab::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
-  ShowDoublePorosityFactors(host, m_dThickness);
+  ShowDoublePorosityFactors(host);
 }
 
 double CSolBarker1988Slab::DimensionlessDrawdown(double t) {

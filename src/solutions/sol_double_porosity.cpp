@@ -74,15 +74,15 @@ int CSolDoublePorosity::InitParameters(SolutionHost& host) {
   return kFamilyKind;
 }
 
-void ShowDoublePorosityFactors(SolutionHost& host, double b) {
+void ShowDoublePorosityFactors(SolutionHost& host) {
   if (!host.HasChosenSolution()) return;
-  ShowPerUnitThickness(host, b);
+  ShowPerUnitThickness(host);
   host.Params().m_paramFactors[3] = host.GetParameterUnitFactors().dConductivity;
 }
 
 void CSolDoublePorosity::SetParameterFactors(SolutionHost& host) {
   CSolutionBase::SetParameterFactors(host);
-  ShowDoublePorosityFactors(host, m_dThickness);
+  ShowDoublePorosityFactors(host);
 }
 
 int CSolDoublePorosity::MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) {

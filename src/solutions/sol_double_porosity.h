@@ -21,8 +21,8 @@ enum class BlockShape { kSlab, kSphere };
 double BlockExchangeTerm(BlockShape nShape, double dSigmaP, double dGamma, double dFractureSkin);
 
 // The display factors of the double-porosity records: K and Ss per unit thickness
-// b, and K' (parameter 3) in the conductivity unit.
-void ShowDoublePorosityFactors(SolutionHost& host, double b);
+// b of the data set, and K' (parameter 3) in the conductivity unit.
+void ShowDoublePorosityFactors(SolutionHost& host);
 
 class CSolDoublePorosity : public CSolRadialLaplacePPBase {
 public:

@@ -47,7 +47,7 @@ public:
   }
   void SetParameterFactors(SolutionHost& host) override {
     TBase::SetParameterFactors(host);
-    ShowPerUnitThickness(host, this->m_dThickness);
+    ShowPerUnitThickness(host);
   }
 };
 

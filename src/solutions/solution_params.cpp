@@ -90,8 +90,11 @@ void LoadObservationInertiaRows(SolutionHost& host, int nFirst) {
   rec.m_nParamCount = i - 1;
 }
 
-void ShowPerUnitThickness(SolutionHost& host, double b) {
+void ShowPerUnitThickness(SolutionHost& host) {
   if (!host.HasChosenSolution()) return;
+  // The data set's b: the solution's own copy is filled only when it evaluates.
+  const double b = host.GetNamedValue(kSlotThickness);
+  if (!(b > 0.0)) return;  // the data check refuses such a b
   Series<double>& f = host.Params().m_paramFactors;
   f[1] = host.GetParameterUnitFactors().dConductivity / b;
   f[2] = 1.0 / b;

@@ -133,7 +133,8 @@ void LoadObservationInertiaRows(SolutionHost& host, int nFirst);
 
 // The display factors of a record that shows T and S per unit thickness (K and
 // Ss of the fractured aquifers) while the model keeps T and S: factor 1 the
-// conductivity unit factor over b, factor 2 1/b. Nothing before a solution is chosen.
-void ShowPerUnitThickness(SolutionHost& host, double b);
+// conductivity unit factor over b, factor 2 1/b, with the data set's b (so the factors are
+// right before the first evaluation). Nothing before a solution is chosen.
+void ShowPerUnitThickness(SolutionHost& host);
 
 }  // namespace veld

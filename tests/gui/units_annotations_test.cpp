@@ -143,7 +143,8 @@ void CUnitsAnnotationsTest::aUnitTheListsLackIsKept() {
   CUnitsSheet sheet(env);
   sheet.m_page.m_units = u;
   QVERIFY(sheet.Create());
-  QCOMPARE(Child<QComboBox>(sheet.m_page, "time")->currentIndex(), -1);
+  // Shown as it is, not as a blank.
+  QCOMPARE(Child<QComboBox>(sheet.m_page, "time")->currentText(), QStringLiteral("week"));
   sheet.OnOK();
   sheet.GetUnits(u);
   QCOMPARE(u.strTimeUnits, std::string("week"));

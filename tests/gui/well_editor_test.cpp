@@ -432,7 +432,7 @@ private slots:
     QCOMPARE(f.m_doc.m_wells.size(), size_t(2));
     CWell& well = *f.m_doc.m_wells[1];
     QCOMPARE(well.GetIndex(), 1);
-    QCOMPARE(well.m_strTimeUnits, std::string("day"));
+    QCOMPARE(well.GetTimeUnits(), std::string("day"));
     QCOMPARE(sheet.Page().List().FirstSelected(), 1);
 
     auto p = Open(f.m_doc, 1);

@@ -170,7 +170,13 @@ TEST(ImportFileDates, DayNumbersClockTimesAndTimeUnits) {
   EXPECT_EQ(dSec, 37800.0);
 
   const std::string strTwoDays = "01/15/2004 10:00:00 1\n01/16/2004 10:00:00 2\n";
-  for (const auto& [pszUnit, dStep] : {std::pair{"min", 1440.0}, {"day", 1.0}, {"sec", 86400.0}}) {
+  // Older data sets count in weeks, months of 30.4375 days and years of 365.25 days.
+  for (const auto& [pszUnit, dStep] : {std::pair{"min", 1440.0},
+                                       {"day", 1.0},
+                                       {"sec", 86400.0},
+                                       {"week", 1.0 / 7.0},
+                                       {"month", 1.0 / 30.4375},
+                                       {"year", 1.0 / 365.25}}) {
     CImportFile f;
     f.OpenBytes(strTwoDays, "a.txt");
     ImportLayout l;
@@ -178,7 +184,7 @@ TEST(ImportFileDates, DayNumbersClockTimesAndTimeUnits) {
     const std::vector<Row> rows = ReadAll(f, l, pszUnit);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].t, 0.0);
-    EXPECT_EQ(rows[1].t, dStep) << pszUnit;
+    EXPECT_DOUBLE_EQ(rows[1].t, dStep) << pszUnit;
   }
 }
 

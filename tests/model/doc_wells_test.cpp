@@ -91,10 +91,15 @@ TEST_F(DocWellsTest, MovingAWellRenumbersTheList) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(m_doc.m_wells[static_cast<size_t>(i)]->GetIndex(), i);
 
   m_doc.m_strTimeUnits = "sec";
+  m_doc.m_strLengthUnits = "m";
+  m_doc.m_strRateUnitText = "L/sec";
   CWell* pNew = m_doc.AddNewWell();
   EXPECT_EQ(pNew->GetIndex(), 3);
   EXPECT_EQ(pNew->GetTestType(), kTestPumping);
-  EXPECT_EQ(pNew->m_strTimeUnits, "sec");
+  // Every unit text is the document's, not only the time.
+  EXPECT_EQ(pNew->GetTimeUnits(), "sec");
+  EXPECT_EQ(pNew->GetLengthUnits(), "m");
+  EXPECT_EQ(pNew->GetRateUnits(), "L/sec");
 }
 
 // Wells added one after another are drawn with different symbols, the five shapes in turn.

@@ -110,8 +110,8 @@ TEST_F(DocWizardsTest, APumpingTestWizardFillsItsTwoNewWellsOnFinish) {
   EXPECT_EQ(m_doc.m_wells[0]->GetName(), "PW");
   EXPECT_EQ(m_doc.m_wells[1]->GetName(), "H30");
   EXPECT_EQ(m_doc.m_wells[1]->m_dX, 30.0);
-  EXPECT_EQ(m_doc.m_wells[1]->m_strLengthUnits, "m");
-  EXPECT_EQ(m_doc.m_wells[0]->m_strRateUnits, "m\u00b3/day");
+  EXPECT_EQ(m_doc.m_wells[1]->GetLengthUnits(), "m");
+  EXPECT_EQ(m_doc.m_wells[0]->GetRateUnits(), "m\u00b3/day");
   EXPECT_EQ(m_doc.m_nTestType, kTestPumping);
   EXPECT_EQ(m_doc.m_strRateVolumeUnits, "m");
   EXPECT_EQ(m_doc.m_strTitle, "Oude Korendijk");

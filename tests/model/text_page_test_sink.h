@@ -83,4 +83,15 @@ private:
   int m_nCharWidth;
 };
 
+// The Report of the document recorded at a fixed moment, 100 characters wide.
+inline CRecordingTextSink RecordReport(CVeldDoc& doc) {
+  CRecordingTextSink sink;
+  TextPageLayout layout;
+  layout.nPageWidth = 100;
+  layout.tNow = 1765530000;
+  CTextPage page(sink, doc, layout);
+  page.DrawReport();
+  return sink;
+}
+
 }  // namespace veld

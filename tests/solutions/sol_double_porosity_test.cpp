@@ -30,7 +30,8 @@ TEST(DoublePorosity, RecordAndFactors) {
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(rec.m_paramNames[i], names[i]) << i;
   EXPECT_EQ(rec.m_paramLowerLimit[5], -100.0);
   EXPECT_EQ(rec.m_paramUpperLimit[6], 1000.0);
-  sol.SetThickness(20.0);
+  host.m_values[kSlotThickness] = 20.0;  // the data set's b; the solution's own copy is not read
+  sol.SetThickness(1.0);
   sol.SetParameterFactors(host);
   const double k = host.GetParameterUnitFactors().dConductivity;
   EXPECT_DOUBLE_EQ(rec.m_paramFactors[1], k / 20.0);

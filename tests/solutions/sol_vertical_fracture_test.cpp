@@ -220,13 +220,15 @@ TEST(VerticalFractures, RecordShowsConductivityAndSpecificStorage) {
   host.m_values = {
       {kSlotTransmissivity, 3.0}, {kSlotStorativity, 1e-3}, {kSlotKyKx, 0.5}, {kSlotFractureLength, 40.0}};
   CSolOzkanRaghavan1991CH sol;
-  sol.SetThickness(10.0);
   EXPECT_EQ(sol.InitParameters(host), 4);
   const ParamRecord& rec = host.Params();
   EXPECT_EQ(rec.m_paramNames[1], "Kx");
   EXPECT_EQ(rec.m_paramNames[4], "Lf");
   EXPECT_EQ(rec.m_paramValues[4], 40.0);
   EXPECT_EQ(rec.m_familyCurveKinds[1], 9);
+  // b is the data set's, not the solution's copy that only an evaluation fills.
+  host.m_values[kSlotThickness] = 10.0;
+  sol.SetThickness(1.0);
   sol.SetParameterFactors(host);
   EXPECT_DOUBLE_EQ(rec.m_paramFactors[1], 0.05);  // conductivity unit 0.5 over b
   EXPECT_DOUBLE_EQ(rec.m_paramFactors[2], 0.1);

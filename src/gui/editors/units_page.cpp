@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "gui/framework/data_exchange.h"
@@ -21,20 +22,41 @@ const char* const kConductivities[] = {
     "cm/sec",     "cm/min", "cm/day", "gal/sec/sq. ft", "gal/min/sq. ft", "gal/day/sq. ft"};
 constexpr int kSlugTest = 2;
 
-// A list exchanged as its text: the item equal to the text, else the first that begins
-// with it; none leaves the list without a choice. A list without a choice keeps the text
-// it was given, so that a unit the list does not offer (a week, say, from an older data
-// set) is not replaced by nothing.
+// The spelling of a volume rate with its cube written out ("cu. m/day", older data sets
+// and the rate labels of consistent units) as the list writes it ("m\u00b3/day"); any other
+// text as it is.
+QString ListSpelling(const QString& q) {
+  static const QRegularExpression cubic(QStringLiteral("^cu\\.\\s*(ft|m|cm)\\s*/"));
+  QString s = q.trimmed();
+  s.replace(cubic, QStringLiteral("\\1\u00b3/"));
+  return s;
+}
+
+constexpr const char* kLoadedIndex = "veldLoadedIndex";
+
+// A list exchanged as its text: the item equal to the text, else the item of the same unit
+// spelled the list's way, else the first that begins with it. A unit the list does not
+// offer at all (a week, say, from an older data set) is added to it, so that it is shown,
+// not a blank. The stored text is given back as it was unless the user chose another
+// item: an OK that changes nothing leaves the data set's texts alone.
 void DDX_UnitList(CDataExchange& dx, QComboBox* pList, std::string& str) {
   if (dx.Failed()) return;
   if (dx.m_bSaveAndValidate) {
-    if (pList->currentIndex() >= 0) str = pList->currentText().toStdString();
+    const int i = pList->currentIndex();
+    const QVariant loaded = pList->property(kLoadedIndex);
+    if (i >= 0 && (!loaded.isValid() || i != loaded.toInt())) str = pList->currentText().toStdString();
     return;
   }
   const QString q = QString::fromStdString(str);
   int i = pList->findText(q, Qt::MatchExactly);
+  if (i < 0 && !q.isEmpty()) i = pList->findText(ListSpelling(q), Qt::MatchExactly);
   if (i < 0 && !q.isEmpty()) i = pList->findText(q, Qt::MatchStartsWith);
+  if (i < 0 && !q.trimmed().isEmpty()) {
+    pList->addItem(q);
+    i = pList->count() - 1;
+  }
   pList->setCurrentIndex(i);
+  pList->setProperty(kLoadedIndex, i);
 }
 
 }  // namespace

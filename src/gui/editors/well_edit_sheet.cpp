@@ -40,9 +40,9 @@ void CWellEditSheet::LoadFromWell(CVeldDoc* pDoc, CWell& well) {
   m_pDoc = pDoc;
   m_pWell = &well;
   m_rec = pDoc ? WellEditRecord::From(*pDoc, well) : WellEditRecord::FromWell(well);
-  const std::string& strLength = well.GetLengthUnits();
-  const std::string& strTime = well.GetTimeUnits();
-  const std::string& strRate = well.GetRateUnits();
+  const std::string& strLength = m_rec.strLengthUnits;
+  const std::string& strTime = m_rec.strTimeUnits;
+  const std::string& strRate = m_rec.strRateUnits;
   m_rates.SetWell(&well);
   m_rates.SetUnits(strTime, strRate);
   m_obs.SetWell(&well);

@@ -30,6 +30,8 @@ void CWellObs::SetUnits(const std::string& strLength, const std::string& strTime
     m_pWell->m_strLengthUnits = strLength;
     m_pWell->m_strTimeUnits = strTime;
   }
+  // The headings follow at once, on a page not yet opened too.
+  UpdateHeadings();
 }
 
 void CWellObs::UpdateHeadings() {
@@ -80,7 +82,7 @@ void CWellObs::AppendRow(const QStringList& strings) {
 }
 
 bool CWellObs::RunImport(CWell& well) {
-  return well.ImportObservations() != 0;
+  return well.ImportObservations(m_strLengthUnits, m_strTimeUnits) != 0;
 }
 
 void CWellObs::OnMath() {

@@ -33,6 +33,8 @@ void CWellRates::SetUnits(const std::string& strTime, const std::string& strRate
     m_pWell->m_strTimeUnits = strTime;
     m_pWell->m_strRateUnits = strRate;
   }
+  // The headings follow at once, on a page not yet opened too.
+  UpdateHeadings();
 }
 
 void CWellRates::UpdateHeadings() {
@@ -58,7 +60,7 @@ void CWellRates::StoreRecord(GridRows rows) {
 }
 
 bool CWellRates::RunImport(CWell& well) {
-  return well.ImportRates() != 0;
+  return well.ImportRates(m_strTimeUnits) != 0;
 }
 
 void CWellRates::OnMath() {
