@@ -30,6 +30,6 @@ echo "== Data-set file, text-file and keyword data-set readers under libFuzzer"
 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_COMPILER=clang++ -DVELD_FUZZ=ON >/dev/null
 cmake --build "$here/build-fuzz" -j "$jobs"
-ctest --test-dir "$here/build-fuzz" --output-on-failure
+ctest --test-dir "$here/build-fuzz" --output-on-failure -j "$jobs"
 
 echo "== All tests passed"

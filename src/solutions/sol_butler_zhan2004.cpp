@@ -192,24 +192,131 @@ Complex CSolButlerZhan2004::Series(Complex s, double c, double rD, int nConverge
     const double dWeight = w(n);
     if (std::fabs(dWeight) < 1e-13) continue;
     const double nc = n * c;
-    const Complex term = dWeight * BesselRatio(std::sqrt(s + nc * nc), rD) / (double(n) * n);
-    const Complex prev = sum;
-    sum += term;
-    nCount = std::abs(1.0 - prev / sum) < kSeriesTolerance ? nCount + 1 : 0;
+    const Complex envelope = BesselRatio(std::sqrt(s + nc * nc), rD) / (double(n) * n);
+    sum += dWeight * envelope;
+    nCount = std::abs(envelope) < kSeriesTolerance * std::abs(sum) ? nCount + 1 : 0;
     if (nCount >= nConverged) break;
   }
   return sum;
 }
 
-Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c) const {
+namespace {
+
+// w_n of a well's own screen: sin^2(n pi L / 2b) cos^2(n pi mid / b).
+double ScreenWeight(int n, double dLB, double dMidB) {
+  const double a = std::sin(0.5 * n * kPi * dLB), b = std::cos(n * kPi * dMidB);
+  return a * a * b * b;
+}
+
+// G(q) = K0(q) / (q K1(q)) and its first two derivatives with respect to q^2 at real
+// q > 0, from r = K0/K1: dG/dq^2 = (r^2 - 1) / (2 q^2), and with dr/dq = r^2 + r/q - 1,
+// d2G/d(q^2)^2 = r (r^2 + r/q - 1) / (2 q^3) - (r^2 - 1) / (2 q^4).
+void RatioAndDerivatives(double q, double& g0, double& g1, double& g2) {
+  const double r = BesselK0(q, kBesselScaled) / BesselK1(q, kBesselScaled);
+  const double q2 = q * q;
+  g0 = r / q;
+  g1 = (r * r - 1.0) / (2.0 * q2);
+  g2 = r * (r * r + r / q - 1.0) / (2.0 * q2 * q) - (r * r - 1.0) / (2.0 * q2 * q2);
+}
+
+// 16-point Gauss-Legendre nodes and weights on (0, 1).
+constexpr double kGaussX[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274,
+                               0.6178762444026438, 0.7554044083550030, 0.8656312023878318,
+                               0.9445750230732326, 0.9894009349916499};
+constexpr double kGaussW[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950025,
+                               0.1495959888165767, 0.1246289712555339, 0.0951585116824928,
+                               0.0622535239386479, 0.0271524594117541};
+
+void BuildTail(CSolButlerZhan2004::WellSeriesTail& tail, double c, double dLB, double dMidB) {
+  constexpr int N = CSolButlerZhan2004::kTailTerms;
+  tail.c = c;
+  tail.dLB = dLB;
+  tail.dMidB = dMidB;
+  tail.sum0.assign(N + 1, 0.0);
+  tail.sum1.assign(N + 1, 0.0);
+  tail.sum2.assign(N + 1, 0.0);
+  double dWeights = 0.0;
+  for (int n = 1; n <= N; ++n) dWeights += ScreenWeight(n, dLB, dMidB);
+  // Beyond N the weights' mean times the integral of G(c x)/x^2 from N + 1/2 on (the
+  // midpoint rule; the weights' swing about their mean averages out against a G that
+  // has fallen to 1/N^2 of its start). With x = X/v the integral is (1/X) times that of
+  // G(c X / v) over v in (0, 1), smooth down to v = 0 where G(c X / v) falls like v.
+  const double X = N + 0.5;
+  double dIntegral = 0.0;
+  for (int i = 0; i < 8; ++i)
+    for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
+      double g0, g1, g2;
+      RatioAndDerivatives(c * X / v, g0, g1, g2);
+      dIntegral += 0.5 * kGaussW[i] * g0;
+    }
+  // The derivatives' ends fall like 1/n^4 and faster and are left out.
+  double s0 = dWeights / N * dIntegral / X, s1 = 0.0, s2 = 0.0;
+  for (int n = N; n >= 1; --n) {
+    const double w = ScreenWeight(n, dLB, dMidB);
+    if (w != 0.0) {
+      double g0, g1, g2;
+      RatioAndDerivatives(n * c, g0, g1, g2);
+      const double n2 = double(n) * n;
+      s0 += w * g0 / n2;
+      s1 += w * g1 / n2;
+      s2 += 0.5 * w * g2 / n2;
+    }
+    tail.sum0[n - 1] = s0;
+    tail.sum1[n - 1] = s1;
+    tail.sum2[n - 1] = s2;
+  }
+}
+
+}  // namespace
+
+Complex CSolButlerZhan2004::WellSeries(Complex s, double c, double dLB, double dMidB, int nConverged,
+                                        WellSeriesTail& tail) {
+  // The first n with (n c)^2 >= kTaylorRatio |s|: from there on a term's Taylor
+  // polynomial of degree 2 in s is good to about kTaylorRatio^-3 of the term.
+  const double dStart = std::ceil(std::sqrt(kTaylorRatio * std::abs(s)) / c);
+  const auto weight = [dLB, dMidB](int n) { return ScreenWeight(n, dLB, dMidB); };
+  if (!(dStart <= kMaxTerms)) {
+    // Too few terms for the expansion: the terms as they come. Where they stop at
+    // kMaxTerms without having converged (a small c: terms falling only like n^-2),
+    // the rest is the weights' mean times the integral of G over x > kMaxTerms + 1/2,
+    // as in BuildTail but at s.
+    int nLast = 0;
+    const Complex sum = Series(s, c, 1.0, nConverged, [&](int n) {
+      nLast = n;
+      return weight(n);
+    });
+    if (nLast < kMaxTerms) return sum;
+    double dWeights = 0.0;
+    for (int n = 1; n <= kMaxTerms; ++n) dWeights += weight(n);
+    const double X = kMaxTerms + 0.5;
+    Complex integral = 0.0;
+    for (int i = 0; i < 8; ++i)
+      for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
+        const double x = X / v;
+        integral += 0.5 * kGaussW[i] * BesselRatio(std::sqrt(s + (c * x) * (c * x)), 1.0);
+      }
+    return sum + dWeights / kMaxTerms * integral / X;
+  }
+  if (tail.c != c || tail.dLB != dLB || tail.dMidB != dMidB) BuildTail(tail, c, dLB, dMidB);
+  const int nStart = std::max(1, static_cast<int>(dStart));
+  Complex sum = 0.0;
+  for (int n = 1; n < nStart; ++n) {
+    const double w = weight(n);
+    if (w == 0.0) continue;
+    const double nc = n * c;
+    sum += w * BesselRatio(std::sqrt(s + nc * nc), 1.0) / (double(n) * n);
+  }
+  const size_t i = static_cast<size_t>(nStart - 1);
+  return sum + tail.sum0[i] + s * (tail.sum1[i] + s * tail.sum2[i]);
+}
+
+Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c,
+                                      WellSeriesTail& tail) const {
   const Complex omega = dLB * BesselRatio(std::sqrt(s), 1.0);
   if (dLB >= 1.0) return omega;
   // lambda_n (1 + 2 d/L) / 2 = n pi (d + L/2) / b.
   const double dMid = dTopB + 0.5 * dLB;
-  const Complex sum = Series(s, c, 1.0, m_nConvergedTerms, [dLB, dMid](int n) {
-    const double a = std::sin(0.5 * n * kPi * dLB), b = std::cos(n * kPi * dMid);
-    return a * a * b * b;
-  });
+  const Complex sum = WellSeries(s, c, dLB, dMid, m_nConvergedTerms, tail);
   return omega + 8.0 / (kPi * kPi * dLB) * sum;
 }
 
@@ -226,12 +333,12 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
 }
 
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {
-  const Complex omega = WellOmega(p, m_dLsB, m_dDB, m_dC);
+  const Complex omega = WellOmega(p, m_dLsB, m_dDB, m_dC, m_tails[0]);
   const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
   const bool bObs = m_dRD > 1.0;
   if (bObs && m_bObsInertia) {
     const Complex Do =
-        1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo));
+        1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_tails[1]));
     return m_dCD * ObservationResponse(p) / (D * Do);
   }
   if (bObs || m_bTransducer) return m_dCD * ObservationResponse(p) / D;

@@ -6,6 +6,8 @@
 // selects. The base is the model; the two slug classes are what the user sees:
 // inertia in every well, or in the test well only.
 
+#include <vector>
+
 #include "solutions/sol_complex_laplace_base.h"
 
 namespace veld {
@@ -34,7 +36,10 @@ public:
   // The partial-penetration series of the model, n = 1..kMaxTerms:
   //   sum w_n K0(rD q_n) / (q_n K1(q_n) n^2),  q_n = sqrt(s + (n c)^2).
   // A term whose screen weight w_n vanishes is skipped: it says nothing about
-  // convergence. nConverged consecutive relative changes below kSeriesTolerance stop it.
+  // convergence. The weights swing between 0 and 1, so a small weighted term says
+  // nothing either: a term counts as converged when its envelope, the term without its
+  // weight (which falls with n), is below kSeriesTolerance of the sum; nConverged such
+  // terms in a row stop the series.
   template <class Weight>
   static Complex Series(Complex s, double c, double rD, int nConverged, Weight w);
   static constexpr int kMaxTerms = 1000;
@@ -66,13 +71,31 @@ public:
   bool m_bPartial = false;  // Ls < b
   bool m_bObsPartial = false;
 
+  // The part of a well's own series (rD = 1) that does not depend on s, for one
+  // screen: with G_n(s) = K0(q_n) / (q_n K1(q_n) n^2), the sums over n >= N of
+  // w_n G_n(0), w_n G_n'(0) and w_n G_n''(0) / 2, N = 1..kTailTerms (index N - 1). Where
+  // (n c)^2 is large against |s| a term is its Taylor polynomial about s = 0, so the
+  // slowly falling end of the series costs three products whatever s is.
+  struct WellSeriesTail {
+    double c = -1.0, dLB = -1.0, dMidB = -1.0;
+    std::vector<double> sum0, sum1, sum2;
+  };
+  static constexpr int kTailTerms = 4000;
+  // The series of a well's own screen (rD = 1), summed term by term while (n c)^2 is
+  // below kTaylorRatio |s| and from the tail's Taylor sums beyond.
+  static Complex WellSeries(Complex s, double c, double dLB, double dMidB, int nConverged,
+                            WellSeriesTail& tail);
+  static constexpr double kTaylorRatio = 1e4;
+
 protected:
   // The option's inversion at t_D; the option also sets m_nConvergedTerms.
   double Invert(double tD);
   // Omega of a well screened over dLB of the thickness from dTopB down, at s (p for
   // the test well, rho p for the observation well); sA at p.
-  Complex WellOmega(Complex s, double dLB, double dTopB, double c) const;
+  Complex WellOmega(Complex s, double dLB, double dTopB, double c, WellSeriesTail& tail) const;
   Complex ObservationResponse(Complex p) const;
+  // The test well's tail [0] and the observation well's [1], kept while their screens stay.
+  mutable WellSeriesTail m_tails[2];
 };
 
 class CSolButlerZhan2004Slug : public CSolButlerZhan2004 {

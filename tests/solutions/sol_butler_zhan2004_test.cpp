@@ -120,6 +120,38 @@ TEST(ButlerZhan2004, OscillatingWellsMatchTheHighPrecisionInversion) {
   }
 }
 
+TEST(ButlerZhan2004, PartialScreenWithoutVerticalFlowIsAFullScreenInItsOwnLayer) {
+  // With Kz/Kr -> 0 no water reaches the screen from above or below: the well screened
+  // over 1 m of 5 m behaves as a fully penetrating well in a 1 m aquifer (same K, Ss,
+  // Le and columns). The series then falls only like n^-2 while its weights run through
+  // zeros and near-zeros, where a stop on small weighted terms ends it early. Both classes,
+  // the adaptive and the de Hoog route.
+  for (double d : {2.0, 0.0, 0.35}) {
+    Wells partial;
+    partial.d = d;
+    partial.Ls = 1.0;
+    partial.dKzKr = 1e-14;
+    Wells full = partial;
+    full.b = 1.0;
+    full.d = 0.0;
+    for (int nOption : {2, 4}) {
+      CSolButlerZhan2004SlugTestWell sol;
+      CSolButlerZhan2004Slug solAll;
+      for (CSolButlerZhan2004* p :
+           {static_cast<CSolButlerZhan2004*>(&sol), static_cast<CSolButlerZhan2004*>(&solAll)}) {
+        p->SetSelectedOption(nOption);
+        for (double t : {0.02, 1.0, 7.0}) {
+          full.LoadInto(*p);
+          const double vFull = p->DimensionlessDrawdown(t);
+          partial.LoadInto(*p);
+          const double v = p->DimensionlessDrawdown(t);
+          EXPECT_NEAR(v, vFull, 2e-5) << "d " << d << " option " << nOption << " t " << t;
+        }
+      }
+    }
+  }
+}
+
 TEST(ButlerZhan2004, InversionOptionsAgree) {
   // Option 1 stops a series at its first converged term, 2 after two, 3 and 4 are de
   // Hoog with M = 35; 5, stored but not offered, is the Fourier series. The screen a third of the
