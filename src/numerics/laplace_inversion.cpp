@@ -161,6 +161,27 @@ CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, doubl
   return r;
 }
 
+CDeHoogInversion::Contour CDeHoogInversion::FixedContour(double dT) const {
+  const double T = 0.8 * dT;
+  double gamma = m_dAlpha - std::log(m_dTolerance) / (2.0 * T);
+  while (gamma * dT > kMaxExpArg) gamma -= 0.05;
+  return {gamma, std::numbers::pi / T};
+}
+
+double CDeHoogInversion::InvertSamples(const Complex* pSamples, int nM, double dT) {
+  const Contour c = FixedContour(dT);
+  const int n2M = 2 * std::max(nM, 1);
+  if (static_cast<int>(m_a.size()) < n2M + 1) m_a.resize(static_cast<size_t>(n2M) + 1);
+  m_a[0] = pSamples[0] / 2.0;
+  for (int k = 1; k <= n2M; ++k) m_a[static_cast<size_t>(k)] = pSamples[k];
+  double dValue = 0.0, dLower = 0.0;
+  Fraction(n2M / 2, dT, c.dStep, dValue, dLower);
+  m_nEvaluations = n2M + 1;
+  m_dErrorEstimate = dValue != 0.0 ? std::abs(dValue - dLower) / std::abs(dValue) : 0.0;
+  m_bConverged = true;
+  return std::exp(c.dGamma * dT) / (0.8 * dT) * dValue;
+}
+
 double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   m_nEvaluations = 0;
   double f = Pass(F, dT, m_dTolerance).dValue;

@@ -73,6 +73,18 @@ public:
   double ErrorEstimate() const { return m_dErrorEstimate; }
   int EvaluationCount() const { return m_nEvaluations; }
 
+  // One pass of fixed order on a contour fixed in advance, for a transform that is a
+  // series summed block by block on every sample at once (the samples of earlier blocks
+  // are kept, so the contour may not move): sample k = 0..2M is F(gamma + i k h) for the
+  // contour of time dT at this object's alpha and tolerance.
+  struct Contour {
+    double dGamma = 0.0, dStep = 0.0;
+    Complex Node(int k) const { return {dGamma, k * dStep}; }
+  };
+  Contour FixedContour(double dT) const;
+  // The inverse at dT from the 2M + 1 samples taken on FixedContour (dT) (a_0 not halved).
+  double InvertSamples(const Complex* pSamples, int nM, double dT);
+
   static constexpr int kMaxM = 40;           // M is doubled up to this order at most
   static constexpr int kMaxShiftLevels = 4;  // passes beyond the first, each shift ten times deeper
 

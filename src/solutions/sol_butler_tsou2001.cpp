@@ -98,8 +98,11 @@ int CSolButlerTsou2001::InitParameters(SolutionHost& host) {
 
 double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   m_dOuterX = std::min(m_dOuterX, m_dStreamX - m_dStreamWidth);
-  m_dXw = m_src.dX - m_dStreamX;
   const double rw = m_src.dWellRadius;
+  // The well stands in its own zone, beside the stream: on the stream's edge or across
+  // it the strips would not hold it (every wave number's transform divides by 0 there),
+  // so it is kept a well radius off the edge, as the far boundary is kept beyond it.
+  m_dXw = std::max(m_src.dX - m_dStreamX, rw);
   m_dDist1 = std::abs(m_dOuterX - m_dStreamX);
   // The far boundary stands beyond the well, as the near one beyond the stream: a
   // narrower strip would leave the pumping well outside the aquifer.
@@ -133,7 +136,9 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   if (!(m_dTime > 0.0)) return 0.0;
   // The transform below is that of the head change (negative for a pumping
   // well) while c and the callers count drawdown positive.
-  return -StripFourierIntegral(m_function, kPi, true) / m_dDy + c;
+  // A pumping well only lowers the head: what the Fourier sum of inversions leaves
+  // below 0 before the drawdown arrives is its error about nothing.
+  return std::max(-StripFourierIntegral(m_function, kPi, true) / m_dDy + c, 0.0);
 }
 
 double CSolButlerTsou2001::Displacement(double t) {

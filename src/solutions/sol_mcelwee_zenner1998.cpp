@@ -168,6 +168,11 @@ CWellEquation MakeEquation(const CSolMcElweeZenner1998& s, double F, double rc, 
 }
 }  // namespace
 
+bool CSolMcElweeZenner1998::AtRest(double wPrev, double w) const {
+  const double floor = kRestFloor * std::fabs(m_dH0);
+  return std::fabs(wPrev) <= floor && std::fabs(w) <= floor;
+}
+
 double CSolMcElweeZenner1998::DirectDrawdown(double t) {
   if (t <= 0.0) return 1.0;
   const double h0 = BaseStep();
@@ -179,6 +184,7 @@ double CSolMcElweeZenner1998::DirectDrawdown(double t) {
   double v = (w - wPrev) / eq.dt;
   double wBefore = wPrev;
   for (long long k = 1; k <= n; ++k) {
+    if (AtRest(wPrev, w)) return 0.0;
     const double wNext = eq.Step(wPrev, w, v);
     wBefore = wPrev;
     wPrev = w;
@@ -196,23 +202,67 @@ void CSolMcElweeZenner1998::ResetTrajectory(double dt) {
   m_dReynoldsRadius = eq.rt;
   m_heads.assign({eq.H0, eq.FirstStep()});
   m_dVelocity = (m_heads[1] - m_heads[0]) / dt;
+  m_bAtRest = false;
+  m_nRunIndex = 0;
   m_bValid = true;
 }
 
 void CSolMcElweeZenner1998::ExtendTo(size_t n) {
-  if (m_heads.size() > n + 1) return;
+  if (m_heads.size() > n + 1 || m_bAtRest) return;
   const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
-  m_heads.reserve(n + 2);
+  m_heads.reserve(std::min(n + 2, static_cast<size_t>(kMaxTrajectorySteps)));
   while (m_heads.size() <= n + 1) {
     const size_t k = m_heads.size() - 1;
+    if (AtRest(m_heads[k - 1], m_heads[k])) {
+      m_bAtRest = true;
+      return;
+    }
     m_heads.push_back(eq.Step(m_heads[k - 1], m_heads[k], m_dVelocity));
   }
 }
 
 double CSolMcElweeZenner1998::HeadAt(size_t k) const {
+  // Past the end of a trajectory at rest every head is 0.
+  if (k + 1 >= m_heads.size()) return 0.0;
   const CWellEquation eq{m_dH0, 0,     0,    0, 0, 0, m_dGravity, 0, m_dTau, m_dRc, m_dReynoldsRadius,
                          m_dDt, false, false};
   return eq.Transducer(m_dTransducerDepth, m_heads[k - 1], m_heads[k], m_heads[k + 1]);
+}
+
+template <class HeadFn>
+double CSolMcElweeZenner1998::Interpolate(double x, HeadFn head) {
+  // Cubic interpolation between the grid heads around x (the scheme's own error is of
+  // second order in the step, the interpolation's of fourth).
+  const auto i = static_cast<size_t>(x);
+  const double u = x - static_cast<double>(i);
+  const double h[4] = {head(i - 1), head(i), head(i + 1), head(i + 2)};
+  // Lagrange weights on the nodes -1, 0, 1, 2.
+  return -u * (u - 1.0) * (u - 2.0) / 6.0 * h[0] + (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0 * h[1] -
+         (u + 1.0) * u * (u - 2.0) / 2.0 * h[2] + (u + 1.0) * u * (u - 1.0) / 6.0 * h[3];
+}
+
+double CSolMcElweeZenner1998::ReadBeyondCap(double x) {
+  const auto i = static_cast<size_t>(x);
+  const size_t nLast = m_heads.size() - 1;
+  // Start again from the trajectory's last six heads when the last read went past x.
+  if (m_nRunIndex == 0 || m_nRunIndex > i + 3) {
+    for (size_t j = 0; j < 6; ++j) m_run[j] = m_heads[nLast - 5 + j];
+    m_nRunIndex = nLast;
+    m_dRunVelocity = m_dVelocity;
+  }
+  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
+  while (m_nRunIndex < i + 3) {
+    if (AtRest(m_run[4], m_run[5])) return 0.0;
+    const double w = eq.Step(m_run[4], m_run[5], m_dRunVelocity);
+    for (size_t j = 0; j < 5; ++j) m_run[j] = m_run[j + 1];
+    m_run[5] = w;
+    ++m_nRunIndex;
+  }
+  // m_run[j] is the head at index m_nRunIndex - 5 + j = i - 2 + j.
+  return Interpolate(x, [&](size_t k) {
+    const size_t j = k + 2 - i;
+    return eq.Transducer(m_dTransducerDepth, m_run[j - 1], m_run[j], m_run[j + 1]);
+  });
 }
 
 double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
@@ -225,22 +275,21 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     m_key = key;
     ResetTrajectory(h0);
   }
-  // A trajectory never holds more heads than memory should: a time beyond it is
-  // stepped on its own, without keeping the steps.
-  if (t / m_dDt + 4.0 > kMaxTrajectorySteps) return DirectDrawdown(t);
-  // Cubic interpolation between the grid heads around t (the scheme's own error is
-  // of second order in the step, the interpolation's of fourth).
-  const double x = t / m_dDt;
+  const double x = t / m_dDt;  // t >= 10 steps, so the first node read is 9 or later
   const auto i = static_cast<size_t>(x);
+  // A trajectory never holds more heads than memory should: a time beyond it is stepped
+  // on from its end, without keeping the steps.
+  if (x + 4.0 > kMaxTrajectorySteps) {
+    ExtendTo(static_cast<size_t>(kMaxTrajectorySteps) - 2);
+    if (m_bAtRest) return 0.0;
+    return ReadBeyondCap(x) / m_dH0;
+  }
   ExtendTo(i + 3);
-  const size_t k0 = i - 1;  // t >= 10 steps, so k0 >= 9
-  const double u = x - static_cast<double>(i);
-  const double h[4] = {HeadAt(k0), HeadAt(k0 + 1), HeadAt(k0 + 2), HeadAt(k0 + 3)};
-  // Lagrange weights on the nodes -1, 0, 1, 2.
-  const double value = -u * (u - 1.0) * (u - 2.0) / 6.0 * h[0] +
-                       (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0 * h[1] -
-                       (u + 1.0) * u * (u - 2.0) / 2.0 * h[2] + (u + 1.0) * u * (u - 1.0) / 6.0 * h[3];
-  return value / m_dH0;
+  if (m_bAtRest && i + 3 >= m_heads.size()) {
+    // The column came to rest before t: 0 once every node read lies past the rest.
+    if (i >= m_heads.size()) return 0.0;
+  }
+  return Interpolate(x, [this](size_t k) { return HeadAt(k); }) / m_dH0;
 }
 
 }  // namespace veld

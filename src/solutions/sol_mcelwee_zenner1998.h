@@ -40,6 +40,9 @@ public:
   static constexpr int kMaxIterations = 1999;
   static constexpr double kIterationTolerance = 1e-5;
   static constexpr double kTurbulentReynolds = 3400.0;
+  // Once two heads in a row are this small against H0 the column has come to rest:
+  // later heads are 0 and nothing more is integrated.
+  static constexpr double kRestFloor = 1e-12;
 
   double m_dBeta = 0.0;             // length added to the moving column
   double m_dLossA = 0.0;            // A
@@ -55,6 +58,15 @@ private:
   void ExtendTo(size_t n);
   // The head at grid index k (1 <= k < size - 1) with the transducer correction.
   double HeadAt(size_t k) const;
+  // Cubic interpolation at x (in steps) between the corrected heads around it, read by
+  // head(k) for k = i - 1 .. i + 2.
+  template <class HeadFn>
+  static double Interpolate(double x, HeadFn head);
+  // Beyond the trajectory's cap: steps on from the end of the trajectory (or from where
+  // the last such read stopped, when that lies before x) without keeping the steps, and
+  // interpolates at x as the trajectory does.
+  double ReadBeyondCap(double x);
+  bool AtRest(double wPrev, double w) const;
 
   // Constants of the current geometry and parameters.
   double m_dTau = 1.0;
@@ -63,6 +75,12 @@ private:
   double m_dReynoldsRadius = 1.0;
   std::vector<double> m_heads;  // w_0, w_1, ... on the grid of m_dDt
   double m_dVelocity = 0.0;     // v of the last step
+  bool m_bAtRest = false;       // the trajectory ends at rest: every later head is 0
+  // The stepping beyond the cap: the grid index of the newest of the six heads kept
+  // (oldest first), and the velocity of its step.
+  size_t m_nRunIndex = 0;
+  double m_run[6] = {};
+  double m_dRunVelocity = 0.0;
   Key m_key{};
   bool m_bValid = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/solution_params.h"
@@ -34,6 +35,14 @@ double SlugTransform(double p, double q, double rD, double c) {
   const double num = rD > 1.0 ? BesselK0(rD * q, kBesselScaled) * std::exp(-(rD - 1.0) * q) : k0;
   const double den = p * k0 + c * q * k1;
   return den > 0.0 && std::isfinite(den) ? num / den : 0.0;
+}
+
+Complex SlugTransform(Complex p, Complex q, double rD, double c) {
+  const Complex k0 = ScaledK0(q);
+  const Complex k1 = ScaledK1(q);
+  const Complex num = rD > 1.0 ? ScaledK0(rD * q) * std::exp(-(rD - 1.0) * q) : k0;
+  const Complex den = p * k0 + c * q * k1;
+  return std::isfinite(std::abs(den)) && std::abs(den) > 0.0 ? num / den : Complex(0.0);
 }
 
 }  // namespace
@@ -75,7 +84,12 @@ double CSolCooperBredehoeftPapadopulos1967::DimensionlessDrawdown(double t) {
   m_dRw = m_src.dWellRadius;
   m_dAlpha = m_dRw * m_dRw * m_dStorativity / (rc * rc);
   m_dSOverT = m_dStorativity / m_dTransmissivity;
-  return std::max(StehfestInvert(ElapsedTime(t)), kTiny);
+  return std::max(InvertOnContour(ElapsedTime(t)), kTiny);
+}
+
+double CSolCooperBredehoeftPapadopulos1967::InvertOnContour(double t) {
+  m_deHoog.SetParameters(7, 0.0, kInversionTolerance);
+  return m_deHoog.Invert([this](Complex p) { return ComplexTransform(p); }, t);
 }
 
 double CSolCooperBredehoeftPapadopulos1967::Displacement(double t) {
@@ -93,6 +107,12 @@ double CSolCooperBredehoeftPapadopulos1967::LaplaceSolution(double p, int) {
   // In dimensionless form p_D = p rc^2 / T: K0(q) / (p_D K0(q) + 2 q K1(q)), q^2 = alpha p_D.
   const double q = m_dRw * std::sqrt(p * m_dSOverT);
   const double pD = q * q / m_dAlpha;
+  return SlugTransform(pD, q, 1.0, 2.0) * pD / p;
+}
+
+Complex CSolCooperBredehoeftPapadopulos1967::ComplexTransform(Complex p) {
+  const Complex q = m_dRw * std::sqrt(p * m_dSOverT);
+  const Complex pD = q * q / m_dAlpha;
   return SlugTransform(pD, q, 1.0, 2.0) * pD / p;
 }
 
@@ -127,12 +147,18 @@ double CSolBarkerBlack1983::DimensionlessDrawdown(double t) {
   m_dGamma = (2.0 * m_dThickness * rc / (m * m_dStorativity)) *
              std::sqrt(m_dBlockConductivity * m_dBlockStorage / T);
   m_dLambda = (m / (2.0 * rc)) * std::sqrt(T * m_dBlockStorage / m_dBlockConductivity);
-  return std::max(StehfestInvert(T * ElapsedTime(t) / (rc * rc)), kTiny);
+  return std::max(InvertOnContour(T * ElapsedTime(t) / (rc * rc)), kTiny);
 }
 
 double CSolBarkerBlack1983::LaplaceSolution(double p, int) {
   const double sp = std::sqrt(p);
   const double q = std::sqrt(m_dAlpha * (p + m_dGamma * sp * std::tanh(m_dLambda * sp)));
+  return SlugTransform(p, q, m_dRD, 2.0);
+}
+
+Complex CSolBarkerBlack1983::ComplexTransform(Complex p) {
+  const Complex sp = std::sqrt(p);
+  const Complex q = std::sqrt(m_dAlpha * (p + m_dGamma * sp * ComplexTanh(m_dLambda * sp)));
   return SlugTransform(p, q, m_dRD, 2.0);
 }
 

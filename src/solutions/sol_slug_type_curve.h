@@ -5,6 +5,7 @@
 // Springer-Gelhar (1991) are the inertial model with the Hvorslev and the
 // Bouwer-Rice shape factor.
 
+#include "numerics/laplace_inversion.h"
 #include "solutions/sol_laplace_base.h"
 #include "solutions/sol_slug_bases.h"
 
@@ -23,10 +24,21 @@ public:
   int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) override;
   // p in inverse time: K0(q) / (p (K0(q) + 2 alpha K1(q)/q)), q = rw sqrt(p S/T).
   double LaplaceSolution(double p, int i) override;
+  // The same at complex p.
+  virtual Complex ComplexTransform(Complex p);
+
+  // The head is inverted by de Hoog's method on a complex contour: a slug test is
+  // fitted down to 1e-3 H0, where the curve falls too fast for Stehfest's real samples
+  // (eight terms leave 2 % there, sixteen 2e-3).
+  static constexpr double kInversionTolerance = 1e-7;
+  double InvertOnContour(double t);
 
   double m_dAlpha = 0.0;  // rw^2 S / rc^2
   double m_dSOverT = 0.0;
   double m_dRw = 0.0;
+
+private:
+  CDeHoogInversion m_deHoog;
 };
 
 class CSolBarkerBlack1983 : public CSolCooperBredehoeftPapadopulos1967 {
@@ -37,6 +49,7 @@ public:
   double DimensionlessDrawdown(double t) override;
   // p dimensionless (t_D = T t' / rc^2).
   double LaplaceSolution(double p, int i) override;
+  Complex ComplexTransform(Complex p) override;
 
   double m_dBlockConductivity = 1.0;  // K'
   double m_dBlockStorage = 1.0;       // Ss'

@@ -63,7 +63,11 @@ double CSolTheis1935Hantush1961::DimensionlessDrawdown(double t) {
   const double r = std::max(WellDistance(), m_src.dWellRadius);
   m_dDistance = r;
   const double u = r * r * m_dStorativity / (4.0 * m_dTransmissivity * ElapsedTime(t));
-  return WellFunctionW(u) + PartialPenetrationTerm(u, kPPTolerance);
+  // The screen's correction is negative at a point level with none of it; with the
+  // well function it gives a drawdown of 0 and above, and a sum of two rounded values
+  // that falls below 0 there is nothing but their rounding (a pumping well never raises
+  // the head).
+  return std::max(WellFunctionW(u) + PartialPenetrationTerm(u, kPPTolerance), 0.0);
 }
 
 double CSolTheis1935Hantush1961::Displacement(double t) {

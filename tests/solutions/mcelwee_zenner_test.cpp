@@ -182,3 +182,17 @@ TEST(McElweeZenner, RecordAndIdentity) {
 }
 
 }  // namespace
+
+// A column that has come to rest is not integrated further: a time far beyond the
+// trajectory's cap reads 0 from the steps it took to rest, not from stepping anew from 0.
+TEST(McElweeZenner, AColumnAtRestIsNotIntegratedFurther) {
+  Model m;
+  m.beta = 1.5;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  const double h = sol.DimensionlessDrawdown(30.0);
+  EXPECT_GT(std::fabs(h), 1e-6);
+  for (const double t : {1e3, 3.2e5, 1e7}) EXPECT_EQ(sol.DimensionlessDrawdown(t), 0.0) << t;
+  EXPECT_LT(sol.GetTrajectorySteps(), 100000u);
+  EXPECT_EQ(sol.DimensionlessDrawdown(30.0), h);
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "numerics/reference_table.h"
@@ -32,7 +33,8 @@ double CbpF(CSolCooperBredehoeftPapadopulos1967& sol, double alpha, double beta)
 }
 
 TEST(CooperBredehoeftPapadopulos, MatchesTheHighPrecisionInversion) {
-  // Stehfest reaches its usual accuracy over the body of the curve (beta <= 3, F
+  // The class inverts on de Hoog's contour: 1e-6 everywhere. Stehfest, which its transform
+  // also serves, reaches its usual accuracy over the body of the curve (beta <= 3, F
   // above about 0.05); on the steep late tail its few terms cannot follow, and the
   // bounds there are the measured worst errors, kept so that a change shows.
   const auto rows = SlugTable("cbp_f.csv");
@@ -47,7 +49,8 @@ TEST(CooperBredehoeftPapadopulos, MatchesTheHighPrecisionInversion) {
     sol.SetStehfestN(c.nN);
     double dWorstBody = 0.0, dWorstTail = 0.0;
     for (const auto& r : rows) {
-      const double F = CbpF(sol, r[0], r[1]);
+      EXPECT_NEAR(CbpF(sol, r[0], r[1]), r[2], 1e-6 * r[2]) << "alpha " << r[0] << " beta " << r[1];
+      const double F = std::max(sol.StehfestInvert(r[1]), 2.220446e-16);
       const double e = std::fabs(F / r[2] - 1.0);
       const bool bTail = r[1] > 3.0;
       (bTail ? dWorstTail : dWorstBody) = std::max(bTail ? dWorstTail : dWorstBody, e);

@@ -103,3 +103,22 @@ TEST(ButlerTsou2001, PointsPastTheFarEdgeReadTheEdgeAndTheStripHoldsTheWell) {
   const double v = Evaluate(sol, narrow, s, 100.0);
   EXPECT_TRUE(std::isfinite(v) && v > 0.0) << v;
 }
+
+// A well on the stream's edge, or across it in the stream strip, is outside its zone:
+// it is held a well radius off the edge, so every time gives a finite drawdown of 0 or
+// more (the transform divided by 0 at every wave number there).
+TEST(ButlerTsou2001, AWellOnOrAcrossTheStreamsEdgeIsHeldBesideIt) {
+  for (const double xs : {0.0, -0.5, -1.0}) {
+    CSolButlerTsou2001 sol;
+    WellPair s;
+    s.xs = xs;
+    s.xo = 10.0;
+    s.yo = 5.0;
+    // Stream at X(s) = 0, width 1, outer edge at -50, W(b) = 500.
+    const std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 1.0, -50.0, 500.0};
+    for (const double t : {1e-3, 1.0, 100.0, 1e5}) {
+      const double v = Evaluate(sol, p, s, t);
+      EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << "well at " << xs << " t " << t << ": " << v;
+    }
+  }
+}
