@@ -196,23 +196,54 @@ void CSolMcElweeZenner1998::ResetTrajectory(double dt) {
   m_dReynoldsRadius = eq.rt;
   m_heads.assign({eq.H0, eq.FirstStep()});
   m_dVelocity = (m_heads[1] - m_heads[0]) / dt;
+  m_nTailEnd = 0;
+  m_nRestIndex = static_cast<size_t>(-1);
   m_bValid = true;
+}
+
+void CSolMcElweeZenner1998::NoteRest(size_t k, double wBefore, double w) {
+  const double floor = kHeadFloor * std::fabs(m_dH0);
+  if (std::fabs(w) < floor && std::fabs(wBefore) < floor) m_nRestIndex = k;
 }
 
 void CSolMcElweeZenner1998::ExtendTo(size_t n) {
   if (m_heads.size() > n + 1) return;
   const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
   m_heads.reserve(n + 2);
-  while (m_heads.size() <= n + 1) {
+  while (m_heads.size() <= n + 1 && m_heads.size() <= m_nRestIndex) {
     const size_t k = m_heads.size() - 1;
     m_heads.push_back(eq.Step(m_heads[k - 1], m_heads[k], m_dVelocity));
+    NoteRest(k + 1, m_heads[k], m_heads[k + 1]);
   }
+}
+
+void CSolMcElweeZenner1998::ExtendTailTo(size_t n) {
+  const size_t nKept = m_heads.size() - 1;
+  // A window already past the indices asked for starts again from the trajectory's end.
+  if (m_nTailEnd == 0 || m_nTailEnd > n) {
+    for (size_t k = nKept + 1 - kTailWindow; k <= nKept; ++k) m_tail[k % kTailWindow] = m_heads[k];
+    m_nTailEnd = nKept;
+    m_dTailVelocity = m_dVelocity;
+  }
+  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
+  while (m_nTailEnd < n && m_nTailEnd < m_nRestIndex) {
+    const size_t k = m_nTailEnd;
+    const double w = eq.Step(m_tail[(k - 1) % kTailWindow], m_tail[k % kTailWindow], m_dTailVelocity);
+    m_tail[(k + 1) % kTailWindow] = w;
+    m_nTailEnd = k + 1;
+    NoteRest(k + 1, m_tail[k % kTailWindow], w);
+  }
+}
+
+double CSolMcElweeZenner1998::Head(size_t k) const {
+  if (k > m_nRestIndex) return 0.0;
+  return k < m_heads.size() ? m_heads[k] : m_tail[k % kTailWindow];
 }
 
 double CSolMcElweeZenner1998::HeadAt(size_t k) const {
   const CWellEquation eq{m_dH0, 0,     0,    0, 0, 0, m_dGravity, 0, m_dTau, m_dRc, m_dReynoldsRadius,
                          m_dDt, false, false};
-  return eq.Transducer(m_dTransducerDepth, m_heads[k - 1], m_heads[k], m_heads[k + 1]);
+  return eq.Transducer(m_dTransducerDepth, Head(k - 1), Head(k), Head(k + 1));
 }
 
 double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
@@ -225,15 +256,24 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     m_key = key;
     ResetTrajectory(h0);
   }
-  // A trajectory never holds more heads than memory should: a time beyond it is
-  // stepped on its own, without keeping the steps.
-  if (t / m_dDt + 4.0 > kMaxTrajectorySteps) return DirectDrawdown(t);
   // Cubic interpolation between the grid heads around t (the scheme's own error is
   // of second order in the step, the interpolation's of fourth).
   const double x = t / m_dDt;
+  if (!(x < 1e18)) return 0.0;  // no column stays in motion for 1e16 s (and the index must fit)
   const auto i = static_cast<size_t>(x);
-  ExtendTo(i + 3);
   const size_t k0 = i - 1;  // t >= 10 steps, so k0 >= 9
+  // The interpolation reads indices k0 - 1 .. k0 + 4.
+  if (k0 > m_nRestIndex) return 0.0;
+  // A trajectory never holds more heads than memory should: beyond them the grid
+  // goes on in the window.
+  if (k0 + 6 < kMaxTrajectorySteps) {
+    ExtendTo(k0 + 4);
+  } else {
+    ExtendTo(kMaxTrajectorySteps - 2);
+    if (k0 > m_nRestIndex) return 0.0;
+    if (m_nRestIndex >= m_heads.size()) ExtendTailTo(k0 + 4);
+  }
+  if (k0 > m_nRestIndex) return 0.0;
   const double u = x - static_cast<double>(i);
   const double h[4] = {HeadAt(k0), HeadAt(k0 + 1), HeadAt(k0 + 2), HeadAt(k0 + 3)};
   // Lagrange weights on the nodes -1, 0, 1, 2.

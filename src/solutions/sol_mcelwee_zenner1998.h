@@ -8,7 +8,11 @@
 //
 // One parameter vector gives one trajectory on a fixed grid of the base step,
 // integrated once as far as the largest time asked for; every observation reads
-// it, so a data set costs one integration instead of one per observation.
+// it, so a data set costs one integration instead of one per observation. Beyond
+// the heads a trajectory keeps, the grid goes on from its last state in a short
+// window, and once two consecutive heads are below kHeadFloor H0 the column is at
+// rest: later heads are 0 and nothing more is stepped, so no time costs more than
+// the decay of its parameter vector.
 
 #include <array>
 #include <vector>
@@ -40,6 +44,8 @@ public:
   static constexpr int kMaxIterations = 1999;
   static constexpr double kIterationTolerance = 1e-5;
   static constexpr double kTurbulentReynolds = 3400.0;
+  // Heads below this fraction of H0 are the column at rest.
+  static constexpr double kHeadFloor = 1e-300;
 
   double m_dBeta = 0.0;             // length added to the moving column
   double m_dLossA = 0.0;            // A
@@ -51,9 +57,15 @@ private:
   using Key = std::array<double, 16>;
   Key MakeKey() const;
   void ResetTrajectory(double dt);
-  // Integrates until the grid holds index n + 1.
+  // Integrates until the grid holds index n + 1 (or the column is at rest).
   void ExtendTo(size_t n);
-  // The head at grid index k (1 <= k < size - 1) with the transducer correction.
+  // Steps the window beyond the kept trajectory until it holds index n.
+  void ExtendTailTo(size_t n);
+  // Notes the rest index when w_k (k = the index of w) and the head before it are both below the floor.
+  void NoteRest(size_t k, double wBefore, double w);
+  // The plain head at grid index k, from the trajectory or the window.
+  double Head(size_t k) const;
+  // The head at grid index k with the transducer correction.
   double HeadAt(size_t k) const;
 
   // Constants of the current geometry and parameters.
@@ -63,6 +75,14 @@ private:
   double m_dReynoldsRadius = 1.0;
   std::vector<double> m_heads;  // w_0, w_1, ... on the grid of m_dDt
   double m_dVelocity = 0.0;     // v of the last step
+  // The heads beyond the trajectory: w_k in m_tail[k % kTailWindow] for the last
+  // kTailWindow indices up to m_nTailEnd (0 while empty).
+  static constexpr size_t kTailWindow = 8;
+  std::array<double, kTailWindow> m_tail{};
+  size_t m_nTailEnd = 0;
+  double m_dTailVelocity = 0.0;
+  // From this grid index on the column is at rest (heads 0).
+  size_t m_nRestIndex = static_cast<size_t>(-1);
   Key m_key{};
   bool m_bValid = false;
 };
