@@ -198,6 +198,7 @@ void CSolMcElweeZenner1998::ResetTrajectory(double dt) {
   m_dVelocity = (m_heads[1] - m_heads[0]) / dt;
   m_nTailEnd = 0;
   m_nRestIndex = static_cast<size_t>(-1);
+  m_nLinearIndex = static_cast<size_t>(-1);
   m_bValid = true;
 }
 
@@ -206,14 +207,43 @@ void CSolMcElweeZenner1998::NoteRest(size_t k, double wBefore, double w) {
   if (std::fabs(w) < floor && std::fabs(wBefore) < floor) m_nRestIndex = k;
 }
 
+bool CSolMcElweeZenner1998::NoteLinear(size_t k, double wBefore, double w, double v) {
+  // The heads must leave (H + beta + w), (w + H) and (w + H - L) unchanged, and the
+  // velocity keep the flow laminar (or, without viscosity, the loss term below 1 ulp of U).
+  const double H = m_dStaticColumn;
+  const double L = m_src.dScreenLength;
+  double scale = std::fabs(H + m_dBeta);
+  if (H != 0.0) scale = std::min(scale, std::fabs(H));
+  if (H - L != 0.0) scale = std::min(scale, std::fabs(H - L));
+  const double small = 1e-17 * scale;
+  if (!(std::fabs(w) <= small && std::fabs(wBefore) <= small)) return false;
+  const double g = m_dGravity, nu = m_dViscosity, tau = m_dTau, dt = m_dDt;
+  double U = 1.0;
+  if (nu > 0.0) {
+    const double Re = 2.0 * v * m_dRc * m_dRc / (m_dReynoldsRadius * nu);
+    if (!(std::fabs(Re) < 1e-3 * kTurbulentReynolds)) return false;
+    if (m_bFrictionLoss) U += 8.0 * nu * H / (g * tau * m_dRc * m_dRc);
+  } else {
+    const double Lk = m_src.dPackerRadius > 0.0 ? m_dLossA : m_dLossA * (std::fabs(H - L) + small);
+    if (!(Lk * 4.0 * small / (2.0 * g * tau * dt) <= 1e-17)) return false;
+  }
+  const double P = (H + m_dBeta) / (g * tau * dt);
+  m_dLinearA = (4.0 * P - 2.0 * dt / tau) / (U + 2.0 * P);
+  m_dLinearB = (U - 2.0 * P) / (U + 2.0 * P);
+  m_dLinearW = w;
+  m_dLinearWBefore = wBefore;
+  m_nLinearIndex = k;
+  return true;
+}
+
 void CSolMcElweeZenner1998::ExtendTo(size_t n) {
   if (m_heads.size() > n + 1) return;
   const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
   m_heads.reserve(n + 2);
-  while (m_heads.size() <= n + 1 && m_heads.size() <= m_nRestIndex) {
+  while (m_heads.size() <= n + 1 && m_heads.size() <= StopIndex()) {
     const size_t k = m_heads.size() - 1;
     m_heads.push_back(eq.Step(m_heads[k - 1], m_heads[k], m_dVelocity));
-    NoteRest(k + 1, m_heads[k], m_heads[k + 1]);
+    if (!NoteLinear(k + 1, m_heads[k], m_heads[k + 1], m_dVelocity)) NoteRest(k + 1, m_heads[k], m_heads[k + 1]);
   }
 }
 
@@ -226,17 +256,33 @@ void CSolMcElweeZenner1998::ExtendTailTo(size_t n) {
     m_dTailVelocity = m_dVelocity;
   }
   const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
-  while (m_nTailEnd < n && m_nTailEnd < m_nRestIndex) {
+  while (m_nTailEnd < n && m_nTailEnd < StopIndex()) {
     const size_t k = m_nTailEnd;
     const double w = eq.Step(m_tail[(k - 1) % kTailWindow], m_tail[k % kTailWindow], m_dTailVelocity);
     m_tail[(k + 1) % kTailWindow] = w;
     m_nTailEnd = k + 1;
-    NoteRest(k + 1, m_tail[k % kTailWindow], w);
+    if (!NoteLinear(k + 1, m_tail[k % kTailWindow], w, m_dTailVelocity)) NoteRest(k + 1, m_tail[k % kTailWindow], w);
   }
 }
 
 double CSolMcElweeZenner1998::Head(size_t k) const {
   if (k > m_nRestIndex) return 0.0;
+  if (k > m_nLinearIndex) {
+    // (w_(L+n), w_(L+n-1)) = M^n (w_L, w_(L-1)) with M = [[a, b], [1, 0]], by squaring.
+    double m00 = m_dLinearA, m01 = m_dLinearB, m10 = 1.0, m11 = 0.0;
+    double r00 = 1.0, r01 = 0.0, r10 = 0.0, r11 = 1.0;
+    for (size_t n = k - m_nLinearIndex; n > 0; n >>= 1) {
+      if (n & 1) {
+        const double t00 = r00 * m00 + r01 * m10, t01 = r00 * m01 + r01 * m11;
+        const double t10 = r10 * m00 + r11 * m10, t11 = r10 * m01 + r11 * m11;
+        r00 = t00, r01 = t01, r10 = t10, r11 = t11;
+      }
+      const double s00 = m00 * m00 + m01 * m10, s01 = m00 * m01 + m01 * m11;
+      const double s10 = m10 * m00 + m11 * m10, s11 = m10 * m01 + m11 * m11;
+      m00 = s00, m01 = s01, m10 = s10, m11 = s11;
+    }
+    return r00 * m_dLinearW + r01 * m_dLinearWBefore;
+  }
   return k < m_heads.size() ? m_heads[k] : m_tail[k % kTailWindow];
 }
 
@@ -271,7 +317,7 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
   } else {
     ExtendTo(kMaxTrajectorySteps - 2);
     if (k0 > m_nRestIndex) return 0.0;
-    if (m_nRestIndex >= m_heads.size()) ExtendTailTo(k0 + 4);
+    if (StopIndex() >= m_heads.size()) ExtendTailTo(k0 + 4);
   }
   if (k0 > m_nRestIndex) return 0.0;
   const double u = x - static_cast<double>(i);

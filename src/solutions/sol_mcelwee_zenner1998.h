@@ -10,10 +10,13 @@
 // integrated once as far as the largest time asked for; every observation reads
 // it, so a data set costs one integration instead of one per observation. Beyond
 // the heads a trajectory keeps, the grid goes on from its last state in a short
-// window, and once two consecutive heads are below kHeadFloor H0 the column is at
-// rest: later heads are 0 and nothing more is stepped, so no time costs more than
-// the decay of its parameter vector.
+// window. Once the heads are too small to change the equation's coefficients in
+// double precision and the flow is laminar, a step is a fixed linear recurrence:
+// later heads are its powers, computed in O(log t) instead of stepped. Where that
+// does not apply, two consecutive heads below kHeadFloor H0 are the column at rest
+// (later heads 0).
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -63,8 +66,13 @@ private:
   void ExtendTailTo(size_t n);
   // Notes the rest index when w_k (k = the index of w) and the head before it are both below the floor.
   void NoteRest(size_t k, double wBefore, double w);
-  // The plain head at grid index k, from the trajectory or the window.
+  // After the step that gave w_k (w_(k-1) before it, v its velocity): when the
+  // recurrence is linear from here on, notes it and returns true.
+  bool NoteLinear(size_t k, double wBefore, double w, double v);
+  // The plain head at grid index k, from the trajectory, the window or the recurrence.
   double Head(size_t k) const;
+  // Index beyond which nothing is stepped.
+  size_t StopIndex() const { return std::min(m_nRestIndex, m_nLinearIndex); }
   // The head at grid index k with the transducer correction.
   double HeadAt(size_t k) const;
 
@@ -83,6 +91,10 @@ private:
   double m_dTailVelocity = 0.0;
   // From this grid index on the column is at rest (heads 0).
   size_t m_nRestIndex = static_cast<size_t>(-1);
+  // From this grid index on the heads follow w_(k+1) = a w_k + b w_(k-1) from the two
+  // heads noted there.
+  size_t m_nLinearIndex = static_cast<size_t>(-1);
+  double m_dLinearA = 0.0, m_dLinearB = 0.0, m_dLinearW = 0.0, m_dLinearWBefore = 0.0;
   Key m_key{};
   bool m_bValid = false;
 };

@@ -168,8 +168,13 @@ TEST(McElweeZenner, LateTimesOfADecayedColumnAreZero) {
   }
   // Stepping stopped where the column came to rest, not at the times asked for.
   EXPECT_LT(static_cast<double>(sol.GetTrajectorySteps()), 1.05 * tRest / sol.BaseStep());
-  // Before rest the values are those of the per-time scheme.
-  for (const double t : {0.5, 3.0, 20.0}) EXPECT_NEAR(sol.DimensionlessDrawdown(t), sol.DirectDrawdown(t), 1e-6) << t;
+  // Before rest the values are those of the scheme stepped to t (where the heads are
+  // too small to change the coefficients, the linear recurrence's powers), relative
+  // to the envelope of the oscillation.
+  for (const double t : {0.5, 3.0, 20.0, 600.0, 1500.0, 3000.0}) {
+    const double envelope = std::exp(-tau * t / (2.0 * mass));
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), sol.DirectDrawdown(t), 1e-6 * envelope) << t;
+  }
 }
 
 TEST(McElweeZenner, SlowColumnGoesOnBeyondTheKeptTrajectory) {
