@@ -168,11 +168,6 @@ CWellEquation MakeEquation(const CSolMcElweeZenner1998& s, double F, double rc, 
 }
 }  // namespace
 
-bool CSolMcElweeZenner1998::AtRest(double wPrev, double w) const {
-  const double floor = kRestFloor * std::fabs(m_dH0);
-  return std::fabs(wPrev) <= floor && std::fabs(w) <= floor;
-}
-
 double CSolMcElweeZenner1998::DirectDrawdown(double t) {
   if (t <= 0.0) return 1.0;
   const double h0 = BaseStep();
@@ -184,7 +179,6 @@ double CSolMcElweeZenner1998::DirectDrawdown(double t) {
   double v = (w - wPrev) / eq.dt;
   double wBefore = wPrev;
   for (long long k = 1; k <= n; ++k) {
-    if (AtRest(wPrev, w)) return 0.0;
     const double wNext = eq.Step(wPrev, w, v);
     wBefore = wPrev;
     wPrev = w;
@@ -202,67 +196,100 @@ void CSolMcElweeZenner1998::ResetTrajectory(double dt) {
   m_dReynoldsRadius = eq.rt;
   m_heads.assign({eq.H0, eq.FirstStep()});
   m_dVelocity = (m_heads[1] - m_heads[0]) / dt;
-  m_bAtRest = false;
-  m_nRunIndex = 0;
+  m_nTailEnd = 0;
+  m_nRestIndex = static_cast<size_t>(-1);
+  m_nLinearIndex = static_cast<size_t>(-1);
   m_bValid = true;
 }
 
-void CSolMcElweeZenner1998::ExtendTo(size_t n) {
-  if (m_heads.size() > n + 1 || m_bAtRest) return;
-  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
-  m_heads.reserve(std::min(n + 2, static_cast<size_t>(kMaxTrajectorySteps)));
-  while (m_heads.size() <= n + 1) {
-    const size_t k = m_heads.size() - 1;
-    if (AtRest(m_heads[k - 1], m_heads[k])) {
-      m_bAtRest = true;
-      return;
-    }
-    m_heads.push_back(eq.Step(m_heads[k - 1], m_heads[k], m_dVelocity));
+void CSolMcElweeZenner1998::NoteRest(size_t k, double wBefore, double w) {
+  const double floor = kHeadFloor * std::fabs(m_dH0);
+  if (std::fabs(w) < floor && std::fabs(wBefore) < floor) m_nRestIndex = k;
+}
+
+bool CSolMcElweeZenner1998::NoteLinear(size_t k, double wBefore, double w, double v) {
+  // The heads must leave (H + beta + w), (w + H) and (w + H - L) unchanged, and the
+  // velocity keep the flow laminar (or, without viscosity, the loss term below 1 ulp of U).
+  const double H = m_dStaticColumn;
+  const double L = m_src.dScreenLength;
+  double scale = std::fabs(H + m_dBeta);
+  if (H != 0.0) scale = std::min(scale, std::fabs(H));
+  if (H - L != 0.0) scale = std::min(scale, std::fabs(H - L));
+  const double small = 1e-17 * scale;
+  if (!(std::fabs(w) <= small && std::fabs(wBefore) <= small)) return false;
+  const double g = m_dGravity, nu = m_dViscosity, tau = m_dTau, dt = m_dDt;
+  double U = 1.0;
+  if (nu > 0.0) {
+    const double Re = 2.0 * v * m_dRc * m_dRc / (m_dReynoldsRadius * nu);
+    if (!(std::fabs(Re) < 1e-3 * kTurbulentReynolds)) return false;
+    if (m_bFrictionLoss) U += 8.0 * nu * H / (g * tau * m_dRc * m_dRc);
+  } else {
+    const double Lk = m_src.dPackerRadius > 0.0 ? m_dLossA : m_dLossA * (std::fabs(H - L) + small);
+    if (!(Lk * 4.0 * small / (2.0 * g * tau * dt) <= 1e-17)) return false;
   }
+  const double P = (H + m_dBeta) / (g * tau * dt);
+  m_dLinearA = (4.0 * P - 2.0 * dt / tau) / (U + 2.0 * P);
+  m_dLinearB = (U - 2.0 * P) / (U + 2.0 * P);
+  m_dLinearW = w;
+  m_dLinearWBefore = wBefore;
+  m_nLinearIndex = k;
+  return true;
+}
+
+void CSolMcElweeZenner1998::ExtendTo(size_t n) {
+  if (m_heads.size() > n + 1) return;
+  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
+  m_heads.reserve(n + 2);
+  while (m_heads.size() <= n + 1 && m_heads.size() <= StopIndex()) {
+    const size_t k = m_heads.size() - 1;
+    m_heads.push_back(eq.Step(m_heads[k - 1], m_heads[k], m_dVelocity));
+    if (!NoteLinear(k + 1, m_heads[k], m_heads[k + 1], m_dVelocity)) NoteRest(k + 1, m_heads[k], m_heads[k + 1]);
+  }
+}
+
+void CSolMcElweeZenner1998::ExtendTailTo(size_t n) {
+  const size_t nKept = m_heads.size() - 1;
+  // A window already past the indices asked for starts again from the trajectory's end.
+  if (m_nTailEnd == 0 || m_nTailEnd > n) {
+    for (size_t k = nKept + 1 - kTailWindow; k <= nKept; ++k) m_tail[k % kTailWindow] = m_heads[k];
+    m_nTailEnd = nKept;
+    m_dTailVelocity = m_dVelocity;
+  }
+  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
+  while (m_nTailEnd < n && m_nTailEnd < StopIndex()) {
+    const size_t k = m_nTailEnd;
+    const double w = eq.Step(m_tail[(k - 1) % kTailWindow], m_tail[k % kTailWindow], m_dTailVelocity);
+    m_tail[(k + 1) % kTailWindow] = w;
+    m_nTailEnd = k + 1;
+    if (!NoteLinear(k + 1, m_tail[k % kTailWindow], w, m_dTailVelocity)) NoteRest(k + 1, m_tail[k % kTailWindow], w);
+  }
+}
+
+double CSolMcElweeZenner1998::Head(size_t k) const {
+  if (k > m_nRestIndex) return 0.0;
+  if (k > m_nLinearIndex) {
+    // (w_(L+n), w_(L+n-1)) = M^n (w_L, w_(L-1)) with M = [[a, b], [1, 0]], by squaring.
+    double m00 = m_dLinearA, m01 = m_dLinearB, m10 = 1.0, m11 = 0.0;
+    double r00 = 1.0, r01 = 0.0, r10 = 0.0, r11 = 1.0;
+    for (size_t n = k - m_nLinearIndex; n > 0; n >>= 1) {
+      if (n & 1) {
+        const double t00 = r00 * m00 + r01 * m10, t01 = r00 * m01 + r01 * m11;
+        const double t10 = r10 * m00 + r11 * m10, t11 = r10 * m01 + r11 * m11;
+        r00 = t00, r01 = t01, r10 = t10, r11 = t11;
+      }
+      const double s00 = m00 * m00 + m01 * m10, s01 = m00 * m01 + m01 * m11;
+      const double s10 = m10 * m00 + m11 * m10, s11 = m10 * m01 + m11 * m11;
+      m00 = s00, m01 = s01, m10 = s10, m11 = s11;
+    }
+    return r00 * m_dLinearW + r01 * m_dLinearWBefore;
+  }
+  return k < m_heads.size() ? m_heads[k] : m_tail[k % kTailWindow];
 }
 
 double CSolMcElweeZenner1998::HeadAt(size_t k) const {
-  // Past the end of a trajectory at rest every head is 0.
-  if (k + 1 >= m_heads.size()) return 0.0;
   const CWellEquation eq{m_dH0, 0,     0,    0, 0, 0, m_dGravity, 0, m_dTau, m_dRc, m_dReynoldsRadius,
                          m_dDt, false, false};
-  return eq.Transducer(m_dTransducerDepth, m_heads[k - 1], m_heads[k], m_heads[k + 1]);
-}
-
-template <class HeadFn>
-double CSolMcElweeZenner1998::Interpolate(double x, HeadFn head) {
-  // Cubic interpolation between the grid heads around x (the scheme's own error is of
-  // second order in the step, the interpolation's of fourth).
-  const auto i = static_cast<size_t>(x);
-  const double u = x - static_cast<double>(i);
-  const double h[4] = {head(i - 1), head(i), head(i + 1), head(i + 2)};
-  // Lagrange weights on the nodes -1, 0, 1, 2.
-  return -u * (u - 1.0) * (u - 2.0) / 6.0 * h[0] + (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0 * h[1] -
-         (u + 1.0) * u * (u - 2.0) / 2.0 * h[2] + (u + 1.0) * u * (u - 1.0) / 6.0 * h[3];
-}
-
-double CSolMcElweeZenner1998::ReadBeyondCap(double x) {
-  const auto i = static_cast<size_t>(x);
-  const size_t nLast = m_heads.size() - 1;
-  // Start again from the trajectory's last six heads when the last read went past x.
-  if (m_nRunIndex == 0 || m_nRunIndex > i + 3) {
-    for (size_t j = 0; j < 6; ++j) m_run[j] = m_heads[nLast - 5 + j];
-    m_nRunIndex = nLast;
-    m_dRunVelocity = m_dVelocity;
-  }
-  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
-  while (m_nRunIndex < i + 3) {
-    if (AtRest(m_run[4], m_run[5])) return 0.0;
-    const double w = eq.Step(m_run[4], m_run[5], m_dRunVelocity);
-    for (size_t j = 0; j < 5; ++j) m_run[j] = m_run[j + 1];
-    m_run[5] = w;
-    ++m_nRunIndex;
-  }
-  // m_run[j] is the head at index m_nRunIndex - 5 + j = i - 2 + j.
-  return Interpolate(x, [&](size_t k) {
-    const size_t j = k + 2 - i;
-    return eq.Transducer(m_dTransducerDepth, m_run[j - 1], m_run[j], m_run[j + 1]);
-  });
+  return eq.Transducer(m_dTransducerDepth, Head(k - 1), Head(k), Head(k + 1));
 }
 
 double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
@@ -275,21 +302,31 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     m_key = key;
     ResetTrajectory(h0);
   }
-  const double x = t / m_dDt;  // t >= 10 steps, so the first node read is 9 or later
+  // Cubic interpolation between the grid heads around t (the scheme's own error is
+  // of second order in the step, the interpolation's of fourth).
+  const double x = t / m_dDt;
+  if (!(x < 1e18)) return 0.0;  // no column stays in motion for 1e16 s (and the index must fit)
   const auto i = static_cast<size_t>(x);
-  // A trajectory never holds more heads than memory should: a time beyond it is stepped
-  // on from its end, without keeping the steps.
-  if (x + 4.0 > kMaxTrajectorySteps) {
-    ExtendTo(static_cast<size_t>(kMaxTrajectorySteps) - 2);
-    if (m_bAtRest) return 0.0;
-    return ReadBeyondCap(x) / m_dH0;
+  const size_t k0 = i - 1;  // t >= 10 steps, so k0 >= 9
+  // The interpolation reads indices k0 - 1 .. k0 + 4.
+  if (k0 > m_nRestIndex) return 0.0;
+  // A trajectory never holds more heads than memory should: beyond them the grid
+  // goes on in the window.
+  if (k0 + 6 < kMaxTrajectorySteps) {
+    ExtendTo(k0 + 4);
+  } else {
+    ExtendTo(kMaxTrajectorySteps - 2);
+    if (k0 > m_nRestIndex) return 0.0;
+    if (StopIndex() >= m_heads.size()) ExtendTailTo(k0 + 4);
   }
-  ExtendTo(i + 3);
-  if (m_bAtRest && i + 3 >= m_heads.size()) {
-    // The column came to rest before t: 0 once every node read lies past the rest.
-    if (i >= m_heads.size()) return 0.0;
-  }
-  return Interpolate(x, [this](size_t k) { return HeadAt(k); }) / m_dH0;
+  if (k0 > m_nRestIndex) return 0.0;
+  const double u = x - static_cast<double>(i);
+  const double h[4] = {HeadAt(k0), HeadAt(k0 + 1), HeadAt(k0 + 2), HeadAt(k0 + 3)};
+  // Lagrange weights on the nodes -1, 0, 1, 2.
+  const double value = -u * (u - 1.0) * (u - 2.0) / 6.0 * h[0] +
+                       (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0 * h[1] -
+                       (u + 1.0) * u * (u - 2.0) / 2.0 * h[2] + (u + 1.0) * u * (u - 1.0) / 6.0 * h[3];
+  return value / m_dH0;
 }
 
 }  // namespace veld

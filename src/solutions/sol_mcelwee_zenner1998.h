@@ -8,8 +8,15 @@
 //
 // One parameter vector gives one trajectory on a fixed grid of the base step,
 // integrated once as far as the largest time asked for; every observation reads
-// it, so a data set costs one integration instead of one per observation.
+// it, so a data set costs one integration instead of one per observation. Beyond
+// the heads a trajectory keeps, the grid goes on from its last state in a short
+// window. Once the heads are too small to change the equation's coefficients in
+// double precision and the flow is laminar, a step is a fixed linear recurrence:
+// later heads are its powers, computed in O(log t) instead of stepped. Where that
+// does not apply, two consecutive heads below kHeadFloor H0 are the column at rest
+// (later heads 0).
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -40,9 +47,8 @@ public:
   static constexpr int kMaxIterations = 1999;
   static constexpr double kIterationTolerance = 1e-5;
   static constexpr double kTurbulentReynolds = 3400.0;
-  // Once two heads in a row are this small against H0 the column has come to rest:
-  // later heads are 0 and nothing more is integrated.
-  static constexpr double kRestFloor = 1e-12;
+  // Heads below this fraction of H0 are the column at rest.
+  static constexpr double kHeadFloor = 1e-300;
 
   double m_dBeta = 0.0;             // length added to the moving column
   double m_dLossA = 0.0;            // A
@@ -54,19 +60,21 @@ private:
   using Key = std::array<double, 16>;
   Key MakeKey() const;
   void ResetTrajectory(double dt);
-  // Integrates until the grid holds index n + 1.
+  // Integrates until the grid holds index n + 1 (or the column is at rest).
   void ExtendTo(size_t n);
-  // The head at grid index k (1 <= k < size - 1) with the transducer correction.
+  // Steps the window beyond the kept trajectory until it holds index n.
+  void ExtendTailTo(size_t n);
+  // Notes the rest index when w_k (k = the index of w) and the head before it are both below the floor.
+  void NoteRest(size_t k, double wBefore, double w);
+  // After the step that gave w_k (w_(k-1) before it, v its velocity): when the
+  // recurrence is linear from here on, notes it and returns true.
+  bool NoteLinear(size_t k, double wBefore, double w, double v);
+  // The plain head at grid index k, from the trajectory, the window or the recurrence.
+  double Head(size_t k) const;
+  // Index beyond which nothing is stepped.
+  size_t StopIndex() const { return std::min(m_nRestIndex, m_nLinearIndex); }
+  // The head at grid index k with the transducer correction.
   double HeadAt(size_t k) const;
-  // Cubic interpolation at x (in steps) between the corrected heads around it, read by
-  // head(k) for k = i - 1 .. i + 2.
-  template <class HeadFn>
-  static double Interpolate(double x, HeadFn head);
-  // Beyond the trajectory's cap: steps on from the end of the trajectory (or from where
-  // the last such read stopped, when that lies before x) without keeping the steps, and
-  // interpolates at x as the trajectory does.
-  double ReadBeyondCap(double x);
-  bool AtRest(double wPrev, double w) const;
 
   // Constants of the current geometry and parameters.
   double m_dTau = 1.0;
@@ -75,12 +83,18 @@ private:
   double m_dReynoldsRadius = 1.0;
   std::vector<double> m_heads;  // w_0, w_1, ... on the grid of m_dDt
   double m_dVelocity = 0.0;     // v of the last step
-  bool m_bAtRest = false;       // the trajectory ends at rest: every later head is 0
-  // The stepping beyond the cap: the grid index of the newest of the six heads kept
-  // (oldest first), and the velocity of its step.
-  size_t m_nRunIndex = 0;
-  double m_run[6] = {};
-  double m_dRunVelocity = 0.0;
+  // The heads beyond the trajectory: w_k in m_tail[k % kTailWindow] for the last
+  // kTailWindow indices up to m_nTailEnd (0 while empty).
+  static constexpr size_t kTailWindow = 8;
+  std::array<double, kTailWindow> m_tail{};
+  size_t m_nTailEnd = 0;
+  double m_dTailVelocity = 0.0;
+  // From this grid index on the column is at rest (heads 0).
+  size_t m_nRestIndex = static_cast<size_t>(-1);
+  // From this grid index on the heads follow w_(k+1) = a w_k + b w_(k-1) from the two
+  // heads noted there.
+  size_t m_nLinearIndex = static_cast<size_t>(-1);
+  double m_dLinearA = 0.0, m_dLinearB = 0.0, m_dLinearW = 0.0, m_dLinearWBefore = 0.0;
   Key m_key{};
   bool m_bValid = false;
 };

@@ -139,6 +139,61 @@ TEST(McElweeZenner, OneIntegrationServesEveryObservation) {
   EXPECT_NE(sol.DimensionlessDrawdown(1.0), values[200 - 7]);
 }
 
+// Late times: the column at rest reads 0 without stepping on to t, and a column
+// still moving beyond the heads a trajectory keeps goes on from its last state.
+// The reference is the linear column without losses, m w'' + tau w' + w = 0 with
+// m = (H + beta)/g (the w in m changes the slow decay by m/tau^2 ~ 1e-8 here).
+double LinearColumn(const Model& m, double F, double t) {
+  const SlugTestWell& s = m.w;
+  const double tau = s.rc * s.rc / (2.0 * F * (s.dBottom - s.dTop) * m.K);
+  const double mass = (s.H + m.beta) / s.g;
+  const double d = std::sqrt(tau * tau - 4.0 * mass);
+  const double l1 = (-tau + d) / (2.0 * mass), l2 = (-tau - d) / (2.0 * mass);
+  // w(0) = H0, w'(0) = 0.
+  return (l2 * std::exp(l1 * t) - l1 * std::exp(l2 * t)) / (l2 - l1);
+}
+
+TEST(McElweeZenner, LateTimesOfADecayedColumnAreZero) {
+  Model m;  // an oscillation whose amplitude decays as exp(-t tau g / (2 (H + beta)))
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  const double tau = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * m.K);
+  const double mass = (m.w.H + m.beta) / m.w.g;
+  ASSERT_LT(tau * tau, 4.0 * mass);
+  const double tRest = std::log(1e300) * 2.0 * mass / tau;  // the amplitude reaches 1e-300 H0
+  ASSERT_LT(tRest, 1e4);
+  for (const double t : {3.2e5, 1e4, 1e7, 1e12, 1e300}) {
+    const double v = sol.DimensionlessDrawdown(t);
+    EXPECT_EQ(v, 0.0) << t;
+  }
+  // Stepping stopped where the column came to rest, not at the times asked for.
+  EXPECT_LT(static_cast<double>(sol.GetTrajectorySteps()), 1.05 * tRest / sol.BaseStep());
+  // Before rest the values are those of the scheme stepped to t (where the heads are
+  // too small to change the coefficients, the linear recurrence's powers), relative
+  // to the envelope of the oscillation.
+  for (const double t : {0.5, 3.0, 20.0, 600.0, 1500.0, 3000.0}) {
+    const double envelope = std::exp(-tau * t / (2.0 * mass));
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), sol.DirectDrawdown(t), 1e-6 * envelope) << t;
+  }
+}
+
+TEST(McElweeZenner, SlowColumnGoesOnBeyondTheKeptTrajectory) {
+  Model m;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  // K giving tau = 1e4 s: the head is still large at 2e4 s (the last kept head) and beyond.
+  m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e4);
+  m.Load(sol);
+  const double F = sol.GetAuxValue();
+  const double tCap = CSolMcElweeZenner1998::kMaxTrajectorySteps * sol.BaseStep();
+  // Ascending, then back across the last kept head, then on.
+  for (const double t : {1e3, tCap - 0.013, tCap + 0.021, 2.5e4, 6.3e4, tCap + 0.0371, 4.4e4, 1.2e5}) {
+    const double v = sol.DimensionlessDrawdown(t);
+    const double ref = LinearColumn(m, F, t) / 1.0;
+    EXPECT_NEAR(v, ref, 1e-6 * ref) << t;
+  }
+}
+
 TEST(McElweeZenner, StartAndShortTimes) {
   Model m;
   CSolMcElweeZenner1998 sol;

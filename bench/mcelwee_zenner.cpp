@@ -1,0 +1,62 @@
+// McElwee-Zenner (1998): one value at t = 10, 1e4 and 3.2e5 s, each with a new
+// parameter vector (a fit's trial vector), so each value integrates its own
+// trajectory. "defaults" is the catalogue's slug data set with the parameters the
+// class gives itself; "turbulent" the well of bench_slug with friction and A = 4.
+//
+//   build/bench/bench_mcelwee_zenner
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "../tests/model/catalogue_sweep_data.h"
+#include "../tests/solutions/slug_test_well.h"
+#include "solutions/sol_mcelwee_zenner1998.h"
+
+using namespace veld;
+using veld::test::CSweepDataSet;
+
+namespace {
+
+void BM_McElweeZennerValueAtDefaults(benchmark::State& state) {
+  static CSweepDataSet data(kTestSlug);
+  CSolutionBase* pSol = nullptr;
+  for (const auto& p : data.doc.m_solutions.Objects())
+    if (dynamic_cast<CSolMcElweeZenner1998*>(p.get())) pSol = p.get();
+  if (!pSol || !data.Choose(*pSol)) {
+    state.SkipWithError("no McElwee-Zenner object");
+    return;
+  }
+  std::vector<double> params = data.RecordValues();
+  const int nPlot = data.OfferedPlots(*pSol).front();
+  const double t = static_cast<double>(state.range(0));
+  const double dK = params[1];
+  int k = 0;
+  for (auto _ : state) {
+    params[1] = dK * (1.0 + 1e-6 * (++k % 2));
+    double v = 0.0;
+    data.Evaluate(*pSol, params, nPlot, t, v);
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_McElweeZennerValueAtDefaults)->Arg(10)->Arg(10000)->Arg(320000)->Unit(benchmark::kMicrosecond);
+
+void BM_McElweeZennerValueTurbulent(benchmark::State& state) {
+  CSolMcElweeZenner1998 sol;
+  test::SlugTestWell w;
+  w.nu = 1e-6;
+  w.bFriction = true;
+  double p[] = {0.0, 1e-2, 1.5, 4.0, 0.0};
+  w.LoadInto(sol, p);
+  sol.m_strTimeUnit = "sec";
+  const double t = static_cast<double>(state.range(0));
+  int k = 0;
+  for (auto _ : state) {
+    p[1] = 1e-2 * (1.0 + 1e-6 * (++k % 2));
+    sol.SetParameters(p, 1.0);
+    benchmark::DoNotOptimize(sol.EvaluateAt(t));
+  }
+}
+BENCHMARK(BM_McElweeZennerValueTurbulent)->Arg(10)->Arg(10000)->Arg(320000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
