@@ -15,7 +15,10 @@ using ReferenceRow = std::vector<double>;
 
 inline std::vector<ReferenceRow> ReadReferenceTable(const std::string& strName) {
   std::vector<ReferenceRow> rows;
-  std::ifstream in(std::string(VELD_TEST_DATA_DIR) + "/numerics/" + strName);
+  // Built in place: GCC 12 at -O3 warns (falsely) on the moved temporary of a chained +.
+  std::string strPath = VELD_TEST_DATA_DIR;
+  strPath.append("/numerics/").append(strName);
+  std::ifstream in(strPath);
   std::string strLine;
   while (std::getline(in, strLine)) {
     if (strLine.empty() || strLine[0] == '#') continue;
