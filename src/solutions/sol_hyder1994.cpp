@@ -27,12 +27,16 @@ constexpr ParamRow kRows[] = {
      ParamMember(&CSolHyder1994::m_dKzKrSkin)},  // Kz/Kr'
 };
 
-// Stehfest terms and the relative change between blocks that ends the series.
+// Stehfest terms and the relative change between blocks that ends the series. The
+// default takes 12 terms and 1e-4: with 8 and 1e-3 a slug test's tail (H/H0 near 1e-3,
+// where users fit) came out 50 % off and the unconfined head dipped below 0; 12 terms
+// bring the tail to 5e-2 at under 1 ms a value. More terms do not help in double
+// precision (14 and 16 are worse on the tail than 12).
 struct Accuracy {
   int nStehfestN;
   double dTolerance;
 };
-constexpr Accuracy kAccuracy[] = {{8, 1e-3}, {12, 1e-3}, {12, 1e-5}, {16, 1e-5}};
+constexpr Accuracy kAccuracy[] = {{12, 1e-4}, {12, 1e-3}, {12, 1e-5}, {16, 1e-5}};
 
 // Scaled Bessel functions (K times e^x, I times e^-x): the exponentials they leave
 // out are put back explicitly where two arguments differ.
@@ -177,7 +181,9 @@ double CSolHyder1994::DimensionlessDrawdown(double t) {
     dPrevious = dValue;
     if (!(dChange > acc.dTolerance)) break;
   }
-  return dValue;
+  // The head at the test well only falls towards 0 and an observation point never reads
+  // below its start: what Stehfest leaves below 0 is its error about a vanishing value.
+  return std::max(dValue, 0.0);
 }
 
 CSolHyder1994::RadialPair CSolHyder1994::TestWellPair(double phi1, double phi2) const {

@@ -25,7 +25,7 @@ std::vector<test::ReferenceRow> SlugTable(const char* pName) {
   return test::ReadReferenceTable(std::string("../solutions/") + pName);
 }
 
-// The accuracy options: 1 is the default (Stehfest 8, blocks until 1e-3), 4 the research
+// The accuracy options: 1 is the default (Stehfest 12, blocks until 1e-4), 4 the research
 // setting (Stehfest 16, 1e-5).
 struct Model {
   CSolHyder1994 sol;
@@ -122,6 +122,10 @@ TEST(KgsModel, PartialPenetrationMatchesTheHighPrecisionInversion) {
   }
 }
 
+// Two forms of the same transform differ in their last bits; the default's 12 Stehfest
+// weights (up to 1e6 in size) carry that to a few 1e-10 of H0.
+constexpr double kSameForm = 1e-9;
+
 // A skin whose radius is the well's has no thickness: whatever it conducts and stores,
 // the head is the formation's alone (the pair of the zones reduces through the Wronskian).
 TEST(KgsModel, ASkinOfNoThicknessChangesNothingEvenWhenItConductsFarBetter) {
@@ -137,7 +141,7 @@ TEST(KgsModel, ASkinOfNoThicknessChangesNothingEvenWhenItConductsFarBetter) {
       }
       for (const double t : {0.5, 50.0}) {
         const double h = plain.sol.DimensionlessDrawdown(t);
-        EXPECT_NEAR(skin.sol.DimensionlessDrawdown(t), h, 1e-9 * std::fabs(h) + 1e-15)
+        EXPECT_NEAR(skin.sol.DimensionlessDrawdown(t), h, kSameForm * (std::fabs(h) + 1.0))
             << "Kr' " << dKrSkin << " r " << r << " t " << t;
       }
     }
@@ -165,7 +169,7 @@ TEST(KgsModel, ASkinZoneOfTheFormationsPropertiesChangesNothing) {
     }
     for (const double t : {0.5, 5.0, 50.0, 500.0}) {
       const double h = plain.sol.DimensionlessDrawdown(t);
-      EXPECT_NEAR(skin.sol.DimensionlessDrawdown(t), h, 1e-9 * std::fabs(h) + 1e-15)
+      EXPECT_NEAR(skin.sol.DimensionlessDrawdown(t), h, kSameForm * (std::fabs(h) + 1.0))
           << std::hex << c.nSkin << std::dec << " r " << c.r << " t " << t;
     }
   }
