@@ -133,8 +133,9 @@ public:
   bool PasteText(const QString& strText);
   // Grid row of the first data row whose cell in the column equals the value; -1 for none.
   int FindValue(int nGridCol, double dValue) const;
-  // The lines of pasted text split into fields: TAB and comma separate, blanks separate
-  // between values; lines with an empty first field are left out.
+  // The lines of pasted text split into fields (SplitPasteText of model/paste_text.h):
+  // TAB and comma separate, blanks separate between values; lines with an empty first
+  // field are left out.
   static std::vector<QStringList> SplitPasteText(const QString& strText, int nFields);
 
   // Moves: the messages of the in-cell editors, and the keys of the grid.

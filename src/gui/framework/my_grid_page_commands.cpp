@@ -11,6 +11,7 @@
 #include "gui/framework/ms_flex_grid.h"
 #include "gui/framework/my_grid_page.h"
 #include "gui/framework/search_value_dlg.h"
+#include "model/paste_text.h"
 #include "model/series.h"
 
 namespace veld {
@@ -234,39 +235,11 @@ bool CMyGridPage::PasteText(const QString& strText) {
 
 std::vector<QStringList> CMyGridPage::SplitPasteText(const QString& strText, int nFields) {
   std::vector<QStringList> rows;
-  if (nFields <= 0) return rows;
-  QStringList fields;
-  int nField = 0;
-  bool bPendingBlank = false;  // a blank after a value: the next value starts a field
-  bool bAfterSeparator = true;
-  auto startLine = [&] {
-    fields = QStringList(nFields);
-    nField = 0;
-    bPendingBlank = false;
-    bAfterSeparator = true;
-  };
-  auto endLine = [&] {
-    if (!fields.front().isEmpty()) rows.push_back(fields);
-  };
-  startLine();
-  for (const QChar ch : strText) {
-    if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
-      endLine();
-      startLine();
-    } else if (ch == QLatin1Char('\t') || ch == QLatin1Char(',')) {
-      ++nField;
-      bPendingBlank = false;
-      bAfterSeparator = true;
-    } else if (ch == QLatin1Char(' ')) {
-      if (!bAfterSeparator) bPendingBlank = true;
-    } else {
-      if (bPendingBlank) ++nField;
-      bPendingBlank = false;
-      bAfterSeparator = false;
-      if (nField < nFields) fields[nField] += ch;
-    }
+  for (const PasteRow& cells : veld::SplitPasteText(strText.toStdString(), nFields)) {
+    QStringList& fields = rows.emplace_back();
+    fields.reserve(static_cast<qsizetype>(cells.size()));
+    for (const std::string& cell : cells) fields.append(QString::fromStdString(cell));
   }
-  endLine();
   return rows;
 }
 
