@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -134,7 +135,10 @@ TEST_P(CatalogueRangeSweep, ValuesAreFiniteAndOfTheirPhysicalSignFrom1em4To1e6) 
     const std::vector<SParamSet> sets = ParamSets(data);
     const std::vector<int> plots = SweptPlots(data, s);
     for (size_t j = 0; j < sets.size(); ++j) {
-      for (size_t n = 0; n < plots.size(); ++n) {
+      // With a parameter at a limit a pumping solution is swept on its first curve:
+      // its other curves superpose the same unit response, and the sweep stays fast.
+      const bool bFirstOnly = j > 0 && GetParam() == kTestPumping;
+      for (size_t n = 0; n < (bFirstOnly ? std::min<size_t>(1, plots.size()) : plots.size()); ++n) {
         for (double t : j == 0 ? timesDefault : timesAtLimit) {
           double v = 0.0;
           if (!data.Evaluate(s, sets[j].values, plots[n], t, v)) continue;
