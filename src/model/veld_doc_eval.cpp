@@ -230,6 +230,9 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
   sol.m_bRecoveryMode = bResidual;
 
   const double f = m_dRateFactor;
+  // A water level with inertia overshoots; without it, pumping alone (no rate or
+  // held head below 0) never raises the level above static.
+  bool bDrawdownOnly = !sol.m_bUnderdamped;
   const size_t nSources =
       m_bMultipleWells ? m_pumpingWells.size() : std::min<size_t>(1, m_pumpingWells.size());
   double s = 0.0;
@@ -240,9 +243,11 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
     if (nPlotType == 14 && bCurve) {
       // The curve of the distance-drawdown plot runs over distance: the point
       // at distance t from the source toward the well, at the plot's time.
+      // Inside the pumping well's radius the point is on its screen, as the
+      // distance below is.
       double x = src.GetX();
       double y = src.GetY();
-      well.PointToward(x, y, t);
+      well.PointToward(x, y, std::max(t, src.GetRadius()));
       sol.m_obs.dX = x;
       sol.m_obs.dY = y;
       d = t;
@@ -270,6 +275,10 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
     k0 = std::max(k0, 1);  // a source without recovery has no Agarwal period
     k1 = std::min(k1, src.GetRateCount());
 
+    if (bConstantHead && src.m_dConstantHead < 0.0) bDrawdownOnly = false;
+    for (int k = k0; k <= k1; ++k)
+      if (src.GetRate(k) * f < 0.0) bDrawdownOnly = false;
+
     const double dRefRate = LastPumpingRate(src) * f;
     const int nPeriodOfT = bWellLoss ? src.FindRatePeriod(tt) : 0;
     for (int k = k0; k <= k1; ++k) {
@@ -292,6 +301,12 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
       }
     }
   }
+
+  // Each rate step adds its step times a unit response that grows with time, so
+  // with no injection the sum is never below 0; a residual drawdown is the
+  // difference of two nearly equal values whose rounding and inversion errors
+  // can exceed it.
+  if (bDrawdownOnly) s = std::max(s, 0.0);
 
   // The model gives the drawdown of a constant-thickness aquifer; map it back
   // to the measured drawdown of a dewatering one.

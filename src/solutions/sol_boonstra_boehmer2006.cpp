@@ -55,7 +55,10 @@ double CSolBoonstraBoehmer2006::DimensionlessDrawdown(double t) {
   m_dRateFactor = PeriodRate() / (m_dTransmissivity * m_dDikeWidth);
   m_dTime = ElapsedTime(t);
   if (!(m_dTime > 0.0)) return 0.0;
-  return std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false) / m_dDy;
+  // The Fourier integral sums oscillating terms; where the drawdown is still near
+  // 0 (before the front arrives) their error decides its sign, and a drawdown of a
+  // pumped well is never below 0.
+  return std::max(std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false) / m_dDy, 0.0);
 }
 
 double CSolBoonstraBoehmer2006::Displacement(double t) {

@@ -1,5 +1,6 @@
 #include "solutions/sol_laplace_base.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,7 +59,10 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
 double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   const double v = m_convolution.Integrate(dStopD, m_dConvolutionEnd);
   if (m_convolution.ErrorCode != 0) return 0.0;
-  return 1.0 - v;
+  // The residual drawdown after the head is released lies between 0 and the head
+  // that was held; 1 - v is a difference of nearly equal values at late time, and
+  // at extreme dimensionless times the integral's error alone can leave that range.
+  return std::clamp(1.0 - v, 0.0, 1.0);
 }
 
 double CLaplaceConvolutionIntegrand::Integrand(double x) {

@@ -1,11 +1,13 @@
 // The variants of the Theis family: Papadopulos (1965), the step-drawdown
 // test, the uniform-flux trench, the unconfined form and the recovery line.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
+#include "platform/numeric_guards.h"
 #include "platform/profile.h"
 #include "solutions/common_param_rows.h"
 #include "solutions/sol_theis1935.h"
@@ -145,9 +147,13 @@ double CSolTheis1935StepTest::DimensionlessDrawdown(double t) {
 
 // ---- Uniform-flux trench ------------------------------------------------------------------
 
+constexpr double kTrenchReach = 100.0;
+
 double CTheisTrenchIntegrand::Integrand(double x) {
   const double dx = m_dDx + x;
-  return WellFunctionW((dx * dx + m_dDy * m_dDy) * m_dScale);
+  // On the trench's line W has a logarithmic singularity at the peak; a node that
+  // lands on it carries no measure, so it takes W at the smallest argument instead of inf.
+  return WellFunctionW(std::max((dx * dx + m_dDy * m_dDy) * m_dScale, kDblMin));
 }
 
 CSolTheis1935Fracture::CSolTheis1935Fracture() {
@@ -167,7 +173,21 @@ double CSolTheis1935Fracture::DimensionlessDrawdown(double t) {
   m_integrand.m_dDy = m_obs.dY - m_src.dY;
   m_integrand.m_dScale = m_dStorativity / (4.0 * m_dTransmissivity * ElapsedTime(t));
   // The kernel is W alone: the trench spans the aquifer, so no well's screen enters.
-  const double dIntegral = m_integrand.Integrate(-L / 2.0, L / 2.0);
+  // W((dx + x)^2 + dy^2) is a narrow peak at x = -dx on a long trench; beyond
+  // W's argument kTrenchReach it adds nothing a double holds (W(100) < 4e-46 per
+  // unit length), and integrating the whole trench lets the quadrature miss the peak.
+  const double dReach2 = kTrenchReach / m_integrand.m_dScale - m_integrand.m_dDy * m_integrand.m_dDy;
+  if (std::isnan(dReach2)) return dReach2;  // a NaN argument shows as NaN
+  if (!(dReach2 > 0.0)) return 0.0;
+  const double dReach = std::sqrt(dReach2);
+  const double a = std::max(-L / 2.0, -m_integrand.m_dDx - dReach);
+  const double b = std::min(L / 2.0, -m_integrand.m_dDx + dReach);
+  if (!(a < b)) return 0.0;
+  // Split at the peak: on the trench's line (dy = 0) it is W's logarithmic
+  // singularity, which no quadrature node may hit.
+  const double c = -m_integrand.m_dDx;
+  const double dIntegral =
+      a < c && c < b ? m_integrand.Integrate(a, c) + m_integrand.Integrate(c, b) : m_integrand.Integrate(a, b);
   m_integrand.ErrorCode = 0;
   return dIntegral / L;
 }

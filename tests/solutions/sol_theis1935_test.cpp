@@ -329,6 +329,29 @@ TEST(Theis1935Fracture, AveragesTheWellFunctionAlongTheTrench) {
   EXPECT_NEAR(vPoint * 4 * kPi * T, E1(65.0 * S / (4 * T * t)), 1e-6);
 }
 
+
+// A trench far longer than the drawdown's reach is an infinite line source: flow is
+// linear toward it, and on it s = (Q/L) sqrt(t/(pi S T)) (its closed form); beside
+// it the same times 2 sqrt(pi) ierfc(y/sqrt(4Tt/S)). The whole trench used to be
+// one quadrature interval, which missed the narrow peak of W.
+TEST(Theis1935Fracture, ALongTrenchIsALinearFlowSource) {
+  CSolTheis1935Fracture sol;
+  const double T = 2.0, S = 1e-3;
+  auto ierfc = [](double x) { return std::exp(-x * x) / std::sqrt(kPi) - x * std::erfc(x); };
+  struct Case {
+    double L, xo, yo, t;
+  };
+  for (const Case c : {Case{1e10, 10.0, 0.0, 2.0e4}, Case{1e10, 10.0, 0.0, 3.0}, Case{1e10, 250.0, 30.0, 5e3},
+                       Case{1e7, 0.0, 5.0, 100.0}}) {
+    WellPair s;
+    s.xo = c.xo;
+    s.yo = c.yo;
+    const double v = Evaluate(sol, {0, T, S, 1.0, c.L, 0, 0, 0}, s, c.t);
+    const double a = std::sqrt(4.0 * T * c.t / S);
+    const double dExpected = (1.0 / c.L) * std::sqrt(c.t / (kPi * S * T)) * std::sqrt(kPi) * ierfc(c.yo / a);
+    EXPECT_NEAR(v, dExpected, 1e-6 * dExpected) << "L " << c.L << " at (" << c.xo << ", " << c.yo << ") t " << c.t;
+  }
+}
 // ------------------------------------------------------------------------ NaN
 
 // A NaN anywhere upstream (a time, a parameter, a coordinate) must come out as NaN,

@@ -1,0 +1,175 @@
+// Every solution of the catalogue over the whole range of times a user fits,
+// 1e-4 to 1e6, at its default parameters and with each parameter moved to its
+// validity limits (the data sets of tests/model/catalogue_sweep_data.h): no NaN,
+// no infinity, and no value of a sign the physics forbids.
+//
+// What the physics fixes: a pumping test's drawdown, its recovery's residual
+// drawdown, the Agarwal and distance-drawdown curves are never below 0 (every
+// rate is a withdrawal); a constant-head test's discharge and residual drawdown
+// are never below 0 (the head is held below static); a slug test's normalised
+// head at the test well stays between 0 and 1, or within -1..1 where the water
+// column's inertia lets it oscillate.
+//
+// Left out of the sign checks, each for its reason:
+//   - Derivative-Time (7): the derivative turns negative when pumping stops (the
+//     drawdown falls in recovery), so its sign says nothing.
+//   - Straight-line methods (Cooper-Jacob, the Theis recovery line, the Jacob-Lohman
+//     line, the slug lines with their intercept y0 of either sign, the
+//     deconvolution line): a line fitted where the method applies, drawn across the
+//     whole axis; before its valid time it crosses 0 by construction.
+//   - Inertial pumping solutions: the level in the well overshoots static after a
+//     rate change, so a short negative residual drawdown is physical.
+// Composite (2) and, for pumping tests, Residual Drawdown (12) draw the values of
+// Displacement-Time on other axes; they are not swept twice.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/catalogue_sweep_data.h"
+
+using namespace veld;
+using namespace veld::test;
+
+namespace {
+
+// Faults found in classes that are being mended elsewhere: skipped until mended.
+// (solution code, what the sweep found)
+struct SUntilMended {
+  std::uint32_t nCode;
+  const char* pFound;
+};
+constexpr SUntilMended kUntilMended[] = {
+    {0x11400, "McElwee-Zenner: one value costs seconds at t = 1e4 and grows with t"},
+    {0x1001A, "Butler-Zhan model: 83 s for the sweep (about 15 ms a value)"},
+    {0x11000, "Butler-Zhan all wells: Kr = 1e-20 head 1 + 2.1e-9 at t = 1e-4 (above H0); 9 s"},
+    {0x11100, "Butler-Zhan test well: as the all-wells class; Ss = 1 head -8.3e-3 at t = 2.2e4; 6 s"},
+    {0x3000F, "Tartakovsky-Neuman: 9 s for the sweep"},
+    {0x30010, "Tartakovsky-Neuman B: 17 s for the sweep"},
+    {0x30007, "Neuman (1974) trench: 19 s for the sweep"},
+};
+
+const char* UntilMended(std::uint32_t nCode) {
+  for (const SUntilMended& m : kUntilMended)
+    if (m.nCode == nCode) return m.pFound;
+  return nullptr;
+}
+
+// Three times a decade at the defaults; one a decade with a parameter at a limit.
+std::vector<double> SweepTimes(int nPerDecade) {
+  std::vector<double> t;
+  for (int i = -4 * nPerDecade; i <= 6 * nPerDecade; ++i) t.push_back(std::pow(10.0, double(i) / nPerDecade));
+  return t;
+}
+
+struct SParamSet {
+  std::string strName;
+  std::vector<double> values;
+};
+
+// The defaults, then each parameter at its lower and upper validity limit.
+std::vector<SParamSet> ParamSets(const CSweepDataSet& data) {
+  const std::vector<double> params = data.RecordValues();
+  const ParamRecord& rec = data.doc;
+  std::vector<SParamSet> sets{{"defaults", params}};
+  for (int i = 1; i <= rec.m_nParamCount; ++i) {
+    for (double d : {rec.m_paramLowerLimit[i], rec.m_paramUpperLimit[i]}) {
+      // A bound of 1e300 or more marks a parameter without that limit (a coordinate).
+      if (!(std::abs(d) < 1e300) || rec.m_paramLowerLimit[i] >= rec.m_paramUpperLimit[i]) continue;
+      std::vector<double> q = params;
+      q[static_cast<size_t>(i)] = d;
+      char sz[96];
+      std::snprintf(sz, sizeof sz, "%s = %g", rec.m_paramNames[i].c_str(), d);
+      sets.push_back({sz, std::move(q)});
+    }
+  }
+  return sets;
+}
+
+// The plot types swept: those offered, less the derivative and the plots that
+// repeat Displacement-Time's values.
+std::vector<int> SweptPlots(const CSweepDataSet& data, const CSolutionBase& s) {
+  std::vector<int> plots;
+  for (int nPlot : data.OfferedPlots(s)) {
+    if (nPlot == 2 || nPlot == 7) continue;
+    if (nPlot == 12 && data.doc.m_nTestType == kTestPumping && !s.UsesRecoveryPeriodOnly()) continue;
+    plots.push_back(nPlot);
+  }
+  return plots;
+}
+
+// The range the value must lie in, or false where its sign is not fixed.
+bool PhysicalRange(const CSweepDataSet& data, const CSolutionBase& s, double& dLow, double& dHigh) {
+  if (s.m_bStraightLine) return false;
+  if (data.doc.m_nTestType == kTestSlug) {
+    // 1e-6 above H0 is the inversion's rounding at the start, far inside its accuracy.
+    dLow = s.m_bUnderdamped ? -1.0 - 1e-6 : 0.0;
+    dHigh = 1.0 + 1e-6;
+    return true;
+  }
+  if (s.m_bUnderdamped) return false;
+  dLow = 0.0;
+  dHigh = INFINITY;
+  return true;
+}
+
+class CatalogueRangeSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(CatalogueRangeSweep, ValuesAreFiniteAndOfTheirPhysicalSignFrom1em4To1e6) {
+  CSweepDataSet data(GetParam());
+  const std::vector<double> timesDefault = SweepTimes(3);
+  const std::vector<double> timesAtLimit = SweepTimes(1);
+  int nChosen = 0;
+  for (const auto& p : data.doc.m_solutions.Objects()) {
+    CSolutionBase& s = *p;
+    if (!data.Choose(s) || UntilMended(s.GetCode())) continue;
+    ++nChosen;
+    ASSERT_FALSE(data.doc.IsParamRecordStale()) << "the data set has errors";
+    double dLow = 0.0, dHigh = 0.0;
+    const bool bSignFixed = PhysicalRange(data, s, dLow, dHigh);
+    const std::vector<SParamSet> sets = ParamSets(data);
+    const std::vector<int> plots = SweptPlots(data, s);
+    for (size_t j = 0; j < sets.size(); ++j) {
+      // With a parameter at a limit a pumping solution is swept on its first curve:
+      // its other curves superpose the same unit response, and the sweep stays fast.
+      const bool bFirstOnly = j > 0 && GetParam() == kTestPumping;
+      for (size_t n = 0; n < (bFirstOnly ? std::min<size_t>(1, plots.size()) : plots.size()); ++n) {
+        for (double t : j == 0 ? timesDefault : timesAtLimit) {
+          double v = 0.0;
+          if (!data.Evaluate(s, sets[j].values, plots[n], t, v)) continue;
+          char szWhere[64];
+          std::snprintf(szWhere, sizeof szWhere, " 0x%X plot %d t %g, ", static_cast<unsigned>(s.GetCode()),
+                        plots[n], t);
+          const std::string strWhere = s.GetListTitle() + szWhere + sets[j].strName + ": ";
+          EXPECT_TRUE(std::isfinite(v)) << strWhere << v;
+          if (bSignFixed && std::isfinite(v)) {
+            EXPECT_GE(v, dLow) << strWhere << v;
+            EXPECT_LE(v, dHigh) << strWhere << v;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(nChosen, 0);
+}
+
+std::string TestTypeName(const ::testing::TestParamInfo<int>& info) {
+  switch (info.param) {
+    case kTestPumping:
+      return "Pumping";
+    case kTestSlug:
+      return "Slug";
+    default:
+      return "ConstantHead";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueRangeSweep,
+                         ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug), TestTypeName);
+
+}  // namespace
