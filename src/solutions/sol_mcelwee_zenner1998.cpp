@@ -204,6 +204,23 @@ struct CWellSystem {
 
   // |v| from which the flow in the casing is turbulent.
   double CriticalVelocity() const { return CSolMcElweeZenner1998::kTurbulentReynolds * rt * nu / (2.0 * rc * rc); }
+
+  // Where the turbulent losses slow a column at the critical velocity vs (signed)
+  // and the laminar ones would speed it up, neither flow can hold: the column slides
+  // along |v| = vc (the limit of ever shorter alternations), its head moving at vs,
+  // until the laminar losses slow it by themselves. Returns how long that lasts
+  // from head w (0: no slide).
+  double SlideTime(double w, double vs) const {
+    const double vc = std::fabs(vs), sv = vs >= 0.0 ? 1.0 : -1.0;
+    if (!(vc > 0.0) || !(H + beta + w > 0.0)) return 0.0;
+    if (!(sv * Accel(w, vs, nullptr, nullptr, 1) < 0.0 && sv * Accel(w, vs, nullptr, nullptr, 0) > 0.0)) return 0.0;
+    // In u = sv w (growing at vc), the laminar column at vs speeds up while
+    // tau (1 + G) vc + u < 0, G = dG (sv u + H).
+    const double dG = bFriction ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
+    const double uEnd = -tau * vc * (1.0 + dG * H) / (1.0 + tau * vc * dG * sv);
+    const double dt = (uEnd - sv * w) / vc;
+    return dt > 0.0 && std::isfinite(dt) ? dt : 0.0;
+  }
   bool Turbulent(double v) const {
     return std::fabs(2.0 * v * rc * rc / (rt * nu)) >= CSolMcElweeZenner1998::kTurbulentReynolds;
   }
@@ -395,6 +412,14 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     // tried again ending just past the change.
     double hRetry = 0.0;
     if (sys.Turbulent(n.v) != sys.Turbulent(v2)) {
+      // A step from the critical velocity that crosses it may start a slide.
+      const double vs = std::copysign(sys.CriticalVelocity(), n.v);
+      const double tSlide = std::fabs(n.v - vs) <= 1e-6 * std::fabs(vs) ? sys.SlideTime(n.w, vs) : 0.0;
+      if (tSlide > 0.0) {
+        m_nodes.push_back({n.t, n.w, vs, true});
+        m_nodes.push_back({n.t + tSlide, n.w + vs * tSlide, vs});
+        continue;
+      }
       const double jump = std::fabs(sys.Accel(w2, v2, nullptr, nullptr, 1) - sys.Accel(w2, v2, nullptr, nullptr, 0));
       const double vc = sys.CriticalVelocity();
       const double theta = std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - std::fabs(v2)), 0.0, 1.0);
@@ -436,10 +461,13 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
   double w = n.w, v = n.v;
   const CWellSystem sys = MakeSystem(*this);
   double dw = 0.0, dv = 0.0;
-  if (t > n.t) ExtrapolatedStep(sys, t - n.t, w, v, dw, dv);
+  if (n.bSliding)
+    w += v * (t - n.t);
+  else if (t > n.t)
+    ExtrapolatedStep(sys, t - n.t, w, v, dw, dv);
   if (m_dTransducerDepth > 0.0) {
     // The pressure a transducer at depth z below the water level reads as head.
-    const double a = sys.Accel(w, v);
+    const double a = n.bSliding ? 0.0 : sys.Accel(w, v);
     w += ((w + m_dTransducerDepth) * a - v * v / 2.0) / m_dGravity;
   }
   return w / m_dH0;

@@ -51,7 +51,9 @@ public:
   static constexpr double kRelativeTolerance = 1e-7;
   // A column whose amplitude has fallen below this fraction of its initial one is at rest.
   static constexpr double kRestAmplitude = 1e-300;
-  // A trajectory stops (and later heads are those of its end state held) beyond this many steps.
+  // The steps a trajectory may take; beyond its last one a value is one step of the
+  // column linearised there. Only a nearly undamped column (tau ~ 1e-3 s) read
+  // after thousands of its oscillations needs as many.
   static constexpr size_t kMaxTrajectorySteps = 200000;
 
   double m_dBeta = 0.0;             // length added to the moving column
@@ -66,6 +68,7 @@ private:
   // An accepted step's end: time, head and velocity.
   struct Node {
     double t, w, v;
+    bool bSliding = false;  // up to the next node the column slides at |v| = critical
   };
   void ResetTrajectory();
   // Integrates until the last node's time reaches t (or the column is at rest).

@@ -343,3 +343,27 @@ TEST(McElweeZenner, LateTimesCostBoundedSteps) {
   EXPECT_LT(sol.GetTrajectorySteps(), 5000u);
   EXPECT_EQ(sol.DimensionlessDrawdown(1e300), 0.0);
 }
+
+// Strong turbulent losses slow the column below the critical velocity, where the
+// laminar flow lets it speed up again: it slides at |v| = vc, its head falling in
+// a straight line, and is followed in a few steps instead of ever shorter
+// alternations. The Runge-Kutta reference alternates on its fine step.
+TEST(McElweeZenner, ColumnSlidesAtTheCriticalVelocity) {
+  Model m;
+  m.K = 1e-3;
+  m.beta = -5.0;
+  m.A = 100.0;
+  m.v0 = -1.0;
+  m.w.nu = 1e-6;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  const std::vector<double> times = {0.2, 1.0, 3.0, 6.0, 9.0};
+  const Reference ref = Integrate(m, sol.GetAuxValue(), times, 1e-5);
+  for (size_t i = 0; i < times.size(); ++i)
+    EXPECT_NEAR(sol.DimensionlessDrawdown(times[i]), ref.w[i] / m.w.H0, 1e-4) << times[i];
+  EXPECT_LT(sol.GetTrajectorySteps(), 2000u);
+  // The slide (from about 3.5 s to 10 s): the head falls at the critical velocity.
+  const double vc = 3400.0 * m.w.rc * 1e-6 / (2.0 * m.w.rc * m.w.rc);
+  const double h4 = sol.DimensionlessDrawdown(4.0), h9 = sol.DimensionlessDrawdown(9.0);
+  EXPECT_NEAR((h4 - h9) * m.w.H0 / 5.0, vc, 1e-9 * vc);
+}
