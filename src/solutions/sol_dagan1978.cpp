@@ -36,39 +36,57 @@ double CollocationP(double b, double L, double d, double rw, bool bWaterTable) {
   const double dz = L / N;
   const double rho = rw / b;
   std::vector<double> sums(static_cast<size_t>(N * N), 0.0);
-  std::vector<double> a(N), e(N), z(N);
-  for (int j = 0; j < N; ++j) {
-    a[static_cast<size_t>(j)] = (d + j * dz) / b;
-    e[static_cast<size_t>(j)] = (d + (j + 1) * dz) / b;
-    z[static_cast<size_t>(j)] = (d + (j + 0.5) * dz) / b;
+  // The segment ends x_0 .. x_N and the collocation points z_0 .. z_(N-1), in one
+  // list; cos and sin of lambda x for each, stepped from one eigenvalue to the next
+  // (lambda grows by pi) by the rotation through pi x, and evaluated anew at the
+  // start of each block so that the rounding of the rotations stays near 1e-13.
+  constexpr size_t nPoints = 2 * N + 1;
+  std::array<double, nPoints> x{}, cs{}, sn{}, rotC{}, rotS{};
+  for (size_t k = 0; k <= static_cast<size_t>(N); ++k) x[k] = (d + static_cast<double>(k) * dz) / b;
+  for (size_t i = 0; i < static_cast<size_t>(N); ++i) x[N + 1 + i] = (d + (static_cast<double>(i) + 0.5) * dz) / b;
+  for (size_t k = 0; k < nPoints; ++k) {
+    rotC[k] = std::cos(kPi * x[k]);
+    rotS[k] = std::sin(kPi * x[k]);
   }
+  std::array<double, N> s{}, c{};
   CLUDecomposition lu;
-  std::vector<double> m, x;
+  std::vector<double> m, sol;
   double P = 0.0, dPrev = 0.0;
   for (int nBlock = 0; nBlock < CSolDagan1978::kMaxBlocks; ++nBlock) {
-    for (int n = nBlock * CSolDagan1978::kBlockTerms + 1; n <= (nBlock + 1) * CSolDagan1978::kBlockTerms;
-         ++n) {
+    const int nFirst = nBlock * CSolDagan1978::kBlockTerms + 1;
+    const double lambda0 = bWaterTable ? (nFirst - 0.5) * kPi : nFirst * kPi;
+    for (size_t k = 0; k < nPoints; ++k) {
+      cs[k] = std::cos(lambda0 * x[k]);
+      sn[k] = std::sin(lambda0 * x[k]);
+    }
+    for (int n = nFirst; n < nFirst + CSolDagan1978::kBlockTerms; ++n) {
       const double lambda = bWaterTable ? (n - 0.5) * kPi : n * kPi;
       const double lr = lambda * rho;
       // Only the ratio of the Bessel functions enters: the scaled forms keep it finite.
       const double f = BesselK0(lr, kBesselScaled) / BesselK1(lr, kBesselScaled) / (lambda * lambda * rho);
-      for (int j = 0; j < N; ++j) {
-        const double s =
-            bWaterTable
-                ? std::cos(lambda * a[static_cast<size_t>(j)]) - std::cos(lambda * e[static_cast<size_t>(j)])
-                : std::sin(lambda * e[static_cast<size_t>(j)]) - std::sin(lambda * a[static_cast<size_t>(j)]);
-        for (int i = 0; i < N; ++i) {
-          const double c = bWaterTable ? std::sin(lambda * z[static_cast<size_t>(i)])
-                                       : std::cos(lambda * z[static_cast<size_t>(i)]);
-          sums[static_cast<size_t>(i * N + j)] += 2.0 * rw * f * s * c;  // K = 1
-        }
+      // The segments' and the collocation points' factors once per term (the
+      // matrix of their products has N^2 entries, they only 2 N).
+      for (size_t j = 0; j < static_cast<size_t>(N); ++j) {
+        s[j] = bWaterTable ? cs[j] - cs[j + 1] : sn[j + 1] - sn[j];
+        c[j] = bWaterTable ? sn[N + 1 + j] : cs[N + 1 + j];
+      }
+      const double w = 2.0 * rw * f;  // K = 1
+      for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
+        double* row = &sums[i * N];
+        const double wc = w * c[i];
+        for (size_t j = 0; j < static_cast<size_t>(N); ++j) row[j] += wc * s[j];
+      }
+      for (size_t k = 0; k < nPoints; ++k) {
+        const double cNext = cs[k] * rotC[k] - sn[k] * rotS[k];
+        sn[k] = sn[k] * rotC[k] + cs[k] * rotS[k];
+        cs[k] = cNext;
       }
     }
     m = sums;
-    x.assign(N, 1.0);  // H0 = 1
-    if (lu.Solve(m.data(), x.data(), N) != kLUSolved) return dPrev;
+    sol.assign(N, 1.0);  // H0 = 1
+    if (lu.Solve(m.data(), sol.data(), N) != kLUSolved) return dPrev;
     double dSum = 0.0;
-    for (double v : x) dSum += v;
+    for (double v : sol) dSum += v;
     P = dz * rw * dSum / L;
     if (std::fabs(P - dPrev) < CSolDagan1978::kTolerance * P) break;
     dPrev = P;
@@ -139,8 +157,10 @@ int CSolDagan1978::GetAuxLabel(std::string& strLabel) const {
 
 double CSolDagan1978::GetAuxValue() const {
   const double L = m_src.dScreenLength, rw = m_src.dWellRadius, d = m_src.dScreenTop, b = m_dThickness;
-  if (CacheHolds(m_cache, {b, L, d, rw, m_dH0})) return m_cache.dP;
-  m_cache.dP = CollocationP(b, L, d, rw, m_nGroup == kGroupUnconfined);
+  // P does not depend on H0 (a fit that moves it keeps P); the aquifer's kind picks the series.
+  const bool bWaterTable = m_nGroup == kGroupUnconfined;
+  if (CacheHolds(m_cache, {b, L, d, rw, bWaterTable ? 1.0 : 0.0})) return m_cache.dP;
+  m_cache.dP = CollocationP(b, L, d, rw, bWaterTable);
   return m_cache.dP;
 }
 

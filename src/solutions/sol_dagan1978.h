@@ -13,7 +13,8 @@
 
 namespace veld {
 
-// P and the geometry (b, L, d, rw, H0) it was computed for.
+// P and the geometry it was computed for: (b, L, d, rw, H0) for the table, (b, L,
+// d, rw, water table) for the collocation.
 struct CDaganCache {
   std::array<double, 5> key{-1.0, -1.0, -1.0, -1.0, -1.0};
   double dP = 0.0;

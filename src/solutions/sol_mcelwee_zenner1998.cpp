@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 #include "solutions/solution_params.h"
 
@@ -138,12 +139,10 @@ CSolMcElweeZenner1998::Key CSolMcElweeZenner1998::MakeKey() const {
           TestWellCasingRadius(),
           m_src.dPackerRadius,
           m_src.dCasingRadius,
-          m_dTransducerDepth,
           m_bFrictionLoss ? 1.0 : 0.0,
           m_dViscosity,
           m_dGravity,
-          GetAuxValue(),
-          BaseStep()};
+          GetAuxValue()};
 }
 
 namespace {
@@ -188,145 +187,290 @@ double CSolMcElweeZenner1998::DirectDrawdown(double t) {
   return eq.Transducer(m_dTransducerDepth, wBefore, wPrev, w) / m_dH0;
 }
 
-void CSolMcElweeZenner1998::ResetTrajectory(double dt) {
-  m_dRc = TestWellCasingRadius();
-  m_dDt = dt;
-  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, dt);
-  m_dTau = eq.tau;
-  m_dReynoldsRadius = eq.rt;
-  m_heads.assign({eq.H0, eq.FirstStep()});
-  m_dVelocity = (m_heads[1] - m_heads[0]) / dt;
-  m_nTailEnd = 0;
-  m_nRestIndex = static_cast<size_t>(-1);
-  m_nLinearIndex = static_cast<size_t>(-1);
+void CSolMcElweeZenner1998::ResetTrajectory() {
+  m_nodes.assign({Node{0.0, m_dH0, m_dInitialVelocity}});
+  m_dNextStep = 0.0;
+  m_bAtRest = false;
   m_bValid = true;
 }
 
-void CSolMcElweeZenner1998::NoteRest(size_t k, double wBefore, double w) {
-  const double floor = kHeadFloor * std::fabs(m_dH0);
-  if (std::fabs(w) < floor && std::fabs(wBefore) < floor) m_nRestIndex = k;
-}
+namespace {
 
-bool CSolMcElweeZenner1998::NoteLinear(size_t k, double wBefore, double w, double v) {
-  // The heads must leave (H + beta + w), (w + H) and (w + H - L) unchanged, and the
-  // velocity keep the flow laminar (or, without viscosity, the loss term below 1 ulp of U).
-  const double H = m_dStaticColumn;
-  const double L = m_src.dScreenLength;
-  double scale = std::fabs(H + m_dBeta);
-  if (H != 0.0) scale = std::min(scale, std::fabs(H));
-  if (H - L != 0.0) scale = std::min(scale, std::fabs(H - L));
-  const double small = 1e-17 * scale;
-  if (!(std::fabs(w) <= small && std::fabs(wBefore) <= small)) return false;
-  const double g = m_dGravity, nu = m_dViscosity, tau = m_dTau, dt = m_dDt;
-  double U = 1.0;
-  if (nu > 0.0) {
-    const double Re = 2.0 * v * m_dRc * m_dRc / (m_dReynoldsRadius * nu);
-    if (!(std::fabs(Re) < 1e-3 * kTurbulentReynolds)) return false;
-    if (m_bFrictionLoss) U += 8.0 * nu * H / (g * tau * m_dRc * m_dRc);
-  } else {
-    const double Lk = m_src.dPackerRadius > 0.0 ? m_dLossA : m_dLossA * (std::fabs(H - L) + small);
-    if (!(Lk * 4.0 * small / (2.0 * g * tau * dt) <= 1e-17)) return false;
-  }
-  const double P = (H + m_dBeta) / (g * tau * dt);
-  m_dLinearA = (4.0 * P - 2.0 * dt / tau) / (U + 2.0 * P);
-  m_dLinearB = (U - 2.0 * P) / (U + 2.0 * P);
-  m_dLinearW = w;
-  m_dLinearWBefore = wBefore;
-  m_nLinearIndex = k;
-  return true;
-}
+// The well equation as the system w' = v, v' = a(w, v), with the partial
+// derivatives of a (its Jacobian is [[0, 1], [a_w, a_v]]).
+struct CWellSystem {
+  double H, L, beta, A, g, nu, tau, rc, rt;
+  bool bFriction, bPacker;
 
-void CSolMcElweeZenner1998::ExtendTo(size_t n) {
-  if (m_heads.size() > n + 1) return;
-  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
-  m_heads.reserve(n + 2);
-  while (m_heads.size() <= n + 1 && m_heads.size() <= StopIndex()) {
-    const size_t k = m_heads.size() - 1;
-    m_heads.push_back(eq.Step(m_heads[k - 1], m_heads[k], m_dVelocity));
-    if (!NoteLinear(k + 1, m_heads[k], m_heads[k + 1], m_dVelocity)) NoteRest(k + 1, m_heads[k], m_heads[k + 1]);
-  }
-}
+  // |v| from which the flow in the casing is turbulent.
+  double CriticalVelocity() const { return CSolMcElweeZenner1998::kTurbulentReynolds * rt * nu / (2.0 * rc * rc); }
 
-void CSolMcElweeZenner1998::ExtendTailTo(size_t n) {
-  const size_t nKept = m_heads.size() - 1;
-  // A window already past the indices asked for starts again from the trajectory's end.
-  if (m_nTailEnd == 0 || m_nTailEnd > n) {
-    for (size_t k = nKept + 1 - kTailWindow; k <= nKept; ++k) m_tail[k % kTailWindow] = m_heads[k];
-    m_nTailEnd = nKept;
-    m_dTailVelocity = m_dVelocity;
+  // Where the turbulent losses slow a column at the critical velocity vs (signed)
+  // and the laminar ones would speed it up, neither flow can hold: the column slides
+  // along |v| = vc (the limit of ever shorter alternations), its head moving at vs,
+  // until the laminar losses slow it by themselves. Returns how long that lasts
+  // from head w (0: no slide).
+  double SlideTime(double w, double vs) const {
+    const double vc = std::fabs(vs), sv = vs >= 0.0 ? 1.0 : -1.0;
+    if (!(vc > 0.0) || !(H + beta + w > 0.0)) return 0.0;
+    if (!(sv * Accel(w, vs, nullptr, nullptr, 1) < 0.0 && sv * Accel(w, vs, nullptr, nullptr, 0) > 0.0)) return 0.0;
+    // In u = sv w (growing at vc), the laminar column at vs speeds up while
+    // tau (1 + G) vc + u < 0, G = dG (sv u + H).
+    const double dG = bFriction ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
+    const double uEnd = -tau * vc * (1.0 + dG * H) / (1.0 + tau * vc * dG * sv);
+    const double dt = (uEnd - sv * w) / vc;
+    return dt > 0.0 && std::isfinite(dt) ? dt : 0.0;
   }
-  const CWellEquation eq = MakeEquation(*this, GetAuxValue(), m_dRc, m_dDt);
-  while (m_nTailEnd < n && m_nTailEnd < StopIndex()) {
-    const size_t k = m_nTailEnd;
-    const double w = eq.Step(m_tail[(k - 1) % kTailWindow], m_tail[k % kTailWindow], m_dTailVelocity);
-    m_tail[(k + 1) % kTailWindow] = w;
-    m_nTailEnd = k + 1;
-    if (!NoteLinear(k + 1, m_tail[k % kTailWindow], w, m_dTailVelocity)) NoteRest(k + 1, m_tail[k % kTailWindow], w);
+  bool Turbulent(double v) const {
+    return std::fabs(2.0 * v * rc * rc / (rt * nu)) >= CSolMcElweeZenner1998::kTurbulentReynolds;
   }
-}
-
-double CSolMcElweeZenner1998::Head(size_t k) const {
-  if (k > m_nRestIndex) return 0.0;
-  if (k > m_nLinearIndex) {
-    // (w_(L+n), w_(L+n-1)) = M^n (w_L, w_(L-1)) with M = [[a, b], [1, 0]], by squaring.
-    double m00 = m_dLinearA, m01 = m_dLinearB, m10 = 1.0, m11 = 0.0;
-    double r00 = 1.0, r01 = 0.0, r10 = 0.0, r11 = 1.0;
-    for (size_t n = k - m_nLinearIndex; n > 0; n >>= 1) {
-      if (n & 1) {
-        const double t00 = r00 * m00 + r01 * m10, t01 = r00 * m01 + r01 * m11;
-        const double t10 = r10 * m00 + r11 * m10, t11 = r10 * m01 + r11 * m11;
-        r00 = t00, r01 = t01, r10 = t10, r11 = t11;
-      }
-      const double s00 = m00 * m00 + m01 * m10, s01 = m00 * m01 + m01 * m11;
-      const double s10 = m10 * m00 + m11 * m10, s11 = m10 * m01 + m11 * m11;
-      m00 = s00, m01 = s01, m10 = s10, m11 = s11;
+  // a(w, v) with the losses of the flow at v, or of the turbulent or laminar flow
+  // as nRegime (1, 0) says. pJ receives a_w and a_v, pR the part of a they leave
+  // out, a - a_w w - a_v v, formed from the terms of second order it consists of:
+  // as a difference it would be rounding noise of a's size, which a long step
+  // would keep while the heads decay.
+  double Accel(double w, double v, double* pJ = nullptr, double* pR = nullptr, int nRegime = -1) const {
+    const bool bTurbulent = nRegime < 0 ? Turbulent(v) : nRegime == 1;
+    const double dG = bFriction && !bTurbulent ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
+    const double G = dG * (w + H);
+    const double dLk = bTurbulent && !bPacker ? A : 0.0;
+    const double Lk = bTurbulent ? (bPacker ? A : A * (w + H - L)) : 0.0;
+    const double Q = tau * (1.0 + G) * v + Lk / g * std::fabs(v) * v + w;
+    const double M = H + beta + w;
+    if (pJ) {
+      pJ[0] = -g * (tau * v * dG + dLk / g * std::fabs(v) * v + 1.0) / M + g * Q / (M * M);
+      pJ[1] = -g * (tau * (1.0 + G) + 2.0 * Lk / g * std::fabs(v)) / M;
     }
-    return r00 * m_dLinearW + r01 * m_dLinearWBefore;
+    if (pR)
+      *pR = g / M * (tau * dG * v * w + (dLk * w + Lk) / g * std::fabs(v) * v) - g * Q * w / (M * M);
+    return -g * Q / M;
   }
-  return k < m_heads.size() ? m_heads[k] : m_tail[k % kTailWindow];
+
+  // One exponential Rosenbrock-Euler step of h from y = (w, v): the exact solution of
+  // the equation linearised at y, e^(hJ) y + h phi1(hJ) r with r = f(y) - J y the
+  // part the linearisation leaves out and phi1(z) = (e^z - 1)/z. (Written as
+  // y + h phi1(hJ) f(y) it would lose the heads of a long step to cancellation.) In
+  // the variables (w, h v) the matrix h J is [[0, 1], [h^2 a_w, h a_v]].
+  void Step(double h, double& w, double& v) const {
+    double J[2], rest = 0.0;
+    Accel(w, v, J, &rest);
+    const double y[2] = {w, h * v}, b[2] = {0.0, h * h * rest};
+    double r[2];
+    ExpPhi1(h * h * J[0], h * J[1], y, b, r);
+    w = r[0];
+    v = r[1] / h;
+  }
+
+  // e^Z y + phi1(Z) b for Z = [[0, 1], [P, Q]].
+  static void ExpPhi1(double P, double Q, const double y[2], const double b[2], double r[2]);
+};
+
+using cplx = std::complex<double>;
+
+cplx Phi1(cplx z) {
+  if (std::abs(z) < 1e-3) return 1.0 + z / 2.0 + z * z / 6.0 + z * z * z / 24.0;
+  return (std::exp(z) - 1.0) / z;
 }
 
-double CSolMcElweeZenner1998::HeadAt(size_t k) const {
-  const CWellEquation eq{m_dH0, 0,     0,    0, 0, 0, m_dGravity, 0, m_dTau, m_dRc, m_dReynoldsRadius,
-                         m_dDt, false, false};
-  return eq.Transducer(m_dTransducerDepth, Head(k - 1), Head(k), Head(k + 1));
+// e^Z y + phi1(Z) b for the 2x2 matrix Z by scaling and squaring of the exponential
+// of the augmented matrix [[Z, b], [0, 0]] (its first two columns hold e^Z, its
+// last phi1(Z) b): used where the eigenvalues of Z are too close for the divided
+// differences.
+void ExpPhi1Augmented(const double Z[2][2], const double y[2], const double b[2], double r[2]) {
+  double B[3][3] = {{Z[0][0], Z[0][1], b[0]}, {Z[1][0], Z[1][1], b[1]}, {0.0, 0.0, 0.0}};
+  double norm = 0.0;
+  for (auto& row : B) norm = std::max(norm, std::fabs(row[0]) + std::fabs(row[1]) + std::fabs(row[2]));
+  int s = 0;
+  while (norm > 0.5 && s < 1100) norm /= 2.0, ++s;
+  const double scale = std::ldexp(1.0, -s);
+  for (auto& row : B)
+    for (double& x : row) x *= scale;
+  // Taylor series of the exponential (|B| <= 1/2: 18 terms leave 1e-22).
+  double E[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, T[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  auto mul = [](const double X[3][3], const double Y[3][3], double R[3][3]) {
+    double tmp[3][3];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) tmp[i][j] = X[i][0] * Y[0][j] + X[i][1] * Y[1][j] + X[i][2] * Y[2][j];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) R[i][j] = tmp[i][j];
+  };
+  for (int k = 1; k <= 18; ++k) {
+    mul(T, B, T);
+    for (auto& row : T)
+      for (double& x : row) x /= k;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) E[i][j] += T[i][j];
+  }
+  for (int i = 0; i < s; ++i) mul(E, E, E);
+  for (int i = 0; i < 2; ++i) r[i] = E[i][0] * y[0] + E[i][1] * y[1] + E[i][2];
+}
+
+void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[2], double r[2]) {
+  // With m1, m2 the eigenvalues of Z (mu^2 - Q mu - P = 0), f(Z) x = f(m2) x +
+  // f[m1, m2] (Z - m2 I) x for f = exp and phi1. For a conjugate pair m = alpha +-
+  // i beta that is Re f(m1) x + (Im f(m1) / beta) (Z - alpha I) x, one complex exponential.
+  const double disc = Q * Q + 4.0 * P;
+  const double scale = std::max(1.0, std::sqrt(std::fabs(P)) + std::fabs(Q));
+  double e2, f2, ddE, ddF, m2;
+  if (disc >= 0.0) {
+    // The larger eigenvalue first, the other from their product -P.
+    const double d = std::sqrt(disc);
+    const double m1 = Q >= 0.0 ? (Q + d) / 2.0 : (Q - d) / 2.0;
+    m2 = m1 != 0.0 ? -P / m1 : 0.0;
+    if (!(std::fabs(m1 - m2) > 1e-2 * scale)) {
+      const double Zm[2][2] = {{0.0, 1.0}, {P, Q}};
+      ExpPhi1Augmented(Zm, y, b, r);
+      return;
+    }
+    auto phi1 = [](double z) { return z != 0.0 ? std::expm1(z) / z : 1.0; };
+    const double e1 = std::exp(m1);
+    e2 = std::exp(m2);
+    f2 = phi1(m2);
+    ddE = (e1 - e2) / (m1 - m2);
+    ddF = (phi1(m1) - f2) / (m1 - m2);
+  } else {
+    const double beta = std::sqrt(-disc) / 2.0;
+    m2 = Q / 2.0;
+    if (!(beta > 0.5e-2 * scale)) {
+      const double Zm[2][2] = {{0.0, 1.0}, {P, Q}};
+      ExpPhi1Augmented(Zm, y, b, r);
+      return;
+    }
+    const cplx m1(m2, beta);
+    const cplx e1 = std::exp(m1);
+    const cplx f1 = Phi1(m1);
+    e2 = e1.real();
+    f2 = f1.real();
+    ddE = e1.imag() / beta;
+    ddF = f1.imag() / beta;
+  }
+  // (Z - m2 I) x = (x1 - m2 x0, P x0 + (Q - m2) x1).
+  r[0] = e2 * y[0] + ddE * (y[1] - m2 * y[0]) + f2 * b[0] + ddF * (b[1] - m2 * b[0]);
+  r[1] = e2 * y[1] + ddE * (P * y[0] + (Q - m2) * y[1]) + f2 * b[1] + ddF * (P * b[0] + (Q - m2) * b[1]);
+}
+
+}  // namespace
+
+namespace {
+CWellSystem MakeSystem(const CSolMcElweeZenner1998& s) {
+  const CWellEquation eq = MakeEquation(s, s.GetAuxValue(), s.TestWellCasingRadius(), 1.0);
+  return {eq.H, eq.L, eq.beta, eq.A, eq.g, eq.nu, eq.tau, eq.rc, eq.rt, eq.bFriction, eq.bPacker};
+}
+
+// The time over which the column's state changes at the start: the period of its
+// oscillation or its damping time, whichever is shorter.
+double StateTime(const CWellSystem& sys, double w, double v) {
+  double J[2];
+  sys.Accel(w, v, J);
+  const double rate = std::fabs(J[1]) + std::sqrt(std::fabs(J[0]));
+  return rate > 0.0 && std::isfinite(rate) ? 1.0 / rate : 1.0;
+}
+
+// A step of h from (w, v) taken whole and in two halves, Richardson-extrapolated
+// (order 3); dw and dv receive the difference of the two (three times the local
+// error of the halves, order 2).
+void ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv) {
+  double w1 = w, v1 = v;
+  sys.Step(h, w1, v1);
+  sys.Step(h / 2.0, w, v);
+  sys.Step(h / 2.0, w, v);
+  dw = w - w1;
+  dv = v - v1;
+  w += dw / 3.0;
+  v += dv / 3.0;
+}
+}  // namespace
+
+void CSolMcElweeZenner1998::ExtendTo(double t) {
+  const CWellSystem sys = MakeSystem(*this);
+  const Node& start = m_nodes.front();
+  // Errors are measured against the column's amplitude sqrt(w^2 + (T v)^2), T the
+  // time of its free oscillation: relative to the motion, not to a head that passes
+  // through 0, at every scale down to the column at rest.
+  const double M = std::fabs(sys.H + sys.beta + start.w);
+  const double T = M > 0.0 && std::isfinite(M) ? std::sqrt(M / sys.g) : StateTime(sys, start.w, start.v);
+  const double scale = std::hypot(start.w, T * start.v);
+  const double floor = kRestAmplitude * scale;
+  if (!(floor > 0.0)) m_bAtRest = true;  // no displacement and no velocity: nothing moves
+  const double hMin = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
+  if (m_dNextStep <= 0.0) m_dNextStep = 1e-3 * StateTime(sys, start.w, start.v);
+  while (!m_bAtRest && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
+    const Node n = m_nodes.back();
+    const double h = m_dNextStep;
+    double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
+    ExtrapolatedStep(sys, h, w2, v2, dw, dv);
+    const bool bFinite = std::isfinite(w2) && std::isfinite(v2);
+    // The local error of the halves (a bound on that of the extrapolated value)
+    // against the smaller amplitude of the step's two ends.
+    const double amplitude = std::min(std::hypot(n.w, T * n.v), std::hypot(w2, T * v2));
+    const double tol = kRelativeTolerance * amplitude + floor;
+    double err = std::max(std::fabs(dw), T * std::fabs(dv)) / (3.0 * tol);
+    // A step sees the losses of the flow at its start only. Where the flow turns
+    // turbulent or laminar within it, the part of the step beyond the change (from
+    // |v| interpolated to the critical velocity) must be short enough that the jump
+    // of the acceleration over it stays within the tolerance; if not, the step is
+    // tried again ending just past the change.
+    double hRetry = 0.0;
+    if (sys.Turbulent(n.v) != sys.Turbulent(v2)) {
+      // A step from the critical velocity that crosses it may start a slide.
+      const double vs = std::copysign(sys.CriticalVelocity(), n.v);
+      const double tSlide = std::fabs(n.v - vs) <= 1e-6 * std::fabs(vs) ? sys.SlideTime(n.w, vs) : 0.0;
+      if (tSlide > 0.0) {
+        m_nodes.push_back({n.t, n.w, vs, true});
+        m_nodes.push_back({n.t + tSlide, n.w + vs * tSlide, vs});
+        continue;
+      }
+      const double jump = std::fabs(sys.Accel(w2, v2, nullptr, nullptr, 1) - sys.Accel(w2, v2, nullptr, nullptr, 0));
+      const double vc = sys.CriticalVelocity();
+      const double theta = std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - std::fabs(v2)), 0.0, 1.0);
+      const double beyond = (1.0 - theta) * h;
+      if (jump * beyond * std::max(beyond, T) > tol) {
+        err = std::max(err, 1.0 + 1e-9);
+        hRetry = theta * h + 0.5 * tol / (jump * T);
+        if (!(hRetry < h)) hRetry = 0.5 * h;
+      }
+    }
+    if (!bFinite || std::isnan(err)) err = HUGE_VAL;
+    if (err <= 1.0 || h <= hMin) {
+      if (!bFinite) {
+        // Only a column whose length H + beta + w leaves it no mass gets here.
+        m_bAtRest = true;
+        break;
+      }
+      m_nodes.push_back({n.t + h, w2, v2});
+      if (std::hypot(w2, T * v2) < floor) m_bAtRest = true;
+    }
+    const double factor = err > 0.0 ? 0.9 * std::cbrt(1.0 / err) : 4.0;
+    m_dNextStep = std::max(hMin, hRetry > 0.0 ? hRetry : h * std::clamp(factor, 0.2, 4.0));
+  }
 }
 
 double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
   if (t <= 0.0) return 1.0;
-  const double h0 = BaseStep();
-  // Short times keep their minimum number of steps of their own.
-  if (t < kMinSteps * h0) return DirectDrawdown(t);
   const Key key = MakeKey();
   if (!m_bValid || key != m_key) {
     m_key = key;
-    ResetTrajectory(h0);
+    ResetTrajectory();
   }
-  // Cubic interpolation between the grid heads around t (the scheme's own error is
-  // of second order in the step, the interpolation's of fourth).
-  const double x = t / m_dDt;
-  if (!(x < 1e18)) return 0.0;  // no column stays in motion for 1e16 s (and the index must fit)
-  const auto i = static_cast<size_t>(x);
-  const size_t k0 = i - 1;  // t >= 10 steps, so k0 >= 9
-  // The interpolation reads indices k0 - 1 .. k0 + 4.
-  if (k0 > m_nRestIndex) return 0.0;
-  // A trajectory never holds more heads than memory should: beyond them the grid
-  // goes on in the window.
-  if (k0 + 6 < kMaxTrajectorySteps) {
-    ExtendTo(k0 + 4);
-  } else {
-    ExtendTo(kMaxTrajectorySteps - 2);
-    if (k0 > m_nRestIndex) return 0.0;
-    if (StopIndex() >= m_heads.size()) ExtendTailTo(k0 + 4);
+  ExtendTo(t);
+  // The state at t: from the last node at or before it, by the step the trajectory
+  // would have taken there.
+  const auto it = std::upper_bound(m_nodes.begin(), m_nodes.end(), t, [](double x, const Node& n) { return x < n.t; });
+  const Node& n = *(it - 1);
+  if (it == m_nodes.end() && m_bAtRest) return 0.0;
+  double w = n.w, v = n.v;
+  const CWellSystem sys = MakeSystem(*this);
+  double dw = 0.0, dv = 0.0;
+  if (n.bSliding)
+    w += v * (t - n.t);
+  else if (t > n.t)
+    ExtrapolatedStep(sys, t - n.t, w, v, dw, dv);
+  if (m_dTransducerDepth > 0.0) {
+    // The pressure a transducer at depth z below the water level reads as head.
+    const double a = n.bSliding ? 0.0 : sys.Accel(w, v);
+    w += ((w + m_dTransducerDepth) * a - v * v / 2.0) / m_dGravity;
   }
-  if (k0 > m_nRestIndex) return 0.0;
-  const double u = x - static_cast<double>(i);
-  const double h[4] = {HeadAt(k0), HeadAt(k0 + 1), HeadAt(k0 + 2), HeadAt(k0 + 3)};
-  // Lagrange weights on the nodes -1, 0, 1, 2.
-  const double value = -u * (u - 1.0) * (u - 2.0) / 6.0 * h[0] +
-                       (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0 * h[1] -
-                       (u + 1.0) * u * (u - 2.0) / 2.0 * h[2] + (u + 1.0) * u * (u - 1.0) / 6.0 * h[3];
-  return value / m_dH0;
+  return w / m_dH0;
 }
 
 }  // namespace veld

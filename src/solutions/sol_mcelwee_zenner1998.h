@@ -6,15 +6,14 @@
 // is integrated in time: the first step as the linear damped oscillator, each
 // further step by an implicit central difference solved by fixed-point iteration.
 //
-// One parameter vector gives one trajectory on a fixed grid of the base step,
-// integrated once as far as the largest time asked for; every observation reads
-// it, so a data set costs one integration instead of one per observation. Beyond
-// the heads a trajectory keeps, the grid goes on from its last state in a short
-// window. Once the heads are too small to change the equation's coefficients in
-// double precision and the flow is laminar, a step is a fixed linear recurrence:
-// later heads are its powers, computed in O(log t) instead of stepped. Where that
-// does not apply, two consecutive heads below kHeadFloor H0 are the column at rest
-// (later heads 0).
+// That step on the fixed 0.01 s grid is kept as DirectDrawdown. An evaluation
+// integrates the same equation with steps whose error is controlled: each step is
+// exact for the equation linearised at its start (the exponential of its 2x2
+// Jacobian), so a column whose heads have become small compared with its length
+// (a linear column) is followed in steps that grow geometrically, whatever t, and
+// an overdamped (stiff) column costs no more than an oscillating one. One
+// parameter vector gives one trajectory of accepted steps, integrated as far as
+// the largest time asked for; every observation reads it from the step before it.
 
 #include <algorithm>
 #include <array>
@@ -35,20 +34,27 @@ public:
   double DimensionlessDrawdown(double t) override;
   int MatchFromPoints(double* pParams, double x1, double y1, double x2, double y2) override;
 
-  // The base step in the data set's time unit: 0.01 s.
+  // The base step of the fixed-grid scheme in the data set's time unit: 0.01 s.
   double BaseStep() const;
-  // The head w(t)/H0 by the per-time scheme: n = max(10, round(t/h0)) steps of t/n.
+  // The head w(t)/H0 by the fixed-grid scheme: n = max(10, round(t/h0)) implicit
+  // central-difference steps of t/n, cost proportional to t.
   double DirectDrawdown(double t);
   // Steps the current trajectory holds (a test reads it to see one integration serve all).
-  size_t GetTrajectorySteps() const { return m_heads.size(); }
+  size_t GetTrajectorySteps() const { return m_nodes.size(); }
 
   static constexpr int kMinSteps = 10;
-  static constexpr int kMaxTrajectorySteps = 2000000;  // 16 MB of heads
   static constexpr int kMaxIterations = 1999;
   static constexpr double kIterationTolerance = 1e-5;
   static constexpr double kTurbulentReynolds = 3400.0;
-  // Heads below this fraction of H0 are the column at rest.
-  static constexpr double kHeadFloor = 1e-300;
+  // Local error per step of the controlled integration, relative to the column's
+  // amplitude of motion.
+  static constexpr double kRelativeTolerance = 1e-7;
+  // A column whose amplitude has fallen below this fraction of its initial one is at rest.
+  static constexpr double kRestAmplitude = 1e-300;
+  // The steps a trajectory may take; beyond its last one a value is one step of the
+  // column linearised there. Only a nearly undamped column (tau ~ 1e-3 s) read
+  // after thousands of its oscillations needs as many.
+  static constexpr size_t kMaxTrajectorySteps = 200000;
 
   double m_dBeta = 0.0;             // length added to the moving column
   double m_dLossA = 0.0;            // A
@@ -57,44 +63,20 @@ public:
 
 private:
   // What one trajectory depends on; a change of any starts a new one.
-  using Key = std::array<double, 16>;
+  using Key = std::array<double, 14>;
   Key MakeKey() const;
-  void ResetTrajectory(double dt);
-  // Integrates until the grid holds index n + 1 (or the column is at rest).
-  void ExtendTo(size_t n);
-  // Steps the window beyond the kept trajectory until it holds index n.
-  void ExtendTailTo(size_t n);
-  // Notes the rest index when w_k (k = the index of w) and the head before it are both below the floor.
-  void NoteRest(size_t k, double wBefore, double w);
-  // After the step that gave w_k (w_(k-1) before it, v its velocity): when the
-  // recurrence is linear from here on, notes it and returns true.
-  bool NoteLinear(size_t k, double wBefore, double w, double v);
-  // The plain head at grid index k, from the trajectory, the window or the recurrence.
-  double Head(size_t k) const;
-  // Index beyond which nothing is stepped.
-  size_t StopIndex() const { return std::min(m_nRestIndex, m_nLinearIndex); }
-  // The head at grid index k with the transducer correction.
-  double HeadAt(size_t k) const;
+  // An accepted step's end: time, head and velocity.
+  struct Node {
+    double t, w, v;
+    bool bSliding = false;  // up to the next node the column slides at |v| = critical
+  };
+  void ResetTrajectory();
+  // Integrates until the last node's time reaches t (or the column is at rest).
+  void ExtendTo(double t);
 
-  // Constants of the current geometry and parameters.
-  double m_dTau = 1.0;
-  double m_dDt = 1.0;
-  double m_dRc = 1.0;
-  double m_dReynoldsRadius = 1.0;
-  std::vector<double> m_heads;  // w_0, w_1, ... on the grid of m_dDt
-  double m_dVelocity = 0.0;     // v of the last step
-  // The heads beyond the trajectory: w_k in m_tail[k % kTailWindow] for the last
-  // kTailWindow indices up to m_nTailEnd (0 while empty).
-  static constexpr size_t kTailWindow = 8;
-  std::array<double, kTailWindow> m_tail{};
-  size_t m_nTailEnd = 0;
-  double m_dTailVelocity = 0.0;
-  // From this grid index on the column is at rest (heads 0).
-  size_t m_nRestIndex = static_cast<size_t>(-1);
-  // From this grid index on the heads follow w_(k+1) = a w_k + b w_(k-1) from the two
-  // heads noted there.
-  size_t m_nLinearIndex = static_cast<size_t>(-1);
-  double m_dLinearA = 0.0, m_dLinearB = 0.0, m_dLinearW = 0.0, m_dLinearWBefore = 0.0;
+  std::vector<Node> m_nodes;
+  double m_dNextStep = 0.0;  // the step the controller proposes after the last node
+  bool m_bAtRest = false;    // heads after the last node are 0
   Key m_key{};
   bool m_bValid = false;
 };

@@ -1,7 +1,7 @@
-// McElwee-Zenner (1998) against an independent integration of its well equation
-//   (H + beta + w)/g w'' + tau (1 + G) w' + (Lk/g) |w'| w' + w = 0
-// by the classical Runge-Kutta method on a step a hundred times finer, and the
-// trajectory the class keeps against its own per-time scheme.
+// McElwee-Zenner (1998) against independent integrations of its well equation
+//   (H + beta + w)/g w'' + tau (1 + G) w' + (Lk/g) |w'| w' + w = 0:
+// the classical Runge-Kutta method on a fine fixed step here, and reference heads
+// computed apart (tests/data/solutions/gen_mcelwee_zenner_reference.py).
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct Model {
 struct Reference {
   std::vector<double> w, v, a;
 };
-Reference Integrate(const Model& m, double F, const std::vector<double>& times) {
+Reference Integrate(const Model& m, double F, const std::vector<double>& times, double h = 1e-4) {
   const SlugTestWell& s = m.w;
   const double L = s.dBottom - s.dTop, rc = s.rc, g = s.g, nu = s.nu, H = s.H;
   const double tau = rc * rc / (2.0 * F * L * m.K);
@@ -52,7 +52,6 @@ Reference Integrate(const Model& m, double F, const std::vector<double>& times) 
   };
   Reference r;
   double x = s.H0, v = m.v0, t = 0.0;
-  const double h = 1e-4;
   for (double tt : times) {
     while (t < tt - 1e-12) {
       const double dt = std::min(h, tt - t);
@@ -126,12 +125,18 @@ TEST(McElweeZenner, OneIntegrationServesEveryObservation) {
   for (int i = 200; i >= 1; --i) values.push_back(sol.DimensionlessDrawdown(0.15 * i));
   const size_t nSteps = sol.GetTrajectorySteps();
   EXPECT_LE(nSteps, static_cast<size_t>(30.0 / 0.01) + 6);
-  // Each read agrees with the per-time scheme: exactly on the grid, closely between.
-  for (int i = 200; i >= 1; i -= 7) {
-    const double t = 0.15 * i;
-    EXPECT_NEAR(values[static_cast<size_t>(200 - i)], sol.DirectDrawdown(t), 1e-6) << t;
+  // Each read follows the well equation, whether it lies on a step or between.
+  std::vector<double> times;
+  for (int i = 1; i <= 200; i += 7) times.push_back(0.15 * i);
+  const Reference ref = Integrate(m, sol.GetAuxValue(), times);
+  for (size_t k = 0; k < times.size(); ++k) {
+    const int i = 1 + 7 * static_cast<int>(k);
+    EXPECT_NEAR(values[static_cast<size_t>(200 - i)], ref.w[k] / m.w.H0, 2e-6) << times[k];
   }
-  EXPECT_NEAR(sol.DimensionlessDrawdown(7.0), sol.DirectDrawdown(7.0), 1e-12);
+  // A read between the steps agrees with a trajectory integrated to it alone.
+  CSolMcElweeZenner1998 fresh;
+  m.Load(fresh);
+  EXPECT_NEAR(sol.DimensionlessDrawdown(7.0), fresh.DimensionlessDrawdown(7.0), 1e-7);
   EXPECT_EQ(sol.GetTrajectorySteps(), nSteps);
   // New parameters start a new trajectory.
   const double p[] = {0.0, 2e-2, 0.0, 2.0, 0.0};
@@ -139,8 +144,8 @@ TEST(McElweeZenner, OneIntegrationServesEveryObservation) {
   EXPECT_NE(sol.DimensionlessDrawdown(1.0), values[200 - 7]);
 }
 
-// Late times: the column at rest reads 0 without stepping on to t, and a column
-// still moving beyond the heads a trajectory keeps goes on from its last state.
+// Late times: the column at rest reads 0 without stepping on to t, and a slow column
+// is read forward and back from the steps it took.
 // The reference is the linear column without losses, m w'' + tau w' + w = 0 with
 // m = (H + beta)/g (the w in m changes the slow decay by m/tau^2 ~ 1e-8 here).
 double LinearColumn(const Model& m, double F, double t) {
@@ -166,27 +171,29 @@ TEST(McElweeZenner, LateTimesOfADecayedColumnAreZero) {
     const double v = sol.DimensionlessDrawdown(t);
     EXPECT_EQ(v, 0.0) << t;
   }
-  // Stepping stopped where the column came to rest, not at the times asked for.
-  EXPECT_LT(static_cast<double>(sol.GetTrajectorySteps()), 1.05 * tRest / sol.BaseStep());
-  // Before rest the values are those of the scheme stepped to t (where the heads are
-  // too small to change the coefficients, the linear recurrence's powers), relative
-  // to the envelope of the oscillation.
-  for (const double t : {0.5, 3.0, 20.0, 600.0, 1500.0, 3000.0}) {
-    const double envelope = std::exp(-tau * t / (2.0 * mass));
-    EXPECT_NEAR(sol.DimensionlessDrawdown(t), sol.DirectDrawdown(t), 1e-6 * envelope) << t;
+  // Stepping stopped where the column came to rest, not at the times asked for, and
+  // took steps that grow as the column becomes linear.
+  EXPECT_LT(sol.GetTrajectorySteps(), 20000u);
+  // Before rest the values follow the well equation relative to the envelope of the
+  // oscillation, at every scale.
+  const std::vector<double> times = {0.5, 3.0, 20.0, 600.0, 1500.0, 3000.0};
+  const Reference ref = Integrate(m, sol.GetAuxValue(), times, 1e-3);
+  for (size_t i = 0; i < times.size(); ++i) {
+    const double envelope = std::exp(-tau * times[i] / (2.0 * mass));
+    EXPECT_NEAR(sol.DimensionlessDrawdown(times[i]), ref.w[i] / m.w.H0, 1e-6 * envelope) << times[i];
   }
 }
 
-TEST(McElweeZenner, SlowColumnGoesOnBeyondTheKeptTrajectory) {
+TEST(McElweeZenner, SlowColumnIsReadForwardAndBack) {
   Model m;
   CSolMcElweeZenner1998 sol;
   m.Load(sol);
-  // K giving tau = 1e4 s: the head is still large at 2e4 s (the last kept head) and beyond.
+  // K giving tau = 1e4 s: the head is still large at 1.2e5 s.
   m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e4);
   m.Load(sol);
   const double F = sol.GetAuxValue();
-  const double tCap = CSolMcElweeZenner1998::kMaxTrajectorySteps * sol.BaseStep();
-  // Ascending, then back across the last kept head, then on.
+  const double tCap = 2e4;
+  // Ascending, then back between the steps already taken, then on.
   for (const double t : {1e3, tCap - 0.013, tCap + 0.021, 2.5e4, 6.3e4, tCap + 0.0371, 4.4e4, 1.2e5}) {
     const double v = sol.DimensionlessDrawdown(t);
     const double ref = LinearColumn(m, F, t) / 1.0;
@@ -252,4 +259,111 @@ TEST(McElweeZenner, AColumnAtRestIsNotIntegratedFurther) {
   for (const double t : {3.2e5, 1e7}) EXPECT_EQ(sol.DimensionlessDrawdown(t), 0.0) << t;
   EXPECT_LT(sol.GetTrajectorySteps(), 100000u);
   EXPECT_EQ(sol.DimensionlessDrawdown(30.0), h);
+}
+
+// Heads at points of their own, front to tail, computed apart from the library
+// (tests/data/solutions/gen_mcelwee_zenner_reference.py): turbulent losses with
+// viscous friction, a packer with a moving start, and overdamped (stiff) columns
+// with and without losses, the last from the closed form of the damped oscillator.
+// The time constant tau = rc^2 / (2 F L K) is set through K.
+TEST(McElweeZenner, FollowsReferenceHeadsFromFrontToTail) {
+  struct Case {
+    const char* name;
+    double tau, beta, A, nu, rp, v0;
+    bool bFriction;
+    std::vector<std::pair<double, double>> heads;  // t, w/H0
+    double dTol;                                   // of H0, and relative
+  };
+  const Case cases[] = {
+      {"turbulent with friction", 0.08, 0.7, 3.0, 1e-6, 0.0, 0.0, true,
+       {{0.37, 9.690095195347e-01},
+        {2.9, 7.212000264635e-02},
+        {11.3, 1.037118435462e-01},
+        {27.6, 7.664085042526e-02},
+        {61, -3.741564119427e-02}},
+       3e-6},
+      {"packer", 0.15, -2.0, 10.0, 1e-6, 0.03, -0.1, false,
+       {{0.21, 9.472339828676e-01},
+        {1.7, 1.762580073576e-01},
+        {6.4, 5.910268921822e-02},
+        {19.5, -6.469731573111e-02},
+        {44, 2.763507080773e-02}},
+       3e-6},
+      {"overdamped with friction", 50.0, 0.0, 2.0, 1e-6, 0.0, 0.0, true,
+       {{0.6, 9.888914064057e-01},
+        {9, 8.358645678670e-01},
+        {77, 2.143312205269e-01},
+        {210, 1.496469331387e-02},
+        {330, 1.355331863607e-03}},
+       1e-7},
+      {"overdamped", 400.0, 0.0, 0.0, 0.0, 0.0, -0.002, false,
+       {{0.3, 0.99924262945654466},
+        {5, 0.98757009023936438},
+        {150, 0.68728073723011437},
+        {1800, 0.011108274383262806},
+        {2700, 0.0011707699277610083}},
+       1e-6},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.beta = c.beta, m.A = c.A, m.rp = c.rp, m.v0 = c.v0;
+    m.w.nu = c.nu;
+    m.w.bFriction = c.bFriction;
+    CSolMcElweeZenner1998 sol;
+    m.Load(sol);
+    m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * c.tau);
+    m.Load(sol);
+    for (const auto& [t, ref] : c.heads) {
+      const double v = sol.DimensionlessDrawdown(t);
+      EXPECT_NEAR(v, ref, c.dTol * std::max(1.0, 1e3 * std::fabs(ref))) << c.name << " t " << t;
+      // Down to 1e-3 H0 within a tenth of the relative error a fit may suffer.
+      if (std::fabs(ref) >= 1e-3) {
+        EXPECT_LT(std::fabs(v / ref - 1.0), 3e-5) << c.name << " t " << t;
+      }
+    }
+  }
+}
+
+// The cost of a value does not grow with t: an overdamped column of tau = 400 s,
+// still moving at 1e4 s, is followed to 1e6 s (and read beyond) in a few thousand
+// steps, and its heads stay positive.
+TEST(McElweeZenner, LateTimesCostBoundedSteps) {
+  Model m;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 400.0);
+  m.Load(sol);
+  double prev = 1.0;
+  for (const double t : {10.0, 1e3, 1e4, 3.2e5, 1e6, 1e9, 1e300}) {
+    const double v = sol.DimensionlessDrawdown(t);
+    EXPECT_GE(v, 0.0) << t;
+    EXPECT_LE(v, prev) << t;
+    prev = v;
+  }
+  EXPECT_LT(sol.GetTrajectorySteps(), 5000u);
+  EXPECT_EQ(sol.DimensionlessDrawdown(1e300), 0.0);
+}
+
+// Strong turbulent losses slow the column below the critical velocity, where the
+// laminar flow lets it speed up again: it slides at |v| = vc, its head falling in
+// a straight line, and is followed in a few steps instead of ever shorter
+// alternations. The Runge-Kutta reference alternates on its fine step.
+TEST(McElweeZenner, ColumnSlidesAtTheCriticalVelocity) {
+  Model m;
+  m.K = 1e-3;
+  m.beta = -5.0;
+  m.A = 100.0;
+  m.v0 = -1.0;
+  m.w.nu = 1e-6;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  const std::vector<double> times = {0.2, 1.0, 3.0, 6.0, 9.0};
+  const Reference ref = Integrate(m, sol.GetAuxValue(), times, 1e-5);
+  for (size_t i = 0; i < times.size(); ++i)
+    EXPECT_NEAR(sol.DimensionlessDrawdown(times[i]), ref.w[i] / m.w.H0, 1e-4) << times[i];
+  EXPECT_LT(sol.GetTrajectorySteps(), 2000u);
+  // The slide (from about 3.5 s to 10 s): the head falls at the critical velocity.
+  const double vc = 3400.0 * m.w.rc * 1e-6 / (2.0 * m.w.rc * m.w.rc);
+  const double h4 = sol.DimensionlessDrawdown(4.0), h9 = sol.DimensionlessDrawdown(9.0);
+  EXPECT_NEAR((h4 - h9) * m.w.H0 / 5.0, vc, 1e-9 * vc);
 }
