@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "estimation/jacobi_eigen.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -208,6 +209,17 @@ double ScreenWeight(int n, double dLB, double dMidB) {
   return a * a * b * b;
 }
 
+// Phi(z) = K0(sqrt z) / (sqrt z K1(sqrt z)): a term of a well's own series without its mass.
+Complex Phi(Complex z) {
+  return BesselRatio(std::sqrt(z), 1.0);
+}
+
+// A bound of the size of Phi(z) good to a small factor: z^-1/2 far out, a logarithm near 0.
+double PhiSize(Complex z) {
+  const double a = std::abs(z);
+  return a >= 1.0 ? 1.0 / std::sqrt(a) : 1.0 + 0.5 * std::fabs(std::log(a));
+}
+
 // G(q) = K0(q) / (q K1(q)) and its first two derivatives with respect to q^2 at real
 // q > 0, from r = K0/K1: dG/dq^2 = (r^2 - 1) / (2 q^2), and with dr/dq = r^2 + r/q - 1,
 // d2G/d(q^2)^2 = r (r^2 + r/q - 1) / (2 q^3) - (r^2 - 1) / (2 q^4).
@@ -227,100 +239,206 @@ constexpr double kGaussW[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565
                                0.1495959888165767, 0.1246289712555339, 0.0951585116824928,
                                0.0622535239386479, 0.0271524594117541};
 
-void BuildTail(CSolButlerZhan2004::WellSeriesTail& tail, double c, double dLB, double dMidB) {
-  constexpr int N = CSolButlerZhan2004::kTailTerms;
-  tail.c = c;
-  tail.dLB = dLB;
-  tail.dMidB = dMidB;
-  tail.sum0.assign(N + 1, 0.0);
-  tail.sum1.assign(N + 1, 0.0);
-  tail.sum2.assign(N + 1, 0.0);
+constexpr int kFirstOctaveTerm = CSolButlerZhan2004::kHeadTerms + 1;
+static_assert(kFirstOctaveTerm == 16, "octaves of n start at 16");
+constexpr int kLastTerm = (kFirstOctaveTerm << CSolButlerZhan2004::kOctaves) - 1;
+
+// Relative accuracy of the series the octaves' rules and the end beyond them aim at.
+constexpr double kRuleTolerance = 1e-10;
+
+}  // namespace
+
+void CSolButlerZhan2004::BuildRule(WellSeriesRule& rule, double dLB, double dMidB) {
+  rule.dLB = dLB;
+  rule.dMidB = dMidB;
+  rule.c = -1.0;  // the Taylor sums follow the rules
+  const auto mass = [dLB, dMidB](int n) {
+    const double w = ScreenWeight(n, dLB, dMidB);
+    return w < 1e-14 ? 0.0 : w / (double(n) * n);
+  };
+  for (int n = 1; n <= kHeadTerms; ++n) rule.head[n - 1] = mass(n);
   double dWeights = 0.0;
-  for (int n = 1; n <= N; ++n) dWeights += ScreenWeight(n, dLB, dMidB);
-  // Beyond N the weights' mean times the integral of G(c x)/x^2 from N + 1/2 on (the
-  // midpoint rule; the weights' swing about their mean averages out against a G that
-  // has fallen to 1/N^2 of its start). With x = X/v the integral is (1/X) times that of
-  // G(c X / v) over v in (0, 1), smooth down to v = 0 where G(c X / v) falls like v.
-  const double X = N + 0.5;
-  double dIntegral = 0.0;
+  for (int n = 1; n <= kLastTerm; ++n) dWeights += ScreenWeight(n, dLB, dMidB);
+  rule.dMeanWeight = dWeights / kLastTerm;
+
+  std::vector<double> x, m, p0, p1;
+  for (int k = 0; k < kOctaves; ++k) {
+    WellSeriesRule::Octave& o = rule.octaves[k];
+    const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
+    const double uA = double(nA) * nA, uB = double(nB) * nB;
+    o.dCentre = 0.5 * (uA + uB);
+    o.dHalf = 0.5 * (uB - uA);
+    x.clear();
+    m.clear();
+    for (int n = nA; n <= nB; ++n) {
+      const double dMass = mass(n);
+      if (dMass == 0.0) continue;
+      x.push_back((double(n) * n - o.dCentre) / o.dHalf);
+      m.push_back(dMass);
+    }
+    o.nodes.clear();
+    o.weights.clear();
+    o.dMass = 0.0;
+    for (double d : m) o.dMass += d;
+    o.nMaxNodes = 0;
+    if (m.empty()) continue;
+    // The recurrence of the polynomials orthogonal under the octave's masses (x in
+    // [-1, 1], where the discretized Stieltjes procedure is stable), then the Gauss rules
+    // from the eigen-decompositions of their Jacobi matrices.
+    const int nMax = std::min<int>(kMaxNodes, static_cast<int>(m.size()));
+    std::vector<double> alpha, beta{o.dMass};
+    p0.assign(m.size(), 0.0);
+    p1.assign(m.size(), 1.0);
+    double dNorm = o.dMass;
+    for (int j = 0; j < nMax; ++j) {
+      double dMoment = 0.0;
+      for (size_t i = 0; i < m.size(); ++i) dMoment += m[i] * x[i] * p1[i] * p1[i];
+      alpha.push_back(dMoment / dNorm);
+      if (j + 1 == nMax) break;
+      double dNext = 0.0;
+      for (size_t i = 0; i < m.size(); ++i) {
+        const double p2 = (x[i] - alpha[j]) * p1[i] - (j > 0 ? beta[j] : 0.0) * p0[i];
+        p0[i] = p1[i];
+        p1[i] = p2;
+        dNext += m[i] * p2 * p2;
+      }
+      if (!(dNext > 1e-13 * dNorm)) break;  // fewer distinct points than nodes
+      beta.push_back(dNext / dNorm);
+      dNorm = dNext;
+    }
+    o.nMaxNodes = static_cast<int>(alpha.size());
+    std::vector<double> a, d, v;
+    for (int nNodes = 1; nNodes <= o.nMaxNodes; ++nNodes) {
+      a.assign(static_cast<size_t>(nNodes * nNodes), 0.0);
+      for (int i = 0; i < nNodes; ++i) {
+        a[static_cast<size_t>(i * nNodes + i)] = alpha[i];
+        if (i + 1 < nNodes) a[static_cast<size_t>(i * nNodes + i + 1)] = std::sqrt(beta[i + 1]);
+      }
+      JacobiEigen(a, nNodes, d, v);
+      for (int i = 0; i < nNodes; ++i) {
+        const double v0 = v[static_cast<size_t>(i)];
+        o.nodes.push_back(o.dCentre + o.dHalf * d[static_cast<size_t>(i)]);
+        o.weights.push_back(o.dMass * v0 * v0);
+      }
+    }
+  }
+}
+
+namespace {
+
+void BuildTaylor(CSolButlerZhan2004::WellSeriesRule& rule, double c) {
+  constexpr int N = CSolButlerZhan2004::kOctaves;
+  rule.c = c;
+  double g0, g1, g2;
+  // The end: the weights' mean times the integral of Phi and its derivatives (see WellSeries).
+  const double X = kLastTerm + 0.5;
+  double e[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < 8; ++i)
     for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
-      double g0, g1, g2;
       RatioAndDerivatives(c * X / v, g0, g1, g2);
-      dIntegral += 0.5 * kGaussW[i] * g0;
+      e[0] += 0.5 * kGaussW[i] * g0;
+      e[1] += 0.5 * kGaussW[i] * g1;
+      e[2] += 0.25 * kGaussW[i] * g2;
     }
-  // The derivatives' ends fall like 1/n^4 and faster and are left out.
-  double s0 = dWeights / N * dIntegral / X, s1 = 0.0, s2 = 0.0;
-  for (int n = N; n >= 1; --n) {
-    const double w = ScreenWeight(n, dLB, dMidB);
-    if (w != 0.0) {
-      double g0, g1, g2;
-      RatioAndDerivatives(n * c, g0, g1, g2);
-      const double n2 = double(n) * n;
-      s0 += w * g0 / n2;
-      s1 += w * g1 / n2;
-      s2 += 0.5 * w * g2 / n2;
+  for (int j = 0; j < 3; ++j) rule.taylor[N][j] = rule.dMeanWeight * e[j] / X;
+  for (int k = N - 1; k >= 0; --k) {
+    const CSolButlerZhan2004::WellSeriesRule::Octave& o = rule.octaves[k];
+    double d[3] = {0.0, 0.0, 0.0};
+    const int m = o.nMaxNodes;
+    const size_t i0 = static_cast<size_t>(m * (m - 1) / 2);
+    for (size_t i = i0; i < i0 + static_cast<size_t>(m); ++i) {
+      RatioAndDerivatives(c * std::sqrt(o.nodes[i]), g0, g1, g2);
+      d[0] += o.weights[i] * g0;
+      d[1] += o.weights[i] * g1;
+      d[2] += 0.5 * o.weights[i] * g2;
     }
-    tail.sum0[n - 1] = s0;
-    tail.sum1[n - 1] = s1;
-    tail.sum2[n - 1] = s2;
+    for (int j = 0; j < 3; ++j) rule.taylor[k][j] = rule.taylor[k + 1][j] + d[j];
   }
 }
 
 }  // namespace
 
-Complex CSolButlerZhan2004::WellSeries(Complex s, double c, double dLB, double dMidB, int nConverged,
-                                        WellSeriesTail& tail) {
-  // The first n with (n c)^2 >= kTaylorRatio |s|: from there on a term's Taylor
-  // polynomial of degree 2 in s is good to about kTaylorRatio^-3 of the term.
-  const double dStart = std::ceil(std::sqrt(kTaylorRatio * std::abs(s)) / c);
-  const auto weight = [dLB, dMidB](int n) { return ScreenWeight(n, dLB, dMidB); };
-  if (!(dStart <= kMaxTerms)) {
-    // Too few terms for the expansion: the terms as they come. Where they stop at
-    // kMaxTerms without having converged (a small c: terms falling only like n^-2),
-    // the rest is the weights' mean times the integral of G over x > kMaxTerms + 1/2,
-    // as in BuildTail but at s.
-    int nLast = 0;
-    const Complex sum = Series(s, c, 1.0, nConverged, [&](int n) {
-      nLast = n;
-      return weight(n);
-    });
-    if (nLast < kMaxTerms) return sum;
-    double dWeights = 0.0;
-    for (int n = 1; n <= kMaxTerms; ++n) dWeights += weight(n);
-    const double X = kMaxTerms + 0.5;
-    Complex integral = 0.0;
-    for (int i = 0; i < 8; ++i)
-      for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
-        const double x = X / v;
-        integral += 0.5 * kGaussW[i] * BesselRatio(std::sqrt(s + (c * x) * (c * x)), 1.0);
-      }
-    return sum + dWeights / kMaxTerms * integral / X;
+Complex CSolButlerZhan2004::WellSeries(Complex s, double c, WellSeriesRule& rule) {
+  const double c2 = c * c;
+  const double X = kLastTerm + 0.5;
+  // The first octave from which on every term is its Taylor polynomial in s.
+  int kTaylor = kOctaves + 1;
+  const double dTaylorStart = kTaylorRatio * std::abs(s) / c2;
+  if (X * X >= dTaylorStart) {
+    kTaylor = kOctaves;
+    while (kTaylor > 0) {
+      const WellSeriesRule::Octave& o = rule.octaves[kTaylor - 1];
+      if (o.dCentre - o.dHalf < dTaylorStart) break;
+      --kTaylor;
+    }
+    if (rule.c != c) BuildTaylor(rule, c);
   }
-  if (tail.c != c || tail.dLB != dLB || tail.dMidB != dMidB) BuildTail(tail, c, dLB, dMidB);
-  const int nStart = std::max(1, static_cast<int>(dStart));
   Complex sum = 0.0;
-  for (int n = 1; n < nStart; ++n) {
-    const double w = weight(n);
-    if (w == 0.0) continue;
-    const double nc = n * c;
-    sum += w * BesselRatio(std::sqrt(s + nc * nc), 1.0) / (double(n) * n);
+  double dSize = 0.0;  // of the sum, for the octaves' accuracy
+  for (int n = 1; n <= kHeadTerms; ++n) {
+    if (rule.head[n - 1] == 0.0) continue;
+    const Complex t = rule.head[n - 1] * Phi(s + c2 * (double(n) * n));
+    sum += t;
+    dSize += std::abs(t);
   }
-  const size_t i = static_cast<size_t>(nStart - 1);
-  return sum + tail.sum0[i] + s * (tail.sum1[i] + s * tail.sum2[i]);
+  // An octave's m-node rule errs by about rho^-2m of its mass times Phi, rho the sum of
+  // the half-axes of the largest ellipse about it (foci at its ends) on which
+  // Phi(s + c^2 u) is analytic: the one through u = -s / c^2.
+  const Complex uSing = -s / c2;
+  for (int k = 0; k < std::min(kTaylor, kOctaves); ++k) {
+    const WellSeriesRule::Octave& o = rule.octaves[k];
+    if (o.nMaxNodes == 0) continue;
+    const double dEstimate = o.dMass * PhiSize(s + c2 * (o.dCentre - o.dHalf));
+    const double dGoal = kRuleTolerance * (dSize > 0.0 ? dSize : dEstimate);
+    int nNodes = o.nMaxNodes;
+    const Complex z = (uSing - o.dCentre) / o.dHalf;
+    const double rho = std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0));
+    if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
+      const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
+      nNodes = std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, o.nMaxNodes);
+    } else if (std::isinf(rho) || !(dEstimate > 0.0)) {
+      nNodes = 1;
+    }
+    Complex dOctave = 0.0;
+    const size_t i0 = static_cast<size_t>(nNodes * (nNodes - 1) / 2);
+    for (size_t i = i0; i < i0 + static_cast<size_t>(nNodes); ++i)
+      dOctave += o.weights[i] * Phi(s + c2 * o.nodes[i]);
+    sum += dOctave;
+    dSize += std::abs(dOctave);
+  }
+  if (kTaylor <= kOctaves) {
+    const double* t = rule.taylor[kTaylor];
+    return sum + t[0] + s * (t[1] + s * t[2]);
+  }
+  // Beyond the octaves the weights' mean times the integral of Phi(s + (c x)^2) / x^2
+  // from the last term + 1/2 on (the weights' swing about their mean averages out
+  // against a term that has fallen to 1/n^2 of its start). With x = X/v the integral is
+  // (1/X) times that of Phi(s + (c X / v)^2) over v in (0, 1), smooth down to v = 0
+  // where it falls like v.
+  if (rule.dMeanWeight / X * PhiSize(s + c2 * X * X) < kRuleTolerance * dSize) return sum;
+  Complex integral = 0.0;
+  for (int i = 0; i < 8; ++i)
+    for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
+      const double cx = c * X / v;
+      integral += 0.5 * kGaussW[i] * Phi(s + cx * cx);
+    }
+  return sum + rule.dMeanWeight * integral / X;
 }
 
 Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c,
-                                      WellSeriesTail& tail) const {
+                                      WellSeriesRule& rule) const {
   const Complex omega = dLB * BesselRatio(std::sqrt(s), 1.0);
   if (dLB >= 1.0) return omega;
   // lambda_n (1 + 2 d/L) / 2 = n pi (d + L/2) / b.
   const double dMid = dTopB + 0.5 * dLB;
-  const Complex sum = WellSeries(s, c, dLB, dMid, m_nConvergedTerms, tail);
+  if (rule.dLB != dLB || rule.dMidB != dMid) BuildRule(rule, dLB, dMid);
+  const Complex sum = WellSeries(s, c, rule);
   return omega + 8.0 / (kPi * kPi * dLB) * sum;
 }
 
 Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
+  // Read at the test well's own screen (a transducer there) the series is the well's own.
+  if (m_dRD <= 1.0 && m_dMB == m_dLsB && m_dZ1B == m_dDB) return WellOmega(p, m_dLsB, m_dDB, m_dC, m_rules[0]);
   const Complex sp = std::sqrt(p);
   const Complex sA = m_dLsB * BesselRatio(sp, m_dRD);
   if (!m_bObsPartial) return sA;
@@ -333,12 +451,12 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
 }
 
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {
-  const Complex omega = WellOmega(p, m_dLsB, m_dDB, m_dC, m_tails[0]);
+  const Complex omega = WellOmega(p, m_dLsB, m_dDB, m_dC, m_rules[0]);
   const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
   const bool bObs = m_dRD > 1.0;
   if (bObs && m_bObsInertia) {
     const Complex Do =
-        1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_tails[1]));
+        1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_rules[1]));
     return m_dCD * ObservationResponse(p) / (D * Do);
   }
   if (bObs || m_bTransducer) return m_dCD * ObservationResponse(p) / D;

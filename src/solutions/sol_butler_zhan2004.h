@@ -39,7 +39,8 @@ public:
   // convergence. The weights swing between 0 and 1, so a small weighted term says
   // nothing either: a term counts as converged when its envelope, the term without its
   // weight (which falls with n), is below kSeriesTolerance of the sum; nConverged such
-  // terms in a row stop the series.
+  // terms in a row stop the series. It serves an observation point off the test well,
+  // where the terms fall exponentially; a well's own series is WellSeries below.
   template <class Weight>
   static Complex Series(Complex s, double c, double rD, int nConverged, Weight w);
   static constexpr int kMaxTerms = 1000;
@@ -71,31 +72,49 @@ public:
   bool m_bPartial = false;  // Ls < b
   bool m_bObsPartial = false;
 
-  // The part of a well's own series (rD = 1) that does not depend on s, for one
-  // screen: with G_n(s) = K0(q_n) / (q_n K1(q_n) n^2), the sums over n >= N of
-  // w_n G_n(0), w_n G_n'(0) and w_n G_n''(0) / 2, N = 1..kTailTerms (index N - 1). Where
-  // (n c)^2 is large against |s| a term is its Taylor polynomial about s = 0, so the
-  // slowly falling end of the series costs three products whatever s is.
-  struct WellSeriesTail {
-    double c = -1.0, dLB = -1.0, dMidB = -1.0;
-    std::vector<double> sum0, sum1, sum2;
-  };
-  static constexpr int kTailTerms = 4000;
-  // The series of a well's own screen (rD = 1), summed term by term while (n c)^2 is
-  // below kTaylorRatio |s| and from the tail's Taylor sums beyond.
-  static Complex WellSeries(Complex s, double c, double dLB, double dMidB, int nConverged,
-                            WellSeriesTail& tail);
+  // A well's own series (rD = 1) as a sum over y_n = (n c)^2 of m_n Phi(s + y_n), with
+  // masses m_n = w_n / n^2 >= 0 and Phi(z) = K0(sqrt z) / (sqrt z K1(sqrt z)). When c is
+  // small the terms fall like n^-3 only and a sum term by term takes thousands of
+  // complex Bessel pairs at every s. Phi(s + c^2 u) is analytic in u away from
+  // u = -s / c^2, on the far side of 0 from the terms, so the masses of each octave of n
+  // are replaced by a Gauss rule in u = n^2 of their own (made once per screen): a few
+  // nodes integrate an octave to 1e-10 of the sum. The first kHeadTerms terms are summed
+  // as they are, and beyond the last octave the weights' mean times an integral of Phi.
+  // Where (n c)^2 >= kTaylorRatio |s| over a whole octave, its nodes' values are their
+  // Taylor polynomials about s = 0 (good to kTaylorRatio^-3), and the octaves from there
+  // on and the end cost three products, from sums made once per c. Nothing depends on
+  // where a stop test falls, so the transform is smooth in s, as the inversion needs.
+  static constexpr int kHeadTerms = 15;
+  static constexpr int kOctaves = 10;   // n from kHeadTerms + 1 to 16 * 2^kOctaves - 1
+  static constexpr int kMaxNodes = 12;  // Gauss nodes of an octave at most
   static constexpr double kTaylorRatio = 1e4;
+  struct WellSeriesRule {
+    double dLB = -1.0, dMidB = -1.0;
+    double head[kHeadTerms] = {};  // m_n, n = 1..kHeadTerms
+    double dMeanWeight = 0.0;      // of w_n over the octaves
+    struct Octave {
+      double dCentre = 0.0, dHalf = 1.0, dMass = 0.0;  // in u = n^2
+      int nMaxNodes = 0;
+      // The m-node rule at [m (m - 1) / 2 ...], m = 1..nMaxNodes: nodes in u and weights.
+      std::vector<double> nodes, weights;
+    } octaves[kOctaves];
+    // For c: the coefficients of s^0, s^1 and s^2 of the octaves from k on and the end
+    // ([kOctaves]: the end alone).
+    double c = -1.0;
+    double taylor[kOctaves + 1][3] = {};
+  };
+  static void BuildRule(WellSeriesRule& rule, double dLB, double dMidB);
+  static Complex WellSeries(Complex s, double c, WellSeriesRule& rule);
 
 protected:
   // The option's inversion at t_D; the option also sets m_nConvergedTerms.
   double Invert(double tD);
   // Omega of a well screened over dLB of the thickness from dTopB down, at s (p for
   // the test well, rho p for the observation well); sA at p.
-  Complex WellOmega(Complex s, double dLB, double dTopB, double c, WellSeriesTail& tail) const;
+  Complex WellOmega(Complex s, double dLB, double dTopB, double c, WellSeriesRule& rule) const;
   Complex ObservationResponse(Complex p) const;
-  // The test well's tail [0] and the observation well's [1], kept while their screens stay.
-  mutable WellSeriesTail m_tails[2];
+  // The test well's rules [0] and the observation well's [1], kept while their screens stay.
+  mutable WellSeriesRule m_rules[2];
 };
 
 class CSolButlerZhan2004Slug : public CSolButlerZhan2004 {

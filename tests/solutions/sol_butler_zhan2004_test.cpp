@@ -152,6 +152,86 @@ TEST(ButlerZhan2004, PartialScreenWithoutVerticalFlowIsAFullScreenInItsOwnLayer)
   }
 }
 
+// The cases of gen_butler_zhan_tail.py, in its order: partially penetrating test wells
+// whose own series falls like n^-3 for thousands of terms (c = pi rw sqrt(Kz/Kr) / b down
+// to 0.0025). Cases 1 and 2 are of the test-well class and overdamped, 3 is of the
+// all-wells class and oscillates.
+std::vector<Wells> TailCases() {
+  std::vector<Wells> cases(3);
+  for (Wells& w : cases) {
+    w.b = 50.0;
+    w.K = 2e-4;
+    w.Ss = 2e-5;
+    w.Le = 1.0;
+    w.d = 5.0;
+    w.Ls = 10.0;
+    w.H = 15.0;
+  }
+  cases[1].b = 20.0;
+  cases[1].K = 5e-4;
+  cases[1].Ss = 1e-5;
+  cases[1].dKzKr = 0.1;
+  cases[1].Le = 0.2;
+  cases[1].d = 0.5;
+  cases[1].Ls = 2.0;
+  cases[1].H = 10.0;
+  cases[2].b = 6.0;
+  cases[2].K = 1e-3;
+  cases[2].Ss = 1e-5;
+  cases[2].dKzKr = 2.0;
+  cases[2].Le = 4.0;
+  cases[2].d = 1.0;
+  cases[2].Ls = 3.0;
+  cases[2].H = 8.0;
+  return cases;
+}
+
+TEST(ButlerZhan2004, PartialPenetrationMatchesTheReferenceOverTheWholeCurve) {
+  // From the front down to H/H0 = 1e-3: every option the list offers within 3e-4, the
+  // default within 3e-5.
+  const std::vector<Wells> cases = TailCases();
+  const auto rows = SolutionTable("butler_zhan_tail.csv");
+  ASSERT_EQ(rows.size(), 39u);
+  for (int nOption = 1; nOption <= 4; ++nOption) {
+    double dWorst = 0.0;
+    for (const auto& row : rows) {
+      const int nCase = static_cast<int>(row[0]);
+      std::unique_ptr<CSolButlerZhan2004> sol;
+      if (nCase <= 2)
+        sol = std::make_unique<CSolButlerZhan2004SlugTestWell>();
+      else
+        sol = std::make_unique<CSolButlerZhan2004Slug>();
+      sol->SetSelectedOption(nOption);
+      cases[static_cast<size_t>(nCase - 1)].LoadInto(*sol);
+      const double v = sol->DimensionlessDrawdown(row[1]);
+      const double dError = std::fabs(v / row[2] - 1.0);
+      dWorst = std::max(dWorst, dError);
+      EXPECT_LE(dError, nOption == 2 ? 3e-5 : 3e-4)
+          << "option " << nOption << " case " << nCase << " t " << row[1] << ": " << v << " against " << row[2];
+    }
+    std::printf("Butler-Zhan option %d against the tail reference: worst relative error %.3g\n", nOption, dWorst);
+  }
+}
+
+TEST(ButlerZhan2004, OverdampedTestWellHeadNeverFallsBelowZero) {
+  // Without oscillation the head at the test well only decays toward 0: the first two
+  // reference cases far beyond their tables (H/H0 down to about 1e-7).
+  const std::vector<Wells> cases = TailCases();
+  for (size_t i : {0u, 1u})
+    for (int nOption = 1; nOption <= 4; ++nOption) {
+      CSolButlerZhan2004SlugTestWell sol;
+      sol.SetSelectedOption(nOption);
+      cases[i].LoadInto(sol);
+      double dLast = 1.0;
+      for (double lg = -2.0; lg <= 6.0; lg += 0.125) {
+        const double v = sol.DimensionlessDrawdown(std::pow(10.0, lg));
+        EXPECT_GT(v, 0.0) << "option " << nOption << " case " << i + 1 << " t 1e" << lg;
+        EXPECT_LE(v, dLast * (1.0 + 1e-6)) << "option " << nOption << " case " << i + 1 << " t 1e" << lg;
+        dLast = v;
+      }
+    }
+}
+
 TEST(ButlerZhan2004, InversionOptionsAgree) {
   // Option 1 stops a series at its first converged term, 2 after two, 3 and 4 are de
   // Hoog with M = 35; 5, stored but not offered, is the Fourier series. The screen a third of the
