@@ -97,7 +97,7 @@ BENCHMARK(BM_OudeKorendijkTheisFit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 // T, S, Sy and beta estimated from twice, thrice, half and twice those values, or from within
 // 30 % of them as after a type-curve match. Goal: under 1 s per fit. From the far start the
 // steps of the first iterations reach beta's lower limit 1e-10, where the series would take
-// 5130 terms; the estimate of the terms beyond the summed ones stops it after 50 or so.
+// 5130 terms; the estimate of the terms beyond the summed ones stops it after 50 to 400.
 class CMoenchDrawdowns : public IEstimationProblem {
 public:
   CMoenchDrawdowns() {

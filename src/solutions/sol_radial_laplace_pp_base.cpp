@@ -55,7 +55,8 @@ double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
   // the terms its largest p needs: there the terms fall off slowest against their sum.
   m_nInversionTerms = 0;
   if (m_bPenetration && m_dTimeD > 0.0) {
-    LaplaceSolution(GetStehfestN() * std::numbers::ln2 / m_dTimeD, 0);
+    // This layer's series alone: a family's own transform around it may cost far more.
+    CSolRadialLaplacePPBase::LaplaceSolution(GetStehfestN() * std::numbers::ln2 / m_dTimeD, 0);
     m_nInversionTerms = m_nTerms;
   }
   const double v = Inverse();
