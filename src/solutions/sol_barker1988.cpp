@@ -15,6 +15,8 @@ namespace veld {
 
 namespace {
 
+constexpr int kLineSourceStehfestN = 16;
+
 constexpr int kShortName = 176;
 constexpr const char* kCitation = "Barker (1988)";
 
@@ -240,6 +242,10 @@ CSolBarker1988LineSource::CSolBarker1988LineSource() {
   m_bLineSource = true;
   m_nParamCount = 4;
   m_paramRows = kLineRows;
+  // Without a well to smooth it the arrival is as steep as exp(-u): 8 Stehfest terms are
+  // 4e-3 off at u = 1.2 and tenths off further ahead, 16 keep within 3e-3 down to 1e-3
+  // of the curve's largest value. The transform is in closed form, smooth enough for 16.
+  SetStehfestN(kLineSourceStehfestN);
 }
 
 int CSolBarker1988LineSource::InitParameters(SolutionHost& host) {

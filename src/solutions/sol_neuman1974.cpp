@@ -23,7 +23,11 @@ constexpr double kRootTolerance = 1e-9;
 constexpr int kRootIterations = 100;
 constexpr int kMinTerms = 25;
 constexpr double kTermLevel = 20.0;
-constexpr int kTableStehfestN = 16;
+// 8 Stehfest terms are off by several per cent on the steep front of the response
+// (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it to 3e-4. The transform
+// sums a fixed number of terms with converged roots, smooth enough in p for 16.
+constexpr int kStehfestN = 16;
+constexpr int kTrenchStehfestN = 8;
 
 constexpr ParamRow kRows[] = {
     kParamRowT,
@@ -46,6 +50,7 @@ CSolNeuman1974::CSolNeuman1974() {
   m_nFamilySelection = kKeepFamilySelection;
   m_nParamCount = 4;
   m_paramRows = kRows;
+  SetStehfestN(kStehfestN);
 }
 
 void CSolNeuman1974::SetParameters(const double* pValues, double dRatio) {
@@ -97,9 +102,9 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
   SetPenetration();
   m_nTerms = TermCount(beta);
   // The tables are computed once per geometry and reach back to tD = 0.1, the
-  // steep front where 8 Stehfest terms are off by several per cent: they take 16.
+  // steep front: they take 16 terms whatever the object was left with.
   const int nN = GetStehfestN();
-  SetStehfestN(kTableStehfestN);
+  SetStehfestN(kStehfestN);
   const double v = InvertAt(tD);
   SetStehfestN(nN);
   return v;
@@ -159,6 +164,9 @@ CSolNeuman1974Trench::CSolNeuman1974Trench() {
                "Neuman (1974)", nullptr});
   m_bListed = false;
   m_bTrench = true;
+  // Its integral over the trench inverts at every node: 16 terms would take it past
+  // 1 ms per value, and the mean over the trench is less steep than a point's front.
+  SetStehfestN(kTrenchStehfestN);
   m_integrand.SetOwner(this);
   m_integrand.SetNotifier(GetNumericsNotifier());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -49,10 +50,21 @@ double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
   m_dSeriesTolerance = nOption == 2 || nOption == 4 ? 1e-10 : 1e-8;
   m_bFiveTermTest = nOption >= 3;
   if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
-  return Inverse();
+  // A stop taken sample by sample ends the series at a different term for each p, and the
+  // inversion's alternating weights turn those steps into noise. The whole inversion sums
+  // the terms its largest p needs: there the terms fall off slowest against their sum.
+  m_nInversionTerms = 0;
+  if (m_bPenetration && m_dTimeD > 0.0) {
+    // This layer's series alone: a family's own transform around it may cost far more.
+    CSolRadialLaplacePPBase::LaplaceSolution(GetStehfestN() * std::numbers::ln2 / m_dTimeD, 0);
+    m_nInversionTerms = m_nTerms;
+  }
+  const double v = Inverse();
+  m_nInversionTerms = 0;
+  return v;
 }
 
-double CSolRadialLaplacePPBase::LaplaceSolution(double p, int) {
+double CSolRadialLaplacePPBase::LaplaceSolution(double p, int i) {
   const double e = m_dScreenFraction;
   const double f = p + LeakageFunction(p);
   const double q0 = std::sqrt(f);
@@ -65,6 +77,7 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int) {
     const PenetrationRatios& r = m_ratios;
     const bool bPiezometer = m_obs.nPenetration == 2;
     const int nMin = std::min(16 * static_cast<int>(2.0 / e), kMinTermsCap);
+    const int nFixed = i > 0 ? m_nInversionTerms : 0;
     const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
     double dSumBack = 0.0, dTotBack = 0.0;
     for (int n = 1; n <= m_nMaxSeriesTerms; ++n) {
@@ -83,10 +96,19 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int) {
         Tn = 2.0 * K0OverK1(qn, m_dRadiusD) * cn * Dn / (eps * qn);
         dTot += Tn;
       }
+      if (nFixed > 0) {
+        if (n >= nFixed) break;
+        continue;
+      }
       if (m_src.nPenetration == 1 && n < nMin) continue;
       const double tol = m_dSeriesTolerance;
       if (!m_bFiveTermTest) {
-        if (std::abs(Sn) <= tol * std::abs(dSum) && (!bAway || std::abs(Tn) <= tol * std::abs(dTot))) break;
+        // The screen factors vanish at some n (every fifth for a screen over 2/5 of the
+        // aquifer), and such a term would pass for the rest of the series: the test takes
+        // the terms with their factors at the largest they reach, |D_n| <= 2 and |c_n| <= 1.
+        const double Sbound = 8.0 * K0OverK1(qn, 1.0) / (eps * eps * e * qn);
+        const double Tbound = bAway ? 4.0 * K0OverK1(qn, m_dRadiusD) / (eps * qn) : 0.0;
+        if (Sbound <= tol * std::abs(dSum) && (!bAway || Tbound <= tol * std::abs(dTot))) break;
       } else if (n % kTestSpan == 0) {
         if (std::abs(dSum - dSumBack) <= tol * std::abs(dSum) &&
             (!bAway || std::abs(dTot - dTotBack) <= tol * std::abs(dTot)))

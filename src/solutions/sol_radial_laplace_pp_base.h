@@ -29,6 +29,8 @@ private:
   bool m_bPenetration = false;
   bool m_bFiveTermTest = false;
   int m_nTerms = 0;
+  // Terms every sample of the running inversion sums (0: each sample stops by itself).
+  int m_nInversionTerms = 0;
 };
 
 }  // namespace veld

@@ -216,6 +216,20 @@ TEST(Barker1988, LinearAndSphericalFlowMatchTheirClosedForms) {
   }
 }
 
+// The line source from its arrival front (1e-3 of the curve's largest value) to the tail,
+// flow dimensions 0.5 to 3, against the closed form of tests/data/solutions/
+// gen_barker_line_source_front.py. 8 Stehfest terms were 4.3e-3 off at u = 1.2 and 0.38
+// at the front of spherical flow.
+TEST(Barker1988, LineSourceAgreesWithClosedFormFromFrontToTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/barker_line_source_front.csv");
+  ASSERT_GE(rows.size(), 300u);
+  for (const auto& r : rows) {
+    CSolBarker1988LineSource sol;
+    const double v = Evaluate(sol, {0.0, T, S, r[0], b}, At(r[1]), r[2]);
+    EXPECT_NEAR(v, r[3], 3e-3 * r[3]) << "n " << r[0] << " r " << r[1] << " t " << r[2];
+  }
+}
+
 TEST(Barker1988, SkinActsThroughRadiusOrFactorOnly) {
   // A negative skin is a larger effective radius, nothing else.
   CSolBarker1988 a, c;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -28,9 +29,11 @@ double Stehfest8(double ts) {
   return 0.25 / ts >= 0.1 ? kStehfest8Front : kStehfest8;
 }
 
-// s_D at ts for beta and sigma: T = 1, Sy = 1, S = sigma, r = b = 1.
-double NeumanSD(double ts, double beta, double sigma, double zD) {
+// s_D at ts for beta and sigma: T = 1, Sy = 1, S = sigma, r = b = 1 (nStehfest > 0: that
+// many Stehfest terms instead of the solution's own).
+double NeumanSD(double ts, double beta, double sigma, double zD, int nStehfest = 0) {
   CSolNeuman1974 sol;
+  if (nStehfest > 0) sol.SetStehfestN(nStehfest);
   return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta}, UnitDistancePair(zD), ts * sigma);
 }
 
@@ -66,9 +69,25 @@ TEST(Neuman1974, AgreesWithHighPrecisionReference) {
       EXPECT_NEAR(sol.m_dAnisotropy, kz, 1e-12);
     } else {
       // The same transform and weights: equal to rounding.
-      EXPECT_NEAR(NeumanSD(r[1], r[2], r[3], r[4]), r[5], 1e-9 * r[5]);
+      EXPECT_NEAR(NeumanSD(r[1], r[2], r[3], r[4], 8), r[5], 1e-9 * r[5]);
     }
   }
+}
+
+// From the steep arrival front (1e-3 of the curve's largest value) to the tail, at a fully
+// penetrating observation well and at piezometers, against the curves of
+// tests/data/solutions/gen_neuman_front_tail.py. 8 Stehfest terms were 5e-2 off at
+// t_s = 0.075 and 4e-3 at 0.24.
+TEST(Neuman1974, AgreesWithReferenceFromFrontToTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_front_tail.csv");
+  ASSERT_GE(rows.size(), 200u);
+  double worst = 0.0;
+  for (const auto& r : rows) {
+    const double v = NeumanSD(r[0], r[1], r[2], r[3]);
+    EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << "ts " << r[0] << " beta " << r[1] << " sigma " << r[2] << " zD " << r[3];
+    worst = std::max(worst, std::abs(v / r[4] - 1.0));
+  }
+  EXPECT_LT(worst, 3e-4);  // measured 2.3e-4, at the front
 }
 
 TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
@@ -95,6 +114,7 @@ TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
                    2.14,   2.64,   3.14,   3.82,   4.37,   4.91,   5.42}},
   };
   CSolNeuman1974 sol;
+  sol.SetStehfestN(8);  // an order other than the tables'
   Evaluate(sol, {0.0, 1.0, 1e-3, 1.0, 0.1}, UnitDistancePair(-1.0), 1.0);  // loads the screens
   // The built-in family the tables fall back to is the same computation.
   CWellFunc tables;
@@ -115,6 +135,7 @@ TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
   EXPECT_EQ(sol.GetStehfestN(), 8);  // the tables' order is not left behind
   // Nor their sigma: the next evaluation is the one before the tables.
   CSolNeuman1974 fresh;
+  fresh.SetStehfestN(8);
   const double want = Evaluate(fresh, {0.0, 1.0, 1e-3, 1.0, 0.1}, UnitDistancePair(-1.0), 1.0);
   EXPECT_EQ(sol.EvaluateAt(1.0), want);
 }
@@ -245,6 +266,7 @@ TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
   const std::vector<double> p = {0.0, 1.0, 1e-3, 0.1, 0.5};
   CSolNeuman1974 well;
   CSolNeuman1974Trench shortTrench, longTrench;
+  well.SetStehfestN(shortTrench.GetStehfestN());  // the point inverted as the trench's points are
   const double want = Evaluate(well, p, s, 2.0);
   shortTrench.m_dTrenchLength = 1e-3;
   EXPECT_NEAR(Evaluate(shortTrench, p, s, 2.0), want, 1e-5 * want);

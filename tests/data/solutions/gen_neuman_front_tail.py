@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Reference curves of Neuman (1974) from the steep arrival front to the tail, for
+tests/data/solutions/neuman_front_tail.csv (tests/solutions/sol_neuman1974_test.cpp).
+
+The transform in t_s = T t / (S r^2), r = b = 1, fully penetrating pumping well:
+  2/p sum_n K0(psi_n) h_n m_n / (eps_n/2 + sin(2 eps_n)/4),  psi_n^2 = p + beta eps_n^2,
+over the roots of eps tan(eps) = p / (sigma beta), h_n = sin(eps_n), m_n = sin(eps_n)/eps_n
+(fully penetrating observation well) or cos(eps_n zD) (piezometer at zD above the base).
+It is summed in double precision (numpy, scipy's exponentially scaled complex K0) over
+as many roots as make psi_n > 60, and inverted by mpmath's de Hoog at 15 digits (the transform has double precision, and
+de Hoog's shift at 30 would amplify its rounding beyond use). The roots come from the fixed point
+eps = (n - 1) pi + atan(c/eps) (the branch with real part in [0, pi)) polished by Newton steps. Times: eight per decade over
+t_s = 1e-2..1e6, kept where s_D is at least 1e-3 of the curve's largest value.
+Columns: ts, beta, sigma, zD (-1: fully penetrating observation well), s_D.
+Needs mpmath, numpy and scipy (Debian: python3-scipy). Run from this folder:
+    python3 gen_neuman_front_tail.py"""
+import os
+import sys
+
+import mpmath as mp
+import numpy as np
+from scipy import special
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "numerics"))
+from reference_tables import fmt, write  # noqa: E402  (sets the 30-digit context)
+
+
+def invert(F, t):
+    with mp.workdps(15):
+        return mp.invertlaplace(F, mp.mpf(t), method="dehoog")
+
+
+def newton(e, c, steps):
+    for _ in range(steps):
+        e = e - (e * np.sin(e) - c * np.cos(e)) / ((1 + c) * np.sin(e) + e * np.cos(e))
+    return e
+
+
+def weights(e):
+    return 2 * np.sin(e) ** 2 / (e * (e + np.sin(e) * np.cos(e)))
+
+
+def roots(c, J):
+    base = np.arange(J) * np.pi
+    e = base + np.pi / 4 + 0j
+    for _ in range(40):
+        th = np.arctan(c / e)
+        e = base + np.where(th.real < 0, th + np.pi, th)  # the branch in the strip [0, pi)
+    if abs(c) < 1:
+        e[0] = np.sqrt(c + 0j)
+    e = newton(e, c, 8)
+    step = (e * np.sin(e) - c * np.cos(e)) / ((1 + c) * np.sin(e) + e * np.cos(e))
+    assert np.abs(step / e).max() < 1e-12, np.abs(step / e).max()
+    # Where c has a negative real part (not on de Hoog's contour, Re p > 0)
+    # one more root lies near the imaginary axis, i y with y tanh(y) close to -c. Parseval's
+    # identity finds it: the weights of the modes sum to 1 only when no root is missing.
+    total = weights(e).sum()
+    if abs(total - 1) > 1e-2:
+        best = None
+        for start in (-1j * c, 1j * np.sqrt(-c + 0j), np.sqrt(c + 0j)):
+            r = newton(start, c, 100)
+            if not np.isfinite(r) or abs(r * np.sin(r) - c * np.cos(r)) > 1e-9 * (abs(r) + abs(c)):
+                continue
+            if np.min(np.abs(e - r)) < 1e-6 or np.min(np.abs(e + r)) < 1e-6:
+                continue
+            d = abs(total + weights(r) - 1)
+            if best is None or d < best[0]:
+                best = (d, r)
+        assert best is not None, c
+        e = np.append(e, best[1])
+    assert abs(weights(e).sum() - 1) < 1e-2, (c, weights(e).sum())
+    return e
+
+
+def curve(beta, sigma, zD):
+    J = int(60 / (np.sqrt(beta) * np.pi)) + 20
+
+    def F(p):
+        p = complex(p)
+        e = roots(p / (sigma * beta), J)
+        m = np.sin(e) / e if zD < 0 else np.cos(e * zD)
+        psi = np.sqrt(p + beta * e * e)
+        terms = special.kve(0, psi) * np.exp(-psi) * np.sin(e) * m / (e / 2 + np.sin(2 * e) / 4)
+        return mp.mpc(2 * terms.sum() / p)
+
+    times = [10 ** (k / 8) for k in range(-16, 49)]
+    values = [invert(F, t) for t in times]
+    top = max(values)
+    return [[repr(t), repr(beta), repr(sigma), repr(zD), fmt(v)] for t, v in zip(times, values) if v >= 1e-3 * top]
+
+
+CASES = [(0.5, 0.01, -1.0), (0.01, 1e-3, 0.5), (4.0, 0.1, 0.9), (1e-3, 1e-4, -1.0)]
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        for r in curve(*CASES[int(sys.argv[1])]):
+            print(",".join(r))
+    else:
+        write("neuman_front_tail.csv", ["ts", "beta", "sigma", "zD", "sD"], [r for c in CASES for r in curve(*c)])
