@@ -96,8 +96,8 @@ BENCHMARK(BM_OudeKorendijkTheisFit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 // over 1e-3 to 1e4 and drawn from T = 1, S = 1e-3, Sy = 0.1, beta = 0.5 with a 1 % ripple:
 // T, S, Sy and beta estimated from twice, thrice, half and twice those values, or from within
 // 30 % of them as after a type-curve match. Goal: under 1 s per fit. From the far start the
-// steps of the first iterations reach beta's lower limit 1e-10, where the series would take
-// 5130 terms; the estimate of the terms beyond the summed ones stops it after 50 to 400.
+// steps of the first iterations reach beta's lower limit 1e-10, where the series takes 5130
+// terms instead of 25, and those trial vectors cost most of the fit.
 class CMoenchDrawdowns : public IEstimationProblem {
 public:
   CMoenchDrawdowns() {

@@ -23,8 +23,6 @@ public:
   // The series from the pass's first term on; later passes of one Stehfest term
   // resume where the one before left off.
   double LaplaceSolution(double p, int k) override;
-  // Passes double the terms (25, 50, 100, ... up to N) until two of them agree.
-  bool InversionConverged(double dValue, double dPrevious) override;
   // The series at complex p (the Mathias-Butler three-parameter model's inversion).
   Complex ComplexLaplaceSolution(Complex p) override;
 
@@ -51,19 +49,11 @@ public:
   int m_nTerms = 25;            // N
 
 protected:
-  // Each term is a weight of its mode times a function of psi alone: the well-face
-  // sum weighs K0(psi)/(psi K1(psi)), the observation sum K0(r_D psi)/(psi K1(psi)).
-  // The well-face weights sum to 1 whatever the screen (Parseval's identity for the
-  // modes cos(eps z) of the source's screen), the observation weights to the mean over
-  // the observation point of the source screen's indicator; what the first terms leave
-  // of them tells the size of the rest of the series.
   template <class T>
   struct SeriesState {
-    T start{};           // where the next root's search starts
-    T well{};            // the well-face sum so far
-    T observed{};        // the observation sum so far
-    T wellWeight{};      // the well-face weights so far
-    T observedWeight{};  // the observation weights so far
+    T start{};     // where the next root's search starts
+    T well{};      // the well-face sum so far
+    T observed{};  // the observation sum so far
   };
   // Terms first..last of the series at p (psi^2 = psiFactor p + beta_w eps^2).
   template <class T>
@@ -78,19 +68,11 @@ protected:
   // The real series of Stehfest term k for this pass (all terms unless a family
   // limits the terms per pass).
   SeriesState<double> PassSeries(double p, int k);
-  // The terms beyond the last summed: the weights left over times the mean of the psi
-  // function over a tail whose weights fall off as 1/eps^2, as those of the modes do.
-  SeriesState<double> WithTail(double p, const SeriesState<double>& s) const;
-  // The sum of all observation weights (see SeriesState).
-  double ObservationWeightTotal() const;
-  // The last term of pass R.
-  int PassLastTerm(int R) const;
   // 1, or sigma for the families that run in the time of Sy.
   double PsiFactor() const { return m_bSyTime ? m_dSigma : 1.0; }
 
   bool m_bFirstSource = true;
   bool m_bSyTime = false;
-  bool m_bDoublingPasses = true;  // else passes of m_nMaxSeriesTerms terms
 
 private:
   static constexpr int kCacheSize = 21;

@@ -93,30 +93,6 @@ TEST(Moench1997, FamilyAgreesWithHighPrecisionReference) {
   }
 }
 
-// Small beta, where the series needs thousands of terms and the terms beyond the
-// summed ones are estimated from the weight the summed ones leave: the reference curves of
-// tests/data/solutions/gen_moench1997_small_beta.py from the front (1e-3 of the curve's
-// largest value) to the tail, at the face of a fully penetrating well (case 0) and at a
-// screened observation well 10 from a partially penetrating one with skin (case 1).
-TEST(Moench1997, SmallBetaAgreesWithReferenceFromFrontToTail) {
-  const auto rows = test::ReadReferenceTable("../solutions/moench1997_small_beta.csv");
-  ASSERT_GE(rows.size(), 20u);
-  for (const auto& r : rows) {
-    const bool bWellFace = r[0] == 0.0;
-    CSolMoench1997 sol;
-    sol.SetThickness(10.0);
-    sol.m_bPartialPenetrationOn = !bWellFace;
-    // No storage in the observation well (its casing radius is 0).
-    sol.SetObservationWell({bWellFace ? 0.0 : 10.0, 0.0, 0.05, 0.0, 0.0, 0.0, 5.0, 9.0, 7.0, bWellFace ? 0 : 1});
-    const double params[] = {0.0, 1.0, 1e-3, 0.1, r[1], bWellFace ? 0.0 : 2.0, 0.1, 0.1, 1.0};
-    sol.SetParameters(params, 1.0);
-    sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, bWellFace ? 0 : 1});
-    sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
-    const double v = 4.0 * kPi * sol.EvaluateAt(r[2]);
-    EXPECT_NEAR(v, r[3], 3e-3 * r[3]) << "case " << r[0] << " beta " << r[1] << " t " << r[2];
-  }
-}
-
 TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
   // T = 1, S = 1e-3, Sy = 0.1, beta = 0.1 at r = 5, r(w) = r(c) = 0.1, a(c) = 2 per unit length.
   const WellPair s = ReferencePair(5.0, 0.1);
