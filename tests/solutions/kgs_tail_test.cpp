@@ -50,7 +50,7 @@ double KgsHead(const test::ReferenceRow& r, int nOption) {
 
 TEST(KgsTail, FrontToAThousandthAtEveryOption) {
   const auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs.csv");
-  ASSERT_GE(rows.size(), 40u);
+  ASSERT_GE(rows.size(), 70u);
   // 3e-3 at the default route, 3e-4 at the most accurate option (8 terms of Stehfest
   // were 0.5 off at H/H0 = 1e-3).
   for (const int nOption : {1, 2, 3, 4}) {
