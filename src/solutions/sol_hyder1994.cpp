@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/sol_slug_bases.h"
@@ -27,27 +28,114 @@ constexpr ParamRow kRows[] = {
      ParamMember(&CSolHyder1994::m_dKzKrSkin)},  // Kz/Kr'
 };
 
-// Stehfest terms and the relative change between blocks that ends the series. The
-// default takes 12 terms and 1e-4: with 8 and 1e-3 a slug test's tail (H/H0 near 1e-3,
-// where users fit) came out 50 % off and the unconfined head dipped below 0; 12 terms
-// bring the tail to 5e-2 at under 1 ms a value. More terms do not help in double
-// precision (14 and 16 are worse on the tail than 12).
-struct Accuracy {
-  int nStehfestN;
-  double dTolerance;
-};
-constexpr Accuracy kAccuracy[] = {{12, 1e-4}, {12, 1e-3}, {12, 1e-5}, {16, 1e-5}};
-
-// Scaled Bessel functions (K times e^x, I times e^-x): the exponentials they leave
-// out are put back explicitly where two arguments differ.
+// Scaled Bessel functions (K times e^z, I times e^-z): the exponentials they leave
+// out are put back explicitly where two arguments differ. On the complex contour I
+// comes from the Wronskian I0 K1 + I1 K0 = 1/z and the ratio I1/I0, both scaled alike.
 double I0s(double x) {
   return BesselI0(x, kBesselScaled);
 }
 double I1s(double x) {
   return BesselI1(x, kBesselScaled);
 }
+// Both at once on the complex contour, where |arg z| <= pi/4: the power series up to
+// |z| = 17 (it loses at most e^(|z| - Re z), two digits), beyond it Hankel's expansion,
+// whose smallest term is then near e^(-2|z|) < 2e-15 and whose second exponential is
+// below e^-24 of the first.
+struct IPair {
+  Complex I0, I1;
+};
+IPair ScaledI01(Complex z) {
+  constexpr double kSeriesLimit = 17.0;
+  if (std::abs(z) < kSeriesLimit) {
+    const Complex q = z * z / 4.0;
+    Complex t0(1.0), t1(1.0), s0(1.0), s1(1.0);
+    for (int k = 1; k < 200; ++k) {
+      t0 *= q / (static_cast<double>(k) * k);
+      t1 *= q / (static_cast<double>(k) * (k + 1));
+      s0 += t0;
+      s1 += t1;
+      if (std::abs(t0) <= 1e-17 * std::abs(s0) && std::abs(t1) <= 1e-17 * std::abs(s1)) break;
+    }
+    const Complex e = std::exp(-z);
+    return {s0 * e, z / 2.0 * s1 * e};
+  }
+  const Complex c = 1.0 / std::sqrt(2.0 * kPi * z);
+  auto hankel = [&](double mu) {
+    Complex term(1.0), sum(1.0);
+    for (int k = 1; k < 40; ++k) {
+      const double odd = 2.0 * k - 1.0;
+      const Complex next = -term * (mu - odd * odd) / (8.0 * k * z);
+      if (std::abs(next) >= std::abs(term)) break;
+      term = next;
+      sum += term;
+      if (std::abs(term) <= 1e-17 * std::abs(sum)) break;
+    }
+    return c * sum;
+  };
+  return {hankel(0.0), hankel(4.0)};
+}
+struct RealIPair {
+  double I0, I1;
+};
+RealIPair ScaledI01(double x) {
+  return {I0s(x), I1s(x)};
+}
+
 double Exp(double x) {
   return std::exp(std::min(x, kMaxExpArg));
+}
+// exp(-2 x) below the rounding of 1: beyond this many decay lengths a zone is opaque.
+constexpr double kSkinOpaque = 20.0;
+Complex Exp(Complex z) {
+  return std::exp(Complex(std::min(z.real(), kMaxExpArg), z.imag()));
+}
+
+// sum over n >= 1 of cos(n th) / n^2: pi^2/6 - pi th/2 + th^2/4 for th in [0, 2 pi].
+double CosineSquareSum(double th) {
+  th = std::fmod(std::fabs(th), 2.0 * kPi);
+  return kPi * kPi / 6.0 - kPi * th / 2.0 + th * th / 4.0;
+}
+
+// Gauss-Laguerre rule of 16 nodes: integral over [0, inf) of e^-u f(u).
+struct LaguerreRule {
+  static constexpr int kNodes = 16;
+  double x[kNodes], w[kNodes];
+};
+const LaguerreRule& Laguerre16() {
+  static const LaguerreRule rule = [] {
+    LaguerreRule r{};
+    constexpr int n = LaguerreRule::kNodes;
+    double z = 0.0;
+    for (int i = 0; i < n; ++i) {
+      // Starting guesses from the asymptotic spacing of the zeros, then Newton.
+      if (i == 0) {
+        z = 3.0 / (1.0 + 2.4 * n);
+      } else if (i == 1) {
+        z += 15.0 / (1.0 + 2.5 * n);
+      } else {
+        const double ai = i - 1;
+        z += (1.0 + 2.55 * ai) / (1.9 * ai) * (z - r.x[i - 2]);
+      }
+      double p1 = 1.0, p2 = 0.0, pp = 1.0;
+      for (int it = 0; it < 100; ++it) {
+        p1 = 1.0;
+        p2 = 0.0;
+        for (int j = 0; j < n; ++j) {
+          const double p3 = p2;
+          p2 = p1;
+          p1 = ((2.0 * j + 1.0 - z) * p2 - j * p3) / (j + 1.0);
+        }
+        pp = n * (p1 - p2) / z;
+        const double z1 = z;
+        z = z1 - p1 / pp;
+        if (std::fabs(z - z1) <= 1e-15 * z) break;
+      }
+      r.x[i] = z;
+      r.w[i] = -1.0 / (pp * n * p2);
+    }
+    return r;
+  }();
+  return rule;
 }
 
 }  // namespace
@@ -162,88 +250,284 @@ double CSolHyder1994::DimensionlessDrawdown(double t) {
   m_dKzKrSkin = KzKrSkin;
 
   const int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 4 ? m_nSelectedOption : 1;
-  const Accuracy acc = kAccuracy[nOption - 1];
-  SetStehfestN(acc.nStehfestN);
-  m_testSums.assign(static_cast<size_t>(GetStehfestN()) + 1, 0.0);
-  m_obsSums.assign(m_testSums.size(), 0.0);
-
   const double tD = ElapsedTime(t) * m_dKr * L / (rc * rc);
+  return InvertSeries(tD, AccuracyOf(nOption));
+}
+
+CSolHyder1994::Accuracy CSolHyder1994::AccuracyOf(int nOption) {
+  // Measured against Talbot inversions of the series at 30 digits over the whole curve,
+  // from the first drop of the head down to H/H0 = 1e-3 (tests/solutions/
+  // kgs_tail_test.cpp): options 1 to 3 within 3e-3, option 4 within 3e-4. Each step up
+  // takes two more contour samples and a tighter stop.
+  constexpr Accuracy kAccuracy[] = {{6, 1e-6, 1e-3}, {8, 1e-7, 1e-4}, {10, 1e-8, 1e-5}, {12, 1e-9, 1e-6}};
+  return kAccuracy[std::clamp(nOption, 1, 4) - 1];
+}
+
+double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
+  m_deHoog.SetParameters(acc.nM, 0.0, acc.dContourTolerance);
+  const CDeHoogInversion::Contour contour = m_deHoog.FixedContour(tD);
+  const auto nNodes = static_cast<size_t>(2 * acc.nM + 1);
+  m_testNodes.assign(nNodes, Complex(0.0));
+  m_obsNodes.assign(nNodes, Complex(0.0));
+  m_samples.resize(nNodes);
+  m_nodes.resize(nNodes);
+  for (size_t k = 0; k < nNodes; ++k) m_nodes[k] = contour.Node(static_cast<int>(k));
+  const double q = 0.5 * m_dKr / m_dKrSkin;
+
   // A screen longer than twice the thickness would give a block of no terms.
-  int nBlock = 8 * static_cast<int>(2.0 * m / L);
+  int nBlock = 8 * static_cast<int>(2.0 * m_dM * m_dBOverL / m_dThickness);
   if (nBlock > 48) nBlock = 50;
   nBlock = std::max(nBlock, 8);
+  m_bSettled = false;
+  m_dSeriesTolerance = acc.dTolerance;
+  m_dWeightSum = 0.0;
+  m_dInverseSquares = 0.0;
   double dPrevious = 0.0, dValue = 0.0;
-  for (int nFirst = 1; nFirst <= kLastTerm; nFirst += nBlock) {
-    m_nBlockFirst = nFirst;
-    m_nBlockLast = nFirst + nBlock - 1;
-    dValue = StehfestInvert(tD);
+  for (int nFirst = 0; nFirst <= kLastTerm; nFirst += nBlock) {
+    const int nLast = std::min(nFirst + nBlock - 1, kLastTerm);
+    AddContourTerms(nFirst, nLast);
+    // Once the terms no longer depend on p, the test-well series' remainder is one real
+    // number for every node.
+    const double dTail = m_bSettled ? RealTail(nLast) : 0.0;
+    for (size_t k = 0; k < nNodes; ++k) {
+      const Complex St = m_testNodes[k] + dTail;
+      const Complex So = m_bMultiWell ? m_obsNodes[k] : St;
+      m_samples[k] = q * So / (1.0 + q * m_nodes[k] * St);
+    }
+    dValue = m_deHoog.InvertSamples(m_samples.data(), acc.nM, tD);
     const double dChange = dValue != 0.0 ? std::fabs((dValue - dPrevious) / dValue) : 0.0;
     dPrevious = dValue;
+    // The first block never ends the series (the change from nothing is 1).
     if (!(dChange > acc.dTolerance)) break;
   }
-  // The head at the test well only falls towards 0 and an observation point never reads
-  // below its start: what Stehfest leaves below 0 is its error about a vanishing value.
+  // The head at the test well only falls, and an observation point never reads below
+  // its start: what the inversion leaves below 0 is its error about a vanishing value.
   return std::max(dValue, 0.0);
 }
 
-CSolHyder1994::RadialPair CSolHyder1994::TestWellPair(double phi1, double phi2) const {
+CSolHyder1994::TermWeights CSolHyder1994::Weights(int n) const {
+  const bool bUnconfined = m_bUnconfinedGroup;
+  if (n == 0) {
+    const double w = bUnconfined ? 0.0 : 1.0 / m_dBOverL;
+    return {w, w};
+  }
+  const double sa = std::sin(n * m_dA);
+  const double scn = bUnconfined ? std::sin(n * m_dC) : std::cos(n * m_dC);
+  const double dTest = (bUnconfined ? 32.0 : 8.0) * (sa * scn) * (sa * scn) * m_dBOverL / (kPi * kPi * n * n);
+  if (!m_bMultiWell) return {dTest, dTest};
+  double dObs = 0.0;
+  if (m_bPiezometer) {
+    dObs = bUnconfined ? 8.0 * std::sin(n * m_dEo) * sa * scn : 4.0 * std::cos(n * m_dEo) * sa * scn;
+    dObs /= kPi * n;
+  } else {
+    dObs = bUnconfined ? 32.0 * sa * std::sin(n * m_dAo) * scn * std::sin(n * m_dCo)
+                       : 8.0 * sa * std::sin(n * m_dAo) * std::cos(n * m_dCo) * scn;
+    dObs *= m_dBOverL / (kPi * kPi * n * n * m_dScreenRatio);
+  }
+  return {dTest, dObs};
+}
+
+CSolHyder1994::TermWeights CSolHyder1994::RealRatios(int n) const {
+  return RealRatiosAt(static_cast<double>(n));
+}
+
+CSolHyder1994::TermWeights CSolHyder1994::RealRatiosAt(double x) const {
+  const double phi1 = std::sqrt(m_dC1) * x, phi2 = std::sqrt(m_dC2) * x;
+  const RadialPair<double> tw = TestWellPair(phi1, phi2);
+  TermWeights r{tw.A / (phi1 * tw.B), 0.0};
+  if (m_bMultiWell) {
+    const RadialPair<double> ob = ObservationPair(phi1, phi2);
+    r.dObs = ob.A / (phi1 * ob.B);
+  }
+  return r;
+}
+
+void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
+  const size_t nP = m_nodes.size();
+  // In an unconfined aquifer only odd terms count (the even ones and n = 0 vanish).
+  const int nStep = m_bUnconfinedGroup ? 2 : 1;
+  int n = nFirst;
+  if (m_bUnconfinedGroup && n % 2 == 0) ++n;
+  int nSinceCheck = 0;
+  for (; n <= nLast; n += nStep) {
+    const TermWeights w = Weights(n);
+    if (n > 0) {
+      m_dWeightSum += w.dTest;
+      m_dInverseSquares += 1.0 / (static_cast<double>(n) * n);
+    }
+    if (m_bSettled) {
+      if (w.dTest == 0.0 && w.dObs == 0.0) continue;
+      const TermWeights r = RealRatios(n);
+      const double dTest = w.dTest * r.dTest, dObs = w.dObs * r.dObs;
+      for (size_t k = 0; k < nP; ++k) {
+        m_testNodes[k] += dTest;
+        if (m_bMultiWell) m_obsNodes[k] += dObs;
+      }
+      continue;
+    }
+    if (w.dTest != 0.0 || w.dObs != 0.0) {
+      const double c1 = m_dC1 * n * n, c2 = m_dC2 * n * n;
+      for (size_t k = 0; k < nP; ++k) {
+        const Complex phi1 = std::sqrt(c1 + m_dQ1 * m_nodes[k]);
+        const Complex phi2 = std::sqrt(c2 + m_dQ2 * m_nodes[k]);
+        const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
+        m_testNodes[k] += w.dTest * tw.A / (phi1 * tw.B);
+        if (m_bMultiWell && w.dObs != 0.0) {
+          const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
+          m_obsNodes[k] += w.dObs * ob.A / (phi1 * ob.B);
+        }
+      }
+    }
+    // Every 16 terms: have they settled?
+    if (n >= 1 && ++nSinceCheck == 16) {
+      nSinceCheck = 0;
+      m_bSettled = TermsSettled(n);
+    }
+  }
+}
+
+bool CSolHyder1994::TermsSettled(int n) const {
+  // The terms settle where c n^2 outweighs q |p| at every node: the difference from the
+  // term at p = 0 then falls like 1/n^2 on top of the weights' 1/n^2 (1/n for a
+  // piezometer), and the remainder of the differences is bounded by a multiple n of the
+  // last one. Below a hundredth of the series' stop tolerance, relative to each node's
+  // sum, it is left out from there on.
+  const size_t nP = m_nodes.size();
+  const double pMax = std::abs(m_nodes.back());
+  const double dN = n;
+  // A skin of no thickness leaves only the formation's argument phi2 in the ratios.
+  const bool bSkinZone = HasSkin() && m_dGamma > 1.0;
+  if ((bSkinZone && m_dC1 * dN * dN < 16.0 * m_dQ1 * pMax) || m_dC2 * dN * dN < 16.0 * m_dQ2 * pMax) return false;
+  const TermWeights r0 = RealRatios(n);
+  const double dG = m_bUnconfinedGroup ? 32.0 : 8.0;
+  const double dTestBound = dG * m_dBOverL / (kPi * kPi * dN * dN) * dN;
+  const double dObsBound = (m_bPiezometer ? (m_bUnconfinedGroup ? 8.0 : 4.0) / (kPi * dN)
+                                          : dG * m_dBOverL / (kPi * kPi * dN * dN * m_dScreenRatio)) *
+                           dN;
+  const double dSettled = 0.01 * m_dSeriesTolerance;
+  const double c1 = m_dC1 * dN * dN, c2 = m_dC2 * dN * dN;
+  for (size_t k = 0; k < nP; ++k) {
+    const Complex phi1 = std::sqrt(c1 + m_dQ1 * m_nodes[k]);
+    const Complex phi2 = std::sqrt(c2 + m_dQ2 * m_nodes[k]);
+    const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
+    if (!(dTestBound * std::abs(tw.A / (phi1 * tw.B) - r0.dTest) <= dSettled * std::abs(m_testNodes[k])))
+      return false;
+    if (m_bMultiWell) {
+      const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
+      if (!(dObsBound * std::abs(ob.A / (phi1 * ob.B) - r0.dObs) <= dSettled * std::abs(m_obsNodes[k])))
+        return false;
+    }
+  }
+  return true;
+}
+
+double CSolHyder1994::RealTail(int nLast) const {
+  // The test-well weights are (b/L)/pi^2 sum_j g_j cos(n th_j) / n^2 over the series' n
+  // (odd n only in an unconfined aquifer). Their sums to infinity are closed forms; a
+  // frequency whose cosine is the same at every such n (a screen reaching the top or the
+  // bottom) weighs like 1/n^2 and its remainder is an integral of the ratio, the others
+  // oscillate and take the ratio where the remainder starts.
+  const bool bOdd = m_bUnconfinedGroup;
+  const double a = m_dA, c = m_dC;
+  struct Frequency {
+    double g, th;
+  };
+  const Frequency conf[] = {{2.0, 0.0}, {2.0, 2.0 * c}, {-2.0, 2.0 * a}, {-1.0, 2.0 * (a + c)}, {-1.0, 2.0 * (a - c)}};
+  const Frequency unconf[] = {{8.0, 0.0}, {-8.0, 2.0 * a}, {-8.0, 2.0 * c}, {4.0, 2.0 * (a + c)}, {4.0, 2.0 * (a - c)}};
+  const double bl = m_dBOverL / (kPi * kPi);
+  double dTotal = 0.0, dResonant = 0.0;
+  for (const Frequency& f : bOdd ? unconf : conf) {
+    dTotal += f.g * (bOdd ? CosineSquareSum(f.th) - 0.25 * CosineSquareSum(2.0 * f.th) : CosineSquareSum(f.th));
+    const double th = std::fmod(std::fabs(f.th), 2.0 * kPi);
+    const double dFromZero = std::min(th, 2.0 * kPi - th);
+    if (dFromZero < 1e-12) {
+      dResonant += f.g;
+    } else if (bOdd && std::fabs(th - kPi) < 1e-12) {
+      dResonant -= f.g;
+    }
+  }
+  const double dWeightTail = bl * dTotal - m_dWeightSum;
+  const double dSquaresTail = (bOdd ? kPi * kPi / 8.0 : kPi * kPi / 6.0) - m_dInverseSquares;
+  const int h = bOdd ? 2 : 1;
+  int nEnd = nLast;
+  if (bOdd && nEnd % 2 == 0) --nEnd;
+  // (1/h) integral from X = nEnd + h/2 of r(x)/x^2, with x = X e^u.
+  double dIntegral = 0.0;
+  if (dResonant != 0.0) {
+    const LaguerreRule& rule = Laguerre16();
+    const double X = nEnd + 0.5 * h;
+    for (int i = 0; i < LaguerreRule::kNodes; ++i) dIntegral += rule.w[i] * RealRatiosAt(X * std::exp(rule.x[i])).dTest;
+    dIntegral /= h * X;
+  }
+  const double rNext = RealRatiosAt(static_cast<double>(nEnd + h)).dTest;
+  return bl * dResonant * dIntegral + (dWeightTail - bl * dResonant * dSquaresTail) * rNext;
+}
+
+template <class V>
+void CSolHyder1994::AddTerms(int nFirst, int nLast, const V* p, size_t nP, V* test, V* obs) const {
+  // In an unconfined aquifer only odd terms count (the even ones and n = 0 vanish).
+  const int nStep = m_bUnconfinedGroup ? 2 : 1;
+  int n = nFirst;
+  if (m_bUnconfinedGroup && n % 2 == 0) ++n;
+  for (; n <= nLast; n += nStep) {
+    const TermWeights w = Weights(n);
+    if (w.dTest == 0.0 && w.dObs == 0.0) continue;
+    const double c1 = m_dC1 * n * n, c2 = m_dC2 * n * n;
+    for (size_t k = 0; k < nP; ++k) {
+      const V phi1 = std::sqrt(c1 + m_dQ1 * p[k]);
+      const V phi2 = std::sqrt(c2 + m_dQ2 * p[k]);
+      const RadialPair<V> tw = TestWellPair(phi1, phi2);
+      test[k] += w.dTest * tw.A / (phi1 * tw.B);
+      if (m_bMultiWell && w.dObs != 0.0) {
+        const RadialPair<V> ob = ObservationPair(phi1, phi2);
+        obs[k] += w.dObs * ob.A / (phi1 * ob.B);
+      }
+    }
+  }
+}
+
+template <class V>
+CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
   if (!HasSkin()) return {ScaledK0(phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
-  const double xi = m_dKrSkin * phi1 / (m_dKr * phi2);
+  const V xi = m_dKrSkin * phi1 / (m_dKr * phi2);
   // Both zones' functions at the skin radius, each scaled by its own argument.
-  const double k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
+  const V k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
   // A skin as thin as nothing: the pair below reduces, through I0 K1 + I1 K0 = 1/x, to
   // (xi k0o, k1o) / phi1, and only the pair's ratio counts. Computed as written, B is a
   // difference of two equal large terms, lost entirely when the skin conducts far better.
   if (g <= 1.0) return {xi * k0o, k1o};
-  const double X = xi * k0o * I1s(phi1 * g) + k1o * I0s(phi1 * g);
-  const double Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
-  const double E = Exp(2.0 * (1.0 - g) * phi1);
-  return {ScaledK0(phi1) * X - I0s(phi1) * Y * E, ScaledK1(phi1) * X + I1s(phi1) * Y * E};
+  // Where the skin is many decay lengths thick the terms in E vanish and X, common to
+  // both, cancels from the ratio: the formation beyond is not felt.
+  if (std::real(phi1) * (g - 1.0) > kSkinOpaque) return {ScaledK0(phi1), ScaledK1(phi1)};
+  const auto ig = ScaledI01(phi1 * g);
+  const auto iw = ScaledI01(phi1);
+  const V X = xi * k0o * ig.I1 + k1o * ig.I0;
+  const V Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
+  const V E = Exp(2.0 * (1.0 - g) * phi1);
+  return {ScaledK0(phi1) * X - iw.I0 * Y * E, ScaledK1(phi1) * X + iw.I1 * Y * E};
 }
 
-CSolHyder1994::RadialPair CSolHyder1994::ObservationPair(double phi1, double phi2) const {
+template <class V>
+CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) const {
   const double rho = m_dRho;
   if (!HasSkin()) return {ScaledK0(phi1 * rho) * Exp((1.0 - rho) * phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
-  const double xi = m_dKrSkin * phi1 / (m_dKr * phi2);
-  const double k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
+  const V xi = m_dKrSkin * phi1 / (m_dKr * phi2);
+  const V k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
   // No skin zone: as for the test well, the pair reduces (here times phi1 / k0o).
   if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, Exp((rho - g) * phi2) * k1o};
   if (g <= 1.0) return {xi * k0o, k1o};
-  const double X = xi * k0o * I1s(phi1 * g) + k1o * I0s(phi1 * g);
-  const double Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
+  const auto ig = ScaledI01(phi1 * g);
+  const V X = xi * k0o * ig.I1 + k1o * ig.I0;
+  const V Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
   if (rho > g) {
-    const double E1 = Exp((rho - g) * phi2);
-    return {ScaledK0(phi2 * rho) * (X * ScaledK0(phi1 * g) - Y * I0s(phi1 * g)),
-            k0o * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X + I1s(phi1) * Exp((1.0 - g) * phi1) * E1 * Y)};
+    const V E1 = Exp((rho - g) * phi2);
+    return {ScaledK0(phi2 * rho) * (X * ScaledK0(phi1 * g) - Y * ig.I0),
+            k0o * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X + ScaledI01(phi1).I1 * Exp((1.0 - g) * phi1) * E1 * Y)};
   }
-  return {ScaledK0(phi1 * rho) * X - I0s(phi1 * rho) * Exp(2.0 * (rho - g) * phi1) * Y,
-          ScaledK1(phi1) * Exp((rho - 1.0) * phi1) * X + I1s(phi1) * Exp((rho + 1.0 - 2.0 * g) * phi1) * Y};
-}
-
-double CSolHyder1994::TestTerm(int n, double phi1, const RadialPair& pair) const {
-  const double ratio = pair.A / (phi1 * pair.B);
-  if (n == 0) return m_bUnconfinedGroup ? 0.0 : ratio / m_dBOverL;
-  const double sa = std::sin(n * m_dA);
-  const double G = m_bUnconfinedGroup ? 32.0 * std::pow(sa * std::sin(n * m_dC), 2)
-                                      : 8.0 * std::pow(sa * std::cos(n * m_dC), 2);
-  return G * m_dBOverL * ratio / (kPi * kPi * n * n);
-}
-
-double CSolHyder1994::ObservationTerm(int n, double phi1, const RadialPair& pair) const {
-  const double ratio = pair.A / (phi1 * pair.B);
-  if (n == 0) return m_bUnconfinedGroup ? 0.0 : ratio / m_dBOverL;
-  const double sa = std::sin(n * m_dA);
-  if (m_bPiezometer) {
-    const double G = m_bUnconfinedGroup ? 8.0 * std::sin(n * m_dEo) * sa * std::sin(n * m_dC)
-                                        : 4.0 * std::cos(n * m_dEo) * sa * std::cos(n * m_dC);
-    return G * ratio / (kPi * n);
-  }
-  const double G = m_bUnconfinedGroup
-                       ? 32.0 * sa * std::sin(n * m_dAo) * std::sin(n * m_dC) * std::sin(n * m_dCo)
-                       : 8.0 * sa * std::sin(n * m_dAo) * std::cos(n * m_dCo) * std::cos(n * m_dC);
-  return G * m_dBOverL * ratio / (kPi * kPi * n * n * m_dScreenRatio);
+  return {ScaledK0(phi1 * rho) * X - ScaledI01(phi1 * rho).I0 * Exp(2.0 * (rho - g) * phi1) * Y,
+          ScaledK1(phi1) * Exp((rho - 1.0) * phi1) * X + ScaledI01(phi1).I1 * Exp((rho + 1.0 - 2.0 * g) * phi1) * Y};
 }
 
 double CSolHyder1994::LaplaceSolution(double p, int i) {
@@ -252,14 +536,8 @@ double CSolHyder1994::LaplaceSolution(double p, int i) {
     m_testSums.resize(k + 1, 0.0);
     m_obsSums.resize(k + 1, 0.0);
   }
-  const int nStep = m_bUnconfinedGroup ? 2 : 1;
-  const int nFirst = m_nBlockFirst == 1 && !m_bUnconfinedGroup ? 0 : m_nBlockFirst;
-  for (int n = nFirst; n <= m_nBlockLast; n += (n == 0 ? 1 : nStep)) {
-    const double phi1 = std::sqrt(m_dC1 * n * n + m_dQ1 * p);
-    const double phi2 = std::sqrt(m_dC2 * n * n + m_dQ2 * p);
-    m_testSums[k] += TestTerm(n, phi1, TestWellPair(phi1, phi2));
-    if (m_bMultiWell) m_obsSums[k] += ObservationTerm(n, phi1, ObservationPair(phi1, phi2));
-  }
+  // Term 0 comes with the first block.
+  AddTerms(m_nBlockFirst == 1 ? 0 : m_nBlockFirst, m_nBlockLast, &p, 1, &m_testSums[k], &m_obsSums[k]);
   const double So = m_bMultiWell ? m_obsSums[k] : m_testSums[k];
   const double q = 0.5 * m_dKr / m_dKrSkin;
   return q * So / (1.0 + q * p * m_testSums[k]);

@@ -3,12 +3,20 @@
 // partially penetrating wells in a confined or unconfined aquifer, optionally with
 // a skin zone of its own conductivity and storage around the test well. The
 // response is a series over vertical eigenfunctions in the Laplace domain; terms
-// are added in blocks, each followed by a Stehfest inversion, until the inverted
-// value settles. One class serves four catalogue places that differ in code.
+// are added in blocks, each followed by an inversion, until the inverted value
+// settles. The inversion is de Hoog's on a contour fixed for the time asked: a
+// slug test is fitted down to a head of 1e-3 H0, where the decay is fast and
+// Stehfest's few real samples cannot follow it in double precision (8 terms left the
+// head 50 % off there, 12 terms 5 %, and more terms lose to rounding). The options keep
+// their meaning, from the fastest to the most accurate: what each delivers is now
+// within 3e-3 of the exact head on the whole curve, and the most accurate within 3e-4.
+// One class serves four catalogue places that differ in code.
 
+#include <complex>
 #include <cstdint>
 #include <vector>
 
+#include "numerics/laplace_inversion.h"
 #include "solutions/sol_laplace_base.h"
 
 namespace veld {
@@ -47,14 +55,53 @@ public:
   std::vector<double> m_testSums;
   std::vector<double> m_obsSums;
 
-private:
-  struct RadialPair {
-    double A, B;
+  // The inversion of the accuracy option: de Hoog's order M (2M + 1 samples), the
+  // tolerance that places its contour, and the relative change between blocks that
+  // ends the series.
+  struct Accuracy {
+    int nM;
+    double dContourTolerance;
+    double dTolerance;
   };
-  RadialPair TestWellPair(double phi1, double phi2) const;
-  RadialPair ObservationPair(double phi1, double phi2) const;
-  double TestTerm(int n, double phi1, const RadialPair& pair) const;
-  double ObservationTerm(int n, double phi1, const RadialPair& pair) const;
+  static Accuracy AccuracyOf(int nOption);
+
+private:
+  template <class V>
+  struct RadialPair {
+    V A, B;
+  };
+  template <class V>
+  RadialPair<V> TestWellPair(V phi1, V phi2) const;
+  template <class V>
+  RadialPair<V> ObservationPair(V phi1, V phi2) const;
+  // The factors of term n that do not depend on p: test well and observation point.
+  struct TermWeights {
+    double dTest, dObs;
+  };
+  TermWeights Weights(int n) const;
+  // Adds the terms nFirst..nLast at each of the nP values p to its test-well and
+  // observation sums.
+  template <class V>
+  void AddTerms(int nFirst, int nLast, const V* p, size_t nP, V* test, V* obs) const;
+  double InvertSeries(double tD, const Accuracy& acc);
+  // Terms nFirst..nLast added to the sums at every contour node. Past the point where
+  // each term's dependence on p has fallen below its stop bound, one real term at p = 0
+  // serves every node (m_bSettled).
+  void AddContourTerms(int nFirst, int nLast);
+  bool TermsSettled(int n) const;
+  // The ratio A / (phi1 B) of term n at p = 0, test well and observation point.
+  TermWeights RealRatios(int n) const;
+  TermWeights RealRatiosAt(double x) const;
+  // The test-well series' remainder past term nLast at p = 0, from the closed-form sums
+  // of its weights and an integral of the ratio.
+  double RealTail(int nLast) const;
+
+  CDeHoogInversion m_deHoog;
+  std::vector<std::complex<double>> m_nodes, m_testNodes, m_obsNodes, m_samples;
+  bool m_bSettled = false;
+  double m_dSeriesTolerance = 1e-3;
+  double m_dWeightSum = 0.0;    // the test-well weights taken so far (n >= 1)
+  double m_dInverseSquares = 0.0;  // sum of 1/n^2 over the same n
 
   // Dimensionless groups of one evaluation.
   bool m_bMultiWell = false;

@@ -1,8 +1,9 @@
-// The KGS model over the tail a user fits: from the first drop of the head down to
-// H/H0 = 1e-3 at the test well, and down to 1e-3 of the largest value at an
-// observation point, against Talbot inversions computed apart from the library
-// (tests/data/solutions/gen_slug_tail_reference.py); and no head below 0 or rising
-// again over a long sweep of times.
+// The KGS model over the whole range a user fits: from the first drop of the head (the
+// front) down to H/H0 = 1e-3 at the test well (the tail), and down to 1e-3 of the largest
+// value at a piezometer, confined and unconfined, with and without a skin zone, against
+// Talbot inversions of the series computed at 30 digits apart from the library
+// (tests/data/solutions/gen_slug_tail_kgs.py); and no head below 0 or rising again over a
+// long sweep of times.
 
 #include <gtest/gtest.h>
 
@@ -47,18 +48,15 @@ double KgsHead(const test::ReferenceRow& r, int nOption) {
   return sol.DimensionlessDrawdown(r[15]);
 }
 
-TEST(KgsTail, DownToAThousandthAtTheDefaultAndTheMostAccurateOption) {
+TEST(KgsTail, FrontToAThousandthAtEveryOption) {
   const auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs.csv");
-  ASSERT_GE(rows.size(), 60u);
-  // Stehfest's limit in double precision on a tail falling like an exponential: the
-  // default (12 terms) was 0.5 off here with 8 terms.
-  for (const int nOption : {1, 4}) {
-    const double dBound = nOption == 4 ? 1e-2 : 5e-2;
+  ASSERT_GE(rows.size(), 70u);
+  // 3e-3 at the default route, 3e-4 at the most accurate option (8 terms of Stehfest
+  // were 0.5 off at H/H0 = 1e-3).
+  for (const int nOption : {1, 2, 3, 4}) {
+    const double dBound = nOption == 4 ? 3e-4 : 3e-3;
     double dWorst = 0.0;
     for (const auto& r : rows) {
-      // The skin-zone rows are no reference: inverted at 25 digits instead of 15 they move
-      // by 1e-3 (the transform there is summed in double precision).
-      if (r[12] > r[4]) continue;
       const double H = KgsHead(r, nOption);
       const double e = std::fabs(H / r[16] - 1.0);
       dWorst = std::max(dWorst, e);
