@@ -158,18 +158,10 @@ TEST_P(CatalogueRangeSweep, ValuesAreFiniteAndOfTheirPhysicalSignFrom1em4To1e6) 
   EXPECT_GT(nChosen, 0);
 }
 
-std::string TestTypeName(const ::testing::TestParamInfo<int>& info) {
-  switch (info.param) {
-    case kTestPumping:
-      return "Pumping";
-    case kTestSlug:
-      return "Slug";
-    default:
-      return "ConstantHead";
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueRangeSweep,
-                         ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug), TestTypeName);
+                         ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(TestTypeLabel(info.param));
+                         });
 
 }  // namespace

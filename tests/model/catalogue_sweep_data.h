@@ -157,4 +157,16 @@ private:
   }
 };
 
+// The name a parameterised test gives the data set of a test type.
+inline const char* TestTypeLabel(int nTestType) {
+  switch (nTestType) {
+    case kTestPumping:
+      return "Pumping";
+    case kTestSlug:
+      return "Slug";
+    default:
+      return "ConstantHead";
+  }
+}
+
 }  // namespace veld::test

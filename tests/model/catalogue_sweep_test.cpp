@@ -95,18 +95,10 @@ TEST_P(CatalogueSweep, ValuesAtTheValidityLimitsAreFiniteWhereDefined) {
   });
 }
 
-std::string TestTypeName(const ::testing::TestParamInfo<int>& info) {
-  switch (info.param) {
-    case kTestPumping:
-      return "Pumping";
-    case kTestSlug:
-      return "Slug";
-    default:
-      return "ConstantHead";
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueSweep,
-                         ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug), TestTypeName);
+                         ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(TestTypeLabel(info.param));
+                         });
 
 }  // namespace
