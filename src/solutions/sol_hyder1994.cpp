@@ -300,9 +300,10 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
     // The first block never ends the series (the change from nothing is 1).
     if (!(dChange > acc.dTolerance)) break;
   }
-  // The head at the test well only falls, and an observation point never reads below
-  // its start: what the inversion leaves below 0 is its error about a vanishing value.
-  return std::max(dValue, 0.0);
+  // The head at the test well only falls from H0, and an observation point reads
+  // between its start and H0: what the inversion leaves below 0 or above 1 is its error
+  // about a vanishing value or about a head that has hardly moved (Kr near its limit).
+  return std::clamp(dValue, 0.0, 1.0);
 }
 
 CSolHyder1994::TermWeights CSolHyder1994::Weights(int n) const {

@@ -45,12 +45,8 @@ struct SUntilMended {
   const char* pFound;
 };
 constexpr SUntilMended kUntilMended[] = {
-    {0x11400, "McElwee-Zenner: one value costs seconds at t = 1e4 and grows with t"},
+    {0x11400, "McElwee-Zenner: K = 1e-20 gives -3.2e96 at t = 1e5 and NaN at 1e6; beta = -1e20 head 1 + 5.8e-6 at 1e5"},
     {0x1001A, "Butler-Zhan model: 83 s for the sweep (about 15 ms a value)"},
-    {0x11000, "Butler-Zhan all wells: Kr = 1e-20 head 1 + 2.1e-9 at t = 1e-4 (above H0); 9 s"},
-    {0x11100, "Butler-Zhan test well: as the all-wells class; Ss = 1 head -8.3e-3 at t = 2.2e4; 6 s"},
-    {0x3000F, "Tartakovsky-Neuman: 9 s for the sweep"},
-    {0x30010, "Tartakovsky-Neuman B: 17 s for the sweep"},
     {0x30007, "Neuman (1974) trench: 19 s for the sweep"},
 };
 
