@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "estimation/jacobi_eigen.h"
+#include "numerics/jacobi_eigen.h"
 #include "estimation/levenberg_marquardt.h"
 #include "estimation/scaled_norm.h"
 #include "platform/numeric_guards.h"

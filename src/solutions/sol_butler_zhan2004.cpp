@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "estimation/jacobi_eigen.h"
+#include "numerics/jacobi_eigen.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"

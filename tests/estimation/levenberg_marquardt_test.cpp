@@ -14,7 +14,7 @@
 #include <span>
 
 #include "curve_problem.h"
-#include "estimation/jacobi_eigen.h"
+#include "numerics/jacobi_eigen.h"
 #include "nist_problems.h"
 
 namespace veld::test {

@@ -3,7 +3,7 @@
 // from the fifth sweep on an element too small to change either diagonal entry is
 // set to zero without a rotation.
 
-#include "estimation/jacobi_eigen.h"
+#include "numerics/jacobi_eigen.h"
 
 #include <cmath>
 
