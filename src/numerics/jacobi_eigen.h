@@ -1,8 +1,9 @@
 #pragma once
 // Eigenvalues and eigenvectors of a small real symmetric matrix by cyclic Jacobi
 // rotations. Chosen over a QR method because the matrices are tiny (the active
-// parameters of a fit, the Jacobi matrix of a short Gauss rule) and the rotations keep the eigenvectors orthogonal to
-// working precision even for nearly equal eigenvalues.
+// parameters of a fit, the Jacobi matrix of a short Gauss rule) and the rotations
+// keep the eigenvectors orthogonal to working precision even for nearly equal
+// eigenvalues.
 
 #include <vector>
 
