@@ -202,6 +202,16 @@ struct CWellSystem {
   double H, L, beta, A, g, nu, tau, rc, rt;
   bool bFriction, bPacker;
 
+  // The length of the moving column, H + beta + w, and its derivative in w. A beta
+  // that makes it short of a millionth of the static column leaves the column
+  // without inertia, not with a negative one (whose heads would grow): the
+  // length is held there.
+  double ColumnLength(double w, double* pdw = nullptr) const {
+    const double M = H + beta + w, floor = 1e-6 * (std::fabs(H) + rc);
+    if (pdw) *pdw = M > floor ? 1.0 : 0.0;
+    return std::max(M, floor);
+  }
+
   // |v| from which the flow in the casing is turbulent.
   double CriticalVelocity() const { return CSolMcElweeZenner1998::kTurbulentReynolds * rt * nu / (2.0 * rc * rc); }
 
@@ -212,7 +222,7 @@ struct CWellSystem {
   // from head w (0: no slide).
   double SlideTime(double w, double vs) const {
     const double vc = std::fabs(vs), sv = vs >= 0.0 ? 1.0 : -1.0;
-    if (!(vc > 0.0) || !(H + beta + w > 0.0)) return 0.0;
+    if (!(vc > 0.0)) return 0.0;
     if (!(sv * Accel(w, vs, nullptr, nullptr, 1) < 0.0 && sv * Accel(w, vs, nullptr, nullptr, 0) > 0.0)) return 0.0;
     // In u = sv w (growing at vc), the laminar column at vs speeds up while
     // tau (1 + G) vc + u < 0, G = dG (sv u + H).
@@ -236,13 +246,14 @@ struct CWellSystem {
     const double dLk = bTurbulent && !bPacker ? A : 0.0;
     const double Lk = bTurbulent ? (bPacker ? A : A * (w + H - L)) : 0.0;
     const double Q = tau * (1.0 + G) * v + Lk / g * std::fabs(v) * v + w;
-    const double M = H + beta + w;
+    double dM = 0.0;
+    const double M = ColumnLength(w, &dM);
     if (pJ) {
-      pJ[0] = -g * (tau * v * dG + dLk / g * std::fabs(v) * v + 1.0) / M + g * Q / (M * M);
+      pJ[0] = -g * (tau * v * dG + dLk / g * std::fabs(v) * v + 1.0) / M + g * Q * dM / (M * M);
       pJ[1] = -g * (tau * (1.0 + G) + 2.0 * Lk / g * std::fabs(v)) / M;
     }
     if (pR)
-      *pR = g / M * (tau * dG * v * w + (dLk * w + Lk) / g * std::fabs(v) * v) - g * Q * w / (M * M);
+      *pR = g / M * (tau * dG * v * w + (dLk * w + Lk) / g * std::fabs(v) * v) - g * Q * w * dM / (M * M);
     return -g * Q / M;
   }
 
@@ -257,6 +268,21 @@ struct CWellSystem {
     const double y[2] = {w, h * v}, b[2] = {0.0, h * h * rest};
     double r[2];
     ExpPhi1(h * h * J[0], h * J[1], y, b, r);
+    w = r[0];
+    v = r[1] / h;
+  }
+
+  // A step of h of the column linearised about rest with the coefficients at
+  // (w, v): (M/g) w'' + c w' + w = 0, M > 0 and c >= 0 its losses there. Its
+  // energy M v^2 / (2 g) + w^2 / 2 cannot grow over the step, however long.
+  void DecayingStep(double h, double& w, double& v) const {
+    double J[2];
+    Accel(w, v, J);
+    const double M = ColumnLength(w);
+    const double c = std::max(0.0, -J[1] * M / g);
+    const double y[2] = {w, h * v}, b[2] = {0.0, 0.0};
+    double r[2];
+    ExpPhi1(-h * h * g / M, -h * c * g / M, y, b, r);
     w = r[0];
     v = r[1] / h;
   }
@@ -324,6 +350,21 @@ void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[
     }
     auto phi1 = [](double z) { return z != 0.0 ? std::expm1(z) / z : 1.0; };
     const double e1 = std::exp(m1);
+    if (std::fabs(m1) >= 2.0 && std::fabs(m2) <= 0.5 * std::fabs(m1)) {
+      // Eigenvalues far apart (a stiff column): along the eigenvectors (1, m1) and
+      // (1, m2) by themselves. In the form below the fast part would cancel against
+      // the slow one, leaving rounding of the size of y and b in a velocity that is
+      // orders smaller, which the next linearisation would take for motion.
+      const double f1 = phi1(m1);
+      f2 = phi1(m2);
+      e2 = std::exp(m2);
+      const double d12 = m1 - m2;
+      const double c1 = (e1 * (y[1] - m2 * y[0]) + f1 * (b[1] - m2 * b[0])) / d12;
+      const double c2 = (e2 * (m1 * y[0] - y[1]) + f2 * (m1 * b[0] - b[1])) / d12;
+      r[0] = c1 + c2;
+      r[1] = c1 * m1 + c2 * m2;
+      return;
+    }
     e2 = std::exp(m2);
     f2 = phi1(m2);
     ddE = (e1 - e2) / (m1 - m2);
@@ -387,7 +428,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   // Errors are measured against the column's amplitude sqrt(w^2 + (T v)^2), T the
   // time of its free oscillation: relative to the motion, not to a head that passes
   // through 0, at every scale down to the column at rest.
-  const double M = std::fabs(sys.H + sys.beta + start.w);
+  const double M = sys.ColumnLength(start.w);
   const double T = M > 0.0 && std::isfinite(M) ? std::sqrt(M / sys.g) : StateTime(sys, start.w, start.v);
   const double scale = std::hypot(start.w, T * start.v);
   const double floor = kRestAmplitude * scale;
@@ -433,7 +474,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     if (!bFinite || std::isnan(err)) err = HUGE_VAL;
     if (err <= 1.0 || h <= hMin) {
       if (!bFinite) {
-        // Only a column whose length H + beta + w leaves it no mass gets here.
+        // Only a column whose coefficients overflow gets here.
         m_bAtRest = true;
         break;
       }
@@ -463,6 +504,11 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
   double dw = 0.0, dv = 0.0;
   if (n.bSliding)
     w += v * (t - n.t);
+  else if (it == m_nodes.end() && t > n.t)
+    // Beyond the steps a trajectory may take: no error control, so no extrapolation
+    // either (it could add what the step does not have); the column linearised
+    // there loses energy over any length of time.
+    sys.DecayingStep(t - n.t, w, v);
   else if (t > n.t)
     ExtrapolatedStep(sys, t - n.t, w, v, dw, dv);
   if (m_dTransducerDepth > 0.0) {

@@ -51,9 +51,10 @@ public:
   static constexpr double kRelativeTolerance = 1e-7;
   // A column whose amplitude has fallen below this fraction of its initial one is at rest.
   static constexpr double kRestAmplitude = 1e-300;
-  // The steps a trajectory may take; beyond its last one a value is one step of the
-  // column linearised there. Only a nearly undamped column (tau ~ 1e-3 s) read
-  // after thousands of its oscillations needs as many.
+  // The steps a trajectory may take; beyond its last one a value is one exact step of
+  // the column linearised about rest there, whose energy cannot grow. Only a nearly
+  // undamped column (tau ~ 1e-3 s) read after thousands of its oscillations needs
+  // as many.
   static constexpr size_t kMaxTrajectorySteps = 200000;
 
   double m_dBeta = 0.0;             // length added to the moving column

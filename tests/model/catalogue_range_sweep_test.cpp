@@ -19,6 +19,9 @@
 //     whole axis; before its valid time it crosses 0 by construction.
 //   - Inertial pumping solutions: the level in the well overshoots static after a
 //     rate change, so a short negative residual drawdown is physical.
+//   - A slug test's column given an initial velocity v(0): it starts with kinetic
+//     energy besides that of H0, and its head may rise beyond H0 (only finiteness
+//     is checked there).
 // Composite (2) and, for pumping tests, Residual Drawdown (12) draw the values of
 // Displacement-Time on other axes; they are not swept twice.
 
@@ -45,7 +48,6 @@ struct SUntilMended {
   const char* pFound;
 };
 constexpr SUntilMended kUntilMended[] = {
-    {0x11400, "McElwee-Zenner: K = 1e-20 gives -3.2e96 at t = 1e5 and NaN at 1e6; beta = -1e20 head 1 + 5.8e-6 at 1e5"},
     {0x1001A, "Butler-Zhan model: 83 s for the sweep (about 15 ms a value)"},
     {0x30007, "Neuman (1974) trench: 19 s for the sweep"},
 };
@@ -66,6 +68,7 @@ std::vector<double> SweepTimes(int nPerDecade) {
 struct SParamSet {
   std::string strName;
   std::vector<double> values;
+  bool bStartsMoving = false;  // the water column is given an initial velocity
 };
 
 // The defaults, then each parameter at its lower and upper validity limit.
@@ -81,7 +84,7 @@ std::vector<SParamSet> ParamSets(const CSweepDataSet& data) {
       q[static_cast<size_t>(i)] = d;
       char sz[96];
       std::snprintf(sz, sizeof sz, "%s = %g", rec.m_paramNames[i].c_str(), d);
-      sets.push_back({sz, std::move(q)});
+      sets.push_back({sz, std::move(q), rec.m_paramNames[i] == "v(0)" && d != 0.0});
     }
   }
   return sets;
@@ -143,7 +146,7 @@ TEST_P(CatalogueRangeSweep, ValuesAreFiniteAndOfTheirPhysicalSignFrom1em4To1e6) 
                         plots[n], t);
           const std::string strWhere = s.GetListTitle() + szWhere + sets[j].strName + ": ";
           EXPECT_TRUE(std::isfinite(v)) << strWhere << v;
-          if (bSignFixed && std::isfinite(v)) {
+          if (bSignFixed && !sets[j].bStartsMoving && std::isfinite(v)) {
             EXPECT_GE(v, dLow) << strWhere << v;
             EXPECT_LE(v, dHigh) << strWhere << v;
           }

@@ -367,3 +367,50 @@ TEST(McElweeZenner, ColumnSlidesAtTheCriticalVelocity) {
   const double h4 = sol.DimensionlessDrawdown(4.0), h9 = sol.DimensionlessDrawdown(9.0);
   EXPECT_NEAR((h4 - h9) * m.w.H0 / 5.0, vc, 1e-9 * vc);
 }
+
+// A slug test's head never leaves -1..1 and stays finite however late it is read:
+// the column may oscillate, but it only loses energy. Columns at the ends of the
+// parameters' ranges, each against its closed form:
+//   - nearly no flow to the formation (tau = 1e17 s): the slow root of the damped
+//     oscillator, w = H0 exp(-t / tau) (its mass changes that by m / tau^2 ~ 1e-35);
+//   - a beta that leaves the column no length (beta = -1e20 m): a column without
+//     inertia, tau w' + w = 0;
+//   - a nearly undamped small slug (tau = 1e-6 s, H0 = 1e-9 m: linear), read long after
+//     the steps a trajectory may take are spent: the damped oscillation of the column
+//     of length H + beta.
+TEST(McElweeZenner, HeadsStayBoundedAtVeryLateTimesAtTheRangeLimits) {
+  struct Case {
+    const char* name;
+    double tau, beta, H0;
+    double dTol;  // of H0
+  };
+  const Case cases[] = {
+      {"almost no flow to the formation", 1e17, 0.0, 0.5, 1e-12},
+      {"column without length", 30.0, -1e20, 0.5, 1e-7},
+      {"nearly undamped", 1e-6, 0.0, 1e-9, 1e-5},
+  };
+  const std::vector<double> times = {0.3, 7.0, 1e3, 1e5, 3.3e5, 1e6, 1e8, 1e12};
+  for (const Case& c : cases) {
+    Model m;
+    m.beta = c.beta;
+    m.w.H0 = c.H0;
+    CSolMcElweeZenner1998 sol;
+    m.Load(sol);
+    m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * c.tau);
+    m.Load(sol);
+    const double mass = std::max(m.w.H + c.beta, 0.0) / m.w.g;
+    for (const double t : times) {
+      double ref = 0.0;
+      if (mass == 0.0 || c.tau * c.tau > 4.0 * mass) {
+        ref = std::exp(-t / c.tau);
+      } else {
+        const double gamma = c.tau / (2.0 * mass), omega = std::sqrt(1.0 / mass - gamma * gamma);
+        ref = std::exp(-gamma * t) * (std::cos(omega * t) + gamma / omega * std::sin(omega * t));
+      }
+      const double v = sol.DimensionlessDrawdown(t);
+      ASSERT_TRUE(std::isfinite(v)) << c.name << " t " << t;
+      EXPECT_LE(std::fabs(v), 1.0) << c.name << " t " << t;
+      EXPECT_NEAR(v, ref, c.dTol) << c.name << " t " << t;
+    }
+  }
+}
