@@ -413,4 +413,17 @@ TEST(McElweeZenner, HeadsStayBoundedAtVeryLateTimesAtTheRangeLimits) {
       EXPECT_NEAR(v, ref, c.dTol) << c.name << " t " << t;
     }
   }
+  // The same nearly undamped column with a slug of 0.5 m on its 20 m (nonlinear) spends the steps a trajectory may take within 1e5 s; its heads
+  // beyond stay within the energy it started with.
+  Model m;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e-6);
+  m.Load(sol);
+  for (const double t : {1e3, 1e5, 3.3e5, 1e6, 1e8, 1e12}) {
+    const double v = sol.DimensionlessDrawdown(t);
+    ASSERT_TRUE(std::isfinite(v)) << t;
+    EXPECT_LE(std::fabs(v), 1.0) << t;
+  }
+  EXPECT_EQ(sol.GetTrajectorySteps(), CSolMcElweeZenner1998::kMaxTrajectorySteps);
 }
