@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "numerics/special_functions.h"
@@ -56,7 +57,11 @@ double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
   m_nInversionTerms = 0;
   if (m_bPenetration && m_dTimeD > 0.0) {
     // This layer's series alone: a family's own transform around it may cost far more.
+    // The screen factors do not change with p, so this pass keeps them for the samples.
+    m_terms.clear();
+    m_bKeepTerms = true;
     CSolRadialLaplacePPBase::LaplaceSolution(GetStehfestN() * std::numbers::ln2 / m_dTimeD, 0);
+    m_bKeepTerms = false;
     m_nInversionTerms = m_nTerms;
   }
   const double v = Inverse();
@@ -80,41 +85,52 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int i) {
     const int nFixed = i > 0 ? m_nInversionTerms : 0;
     const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
     double dSumBack = 0.0, dTotBack = 0.0;
-    for (int n = 1; n <= m_nMaxSeriesTerms; ++n) {
-      m_nTerms = n;
-      const double eps = n * kPi;
-      const double qn = std::min(std::sqrt(f + eps * eps * m_dVerticalD), kMaxExpArg);
-      const double Dn = std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC);
-      // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2.
-      const double Sn = 2.0 * Dn * Dn * K0OverK1(qn, 1.0) / (eps * eps * e * qn);
-      dSum += Sn;
-      double Tn = 0.0;
-      if (bAway) {
-        const double cn =
-            bPiezometer ? std::cos(eps * r.dObsDepthC)
-                        : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
-        Tn = 2.0 * K0OverK1(qn, m_dRadiusD) * cn * Dn / (eps * qn);
-        dTot += Tn;
+    if (nFixed > 0) {
+      // Every sample of the inversion: the factors the first pass kept, only q_n is new.
+      for (int n = 1; n <= nFixed; ++n) {
+        const SeriesTerm& a = m_terms[static_cast<std::size_t>(n - 1)];
+        const double qn = std::min(std::sqrt(f + a.dVertical), kMaxExpArg);
+        dSum += a.dS * K0OverK1(qn, 1.0) / qn;
+        if (bAway) dTot += a.dT * K0OverK1(qn, m_dRadiusD) / qn;
       }
-      if (nFixed > 0) {
-        if (n >= nFixed) break;
-        continue;
-      }
-      if (m_src.nPenetration == 1 && n < nMin) continue;
-      const double tol = m_dSeriesTolerance;
-      if (!m_bFiveTermTest) {
-        // The screen factors vanish at some n (every fifth for a screen over 2/5 of the
-        // aquifer), and such a term would pass for the rest of the series: the test takes
-        // the terms with their factors at the largest they reach, |D_n| <= 2 and |c_n| <= 1.
-        const double Sbound = 8.0 * K0OverK1(qn, 1.0) / (eps * eps * e * qn);
-        const double Tbound = bAway ? 4.0 * K0OverK1(qn, m_dRadiusD) / (eps * qn) : 0.0;
-        if (Sbound <= tol * std::abs(dSum) && (!bAway || Tbound <= tol * std::abs(dTot))) break;
-      } else if (n % kTestSpan == 0) {
-        if (std::abs(dSum - dSumBack) <= tol * std::abs(dSum) &&
-            (!bAway || std::abs(dTot - dTotBack) <= tol * std::abs(dTot)))
-          break;
-        dSumBack = dSum;
-        dTotBack = dTot;
+      m_nTerms = nFixed;
+    } else {
+      for (int n = 1; n <= m_nMaxSeriesTerms; ++n) {
+        m_nTerms = n;
+        const double eps = n * kPi;
+        const double dVertical = eps * eps * m_dVerticalD;
+        const double qn = std::min(std::sqrt(f + dVertical), kMaxExpArg);
+        const double Dn = std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC);
+        // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2.
+        const double dS = 2.0 * Dn * Dn / (eps * eps * e);
+        const double KS = K0OverK1(qn, 1.0);
+        dSum += dS * KS / qn;
+        double dT = 0.0, KT = 0.0;
+        if (bAway) {
+          const double cn =
+              bPiezometer ? std::cos(eps * r.dObsDepthC)
+                          : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
+          dT = 2.0 * cn * Dn / eps;
+          KT = K0OverK1(qn, m_dRadiusD);
+          dTot += dT * KT / qn;
+        }
+        if (m_bKeepTerms) m_terms.push_back({dS, dT, dVertical});
+        if (m_src.nPenetration == 1 && n < nMin) continue;
+        const double tol = m_dSeriesTolerance;
+        if (!m_bFiveTermTest) {
+          // The screen factors vanish at some n (every fifth for a screen over 2/5 of the
+          // aquifer), and such a term would pass for the rest of the series: the test takes
+          // the terms with their factors at the largest they reach, |D_n| <= 2 and |c_n| <= 1.
+          const double Sbound = 8.0 * KS / (eps * eps * e * qn);
+          const double Tbound = bAway ? 4.0 * KT / (eps * qn) : 0.0;
+          if (Sbound <= tol * std::abs(dSum) && (!bAway || Tbound <= tol * std::abs(dTot))) break;
+        } else if (n % kTestSpan == 0) {
+          if (std::abs(dSum - dSumBack) <= tol * std::abs(dSum) &&
+              (!bAway || std::abs(dTot - dTotBack) <= tol * std::abs(dTot)))
+            break;
+          dSumBack = dSum;
+          dTotBack = dTot;
+        }
       }
     }
   }
