@@ -20,8 +20,9 @@ constexpr int kTestSpan = 5;  // the five-term test compares with the sums five 
 
 // K0(q x) / K1(q) from the scaled functions, x >= 1.
 double K0OverK1(double q, double x) {
-  return BesselK0(q * x, kBesselScaled) / BesselK1(q, kBesselScaled) *
-         std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
+  const double r = BesselK0(q * x, kBesselScaled) / BesselK1(q, kBesselScaled);
+  // At the test well's own radius the scalings cancel; the series asks that once a term.
+  return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
 }  // namespace
