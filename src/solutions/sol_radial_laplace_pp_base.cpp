@@ -59,10 +59,15 @@ double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
   if (m_bPenetration && m_dTimeD > 0.0) {
     // This layer's series alone: a family's own transform around it may cost far more.
     // The screen factors do not change with p, so this pass keeps them for the samples.
+    // Where the well's storage damps the series' error (below), the smallest p may need
+    // more terms than the largest, so both ends are asked.
+    CSolRadialLaplacePPBase::LaplaceSolution(GetStehfestN() * std::numbers::ln2 / m_dTimeD, 0);
+    m_nFloorTerms = m_nTerms;
     m_terms.clear();
     m_bKeepTerms = true;
-    CSolRadialLaplacePPBase::LaplaceSolution(GetStehfestN() * std::numbers::ln2 / m_dTimeD, 0);
+    CSolRadialLaplacePPBase::LaplaceSolution(std::numbers::ln2 / m_dTimeD, 0);
     m_bKeepTerms = false;
+    m_nFloorTerms = 0;
     m_nInversionTerms = m_nTerms;
   }
   const double v = Inverse();
@@ -77,6 +82,13 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int i) {
   const bool bAway = m_dRadiusD > 1.0;
   const double T0 = e / q0 * K0OverK1(q0, 1.0);
   const double R0 = bAway ? e / q0 * K0OverK1(q0, m_dRadiusD) : 0.0;
+  const double dSkin = SkinInTransform();
+  // At the test well the transform returned is v / (1 + p C_D v) times factors free of v,
+  // so a relative error in v reaches it divided by 1 + p C_D v, which a slug test's large
+  // C_D makes large. v is taken from the partial sums: they only grow (S_n >= 0), so the
+  // test stays on the safe side.
+  const bool bStorageDamps = !bAway && (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode);
+  const double dDamp = bStorageDamps ? p * std::max(m_dStorageD, 0.0) : 0.0;
   double dSum = 0.0, dTot = 0.0;
   m_nTerms = 0;
   if (m_bPenetration) {
@@ -116,8 +128,8 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int i) {
           dTot += dT * KT / qn;
         }
         if (m_bKeepTerms) m_terms.push_back({dS, dT, dVertical});
-        if (m_src.nPenetration == 1 && n < nMin) continue;
-        const double tol = m_dSeriesTolerance;
+        if ((m_src.nPenetration == 1 && n < nMin) || n < m_nFloorTerms) continue;
+        const double tol = m_dSeriesTolerance * (1.0 + dDamp * std::max(dSum + T0 + dSkin, 0.0));
         if (!m_bFiveTermTest) {
           // The screen factors vanish at some n (every fifth for a screen over 2/5 of the
           // aquifer), and such a term would pass for the rest of the series: the test takes
@@ -135,7 +147,7 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int i) {
       }
     }
   }
-  const double v = dSum + T0 + SkinInTransform();
+  const double v = dSum + T0 + dSkin;
   m_dAuxResult = e / (p * v);
   if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) {
     const double X = bAway ? dTot + R0 : v;

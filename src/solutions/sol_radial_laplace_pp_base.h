@@ -40,6 +40,7 @@ private:
   };
   std::vector<SeriesTerm> m_terms;  // filled by the first pass of an inversion
   bool m_bKeepTerms = false;
+  int m_nFloorTerms = 0;  // a first pass sums at least these
 };
 
 }  // namespace veld
