@@ -4,6 +4,8 @@
 // vertical flow adds a series over n pi to the transform; the selected option
 // sets how tightly the series converges.
 
+#include <vector>
+
 #include "solutions/sol_radial_laplace_base.h"
 
 namespace veld {
@@ -31,6 +33,14 @@ private:
   int m_nTerms = 0;
   // Terms every sample of the running inversion sums (0: each sample stops by itself).
   int m_nInversionTerms = 0;
+  // The p-free factors of the series terms: S_n = dS K0(q_n)/(q_n K1(q_n)), T_n likewise
+  // with dT and K0(q_n r_D), q_n^2 = f(p) + dVertical.
+  struct SeriesTerm {
+    double dS, dT, dVertical;
+  };
+  std::vector<SeriesTerm> m_terms;  // filled by the first pass of an inversion
+  bool m_bKeepTerms = false;
+  int m_nFloorTerms = 0;  // a first pass sums at least these
 };
 
 }  // namespace veld
