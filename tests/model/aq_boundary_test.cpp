@@ -156,7 +156,8 @@ TEST(AQBoundary, TruncatedRecordRaisesTheArchiveException) {
   CArchive out;
   b.Serialize(out);
   auto bytes = out.TakeBuffer();
-  bytes.resize(bytes.size() - 2);
+  ASSERT_GT(bytes.size(), 2u);
+  bytes.erase(bytes.end() - 2, bytes.end());
   CArchive in(bytes);
   CAQBoundary c;
   EXPECT_THROW(c.Serialize(in), CArchiveException);
