@@ -366,19 +366,8 @@ void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
       }
       continue;
     }
-    if (w.dTest != 0.0 || w.dObs != 0.0) {
-      const double c1 = m_dC1 * n * n, c2 = m_dC2 * n * n;
-      for (size_t k = 0; k < nP; ++k) {
-        const Complex phi1 = std::sqrt(c1 + m_dQ1 * m_nodes[k]);
-        const Complex phi2 = std::sqrt(c2 + m_dQ2 * m_nodes[k]);
-        const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
-        m_testNodes[k] += w.dTest * tw.A / (phi1 * tw.B);
-        if (m_bMultiWell && w.dObs != 0.0) {
-          const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
-          m_obsNodes[k] += w.dObs * ob.A / (phi1 * ob.B);
-        }
-      }
-    }
+    if (w.dTest != 0.0 || w.dObs != 0.0)
+      AddTerm(n, w, m_nodes.data(), nP, m_testNodes.data(), m_obsNodes.data());
     // Every 16 terms: have they settled?
     if (n >= 1 && ++nSinceCheck == 16) {
       nSinceCheck = 0;
@@ -398,7 +387,8 @@ bool CSolHyder1994::TermsSettled(int n) const {
   const double dN = n;
   // A skin of no thickness leaves only the formation's argument phi2 in the ratios.
   const bool bSkinZone = HasSkin() && m_dGamma > 1.0;
-  if ((bSkinZone && m_dC1 * dN * dN < 16.0 * m_dQ1 * pMax) || m_dC2 * dN * dN < 16.0 * m_dQ2 * pMax) return false;
+  if ((bSkinZone && m_dC1 * dN * dN < 16.0 * m_dQ1 * pMax) || m_dC2 * dN * dN < 16.0 * m_dQ2 * pMax)
+    return false;
   const TermWeights r0 = RealRatios(n);
   const double dG = m_bUnconfinedGroup ? 32.0 : 8.0;
   const double dTestBound = dG * m_dBOverL / (kPi * kPi * dN * dN) * dN;
@@ -433,12 +423,15 @@ double CSolHyder1994::RealTail(int nLast) const {
   struct Frequency {
     double g, th;
   };
-  const Frequency conf[] = {{2.0, 0.0}, {2.0, 2.0 * c}, {-2.0, 2.0 * a}, {-1.0, 2.0 * (a + c)}, {-1.0, 2.0 * (a - c)}};
-  const Frequency unconf[] = {{8.0, 0.0}, {-8.0, 2.0 * a}, {-8.0, 2.0 * c}, {4.0, 2.0 * (a + c)}, {4.0, 2.0 * (a - c)}};
+  const Frequency conf[] = {
+      {2.0, 0.0}, {2.0, 2.0 * c}, {-2.0, 2.0 * a}, {-1.0, 2.0 * (a + c)}, {-1.0, 2.0 * (a - c)}};
+  const Frequency unconf[] = {
+      {8.0, 0.0}, {-8.0, 2.0 * a}, {-8.0, 2.0 * c}, {4.0, 2.0 * (a + c)}, {4.0, 2.0 * (a - c)}};
   const double bl = m_dBOverL / (kPi * kPi);
   double dTotal = 0.0, dResonant = 0.0;
   for (const Frequency& f : bOdd ? unconf : conf) {
-    dTotal += f.g * (bOdd ? CosineSquareSum(f.th) - 0.25 * CosineSquareSum(2.0 * f.th) : CosineSquareSum(f.th));
+    dTotal +=
+        f.g * (bOdd ? CosineSquareSum(f.th) - 0.25 * CosineSquareSum(2.0 * f.th) : CosineSquareSum(f.th));
     const double th = std::fmod(std::fabs(f.th), 2.0 * kPi);
     const double dFromZero = std::min(th, 2.0 * kPi - th);
     if (dFromZero < 1e-12) {
@@ -457,7 +450,8 @@ double CSolHyder1994::RealTail(int nLast) const {
   if (dResonant != 0.0) {
     const LaguerreRule& rule = Laguerre16();
     const double X = nEnd + 0.5 * h;
-    for (int i = 0; i < LaguerreRule::kNodes; ++i) dIntegral += rule.w[i] * RealRatiosAt(X * std::exp(rule.x[i])).dTest;
+    for (int i = 0; i < LaguerreRule::kNodes; ++i)
+      dIntegral += rule.w[i] * RealRatiosAt(X * std::exp(rule.x[i])).dTest;
     dIntegral /= h * X;
   }
   const double rNext = RealRatiosAt(static_cast<double>(nEnd + h)).dTest;
@@ -472,17 +466,21 @@ void CSolHyder1994::AddTerms(int nFirst, int nLast, const V* p, size_t nP, V* te
   if (m_bUnconfinedGroup && n % 2 == 0) ++n;
   for (; n <= nLast; n += nStep) {
     const TermWeights w = Weights(n);
-    if (w.dTest == 0.0 && w.dObs == 0.0) continue;
-    const double c1 = m_dC1 * n * n, c2 = m_dC2 * n * n;
-    for (size_t k = 0; k < nP; ++k) {
-      const V phi1 = std::sqrt(c1 + m_dQ1 * p[k]);
-      const V phi2 = std::sqrt(c2 + m_dQ2 * p[k]);
-      const RadialPair<V> tw = TestWellPair(phi1, phi2);
-      test[k] += w.dTest * tw.A / (phi1 * tw.B);
-      if (m_bMultiWell && w.dObs != 0.0) {
-        const RadialPair<V> ob = ObservationPair(phi1, phi2);
-        obs[k] += w.dObs * ob.A / (phi1 * ob.B);
-      }
+    if (w.dTest != 0.0 || w.dObs != 0.0) AddTerm(n, w, p, nP, test, obs);
+  }
+}
+
+template <class V>
+void CSolHyder1994::AddTerm(int n, const TermWeights& w, const V* p, size_t nP, V* test, V* obs) const {
+  const double c1 = m_dC1 * n * n, c2 = m_dC2 * n * n;
+  for (size_t k = 0; k < nP; ++k) {
+    const V phi1 = std::sqrt(c1 + m_dQ1 * p[k]);
+    const V phi2 = std::sqrt(c2 + m_dQ2 * p[k]);
+    const RadialPair<V> tw = TestWellPair(phi1, phi2);
+    test[k] += w.dTest * tw.A / (phi1 * tw.B);
+    if (m_bMultiWell && w.dObs != 0.0) {
+      const RadialPair<V> ob = ObservationPair(phi1, phi2);
+      obs[k] += w.dObs * ob.A / (phi1 * ob.B);
     }
   }
 }
@@ -525,10 +523,12 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) cons
   if (rho > g) {
     const V E1 = Exp((rho - g) * phi2);
     return {ScaledK0(phi2 * rho) * (X * ScaledK0(phi1 * g) - Y * ig.I0),
-            k0o * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X + ScaledI01(phi1).I1 * Exp((1.0 - g) * phi1) * E1 * Y)};
+            k0o * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X +
+                   ScaledI01(phi1).I1 * Exp((1.0 - g) * phi1) * E1 * Y)};
   }
   return {ScaledK0(phi1 * rho) * X - ScaledI01(phi1 * rho).I0 * Exp(2.0 * (rho - g) * phi1) * Y,
-          ScaledK1(phi1) * Exp((rho - 1.0) * phi1) * X + ScaledI01(phi1).I1 * Exp((rho + 1.0 - 2.0 * g) * phi1) * Y};
+          ScaledK1(phi1) * Exp((rho - 1.0) * phi1) * X +
+              ScaledI01(phi1).I1 * Exp((rho + 1.0 - 2.0 * g) * phi1) * Y};
 }
 
 double CSolHyder1994::LaplaceSolution(double p, int i) {

@@ -83,6 +83,9 @@ private:
   // observation sums.
   template <class V>
   void AddTerms(int nFirst, int nLast, const V* p, size_t nP, V* test, V* obs) const;
+  // Term n, of weights w, at each of the nP values p.
+  template <class V>
+  void AddTerm(int n, const TermWeights& w, const V* p, size_t nP, V* test, V* obs) const;
   double InvertSeries(double tD, const Accuracy& acc);
   // Terms nFirst..nLast added to the sums at every contour node. Past the point where
   // each term's dependence on p has fallen below its stop bound, one real term at p = 0
@@ -100,7 +103,7 @@ private:
   std::vector<std::complex<double>> m_nodes, m_testNodes, m_obsNodes, m_samples;
   bool m_bSettled = false;
   double m_dSeriesTolerance = 1e-3;
-  double m_dWeightSum = 0.0;    // the test-well weights taken so far (n >= 1)
+  double m_dWeightSum = 0.0;       // the test-well weights taken so far (n >= 1)
   double m_dInverseSquares = 0.0;  // sum of 1/n^2 over the same n
 
   // Dimensionless groups of one evaluation.
