@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../tests/model/catalogue_sweep_data.h"
-#include "../tests/solutions/slug_test_well.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
+#include "support/turbulent_mcelwee_zenner.h"
 
 using namespace veld;
 using veld::test::CSweepDataSet;
@@ -43,17 +43,12 @@ BENCHMARK(BM_McElweeZennerValueAtDefaults)->Arg(10)->Arg(10000)->Arg(320000)->Un
 
 void BM_McElweeZennerValueTurbulent(benchmark::State& state) {
   CSolMcElweeZenner1998 sol;
-  test::SlugTestWell w;
-  w.nu = 1e-6;
-  w.bFriction = true;
-  double p[] = {0.0, 1e-2, 1.5, 4.0, 0.0};
-  w.LoadInto(sol, p);
-  sol.m_strTimeUnit = "sec";
+  std::array<double, 5> p = bench::LoadTurbulentWell(sol);
   const double t = static_cast<double>(state.range(0));
   int k = 0;
   for (auto _ : state) {
     p[1] = 1e-2 * (1.0 + 1e-6 * (++k % 2));
-    sol.SetParameters(p, 1.0);
+    sol.SetParameters(p.data(), 1.0);
     benchmark::DoNotOptimize(sol.EvaluateAt(t));
   }
 }

@@ -17,6 +17,7 @@
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
+#include "support/turbulent_mcelwee_zenner.h"
 
 using namespace veld;
 
@@ -123,18 +124,13 @@ BENCHMARK(BM_SpringerGelhar);
 // A 200-point record to 30 s (3000 base steps), evaluated for a new vector each time.
 static void BM_McElweeZennerDataSet(benchmark::State& state) {
   CSolMcElweeZenner1998 sol;
-  test::SlugTestWell w;
-  w.nu = 1e-6;
-  w.bFriction = true;
-  double p[] = {0.0, 1e-2, 1.5, 4.0, 0.0};
-  w.LoadInto(sol, p);
-  sol.m_strTimeUnit = "sec";
+  std::array<double, 5> p = bench::LoadTurbulentWell(sol);
   std::vector<double> times(kPoints);
   for (int i = 0; i < kPoints; ++i) times[static_cast<size_t>(i)] = 0.15 * (i + 1);
   int k = 0;
   for (auto _ : state) {
     p[1] = 1e-2 * (1.0 + 1e-6 * (++k % 2));  // a trial vector of a fit
-    sol.SetParameters(p, 1.0);
+    sol.SetParameters(p.data(), 1.0);
     double dSum = 0.0;
     for (double t : times) dSum += sol.EvaluateAt(t);
     benchmark::DoNotOptimize(dSum);
