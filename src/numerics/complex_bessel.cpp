@@ -191,13 +191,13 @@ void KPair(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
 // argument form is wrong in every digit). There the series or the continued fraction
 // takes over; both agree with 30-digit references to about 1e-15.
 bool WithinCodysReach(Complex z) {
-  return std::abs(z) < 1.0 || std::abs(z.imag()) <= 0.5 * z.real();
+  return std::norm(z) < 1.0 || std::abs(z.imag()) <= 0.5 * z.real();
 }
 
 // K0 (nOrder 0) or K1 off the reach of Cody's fit.
 Complex KOffTheAxis(Complex z, int nOrder, int nMode) {
   Complex k0, k1;
-  if (std::abs(z) <= 2.2) {
+  if (std::norm(z) <= 2.2 * 2.2) {
     KSeries(z, k0, k1);
     const Complex k = nOrder == 0 ? k0 : k1;
     return nMode == kBesselScaled ? k * std::exp(z) : k;
@@ -275,6 +275,19 @@ Complex ComplexBesselK0(Complex z, int nMode) {
 Complex ComplexBesselK1(Complex z, int nMode) {
   if (!(z.real() >= cody::kK1XLeast)) return Infinity();
   return WithinCodysReach(z) ? cody::K1(z, nMode) : KOffTheAxis(z, 1, nMode);
+}
+
+ComplexKPair ScaledK01(Complex z) {
+  if (!(z.real() >= cody::kK1XLeast) || WithinCodysReach(z))
+    return {ComplexBesselK0(z, kBesselScaled), ComplexBesselK1(z, kBesselScaled)};
+  Complex k0, k1;
+  if (std::norm(z) <= 2.2 * 2.2) {
+    KSeries(z, k0, k1);
+    const Complex e = std::exp(z);
+    return {k0 * e, k1 * e};
+  }
+  KFractionScaled(z, 0.0, k0, k1);
+  return {k0, k1};
 }
 
 int BackwardStartOrder(double x, int mp) {

@@ -30,6 +30,12 @@ inline Complex ScaledK0(Complex z) {
 inline Complex ScaledK1(Complex z) {
   return ComplexBesselK1(z, kBesselScaled);
 }
+// Both scaled functions at one argument: off the reach of Cody's fit the series and the
+// continued fraction give them together, at the cost of one.
+struct ComplexKPair {
+  Complex K0, K1;
+};
+ComplexKPair ScaledK01(Complex z);
 // The capped forms likewise, the cap on the real part of the exponent.
 inline Complex CappedK0(Complex z) {
   return ScaledK0(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));

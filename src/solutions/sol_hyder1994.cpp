@@ -46,7 +46,8 @@ struct IPair {
 };
 IPair ScaledI01(Complex z) {
   constexpr double kSeriesLimit = 17.0;
-  if (std::abs(z) < kSeriesLimit) {
+  // Moduli compared squared: the square roots of std::abs cost more than the sums.
+  if (std::norm(z) < kSeriesLimit * kSeriesLimit) {
     const Complex q = z * z / 4.0;
     Complex t0(1.0), t1(1.0), s0(1.0), s1(1.0);
     for (int k = 1; k < 200; ++k) {
@@ -54,21 +55,22 @@ IPair ScaledI01(Complex z) {
       t1 *= q / (static_cast<double>(k) * (k + 1));
       s0 += t0;
       s1 += t1;
-      if (std::abs(t0) <= 1e-17 * std::abs(s0) && std::abs(t1) <= 1e-17 * std::abs(s1)) break;
+      if (std::norm(t0) <= 1e-34 * std::norm(s0) && std::norm(t1) <= 1e-34 * std::norm(s1)) break;
     }
     const Complex e = std::exp(-z);
     return {s0 * e, z / 2.0 * s1 * e};
   }
   const Complex c = 1.0 / std::sqrt(2.0 * kPi * z);
+  const Complex u = 1.0 / (8.0 * z);
   auto hankel = [&](double mu) {
     Complex term(1.0), sum(1.0);
     for (int k = 1; k < 40; ++k) {
       const double odd = 2.0 * k - 1.0;
-      const Complex next = -term * (mu - odd * odd) / (8.0 * k * z);
-      if (std::abs(next) >= std::abs(term)) break;
+      const Complex next = -term * u * ((mu - odd * odd) / k);
+      if (std::norm(next) >= std::norm(term)) break;
       term = next;
       sum += term;
-      if (std::abs(term) <= 1e-17 * std::abs(sum)) break;
+      if (std::norm(term) <= 1e-34 * std::norm(sum)) break;
     }
     return c * sum;
   };
@@ -79,6 +81,12 @@ struct RealIPair {
 };
 RealIPair ScaledI01(double x) {
   return {I0s(x), I1s(x)};
+}
+struct RealKPair {
+  double K0, K1;
+};
+RealKPair ScaledK01(double x) {
+  return {ScaledK0(x), ScaledK1(x)};
 }
 
 double Exp(double x) {
@@ -272,6 +280,9 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
   m_samples.resize(nNodes);
   m_nodes.resize(nNodes);
   for (size_t k = 0; k < nNodes; ++k) m_nodes[k] = contour.Node(static_cast<int>(k));
+  m_dNodeRadius = std::abs(m_nodes.back());
+  m_nodeZ.resize(nNodes);
+  for (size_t k = 0; k < nNodes; ++k) m_nodeZ[k] = m_nodes[k] / m_dNodeRadius;
   const double q = 0.5 * m_dKr / m_dKrSkin;
 
   // A screen longer than twice the thickness would give a block of no terms.
@@ -366,7 +377,7 @@ void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
       }
       continue;
     }
-    if (w.dTest != 0.0 || w.dObs != 0.0)
+    if ((w.dTest != 0.0 || w.dObs != 0.0) && !AddInterpolatedTerm(n, w))
       AddTerm(n, w, m_nodes.data(), nP, m_testNodes.data(), m_obsNodes.data());
     // Every 16 terms: have they settled?
     if (n >= 1 && ++nSinceCheck == 16) {
@@ -409,6 +420,81 @@ bool CSolHyder1994::TermsSettled(int n) const {
         return false;
     }
   }
+  return true;
+}
+
+bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
+  // A term depends on p through phi^2 = c n^2 + q p in each zone: its nearest singularity
+  // is the branch point at p = -c n^2 / q. Relative to the contour's radius P it lies at
+  // 1/x; Chebyshev interpolation on [-P, P] then converges, at the nodes (which reach out
+  // to i P), about like (1.2 x)^d. Real samples cost a fraction of complex ones.
+  if (n == 0) return false;
+  const size_t nP = m_nodes.size();
+  const double dN2 = static_cast<double>(n) * n;
+  double x = m_dQ2 * m_dNodeRadius / (m_dC2 * dN2);
+  if (HasSkin()) x = std::max(x, m_dQ1 * m_dNodeRadius / (m_dC1 * dN2));
+  if (!(x <= 0.25)) return false;
+  // Each term within a thousandth of the series' stop tolerance: the terms' errors add
+  // to less than that of the sum.
+  const double dEps = 1e-3 * m_dSeriesTolerance;
+  constexpr int kMaxDegree = 14;
+  const int d = std::clamp(static_cast<int>(std::ceil(std::log(0.1 * dEps) / std::log(1.2 * x))), 2, kMaxDegree);
+  if (static_cast<size_t>(d + 2) >= nP) return false;
+  double fTest[kMaxDegree + 1], fObs[kMaxDegree + 1];
+  const double c1 = m_dC1 * dN2, c2 = m_dC2 * dN2;
+  for (int j = 0; j <= d; ++j) {
+    const double pj = m_dNodeRadius * std::cos(kPi * (j + 0.5) / (d + 1));
+    const double phi1 = std::sqrt(c1 + m_dQ1 * pj), phi2 = std::sqrt(c2 + m_dQ2 * pj);
+    const RadialPair<double> tw = TestWellPair(phi1, phi2);
+    fTest[j] = tw.A / (phi1 * tw.B);
+    fObs[j] = 0.0;
+    if (m_bMultiWell && w.dObs != 0.0) {
+      const RadialPair<double> ob = ObservationPair(phi1, phi2);
+      fObs[j] = ob.A / (phi1 * ob.B);
+    }
+  }
+  // Chebyshev coefficients of both, then Clenshaw's sum at every node.
+  double aTest[kMaxDegree + 1], aObs[kMaxDegree + 1];
+  for (int m = 0; m <= d; ++m) {
+    double st = 0.0, so = 0.0;
+    for (int j = 0; j <= d; ++j) {
+      const double cj = std::cos(kPi * m * (j + 0.5) / (d + 1));
+      st += fTest[j] * cj;
+      so += fObs[j] * cj;
+    }
+    const double f = (m == 0 ? 1.0 : 2.0) / (d + 1);
+    aTest[m] = f * st;
+    aObs[m] = f * so;
+  }
+  auto clenshaw = [d](const double* a, Complex z) {
+    Complex b1(0.0), b2(0.0);
+    for (int m = d; m >= 1; --m) {
+      const Complex b0 = a[m] + 2.0 * z * b1 - b2;
+      b2 = b1;
+      b1 = b0;
+    }
+    return a[0] + z * b1 - b2;
+  };
+  // The farthest node checks the polynomial against the exact term.
+  const size_t kLast = nP - 1;
+  const Complex phi1 = std::sqrt(c1 + m_dQ1 * m_nodes[kLast]);
+  const Complex phi2 = std::sqrt(c2 + m_dQ2 * m_nodes[kLast]);
+  const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
+  const Complex exactTest = tw.A / (phi1 * tw.B);
+  if (!(std::abs(clenshaw(aTest, m_nodeZ[kLast]) - exactTest) <= dEps * std::abs(exactTest))) return false;
+  Complex exactObs(0.0);
+  const bool bObs = m_bMultiWell && w.dObs != 0.0;
+  if (bObs) {
+    const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
+    exactObs = ob.A / (phi1 * ob.B);
+    if (!(std::abs(clenshaw(aObs, m_nodeZ[kLast]) - exactObs) <= dEps * std::abs(exactObs))) return false;
+  }
+  for (size_t k = 0; k < kLast; ++k) {
+    m_testNodes[k] += w.dTest * clenshaw(aTest, m_nodeZ[k]);
+    if (bObs) m_obsNodes[k] += w.dObs * clenshaw(aObs, m_nodeZ[k]);
+  }
+  m_testNodes[kLast] += w.dTest * exactTest;
+  if (bObs) m_obsNodes[kLast] += w.dObs * exactObs;
   return true;
 }
 
@@ -487,24 +573,26 @@ void CSolHyder1994::AddTerm(int n, const TermWeights& w, const V* p, size_t nP, 
 
 template <class V>
 CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
-  if (!HasSkin()) return {ScaledK0(phi1), ScaledK1(phi1)};
+  const auto kw = ScaledK01(phi1);
+  if (!HasSkin()) return {kw.K0, kw.K1};
   const double g = m_dGamma;
   const V xi = m_dKrSkin * phi1 / (m_dKr * phi2);
   // Both zones' functions at the skin radius, each scaled by its own argument.
-  const V k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
+  const auto ko = ScaledK01(phi2 * g);
   // A skin as thin as nothing: the pair below reduces, through I0 K1 + I1 K0 = 1/x, to
   // (xi k0o, k1o) / phi1, and only the pair's ratio counts. Computed as written, B is a
   // difference of two equal large terms, lost entirely when the skin conducts far better.
-  if (g <= 1.0) return {xi * k0o, k1o};
+  if (g <= 1.0) return {xi * ko.K0, ko.K1};
   // Where the skin is many decay lengths thick the terms in E vanish and X, common to
   // both, cancels from the ratio: the formation beyond is not felt.
-  if (std::real(phi1) * (g - 1.0) > kSkinOpaque) return {ScaledK0(phi1), ScaledK1(phi1)};
+  if (std::real(phi1) * (g - 1.0) > kSkinOpaque) return {kw.K0, kw.K1};
   const auto ig = ScaledI01(phi1 * g);
   const auto iw = ScaledI01(phi1);
-  const V X = xi * k0o * ig.I1 + k1o * ig.I0;
-  const V Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
+  const auto kg = ScaledK01(phi1 * g);
+  const V X = xi * ko.K0 * ig.I1 + ko.K1 * ig.I0;
+  const V Y = ko.K1 * kg.K0 - xi * ko.K0 * kg.K1;
   const V E = Exp(2.0 * (1.0 - g) * phi1);
-  return {ScaledK0(phi1) * X - iw.I0 * Y * E, ScaledK1(phi1) * X + iw.I1 * Y * E};
+  return {kw.K0 * X - iw.I0 * Y * E, kw.K1 * X + iw.I1 * Y * E};
 }
 
 template <class V>
@@ -513,18 +601,19 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) cons
   if (!HasSkin()) return {ScaledK0(phi1 * rho) * Exp((1.0 - rho) * phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
   const V xi = m_dKrSkin * phi1 / (m_dKr * phi2);
-  const V k0o = ScaledK0(phi2 * g), k1o = ScaledK1(phi2 * g);
+  const auto ko = ScaledK01(phi2 * g);
   // No skin zone: as for the test well, the pair reduces (here times phi1 / k0o).
-  if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, Exp((rho - g) * phi2) * k1o};
-  if (g <= 1.0) return {xi * k0o, k1o};
+  if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, Exp((rho - g) * phi2) * ko.K1};
+  if (g <= 1.0) return {xi * ko.K0, ko.K1};
   const auto ig = ScaledI01(phi1 * g);
-  const V X = xi * k0o * ig.I1 + k1o * ig.I0;
-  const V Y = k1o * ScaledK0(phi1 * g) - xi * k0o * ScaledK1(phi1 * g);
+  const auto kg = ScaledK01(phi1 * g);
+  const V X = xi * ko.K0 * ig.I1 + ko.K1 * ig.I0;
+  const V Y = ko.K1 * kg.K0 - xi * ko.K0 * kg.K1;
   if (rho > g) {
     const V E1 = Exp((rho - g) * phi2);
-    return {ScaledK0(phi2 * rho) * (X * ScaledK0(phi1 * g) - Y * ig.I0),
-            k0o * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X +
-                   ScaledI01(phi1).I1 * Exp((1.0 - g) * phi1) * E1 * Y)};
+    return {ScaledK0(phi2 * rho) * (X * kg.K0 - Y * ig.I0),
+            ko.K0 * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X +
+                     ScaledI01(phi1).I1 * Exp((1.0 - g) * phi1) * E1 * Y)};
   }
   return {ScaledK0(phi1 * rho) * X - ScaledI01(phi1 * rho).I0 * Exp(2.0 * (rho - g) * phi1) * Y,
           ScaledK1(phi1) * Exp((rho - 1.0) * phi1) * X +

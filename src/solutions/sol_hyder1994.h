@@ -92,6 +92,10 @@ private:
   // serves every node (m_bSettled).
   void AddContourTerms(int nFirst, int nLast);
   bool TermsSettled(int n) const;
+  // Term n at every node from a polynomial in p through real samples, where its
+  // nearest singularity in p lies far beyond the contour; false (nothing added) where
+  // it does not, or where the polynomial misses the exact term at the farthest node.
+  bool AddInterpolatedTerm(int n, const TermWeights& w);
   // The ratio A / (phi1 B) of term n at p = 0, test well and observation point.
   TermWeights RealRatios(int n) const;
   TermWeights RealRatiosAt(double x) const;
@@ -102,6 +106,8 @@ private:
   CDeHoogInversion m_deHoog;
   std::vector<std::complex<double>> m_nodes, m_testNodes, m_obsNodes, m_samples;
   bool m_bSettled = false;
+  double m_dNodeRadius = 0.0;  // the largest |p| of the contour
+  std::vector<Complex> m_nodeZ;  // the nodes over that radius (the polynomial's variable)
   double m_dSeriesTolerance = 1e-3;
   double m_dWeightSum = 0.0;       // the test-well weights taken so far (n >= 1)
   double m_dInverseSquares = 0.0;  // sum of 1/n^2 over the same n

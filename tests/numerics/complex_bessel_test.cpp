@@ -53,7 +53,7 @@ constexpr double kJYBound = 2e-11;
 TEST(ComplexBessel, KAgreesWithMpmathOverTheRightHalfPlane) {
   const auto rows = test::ReadReferenceTable("complex_bessel_k01.csv");
   ASSERT_GT(rows.size(), 200u);
-  CWorst k0, k1, k0e, k1e;
+  CWorst k0, k1, k0e, k1e, pair0, pair1;
   for (const auto& r : rows) {
     const Complex z(r[0], r[1]);
     const std::string strAt = At(r[0], r[1]);
@@ -62,11 +62,16 @@ TEST(ComplexBessel, KAgreesWithMpmathOverTheRightHalfPlane) {
     if (std::abs(Complex(r[4], r[5])) > 1e-290) k1.Add(ComplexBesselK1(z, kBesselPlain), {r[4], r[5]}, strAt);
     k0e.Add(ComplexBesselK0(z, kBesselScaled), {r[6], r[7]}, strAt);
     k1e.Add(ComplexBesselK1(z, kBesselScaled), {r[8], r[9]}, strAt);
+    const ComplexKPair k = ScaledK01(z);
+    pair0.Add(k.K0, {r[6], r[7]}, strAt);
+    pair1.Add(k.K1, {r[8], r[9]}, strAt);
   }
   EXPECT_LE(k0.dError, kKBound) << "K0 at " << k0.strWhere;
   EXPECT_LE(k1.dError, kKBound) << "K1 at " << k1.strWhere;
   EXPECT_LE(k0e.dError, kKBound) << "e^z K0 at " << k0e.strWhere;
   EXPECT_LE(k1e.dError, kKBound) << "e^z K1 at " << k1e.strWhere;
+  EXPECT_LE(pair0.dError, kKBound) << "e^z K0 of the pair at " << pair0.strWhere;
+  EXPECT_LE(pair1.dError, kKBound) << "e^z K1 of the pair at " << pair1.strWhere;
 }
 
 TEST(ComplexBessel, JAndYAgreeWithMpmathAroundTheImaginaryAxis) {
