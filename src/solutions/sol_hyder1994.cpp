@@ -89,6 +89,19 @@ RealKPair ScaledK01(double x) {
   return {ScaledK0(x), ScaledK1(x)};
 }
 
+// Clenshaw's sum of the Chebyshev series a[0] + sum a[m] T_m(z), m = 1..d.
+template <class C, class Z>
+auto ChebyshevSum(const C* a, int d, Z z) {
+  using R = decltype(a[0] * z);
+  R b1(0.0), b2(0.0);
+  for (int m = d; m >= 1; --m) {
+    const R b0 = a[m] + 2.0 * z * b1 - b2;
+    b2 = b1;
+    b1 = b0;
+  }
+  return R(a[0] + z * b1 - b2);
+}
+
 double Exp(double x) {
   return std::exp(std::min(x, kMaxExpArg));
 }
@@ -290,6 +303,7 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
   if (nBlock > 48) nBlock = 50;
   nBlock = std::max(nBlock, 8);
   m_bSettled = false;
+  m_stretches.assign(nNodes, SquareStretch{});
   m_dSeriesTolerance = acc.dTolerance;
   m_dWeightSum = 0.0;
   m_dInverseSquares = 0.0;
@@ -377,14 +391,20 @@ void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
       }
       continue;
     }
-    if ((w.dTest != 0.0 || w.dObs != 0.0) && !AddInterpolatedTerm(n, w))
-      AddTerm(n, w, m_nodes.data(), nP, m_testNodes.data(), m_obsNodes.data());
+    if ((w.dTest != 0.0 || w.dObs != 0.0) && !AddInterpolatedTerm(n, w)) AddNodeTerms(n, w);
     // Every 16 terms: have they settled?
     if (n >= 1 && ++nSinceCheck == 16) {
       nSinceCheck = 0;
       m_bSettled = TermsSettled(n);
     }
   }
+}
+
+CSolHyder1994::TermWeights CSolHyder1994::WeightBounds(double dN) const {
+  const double dG = m_bUnconfinedGroup ? 32.0 : 8.0;
+  return {dG * m_dBOverL / (kPi * kPi * dN * dN),
+          m_bPiezometer ? (m_bUnconfinedGroup ? 8.0 : 4.0) / (kPi * dN)
+                        : dG * m_dBOverL / (kPi * kPi * dN * dN * m_dScreenRatio)};
 }
 
 bool CSolHyder1994::TermsSettled(int n) const {
@@ -401,11 +421,8 @@ bool CSolHyder1994::TermsSettled(int n) const {
   if ((bSkinZone && m_dC1 * dN * dN < 16.0 * m_dQ1 * pMax) || m_dC2 * dN * dN < 16.0 * m_dQ2 * pMax)
     return false;
   const TermWeights r0 = RealRatios(n);
-  const double dG = m_bUnconfinedGroup ? 32.0 : 8.0;
-  const double dTestBound = dG * m_dBOverL / (kPi * kPi * dN * dN) * dN;
-  const double dObsBound = (m_bPiezometer ? (m_bUnconfinedGroup ? 8.0 : 4.0) / (kPi * dN)
-                                          : dG * m_dBOverL / (kPi * kPi * dN * dN * m_dScreenRatio)) *
-                           dN;
+  const TermWeights bound = WeightBounds(dN);
+  const double dTestBound = bound.dTest * dN, dObsBound = bound.dObs * dN;
   const double dSettled = 0.01 * m_dSeriesTolerance;
   const double c1 = m_dC1 * dN * dN, c2 = m_dC2 * dN * dN;
   for (size_t k = 0; k < nP; ++k) {
@@ -466,15 +483,7 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
     aTest[m] = f * st;
     aObs[m] = f * so;
   }
-  auto clenshaw = [d](const double* a, Complex z) {
-    Complex b1(0.0), b2(0.0);
-    for (int m = d; m >= 1; --m) {
-      const Complex b0 = a[m] + 2.0 * z * b1 - b2;
-      b2 = b1;
-      b1 = b0;
-    }
-    return a[0] + z * b1 - b2;
-  };
+  auto clenshaw = [d](const double* a, Complex z) { return ChebyshevSum(a, d, z); };
   // The farthest node checks the polynomial against the exact term.
   const size_t kLast = nP - 1;
   const Complex phi1 = std::sqrt(c1 + m_dQ1 * m_nodes[kLast]);
@@ -496,6 +505,81 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   m_testNodes[kLast] += w.dTest * exactTest;
   if (bObs) m_obsNodes[kLast] += w.dObs * exactObs;
   return true;
+}
+
+bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
+  // In u = n^2 the term's branch points lie at u* = -q p / c, with Re u* < 0 (Re p > 0): a
+  // stretch [a, b] of u >= 0 is at least max(a, |u*|) away from them. A width of a quarter of
+  // that keeps them 8 half-widths off, where Chebyshev interpolation of degree 12 converges
+  // like 8^-12 or faster; the end of the stretch, the farthest from the samples, checks it.
+  constexpr int d = kSquareDegree;
+  const int nStep = m_bUnconfinedGroup ? 2 : 1;
+  double dRatio = m_dQ2 / m_dC2;
+  if (HasSkin()) dRatio = std::min(dRatio, m_dQ1 / m_dC1);
+  const double a = u;
+  const double b = a + 0.25 * std::max(a, std::abs(m_nodes[k]) * dRatio);
+  s.a = a;
+  s.b = b;
+  s.bUsable = false;
+  // Worth its samples only where it serves twice as many terms.
+  if (!((std::sqrt(b) - std::sqrt(a)) / nStep >= 2.0 * (d + 2))) return false;
+  const Complex p = m_nodes[k];
+  const bool bObs = m_bMultiWell;
+  auto ratios = [&](double v, Complex& test, Complex& obs) {
+    const Complex phi1 = std::sqrt(m_dC1 * v + m_dQ1 * p), phi2 = std::sqrt(m_dC2 * v + m_dQ2 * p);
+    const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
+    test = tw.A / (phi1 * tw.B);
+    if (bObs) {
+      const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
+      obs = ob.A / (phi1 * ob.B);
+    }
+  };
+  Complex fTest[d + 1], fObs[d + 1];
+  for (int j = 0; j <= d; ++j)
+    ratios(0.5 * (a + b) + 0.5 * (b - a) * std::cos(kPi * (j + 0.5) / (d + 1)), fTest[j], fObs[j]);
+  for (int m = 0; m <= d; ++m) {
+    Complex st(0.0), so(0.0);
+    for (int j = 0; j <= d; ++j) {
+      const double cj = std::cos(kPi * m * (j + 0.5) / (d + 1));
+      st += fTest[j] * cj;
+      if (bObs) so += fObs[j] * cj;
+    }
+    const double f = (m == 0 ? 1.0 : 2.0) / (d + 1);
+    s.test[m] = f * st;
+    s.obs[m] = f * so;
+  }
+  Complex eTest, eObs;
+  ratios(b, eTest, eObs);
+  const double dClose = 1e-3 * m_dSeriesTolerance;
+  if (!(std::abs(ChebyshevSum(s.test, d, 1.0) - eTest) <= dClose * std::abs(eTest))) return false;
+  // An observation point far out sees terms that fall like e^(-rho phi); their relative
+  // error may grow where all of them together no longer weigh against the node's sum.
+  if (bObs) {
+    const double dMiss = std::abs(ChebyshevSum(s.obs, d, 1.0) - eObs);
+    const double dTerms = (std::sqrt(b) - std::sqrt(a)) / nStep;
+    if (!(dMiss <= dClose * std::abs(eObs) ||
+          dMiss * WeightBounds(std::sqrt(a)).dObs * dTerms <= dClose * std::abs(m_obsNodes[k])))
+      return false;
+  }
+  s.bUsable = true;
+  return true;
+}
+
+void CSolHyder1994::AddNodeTerms(int n, const TermWeights& w) {
+  const double u = static_cast<double>(n) * n;
+  const bool bObs = m_bMultiWell && w.dObs != 0.0;
+  for (size_t k = 0; k < m_nodes.size(); ++k) {
+    SquareStretch& s = m_stretches[k];
+    // A new stretch where the last one ends (an unusable one is not tried again before).
+    if (n >= 1 && u > s.b) BuildStretch(k, u, s);
+    if (n >= 1 && s.bUsable && u >= s.a && u <= s.b) {
+      const double t = (2.0 * u - s.a - s.b) / (s.b - s.a);
+      m_testNodes[k] += w.dTest * ChebyshevSum(s.test, kSquareDegree, t);
+      if (bObs) m_obsNodes[k] += w.dObs * ChebyshevSum(s.obs, kSquareDegree, t);
+    } else {
+      AddTerm(n, w, &m_nodes[k], 1, &m_testNodes[k], &m_obsNodes[k]);
+    }
+  }
 }
 
 double CSolHyder1994::RealTail(int nLast) const {

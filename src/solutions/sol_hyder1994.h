@@ -92,10 +92,24 @@ private:
   // serves every node (m_bSettled).
   void AddContourTerms(int nFirst, int nLast);
   bool TermsSettled(int n) const;
+  // Bounds on the weights' size at term n: test well, observation point.
+  TermWeights WeightBounds(double dN) const;
   // Term n at every node from a polynomial in p through real samples, where its
   // nearest singularity in p lies far beyond the contour; false (nothing added) where
   // it does not, or where the polynomial misses the exact term at the farthest node.
   bool AddInterpolatedTerm(int n, const TermWeights& w);
+  // Below that, where c n^2 is not far above q |p| or even far below it (a formation or
+  // skin of very low vertical conductivity, thousands of terms), each node's terms come
+  // from polynomials in u = n^2 on stretches of u, built from complex samples as the
+  // series reaches them; a node whose stretch would hold too few terms takes the exact term.
+  void AddNodeTerms(int n, const TermWeights& w);
+  static constexpr int kSquareDegree = 12;
+  struct SquareStretch {
+    double a = 0.0, b = -1.0;  // the stretch of u; b < a: none yet
+    bool bUsable = false;      // false: too short, or the polynomial missed the check
+    Complex test[kSquareDegree + 1], obs[kSquareDegree + 1];
+  };
+  bool BuildStretch(size_t k, double u, SquareStretch& s) const;
   // The ratio A / (phi1 B) of term n at p = 0, test well and observation point.
   TermWeights RealRatios(int n) const;
   TermWeights RealRatiosAt(double x) const;
@@ -106,6 +120,7 @@ private:
   CDeHoogInversion m_deHoog;
   std::vector<std::complex<double>> m_nodes, m_testNodes, m_obsNodes, m_samples;
   bool m_bSettled = false;
+  std::vector<SquareStretch> m_stretches;  // node by node
   double m_dNodeRadius = 0.0;  // the largest |p| of the contour
   std::vector<Complex> m_nodeZ;  // the nodes over that radius (the polynomial's variable)
   double m_dSeriesTolerance = 1e-3;
