@@ -102,6 +102,23 @@ auto ChebyshevSum(const C* a, int d, Z z) {
   return R(a[0] + z * b1 - b2);
 }
 
+// cos(pi m (j + 1/2) / (d + 1)) for the Chebyshev points of the first kind (m = 1, j = 0..d)
+// and the coefficients of a series through them, for the degrees the terms use.
+constexpr int kMaxChebyshevDegree = 14;
+struct ChebyshevCosines {
+  double c[kMaxChebyshevDegree + 1][kMaxChebyshevDegree + 1];  // [m][j]
+};
+const ChebyshevCosines& Cosines(int d) {
+  static const auto tables = [] {
+    std::vector<ChebyshevCosines> t(kMaxChebyshevDegree + 1);
+    for (int n = 0; n <= kMaxChebyshevDegree; ++n)
+      for (int m = 0; m <= n; ++m)
+        for (int j = 0; j <= n; ++j) t[n].c[m][j] = std::cos(kPi * m * (j + 0.5) / (n + 1));
+    return t;
+  }();
+  return tables[static_cast<size_t>(d)];
+}
+
 double Exp(double x) {
   return std::exp(std::min(x, kMaxExpArg));
 }
@@ -454,13 +471,14 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   // Each term within a thousandth of the series' stop tolerance: the terms' errors add
   // to less than that of the sum.
   const double dEps = 1e-3 * m_dSeriesTolerance;
-  constexpr int kMaxDegree = 14;
+  constexpr int kMaxDegree = kMaxChebyshevDegree;
   const int d = std::clamp(static_cast<int>(std::ceil(std::log(0.1 * dEps) / std::log(1.2 * x))), 2, kMaxDegree);
   if (static_cast<size_t>(d + 2) >= nP) return false;
   double fTest[kMaxDegree + 1], fObs[kMaxDegree + 1];
   const double c1 = m_dC1 * dN2, c2 = m_dC2 * dN2;
+  const ChebyshevCosines& cos = Cosines(d);
   for (int j = 0; j <= d; ++j) {
-    const double pj = m_dNodeRadius * std::cos(kPi * (j + 0.5) / (d + 1));
+    const double pj = m_dNodeRadius * cos.c[1][j];
     const double phi1 = std::sqrt(c1 + m_dQ1 * pj), phi2 = std::sqrt(c2 + m_dQ2 * pj);
     const RadialPair<double> tw = TestWellPair(phi1, phi2);
     fTest[j] = tw.A / (phi1 * tw.B);
@@ -475,9 +493,8 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   for (int m = 0; m <= d; ++m) {
     double st = 0.0, so = 0.0;
     for (int j = 0; j <= d; ++j) {
-      const double cj = std::cos(kPi * m * (j + 0.5) / (d + 1));
-      st += fTest[j] * cj;
-      so += fObs[j] * cj;
+      st += fTest[j] * cos.c[m][j];
+      so += fObs[j] * cos.c[m][j];
     }
     const double f = (m == 0 ? 1.0 : 2.0) / (d + 1);
     aTest[m] = f * st;
@@ -513,6 +530,7 @@ bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
   // that keeps them 8 half-widths off, where Chebyshev interpolation of degree 12 converges
   // like 8^-12 or faster; the end of the stretch, the farthest from the samples, checks it.
   constexpr int d = kSquareDegree;
+  static_assert(d <= kMaxChebyshevDegree);
   const int nStep = m_bUnconfinedGroup ? 2 : 1;
   double dRatio = m_dQ2 / m_dC2;
   if (HasSkin()) dRatio = std::min(dRatio, m_dQ1 / m_dC1);
@@ -535,14 +553,13 @@ bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
     }
   };
   Complex fTest[d + 1], fObs[d + 1];
-  for (int j = 0; j <= d; ++j)
-    ratios(0.5 * (a + b) + 0.5 * (b - a) * std::cos(kPi * (j + 0.5) / (d + 1)), fTest[j], fObs[j]);
+  const ChebyshevCosines& cos = Cosines(d);
+  for (int j = 0; j <= d; ++j) ratios(0.5 * (a + b) + 0.5 * (b - a) * cos.c[1][j], fTest[j], fObs[j]);
   for (int m = 0; m <= d; ++m) {
     Complex st(0.0), so(0.0);
     for (int j = 0; j <= d; ++j) {
-      const double cj = std::cos(kPi * m * (j + 0.5) / (d + 1));
-      st += fTest[j] * cj;
-      if (bObs) so += fObs[j] * cj;
+      st += fTest[j] * cos.c[m][j];
+      if (bObs) so += fObs[j] * cos.c[m][j];
     }
     const double f = (m == 0 ? 1.0 : 2.0) / (d + 1);
     s.test[m] = f * st;
