@@ -98,4 +98,36 @@ T K1(T z, int nMode) {
   return KLargeArgument(kK1PP, kK1QQ, z, nMode);
 }
 
+// K0 and K1 at once, for Re z >= kKXSmall and (plain mode) Re z <= kK0XMax: the
+// logarithm, the exponential and the square root both need are taken once. Elsewhere
+// each by itself.
+template <class T>
+void K01(T z, int nMode, T& k0, T& k1) {
+  const double x = std::real(z);
+  if (x >= kKXSmall && x <= 1.0) {
+    const T dLog = std::log(z);
+    const T zz = z * z;
+    k0 = Polynomial(kK0P, zz) / MonicPolynomial(kK0Q, zz) -
+         zz * Polynomial(kK0F, zz) * dLog / MonicPolynomial(kK0G, zz) - dLog;
+    const T dSumP = Polynomial(kK1P, zz) * zz + kK1Q[2];
+    k1 = (zz * dLog * Polynomial(kK1F, zz) / MonicPolynomial(kK1G, zz) + dSumP / MonicPolynomial(kK1Q, zz)) / z;
+    if (nMode == kBesselScaled) {
+      const T e = std::exp(z);
+      k0 *= e;
+      k1 *= e;
+    }
+    return;
+  }
+  if (x > 1.0 && (nMode == kBesselScaled || x <= kK0XMax)) {
+    const T w = T(1.0) / z;
+    T s = T(1.0) / std::sqrt(z);
+    if (nMode != kBesselScaled) s *= std::exp(-z);
+    k0 = Polynomial(kK0PP, w) / MonicPolynomial(kK0QQ, w) * s;
+    k1 = Polynomial(kK1PP, w) / MonicPolynomial(kK1QQ, w) * s;
+    return;
+  }
+  k0 = K0(z, nMode);
+  k1 = K1(z, nMode);
+}
+
 }  // namespace veld::cody

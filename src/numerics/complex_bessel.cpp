@@ -278,8 +278,12 @@ Complex ComplexBesselK1(Complex z, int nMode) {
 }
 
 ComplexKPair ScaledK01(Complex z) {
-  if (!(z.real() >= cody::kK1XLeast) || WithinCodysReach(z))
-    return {ComplexBesselK0(z, kBesselScaled), ComplexBesselK1(z, kBesselScaled)};
+  if (!(z.real() >= cody::kK1XLeast)) return {ComplexBesselK0(z, kBesselScaled), ComplexBesselK1(z, kBesselScaled)};
+  if (WithinCodysReach(z)) {
+    ComplexKPair k;
+    cody::K01(z, kBesselScaled, k.K0, k.K1);
+    return k;
+  }
   Complex k0, k1;
   if (std::norm(z) <= 2.2 * 2.2) {
     KSeries(z, k0, k1);
