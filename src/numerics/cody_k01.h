@@ -64,6 +64,19 @@ T KLargeArgument(std::span<const double> PP, std::span<const double> QQ, T z, in
   return nMode == kBesselScaled ? r : r * std::exp(-z);
 }
 
+// The forms for kKXSmall <= Re z <= 1, from zz = z^2 and log z.
+template <class T>
+T SmallK0(T zz, T dLog) {
+  return Polynomial(kK0P, zz) / MonicPolynomial(kK0Q, zz) -
+         zz * Polynomial(kK0F, zz) * dLog / MonicPolynomial(kK0G, zz) - dLog;
+}
+template <class T>
+T SmallK1(T z, T zz, T dLog) {
+  // CALCK1 closes its numerator with the last coefficient of the denominator.
+  const T dSumP = Polynomial(kK1P, zz) * zz + kK1Q[2];
+  return (zz * dLog * Polynomial(kK1F, zz) / MonicPolynomial(kK1G, zz) + dSumP / MonicPolynomial(kK1Q, zz)) / z;
+}
+
 // K0 for Re z > 0.
 template <class T>
 T K0(T z, int nMode) {
@@ -71,9 +84,7 @@ T K0(T z, int nMode) {
   if (x <= 1.0) {
     const T dLog = std::log(z);
     if (x < kKXSmall) return T(kK0P[5] / kK0Q[1]) - dLog;
-    const T zz = z * z;
-    const T r = Polynomial(kK0P, zz) / MonicPolynomial(kK0Q, zz) -
-                zz * Polynomial(kK0F, zz) * dLog / MonicPolynomial(kK0G, zz) - dLog;
+    const T r = SmallK0(z * z, dLog);
     return nMode == kBesselScaled ? r * std::exp(z) : r;
   }
   if (nMode != kBesselScaled && x > kK0XMax) return T(0.0);
@@ -86,12 +97,7 @@ T K1(T z, int nMode) {
   const double x = std::real(z);
   if (x <= 1.0) {
     if (x < kKXSmall) return T(1.0) / z;
-    const T zz = z * z;
-    // CALCK1 closes its numerator with the last coefficient of the denominator.
-    const T dSumP = Polynomial(kK1P, zz) * zz + kK1Q[2];
-    const T r = (zz * std::log(z) * Polynomial(kK1F, zz) / MonicPolynomial(kK1G, zz) +
-                 dSumP / MonicPolynomial(kK1Q, zz)) /
-                z;
+    const T r = SmallK1(z, z * z, std::log(z));
     return nMode == kBesselScaled ? r * std::exp(z) : r;
   }
   if (nMode != kBesselScaled && x > kK1XMax) return T(0.0);
@@ -107,10 +113,8 @@ void K01(T z, int nMode, T& k0, T& k1) {
   if (x >= kKXSmall && x <= 1.0) {
     const T dLog = std::log(z);
     const T zz = z * z;
-    k0 = Polynomial(kK0P, zz) / MonicPolynomial(kK0Q, zz) -
-         zz * Polynomial(kK0F, zz) * dLog / MonicPolynomial(kK0G, zz) - dLog;
-    const T dSumP = Polynomial(kK1P, zz) * zz + kK1Q[2];
-    k1 = (zz * dLog * Polynomial(kK1F, zz) / MonicPolynomial(kK1G, zz) + dSumP / MonicPolynomial(kK1Q, zz)) / z;
+    k0 = SmallK0(zz, dLog);
+    k1 = SmallK1(z, zz, dLog);
     if (nMode == kBesselScaled) {
       const T e = std::exp(z);
       k0 *= e;
