@@ -122,13 +122,12 @@ TEST(Moench1997, SmallBetaAgreesWithReferenceFromFrontToTail) {
   }
 }
 
-// T, S, Sy and beta fitted to drawdowns drawn from T = 1, S = 1e-3, Sy = 0.1, beta = 0.5
+// T, S, Sy and beta fitted to 70 drawdowns drawn from T = 1, S = 1e-3, Sy = 0.1, beta = 0.5
 // with a 1 % ripple, at a screened observation well 10 from a partially penetrating
-// pumping well with skin. From 2, 3, 1/2 and 2 times those values the first steps overshoot
-// the lower limits of S and beta (1e-20 and 1e-10); a fit that lands there cannot find its
-// way back (it ended at S = 1e-20 with 17 times the residual) and must end where the fit
-// from near the answer does.
-TEST(Moench1997, FourParameterFitFromAFarStartEndsWhereANearStartDoes) {
+// pumping well with skin. From far starts the first steps overshoot the lower limits of S,
+// Sy and beta (1e-20, 1e-10, 1e-10); a fit that lands on such a guard may not find its way
+// back, and every start must end where the fit from near the answer does.
+TEST(Moench1997, FourParameterFitsFromFarStartsEndWhereANearStartDoes) {
   CSolMoench1997 sol;
   sol.SetThickness(10.0);
   sol.m_bPartialPenetrationOn = true;
@@ -142,9 +141,9 @@ TEST(Moench1997, FourParameterFitFromAFarStartEndsWhereANearStartDoes) {
   std::vector<std::vector<double>> times;
   std::vector<double> observed;
   const std::vector<double> truth = {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0, 0.1, 0.1, 1.0};
-  for (int i = 0; i < 50; ++i) {
-    times.push_back({1e-2 * std::pow(10.0, 6.0 * i / 49.0)});
-    observed.push_back(model(truth, times.back()) * (1.0 + 0.01 * std::cos(2.0 * i)));
+  for (int i = 0; i < 70; ++i) {
+    times.push_back({1e-3 * std::pow(10.0, 7.0 * i / 69.0)});
+    observed.push_back(model(truth, times.back()) * (1.0 + 0.01 * std::sin(3.0 * i)));
   }
   const std::vector<double> lower = {0.0, 1e-20, 1e-20, 1e-10, 1e-10, -100.0, 1e-10, 0.0, 1e-30};
   const std::vector<double> upper = {0.0, 1e10, 1.0, 1.0, 1e5, 1000.0, 1e10, 1e4, 1e30};
@@ -153,8 +152,12 @@ TEST(Moench1997, FourParameterFitFromAFarStartEndsWhereANearStartDoes) {
   const std::vector<std::string> names = {"T", "S", "Sy", "beta", "Sw", "r(w)", "r(c)", "alpha"};
   std::vector<std::vector<double>> ends;
   std::vector<double> rss;
-  for (const std::vector<double>& start : {std::vector<double>{0.0, 1.3, 7e-4, 0.13, 0.35, 2.0, 0.1, 0.1, 1.0},
-                                           std::vector<double>{0.0, 2.0, 3e-3, 0.05, 1.0, 2.0, 0.1, 0.1, 1.0}}) {
+  // T, S, Sy and beta of the starts, the near one first. The last two stopped, while steps
+  // could land on the guards, at S = 1e-20 and at Sy = 1e-10 (17 and 200 times the residual).
+  const double starts[][4] = {
+      {1.3, 7e-4, 0.13, 0.35}, {2.0, 3e-3, 0.05, 1.0}, {0.5, 1e-2, 0.2, 0.1}, {0.5, 3e-4, 0.05, 2.5}};
+  for (const auto& x : starts) {
+    const std::vector<double> start = {0.0, x[0], x[1], x[2], x[3], 2.0, 0.1, 0.1, 1.0};
     test::CCurveProblem problem(model, times, observed);
     CLevenbergMarquardt engine;
     EstimationSettings settings;
@@ -163,15 +166,18 @@ TEST(Moench1997, FourParameterFitFromAFarStartEndsWhereANearStartDoes) {
     engine.SetParameterArrays(start, std::vector<double>(9, 1.0), lower, upper, active, kinds, names, 8);
     CSilentProgress progress;
     const EstimationOutcome& out = engine.Estimate(problem, progress);
-    EXPECT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
+    EXPECT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage << " from T = " << x[0];
     std::vector<double> b(9, 0.0);
     engine.GetParameterValues(b);
     ends.push_back(b);
     rss.push_back(out.dRss);
   }
-  for (int a = 1; a <= 4; ++a) EXPECT_NEAR(ends[1][a], ends[0][a], 1e-3 * ends[0][a]) << "parameter " << a;
-  EXPECT_NEAR(rss[1], rss[0], 1e-4 * rss[0]);
   EXPECT_NEAR(ends[0][4], 0.5, 0.05);
+  for (size_t k = 1; k < ends.size(); ++k) {
+    for (int a = 1; a <= 4; ++a)
+      EXPECT_NEAR(ends[k][a], ends[0][a], 1e-3 * ends[0][a]) << "start " << k << " parameter " << a;
+    EXPECT_NEAR(rss[k], rss[0], 1e-4 * rss[0]) << "start " << k;
+  }
 }
 
 TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
