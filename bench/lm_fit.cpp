@@ -96,8 +96,9 @@ BENCHMARK(BM_OudeKorendijkTheisFit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 // over 1e-3 to 1e4 and drawn from T = 1, S = 1e-3, Sy = 0.1, beta = 0.5 with a 1 % ripple:
 // T, S, Sy and beta estimated from twice, thrice, half and twice those values, or from within
 // 30 % of them as after a type-curve match. Goal: under 1 s per fit. From the far start the
-// steps of the first iterations reach beta's lower limit 1e-10, where the series would take
-// 5130 terms; it sums at most 200 and estimates the rest. Both starts must end on the same
+// first steps overshoot the lower limits of S and beta; they stop at a tenth of the value
+// instead of on the guards (1e-20 and 1e-10; at beta = 1e-10 the series would take 5130
+// terms, of which it sums 200 and estimates the rest). Both starts must end on the same
 // parameters and residual sum of squares ("rss").
 class CMoenchDrawdowns : public IEstimationProblem {
 public:
