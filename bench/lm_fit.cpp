@@ -96,8 +96,10 @@ BENCHMARK(BM_OudeKorendijkTheisFit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 // over 1e-3 to 1e4 and drawn from T = 1, S = 1e-3, Sy = 0.1, beta = 0.5 with a 1 % ripple:
 // T, S, Sy and beta estimated from twice, thrice, half and twice those values, or from within
 // 30 % of them as after a type-curve match. Goal: under 1 s per fit. From the far start the
-// steps of the first iterations reach beta's lower limit 1e-10, where the series takes 5130
-// terms instead of 25, and those trial vectors cost most of the fit.
+// first steps overshoot the lower limits of S and beta; they stop at a tenth of the value
+// instead of on the guards (1e-20 and 1e-10; at beta = 1e-10 the series would take 5130
+// terms, of which it sums 200 and estimates the rest). Both starts must end on the same
+// parameters and residual sum of squares ("rss").
 class CMoenchDrawdowns : public IEstimationProblem {
 public:
   CMoenchDrawdowns() {
@@ -151,6 +153,7 @@ void BM_Moench1997FourParameterFit(benchmark::State& state) {
   const std::vector<std::string> names = {"T", "S", "Sy", "beta", "Sw", "r(w)", "r(c)", "alpha"};
   long nEvaluations = 0;
   int nIterations = 0;
+  double dRss = 0.0;
   std::vector<double> fitted(9, 0.0);
   for (auto _ : state) {
     engine.SetParameterArrays(start, factors, lower, upper, active, kinds, names, 8);
@@ -158,13 +161,16 @@ void BM_Moench1997FourParameterFit(benchmark::State& state) {
     if (out.nEnd != EstimationEnd::Converged) state.SkipWithError(out.strMessage.c_str());
     nEvaluations = out.nEvaluations;
     nIterations = out.nIterations;
+    dRss = out.dRss;
   }
   engine.GetParameterValues(fitted);
   state.counters["evaluations"] = static_cast<double>(nEvaluations);
   state.counters["iterations"] = nIterations;
   state.counters["T"] = fitted[1];
+  state.counters["S"] = fitted[2];
   state.counters["Sy"] = fitted[3];
   state.counters["beta"] = fitted[4];
+  state.counters["rss"] = dRss;
   state.SetLabel(state.range(0) ? "from within 30 %" : "from 2, 3, 1/2 and 2 times the values");
 }
 BENCHMARK(BM_Moench1997FourParameterFit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -32,12 +32,25 @@ constexpr double kCentralStep = 0.005;
 constexpr double kLargestDouble = 1.7976931348623157e308;  // condition number of a singular matrix
 constexpr double kDegrees = 57.29577951308232;             // 180 / pi
 constexpr int kAngleKind = 10;                             // kind code of an angle in degrees
+// A positive lower limit guards a quantity that is positive by nature (T, S, a ratio)
+// and lies many decades below any value it takes; a step cut there falls by at most
+// this factor instead of landing on the limit.
+constexpr double kGuardFall = 0.1;
 // An eigenvalue of the unit-diagonal normal matrix at or below this share of the
 // largest is rounding noise (about m epsilon): the matrix is singular in that direction.
 constexpr double kSingularShare = 1e-14;
 // A parameter whose unit-length share in such a direction exceeds this has no
 // finite variance.
 constexpr double kSingularLoading = 1e-6;
+
+// Where a step below the lower limit leaves the parameter. Landing on a guard such as
+// 1e-20 would take a storativity of 2e-4 down sixteen decades on the strength of a
+// linear model; there the model may barely depend on it any more and the fit cannot
+// bring it back. A parameter already within the factor of its limit goes onto it.
+double CutAtLower(double b, double dLower) {
+  if (!(dLower > 0.0) || !(b > 0.0)) return dLower;
+  return std::max(dLower, kGuardFall * b);
+}
 
 }  // namespace
 
@@ -348,7 +361,7 @@ int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
     if (t > Upper(a))
       t = Upper(a);
     else if (t < Lower(a))
-      t = Lower(a);
+      t = CutAtLower(b[Ix(a)], Lower(a));
     trial[Ix(a)] = t;
     predStep[Ix(k)] = bWrapped ? delta[Ix(k)] : t - b[Ix(a)];
     delta[Ix(k)] = t - b[Ix(a)];

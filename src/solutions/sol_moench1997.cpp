@@ -29,6 +29,24 @@ constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
 constexpr int kThreeParamDeHoogM = 9;
 constexpr double kSlugPassTolerance = 1e-3;
 constexpr int kSlugTermsCap = 50;
+// 8 Stehfest terms are 8e-3 off on the steep front at an observation well (3e-3 of the
+// curve's largest value); 12 keep to 1.3e-4 there at 1.5 times the cost of 8.
+constexpr int kStehfestN = 12;
+// The series sums at most this many terms and estimates the rest: the weight left beyond
+// them is a few thousandths of the whole, and its estimate is exact where psi hardly
+// changes over the tail, as where beta is small and the summed series would run to
+// thousands of terms (5130 at beta = 1e-10).
+constexpr int kMaxSummedTerms = 200;
+
+// 12-point Gauss-Laguerre rule (numpy.polynomial.laguerre.laggauss(12)) for the mean of
+// the psi function over the tail of the series.
+constexpr double kLaguerreX[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419, 2.833751337743507,
+                                 4.5992276394183484, 6.844525453115177,  9.621316842456867, 13.006054993306348,
+                                 17.116855187462257, 22.151090379397004, 28.487967250984,   37.09912104446692};
+constexpr double kLaguerreW[] = {0.26473137105543654,   0.3777592758731421,    0.24408201131987906,
+                                 0.09044922221168182,   0.020102381154634218,  0.0026639735418653335,
+                                 0.0002032315926630013, 8.365055856819926e-06, 1.6684938765409212e-07,
+                                 1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
 
 #define VELD_MOENCH_ROWS                                                                                      \
   kParamRowT, kParamRowS,                                                                                     \
@@ -92,6 +110,7 @@ CSolMoench1997::CSolMoench1997() {
   m_nFamilySelection = kKeepFamilySelection;
   m_nParamCount = static_cast<int>(std::size(kMoenchRows));
   m_paramRows = kMoenchRows;
+  SetStehfestN(kStehfestN);
 }
 
 void CSolMoench1997::SetParameters(const double* pValues, double dRatio) {
@@ -142,6 +161,7 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
   m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
   m_nTerms = CSolNeuman1974::TermCount(m_dBeta);
+  m_nSummedTerms = std::min(m_nTerms, kMaxSummedTerms);
   // The inversion's ripple before the response arrives is no drawdown.
   return std::max(InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity)), kTiny);
 }
@@ -169,11 +189,16 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     const T a = SourceTerm(eps);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
     const T psi = CapPsi(sqrt(dPsiFactor * p + m_dVerticalD * eps * eps));
-    const T D = psi * ScaledK1(psi) * (eps + 0.5 * sin(2.0 * eps)) / 2.0;
-    s.well += a * a * ScaledK0(psi) / (w * D);
+    const T half = (eps + 0.5 * sin(2.0 * eps)) / 2.0;  // eps times the mode's squared norm
+    const T wellWeight = a * a / (w * half);
+    const T psiK1 = psi * ScaledK1(psi);
+    s.well += wellWeight * ScaledK0(psi) / psiK1;
+    s.wellWeight += wellWeight;
     if (bAway) {
       const T G = CapPsi(m_dRadiusD * psi);
-      s.observed += exp(psi - G) * a * ObservationTerm(eps) * ScaledK0(G) / D;
+      const T observedWeight = a * ObservationTerm(eps) / half;
+      s.observed += observedWeight * exp(psi - G) * ScaledK0(G) / psiK1;
+      s.observedWeight += observedWeight;
     }
     s.start = eps + kPi;
   }
@@ -195,23 +220,66 @@ T CSolMoench1997::PumpingTransform(T p, const SeriesState<T>& s) const {
 template void CSolMoench1997::SumSeries(double, double, int, int, double, SeriesState<double>&) const;
 template double CSolMoench1997::WellFaceSum(const SeriesState<double>&) const;
 
+int CSolMoench1997::PassLastTerm(int R) const {
+  if (R < 0) return 0;
+  const int m = std::max(m_nMaxSeriesTerms, 1);
+  return static_cast<int>(std::min<long long>(static_cast<long long>(m) * (R + 1), m_nSummedTerms));
+}
+
 CSolMoench1997::SeriesState<double> CSolMoench1997::PassSeries(double p, int k) {
   const double c = UnsaturatedFunction(p);
   const int R = m_nRepetitions;
-  const int m = std::max(m_nMaxSeriesTerms, 1);
   SeriesState<double>& cached = m_cache[std::clamp(k, 0, kCacheSize - 1)];
   SeriesState<double> s;
   if (R > 0)
     s = cached;
   else
     s.start = c >= 1.0 ? std::atan(c) : std::sqrt(c);
-  SumSeries(p, c, R * m + 1, std::min(m + R * m, m_nTerms), PsiFactor(), s);
+  SumSeries(p, c, PassLastTerm(R - 1) + 1, PassLastTerm(R), PsiFactor(), s);
   cached = s;
   return s;
 }
 
+double CSolMoench1997::ObservationWeightTotal() const {
+  if (!m_bSrcPartial) return 1.0;
+  const PenetrationRatios& q = m_ratios;
+  const double lo = q.dSrcBottomC, hi = q.dSrcTopC;
+  auto Overlap = [&](double a, double b) { return std::max(0.0, std::min(b, hi) - std::max(a, lo)); };
+  if (m_nObsKind == 0) return Overlap(0.0, 1.0);
+  if (m_nObsKind == 1 && q.dObsTopC - q.dObsBottomC > 0.0)
+    return Overlap(q.dObsBottomC, q.dObsTopC) / (q.dObsTopC - q.dObsBottomC);
+  // A point: the series converges to the mean of the two sides at a screen's end.
+  const double z = m_nObsKind == 1 ? q.dObsTopC : q.dObsDepthC;
+  if (z == lo || z == hi) return 0.5;
+  return z > lo && z < hi ? 1.0 : 0.0;
+}
+
+CSolMoench1997::SeriesState<double> CSolMoench1997::WithTail(double p, const SeriesState<double>& s) const {
+  // The tail's weights fall off as 1/eps^2 from E on (E half a spacing before the next
+  // root), so the mean of f over them is the integral of f(E/u) over u from 0 to 1.
+  const double E = s.start - kPi / 2.0;
+  if (!(E > 0.0)) return s;
+  const double dPsiP = PsiFactor() * p;
+  const bool bAway = m_dRadiusD > 1.0;
+  double dWell = 0.0, dObserved = 0.0;
+  for (int i = 0; i < static_cast<int>(std::size(kLaguerreX)); ++i) {
+    const double eps = E * std::exp(kLaguerreX[i]);
+    const double psi = CapPsi(std::sqrt(dPsiP + m_dVerticalD * eps * eps));
+    const double psiK1 = psi * ScaledK1(psi);
+    dWell += kLaguerreW[i] * ScaledK0(psi) / psiK1;
+    if (bAway) {
+      const double G = CapPsi(m_dRadiusD * psi);
+      dObserved += kLaguerreW[i] * std::exp(psi - G) * ScaledK0(G) / psiK1;
+    }
+  }
+  SeriesState<double> t = s;
+  t.well += (1.0 - s.wellWeight) * dWell;
+  if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
+  return t;
+}
+
 double CSolMoench1997::LaplaceSolution(double p, int k) {
-  return PumpingTransform(p, PassSeries(p, k));
+  return PumpingTransform(p, WithTail(p, PassSeries(p, k)));
 }
 
 Complex CSolMoench1997::ComplexLaplaceSolution(Complex p) {
@@ -343,14 +411,14 @@ double CSolMoench1997Slug::Displacement(double t) {
 }
 
 double CSolMoench1997Slug::LaplaceSolution(double p, int k) {
-  const SeriesState<double> s = PassSeries(p, k);
+  const SeriesState<double> s = WithTail(p, PassSeries(p, k));
   const double sw = WellFaceSum(s);
   const double X = m_dRadiusD > 1.0 ? s.observed : sw;
   return m_dStorageD * X / (1.0 + p * m_dStorageD * sw);
 }
 
 bool CSolMoench1997Slug::InversionConverged(double dValue, double dPrevious) {
-  if ((m_nRepetitions + 1) * m_nMaxSeriesTerms >= m_nTerms) return true;
+  if (PassLastTerm(m_nRepetitions) >= m_nSummedTerms) return true;
   return std::abs(dValue - dPrevious) <= kSlugPassTolerance * dValue;
 }
 

@@ -47,13 +47,22 @@ public:
   double m_dAlphaD = 1e30;      // alpha_D
   double m_dVerticalD = 0.0;    // beta_w = Kz/Kr (r_w'/b)^2
   int m_nTerms = 25;            // N
+  int m_nSummedTerms = 25;      // terms the real series sums before it estimates the rest
 
 protected:
+  // Each term is a weight of its mode times a function of psi alone: the well-face
+  // sum weighs K0(psi)/(psi K1(psi)), the observation sum K0(r_D psi)/(psi K1(psi)).
+  // The well-face weights sum to 1 whatever the screen (Parseval's identity for the
+  // modes cos(eps z) of the source's screen), the observation weights to the mean over
+  // the observation point of the source screen's indicator; what the first terms leave
+  // of them tells the size of the rest of the series.
   template <class T>
   struct SeriesState {
-    T start{};     // where the next root's search starts
-    T well{};      // the well-face sum so far
-    T observed{};  // the observation sum so far
+    T start{};           // where the next root's search starts
+    T well{};            // the well-face sum so far
+    T observed{};        // the observation sum so far
+    T wellWeight{};      // the well-face weights so far
+    T observedWeight{};  // the observation weights so far
   };
   // Terms first..last of the series at p (psi^2 = psiFactor p + beta_w eps^2).
   template <class T>
@@ -68,6 +77,13 @@ protected:
   // The real series of Stehfest term k for this pass (all terms unless a family
   // limits the terms per pass).
   SeriesState<double> PassSeries(double p, int k);
+  // The terms beyond the last summed: the weights left over times the mean of the psi
+  // function over a tail whose weights fall off as 1/eps^2, as those of the modes do.
+  SeriesState<double> WithTail(double p, const SeriesState<double>& s) const;
+  // The sum of all observation weights (see SeriesState).
+  double ObservationWeightTotal() const;
+  // The last term of pass R.
+  int PassLastTerm(int R) const;
   // 1, or sigma for the families that run in the time of Sy.
   double PsiFactor() const { return m_bSyTime ? m_dSigma : 1.0; }
 

@@ -298,8 +298,26 @@ bool SawNear(const std::vector<double>& v, double x, double tol) {
   return std::any_of(v.begin(), v.end(), [&](double y) { return std::fabs(y - x) <= tol; });
 }
 
+// Model s = b on five data equal to dTarget, one iteration with lambda 1e-6 (its step
+// lands almost on dTarget unless the parameter's limits cut it): the values of b the
+// problem was asked to evaluate.
+std::vector<double> TrialsOfOneUndampedStep(double dTarget, const ParamSpec& param) {
+  CCurveProblem problem([](B b, X) { return b[1]; }, std::vector<std::vector<double>>(5, {0.0}),
+                        std::vector<double>(5, dTarget));
+  problem.m_bRecord = true;
+  AdvancedEstimationSettings a;
+  a.nInitialLambdaMode = 1;
+  a.dInitialLambda = 1e-6;
+  EstimationSettings s = EngineFixture::Quiet();
+  s.nMaxIterations = 1;
+  EngineFixture f(Params{param}, s, a);
+  CSilentProgress progress;
+  f.engine.Estimate(problem, progress);
+  return Seen(problem, 1);
+}
+
 TEST(LevenbergMarquardt, AngleParametersWrapIntoZeroTo180) {
-  // Model s = b on data o: one undamped step from 10 lands (almost) on o.
+  // One undamped step from 10 towards the target.
   struct Case {
     double dTarget;
     int nKind;
@@ -313,22 +331,31 @@ TEST(LevenbergMarquardt, AngleParametersWrapIntoZeroTo180) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dTarget) + " kind " + std::to_string(c.nKind));
-    CCurveProblem problem([](B b, X) { return b[1]; }, std::vector<std::vector<double>>(5, {0.0}),
-                          std::vector<double>(5, c.dTarget));
-    problem.m_bRecord = true;
-    AdvancedEstimationSettings a;
-    a.nInitialLambdaMode = 1;
-    a.dInitialLambda = 1e-6;
-    EstimationSettings s = EngineFixture::Quiet();
-    s.nMaxIterations = 1;
-    EngineFixture f(Params{{10.0, 0.0, 180.0, 1, c.nKind}}, s, a);
-    CSilentProgress progress;
-    f.engine.Estimate(problem, progress);
-    const std::vector<double> seen = Seen(problem, 1);
+    const std::vector<double> seen = TrialsOfOneUndampedStep(c.dTarget, {10.0, 0.0, 180.0, 1, c.nKind});
     EXPECT_TRUE(SawNear(seen, c.dExpectedTrial, 1e-3));
     EXPECT_GE(*std::min_element(seen.begin(), seen.end()), 0.0);
     EXPECT_LE(*std::max_element(seen.begin(), seen.end()),
               180.0 * 1.01);  // the derivative step may pass the bound
+  }
+}
+
+TEST(LevenbergMarquardt, AStepBelowAPositiveGuardFallsByAFactorOfTenAtMost) {
+  // One undamped step from 10 towards -30 passes every lower limit below.
+  struct Case {
+    double dLower;
+    double dExpectedTrial;
+  };
+  const Case cases[] = {
+      {1e-20, 1.0},  // a guard far below: a tenth of the value, not sixteen decades down
+      {5.0, 5.0},    // a limit within the factor: onto it
+      {0.0, 0.0},    // a limit at 0 (or below) is a value the parameter may take
+      {-kOpen, -30.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dLower);
+    const std::vector<double> seen = TrialsOfOneUndampedStep(-30.0, {10.0, c.dLower});
+    EXPECT_TRUE(SawNear(seen, c.dExpectedTrial, 1e-3));
+    EXPECT_GE(*std::min_element(seen.begin(), seen.end()), c.dExpectedTrial - 1e-3);
   }
 }
 

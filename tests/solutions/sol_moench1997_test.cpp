@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <string>
 #include <numbers>
 #include <vector>
 
+#include "../estimation/curve_problem.h"
 #include "../numerics/reference_table.h"
+#include "estimation/levenberg_marquardt.h"
 #include "fake_host.h"
 #include "numerics/complex_bessel.h"
 #include "slug_test_well.h"
@@ -90,6 +94,89 @@ TEST(Moench1997, FamilyAgreesWithHighPrecisionReference) {
       tol = 1e-4;  // de Hoog, M = 9 at tolerance 1e-4
     }
     EXPECT_NEAR(v, r[13], tol * r[13]) << "model " << nModel << " t " << r[12];
+  }
+}
+
+// Small beta (1e-7 to 1e-4), where the series needs hundreds to thousands of terms and
+// those beyond the summed ones are estimated from the weight the summed ones leave: the
+// reference curves of tests/data/solutions/gen_moench1997_small_beta.py from the front
+// (1e-3 of the curve's largest value) to the tail, at the face of a fully penetrating well
+// (case 0) and at a screened observation well 10 from a partially penetrating one with
+// skin (case 1). The largest error is 1.3e-4, on the front.
+TEST(Moench1997, SmallBetaAgreesWithReferenceFromFrontToTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_small_beta.csv");
+  ASSERT_GE(rows.size(), 20u);
+  for (const auto& r : rows) {
+    const bool bWellFace = r[0] == 0.0;
+    CSolMoench1997 sol;
+    sol.SetThickness(10.0);
+    sol.m_bPartialPenetrationOn = !bWellFace;
+    // No storage in the observation well (its casing radius is 0).
+    sol.SetObservationWell({bWellFace ? 0.0 : 10.0, 0.0, 0.05, 0.0, 0.0, 0.0, 5.0, 9.0, 7.0, bWellFace ? 0 : 1});
+    const double params[] = {0.0, 1.0, 1e-3, 0.1, r[1], bWellFace ? 0.0 : 2.0, 0.1, 0.1, 1.0};
+    sol.SetParameters(params, 1.0);
+    sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, bWellFace ? 0 : 1});
+    sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+    const double v = 4.0 * kPi * sol.EvaluateAt(r[2]);
+    EXPECT_NEAR(v, r[3], 3e-4 * r[3]) << "case " << r[0] << " beta " << r[1] << " t " << r[2];
+  }
+}
+
+// T, S, Sy and beta fitted to 70 drawdowns drawn from T = 1, S = 1e-3, Sy = 0.1, beta = 0.5
+// with a 1 % ripple, at a screened observation well 10 from a partially penetrating
+// pumping well with skin. From far starts the first steps overshoot the lower limits of S,
+// Sy and beta (1e-20, 1e-10, 1e-10); a fit that lands on such a guard may not find its way
+// back, and every start must end where the fit from near the answer does.
+TEST(Moench1997, FourParameterFitsFromFarStartsEndWhereANearStartDoes) {
+  CSolMoench1997 sol;
+  sol.SetThickness(10.0);
+  sol.m_bPartialPenetrationOn = true;
+  sol.SetObservationWell({10.0, 0.0, 0.05, 0.05, 0.0, 0.0, 5.0, 9.0, 7.0, 1});
+  sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+  auto model = [&sol](std::span<const double> b, std::span<const double> x) {
+    sol.SetParameters(b.data(), 1.0);
+    return sol.EvaluateAt(x[0]);
+  };
+  std::vector<std::vector<double>> times;
+  std::vector<double> observed;
+  const std::vector<double> truth = {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0, 0.1, 0.1, 1.0};
+  for (int i = 0; i < 70; ++i) {
+    times.push_back({1e-3 * std::pow(10.0, 7.0 * i / 69.0)});
+    observed.push_back(model(truth, times.back()) * (1.0 + 0.01 * std::sin(3.0 * i)));
+  }
+  const std::vector<double> lower = {0.0, 1e-20, 1e-20, 1e-10, 1e-10, -100.0, 1e-10, 0.0, 1e-30};
+  const std::vector<double> upper = {0.0, 1e10, 1.0, 1.0, 1e5, 1000.0, 1e10, 1e4, 1e30};
+  const std::vector<int> active = {0, 1, 1, 1, 1, 0, 0, 0, 0};
+  const std::vector<int> kinds = {0, 2, 0, 0, 0, 0, 4, 4, 8};
+  const std::vector<std::string> names = {"T", "S", "Sy", "beta", "Sw", "r(w)", "r(c)", "alpha"};
+  std::vector<std::vector<double>> ends;
+  std::vector<double> rss;
+  // T, S, Sy and beta of the starts, the near one first. The last two stopped, while steps
+  // could land on the guards, at S = 1e-20 and at Sy = 1e-10 (17 and 200 times the residual).
+  const double starts[][4] = {
+      {1.3, 7e-4, 0.13, 0.35}, {2.0, 3e-3, 0.05, 1.0}, {0.5, 1e-2, 0.2, 0.1}, {0.5, 3e-4, 0.05, 2.5}};
+  for (const auto& x : starts) {
+    const std::vector<double> start = {0.0, x[0], x[1], x[2], x[3], 2.0, 0.1, 0.1, 1.0};
+    test::CCurveProblem problem(model, times, observed);
+    CLevenbergMarquardt engine;
+    EstimationSettings settings;
+    settings.bIntermediateUpdates = 0;
+    engine.SetEstimationSettings(settings);
+    engine.SetParameterArrays(start, std::vector<double>(9, 1.0), lower, upper, active, kinds, names, 8);
+    CSilentProgress progress;
+    const EstimationOutcome& out = engine.Estimate(problem, progress);
+    EXPECT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage << " from T = " << x[0];
+    std::vector<double> b(9, 0.0);
+    engine.GetParameterValues(b);
+    ends.push_back(b);
+    rss.push_back(out.dRss);
+  }
+  EXPECT_NEAR(ends[0][4], 0.5, 0.05);
+  for (size_t k = 1; k < ends.size(); ++k) {
+    for (int a = 1; a <= 4; ++a)
+      EXPECT_NEAR(ends[k][a], ends[0][a], 1e-3 * ends[0][a]) << "start " << k << " parameter " << a;
+    EXPECT_NEAR(rss[k], rss[0], 1e-4 * rss[0]) << "start " << k;
   }
 }
 

@@ -23,53 +23,7 @@ from scipy import special
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "numerics"))
 from reference_tables import fmt, write  # noqa: E402  (sets the 30-digit context)
-
-
-def invert(F, t):
-    with mp.workdps(15):
-        return mp.invertlaplace(F, mp.mpf(t), method="dehoog")
-
-
-def newton(e, c, steps):
-    for _ in range(steps):
-        e = e - (e * np.sin(e) - c * np.cos(e)) / ((1 + c) * np.sin(e) + e * np.cos(e))
-    return e
-
-
-def weights(e):
-    return 2 * np.sin(e) ** 2 / (e * (e + np.sin(e) * np.cos(e)))
-
-
-def roots(c, J):
-    base = np.arange(J) * np.pi
-    e = base + np.pi / 4 + 0j
-    for _ in range(40):
-        th = np.arctan(c / e)
-        e = base + np.where(th.real < 0, th + np.pi, th)  # the branch in the strip [0, pi)
-    if abs(c) < 1:
-        e[0] = np.sqrt(c + 0j)
-    e = newton(e, c, 8)
-    step = (e * np.sin(e) - c * np.cos(e)) / ((1 + c) * np.sin(e) + e * np.cos(e))
-    assert np.abs(step / e).max() < 1e-12, np.abs(step / e).max()
-    # Where c has a negative real part (not on de Hoog's contour, Re p > 0)
-    # one more root lies near the imaginary axis, i y with y tanh(y) close to -c. Parseval's
-    # identity finds it: the weights of the modes sum to 1 only when no root is missing.
-    total = weights(e).sum()
-    if abs(total - 1) > 1e-2:
-        best = None
-        for start in (-1j * c, 1j * np.sqrt(-c + 0j), np.sqrt(c + 0j)):
-            r = newton(start, c, 100)
-            if not np.isfinite(r) or abs(r * np.sin(r) - c * np.cos(r)) > 1e-9 * (abs(r) + abs(c)):
-                continue
-            if np.min(np.abs(e - r)) < 1e-6 or np.min(np.abs(e + r)) < 1e-6:
-                continue
-            d = abs(total + weights(r) - 1)
-            if best is None or d < best[0]:
-                best = (d, r)
-        assert best is not None, c
-        e = np.append(e, best[1])
-    assert abs(weights(e).sum() - 1) < 1e-2, (c, weights(e).sum())
-    return e
+from unconfined_roots import invert, roots  # noqa: E402
 
 
 def curve(beta, sigma, zD):
