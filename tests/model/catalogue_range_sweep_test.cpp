@@ -49,7 +49,6 @@ struct SUntilMended {
 };
 constexpr SUntilMended kUntilMended[] = {
     {0x1001A, "Butler-Zhan model: 83 s for the sweep (about 15 ms a value)"},
-    {0x30007, "Neuman (1974) trench: 19 s for the sweep"},
 };
 
 const char* UntilMended(std::uint32_t nCode) {
