@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -230,19 +231,33 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   return 2.0 * dSum / (p * m_dScreenFraction);
 }
 
+namespace {
+
+// The integral of K0(q s) over lo < s < hi, 0 < lo <= hi: from the tails of K0 where
+// q lo >= 1, where the integrals from 0 would cancel; from the integrals from 0 below,
+// where the tails agree to q (hi - lo) and their difference would keep only rounding
+// (at late times a p of 1e-6 made the trench's transform noisy enough for Stehfest's
+// weights to turn it into a drawdown below 0).
+double IntegralK0Between(double q, double lo, double hi) {
+  const double a = q * lo, e = q * hi;
+  if (a >= 1.0) return (IntegralK0Tail(a) - IntegralK0Tail(e)) / q;
+  const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
+  return (dUpper - IntegralK0(a)) / q;
+}
+
+}  // namespace
+
 double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // Within the well's radius of the point the distance is the radius, as for a point.
   const double rw = m_src.dWellRadius;
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
-  const auto fromZero = [&](double d) {
-    return d <= rw ? d * K0w : rw * K0w + (IntegralK0Tail(q * rw) - IntegralK0Tail(q * d)) / q;
-  };
+  const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };
   double v;
   if (a >= rw)
-    v = (IntegralK0Tail(q * a) - IntegralK0Tail(q * e)) / q;
+    v = IntegralK0Between(q, a, e);
   else if (e <= -rw)
-    v = (IntegralK0Tail(-q * e) - IntegralK0Tail(-q * a)) / q;
+    v = IntegralK0Between(q, -e, -a);
   else if (a >= 0.0)
     v = fromZero(e) - fromZero(a);
   else if (e <= 0.0)

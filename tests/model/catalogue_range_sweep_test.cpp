@@ -183,7 +183,6 @@ constexpr SGuardHides kGuardHides[] = {
     {0x4000C, "Ky/Kx = ", "Ozkan-Raghavan: recovery integral at Ky/Kx = 1e10, -1.0"},
     {0x4000E, "Ky/Kx = ", "Ozkan-Raghavan: recovery integral at Ky/Kx = 1e10, -1.0"},
     {0x4000A, "Rf = ", "Gringarten-Ramey slab fissure: Rf = 1e-10, -0.064 in recovery"},
-    {0x30007, "T = ", "Neuman (1974) trench: T = 1e10, -0.46 in recovery at t = 1e6"},
     {0x10018, "n = ", "Barker (1988): n = 3, -2.5e-3 in constant-head recovery"},
     {0x40013, "n = ", "Barker (1988) slab blocks: n = 3, -2.6e-3 in constant-head recovery"},
     {0x40015, "n = ", "Barker (1988) spherical blocks: n = 3, -2.6e-3 in constant-head recovery"},
