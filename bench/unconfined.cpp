@@ -72,7 +72,7 @@ static void BM_Neuman1974Trench(benchmark::State& state) {
   CSolNeuman1974Trench sol;
   sol.m_dTrenchLength = 10.0;
   Load(sol, kNeumanParams, 0, false);
-  Curve(state, sol, 10);  // each value integrates about a thousand point drawdowns
+  Curve(state, sol);
 }
 BENCHMARK(BM_Neuman1974Trench);
 

@@ -35,6 +35,9 @@ struct EvalRequest {
   // (Agarwal, residual), the abscissa (distance on 14) and the time transform.
   int nPlotType = 0;
   EvalMode nMode = EvalMode::Observation;
+  // The value as computed, without the guard that keeps a drawdown whose sign the
+  // physics fixes from crossing 0 by rounding (tests of the solutions' accuracy).
+  bool bUnguarded = false;
 };
 
 }  // namespace veld

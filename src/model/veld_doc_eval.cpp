@@ -228,6 +228,7 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
   sol.m_bAgarwalMode = bAgarwal;
   sol.m_bPartialPenetrationOn = m_bPartialPenetration != 0;
   sol.m_bRecoveryMode = bResidual;
+  sol.m_bGuardSign = !req.bUnguarded;
 
   const double f = m_dRateFactor;
   // A water level with inertia overshoots; without it, pumping alone (no rate or
@@ -306,7 +307,7 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
   // with no injection the sum is never below 0; a residual drawdown is the
   // difference of two nearly equal values whose rounding and inversion errors
   // can exceed it.
-  if (bDrawdownOnly) s = std::max(s, 0.0);
+  if (bDrawdownOnly && !req.bUnguarded) s = std::max(s, 0.0);
 
   // The model gives the drawdown of a constant-thickness aquifer; map it back
   // to the measured drawdown of a dewatering one.

@@ -3,6 +3,7 @@
 // CALCK0, CALCK1) with their published coefficients, relative error near 1e-16.
 // Also the dispatch of K of any order, the integral of K0 and the zeros of J0.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -159,6 +160,25 @@ double CBessel::GetJ0Zero(int k) const {
   };
   if (k < 0 || k > 200) return 0.0;
   return kZeros[k];
+}
+
+double IntegralK0Tail(double x) {
+  constexpr double kPiOver2 = std::numbers::pi / 2.0;
+  if (!(x > 0.0)) return kPiOver2;
+  // Below 1 the power series of the integral from 0 loses nothing to the difference.
+  if (x < 1.0) return kPiOver2 - IntegralK0(x);
+  // K0(t) = integral of exp(-t cosh u) over u > 0, so the tail is the integral of
+  // exp(-x cosh u) / cosh u: analytic in the strip |Im u| < pi/2 and of width
+  // 1/sqrt(x), where the trapezoidal rule at step h errs by about exp(-pi^2 / h).
+  const double h = std::min(0.25, 0.5 / std::sqrt(x));
+  double dSum = 0.5;
+  for (int k = 1;; ++k) {
+    const double c = std::cosh(k * h);
+    const double e = x * (c - 1.0);
+    if (e > 40.0) break;
+    dSum += std::exp(-e) / c;
+  }
+  return std::exp(-x) * h * dSum;
 }
 
 }  // namespace veld

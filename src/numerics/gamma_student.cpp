@@ -2,6 +2,7 @@
 // confidence intervals in the report.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "numerics/polynomial.h"
@@ -117,6 +118,67 @@ double GammaFunction(double x, int* pSign) {
   if (std::isinf(r)) r = r > 0.0 ? kGammaOverflow : -kGammaOverflow;
   if (pSign) *pSign = r < 0.0 ? -1 : nSign;
   return r;
+}
+
+namespace {
+
+// (Gamma(1 + a) - 1) / a for -1 < a < 1; near a = 0 from the series of ln Gamma(1 + a),
+// -gamma a + sum_k (-a)^k zeta(k) / k, where the difference would cancel.
+double GammaOnePlusMinusOneOverA(double a) {
+  if (std::abs(a) >= 0.1) return (GammaFunction(1.0 + a) - 1.0) / a;
+  static constexpr double kZeta[] = {1.6449340668482264, 1.2020569031595943, 1.0823232337111382,
+                                     1.0369277551433699, 1.0173430619844491, 1.0083492773819228,
+                                     1.0040773561979443, 1.0020083928260822, 1.0009945751278181,
+                                     1.0004941886041195, 1.0002460865533080, 1.0001227133475785,
+                                     1.0000612481350587, 1.0000305882363070};
+  if (a == 0.0) return -std::numbers::egamma;
+  double dLog = -std::numbers::egamma * a, dPower = -a;
+  for (int k = 2; k <= 15; ++k) {
+    dPower *= -a;
+    dLog += kZeta[k - 2] * dPower / k;
+  }
+  return std::expm1(dLog) / a;
+}
+
+}  // namespace
+
+double UpperIncompleteGamma(double a, double x) {
+  if (!(a > -1.0 && a < 1.0) || !(x > 0.0)) return std::numeric_limits<double>::quiet_NaN();
+  const double dLogX = std::log(x);
+  if (x <= 1.0) {
+    // Gamma(a) - x^a / a carried as (Gamma(1 + a) - 1) / a - (x^a - 1) / a: both stay
+    // finite as a goes to 0, where Gamma(a, x) is E1(x); the series of the lower function
+    // less its first term adds the rest.
+    const double ax = a * dLogX;
+    const double dPowerMinusOneOverA = std::abs(ax) < 1e-10 ? dLogX * (1.0 + ax / 2.0) : std::expm1(ax) / a;
+    double dTerm = 1.0, dSeries = 0.0;
+    for (int k = 1; k < 60; ++k) {
+      dTerm *= -x / k;
+      const double d = dTerm / (a + k);
+      dSeries += d;
+      if (std::abs(d) < 1e-17 * std::abs(dSeries)) break;
+    }
+    return GammaOnePlusMinusOneOverA(a) - dPowerMinusOneOverA - std::exp(ax) * dSeries;
+  }
+  // Legendre's continued fraction, by the modified Lentz method.
+  constexpr double kFloor = 1e-300;
+  double b = x + 1.0 - a;
+  double c = 1.0 / kFloor;
+  double d = 1.0 / b;
+  double h = d;
+  for (int i = 1; i < 300; ++i) {
+    const double an = -i * (i - a);
+    b += 2.0;
+    d = an * d + b;
+    if (std::abs(d) < kFloor) d = kFloor;
+    c = b + an / c;
+    if (std::abs(c) < kFloor) c = kFloor;
+    d = 1.0 / d;
+    const double dDelta = d * c;
+    h *= dDelta;
+    if (std::abs(dDelta - 1.0) < 1e-16) break;
+  }
+  return std::exp(a * dLogX - x) * h;
 }
 
 double StudentT(int df, double p) {

@@ -143,6 +143,10 @@ TemmeGammas TemmeGammaTerms(double mu);
 // Integral of K0(t) from 0 to x by its power series; x <= 0 gives 0, x >= 20 gives
 // pi/2 (the true value there differs by 5.6e-10).
 double IntegralK0(double x);
+// Integral of K0(t) from x to infinity (pi/2 at x <= 0), relative accuracy 1e-15 x
+// (exp(-x) carries x times the rounding), without the difference pi/2 - IntegralK0 (x)
+// that leaves nothing beyond 20.
+double IntegralK0Tail(double x);
 
 // Zeros of J0: a constant table, entry 0 = 0 and entries 1..200 the first 200
 // positive zeros rounded to ten significant digits.
@@ -155,6 +159,10 @@ public:
 
 // ---------------------------------------------------------------------------
 // Gamma function and Student's t
+
+// Gamma(a, x), the upper incomplete gamma function, for -1 < a < 1 and x > 0 (a = 0
+// is E1(x)); relative accuracy about 1e-13. Outside that domain NaN.
+double UpperIncompleteGamma(double a, double x);
 
 // Gamma(x), Cephes algorithm (relative error about 1e-15 up to |x| = 33, 1e-14 beyond,
 // where Stirling's formula takes over). Zero and the negative

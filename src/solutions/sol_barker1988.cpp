@@ -242,9 +242,8 @@ CSolBarker1988LineSource::CSolBarker1988LineSource() {
   m_bLineSource = true;
   m_nParamCount = 4;
   m_paramRows = kLineRows;
-  // Without a well to smooth it the arrival is as steep as exp(-u): 8 Stehfest terms are
-  // 4e-3 off at u = 1.2 and tenths off further ahead, 16 keep within 3e-3 down to 1e-3
-  // of the curve's largest value. The transform is in closed form, smooth enough for 16.
+  // The drawdown comes from its closed form; the transform, for whoever inverts it,
+  // needs 16 terms for the exp(-u) arrival (8 are 4e-3 off at u = 1.2).
   SetStehfestN(kLineSourceStehfestN);
 }
 
@@ -262,7 +261,14 @@ double CSolBarker1988LineSource::DimensionlessDrawdown(double t) {
       !PrepareOrder(1.0 / m_dThickness))
     return 0.0;
   m_dTau = m_dStorativity * c * c / m_dTransmissivity;
-  return Invert(ElapsedTime(t));
+  // The transform's inverse in closed form, c^(2 nu) Gamma(-nu, u) / Gamma(1 - nu) with
+  // u = tau / (4 t): an inversion of its exp(-u) front is off by 2e-3 even with 16
+  // Stehfest terms. -nu = n/2 - 1 lies in (-1, 1) over n's limits.
+  const double te = ElapsedTime(t);
+  if (!(te > 0.0)) return 0.0;
+  const double v = std::pow(c, 2.0 * m_dNu) * UpperIncompleteGamma(-m_dNu, m_dTau / (4.0 * te)) /
+                   GammaFunction(1.0 - m_dNu);
+  return std::isnan(v) ? v : std::max(v, kTiny);
 }
 
 double CSolBarker1988LineSource::LaplaceSolution(double p, int) {

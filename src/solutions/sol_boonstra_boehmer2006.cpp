@@ -58,7 +58,8 @@ double CSolBoonstraBoehmer2006::DimensionlessDrawdown(double t) {
   // The Fourier integral sums oscillating terms; where the drawdown is still near
   // 0 (before the front arrives) their error decides its sign, and a drawdown of a
   // pumped well is never below 0.
-  return std::max(std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false) / m_dDy, 0.0);
+  const double v = std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false) / m_dDy;
+  return m_bGuardSign ? std::max(v, 0.0) : v;
 }
 
 double CSolBoonstraBoehmer2006::Displacement(double t) {

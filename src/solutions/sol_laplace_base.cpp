@@ -62,7 +62,7 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   // The residual drawdown after the head is released lies between 0 and the head
   // that was held; 1 - v is a difference of nearly equal values at late time, and
   // at extreme dimensionless times the integral's error alone can leave that range.
-  return std::clamp(1.0 - v, 0.0, 1.0);
+  return m_bGuardSign ? std::clamp(1.0 - v, 0.0, 1.0) : 1.0 - v;
 }
 
 double CLaplaceConvolutionIntegrand::Integrand(double x) {

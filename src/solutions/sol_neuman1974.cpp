@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -27,7 +28,6 @@ constexpr double kTermLevel = 20.0;
 // (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it to 3e-4. The transform
 // sums a fixed number of terms with converged roots, smooth enough in p for 16.
 constexpr int kStehfestN = 16;
-constexpr int kTrenchStehfestN = 8;
 
 constexpr ParamRow kRows[] = {
     kParamRowT,
@@ -164,9 +164,6 @@ CSolNeuman1974Trench::CSolNeuman1974Trench() {
                "Neuman (1974)", nullptr});
   m_bListed = false;
   m_bTrench = true;
-  // Its integral over the trench inverts at every node: 16 terms would take it past
-  // 1 ms per value, and the mean over the trench is less steep than a point's front.
-  SetStehfestN(kTrenchStehfestN);
   m_integrand.SetOwner(this);
   m_integrand.SetNotifier(GetNumericsNotifier());
 }
@@ -179,16 +176,14 @@ void CSolNeuman1974Trench::SetParameters(const double* pValues, double dRatio) {
 double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
   const double r = std::max(WellDistance(), m_src.dWellRadius);
   m_dDistance = r;
-  // The point drawdowns reuse m_dBeta for their own distances.
   m_dBeta = m_dBetaAtDistance;
   m_dSigma = m_dStorativity / m_dSpecificYield;
   SetAnisotropyFromBeta(r);
   SetPenetration();
   m_nTerms = TermCount(m_dAnisotropy);
-  m_dElapsed = ElapsedTime(t);
-  const double Lt = m_dTrenchLength;
-  if (!(Lt > 0.0)) return Integrand(0.0);
-  const double v = m_integrand.Integrate(-0.5 * Lt, 0.5 * Lt) / Lt;
+  const double te = ElapsedTime(t);
+  if (!(te > 0.0)) return 0.0;
+  const double v = InvertAt(te);
   m_integrand.ReportError(0);
   return v;
 }
@@ -197,13 +192,90 @@ double CSolNeuman1974Trench::Displacement(double t) {
   return DimensionlessDrawdown(t) * PeriodRate() / (4.0 * kPi * m_dTransmissivity);
 }
 
-double CSolNeuman1974Trench::Integrand(double x) {
-  const double dx = m_obs.dX - m_src.dX + x;
+// The point transform in t_D = T t / (S r^2) depends on r through K0(r q_n) alone, with
+// q_n^2 = p S / T + (Kz/Kr) eps_n^2 / b^2 in the Laplace variable p of t itself, and
+// its roots eps_n through p Sy b^2 / (T Kz/Kr), which holds no r: the mean over the
+// trench moves into the transform as the mean of K0(q_n rho) along it, taken once per
+// term and p instead of inverting a point drawdown at every node of an integral.
+double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
+  const double b = m_dThickness;
+  const double dStorage = m_dStorativity / m_dTransmissivity;
+  const double dVertical = m_dAnisotropy / (b * b);
+  const double c = p * dStorage / (m_dSigma * dVertical);
+  m_termWeights.resize(static_cast<size_t>(m_nTerms));
+  m_termRoots.resize(static_cast<size_t>(m_nTerms));
+  double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c);
+  for (int n = 1; n <= m_nTerms; ++n) {
+    eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
+    const size_t i = static_cast<size_t>(n - 1);
+    m_termWeights[i] = SourceTerm(eps) * ObservationTerm(eps) / (0.5 * (eps + 0.5 * std::sin(2.0 * eps)));
+    m_termRoots[i] = std::sqrt(p * dStorage + dVertical * eps * eps);
+  }
+  const double dx = m_obs.dX - m_src.dX;
   const double dy = m_obs.dY - m_src.dY;
-  const double r2 = std::max(dx * dx + dy * dy, m_src.dWellRadius * m_src.dWellRadius);
-  const double c = m_dThickness;
-  m_dBeta = m_dAnisotropy * r2 / (c * c);
-  return InvertAt(m_dTransmissivity * m_dElapsed / (r2 * m_dStorativity));
+  const double Lt = m_dTrenchLength;
+  double dSum = 0.0;
+  if (!(Lt > 0.0)) {
+    dSum = Integrand(dx);
+  } else if (dy == 0.0) {
+    for (int i = 0; i < m_nTerms; ++i)
+      dSum += m_termWeights[static_cast<size_t>(i)] *
+              LineMeanK0(m_termRoots[static_cast<size_t>(i)], dx - Lt / 2.0, dx + Lt / 2.0);
+  } else {
+    // Off the trench's line the kernel peaks across from the point: split there.
+    const double a = dx - Lt / 2.0, e = dx + Lt / 2.0;
+    dSum = (a < 0.0 && 0.0 < e ? m_integrand.Integrate(a, 0.0) + m_integrand.Integrate(0.0, e)
+                               : m_integrand.Integrate(a, e)) /
+           Lt;
+  }
+  return 2.0 * dSum / (p * m_dScreenFraction);
+}
+
+namespace {
+
+// The integral of K0(q s) over lo < s < hi, 0 < lo <= hi: from the tails of K0 where
+// q lo >= 1, where the integrals from 0 would cancel; from the integrals from 0 below,
+// where the tails agree to q (hi - lo) and their difference would keep only rounding
+// (at late times a p of 1e-6 made the trench's transform noisy enough for Stehfest's
+// weights to turn it into a drawdown below 0).
+double IntegralK0Between(double q, double lo, double hi) {
+  const double a = q * lo, e = q * hi;
+  if (a >= 1.0) return (IntegralK0Tail(a) - IntegralK0Tail(e)) / q;
+  const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
+  return (dUpper - IntegralK0(a)) / q;
+}
+
+}  // namespace
+
+double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
+  // Within the well's radius of the point the distance is the radius, as for a point.
+  const double rw = m_src.dWellRadius;
+  const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
+  // The integral of K0(q max(s, rw)) over 0 < s < d.
+  const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };
+  double v;
+  if (a >= rw)
+    v = IntegralK0Between(q, a, e);
+  else if (e <= -rw)
+    v = IntegralK0Between(q, -e, -a);
+  else if (a >= 0.0)
+    v = fromZero(e) - fromZero(a);
+  else if (e <= 0.0)
+    v = fromZero(-a) - fromZero(-e);
+  else
+    v = fromZero(-a) + fromZero(e);
+  return v / (e - a);
+}
+
+double CSolNeuman1974Trench::Integrand(double x) {
+  const double dy = m_obs.dY - m_src.dY;
+  const double rho = std::max(std::sqrt(x * x + dy * dy), m_src.dWellRadius);
+  double dSum = 0.0;
+  for (int i = 0; i < m_nTerms; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    dSum += m_termWeights[k] * BesselK0(std::min(m_termRoots[k] * rho, kMaxExpArg), kBesselPlain);
+  }
+  return dSum;
 }
 
 }  // namespace veld

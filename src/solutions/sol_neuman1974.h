@@ -6,6 +6,8 @@
 // by Stehfest. Variants: an observation well with storage and inertia, and a
 // uniform-flux trench (the point drawdown averaged along it).
 
+#include <vector>
+
 #include "numerics/integrands.h"
 #include "solutions/sol_unconfined_base.h"
 
@@ -62,25 +64,34 @@ public:
 };
 
 // A uniform-flux trench of length Lt through the pumping well along x: the mean
-// of the point drawdown over the trench.
+// of the point drawdown over the trench, taken in the transform.
 class CSolNeuman1974Trench : public CSolNeuman1974, public CNeuman1974IntegrandOwner {
 public:
   CSolNeuman1974Trench();
 
   // beta at the evaluated distance straight from the distance ratio.
   void SetParameters(const double* pValues, double dRatio) override;
+  // The inverse of the transform below in the elapsed time itself.
   double DimensionlessDrawdown(double t) override;
   // Without the constant-head branch: the rate step (or the previous rate on the
   // Agarwal plot) over 4 pi T.
   double Displacement(double t) override;
-  // The point drawdown at offset x along the trench.
+  // The transform in the Laplace variable p of time: the point series with K0(q_n r)
+  // replaced by its mean over the trench.
+  double LaplaceSolution(double p, int i) override;
+  // The series' kernel at offset x along the trench's line from the observation
+  // point, at the p of the last transform.
   double Integrand(double x) override;
 
   CNeuman1974OwnerIntegrand m_integrand;
 
 private:
-  double m_dElapsed = 0.0;         // t_e of the evaluation
-  double m_dBetaAtDistance = 0.1;  // beta at the evaluated distance, from the distance ratio
+  // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
+  double LineMeanK0(double q, double a, double e) const;
+
+  double m_dBetaAtDistance = 0.1;      // beta at the evaluated distance, from the distance ratio
+  std::vector<double> m_termWeights;  // per term: screen factors over the norm
+  std::vector<double> m_termRoots;    // per term: q_n
 };
 
 }  // namespace veld

@@ -214,7 +214,20 @@ TValue CSolNeumanWitherspoon1969::Transform(TValue p) const {
   } else {
     dK = (F - I) / C;
   }
-  const TValue s1 = (F + I - mMinusO * dK) / p;
+  TValue s1;
+  if (std::abs(C) < kCloseRoots * std::abs(lambdaHi)) {
+    s1 = (F + I - mMinusO * dK) / p;
+  } else {
+    // F (1 - (m - o)/C) + I (1 + (m - o)/C): where the aquifers barely couple, (m - o)/C
+    // is 1 (or -1) but for a part in 4 w csch A / (m - o)^2, and the difference
+    // leaves F's rounding (a drawdown of -0.45 of the curve's largest value at
+    // T = 1e-20). C^2 - (m - o)^2 = 4 w csch A gives the small weight directly.
+    const TValue k = 4.0 * wCsch * A;
+    const bool bPositive = Re(mMinusO) >= 0.0;
+    const TValue wF = bPositive ? k / (C * (C + mMinusO)) : 1.0 - mMinusO / C;
+    const TValue wI = bPositive ? 1.0 + mMinusO / C : k / (C * (C - mMinusO));
+    s1 = (wF * F + wI * I) / p;
+  }
   const TValue s2 = 2.0 * A * dK / p;
 
   const int nLayer = m_obs.nPenetration >> 16;

@@ -11,8 +11,29 @@
 
 namespace veld {
 
+namespace quad_rules {
+#include "numerics/quadrature_rules.inc"
+}  // namespace quad_rules
+
 double UniformFluxFractureOnAxis(double xD, double tD) {
   if (!(tD > 0.0)) return 0.0;
+  // The drawdown is the mean of W((xD - x)^2 / 4tD) over the fracture, -1 < x < 1.
+  // Beyond a tip the closed form below is the difference of its antiderivative at
+  // |xD| - 1 and |xD| + 1: two values that agree to 1/|xD| where W changes little
+  // over the fracture (a point far from a short fracture: -0.15 instead of the
+  // Theis value at xD = 2e11). There the mean itself is smooth, and Gauss-Legendre
+  // takes it to rounding: its log singularity lies at x = xD, |xD| - 1 >= 1 away
+  // from an interval of half-length 1, and W falls by at most e^-4 across it.
+  const double x = std::abs(xD);
+  if (x >= 2.0 && x <= 4.0 * tD) {
+    double dSum = 0.0;
+    for (int i = 0; i < 10; ++i) {
+      const double d = quad_rules::kGaussLegendre20Nodes[i];
+      dSum += quad_rules::kGaussLegendre20Weights[i] *
+              (WellFunctionW((x - d) * (x - d) / (4.0 * tD)) + WellFunctionW((x + d) * (x + d) / (4.0 * tD)));
+    }
+    return dSum / 2.0;
+  }
   const double dRoot = std::sqrt(tD);
   const double u = 1.0 - xD;
   const double v = 1.0 + xD;

@@ -349,6 +349,9 @@ public:
   bool m_bNormalizedHead = false;        // the document shows head / H(0)
   bool m_bAgarwalMode = false;           // the current plot is the Agarwal plot
   bool m_bRecoveryMode = false;          // residual drawdown, or recovery-only solution
+  // Values whose sign the physics fixes are kept to it where rounding or an
+  // integral's error could cross 0; off, they come as computed (diagnostics).
+  bool m_bGuardSign = true;
   bool m_bParallelPair = false;          // the two active boundaries are parallel
   bool m_bImageWellsOn = false;          // image wells capability and document switch
 

@@ -49,7 +49,6 @@ struct SUntilMended {
 };
 constexpr SUntilMended kUntilMended[] = {
     {0x1001A, "Butler-Zhan model: 83 s for the sweep (about 15 ms a value)"},
-    {0x30007, "Neuman (1974) trench: 19 s for the sweep"},
 };
 
 const char* UntilMended(std::uint32_t nCode) {
@@ -155,6 +154,76 @@ TEST_P(CatalogueRangeSweep, ValuesAreFiniteAndOfTheirPhysicalSignFrom1em4To1e6) 
     }
   }
   EXPECT_GT(nChosen, 0);
+}
+
+// The guard that keeps a drawdown of the physical sign at 0 or above is for rounding:
+// a residual drawdown is the difference of two nearly equal values whose inversion
+// errors (a few 1e-4 of each) can leave it below 0. Without the guard no value may
+// fall further below 0 than 1e-3 of the curve's largest (where values below that are
+// outside the range a user fits); a value computed wrongly shows as a negative
+// share of the curve.
+constexpr double kGuardedShare = 1e-3;
+// Below this a value is rounding whatever its share: the data sets' drawdowns and
+// heads are of the order of 1 to 10 m.
+constexpr double kRounding = 1e-15;
+
+// Faults the guard hides, each in a class being mended: (code, the parameter set's
+// name prefix, what is found and why).
+struct SGuardHides {
+  std::uint32_t nCode;
+  const char* pSet;
+  const char* pFound;
+};
+constexpr SGuardHides kGuardHides[] = {
+    {0x1001F, "W(s) = ", "Butler-Tsou: strip width at 1e10, -0.21 of the curve in recovery"},
+    {0x10023, "W(s) = ", "Butler-Tsou dike: strip width at 1e10, -1.0 of the curve in recovery"},
+    {0x20006, "S = ", "Hantush (1959) constant head: recovery integral at S = 1e-20, -1.0"},
+    {0x20006, "r(w) = ", "Hantush (1959) constant head: recovery integral at r(w) = 1e-10, -1.0"},
+    {0x20009, "S = ", "Moench (1985) constant head: recovery integral at S = 1e-20, -1.0"},
+    {0x4000C, "Ky/Kx = ", "Ozkan-Raghavan: recovery integral at Ky/Kx = 1e10, -1.0"},
+    {0x4000E, "Ky/Kx = ", "Ozkan-Raghavan: recovery integral at Ky/Kx = 1e10, -1.0"},
+    {0x4000A, "Rf = ", "Gringarten-Ramey slab fissure: Rf = 1e-10, -0.064 in recovery"},
+    {0x10018, "n = ", "Barker (1988): n = 3, -2.5e-3 in constant-head recovery"},
+    {0x40013, "n = ", "Barker (1988) slab blocks: n = 3, -2.6e-3 in constant-head recovery"},
+    {0x40015, "n = ", "Barker (1988) spherical blocks: n = 3, -2.6e-3 in constant-head recovery"},
+};
+
+bool GuardHides(std::uint32_t nCode, const std::string& strSet) {
+  for (const SGuardHides& g : kGuardHides)
+    if (g.nCode == nCode && strSet.rfind(g.pSet, 0) == 0) return true;
+  return false;
+}
+
+TEST_P(CatalogueRangeSweep, WithoutTheGuardValuesFallBelow0ByRoundingOnly) {
+  CSweepDataSet data(GetParam());
+  const std::vector<double> timesDefault = SweepTimes(3);
+  const std::vector<double> timesAtLimit = SweepTimes(1);
+  for (const auto& p : data.doc.m_solutions.Objects()) {
+    CSolutionBase& s = *p;
+    if (!data.Choose(s) || UntilMended(s.GetCode())) continue;
+    double dLow = 0.0, dHigh = 0.0;
+    if (!PhysicalRange(data, s, dLow, dHigh) || dLow < 0.0) continue;
+    const std::vector<SParamSet> sets = ParamSets(data);
+    const std::vector<int> plots = SweptPlots(data, s);
+    for (size_t j = 0; j < sets.size(); ++j) {
+      if (sets[j].bStartsMoving || GuardHides(s.GetCode(), sets[j].strName)) continue;
+      for (int nPlot : plots) {
+        double dLargest = 0.0, dLowest = 0.0, tLowest = 0.0;
+        for (double t : j == 0 ? timesDefault : timesAtLimit) {
+          double v = 0.0;
+          if (!data.Evaluate(s, sets[j].values, nPlot, t, v, true) || !std::isfinite(v)) continue;
+          dLargest = std::max(dLargest, std::abs(v));
+          if (v < dLowest) {
+            dLowest = v;
+            tLowest = t;
+          }
+        }
+        EXPECT_GE(dLowest, -kGuardedShare * dLargest - kRounding)
+            << s.GetListTitle() << " 0x" << std::hex << s.GetCode() << std::dec << " plot " << nPlot << ", "
+            << sets[j].strName << ": " << dLowest << " at t " << tLowest << ", largest " << dLargest;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueRangeSweep,

@@ -86,9 +86,12 @@ public:
   }
 
   // The value a view draws for plot type nPlot at time (or distance) t at the
-  // first observation well; false where the curve has no value.
-  bool Evaluate(CSolutionBase& s, const std::vector<double>& params, int nPlot, double t, double& v) const {
+  // first observation well; false where the curve has no value. Unguarded, the
+  // value as computed, before the guard that keeps rounding from crossing 0.
+  bool Evaluate(CSolutionBase& s, const std::vector<double>& params, int nPlot, double t, double& v,
+                bool bUnguarded = false) const {
     EvalRequest req;
+    req.bUnguarded = bUnguarded;
     req.pSolution = &s;
     req.params = std::span<const double>(params);
     req.nPlotType = nPlot;

@@ -115,5 +115,18 @@ TEST(StudentT, TinyProbabilitiesGiveFiniteRisingQuantiles) {
   }
 }
 
+// Gamma(a, x) over -1 < a < 1 against mpmath (tests/data/numerics/
+// gen_upper_incomplete_gamma.py): orders at and near 0, where Gamma(a) and x^a / a
+// each grow without bound and only their difference is finite, arguments on both sides
+// of the switch from the series to the continued fraction at 1.
+TEST(UpperIncompleteGamma, AgreesWithMpmathOverItsDomain) {
+  const auto rows = test::ReadReferenceTable("upper_incomplete_gamma.csv");
+  ASSERT_EQ(rows.size(), 110u);
+  for (const auto& r : rows)
+    EXPECT_NEAR(UpperIncompleteGamma(r[0], r[1]), r[2], 1e-13 * r[2]) << "a " << r[0] << " x " << r[1];
+  EXPECT_TRUE(std::isnan(UpperIncompleteGamma(-1.0, 1.0)));
+  EXPECT_TRUE(std::isnan(UpperIncompleteGamma(0.5, 0.0)));
+}
+
 }  // namespace
 }  // namespace veld

@@ -230,6 +230,20 @@ TEST(Barker1988, LineSourceAgreesWithClosedFormFromFrontToTail) {
   }
 }
 
+// The line source at flow dimensions and distances of its own (tests/data/solutions/
+// gen_barker_line_source_points.py), from 1e-6 of the curve's largest value on the
+// front to t = 1e6: the closed form it is drawn from leaves rounding only. The
+// inversion of its transform was 2.2e-3 off on the front with 16 Stehfest terms.
+TEST(Barker1988, LineSourceAgreesWithMpmathFromFarFrontToTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/barker_line_source_points.csv");
+  ASSERT_EQ(rows.size(), 231u);
+  for (const auto& r : rows) {
+    CSolBarker1988LineSource sol;
+    const double v = Evaluate(sol, {0.0, T, S, r[0], b}, At(r[1]), r[2]);
+    EXPECT_NEAR(v, r[3], 1e-10 * r[3]) << "n " << r[0] << " r " << r[1] << " t " << r[2];
+  }
+}
+
 TEST(Barker1988, SkinActsThroughRadiusOrFactorOnly) {
   // A negative skin is a larger effective radius, nothing else.
   CSolBarker1988 a, c;

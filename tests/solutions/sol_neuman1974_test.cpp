@@ -280,6 +280,21 @@ TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
   EXPECT_NEAR(longTrench.m_dAnisotropy, 0.5, 1e-12);
 }
 
+// A trench of length 10 centred on the well, the point on its line 10 from the well
+// (T = 1, S = 1e-3, Sy = 0.1, beta = 0.5, b = 10), from the arrival front through the
+// delayed yield to the tail, against mpmath inversions of the trench's transform
+// (tests/data/solutions/gen_neuman1974_trench_line.py, 24 Stehfest terms at 33 digits).
+TEST(Neuman1974Trench, OnItsLineAgreesWithMpmathFromFrontToTail) {
+  constexpr double kRef[][2] = {{0.002, 4.6932322597312e-5}, {0.005, 0.00114741360892511},
+                                {0.02, 0.013830874354615},   {0.2, 0.0522497680252195},
+                                {2.0, 0.0647965342622849},   {20.0, 0.141912863277446},
+                                {200.0, 0.310323493617989},  {2000.0, 0.492527022338275}};
+  CSolNeuman1974Trench sol;
+  sol.m_dTrenchLength = 10.0;
+  for (const auto& r : kRef)
+    EXPECT_NEAR(Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, 0.5}, WellPair{}, r[0]), r[1], 1e-3 * r[1]) << r[0];
+}
+
 TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
   for (double beta : {1e-6, 1e-3, 0.1, 1.0, 10.0, 1e3})
     for (double sigma : {1e-9, 1e-4, 0.01, 0.5, 1.0})

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "../numerics/reference_table.h"
@@ -17,6 +18,7 @@
 #include "model/solution_catalogue.h"
 #include "solutions/sol_gringarten_witherspoon1972.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
+#include "solutions/sol_vertical_fracture_base.h"
 #include "well_pair.h"
 
 using namespace veld;
@@ -63,6 +65,25 @@ double FractureSD(CSolutionBase& sol, double xD, double yD, double k, double tD)
 }
 
 }  // namespace
+
+// A point far along the axis of a short fracture (a fracture length at its lower limit
+// 1e-10 seen from 10 m is x_D = 2e11) sees a Theis source: the mean of E1 over the
+// fracture differs from E1 at its centre by a part in x_D^2. The closed form is a
+// difference of terms 1/x_D apart there and gave -0.15 at x_D = 2e11.
+TEST(GringartenWitherspoon1972, FarAlongTheAxisIsTheis) {
+  for (double xD : {-1e5, 3e5, 2e11, 1e15})
+    for (double u : {1e-8, 1e-3, 0.1, 1.0, 5.0}) {
+      const double tD = xD * xD / (4.0 * u);
+      const double ref = E1(u);
+      EXPECT_NEAR(UniformFluxFractureOnAxis(xD, tD), ref, 1e-6 * ref) << xD << " " << u;
+    }
+  // Just beyond a tip at a late time and near a tip at an early one, against the
+  // line of Theis sources.
+  for (const auto& [xD, tD] : {std::pair{2.5, 1e4}, std::pair{2.0, 0.5}, std::pair{-3.0, 1.0}}) {
+    const double ref = LineOfTheisSources(xD, 0.0, 1.0, tD);
+    EXPECT_NEAR(UniformFluxFractureOnAxis(xD, tD), ref, kClosedForm * ref) << xD << " " << tD;
+  }
+}
 
 TEST(GringartenWitherspoon1972, OnTheAxisIsTheClosedForm) {
   for (double xD : {0.0, 0.5, 1.0, 2.0, -3.0})
