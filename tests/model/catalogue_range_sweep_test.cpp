@@ -48,7 +48,6 @@ struct SUntilMended {
   const char* pFound;
 };
 constexpr SUntilMended kUntilMended[] = {
-    {0x1001A, "Butler-Zhan model: 83 s for the sweep (about 15 ms a value)"},
     {0x30007, "Neuman (1974) trench: 19 s for the sweep"},
 };
 
