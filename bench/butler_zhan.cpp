@@ -1,7 +1,12 @@
 // Butler-Zhan (2004) slug tests at their default option ("1 (default)", adaptive de
 // Hoog): a curve of 50 values from 0.1 s to 20 s of an oscillating test well, fully
 // and partially penetrating, and of an observation well with its own inertia. The
-// counter "per_point" is the time per value.
+// model itself (the pumping form, not offered) over the times a user fits, 1e-4 to
+// 1e6, at an observation well 10 m away: with the catalogue's defaults on the wells
+// of the catalogue sweep (fully penetrating; the first values come before the
+// response arrives), and with both wells partially penetrating, 1 m apart, where the
+// observation point's series falls like n^-3 for some 2000 terms. The counter
+// "per_point" is the time per value.
 //
 //   build/bench/bench_butler_zhan
 
@@ -59,3 +64,37 @@ static void BM_ButlerZhanSlugTestWell(benchmark::State& state) {
   Curve<CSolButlerZhan2004SlugTestWell>(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ButlerZhanSlugTestWell)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// nGeometry 0: the catalogue sweep's pumping wells (b = 50 m, rw = 0.1 m, the observation
+// well 10 m away with rw = 0.05 m) and the parameters the catalogue gives the model there;
+// 1: a test well screened 20..30 m, the observation well 0.3 m away screened 32..34 m,
+// Kz/Kr = 0.01.
+static void BM_ButlerZhanModel(benchmark::State& state) {
+  const bool bPartial = state.range(0) == 1;
+  CSolButlerZhan2004 sol;
+  test::SlugTestWell w;
+  w.b = 50.0;
+  w.rw = w.rc = 0.1;
+  w.dTop = bPartial ? 20.0 : 0.0;
+  w.dBottom = bPartial ? 30.0 : 50.0;
+  w.dKzKr = bPartial ? 0.01 : 1.0;
+  const double p[] = {0.0, bPartial ? 1e-4 : 2.68579e-6, 2e-5, w.dKzKr, 1.0, 1.0};
+  w.LoadInto(sol, p);
+  sol.m_dTransducerDepth = -1.0;
+  SolutionWell o;
+  o.dX = bPartial ? 0.3 : 10.0;
+  o.dCasingRadius = o.dWellRadius = 0.05;
+  o.dScreenTop = bPartial ? 32.0 : 0.0;
+  o.dScreenBottom = bPartial ? 34.0 : 50.0;
+  o.nPenetration = bPartial ? 1 : 0;
+  sol.SetObservationWell(o);
+  sol.UpdatePenetrationRatios();
+  for (auto _ : state) {
+    double dSum = 0.0;
+    for (int i = 0; i < kPoints; ++i) dSum += sol.DimensionlessDrawdown(1e-4 * std::pow(1e10, i / (kPoints - 1.0)));
+    benchmark::DoNotOptimize(dSum);
+  }
+  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPoints,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ButlerZhanModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

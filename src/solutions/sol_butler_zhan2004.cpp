@@ -156,6 +156,7 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   m_dCo = kPi * rwo * dRootKzKr / b;
 
   const double tD = K * ElapsedTime(t) / (Ss * rw * rw);
+  if (BeforeArrival(tD)) return 0.0;
   return ZeroBeforeArrival(Invert(tD), tD);
 }
 
@@ -185,22 +186,6 @@ double CSolButlerZhan2004::LaplaceSolution(double, int) {
   return 0.0;
 }
 
-template <class Weight>
-Complex CSolButlerZhan2004::Series(Complex s, double c, double rD, int nConverged, Weight w) {
-  Complex sum = 0.0;
-  int nCount = 0;
-  for (int n = 1; n <= kMaxTerms; ++n) {
-    const double dWeight = w(n);
-    if (std::fabs(dWeight) < 1e-13) continue;
-    const double nc = n * c;
-    const Complex envelope = BesselRatio(std::sqrt(s + nc * nc), rD) / (double(n) * n);
-    sum += dWeight * envelope;
-    nCount = std::abs(envelope) < kSeriesTolerance * std::abs(sum) ? nCount + 1 : 0;
-    if (nCount >= nConverged) break;
-  }
-  return sum;
-}
-
 namespace {
 
 // w_n of a well's own screen: sin^2(n pi L / 2b) cos^2(n pi mid / b).
@@ -209,26 +194,47 @@ double ScreenWeight(int n, double dLB, double dMidB) {
   return a * a * b * b;
 }
 
-// Phi(z) = K0(sqrt z) / (sqrt z K1(sqrt z)): a term of a well's own series without its mass.
-Complex Phi(Complex z) {
-  return BesselRatio(std::sqrt(z), 1.0);
+// Phi(z) = K0(rD sqrt z) / (sqrt z K1(sqrt z)): a term of a series without its mass.
+Complex Phi(Complex z, double rD) {
+  return BesselRatio(std::sqrt(z), rD);
 }
 
-// A bound of the size of Phi(z) good to a small factor: z^-1/2 far out, a logarithm near 0.
+// A bound of the size of Phi(z) at rD = 1 good to a small factor: z^-1/2 far out, a
+// logarithm near 0.
 double PhiSize(Complex z) {
   const double a = std::abs(z);
   return a >= 1.0 ? 1.0 / std::sqrt(a) : 1.0 + 0.5 * std::fabs(std::log(a));
 }
 
-// G(q) = K0(q) / (q K1(q)) and its first two derivatives with respect to q^2 at real
-// q > 0, from r = K0/K1: dG/dq^2 = (r^2 - 1) / (2 q^2), and with dr/dq = r^2 + r/q - 1,
-// d2G/d(q^2)^2 = r (r^2 + r/q - 1) / (2 q^3) - (r^2 - 1) / (2 q^4).
-void RatioAndDerivatives(double q, double& g0, double& g1, double& g2) {
-  const double r = BesselK0(q, kBesselScaled) / BesselK1(q, kBesselScaled);
-  const double q2 = q * q;
-  g0 = r / q;
-  g1 = (r * r - 1.0) / (2.0 * q2);
-  g2 = r * (r * r + r / q - 1.0) / (2.0 * q2 * q) - (r * r - 1.0) / (2.0 * q2 * q2);
+// How far Phi(s + (n c)^2) at rD has fallen below its size at rD = 1: at most
+// exp(-(rD - 1) n c), as Re sqrt(s + (n c)^2) >= n c for Re s >= 0.
+double Decay(double rD, double nc) {
+  return rD > 1.0 ? std::exp(-(rD - 1.0) * nc) : 1.0;
+}
+
+// G(q) = K0(rD q) / (q K1(q)) and its first two derivatives with respect to q^2 at
+// real q > 0. With h = ln G, r = K0(q)/K1(q) and R = K1(rD q)/K0(rD q):
+// h' = r - rD R, h'' = r^2 + r/q - 1 - rD^2 (R^2 - R/(rD q) - 1), G' = G h',
+// G'' = G (h'' + h'^2); dG/dq^2 = G' / (2q), d2G/d(q^2)^2 = (G'' - G'/q) / (4 q^2).
+void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2) {
+  const double k0 = BesselK0(q, kBesselScaled), k1 = BesselK1(q, kBesselScaled);
+  const double r = k0 / k1;
+  double h1 = 0.0, h2 = 0.0;
+  if (rD > 1.0) {
+    const double x = rD * q;
+    const double K0x = BesselK0(x, kBesselScaled);
+    const double R = BesselK1(x, kBesselScaled) / K0x;
+    g0 = K0x * std::exp(-(rD - 1.0) * q) / (q * k1);
+    h1 = r - rD * R;
+    h2 = r * r + r / q - 1.0 - rD * rD * (R * R - R / x - 1.0);
+  } else {
+    g0 = r / q;
+    h1 = r - 1.0 / r;
+    h2 = r * r + r / q - 1.0 - (1.0 / (r * r) - 1.0 / (r * q) - 1.0);
+  }
+  const double G1 = g0 * h1, G2 = g0 * (h2 + h1 * h1);
+  g1 = G1 / (2.0 * q);
+  g2 = (G2 - G1 / q) / (4.0 * q * q);
 }
 
 // 16-point Gauss-Legendre nodes and weights on (0, 1).
@@ -246,119 +252,162 @@ constexpr int kLastTerm = (kFirstOctaveTerm << CSolButlerZhan2004::kOctaves) - 1
 // Relative accuracy of the series the octaves' rules and the end beyond them aim at.
 constexpr double kRuleTolerance = 1e-10;
 
+using Octave = CSolButlerZhan2004::SeriesRule::Octave;
+
+// The Gauss rules of 1..kMaxNodes nodes for the masses m at x (in [-1, 1], u = centre +
+// half x): the recurrence of the polynomials orthogonal under the masses (the discretized
+// Stieltjes procedure, stable on [-1, 1]), then the rules from the eigen-decompositions
+// of their Jacobi matrices.
+void BuildGaussRules(Octave::Part& part, const Octave& o, const std::vector<double>& x,
+                     const std::vector<double>& m) {
+  part.nodes.clear();
+  part.weights.clear();
+  part.dMass = 0.0;
+  for (double d : m) part.dMass += d;
+  part.nMaxNodes = 0;
+  if (m.empty()) return;
+  const int nMax = std::min<int>(CSolButlerZhan2004::kMaxNodes, static_cast<int>(m.size()));
+  std::vector<double> alpha, beta{part.dMass};
+  std::vector<double> p0(m.size(), 0.0), p1(m.size(), 1.0);
+  double dNorm = part.dMass;
+  for (int j = 0; j < nMax; ++j) {
+    double dMoment = 0.0;
+    for (size_t i = 0; i < m.size(); ++i) dMoment += m[i] * x[i] * p1[i] * p1[i];
+    alpha.push_back(dMoment / dNorm);
+    if (j + 1 == nMax) break;
+    double dNext = 0.0;
+    for (size_t i = 0; i < m.size(); ++i) {
+      const double p2 = (x[i] - alpha[j]) * p1[i] - (j > 0 ? beta[j] : 0.0) * p0[i];
+      p0[i] = p1[i];
+      p1[i] = p2;
+      dNext += m[i] * p2 * p2;
+    }
+    if (!(dNext > 1e-13 * dNorm)) break;  // fewer distinct points than nodes
+    beta.push_back(dNext / dNorm);
+    dNorm = dNext;
+  }
+  part.nMaxNodes = static_cast<int>(alpha.size());
+  std::vector<double> a, d, v;
+  for (int nNodes = 1; nNodes <= part.nMaxNodes; ++nNodes) {
+    a.assign(static_cast<size_t>(nNodes * nNodes), 0.0);
+    for (int i = 0; i < nNodes; ++i) {
+      a[static_cast<size_t>(i * nNodes + i)] = alpha[i];
+      if (i + 1 < nNodes) a[static_cast<size_t>(i * nNodes + i + 1)] = std::sqrt(beta[i + 1]);
+    }
+    JacobiEigen(a, nNodes, d, v);
+    for (int i = 0; i < nNodes; ++i) {
+      const double v0 = v[static_cast<size_t>(i)];
+      part.nodes.push_back(o.dCentre + o.dHalf * d[static_cast<size_t>(i)]);
+      part.weights.push_back(part.dMass * v0 * v0);
+    }
+  }
+}
+
 }  // namespace
 
-void CSolButlerZhan2004::BuildRule(WellSeriesRule& rule, double dLB, double dMidB) {
-  rule.dLB = dLB;
-  rule.dMidB = dMidB;
+template <class Weight>
+void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], Weight w) {
+  std::copy(key, key + 4, rule.key);
   rule.c = -1.0;  // the Taylor sums follow the rules
-  const auto mass = [dLB, dMidB](int n) {
-    const double w = ScreenWeight(n, dLB, dMidB);
-    return w < 1e-14 ? 0.0 : w / (double(n) * n);
+  const auto mass = [&w](int n) {
+    const double d = w(n);
+    return std::fabs(d) < 1e-14 ? 0.0 : d / (double(n) * n);
   };
-  for (int n = 1; n <= kHeadTerms; ++n) rule.head[n - 1] = mass(n);
+  rule.dHeadMass = 0.0;
+  for (int n = 1; n <= kHeadTerms; ++n) {
+    rule.head[n - 1] = mass(n);
+    rule.dHeadMass += std::fabs(rule.head[n - 1]);
+  }
   double dWeights = 0.0;
-  for (int n = 1; n <= kLastTerm; ++n) dWeights += ScreenWeight(n, dLB, dMidB);
+  for (int n = 1; n <= kLastTerm; ++n) dWeights += w(n);
   rule.dMeanWeight = dWeights / kLastTerm;
 
-  std::vector<double> x, m, p0, p1;
+  std::vector<double> x[2], m[2];
   for (int k = 0; k < kOctaves; ++k) {
-    WellSeriesRule::Octave& o = rule.octaves[k];
+    SeriesRule::Octave& o = rule.octaves[k];
     const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
     const double uA = double(nA) * nA, uB = double(nB) * nB;
     o.dCentre = 0.5 * (uA + uB);
     o.dHalf = 0.5 * (uB - uA);
-    x.clear();
-    m.clear();
+    for (int j = 0; j < 2; ++j) {
+      x[j].clear();
+      m[j].clear();
+    }
     for (int n = nA; n <= nB; ++n) {
       const double dMass = mass(n);
       if (dMass == 0.0) continue;
-      x.push_back((double(n) * n - o.dCentre) / o.dHalf);
-      m.push_back(dMass);
+      const int j = dMass > 0.0 ? 0 : 1;
+      x[j].push_back((double(n) * n - o.dCentre) / o.dHalf);
+      m[j].push_back(std::fabs(dMass));
     }
-    o.nodes.clear();
-    o.weights.clear();
-    o.dMass = 0.0;
-    for (double d : m) o.dMass += d;
-    o.nMaxNodes = 0;
-    if (m.empty()) continue;
-    // The recurrence of the polynomials orthogonal under the octave's masses (x in
-    // [-1, 1], where the discretized Stieltjes procedure is stable), then the Gauss rules
-    // from the eigen-decompositions of their Jacobi matrices.
-    const int nMax = std::min<int>(kMaxNodes, static_cast<int>(m.size()));
-    std::vector<double> alpha, beta{o.dMass};
-    p0.assign(m.size(), 0.0);
-    p1.assign(m.size(), 1.0);
-    double dNorm = o.dMass;
-    for (int j = 0; j < nMax; ++j) {
-      double dMoment = 0.0;
-      for (size_t i = 0; i < m.size(); ++i) dMoment += m[i] * x[i] * p1[i] * p1[i];
-      alpha.push_back(dMoment / dNorm);
-      if (j + 1 == nMax) break;
-      double dNext = 0.0;
-      for (size_t i = 0; i < m.size(); ++i) {
-        const double p2 = (x[i] - alpha[j]) * p1[i] - (j > 0 ? beta[j] : 0.0) * p0[i];
-        p0[i] = p1[i];
-        p1[i] = p2;
-        dNext += m[i] * p2 * p2;
-      }
-      if (!(dNext > 1e-13 * dNorm)) break;  // fewer distinct points than nodes
-      beta.push_back(dNext / dNorm);
-      dNorm = dNext;
-    }
-    o.nMaxNodes = static_cast<int>(alpha.size());
-    std::vector<double> a, d, v;
-    for (int nNodes = 1; nNodes <= o.nMaxNodes; ++nNodes) {
-      a.assign(static_cast<size_t>(nNodes * nNodes), 0.0);
-      for (int i = 0; i < nNodes; ++i) {
-        a[static_cast<size_t>(i * nNodes + i)] = alpha[i];
-        if (i + 1 < nNodes) a[static_cast<size_t>(i * nNodes + i + 1)] = std::sqrt(beta[i + 1]);
-      }
-      JacobiEigen(a, nNodes, d, v);
-      for (int i = 0; i < nNodes; ++i) {
-        const double v0 = v[static_cast<size_t>(i)];
-        o.nodes.push_back(o.dCentre + o.dHalf * d[static_cast<size_t>(i)]);
-        o.weights.push_back(o.dMass * v0 * v0);
-      }
-    }
+    for (int j = 0; j < 2; ++j) BuildGaussRules(o.parts[j], o, x[j], m[j]);
+    o.dMass = o.parts[0].dMass + o.parts[1].dMass;
   }
 }
 
 namespace {
 
-void BuildTaylor(CSolButlerZhan2004::WellSeriesRule& rule, double c) {
+void BuildTaylor(CSolButlerZhan2004::SeriesRule& rule, double c, double rD) {
   constexpr int N = CSolButlerZhan2004::kOctaves;
   rule.c = c;
+  rule.rD = rD;
   double g0, g1, g2;
-  // The end: the weights' mean times the integral of Phi and its derivatives (see WellSeries).
+  // The end: the weights' mean times the integral of Phi and its derivatives (see RuleSeries).
   const double X = kLastTerm + 0.5;
   double e[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < 8; ++i)
     for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
-      RatioAndDerivatives(c * X / v, g0, g1, g2);
+      RatioAndDerivatives(c * X / v, rD, g0, g1, g2);
       e[0] += 0.5 * kGaussW[i] * g0;
       e[1] += 0.5 * kGaussW[i] * g1;
       e[2] += 0.25 * kGaussW[i] * g2;
     }
   for (int j = 0; j < 3; ++j) rule.taylor[N][j] = rule.dMeanWeight * e[j] / X;
   for (int k = N - 1; k >= 0; --k) {
-    const CSolButlerZhan2004::WellSeriesRule::Octave& o = rule.octaves[k];
     double d[3] = {0.0, 0.0, 0.0};
-    const int m = o.nMaxNodes;
-    const size_t i0 = static_cast<size_t>(m * (m - 1) / 2);
-    for (size_t i = i0; i < i0 + static_cast<size_t>(m); ++i) {
-      RatioAndDerivatives(c * std::sqrt(o.nodes[i]), g0, g1, g2);
-      d[0] += o.weights[i] * g0;
-      d[1] += o.weights[i] * g1;
-      d[2] += 0.5 * o.weights[i] * g2;
+    for (int nPart = 0; nPart < 2; ++nPart) {
+      const Octave::Part& part = rule.octaves[k].parts[nPart];
+      const double dSign = nPart == 0 ? 1.0 : -1.0;
+      const int m = part.nMaxNodes;
+      const size_t i0 = static_cast<size_t>(m * (m - 1) / 2);
+      for (size_t i = i0; i < i0 + static_cast<size_t>(m); ++i) {
+        RatioAndDerivatives(c * std::sqrt(part.nodes[i]), rD, g0, g1, g2);
+        d[0] += dSign * part.weights[i] * g0;
+        d[1] += dSign * part.weights[i] * g1;
+        d[2] += dSign * 0.5 * part.weights[i] * g2;
+      }
     }
     for (int j = 0; j < 3; ++j) rule.taylor[k][j] = rule.taylor[k + 1][j] + d[j];
   }
 }
 
+// An octave part by its m-node rule, m chosen for the part's share of the goal: the
+// rule errs by about rho^-2m of its mass times Phi, rho the sum of the half-axes of the
+// largest ellipse about the octave (foci at its ends) on which Phi(s + c^2 u) is
+// analytic: the one through u = -s / c^2. (Off the test well Phi is smaller on the
+// real axis than on that ellipse; the bound of the rule's error stays that of rD = 1.)
+Complex OctavePart(const Octave& o, const Octave::Part& part, Complex s, double c2, double rD, double dSizeGoal) {
+  if (part.nMaxNodes == 0) return 0.0;
+  const double dEstimate = part.dMass * PhiSize(s + c2 * (o.dCentre - o.dHalf));
+  int nNodes = part.nMaxNodes;
+  const Complex z = (-s / c2 - o.dCentre) / o.dHalf;
+  const double rho = std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0));
+  if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
+    const double dGoal = dSizeGoal > 0.0 ? dSizeGoal : kRuleTolerance * dEstimate;
+    const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
+    nNodes = std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, part.nMaxNodes);
+  } else if (std::isinf(rho) || !(dEstimate > 0.0)) {
+    nNodes = 1;
+  }
+  Complex sum = 0.0;
+  const size_t i0 = static_cast<size_t>(nNodes * (nNodes - 1) / 2);
+  for (size_t i = i0; i < i0 + static_cast<size_t>(nNodes); ++i) sum += part.weights[i] * Phi(s + c2 * part.nodes[i], rD);
+  return sum;
+}
+
 }  // namespace
 
-Complex CSolButlerZhan2004::WellSeries(Complex s, double c, WellSeriesRule& rule) {
+Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRule& rule) {
   const double c2 = c * c;
   const double X = kLastTerm + 0.5;
   // The first octave from which on every term is its Taylor polynomial in s.
@@ -367,46 +416,44 @@ Complex CSolButlerZhan2004::WellSeries(Complex s, double c, WellSeriesRule& rule
   if (X * X >= dTaylorStart) {
     kTaylor = kOctaves;
     while (kTaylor > 0) {
-      const WellSeriesRule::Octave& o = rule.octaves[kTaylor - 1];
+      const SeriesRule::Octave& o = rule.octaves[kTaylor - 1];
       if (o.dCentre - o.dHalf < dTaylorStart) break;
       --kTaylor;
     }
-    if (rule.c != c) BuildTaylor(rule, c);
   }
+  // Off the test well all terms from n on are below Decay(n c) PhiSize(n) times their
+  // masses, whose sum is below 2/n; PhiSize falls with n to within a factor 2.
+  const auto negligibleFrom = [&](int n, double dSize) {
+    if (!(rD > 1.0) || !(dSize > 0.0)) return false;
+    const double nc = n * c;
+    return 4.0 * Decay(rD, nc) * PhiSize(s + nc * nc) / n < kRuleTolerance * dSize;
+  };
   Complex sum = 0.0;
   double dSize = 0.0;  // of the sum, for the octaves' accuracy
   for (int n = 1; n <= kHeadTerms; ++n) {
     if (rule.head[n - 1] == 0.0) continue;
-    const Complex t = rule.head[n - 1] * Phi(s + c2 * (double(n) * n));
+    if (negligibleFrom(n, dSize)) return sum;
+    const Complex t = rule.head[n - 1] * Phi(s + c2 * (double(n) * n), rD);
     sum += t;
     dSize += std::abs(t);
   }
-  // An octave's m-node rule errs by about rho^-2m of its mass times Phi, rho the sum of
-  // the half-axes of the largest ellipse about it (foci at its ends) on which
-  // Phi(s + c^2 u) is analytic: the one through u = -s / c^2.
-  const Complex uSing = -s / c2;
   for (int k = 0; k < std::min(kTaylor, kOctaves); ++k) {
-    const WellSeriesRule::Octave& o = rule.octaves[k];
-    if (o.nMaxNodes == 0) continue;
-    const double dEstimate = o.dMass * PhiSize(s + c2 * (o.dCentre - o.dHalf));
-    const double dGoal = kRuleTolerance * (dSize > 0.0 ? dSize : dEstimate);
-    int nNodes = o.nMaxNodes;
-    const Complex z = (uSing - o.dCentre) / o.dHalf;
-    const double rho = std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0));
-    if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
-      const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
-      nNodes = std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, o.nMaxNodes);
-    } else if (std::isinf(rho) || !(dEstimate > 0.0)) {
-      nNodes = 1;
-    }
+    const SeriesRule::Octave& o = rule.octaves[k];
+    if (o.dMass == 0.0) continue;
+    if (negligibleFrom(kFirstOctaveTerm << k, dSize)) return sum;
+    // The goal is shared between the two parts by their masses.
+    const double dGoal = kRuleTolerance * dSize;
     Complex dOctave = 0.0;
-    const size_t i0 = static_cast<size_t>(nNodes * (nNodes - 1) / 2);
-    for (size_t i = i0; i < i0 + static_cast<size_t>(nNodes); ++i)
-      dOctave += o.weights[i] * Phi(s + c2 * o.nodes[i]);
+    for (int j = 0; j < 2; ++j) {
+      const Octave::Part& part = o.parts[j];
+      const Complex v = OctavePart(o, part, s, c2, rD, dGoal * part.dMass / o.dMass);
+      dOctave += j == 0 ? v : -v;
+    }
     sum += dOctave;
     dSize += std::abs(dOctave);
   }
   if (kTaylor <= kOctaves) {
+    if (rule.c != c || rule.rD != rD) BuildTaylor(rule, c, rD);
     const double* t = rule.taylor[kTaylor];
     return sum + t[0] + s * (t[1] + s * t[2]);
   }
@@ -415,39 +462,42 @@ Complex CSolButlerZhan2004::WellSeries(Complex s, double c, WellSeriesRule& rule
   // against a term that has fallen to 1/n^2 of its start). With x = X/v the integral is
   // (1/X) times that of Phi(s + (c X / v)^2) over v in (0, 1), smooth down to v = 0
   // where it falls like v.
-  if (rule.dMeanWeight / X * PhiSize(s + c2 * X * X) < kRuleTolerance * dSize) return sum;
+  if (std::fabs(rule.dMeanWeight) / X * Decay(rD, c * X) * PhiSize(s + c2 * X * X) < kRuleTolerance * dSize)
+    return sum;
   Complex integral = 0.0;
   for (int i = 0; i < 8; ++i)
     for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
       const double cx = c * X / v;
-      integral += 0.5 * kGaussW[i] * Phi(s + cx * cx);
+      integral += 0.5 * kGaussW[i] * Phi(s + cx * cx, rD);
     }
   return sum + rule.dMeanWeight * integral / X;
 }
 
-Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c,
-                                      WellSeriesRule& rule) const {
+Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const {
   const Complex omega = dLB * BesselRatio(std::sqrt(s), 1.0);
   if (dLB >= 1.0) return omega;
   // lambda_n (1 + 2 d/L) / 2 = n pi (d + L/2) / b.
   const double dMid = dTopB + 0.5 * dLB;
-  if (rule.dLB != dLB || rule.dMidB != dMid) BuildRule(rule, dLB, dMid);
-  const Complex sum = WellSeries(s, c, rule);
-  return omega + 8.0 / (kPi * kPi * dLB) * sum;
+  const double key[4] = {dLB, dMid, dLB, dMid};
+  if (!std::equal(key, key + 4, rule.key))
+    BuildRule(rule, key, [dLB, dMid](int n) { return ScreenWeight(n, dLB, dMid); });
+  return omega + 8.0 / (kPi * kPi * dLB) * RuleSeries(s, c, 1.0, rule);
 }
 
 Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
   // Read at the test well's own screen (a transducer there) the series is the well's own.
   if (m_dRD <= 1.0 && m_dMB == m_dLsB && m_dZ1B == m_dDB) return WellOmega(p, m_dLsB, m_dDB, m_dC, m_rules[0]);
-  const Complex sp = std::sqrt(p);
-  const Complex sA = m_dLsB * BesselRatio(sp, m_dRD);
+  const Complex sA = m_dLsB * BesselRatio(std::sqrt(p), m_dRD);
   if (!m_bObsPartial) return sA;
   const double dLsB = m_dLsB, dMB = m_dMB, dMid = m_dDB + 0.5 * m_dLsB, dObsMid = 0.5 * (m_dZ1B + m_dZ2B);
-  const Complex sum = Series(p, m_dC, m_dRD, m_nConvergedTerms, [=](int n) {
-    const double x = n * kPi;
-    return std::sin(0.5 * x * dLsB) * std::sin(0.5 * x * dMB) * std::cos(x * dMid) * std::cos(x * dObsMid);
-  });
-  return sA + 8.0 / (kPi * kPi * m_dMB) * sum;
+  const double key[4] = {dLsB, dMid, dMB, dObsMid};
+  SeriesRule& rule = m_rules[2];
+  if (!std::equal(key, key + 4, rule.key))
+    BuildRule(rule, key, [=](int n) {
+      const double x = n * kPi;
+      return std::sin(0.5 * x * dLsB) * std::sin(0.5 * x * dMB) * std::cos(x * dMid) * std::cos(x * dObsMid);
+    });
+  return sA + 8.0 / (kPi * kPi * m_dMB) * RuleSeries(p, m_dC, m_dRD, rule);
 }
 
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {

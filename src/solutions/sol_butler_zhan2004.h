@@ -33,25 +33,14 @@ public:
   // (H - L) + L (rc/rw)^4 / 2 of a column over a screen of length L.
   static double TheoreticalLength(double H, double L, double rc, double rw);
 
-  // The partial-penetration series of the model, n = 1..kMaxTerms:
-  //   sum w_n K0(rD q_n) / (q_n K1(q_n) n^2),  q_n = sqrt(s + (n c)^2).
-  // A term whose screen weight w_n vanishes is skipped: it says nothing about
-  // convergence. The weights swing between 0 and 1, so a small weighted term says
-  // nothing either: a term counts as converged when its envelope, the term without its
-  // weight (which falls with n), is below kSeriesTolerance of the sum; nConverged such
-  // terms in a row stop the series. It serves an observation point off the test well,
-  // where the terms fall exponentially; a well's own series is WellSeries below.
-  template <class Weight>
-  static Complex Series(Complex s, double c, double rD, int nConverged, Weight w);
-  static constexpr int kMaxTerms = 1000;
-  static constexpr double kSeriesTolerance = 1e-6;
-
   double m_dSpecificStorage = 1.0;     // Ss
   double m_dObsEffectiveLength = 1.0;  // Le(o)
 
   bool m_bObsInertia = false;  // the observation well's column has inertia
   bool m_bTransducer = false;  // of the last evaluation: pressure read at the test well's screen
-  int m_nConvergedTerms = 2;   // consecutive converged series terms the option asks for
+  // Consecutive converged series terms the option names; the series below sum by fixed
+  // rules and stop on bounds, so the option's inversion is what it changes.
+  int m_nConvergedTerms = 2;
 
   // Dimensionless groups of the last evaluation.
   double m_dRD = 1.0;       // r / rw
@@ -72,49 +61,63 @@ public:
   bool m_bPartial = false;  // Ls < b
   bool m_bObsPartial = false;
 
-  // A well's own series (rD = 1) as a sum over y_n = (n c)^2 of m_n Phi(s + y_n), with
-  // masses m_n = w_n / n^2 >= 0 and Phi(z) = K0(sqrt z) / (sqrt z K1(sqrt z)). When c is
-  // small the terms fall like n^-3 only and a sum term by term takes thousands of
+  // The partial-penetration series of the model, sum over n >= 1 of
+  //   m_n Phi(s + y_n),  y_n = (n c)^2,  m_n = w_n / n^2,  Phi(z) = K0(rD sqrt z) / (sqrt z K1(sqrt z)),
+  // with the screen weights w_n of a well's own series (rD = 1, w_n >= 0) or of an
+  // observation point seen from the test well (rD > 1, w_n of either sign). When c is
+  // small the terms fall like n^-3 only (at an observation point until n c (rD - 1)
+  // reaches about 1, exponentially beyond) and a sum term by term takes thousands of
   // complex Bessel pairs at every s. Phi(s + c^2 u) is analytic in u away from
   // u = -s / c^2, on the far side of 0 from the terms, so the masses of each octave of n
-  // are replaced by a Gauss rule in u = n^2 of their own (made once per screen): a few
-  // nodes integrate an octave to 1e-10 of the sum. The first kHeadTerms terms are summed
-  // as they are, and beyond the last octave the weights' mean times an integral of Phi.
-  // Where (n c)^2 >= kTaylorRatio |s| over a whole octave, its nodes' values are their
-  // Taylor polynomials about s = 0 (good to kTaylorRatio^-3), and the octaves from there
-  // on and the end cost three products, from sums made once per c. Nothing depends on
-  // where a stop test falls, so the transform is smooth in s, as the inversion needs.
+  // are replaced by Gauss rules in u = n^2 of their own (made once per screen pair, one
+  // for the positive masses and one for the negative): a few nodes integrate an octave
+  // to 1e-10 of the sum. The first kHeadTerms terms are summed as they are, and beyond
+  // the last octave the weights' mean times an integral of Phi. Where (n c)^2 >=
+  // kTaylorRatio |s| over a whole octave, its nodes' values are their Taylor polynomials
+  // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end
+  // cost three products, from sums made once per c and rD. Off the test well the sum
+  // stops where exp(-(rD - 1) n c), which bounds the rest, has made it negligible.
+  // Nothing depends on where a stop test on the terms falls, so the transform is
+  // smooth in s, as the inversion needs.
   static constexpr int kHeadTerms = 15;
   static constexpr int kOctaves = 10;   // n from kHeadTerms + 1 to 16 * 2^kOctaves - 1
   static constexpr int kMaxNodes = 12;  // Gauss nodes of an octave at most
   static constexpr double kTaylorRatio = 1e4;
-  struct WellSeriesRule {
-    double dLB = -1.0, dMidB = -1.0;
-    double head[kHeadTerms] = {};  // m_n, n = 1..kHeadTerms
-    double dMeanWeight = 0.0;      // of w_n over the octaves
+  struct SeriesRule {
+    double key[4] = {-1.0, -1.0, -1.0, -1.0};  // the screens whose weights it holds
+    double head[kHeadTerms] = {};              // m_n, n = 1..kHeadTerms
+    double dMeanWeight = 0.0;                  // of w_n over the octaves
+    double dHeadMass = 0.0;                    // sum of |m_n| over the head
     struct Octave {
-      double dCentre = 0.0, dHalf = 1.0, dMass = 0.0;  // in u = n^2
-      int nMaxNodes = 0;
-      // The m-node rule at [m (m - 1) / 2 ...], m = 1..nMaxNodes: nodes in u and weights.
-      std::vector<double> nodes, weights;
+      double dCentre = 0.0, dHalf = 1.0;  // in u = n^2
+      double dMass = 0.0;                 // of |m_n|
+      struct Part {                       // the positive masses [0], the negative [1] (sign dropped)
+        double dMass = 0.0;
+        int nMaxNodes = 0;
+        // The m-node rule at [m (m - 1) / 2 ...], m = 1..nMaxNodes: nodes in u and weights.
+        std::vector<double> nodes, weights;
+      } parts[2];
     } octaves[kOctaves];
-    // For c: the coefficients of s^0, s^1 and s^2 of the octaves from k on and the end
-    // ([kOctaves]: the end alone).
-    double c = -1.0;
+    // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and
+    // the end ([kOctaves]: the end alone).
+    double c = -1.0, rD = -1.0;
     double taylor[kOctaves + 1][3] = {};
   };
-  static void BuildRule(WellSeriesRule& rule, double dLB, double dMidB);
-  static Complex WellSeries(Complex s, double c, WellSeriesRule& rule);
+  // A rule for the weights w(n); key identifies them.
+  template <class Weight>
+  static void BuildRule(SeriesRule& rule, const double (&key)[4], Weight w);
+  static Complex RuleSeries(Complex s, double c, double rD, SeriesRule& rule);
 
 protected:
   // The option's inversion at t_D; the option also sets m_nConvergedTerms.
   double Invert(double tD);
   // Omega of a well screened over dLB of the thickness from dTopB down, at s (p for
   // the test well, rho p for the observation well); sA at p.
-  Complex WellOmega(Complex s, double dLB, double dTopB, double c, WellSeriesRule& rule) const;
+  Complex WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const;
   Complex ObservationResponse(Complex p) const;
-  // The test well's rules [0] and the observation well's [1], kept while their screens stay.
-  mutable WellSeriesRule m_rules[2];
+  // The test well's rules [0], the observation well's [1] and those of the observation
+  // point seen from the test well [2], kept while their screens stay.
+  mutable SeriesRule m_rules[3];
 };
 
 class CSolButlerZhan2004Slug : public CSolButlerZhan2004 {

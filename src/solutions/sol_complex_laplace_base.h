@@ -46,6 +46,12 @@ public:
   // finite while |F(1/tD)| / tD is below kNegligibleResponse is no response yet (0).
   static constexpr double kNegligibleResponse = 1e-30;
   double ZeroBeforeArrival(double v, double tD);
+  // Long before arrival the samples underflow and an inversion spends its whole budget
+  // on zeros: no response yet where |F(1/tD)| / tD is below kNegligibleResponse (while
+  // a response rises, f(tD) <= e F(1/tD) / tD).
+  bool BeforeArrival(double tD) {
+    return !(std::abs(ComplexLaplaceSolution(1.0 / tD)) / tD >= kNegligibleResponse);
+  }
 
   const CDeHoogInversion& DeHoog() const { return m_deHoog; }
   const CFourierInversion& Fourier() const { return m_fourier; }

@@ -63,9 +63,7 @@ double CSolShapiro1989::DimensionlessDrawdown(double t) {
   m_dRD = r / rw;
   m_dCD = m_dObsCasing * m_dObsCasing / (2.0 * rw * rw * m_dStorativity);
   const double tD = ElapsedTime(t) * DimensionlessTimeFactor(r, rw);
-  // Long before arrival the samples underflow: the inversions would spend their
-  // whole budget on zeros.
-  if (!(std::abs(ComplexLaplaceSolution(1.0 / tD)) / tD >= kNegligibleResponse)) return 0.0;
+  if (BeforeArrival(tD)) return 0.0;
   return ZeroBeforeArrival(Invert(tD), tD);
 }
 

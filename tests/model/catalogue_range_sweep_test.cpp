@@ -41,22 +41,6 @@ using namespace veld::test;
 
 namespace {
 
-// Faults found in classes that are being mended elsewhere: skipped until mended.
-// (solution code, what the sweep found)
-struct SUntilMended {
-  std::uint32_t nCode;
-  const char* pFound;
-};
-constexpr SUntilMended kUntilMended[] = {
-    {0x1001A, "Butler-Zhan model: 83 s for the sweep (about 15 ms a value)"},
-};
-
-const char* UntilMended(std::uint32_t nCode) {
-  for (const SUntilMended& m : kUntilMended)
-    if (m.nCode == nCode) return m.pFound;
-  return nullptr;
-}
-
 // Three times a decade at the defaults; one a decade with a parameter at a limit.
 std::vector<double> SweepTimes(int nPerDecade) {
   std::vector<double> t;
@@ -125,7 +109,7 @@ TEST_P(CatalogueRangeSweep, ValuesAreFiniteAndOfTheirPhysicalSignFrom1em4To1e6) 
   int nChosen = 0;
   for (const auto& p : data.doc.m_solutions.Objects()) {
     CSolutionBase& s = *p;
-    if (!data.Choose(s) || UntilMended(s.GetCode())) continue;
+    if (!data.Choose(s)) continue;
     ++nChosen;
     ASSERT_FALSE(data.doc.IsParamRecordStale()) << "the data set has errors";
     double dLow = 0.0, dHigh = 0.0;
@@ -200,7 +184,7 @@ TEST_P(CatalogueRangeSweep, WithoutTheGuardValuesFallBelow0ByRoundingOnly) {
   const std::vector<double> timesAtLimit = SweepTimes(1);
   for (const auto& p : data.doc.m_solutions.Objects()) {
     CSolutionBase& s = *p;
-    if (!data.Choose(s) || UntilMended(s.GetCode())) continue;
+    if (!data.Choose(s)) continue;
     double dLow = 0.0, dHigh = 0.0;
     if (!PhysicalRange(data, s, dLow, dHigh) || dLow < 0.0) continue;
     const std::vector<SParamSet> sets = ParamSets(data);

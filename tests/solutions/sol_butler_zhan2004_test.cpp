@@ -155,9 +155,12 @@ TEST(ButlerZhan2004, PartialScreenWithoutVerticalFlowIsAFullScreenInItsOwnLayer)
 // The cases of gen_butler_zhan_tail.py, in its order: partially penetrating test wells
 // whose own series falls like n^-3 for thousands of terms (c = pi rw sqrt(Kz/Kr) / b down
 // to 0.0025). Cases 1 and 2 are of the test-well class and overdamped, 3 is of the
-// all-wells class and oscillates.
+// all-wells class and oscillates. Cases 4 and 5 are observation wells beside the test
+// wells of cases 2 and 3: 0.3 m away, where the observation point's series falls like
+// n^-3 for some 2000 terms (test-well class and the model itself), and 1 m away with
+// the observation well's own inertia and partial penetration (all-wells class).
 std::vector<Wells> TailCases() {
-  std::vector<Wells> cases(3);
+  std::vector<Wells> cases(5);
   for (Wells& w : cases) {
     w.b = 50.0;
     w.K = 2e-4;
@@ -183,31 +186,50 @@ std::vector<Wells> TailCases() {
   cases[2].d = 1.0;
   cases[2].Ls = 3.0;
   cases[2].H = 8.0;
+  cases[3] = cases[1];
+  cases[3].r = 0.3;
+  cases[3].rwo = cases[3].rco = 0.025;
+  cases[3].z1 = 3.0;
+  cases[3].z2 = 4.0;
+  cases[3].Ho = 10.0;
+  cases[4] = cases[2];
+  cases[4].LeO = 2.0;
+  cases[4].r = 1.0;
+  cases[4].z1 = 2.0;
+  cases[4].z2 = 3.0;
+  cases[4].Ho = 8.0;
   return cases;
 }
 
 TEST(ButlerZhan2004, PartialPenetrationMatchesTheReferenceOverTheWholeCurve) {
-  // From the front down to H/H0 = 1e-3: every option the list offers within 3e-4, the
-  // default within 3e-5.
+  // From the front down to H/H0 = 1e-3 at the test well, and to 1e-3 of the curve's
+  // largest value at an observation well: every option the list offers within 3e-4, the
+  // default within 3e-5. Case 4 also for the model itself, which sees the observation
+  // well without its inertia, as the test-well class does.
   const std::vector<Wells> cases = TailCases();
   const auto rows = SolutionTable("butler_zhan_tail.csv");
-  ASSERT_EQ(rows.size(), 39u);
+  ASSERT_EQ(rows.size(), 72u);
   for (int nOption = 1; nOption <= 4; ++nOption) {
     double dWorst = 0.0;
     for (const auto& row : rows) {
       const int nCase = static_cast<int>(row[0]);
-      std::unique_ptr<CSolButlerZhan2004> sol;
-      if (nCase <= 2)
-        sol = std::make_unique<CSolButlerZhan2004SlugTestWell>();
-      else
-        sol = std::make_unique<CSolButlerZhan2004Slug>();
-      sol->SetSelectedOption(nOption);
-      cases[static_cast<size_t>(nCase - 1)].LoadInto(*sol);
-      const double v = sol->DimensionlessDrawdown(row[1]);
-      const double dError = std::fabs(v / row[2] - 1.0);
-      dWorst = std::max(dWorst, dError);
-      EXPECT_LE(dError, nOption == 2 ? 3e-5 : 3e-4)
-          << "option " << nOption << " case " << nCase << " t " << row[1] << ": " << v << " against " << row[2];
+      std::vector<std::unique_ptr<CSolButlerZhan2004>> sols;
+      if (nCase == 3 || nCase == 5) {
+        sols.push_back(std::make_unique<CSolButlerZhan2004Slug>());
+      } else {
+        sols.push_back(std::make_unique<CSolButlerZhan2004SlugTestWell>());
+        if (nCase == 4) sols.push_back(std::make_unique<CSolButlerZhan2004>());
+      }
+      for (auto& sol : sols) {
+        sol->SetSelectedOption(nOption);
+        cases[static_cast<size_t>(nCase - 1)].LoadInto(*sol);
+        const double v = sol->DimensionlessDrawdown(row[1]);
+        const double dError = std::fabs(v / row[2] - 1.0);
+        dWorst = std::max(dWorst, dError);
+        EXPECT_LE(dError, nOption == 2 ? 3e-5 : 3e-4) << "0x" << std::hex << sol->GetCode() << std::dec << " option "
+                                                      << nOption << " case " << nCase << " t " << row[1] << ": " << v
+                                                      << " against " << row[2];
+      }
     }
     std::printf("Butler-Zhan option %d against the tail reference: worst relative error %.3g\n", nOption, dWorst);
   }

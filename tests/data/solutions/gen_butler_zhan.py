@@ -40,14 +40,18 @@ def ratio(q, rD):  # K0(rD q) / (q K1(q))
 
 
 def series(s, c, rD, weight, period):
+    """sum over n of weight(n) K0(rD q_n) / (q_n K1(q_n) n^2), q_n = sqrt(s + (n c)^2).
+    The weights run through zeros (a screen's sines and cosines), so the size of a
+    weighted term says nothing about the rest: the series stops on the term without its
+    weight, the envelope, which falls like exp(-(rD - 1) n c) once n c passes |s|^1/2."""
     g = lambda n: ratio(mp.sqrt(s + (n * c) ** 2), rD) / n ** 2
-    if rD > 1:  # terms fall like exp(-(rD - 1) n c): summed until negligible
-        total, n = 0, 0
+    if rD > 1:
+        total, n, scale = 0, 0, abs(g(1))
         while True:
             n += 1
-            t = weight(n) * g(n)
-            total += t
-            if n > 10 and abs(t) < mp.mpf(10) ** -25 * abs(total):
+            e = g(n)
+            total += weight(n) * e
+            if n > 10 and abs(e) < mp.mpf(10) ** -25 * max(abs(total), scale):
                 return total
     raise ValueError("the cases keep the slow series at the well out")
 

@@ -15,8 +15,9 @@ c = pi rw sqrt(Kz/Kr) / b is small: its first 10 terms are summed in mpmath, ter
 20000 in double precision (numpy, scipy's exponentially scaled complex Bessel functions),
 and beyond, the weights' mean times the integral of the term (40-point Gauss-Legendre):
 that end is below 1e-7 of the sum, and the weights' swing about their mean leaves about
-1e-10 of the sum out. The series of an observation point (rD > 1) falls exponentially and
-is summed in mpmath to 1e-25 (gen_butler_zhan.py).
+1e-10 of the sum out. The series of an observation point (rD > 1) falls like n^-3 until
+n c (rD - 1) is about 1, exponentially beyond: its first 10 terms are summed in mpmath, the
+rest in double precision until exp(-(rD - 1) n c) < 1e-18.
 Needs mpmath, numpy and scipy (Debian: python3-scipy). Run from this folder:
     python3 gen_butler_zhan_tail.py
 The output starts with a comment line naming this script; do not edit it."""
@@ -30,7 +31,7 @@ from scipy import special
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "numerics"))
 from reference_tables import fmt, write  # noqa: E402  (sets the 30-digit context)
-from gen_butler_zhan import ratio, series  # noqa: E402  (K0(rD q) / (q K1(q)); the series off the well)
+from gen_butler_zhan import ratio  # noqa: E402  (K0(rD q) / (q K1(q)))
 
 G = mp.mpf("9.80665")
 HEAD = 10
@@ -47,6 +48,15 @@ CASES = [
     # 3 test well screened 1..4 m of 6 m, oscillating (all-wells class); the tail is read
     #   on its envelope (the test takes relative errors only where |H/H0| >= 1e-3)
     dict(cls=1, b=6, K="1e-3", Ss="1e-5", KzKr="2", Le=4, Leo=1, well=(0.05, 0.05, 1, 3, 8), obs=None),
+    # 4 observation point 0.3 m from the test well of case 2, screened 3..4 m (test-well
+    #   class; the base model gives the same response): with c = 0.0025 and rD = 6 its
+    #   series falls like n^-3 for some 2000 terms before it falls exponentially
+    dict(cls=2, b=20, K="5e-4", Ss="1e-5", KzKr="0.1", Le="0.2", Leo=1, well=(0.05, 0.05, 0.5, 2, 10),
+         obs=(0.3, 0.025, 0.025, 3, 4, 10)),
+    # 5 observation well 1 m from the test well of case 3, screened 2..3 m, with its own
+    #   inertia (all-wells class)
+    dict(cls=1, b=6, K="1e-3", Ss="1e-5", KzKr="2", Le=4, Leo=2, well=(0.05, 0.05, 1, 3, 8),
+         obs=(1, 0.05, 0.05, 2, 3, 8)),
 ]
 
 
@@ -69,6 +79,26 @@ def own_series(s, c, LB, midB):
     q = np.sqrt(complex(s) + (float(c) * X / v) ** 2)
     tail = mean * np.sum(gw * special.kve(0, q) / (q * special.kve(1, q))) / X
     return total + mp.mpc(mid.real, mid.imag) + mp.mpc(tail.real, tail.imag)
+
+
+def obs_series(s, c, rD, LB, midB, MB, obsMidB):
+    """sum over n of sin(n pi L / 2b) sin(n pi M / 2b) cos(n pi mid / b) cos(n pi mid' / b)
+    K0(rD q_n) / (q_n K1(q_n) n^2) off the test well (rD > 1): the first 10 terms in
+    mpmath, then in double precision until exp(-(rD - 1) n c), which bounds the envelope's
+    fall beyond its n^-3, is below 1e-18 (the weights' zeros do not stop it)."""
+    w = lambda n: (mp.sin(n * mp.pi * LB / 2) * mp.sin(n * mp.pi * MB / 2) * mp.cos(n * mp.pi * midB) *
+                   mp.cos(n * mp.pi * obsMidB))
+    total = mp.mpf(0)
+    for n in range(1, HEAD + 1):
+        total += w(n) * ratio(mp.sqrt(s + (n * c) ** 2), rD) / n ** 2
+    last = max(HEAD + 1, int(42 / (float(rD - 1) * float(c))) + 1)
+    n = np.arange(HEAD + 1, last + 1, dtype=float)
+    wn = (np.sin(n * np.pi * float(LB) / 2) * np.sin(n * np.pi * float(MB) / 2) * np.cos(n * np.pi * float(midB)) *
+          np.cos(n * np.pi * float(obsMidB)))
+    q = np.sqrt(complex(s) + (n * float(c)) ** 2)
+    x = float(rD)
+    rest = np.sum(wn * special.kve(0, x * q) * np.exp(-(x - 1) * q) / (q * special.kve(1, q)) / n ** 2)
+    return total + mp.mpc(rest.real, rest.imag)
 
 
 def transform(c):
@@ -95,17 +125,17 @@ def transform(c):
     def sA(p):
         v = Ls / b * ratio(mp.sqrt(p), rD)
         if M < b:
-            v += 8 * b / (mp.pi ** 2 * M) * series(
-                p, cw, rD, lambda n: mp.sin(n * mp.pi * Ls / (2 * b)) * mp.sin(n * mp.pi * M / (2 * b)) *
-                mp.cos(n * mp.pi * (d + Ls / 2) / b) * mp.cos(n * mp.pi * (z1 + z2) / (2 * b)), 0)
+            v += 8 * b / (mp.pi ** 2 * M) * obs_series(p, cw, rD, Ls / b, (d + Ls / 2) / b, M / b, (z1 + z2) / (2 * b))
         return v
 
     def F(p):
         om = omega(p, Ls, d, cw)
         D = 1 + p * (Lam * p + CD * om)
-        if rD > 1:
+        if rD > 1 and c["cls"] == 1:
             Do = 1 + p * (LamO * p + CDo * omega(rho * p, M, z1, co))
             return CD * sA(p) / (D * Do)
+        if rD > 1:
+            return CD * sA(p) / D
         return (Lam * p + CD * om) / D
 
     return F, Ss * rw ** 2 / K  # t = tc t_D
@@ -122,11 +152,11 @@ def value(job):
     return i, t, v, v2
 
 
-TIMES = {1: (-1, 4), 2: (-2, 3), 3: (-2, 2)}  # log10 t range, four per decade
+TIMES = {1: (-1, 4), 2: (-2, 3), 3: (-2, 2), 4: (-2, 3), 5: (-2, 2)}  # log10 t range, four per decade
 
 if __name__ == "__main__":
     jobs = [(i, repr(10 ** (k / 4))) for i in TIMES for k in range(4 * TIMES[i][0], 4 * TIMES[i][1] + 1)]
-    with multiprocessing.Pool(3) as pool:
+    with multiprocessing.Pool(4) as pool:
         results = pool.map(value, jobs)
     rows = []
     for i in TIMES:
