@@ -21,6 +21,8 @@
 #include "raw_bytes.h"
 #include "solutions/solution_base.h"
 
+namespace data_set_file2_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using veld::test::RawBytes;
 namespace fs = std::filesystem;
@@ -1073,3 +1075,5 @@ TEST(DataSections, TheStoredSolutionBecomesCurrentUnlessItWasDeselected) {
     EXPECT_EQ(l.doc.m_nPlotType, c.nPlotTypeAfter);
   }
 }
+
+}  // namespace data_set_file2_test

@@ -19,6 +19,8 @@
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "well_pair.h"
 
+namespace sol_vertical_fracture_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -303,3 +305,5 @@ TEST(OzkanRaghavan1991, RecoveryAfterTheHeadIsReleased) {
   }
   EXPECT_LT(dPrev, 1e-3);
 }
+
+}  // namespace sol_vertical_fracture_test
