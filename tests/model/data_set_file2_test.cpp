@@ -21,6 +21,8 @@
 #include "raw_bytes.h"
 #include "solutions/solution_base.h"
 
+namespace data_set_file2_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using veld::test::RawBytes;
 namespace fs = std::filesystem;
@@ -438,9 +440,9 @@ std::vector<std::uint8_t> OldFile(const OldSet& s) {
   // 23
   if (has(0x401)) b.Int(1).Int(0).Dbl(1.5);
   b.Word(static_cast<std::uint16_t>(s.nTitles));
-  for (int k = 0; k < s.nTitles; ++k) b.Str("X" + std::to_string(k));
+  for (int k = 0; k < s.nTitles; ++k) b.Str(std::string(1, 'X').append(std::to_string(k)));
   b.Word(static_cast<std::uint16_t>(s.nTitles));
-  for (int k = 0; k < s.nTitles; ++k) b.Str("Y" + std::to_string(k));
+  for (int k = 0; k < s.nTitles; ++k) b.Str(std::string(1, 'Y').append(std::to_string(k)));
   // 24
   for (int c = 1; c <= 7; ++c) b.Int(0x010101 * c);
   if (has(0x211))
@@ -1023,7 +1025,7 @@ TEST(DataSections, AWellThatRunsOutOfMemoryStopsTheLoadWithItsNumber) {
   // Wells long enough that reading them must grow their series.
   CDocFixture f;
   for (int w = 1; w <= 3; ++w) {
-    CWell& well = f.AddWell("W" + std::to_string(w), 10.0 * w, 0.0);
+    CWell& well = f.AddWell(std::string(1, 'W').append(std::to_string(w)), 10.0 * w, 0.0);
     std::vector<std::pair<double, double>> obs;
     for (int i = 1; i <= 300; ++i) obs.push_back({1.0 * i, 0.001 * i});
     CDocFixture::SetObs(well, obs);
@@ -1073,3 +1075,5 @@ TEST(DataSections, TheStoredSolutionBecomesCurrentUnlessItWasDeselected) {
     EXPECT_EQ(l.doc.m_nPlotType, c.nPlotTypeAfter);
   }
 }
+
+}  // namespace data_set_file2_test

@@ -13,6 +13,8 @@
 #include "platform/recording_ui.h"
 #include "raw_bytes.h"
 
+namespace data_set_file_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using veld::test::RawBytes;
 
@@ -490,3 +492,5 @@ TEST(DataSetFile, DisplayWordsOfPlotTypesBeyondFourteenArePassedOver) {
   EXPECT_EQ(l.doc.m_nTestType, 3);
   EXPECT_EQ(l.doc.m_nWeightingMethod, 2);
 }
+
+}  // namespace data_set_file_test

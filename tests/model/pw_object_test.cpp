@@ -10,6 +10,8 @@
 #include "platform/recording_ui.h"
 #include "raw_bytes.h"
 
+namespace pw_object_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using veld::test::RawBytes;
 
@@ -247,3 +249,5 @@ TEST(PWObject, RateFilterDiscardsBelowItsThresholds) {
   Q = 4.9;
   EXPECT_EQ(rec.ApplyFilterSpec(spec, t, Q), 0);
 }
+
+}  // namespace pw_object_test

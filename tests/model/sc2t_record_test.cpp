@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+namespace sc2t_record_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 
 namespace {
@@ -186,3 +188,5 @@ TEST(SC2T, FullScreenReportShowsNoPseudoSkinAndZeroLosses) {
   EXPECT_EQ(s.find("Pseudo-skin equation"), std::string::npos);
   EXPECT_EQ(s.find("Turbulent"), std::string::npos);
 }
+
+}  // namespace sc2t_record_test

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace integrands_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 
 namespace {
@@ -135,3 +137,5 @@ TEST(Neuman1974OwnerIntegrand, ForwardsToItsOwnersKernel) {
   EXPECT_EQ(f.Integrand(2.0), 12.0);
   EXPECT_NEAR(f.Integrate(0.0, 2.0), 8.0, 1e-13);
 }
+
+}  // namespace integrands_test

@@ -12,6 +12,8 @@
 #include "solutions/slug_test_well.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 
+namespace mcelwee_zenner_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using test::SlugTestWell;
 
@@ -427,3 +429,5 @@ TEST(McElweeZenner, HeadsStayBoundedAtVeryLateTimesAtTheRangeLimits) {
   }
   EXPECT_EQ(sol.GetTrajectorySteps(), CSolMcElweeZenner1998::kMaxTrajectorySteps);
 }
+
+}  // namespace mcelwee_zenner_test

@@ -14,6 +14,8 @@
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
 
+namespace slug_straight_line_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using test::SlugTestWell;
 
@@ -365,3 +367,5 @@ TEST(SlugInertial, RecordNamesTheReportedValuesAndOffersLe) {
 }
 
 }  // namespace
+
+}  // namespace slug_straight_line_test

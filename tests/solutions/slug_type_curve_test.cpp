@@ -12,6 +12,8 @@
 #include "solutions/slug_test_well.h"
 #include "solutions/sol_slug_type_curve.h"
 
+namespace slug_type_curve_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using test::SlugTestWell;
 
@@ -167,3 +169,5 @@ TEST(SlugTypeCurves, SweepsGiveFiniteValuesInsideTheLimits) {
 }
 
 }  // namespace
+
+}  // namespace slug_type_curve_test

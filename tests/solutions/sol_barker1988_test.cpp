@@ -19,6 +19,8 @@
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "well_pair.h"
 
+namespace sol_barker1988_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -354,3 +356,5 @@ TEST(Barker1988, RecordsFamiliesAndCatalogue) {
   EXPECT_EQ(host.Params().m_paramUpperLimit[8], 10.0);
   EXPECT_EQ(host.Params().m_familyCurveKinds[3], 1);
 }
+
+}  // namespace sol_barker1988_test

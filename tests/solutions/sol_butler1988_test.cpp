@@ -14,6 +14,8 @@
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
+namespace sol_butler1988_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -100,3 +102,5 @@ TEST(Butler1988, RecordShowsBothTransmissivitiesInTheDataUnit) {
   EXPECT_EQ(sol.GetCode(), 0x1001Cu);
   EXPECT_FALSE(sol.m_bImageWells);
 }
+
+}  // namespace sol_butler1988_test

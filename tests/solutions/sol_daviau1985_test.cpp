@@ -19,6 +19,8 @@
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
+namespace sol_daviau1985_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -153,3 +155,5 @@ TEST(Daviau1985, RecordAndIdentity) {
   EXPECT_EQ(flux.GetCode(), 0x10015u);
   EXPECT_EQ(flux.m_nInfiniteConductivity, 0);
 }
+
+}  // namespace sol_daviau1985_test

@@ -16,6 +16,8 @@
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
+namespace sol_hantush1960_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -176,3 +178,5 @@ TEST(Hantush1960, RecordsNameTheLeakyValuesPerDistanceWithSeveralWells) {
   EXPECT_EQ(host.m_rec.m_paramNames[3], "beta/r");
   EXPECT_EQ(early.GetStehfestN(), 12);
 }
+
+}  // namespace sol_hantush1960_test

@@ -17,6 +17,8 @@
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
+namespace sol_hantush_jacob1955_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -204,3 +206,5 @@ TEST(LeakyAndStraightLineFamilies, TheCatalogueHoldsEachClassAtItsPlace) {
   EXPECT_EQ(catalogue.Find(0x20008)->GetTitle(), "Leaky\tHantush-Jacob (1955) step-drawdown test");
   EXPECT_EQ(catalogue.Find(0x1001B)->GetTitle(), "Confined\tMoench-Prickett (1972) unconfined conversion");
 }
+
+}  // namespace sol_hantush_jacob1955_test

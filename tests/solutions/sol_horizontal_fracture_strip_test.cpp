@@ -15,6 +15,8 @@
 #include "solutions/sol_theis1935.h"
 #include "well_pair.h"
 
+namespace sol_horizontal_fracture_strip_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -216,3 +218,5 @@ TEST(GringartenRamey1973, FiniteOverTheValidityLimits) {
         EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << T << " " << S << " " << t;
       }
 }
+
+}  // namespace sol_horizontal_fracture_strip_test

@@ -23,6 +23,8 @@
 #include "solutions/sol_neuman1974.h"
 #include "well_pair.h"
 
+namespace sol_moench1997_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -372,3 +374,5 @@ TEST(Moench1997, SweepOverTheLimitsHasNoNaNOrInfinity) {
     Check(three, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, ac, 3.0 * ac, 0.5}, "three-parameter");
   }
 }
+
+}  // namespace sol_moench1997_test

@@ -14,6 +14,8 @@
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
+namespace sol_moench_prickett1972_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -176,3 +178,5 @@ TEST(MoenchPrickett1972, Record) {
   EXPECT_EQ(sol.GetShortName(), "Moench-Prickett");
   EXPECT_TRUE(sol.UsesPumpingPeriodOnly());
 }
+
+}  // namespace sol_moench_prickett1972_test

@@ -14,6 +14,8 @@
 #include "model/solution_catalogue.h"
 #include "well_pair.h"
 
+namespace sol_murdoch1994_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -113,3 +115,5 @@ TEST(Murdoch1994, TrenchLengthIsTheFractureLengthAndIsStoredAsTheTrench) {
   EXPECT_EQ(p->GetHelpKey(), "Confined>Murdoch");
   EXPECT_TRUE(p->m_bListed && p->m_bTrench && !p->m_bPlaneFracture);
 }
+
+}  // namespace sol_murdoch1994_test

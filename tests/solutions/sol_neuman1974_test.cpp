@@ -15,6 +15,8 @@
 #include "numerics/well_func.h"
 #include "well_pair.h"
 
+namespace sol_neuman1974_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -305,3 +307,5 @@ TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
         }
       }
 }
+
+}  // namespace sol_neuman1974_test

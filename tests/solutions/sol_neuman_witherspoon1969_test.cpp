@@ -25,6 +25,8 @@
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
+namespace sol_neuman_witherspoon1969_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -384,3 +386,5 @@ TEST(NeumanWitherspoon1969, CatalogueCreatesAllThree) {
       bRatio = e.pfnCreate && e.pfnCreate(e.nCode)->GetHelpKey() == "Leaky>Ratio Method";
   EXPECT_TRUE(bRatio);
 }
+
+}  // namespace sol_neuman_witherspoon1969_test

@@ -13,6 +13,8 @@
 #include "solutions/sol_papadopulos_cooper1967.h"
 #include "well_pair.h"
 
+namespace sol_radial_laplace_pp_base_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -79,3 +81,5 @@ TEST(RadialLaplacePP, MinimumTermsFollowTheScreenFraction) {
   EXPECT_NEAR(sol.Fraction(), 0.4, 1e-15);
   EXPECT_GE(sol.GetSeriesTermCount(), 80);
 }
+
+}  // namespace sol_radial_laplace_pp_base_test

@@ -15,6 +15,8 @@
 #include "model/doc_test_helpers.h"
 #include "well_pair.h"
 
+namespace sol_shapiro1989_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -177,3 +179,5 @@ TEST(Shapiro1989, EveryPlotTypeOfTheDocumentIsFinite) {
   EXPECT_EQ(d.m_doc.m_nParamCount, 5);
   d.ExpectFiniteOnEveryPlotType(sol);
 }
+
+}  // namespace sol_shapiro1989_test

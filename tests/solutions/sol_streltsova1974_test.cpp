@@ -14,6 +14,8 @@
 #include "plot_type_sweep.h"
 #include "well_pair.h"
 
+namespace sol_streltsova1974_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -166,3 +168,5 @@ TEST(Streltsova1974, EveryPlotTypeOfTheDocumentIsFinite) {
   EXPECT_EQ(d.m_doc.m_nParamCount, 3);
   d.ExpectFiniteOnEveryPlotType(sol);
 }
+
+}  // namespace sol_streltsova1974_test

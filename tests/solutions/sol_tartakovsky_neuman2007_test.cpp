@@ -13,6 +13,8 @@
 #include "fake_host.h"
 #include "well_pair.h"
 
+namespace sol_tartakovsky_neuman2007_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -313,3 +315,5 @@ TEST(TartakovskyNeuman2007B, FiniteOnEveryPlotAndAtTheLimits) {
         EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << i << " " << x << " " << t << " " << v;
       }
 }
+
+}  // namespace sol_tartakovsky_neuman2007_test

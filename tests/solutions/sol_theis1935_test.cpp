@@ -19,6 +19,8 @@
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
+namespace sol_theis1935_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -685,3 +687,5 @@ TEST_F(TheisRecord, ReflectionLimitReachesTheUserThroughTheDocument) {
   EXPECT_EQ(ui.Messages()[0].nIcon, MsgIcon::Exclamation);
   EXPECT_EQ(ui.Messages()[0].strText.rfind("Number of boundary reflections has exceeded limit (2).", 0), 0u);
 }
+
+}  // namespace sol_theis1935_test

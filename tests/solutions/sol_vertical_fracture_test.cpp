@@ -21,6 +21,8 @@
 #include "solutions/sol_vertical_fracture_base.h"
 #include "well_pair.h"
 
+namespace sol_vertical_fracture_test {  // its own names: batched with other test files (unity build)
+
 using namespace veld;
 using namespace veld::solution_tests;
 
@@ -324,3 +326,5 @@ TEST(OzkanRaghavan1991, RecoveryAfterTheHeadIsReleased) {
   }
   EXPECT_LT(dPrev, 1e-3);
 }
+
+}  // namespace sol_vertical_fracture_test

@@ -10,6 +10,7 @@
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/quick_tip_ctrl.h"
 #include "model/units.h"
+#include "model/veld_doc.h"
 
 namespace veld {
 
@@ -20,7 +21,6 @@ const char* const kTimes[] = {"sec", "min", "day"};
 const char* const kConductivities[] = {
     "consistent", "ft/sec", "ft/min", "ft/day",         "m/sec",          "m/min",         "m/day",
     "cm/sec",     "cm/min", "cm/day", "gal/sec/sq. ft", "gal/min/sq. ft", "gal/day/sq. ft"};
-constexpr int kSlugTest = 2;
 
 // The spelling of a volume rate with its cube written out ("cu. m/day", older data sets
 // and the rate labels of consistent units) as the list writes it ("m\u00b3/day"); any other
@@ -115,7 +115,7 @@ void CUnitsPage::SetUnits(const std::string& strLength, const std::string& strTi
                           const std::string& strRate, const std::string& strHyK) {
   m_units.strLengthUnits = strLength;
   m_units.strTimeUnits = strTime;
-  if (m_nTestType != kSlugTest) m_units.strRateUnits = strRate;
+  if (m_nTestType != kTestSlug) m_units.strRateUnits = strRate;
   m_units.strHyKUnits = strHyK;
 }
 
@@ -139,7 +139,7 @@ double CUnitsPage::RateConversionFactor() {
 }
 
 bool CUnitsPage::OnInitDialog() {
-  m_pRate->setEnabled(m_nTestType != kSlugTest);
+  m_pRate->setEnabled(m_nTestType != kTestSlug);
   QuickTips().AddTool(m_pLength, tr("Length units"));
   QuickTips().AddTool(m_pTime, tr("Time units"));
   QuickTips().AddTool(m_pRate, tr("Pumping rate units"));

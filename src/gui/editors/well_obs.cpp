@@ -4,15 +4,13 @@
 #include "gui/editors/transform_dlg.h"
 #include "gui/framework/grid_cell_edit.h"
 #include "gui/framework/ms_flex_grid.h"
+#include "model/veld_doc.h"
 #include "model/well.h"
 
 namespace veld {
 
 namespace {
 constexpr int kWeightColumn = 3;  // grid column
-constexpr int kPumpingTest = 1;
-constexpr int kSlugTest = 2;
-constexpr int kConstantHeadTest = 3;
 }  // namespace
 
 CWellObs::CWellObs(const FrameworkEnv& env, CWell* pWell, QWidget* pParent) : CWellSeriesPage(env, pParent) {
@@ -37,7 +35,7 @@ void CWellObs::SetUnits(const std::string& strLength, const std::string& strTime
 void CWellObs::UpdateHeadings() {
   SetHeaderFormat(QStringLiteral("Obs. No.|Time (%1)|Displacement (%2)|Weight")
                       .arg(QString::fromStdString(m_strTimeUnits), QString::fromStdString(m_strLengthUnits)));
-  const bool bSlug = m_pWell && m_pWell->GetTestType() == kSlugTest;
+  const bool bSlug = m_pWell && m_pWell->GetTestType() == kTestSlug;
   SetHeaderTips({bSlug ? tr("Enter time since start of test (slug introduction or removal)")
                        : tr("Enter time since pumping began (including recovery)"),
                  tr("Enter displacement from static level (not depth to water)"),
@@ -47,14 +45,14 @@ void CWellObs::UpdateHeadings() {
 QString CWellObs::QuickTipText() const {
   const int nType = m_pWell ? m_pWell->GetTestType() : 0;
   auto is = [&](int nTest) { return nType == nTest || m_nWizardTestType == nTest; };
-  if (is(kConstantHeadTest))
+  if (is(kTestConstantHead))
     return tr(
         "Enter observations if you have recovery data. Enter time as elapsed time since start of test.");
-  if (is(kSlugTest))
+  if (is(kTestSlug))
     return tr(
         "Enter time as elapsed time since initiation of test (injection/withdrawal of slug). Enter "
         "displacement as change in water level from static.");
-  if (is(kPumpingTest))
+  if (is(kTestPumping))
     return tr(
         "Enter time as elapsed time since pumping began (including recovery). Observation data are "
         "optional for pumping wells.");

@@ -18,7 +18,7 @@ namespace veld {
 
 namespace {
 const char* const kMsgConfirmDelete = "Delete selected rows?";
-const char* const kCaptionConfirm = "Confirm";
+const char* const kCaptionConfirmDelete = "Confirm";
 const char* const kMsgNothingToPaste = "Nothing to paste from Clipboard!";
 const char* const kMsgOneColumn = "Select only one column to search.";
 const char* const kMsgNotNumber = "Row %1, column \"%2\": \"%3\" is not a number.";
@@ -162,7 +162,7 @@ void CMyGridPage::OnDeleteRows() {
   CommitEdit();
   if (m_nDataRows <= 0) return;
   SelectWholeRows();
-  const MessageRequest rq{kMsgConfirmDelete, kCaptionConfirm, MsgIcon::Question, MsgButtons::OkCancel};
+  const MessageRequest rq{kMsgConfirmDelete, kCaptionConfirmDelete, MsgIcon::Question, MsgButtons::OkCancel};
   if (Env().ui.MessageBox(rq) != IDOK) return;
 
   CWaitCursor wait(&Env().ui);

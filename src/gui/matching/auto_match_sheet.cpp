@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "gui/framework/number_edit.h"
+#include "gui/framework/qt_text.h"
 #include "gui/matching/estimation_progress_dlg.h"
 #include "model/veld_doc.h"
 #include "model/veld_doc_fit.h"
@@ -26,12 +26,6 @@
 namespace veld {
 
 namespace {
-
-QString FormatG(double d) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", d);
-  return QString::fromLatin1(buf);
-}
 
 QLineEdit* NumberEdit(QWidget* pParent, const QString& strTip) {
   auto* pEdit = new CNumberEdit(pParent);
@@ -108,15 +102,15 @@ CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings&
   pLayout->addWidget(pButtons);
 
   m_pLambdaMode->setCurrentIndex(std::clamp(s.nInitialLambdaMode, 0, 1));
-  m_pLambda->setText(FormatG(s.dInitialLambda));
+  m_pLambda->setText(QFormatG(s.dInitialLambda));
   m_pMethod->setCurrentIndex(std::clamp(s.nLambdaMethod, 0, 3));
-  m_pGamma->setText(FormatG(s.dGamma));
-  m_pBeta->setText(FormatG(s.dBeta));
+  m_pGamma->setText(QFormatG(s.dGamma));
+  m_pBeta->setText(QFormatG(s.dBeta));
   // A p outside the table leaves the combo where it was.
   if (const auto* it = std::find(kPChoices.begin(), kPChoices.end(), s.nP); it != kPChoices.end())
     m_pP->setCurrentIndex(static_cast<int>(it - kPChoices.begin()));
   m_pSvd->setChecked(s.bSvd != 0);
-  m_pThreshold->setText(FormatG(s.dSvdThreshold));
+  m_pThreshold->setText(QFormatG(s.dSvdThreshold));
   m_pDerivative->setCurrentIndex(std::clamp(s.nDerivativeMethod, 0, 1));
   m_pWeighting->setCurrentIndex(std::clamp(s.nWeightingMethod, 0, 3));
   connect(m_pLambdaMode, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
@@ -196,10 +190,10 @@ CEstimationPage::CEstimationPage(const FrameworkEnv& env, QWidget* pParent) : CM
 void CEstimationPage::SetEstimationSettings(const EstimationSettings& s) {
   m_settings = s;
   m_pMaxIterations->setValue(s.nMaxIterations);
-  m_pRtol->setText(FormatG(s.dRtol));
-  m_pBtol->setText(FormatG(s.dBtol));
-  m_pGtol->setText(FormatG(s.dGtol));
-  m_pEtol->setText(FormatG(s.dEtol));
+  m_pRtol->setText(QFormatG(s.dRtol));
+  m_pBtol->setText(QFormatG(s.dBtol));
+  m_pGtol->setText(QFormatG(s.dGtol));
+  m_pEtol->setText(QFormatG(s.dEtol));
   m_pUpdates->setChecked(s.bIntermediateUpdates != 0);
   m_pActivity->setChecked(s.bActivityIndicator != 0);
 }
@@ -309,8 +303,8 @@ void CMatchWindowPage::SetWindow(int bEnabled, double dStart, double dEnd) {
   m_dStart = dStart;
   m_dEnd = dEnd;
   m_pUse->setChecked(bEnabled != 0);
-  m_pStart->setText(FormatG(dStart));
-  m_pEnd->setText(FormatG(dEnd));
+  m_pStart->setText(QFormatG(dStart));
+  m_pEnd->setText(QFormatG(dEnd));
   m_pStart->setEnabled(bEnabled != 0);
   m_pEnd->setEnabled(bEnabled != 0);
 }

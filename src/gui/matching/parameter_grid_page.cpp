@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "gui/framework/grid_cell_edit.h"
 #include "gui/framework/ms_flex_grid.h"
+#include "gui/framework/qt_text.h"
 
 namespace veld {
 
@@ -25,12 +25,6 @@ constexpr int kColActive = 4;
 // wrong parameters should a grid ever come back with rows missing or moved.
 constexpr const char* kMsgParameterRowsChanged =
     "The parameter table no longer lists the solution's parameters in order; it has been filled again.";
-
-QString FormatG(double d) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", d);
-  return QString::fromLatin1(buf);
-}
 
 }  // namespace
 
@@ -114,8 +108,8 @@ void CParameterGridPage::FillGrid() {
     const MatchParameter& p = (*m_pParams)[i];
     QString strName = QString::fromStdString(p.strName);
     if (!p.strUnits.empty()) strName += QStringLiteral(" (%1)").arg(QString::fromStdString(p.strUnits));
-    QStringList cells{strName, FormatG(p.dValue * p.dFactor), FormatG(p.dMin * p.dFactor),
-                      FormatG(p.dMax * p.dFactor)};
+    QStringList cells{strName, QFormatG(p.dValue * p.dFactor), QFormatG(p.dMin * p.dFactor),
+                      QFormatG(p.dMax * p.dFactor)};
     if (!m_bToolboxMode) cells << (p.bActive ? QStringLiteral("Active") : QStringLiteral("Inactive"));
     SetRowStrings(static_cast<int>(i), cells);
     m_shown.push_back(cells);
@@ -128,7 +122,7 @@ void CParameterGridPage::FillGrid() {
 void CParameterGridPage::FillValueColumn(const std::vector<double>& values) {
   m_refilled.assign(m_shown.size(), std::nan(""));
   for (size_t i = 0; i < values.size() && i < m_shown.size(); ++i) {
-    const QString strText = FormatG(values[i]);
+    const QString strText = QFormatG(values[i]);
     Grid().SetTextMatrix(static_cast<int>(i) + Grid().GetFixedRows(), Grid().GetFixedCols() + kColValue,
                          strText);
     // Read back as the exact value it stands for, unless the user changes it.

@@ -15,10 +15,10 @@ namespace veld {
 
 namespace {
 
-const char* const kLengths[] = {"ft", "m"};
-const char* const kTimes[] = {"min", "day"};
+const char* const kSc2tLengths[] = {"ft", "m"};
+const char* const kSc2tTimes[] = {"min", "day"};
 
-constexpr double kMaxStorativity = 0.5;
+constexpr double kMaxSc2tStorativity = 0.5;
 constexpr double kMaxAnisotropy = 1.0;
 constexpr double kMinSkin = -5.0;
 constexpr double kMaxSkin = 100.0;
@@ -27,7 +27,7 @@ constexpr double kMinP = 1.5;
 constexpr double kMaxP = 3.5;
 constexpr double kMaxWE = 1.0;
 
-const char* const kWelcome =
+const char* const kSc2tWelcome =
     "Use this wizard to estimate transmissivity from specific capacity measurements.\n\nYou will need the "
     "following data for this wizard:\n\n1. Pumping rate, drawdown and duration of pumping\n2. Well radius, "
     "screen depth and screen length\n3. Aquifer thickness, storativity and anisotropy ratio\n4. Well loss "
@@ -101,8 +101,8 @@ CNumberEdit* AddNumberRow(QWidget* pPage, QGridLayout* pGrid, int& nRow, const Q
 CSC2TUnitsPage::CSC2TUnitsPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidget* pParent)
     : CMyPropertyPage(env, pParent),
       m_pRec(pRec),
-      m_pLength(MakeUnitList(this, "length", kLengths)),
-      m_pTime(MakeUnitList(this, "time", kTimes)),
+      m_pLength(MakeUnitList(this, "length", kSc2tLengths)),
+      m_pTime(MakeUnitList(this, "time", kSc2tTimes)),
       m_pRate(MakeUnitList(this, "rate", RateUnitChoices())) {
   SetCaption(tr("SCtoT Wizard--Step 1"));
   SetHelpKey("Tools");
@@ -319,7 +319,7 @@ bool CSC2TAquifer::OnSetActive() {
 }
 
 void CSC2TAquifer::DoDataExchange(CDataExchange& dx) {
-  DDX_PositiveBelow(dx, m_pS, m_pRec->dS, kMaxStorativity);
+  DDX_PositiveBelow(dx, m_pS, m_pRec->dS, kMaxSc2tStorativity);
   DDX_PositiveBelow(dx, m_pKzKr, m_pRec->dKzKr, kMaxAnisotropy);
   int nChoice = m_pRec->nUseWE == 1 ? 0 : 1;
   DDX_Radio(dx, {m_pUseWE, m_pStepTest}, nChoice);
@@ -369,7 +369,7 @@ CSC2TWizard::CSC2TWizard(const FrameworkEnv& env, QWidget* pParent)
       m_aquifer(env, &m_rec, this),
       m_result(env, &m_rec, this) {
   m_start.SetTitle(tr("Welcome to the SCtoT Wizard!"));
-  m_start.SetTip(QString::fromLatin1(kWelcome));
+  m_start.SetTip(QString::fromLatin1(kSc2tWelcome));
   m_start.SetCaption(tr("SC to T Wizard"));
   for (CMyPropertyPage* p :
        std::initializer_list<CMyPropertyPage*>{&m_start, &m_units, &m_well, &m_aquifer, &m_result})

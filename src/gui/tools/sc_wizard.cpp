@@ -5,7 +5,7 @@
 namespace veld {
 
 namespace {
-const char* const kWelcome =
+const char* const kScWelcome =
     "Use this wizard to calculate the specific capacity of a well.\n\nYou will need the following data for "
     "this wizard:\n\n1. pumping rate\n2. drawdown in well\n3. test duration (optional).";
 }  // namespace
@@ -60,7 +60,7 @@ CSCWizard::CSCWizard(const FrameworkEnv& env, QWidget* pParent)
       m_well(env, &m_rec, this),
       m_result(env, &m_rec, this) {
   m_start.SetTitle(tr("Welcome to the SC Wizard!"));
-  m_start.SetTip(QString::fromLatin1(kWelcome));
+  m_start.SetTip(QString::fromLatin1(kScWelcome));
   m_start.SetCaption(tr("SC Wizard"));
   m_units.SetCaption(tr("SC Wizard--Step 1"));
   for (CMyPropertyPage* p : std::initializer_list<CMyPropertyPage*>{&m_start, &m_units, &m_well, &m_result})

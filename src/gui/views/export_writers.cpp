@@ -16,14 +16,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-bool IsOneOf(int n, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), n) != values.end();
-}
-
-const CWell* FirstPumpingWell(const CVeldDoc& doc) {
-  return doc.m_pumpingWells.empty() ? nullptr : doc.m_pumpingWells.front();
-}
-
 bool ObservationsHavePoints(const CVeldDoc& doc) {
   return std::any_of(doc.m_observationWells.begin(), doc.m_observationWells.end(),
                      [](const CWell* p) { return p->GetPointCount() > 0; });

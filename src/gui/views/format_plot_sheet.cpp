@@ -20,7 +20,7 @@ namespace veld {
 
 namespace {
 
-constexpr int kMaxThickness = 100;
+constexpr int kMaxBorderThickness = 100;
 constexpr int kMaxTicks = 999;
 constexpr int kMaxTitleLength = 100;
 constexpr double kMinMagnification = 0.5;
@@ -102,8 +102,8 @@ void CAxisOptionsPage::EnableTicks() {
 }
 
 void CAxisOptionsPage::DoDataExchange(CDataExchange& dx) {
-  DDX_IntRange(dx, m_pBorder, m_f.nBorderThickness, 1, kMaxThickness);
-  DDX_IntRange(dx, m_pTicks, m_f.nTickThickness, 1, kMaxThickness);
+  DDX_IntRange(dx, m_pBorder, m_f.nBorderThickness, 1, kMaxBorderThickness);
+  DDX_IntRange(dx, m_pTicks, m_f.nTickThickness, 1, kMaxBorderThickness);
   DDX_Check(dx, m_pOrigin, m_f.bOriginUpperLeft);
   DDX_Check(dx, m_pGraphPaper, m_f.bShowGraphPaper);
   m_nTicks = m_f.bAllTicks ? 0 : 1;
@@ -293,7 +293,7 @@ CFormatCurvePage::CFormatCurvePage(const FrameworkEnv& env, CPlotFormat& format,
 
 void CFormatCurvePage::DoDataExchange(CDataExchange& dx) {
   DDX_CBIndex(dx, m_pStyle, m_f.curveStyles[m_nCurve]);
-  DDX_IntRange(dx, m_pThickness, m_f.curveThickness[m_nCurve], 1, kMaxThickness);
+  DDX_IntRange(dx, m_pThickness, m_f.curveThickness[m_nCurve], 1, kMaxBorderThickness);
 }
 
 // ---- the sheet ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "gui/framework/color_convert.h"
+#include "gui/framework/qt_text.h"
 #include "gui/views/legend_drawing.h"
 #include "gui/views/veld_view.h"
 #include "model/report_captions.h"
@@ -22,10 +23,6 @@
 namespace veld {
 
 namespace {
-
-QString Utf8(const std::string& str) {
-  return QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size()));
-}
 
 std::string Upper(const std::string& str) {
   return Utf8(str).toUpper().toStdString();

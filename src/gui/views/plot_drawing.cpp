@@ -16,7 +16,7 @@ namespace veld {
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kMonoColor = 0x000000;
 
 QFont FontOf(const FontRecord& rec) {
   return CPlotDrawing::MakeFont(rec.strFaceName, rec.nPointSize, rec.nWeight);
@@ -48,7 +48,7 @@ bool CPlotDrawing::IsMono(const QPainter& dc) const {
 }
 
 COLORREF CPlotDrawing::Ink(const QPainter* pDc, COLORREF clr) const {
-  return pDc && IsMono(*pDc) ? kBlack : clr;
+  return pDc && IsMono(*pDc) ? kMonoColor : clr;
 }
 
 bool CPlotDrawing::IsPrintLike(const QPainter& dc) const {

@@ -101,6 +101,9 @@ struct CPlotViewState {
   int nLayers = kPlotLayersAll;
 };
 
+// The document's first pumping well, or null when it has none.
+const CWell* FirstPumpingWell(const CVeldDoc& doc);
+
 // Standard normal quantile of the plotting position i/(n + 1) (rational approximation
 // with an error below 4.5e-4).
 double NormalQuantileForRank(unsigned i, unsigned n);

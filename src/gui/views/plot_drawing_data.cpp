@@ -20,10 +20,6 @@ namespace {
 constexpr int kTimeRatio = 0x400;    // t / (t - t_recovery)
 constexpr int kTimeAgarwal = 0x800;  // Agarwal's equivalent time
 
-const CWell* FirstPumpingWell(const CVeldDoc& d) {
-  return d.m_pumpingWells.empty() ? nullptr : d.m_pumpingWells.front();
-}
-
 // A recovery-after-constant-head solution reads its data on Agarwal's equivalent time.
 // The Theis recovery line of a pumping test also uses recovery data only, but on the
 // ratio t/t' of the Residual Drawdown plot and on plain time elsewhere.
@@ -46,6 +42,10 @@ struct SymbolPen {
 };
 
 }  // namespace
+
+const CWell* FirstPumpingWell(const CVeldDoc& d) {
+  return d.m_pumpingWells.empty() ? nullptr : d.m_pumpingWells.front();
+}
 
 namespace {
 

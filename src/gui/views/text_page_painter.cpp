@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "gui/framework/color_convert.h"
+#include "gui/framework/qt_text.h"
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
 
 namespace veld {
-
-namespace {
-
-QString Utf8(const std::string& str) {
-  return QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size()));
-}
-
-}  // namespace
 
 CPainterTextSink::CPainterTextSink(QPainter& painter, int nTop)
     : m_painter(painter), m_metrics(painter.font(), painter.device()), m_nTop(nTop) {}

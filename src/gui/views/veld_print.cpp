@@ -1,6 +1,7 @@
 // Printing of a data-set view onto a configured QPrinter: margins, the text pages'
 // header, footer and paging, and the plot with its legend layout.
 
+#include "gui/framework/qt_text.h"
 #include "gui/views/veld_print.h"
 
 #include <QApplication>
@@ -39,10 +40,6 @@ int& LandscapeFlag() {
 int& ForceYLabelRotation() {
   static int s_bForce = 0;  // the whole process shares the choice
   return s_bForce;
-}
-
-QString Utf8(const std::string& str) {
-  return QString::fromUtf8(str.data(), static_cast<qsizetype>(str.size()));
 }
 
 std::tm LocalTime(std::time_t tNow) {

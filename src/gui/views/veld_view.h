@@ -23,9 +23,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -77,6 +79,11 @@ inline constexpr int kLastPlotType = 14;
 
 inline constexpr bool IsPlotMode(int nMode) {
   return nMode >= 1 && nMode <= kLastPlotType;
+}
+
+// Whether a view mode (or any other code) is one of those listed.
+inline bool IsOneOf(int n, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), n) != values.end();
 }
 
 // One row of the mode table: the View menu and the plot-type combo list the

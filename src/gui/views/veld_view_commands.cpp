@@ -26,10 +26,6 @@ bool Contains(const std::array<std::uint32_t, N>& a, std::uint32_t n) {
   return std::find(a.begin(), a.end(), n) != a.end();
 }
 
-bool IsOneOf(int n, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), n) != values.end();
-}
-
 // Plot types whose curves come from the parameters that undo and redo restore.
 bool KeepsParameterHistory(int nMode) {
   return IsOneOf(nMode, {1, 2, 6, 7, 12, 13, 14});

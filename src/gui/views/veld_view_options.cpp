@@ -24,10 +24,6 @@ constexpr int kSolutionNormalizedHeadOff = 0x600;
 constexpr int kTransformDeconvolution = 5;
 constexpr std::uint32_t kCodeStepTest = 0x10005;
 
-bool IsOneOf(int n, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), n) != values.end();
-}
-
 }  // namespace
 
 CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& d, int nViewMode, int nMatchMode) {

@@ -14,7 +14,7 @@ namespace veld {
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kAxisColor = 0x000000;
 constexpr int kTickDivisor = 75;  // minor tick length = side of the plot / 75
 
 // Length of the character at i (two units for a surrogate pair).
@@ -58,7 +58,7 @@ void CXYPlot::DrawFrame(QPainter& dc, int nPenWidth, int bFill) const {
     dc.fillRect(QRect(m_nLeft, m_nTop, m_nRight - m_nLeft, m_nBottom - m_nTop),
                 QColorFromRef(m_clrBackground));
   if (bPrinting || bVisible) {
-    QPen pen = MakePen(dc.device(), kPenSolid, nPenWidth, kBlack);
+    QPen pen = MakePen(dc.device(), kPenSolid, nPenWidth, kAxisColor);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     dc.setPen(pen);
@@ -102,7 +102,7 @@ void CXYPlot::DrawTicks(QPainter& dc, int nPenWidth) const {
   if (!IsPrinting(dc) && !VisibleOn(dc, GetPlotRect())) return;
   dc.save();
   dc.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen = MakePen(dc.device(), kPenSolid, nPenWidth, kBlack);
+  QPen pen = MakePen(dc.device(), kPenSolid, nPenWidth, kAxisColor);
   pen.setCapStyle(Qt::FlatCap);
   dc.setPen(pen);
 

@@ -31,13 +31,13 @@ constexpr int kMinLines = 2;
 constexpr int kMaxLines = 999;
 constexpr const char* kStep2HelpKey = "Step 2.  Specify Grid Dimensions (Grid Wizard)";
 constexpr const char* kDimensionsNote = "Enter grid dimensions using well coordinate system.";
-constexpr int kIconSize = 32;
+constexpr int kStepIconSize = 32;
 
 // A step's layout, with the program's icon at its top right.
 QVBoxLayout* MakeStepLayout(QWidget* pPage) {
   auto* pLayout = new QVBoxLayout(pPage);
   auto* pIcon = Named(new QLabel(pPage), "programIcon");
-  pIcon->setPixmap(QIcon(QStringLiteral(":/icons/veldoran.svg")).pixmap(kIconSize, kIconSize));
+  pIcon->setPixmap(QIcon(QStringLiteral(":/icons/veldoran.svg")).pixmap(kStepIconSize, kStepIconSize));
   pLayout->addWidget(pIcon, 0, Qt::AlignRight);
   return pLayout;
 }

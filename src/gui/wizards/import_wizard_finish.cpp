@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
 
 #include "gui/editors/editor_fields.h"
 #include "gui/editors/filter_dlg.h"
@@ -17,6 +16,7 @@
 #include "gui/wizards/import_wizards.h"
 #include "gui/wizards/text_file_viewers.h"
 #include "model/well.h"
+#include "numerics/text_utils.h"
 
 namespace veld {
 
@@ -46,12 +46,6 @@ struct TransformEntries {
 constexpr TransformEntries kObsEntries{"TimeSubtract", "DisplacementSubtract", "TimeMultiplier",
                                        "DisplacementMultiplier"};
 constexpr TransformEntries kRateEntries{"TimeSubtract", "RateSubtract", "TimeMultiplier", "RateMultiplier"};
-
-std::string FormatG(double d) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%g", d);
-  return buf;
-}
 
 // The records the file may hold: its length over the length of the line the reader is at.
 int EstimateRecords(const CImportFile& file) {

@@ -13,7 +13,7 @@
 namespace veld {
 
 namespace {
-constexpr int kIconSize = 48;
+constexpr int kBannerIconSize = 48;
 constexpr double kMinValue = 1e-10;
 constexpr double kMaxValue = 1e10;
 constexpr double kMaxStorativity = 0.5;
@@ -31,7 +31,7 @@ CWizardTipPage::CWizardTipPage(const FrameworkEnv& env, QWidget* pParent)
   setPalette(pal);
   auto* pLayout = new QHBoxLayout(this);
   auto* pIcon = new QLabel(this);
-  pIcon->setPixmap(QIcon(QStringLiteral(":/icons/veldoran.svg")).pixmap(kIconSize, kIconSize));
+  pIcon->setPixmap(QIcon(QStringLiteral(":/icons/veldoran.svg")).pixmap(kBannerIconSize, kBannerIconSize));
   pIcon->setAlignment(Qt::AlignTop);
   pLayout->addWidget(pIcon);
   auto* pTexts = new QVBoxLayout;
