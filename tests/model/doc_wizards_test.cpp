@@ -85,7 +85,7 @@ TEST(ProjectInfoDefaults, SevenTextsWithoutTitleAndNotes) {
 TEST_F(DocWizardsTest, APumpingTestWizardFillsItsTwoNewWellsOnFinish) {
   m_doc.m_strNotes = "kept";
   m_ui.fnWizard = [](NewDataSetRecord& rec) {
-    rec.units.strLengthUnits = "m";
+    rec.units.strLengthUnits.assign(1, 'm');  // not = "m": GCC 12 warns falsely on that here
     rec.units.strRateUnits = "m\u00b3/day";
     UpdateDerivedUnits(rec.units);
     rec.projectInfo.strTitle = "Oude Korendijk";
