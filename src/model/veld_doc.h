@@ -136,7 +136,7 @@ struct GridExtent {
 
 // The parameter record and the named store are the document's own members under
 // their own names; the solutions reach them, and nothing else, through SolutionHost.
-class CVeldDoc : public ParamRecord, public NamedParamStore, public SolutionHost {
+class CVeldDoc final : public ParamRecord, public NamedParamStore, public SolutionHost {
 public:
   // A new document with the defaults of an empty profile. The full reading of
   // the user's profile defaults comes with the profile loader.
