@@ -26,10 +26,18 @@ def line_source(n, r, t):
     return r ** (2 * nu) * mp.gammainc(-nu, u) / (2 * W * mp.gamma(1 - nu))
 
 
-rows = []
-for n, r in [("1", "3"), ("1.5", "3"), ("2", "3"), ("2.6", "3"), ("3", "3"), ("2", "30"), ("0.5", "10")]:
-    times = [10 ** (k / 8) for k in range(-24, 41)]
-    values = [line_source(n, r, t) for t in times]
-    top = max(values)
-    rows += [[n, r, repr(t), fmt(v)] for t, v in zip(times, values) if v >= 1e-3 * top]
-write("barker_line_source_front.csv", ["n", "r", "t", "s"], rows)
+def curve_rows(cases, per_decade, decades, share):
+    """Rows n, r, t, s for each (n, r): per_decade times a decade over 10^decades[0]..
+    10^decades[1], kept where s is at least share of the curve's largest value."""
+    rows = []
+    for n, r in cases:
+        times = [10 ** (k / per_decade) for k in range(decades[0] * per_decade, decades[1] * per_decade + 1)]
+        values = [line_source(n, r, t) for t in times]
+        top = max(values)
+        rows += [[n, r, repr(t), fmt(v)] for t, v in zip(times, values) if v >= share * top]
+    return rows
+
+
+if __name__ == "__main__":
+    cases = [("1", "3"), ("1.5", "3"), ("2", "3"), ("2.6", "3"), ("3", "3"), ("2", "30"), ("0.5", "10")]
+    write("barker_line_source_front.csv", ["n", "r", "t", "s"], curve_rows(cases, 8, (-3, 5), 1e-3))

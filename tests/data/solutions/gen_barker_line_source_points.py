@@ -11,26 +11,9 @@ Columns: n, r, t, s. Run from this folder: python3 gen_barker_line_source_points
 import os
 import sys
 
-import mpmath as mp
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "numerics"))
-from reference_tables import fmt, write  # noqa: E402  (sets the 30-digit context)
+from gen_barker_line_source_front import curve_rows  # noqa: E402  (the same closed form)
+from reference_tables import write  # noqa: E402
 
-T, S, B = mp.mpf("1e-2"), mp.mpf("1e-4"), mp.mpf(10)
-
-
-def line_source(n, r, t):
-    n, r, t = mp.mpf(n), mp.mpf(r), mp.mpf(t)
-    nu = 1 - n / 2
-    W = 2 * mp.pi ** (n / 2) / mp.gamma(n / 2) * T * B ** (2 - n)
-    u = S * r * r / (4 * T * t)
-    return r ** (2 * nu) * mp.gammainc(-nu, u) / (2 * W * mp.gamma(1 - nu))
-
-
-rows = []
-for n, r in [("0.1", "7"), ("0.8", "0.5"), ("1.25", "40"), ("2.3", "7"), ("2.95", "0.5"), ("2.95", "40")]:
-    times = [10 ** (k / 5) for k in range(-20, 31)]
-    values = [line_source(n, r, t) for t in times]
-    top = max(values)
-    rows += [[n, r, repr(t), fmt(v)] for t, v in zip(times, values) if v >= 1e-6 * top]
-write("barker_line_source_points.csv", ["n", "r", "t", "s"], rows)
+cases = [("0.1", "7"), ("0.8", "0.5"), ("1.25", "40"), ("2.3", "7"), ("2.95", "0.5"), ("2.95", "40")]
+write("barker_line_source_points.csv", ["n", "r", "t", "s"], curve_rows(cases, 5, (-4, 6), 1e-6))
