@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "numerics/jacobi_eigen.h"
 #include "numerics/complex_bessel.h"
@@ -156,14 +157,71 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   m_dCo = kPi * rwo * dRootKzKr / b;
 
   const double tD = K * ElapsedTime(t) / (Ss * rw * rw);
-  if (BeforeArrival(tD)) return 0.0;
-  return ZeroBeforeArrival(Invert(tD), tD);
+  if (m_dRD > 1.0) {
+    // Ahead of the front the value is far below what an inversion resolves: it returns
+    // noise of either sign there (1e-6 of the curve, or a few per cent where the whole
+    // swept range lies ahead of the front), and spends hundreds of transforms on it.
+    const double dBound = FrontBound(tD);
+    const double dLargest = LargestValueFloor();
+    if (dBound <= kNegligibleShare * dLargest) return 0.0;
+    if (dBound <= kBelowFitShare * dLargest)
+      return std::clamp(ZeroBeforeArrival(Invert(tD, Region::BelowFit), tD), 0.0, dBound);
+    if (dBound <= kFrontShare * dLargest) return ZeroBeforeArrival(Invert(tD, Region::Front), tD);
+  } else if (BeforeArrival(tD)) {
+    return 0.0;
+  }
+  return ZeroBeforeArrival(Invert(tD, Region::Behind), tD);
 }
 
-double CSolButlerZhan2004::Invert(double tD) {
+double CSolButlerZhan2004::FrontBound(double tD) {
+  // A response that rises from 0 (f >= 0, rising over [tD, 2 tD]) has, for p tD >= 1,
+  //   F(p) >= f(tD) integral from tD to 2 tD of e^(-p t) dt = f(tD) e^(-p tD) (1 - e^(-p tD)) / p,
+  // so f(tD) <= p e^(p tD) F(p) / (1 - e^(-p tD)): at distance R ahead of the front
+  // the least of these falls like exp(-R^2 / (4 tD)), at p about (R / 2 tD)^2.
+  double dLeast = INFINITY;
+  for (int k = 0; k <= kFrontBoundSteps; ++k) {
+    const double x = std::ldexp(1.0, k);  // p tD
+    const double F = std::abs(ComplexLaplaceSolution(x / tD));
+    if (k == 0 && !(F / tD >= kNegligibleResponse)) return 0.0;  // no response yet
+    const double dLog = std::log(x / tD) + x + std::log(F) - std::log1p(-std::exp(-x));
+    if (!(dLog < dLeast)) break;  // past the least (or the transform underflows)
+    dLeast = dLog;
+  }
+  return std::exp(dLeast);
+}
+
+double CSolButlerZhan2004::LargestValueFloor() {
+  // |F(p)| <= max |f| / p: the largest p |F(p)| over a grid of p from 1e-16 to 1e6, one
+  // a decade, is below the curve's largest value, within a small factor where the
+  // curve's rise and fall take a decade or more of time.
+  const double key[] = {m_dRD, m_dRho, m_dCD, m_dCDo, m_dLambda, m_dLambdaO, m_dFD, m_dFDo, m_dLsB,
+                        m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      m_bObsInertia ? 1.0 : 0.0};
+  static_assert(std::size(key) == std::size(decltype(m_largestKey){}));
+  if (std::equal(std::begin(key), std::end(key), std::begin(m_largestKey))) return m_dLargestFloor;
+  std::copy(std::begin(key), std::end(key), std::begin(m_largestKey));
+  m_dLargestFloor = 0.0;
+  for (int k = -16; k <= 6; ++k) {
+    const double p = std::pow(10.0, k);
+    const double v = p * std::abs(ComplexLaplaceSolution(p));
+    if (std::isfinite(v)) m_dLargestFloor = std::max(m_dLargestFloor, v);
+  }
+  return m_dLargestFloor;
+}
+
+double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
   const int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 5 ? m_nSelectedOption : 1;
   const OptionSetting& o = kOptions[nOption - 1];
   m_nConvergedTerms = o.nConverged;
+  if (nRegion == Region::BelowFit) {
+    // Below the range a user fits a value needs a few digits only; ahead of a front the
+    // schemes would spend hundreds of transforms on a value a million times below the
+    // transforms' size. One de Hoog pass of fixed order.
+    m_belowFit.SetParameters(kBelowFitOrder, 0.0, 1e-4);
+    const CDeHoogInversion::Contour c = m_belowFit.FixedContour(tD);
+    Complex samples[2 * kBelowFitOrder + 1];
+    for (int k = 0; k <= 2 * kBelowFitOrder; ++k) samples[k] = ComplexLaplaceSolution(c.Node(k));
+    return m_belowFit.InvertSamples(samples, kBelowFitOrder, tD);
+  }
   switch (o.nScheme) {
     case Scheme::DeHoog:
       SetDeHoogParameters(35, 0.0, 1e-4);
@@ -174,7 +232,11 @@ double CSolButlerZhan2004::Invert(double tD) {
     case Scheme::Adaptive:
       break;
   }
-  SetAdaptiveParameters(0.0, 1e-6, Adaptive().GetEvaluationLimit());
+  // On a front the transforms that the contour's deeper shift for 1e-6 weighs most
+  // carry the rounding of the terms that cancel ahead of it: 1e-4 is more accurate there
+  // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
+  // cheaper.
+  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : 1e-6, Adaptive().GetEvaluationLimit());
   return InvertLaplace3(tD);
 }
 

@@ -109,8 +109,26 @@ public:
   static Complex RuleSeries(Complex s, double c, double rD, SeriesRule& rule);
 
 protected:
-  // The option's inversion at t_D; the option also sets m_nConvergedTerms.
-  double Invert(double tD);
+  // The option's inversion at t_D; the option also sets m_nConvergedTerms. Below the
+  // range a user fits (1e-3 of the curve's largest value) one de Hoog pass of fixed
+  // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
+  enum class Region { Behind, Front, BelowFit };
+  double Invert(double tD, Region nRegion);
+  // Off the test well the response rises from 0 behind a front: a bound of f(t_D) from
+  // the transform on the real axis there, and a value below the curve's largest (made
+  // once for the dimensionless groups). Where the bound is below kNegligibleShare of
+  // that value the response is 0; below kBelowFitShare the inversion is clamped to
+  // [0, bound]; below kFrontShare the value is on the front.
+  double FrontBound(double tD);
+  double LargestValueFloor();
+  static constexpr int kFrontBoundSteps = 9;  // p t_D = 1, 2, 4, ... 512
+  static constexpr double kNegligibleShare = 1e-8;
+  static constexpr double kBelowFitShare = 1e-3;
+  static constexpr double kFrontShare = 0.1;
+  static constexpr int kBelowFitOrder = 12;
+  CDeHoogInversion m_belowFit;
+  double m_largestKey[16] = {};
+  double m_dLargestFloor = 0.0;
   // Omega of a well screened over dLB of the thickness from dTopB down, at s (p for
   // the test well, rho p for the observation well); sA at p.
   Complex WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const;

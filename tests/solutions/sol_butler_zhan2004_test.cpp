@@ -441,3 +441,43 @@ TEST(ButlerZhan2004, ValuesAtTheValidityLimitsAreFinite) {
 }
 
 }  // namespace
+
+TEST(ButlerZhan2004, CloseObservationWellFromFrontToTail) {
+  // The case of gen_butler_zhan_front.py: 0.3 m from a test well screened 20..30 m of
+  // 50 m with Kz/Kr = 0.01, the observation point's series falls like n^-3 for some 800
+  // terms and nearly cancels its first term ahead of the front. The model and the
+  // test-well class (the same response), every option, from the front to the tail.
+  Wells w;
+  w.b = 50.0;
+  w.K = 1e-4;
+  w.Ss = 2e-5;
+  w.dKzKr = 0.01;
+  w.Le = 1.0;
+  w.rw = w.rc = 0.1;
+  w.d = 20.0;
+  w.Ls = 10.0;
+  w.r = 0.3;
+  w.rwo = w.rco = 0.05;
+  w.z1 = 32.0;
+  w.z2 = 34.0;
+  const auto rows = SolutionTable("butler_zhan_front.csv");
+  ASSERT_EQ(rows.size(), 9u);
+  CSolButlerZhan2004 model;
+  CSolButlerZhan2004SlugTestWell testWell;
+  for (int nOption = 1; nOption <= 4; ++nOption) {
+    double dWorst = 0.0;
+    for (CSolButlerZhan2004* sol : {&model, static_cast<CSolButlerZhan2004*>(&testWell)}) {
+      sol->SetSelectedOption(nOption);
+      w.LoadInto(*sol);
+      for (const auto& row : rows) {
+        const double v = sol->DimensionlessDrawdown(row[0]);
+        const double dError = std::fabs(v / row[1] - 1.0);
+        dWorst = std::max(dWorst, dError);
+        EXPECT_LE(dError, 3e-4) << "0x" << std::hex << sol->GetCode() << std::dec << " option " << nOption << " t "
+                                << row[0] << ": " << v
+            << " against " << row[1];
+      }
+    }
+    std::printf("Butler-Zhan close observation well, option %d: worst relative error %.3g\n", nOption, dWorst);
+  }
+}
