@@ -311,8 +311,11 @@ constexpr int kFirstOctaveTerm = CSolButlerZhan2004::kHeadTerms + 1;
 static_assert(kFirstOctaveTerm == 16, "octaves of n start at 16");
 constexpr int kLastTerm = (kFirstOctaveTerm << CSolButlerZhan2004::kOctaves) - 1;
 
-// Relative accuracy of the series the octaves' rules and the end beyond them aim at.
-constexpr double kRuleTolerance = 1e-10;
+// Relative accuracy of the series the octaves' rules and the end beyond them aim at. The
+// node counts take Phi's size at an octave's start for its size on the ellipse, which
+// near the branch point is larger: at 1e-10 a slug test's tail (H/H0 = 1.6e-3) ended
+// 1e-5 off its reference, at 1e-12 1e-7.
+constexpr double kRuleTolerance = 1e-12;
 
 using Octave = CSolButlerZhan2004::SeriesRule::Octave;
 
@@ -388,9 +391,8 @@ void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], Wei
   for (int k = 0; k < kOctaves; ++k) {
     SeriesRule::Octave& o = rule.octaves[k];
     const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
-    const double uA = double(nA) * nA, uB = double(nB) * nB;
-    o.dCentre = 0.5 * (uA + uB);
-    o.dHalf = 0.5 * (uB - uA);
+    o.dCentre = 0.5 * (nA + nB);
+    o.dHalf = 0.5 * (nB - nA);
     for (int j = 0; j < 2; ++j) {
       x[j].clear();
       m[j].clear();
@@ -399,7 +401,7 @@ void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], Wei
       const double dMass = mass(n);
       if (dMass == 0.0) continue;
       const int j = dMass > 0.0 ? 0 : 1;
-      x[j].push_back((double(n) * n - o.dCentre) / o.dHalf);
+      x[j].push_back((n - o.dCentre) / o.dHalf);
       m[j].push_back(std::fabs(dMass));
     }
     for (int j = 0; j < 2; ++j) BuildGaussRules(o.parts[j], o, x[j], m[j]);
@@ -433,7 +435,7 @@ void BuildTaylor(CSolButlerZhan2004::SeriesRule& rule, double c, double rD) {
       const int m = part.nMaxNodes;
       const size_t i0 = static_cast<size_t>(m * (m - 1) / 2);
       for (size_t i = i0; i < i0 + static_cast<size_t>(m); ++i) {
-        RatioAndDerivatives(c * std::sqrt(part.nodes[i]), rD, g0, g1, g2);
+        RatioAndDerivatives(c * part.nodes[i], rD, g0, g1, g2);
         d[0] += dSign * part.weights[i] * g0;
         d[1] += dSign * part.weights[i] * g1;
         d[2] += dSign * 0.5 * part.weights[i] * g2;
@@ -445,15 +447,21 @@ void BuildTaylor(CSolButlerZhan2004::SeriesRule& rule, double c, double rD) {
 
 // An octave part by its m-node rule, m chosen for the part's share of the goal: the
 // rule errs by about rho^-2m of its mass times Phi, rho the sum of the half-axes of the
-// largest ellipse about the octave (foci at its ends) on which Phi(s + c^2 u) is
-// analytic: the one through u = -s / c^2. (Off the test well Phi is smaller on the
-// real axis than on that ellipse; the bound of the rule's error stays that of rD = 1.)
+// largest ellipse about the octave (foci at its ends) on which Phi(s + (c n)^2) is
+// analytic in n: the one through the nearer of n = +-i sqrt(s) / c. (Off the test well
+// Phi is smaller on the real axis than on that ellipse; the bound of the rule's error
+// stays that of rD = 1.)
 Complex OctavePart(const Octave& o, const Octave::Part& part, Complex s, double c2, double rD, double dSizeGoal) {
   if (part.nMaxNodes == 0) return 0.0;
-  const double dEstimate = part.dMass * PhiSize(s + c2 * (o.dCentre - o.dHalf));
+  const double nA = o.dCentre - o.dHalf;
+  const double dEstimate = part.dMass * PhiSize(s + c2 * nA * nA);
   int nNodes = part.nMaxNodes;
-  const Complex z = (-s / c2 - o.dCentre) / o.dHalf;
-  const double rho = std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0));
+  const Complex iRoot = Complex(0.0, 1.0) * std::sqrt(s / c2);
+  double rho = INFINITY;
+  for (const Complex& n : {iRoot, -iRoot}) {
+    const Complex z = (n - o.dCentre) / o.dHalf;
+    rho = std::min(rho, std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0)));
+  }
   if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
     const double dGoal = dSizeGoal > 0.0 ? dSizeGoal : kRuleTolerance * dEstimate;
     const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
@@ -463,7 +471,10 @@ Complex OctavePart(const Octave& o, const Octave::Part& part, Complex s, double 
   }
   Complex sum = 0.0;
   const size_t i0 = static_cast<size_t>(nNodes * (nNodes - 1) / 2);
-  for (size_t i = i0; i < i0 + static_cast<size_t>(nNodes); ++i) sum += part.weights[i] * Phi(s + c2 * part.nodes[i], rD);
+  for (size_t i = i0; i < i0 + static_cast<size_t>(nNodes); ++i) {
+    const double n = part.nodes[i];
+    sum += part.weights[i] * Phi(s + c2 * (n * n), rD);
+  }
   return sum;
 }
 
@@ -479,7 +490,8 @@ Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRul
     kTaylor = kOctaves;
     while (kTaylor > 0) {
       const SeriesRule::Octave& o = rule.octaves[kTaylor - 1];
-      if (o.dCentre - o.dHalf < dTaylorStart) break;
+      const double nA = o.dCentre - o.dHalf;
+      if (nA * nA < dTaylorStart) break;
       --kTaylor;
     }
   }

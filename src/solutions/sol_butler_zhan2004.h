@@ -67,11 +67,12 @@ public:
   // observation point seen from the test well (rD > 1, w_n of either sign). When c is
   // small the terms fall like n^-3 only (at an observation point until n c (rD - 1)
   // reaches about 1, exponentially beyond) and a sum term by term takes thousands of
-  // complex Bessel pairs at every s. Phi(s + c^2 u) is analytic in u away from
-  // u = -s / c^2, on the far side of 0 from the terms, so the masses of each octave of n
-  // are replaced by Gauss rules in u = n^2 of their own (made once per screen pair, one
-  // for the positive masses and one for the negative): a few nodes integrate an octave
-  // to 1e-10 of the sum. The first kHeadTerms terms are summed as they are, and beyond
+  // complex Bessel pairs at every s. Phi(s + (c n)^2) is analytic in n away from
+  // n = +-i sqrt(s) / c, off the real axis or on the far side of 0 from the terms, so
+  // the masses of each octave of n are replaced by Gauss rules in n of their own (made
+  // once per screen pair, one for the positive masses and one for the negative): a few
+  // nodes integrate an octave to 1e-12 of the sum (fewer than rules in n^2 take, whose
+  // ellipses reach only a third as far from an octave). The first kHeadTerms terms are summed as they are, and beyond
   // the last octave the weights' mean times an integral of Phi. Where (n c)^2 >=
   // kTaylorRatio |s| over a whole octave, its nodes' values are their Taylor polynomials
   // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end
@@ -89,7 +90,7 @@ public:
     double dMeanWeight = 0.0;                  // of w_n over the octaves
     double dHeadMass = 0.0;                    // sum of |m_n| over the head
     struct Octave {
-      double dCentre = 0.0, dHalf = 1.0;  // in u = n^2
+      double dCentre = 0.0, dHalf = 1.0;  // in n
       double dMass = 0.0;                 // of |m_n|
       struct Part {                       // the positive masses [0], the negative [1] (sign dropped)
         double dMass = 0.0;
