@@ -442,11 +442,10 @@ TEST(ButlerZhan2004, ValuesAtTheValidityLimitsAreFinite) {
 
 }  // namespace
 
-TEST(ButlerZhan2004, CloseObservationWellFromFrontToTail) {
-  // The case of gen_butler_zhan_front.py: 0.3 m from a test well screened 20..30 m of
-  // 50 m with Kz/Kr = 0.01, the observation point's series falls like n^-3 for some 800
-  // terms and nearly cancels its first term ahead of the front. The model and the
-  // test-well class (the same response), every option, from the front to the tail.
+// The case of gen_butler_zhan_front.py: 0.3 m from a test well screened 20..30 m of 50 m
+// with Kz/Kr = 0.01, the observation point's series falls like n^-3 for some 800 terms
+// and nearly cancels its first term ahead of the front.
+Wells CloseObservationWell() {
   Wells w;
   w.b = 50.0;
   w.K = 1e-4;
@@ -460,6 +459,13 @@ TEST(ButlerZhan2004, CloseObservationWellFromFrontToTail) {
   w.rwo = w.rco = 0.05;
   w.z1 = 32.0;
   w.z2 = 34.0;
+  return w;
+}
+
+TEST(ButlerZhan2004, CloseObservationWellFromFrontToTail) {
+  // The model and the test-well class (the same response), every option, from the front
+  // to the tail.
+  const Wells w = CloseObservationWell();
   const auto rows = SolutionTable("butler_zhan_front.csv");
   ASSERT_EQ(rows.size(), 9u);
   CSolButlerZhan2004 model;
@@ -479,5 +485,23 @@ TEST(ButlerZhan2004, CloseObservationWellFromFrontToTail) {
       }
     }
     std::printf("Butler-Zhan close observation well, option %d: worst relative error %.3g\n", nOption, dWorst);
+  }
+}
+
+TEST(ButlerZhan2004, CloseObservationWellRisesFromZeroWithoutNoise) {
+  // Ahead of the front the inversions returned noise of either sign (about 1e-6 of the
+  // curve's largest value, 4.2e-3): from 1e-4 s to the peak near 100 s the response
+  // never falls below 0 nor below a value before it, with every option.
+  const Wells w = CloseObservationWell();
+  CSolButlerZhan2004 sol;
+  for (int nOption = 1; nOption <= 4; ++nOption) {
+    sol.SetSelectedOption(nOption);
+    w.LoadInto(sol);
+    double dLast = 0.0;
+    for (double lg = -4.0; lg <= 1.9; lg += 0.05) {
+      const double v = sol.DimensionlessDrawdown(std::pow(10.0, lg));
+      EXPECT_GE(v, dLast) << "option " << nOption << " t 1e" << lg;
+      dLast = std::max(dLast, v);
+    }
   }
 }
