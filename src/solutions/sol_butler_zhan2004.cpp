@@ -109,7 +109,7 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   const double rw = m_src.dWellRadius;
   m_dRD = std::max(WellDistance(), rw) / rw;
   m_bTransducer = m_dTransducerDepth >= m_src.dScreenTop;
-  if (t <= 0.0) return m_dRD > 1.0 || m_bTransducer ? 0.0 : 1.0;
+  if (t <= 0.0) return m_dRD > 1.0 || m_bTransducer || m_bIntegrated ? 0.0 : 1.0;
 
   const double b = m_dThickness;
   const double K = m_dConductivity;
@@ -195,7 +195,8 @@ double CSolButlerZhan2004::LargestValueFloor() {
   // a decade, is below the curve's largest value, within a small factor where the
   // curve's rise and fall take a decade or more of time.
   const double key[] = {m_dRD, m_dRho, m_dCD, m_dCDo, m_dLambda, m_dLambdaO, m_dFD, m_dFDo, m_dLsB,
-                        m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      m_bObsInertia ? 1.0 : 0.0};
+                        m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      m_bObsInertia ? 1.0 : 0.0,
+                        m_bIntegrated ? 1.0 : 0.0};
   static_assert(std::size(key) == std::size(decltype(m_largestKey){}));
   if (std::equal(std::begin(key), std::end(key), std::begin(m_largestKey))) return m_dLargestFloor;
   std::copy(std::begin(key), std::end(key), std::begin(m_largestKey));
@@ -241,7 +242,15 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
 }
 
 double CSolButlerZhan2004::Displacement(double t) {
-  return DimensionlessDrawdown(t) * m_dRateStep / (4.0 * kPi * m_dTransmissivity);
+  // A slug test injects the volume pi rc^2 H0 at once, and a step of the rate to Q is a
+  // run of such injections, Q dt each: the drawdown of pumping is Q / (pi rc^2) times the
+  // slug's response integrated over time (the response alone falls after its peak and
+  // gave drawdowns below 0 in recovery).
+  m_bIntegrated = true;
+  const double dIntegral = DimensionlessDrawdown(t);  // over t_D
+  m_bIntegrated = false;
+  const double rc = TestWellCasingRadius(), rw = m_src.dWellRadius;
+  return dIntegral * m_dRateStep * m_dSpecificStorage * rw * rw / (kPi * rc * rc * m_dConductivity);
 }
 
 double CSolButlerZhan2004::LaplaceSolution(double, int) {
@@ -575,6 +584,10 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
 }
 
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {
+  return m_bIntegrated ? SlugTransform(p) / p : SlugTransform(p);
+}
+
+Complex CSolButlerZhan2004::SlugTransform(Complex p) {
   const Complex omega = WellOmega(p, m_dLsB, m_dDB, m_dC, m_rules[0]);
   const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
   const bool bObs = m_dRD > 1.0;

@@ -25,7 +25,7 @@ public:
   int ReportDerivedParameters(SolutionHost& host) override;
   // The normalized head (test well) or the response at the observation point.
   double DimensionlessDrawdown(double t) override;
-  // The base's pumping form: the response times Q / (4 pi T).
+  // The base's pumping form: Q / (pi rc^2) times the response integrated over time.
   double Displacement(double t) override;
   double LaplaceSolution(double p, int i) override;
   Complex ComplexLaplaceSolution(Complex p) override;
@@ -38,6 +38,7 @@ public:
 
   bool m_bObsInertia = false;  // the observation well's column has inertia
   bool m_bTransducer = false;  // of the last evaluation: pressure read at the test well's screen
+  bool m_bIntegrated = false;  // the transform and the value are of the response's integral over t_D
   // Consecutive converged series terms the option names; the series below sum by fixed
   // rules and stop on bounds, so the option's inversion is what it changes.
   int m_nConvergedTerms = 2;
@@ -128,12 +129,13 @@ protected:
   static constexpr double kFrontShare = 0.1;
   static constexpr int kBelowFitOrder = 12;
   CDeHoogInversion m_belowFit;
-  double m_largestKey[16] = {};
+  double m_largestKey[17] = {};
   double m_dLargestFloor = 0.0;
   // Omega of a well screened over dLB of the thickness from dTopB down, at s (p for
   // the test well, rho p for the observation well); sA at p.
   Complex WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const;
   Complex ObservationResponse(Complex p) const;
+  Complex SlugTransform(Complex p);
   // The test well's rules [0], the observation well's [1] and those of the observation
   // point seen from the test well [2], kept while their screens stay.
   mutable SeriesRule m_rules[3];

@@ -159,8 +159,6 @@ struct SGuardHides {
   const char* pFound;
 };
 constexpr SGuardHides kGuardHides[] = {
-    {0x1001A, "Ss = ", "Butler-Zhan model: Ss = 1, -0.03 of a curve of 5.7e-6 m in recovery: its pumping form "
-                       "superposes the slug's response, which falls after its peak, over the rate steps"},
     {0x1001F, "W(s) = ", "Butler-Tsou: strip width at 1e10, -0.21 of the curve in recovery"},
     {0x10023, "W(s) = ", "Butler-Tsou dike: strip width at 1e10, -1.0 of the curve in recovery"},
     {0x20006, "S = ", "Hantush (1959) constant head: recovery integral at S = 1e-20, -1.0"},

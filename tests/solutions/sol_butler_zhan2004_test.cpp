@@ -505,3 +505,33 @@ TEST(ButlerZhan2004, CloseObservationWellRisesFromZeroWithoutNoise) {
     }
   }
 }
+
+TEST(ButlerZhan2004, PumpingFormIsThePublishedLargeDiameterWellFunction) {
+  // The model's pumping form without inertia, fully penetrating, is the drawdown of a
+  // large-diameter well pumped at a constant rate: 4 pi T s / Q = F(u_w, alpha, rho) of
+  // the published table (papadopulos_cooper.csv, kind 0), u_w = rw^2 S / (4 T t),
+  // alpha = rw^2 S / rc^2, rho = r / rw; at the well and at points in the aquifer.
+  const auto rows = test::ReadReferenceTable("../solutions/papadopulos_cooper.csv");
+  CSolButlerZhan2004 sol;
+  int nRows = 0;
+  for (const auto& row : rows) {
+    if (row[0] != 0.0) continue;
+    ++nRows;
+    const double uw = row[1], alpha = row[2], rho = row[3];
+    Wells w;
+    w.b = w.Ls = 1.0;
+    w.K = 1.0;  // T = 1
+    w.Ss = 1e-3;
+    w.rw = 1.0;
+    w.rc = std::sqrt(w.Ss / alpha);
+    w.Le = 1e-20;
+    w.r = rho > 1.0 ? rho : 0.0;
+    w.rwo = w.rco = 1.0;
+    w.z1 = 0.0;
+    w.z2 = 1.0;
+    w.LoadInto(sol);
+    const double F = 4.0 * std::acos(-1.0) * sol.Displacement(w.Ss / (4.0 * uw));
+    EXPECT_NEAR(F, row[8], 1e-5 * row[8]) << "u_w " << uw << " alpha " << alpha << " rho " << rho;
+  }
+  EXPECT_EQ(nRows, 8);
+}
