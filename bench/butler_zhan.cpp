@@ -1,12 +1,12 @@
 // Butler-Zhan (2004) slug tests at their default option ("1 (default)", adaptive de
 // Hoog): a curve of 50 values from 0.1 s to 20 s of an oscillating test well, fully
 // and partially penetrating, and of an observation well with its own inertia. The
-// model itself (the pumping form, not offered) over the times a user fits, 1e-4 to
-// 1e6, at an observation well 10 m away: with the catalogue's defaults on the wells
-// of the catalogue sweep (fully penetrating; the first values come before the
-// response arrives), and with both wells partially penetrating, 1 m apart, where the
-// observation point's series falls like n^-3 for some 2000 terms. The counter
-// "per_point" is the time per value.
+// model itself (its dimensionless response; the model is not offered) over the times a
+// user fits, 1e-4 to 1e6: at an observation well 10 m away with the catalogue's
+// defaults on the wells of the catalogue sweep (fully penetrating; the first values
+// come before the response arrives), and with both wells partially penetrating, 0.3 m
+// apart, where the observation point's series falls like n^-3 for some 800 terms and
+// half the values lie ahead of the front. The counter "per_point" is the time per value.
 //
 //   build/bench/bench_butler_zhan
 
