@@ -194,9 +194,9 @@ double CSolButlerZhan2004::LargestValueFloor() {
   // |F(p)| <= max |f| / p: the largest p |F(p)| over a grid of p from 1e-16 to 1e6, one
   // a decade, is below the curve's largest value, within a small factor where the
   // curve's rise and fall take a decade or more of time.
-  const double key[] = {m_dRD, m_dRho, m_dCD, m_dCDo, m_dLambda, m_dLambdaO, m_dFD, m_dFDo, m_dLsB,
-                        m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      m_bObsInertia ? 1.0 : 0.0,
-                        m_bIntegrated ? 1.0 : 0.0};
+  const double dObsInertia = m_bObsInertia ? 1.0 : 0.0, dIntegrated = m_bIntegrated ? 1.0 : 0.0;
+  const double key[] = {m_dRD, m_dRho, m_dCD,  m_dCDo, m_dLambda, m_dLambdaO, m_dFD,       m_dFDo,     m_dLsB,
+                        m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      dObsInertia, dIntegrated};
   static_assert(std::size(key) == std::size(decltype(m_largestKey){}));
   if (std::equal(std::begin(key), std::end(key), std::begin(m_largestKey))) return m_dLargestFloor;
   std::copy(std::begin(key), std::end(key), std::begin(m_largestKey));

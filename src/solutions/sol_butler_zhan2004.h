@@ -72,9 +72,10 @@ public:
   // n = +-i sqrt(s) / c, off the real axis or on the far side of 0 from the terms, so
   // the masses of each octave of n are replaced by Gauss rules in n of their own (made
   // once per screen pair, one for the positive masses and one for the negative): a few
-  // nodes integrate an octave to 1e-12 of the sum (fewer than rules in n^2 take, whose
-  // ellipses reach only a third as far from an octave). The first kHeadTerms terms are summed as they are, and beyond
-  // the last octave the weights' mean times an integral of Phi. Where (n c)^2 >=
+  // nodes integrate an octave to 1e-12 of the sum (fewer than rules in n^2 need, whose
+  // ellipse about an octave is the smaller: rho = 3 against 5.8 where s is small). The
+  // first kHeadTerms terms are summed as they are, and beyond the last octave the
+  // weights' mean times an integral of Phi. Where (n c)^2 >=
   // kTaylorRatio |s| over a whole octave, its nodes' values are their Taylor polynomials
   // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end
   // cost three products, from sums made once per c and rD. Off the test well the sum

@@ -479,12 +479,12 @@ TEST(ButlerZhan2004, CloseObservationWellFromFrontToTail) {
         const double v = sol->DimensionlessDrawdown(row[0]);
         const double dError = std::fabs(v / row[1] - 1.0);
         dWorst = std::max(dWorst, dError);
-        EXPECT_LE(dError, 3e-4) << "0x" << std::hex << sol->GetCode() << std::dec << " option " << nOption << " t "
-                                << row[0] << ": " << v
-            << " against " << row[1];
+        EXPECT_LE(dError, 3e-4) << "0x" << std::hex << sol->GetCode() << std::dec << " option " << nOption
+                                << " t " << row[0] << ": " << v << " against " << row[1];
       }
     }
-    std::printf("Butler-Zhan close observation well, option %d: worst relative error %.3g\n", nOption, dWorst);
+    std::printf("Butler-Zhan close observation well, option %d: worst relative error %.3g\n", nOption,
+                dWorst);
   }
 }
 
