@@ -2,8 +2,8 @@
 // front) down to H/H0 = 1e-3 at the test well (the tail), and down to 1e-3 of the largest
 // value at a piezometer, confined and unconfined, with and without a skin zone, against
 // Talbot inversions of the series computed at 30 digits apart from the library
-// (tests/data/solutions/gen_slug_tail_kgs.py); and no head below 0 or rising again over a
-// long sweep of times.
+// (tests/data/solutions/gen_slug_tail_kgs.py, and gen_slug_tail_kgs_points.py for wells and
+// times of their own); and no head below 0 or rising again over a long sweep of times.
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,13 @@ double KgsHead(const test::ReferenceRow& r, int nOption) {
 }
 
 TEST(KgsTail, FrontToAThousandthAtEveryOption) {
-  const auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs.csv");
+  auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs.csv");
   ASSERT_GE(rows.size(), 70u);
+  // Weak vertical flow with a storage of 1e-7 1/m, a thick skin's long tail and a piezometer
+  // 4 m out, from the front to 1e-3.
+  const auto points = test::ReadReferenceTable("../solutions/slug_tail_kgs_points.csv");
+  ASSERT_EQ(points.size(), 15u);
+  rows.insert(rows.end(), points.begin(), points.end());
   // 3e-3 at the default route, 3e-4 at the most accurate option (8 terms of Stehfest
   // were 0.5 off at H/H0 = 1e-3).
   for (const int nOption : {1, 2, 3, 4}) {

@@ -43,23 +43,31 @@ TEST(DoughertyBabu1984, TendsToHantush1961AsTheWellRadiusVanishes) {
 
 // From the arrival front (1e-3 of the curve's largest value) to the tail, at the face of
 // a partially penetrating well and at piezometers inside and outside its screen's levels,
-// against tests/data/solutions/gen_dougherty_babu_front_tail.py; at every convergence level
-// and with 16 Stehfest terms as well. When each sample of the inversion stopped its series
-// by itself, the steps between them were noise that 16 terms amplified 63 times over.
+// and at a short screen in weak vertical flow with little storage (the series runs to
+// thousands of terms), against tests/data/solutions/gen_dougherty_babu_front_tail.py; at
+// every convergence level and with 16 Stehfest terms as well. When each sample of the
+// inversion stopped its series by itself, the steps between them were noise that 16 terms
+// amplified 63 times over.
 TEST(DoughertyBabu1984, AgreesWithReferenceFromFrontToTail) {
   const auto rows = test::ReadReferenceTable("../solutions/dougherty_babu_front_tail.csv");
-  ASSERT_GE(rows.size(), 70u);
+  ASSERT_GE(rows.size(), 90u);
   for (const auto& r : rows) {
-    WellPair s = PartiallyPenetratingPair(r[0], 2);
-    s.dObsDepth = r[1];
+    // b, S, Kz/Kr, r_w, r_c, the screen from d to l below the top, r, z, t, s_D
+    WellPair s = PartiallyPenetratingPair(r[7], 2);
+    s.b = r[0];
+    s.rw = r[3];
+    s.dSrcTop = r[5];
+    s.dSrcBottom = r[6];
+    s.dObsDepth = r[8];
     for (int nOption = 1; nOption <= 4; ++nOption)
       for (int nStehfest : {8, 16}) {
         CSolDoughertyBabu1984 sol;
         sol.SetSelectedOption(nOption);
         sol.SetStehfestN(nStehfest);
-        const double v = 4.0 * std::numbers::pi * Evaluate(sol, {0.0, 1.0, 1e-4, 0.1, 0.0, 0.1, 0.1}, s, r[2]);
-        EXPECT_NEAR(v, r[3], (nStehfest == 8 ? 3e-3 : 3e-4) * r[3])
-            << "r " << r[0] << " z " << r[1] << " t " << r[2] << " option " << nOption << " N " << nStehfest;
+        const double v = 4.0 * std::numbers::pi * Evaluate(sol, {0.0, 1.0, r[1], r[2], 0.0, r[3], r[4]}, s, r[9]);
+        EXPECT_NEAR(v, r[10], (nStehfest == 8 ? 3e-3 : 3e-4) * r[10])
+            << "b " << r[0] << " r " << r[7] << " z " << r[8] << " t " << r[9] << " option " << nOption << " N "
+            << nStehfest;
       }
   }
 }

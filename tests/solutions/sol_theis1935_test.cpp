@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "../numerics/reference_table.h"
 #include "model/aq_boundary.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -126,6 +127,31 @@ TEST(Theis1935PartialPenetration, MatchesHantushsSeries) {
     // (absolute error up to E1(8) = 3.8e-5 per term, weighted by the screen factors).
     EXPECT_NEAR(sol.DimensionlessDrawdown(t), dExpected, 5e-5) << c.u << " " << c.r << " " << c.nObsPen;
     EXPECT_GT(std::abs(dExpected - E1(c.u)), 1e-3);  // the correction matters here
+  }
+}
+
+// From the arrival front (1e-3 of the curve's largest value) to the tail, with weak vertical
+// flow, a piezometer four thicknesses away and an observation well screened at the other
+// end, against Hantush's series at 30 digits (tests/data/solutions/
+// gen_theis_partial_penetration.py).
+TEST(Theis1935PartialPenetration, AgreesWithReferenceFromFrontToTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/theis_partial_penetration.csv");
+  ASSERT_GE(rows.size(), 30u);
+  for (const auto& r : rows) {
+    WellPair s;
+    s.b = r[0];
+    s.bPartialPenetration = true;
+    s.nSrcPen = 1;
+    s.dSrcTop = r[2];
+    s.dSrcBottom = r[3];
+    s.xo = r[4];
+    const bool bPiezometer = r[6] < 0.0;
+    s.nObsPen = bPiezometer ? 2 : 1;
+    s.dObsDepth = s.dObsTop = r[5];
+    s.dObsBottom = bPiezometer ? r[5] : r[6];
+    CSolTheis1935Hantush1961 sol;
+    Evaluate(sol, TheisParams(1.0, 1.0, r[1], r[0]), s, r[7]);
+    EXPECT_NEAR(sol.DimensionlessDrawdown(r[7]), r[8], 3e-4 * r[8]) << "r " << r[4] << " t " << r[7];
   }
 }
 

@@ -214,24 +214,31 @@ class Kgs:
         return g / (mp.pi * n)
 
     def omega(self, N, k):
-        """sum over n > N (of the series' n) of G(n) / n^(2 + k)."""
-        if k not in self.omega_full:
-            total = mp.mpf(0)
-            for gj, th in self.freqs:
-                full = mp.clcos(2 + k, th) if th != 0 else mp.zeta(2 + k)
-                if self.unconfined:  # odd n only
-                    full -= (mp.clcos(2 + k, 2 * th) if th != 0 else mp.zeta(2 + k)) / mp.mpf(2)**(2 + k)
-                total += gj * full
-            self.omega_full[k] = total
-            self.omega_part[k] = [mp.mpf(0)]  # partial sums over n <= index
-        part = self.omega_part[k]
-        while len(part) <= N:
-            n = len(part)
-            g = 0
-            if not self.unconfined or n % 2 == 1:
-                g = mp.fsum(gj * mp.cos(n * th) for gj, th in self.freqs) / mp.mpf(n)**(2 + k)
-            part.append(part[-1] + g)
-        return self.omega_full[k] - part[N]
+        """sum over n > N (of the series' n) of G(n) / n^(2 + k): the full sum less the
+        first N terms. The two agree to some (2 + k) log10 N digits, so both are summed
+        with that many more (at the context's 30, a weak vertical conductivity, whose N
+        runs to the thousands, lost the difference for k > 8 and the head came out above
+        H0)."""
+        extra = 20 * (int((2 + k) * (mp.log10(N + 1) + 1) / 20) + 1)
+        key = (k, extra)
+        with mp.workdps(mp.mp.dps + extra):
+            if key not in self.omega_full:
+                total = mp.mpf(0)
+                for gj, th in self.freqs:
+                    full = mp.clcos(2 + k, th) if th != 0 else mp.zeta(2 + k)
+                    if self.unconfined:  # odd n only
+                        full -= (mp.clcos(2 + k, 2 * th) if th != 0 else mp.zeta(2 + k)) / mp.mpf(2)**(2 + k)
+                    total += gj * full
+                self.omega_full[key] = total
+                self.omega_part[key] = [mp.mpf(0)]  # partial sums over n <= index
+            part = self.omega_part[key]
+            while len(part) <= N:
+                n = len(part)
+                g = 0
+                if not self.unconfined or n % 2 == 1:
+                    g = mp.fsum(gj * mp.cos(n * th) for gj, th in self.freqs) / mp.mpf(n)**(2 + k)
+                part.append(part[-1] + g)
+            return self.omega_full[key] - part[N]
 
     def phis(self, n, p):
         return mp.sqrt(self.c1 * n * n + self.q1 * p), mp.sqrt(self.c2 * n * n + self.q2 * p)

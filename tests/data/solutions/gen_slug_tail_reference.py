@@ -52,8 +52,11 @@ def slab(alpha, gamma, lam, rD, tD):
 
 mp.mp.dps = 30
 rows = []
+# The last three: storage near the parameter's limit, thin blocks that drain fast, and an
+# observation point 30 well radii out, whose front rises from 1e-3 of its largest value.
 for alpha, gamma, lam, rD in [("2e-3", "0", "1", "1"), ("3e-7", "0", "1", "1"), ("5e-2", "0", "1", "1"),
-                              ("1e-4", "0.3", "2", "1"), ("1e-3", "0", "1", "8")]:
+                              ("1e-4", "0.3", "2", "1"), ("1e-3", "0", "1", "8"), ("1e-9", "0", "1", "1"),
+                              ("3e-5", "2", "0.3", "1"), ("1e-4", "0", "1", "30")]:
     times = grid(1e-3, 1e6)
     values = [slab(alpha, gamma, lam, rD, t) for t in times]
     for t, v in keep(times, values, rD == "1"):
