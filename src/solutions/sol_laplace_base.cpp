@@ -42,6 +42,7 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
       switch (nKind) {
         case kInvertSecondary: return LaplaceSecondary(p);
         case kInvertHalfP: return LaplaceHalfP(p);
+        case kInvertHeldRest: return 1.0 / p - LaplaceSecondary(p) * LaplaceHalfP(p);
         default: {
           const double v = LaplaceSolution(p, i);
           if (m_bConstantHead) dAux += m_stehfestWeights[static_cast<size_t>(i)] * m_dAuxResult;
@@ -56,21 +57,72 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
   }
 }
 
+double CSolLaplaceBase::HeldRest(double T) {
+  // What storage in the well (or a skin) leaves is never below 0; a negative
+  // inverse is the rounding of 1/p - Q(p) g(p) where the two terms agree.
+  return std::max(StehfestInvert(T, kInvertHeldRest), 0.0);
+}
+
 double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
-  const double v = m_convolution.Integrate(dStopD, m_dConvolutionEnd);
+  const double T = m_dConvolutionEnd;
+  if (!(T > dStopD)) return 1.0;
+  if (!(dStopD > 0.0)) return HeldRest(T);
+  // Each form errs by the inversions' relative error times its integral, so the
+  // one whose integral is the smaller is taken: the convolution over the
+  // recovery while the well has recovered less than half, the convolution over
+  // the test when more (where 1 minus the other would be a difference of nearly
+  // equal values, left below 0 by a few 1e-4 of their error).
+  const auto early = [&]() { return 1.0 - m_convolution.IntegrateInLogs(dStopD, T); };
+  const auto late = [&]() { return HeldRest(T) + m_convolution.IntegrateInLogs(0.0, dStopD); };
+  const bool bEarlyFirst = T - dStopD < dStopD;
+  double s = bEarlyFirst ? early() : late();
+  if (m_convolution.ErrorCode == 0 && (s < 0.5) == bEarlyFirst) s = bEarlyFirst ? late() : early();
   if (m_convolution.ErrorCode != 0) return 0.0;
   // The residual drawdown after the head is released lies between 0 and the head
-  // that was held; 1 - v is a difference of nearly equal values at late time, and
-  // at extreme dimensionless times the integral's error alone can leave that range.
-  return m_bGuardSign ? std::clamp(1.0 - v, 0.0, 1.0) : 1.0 - v;
+  // that was held; only the inversions' rounding can leave that range.
+  return m_bGuardSign ? std::clamp(s, 0.0, 1.0) : s;
+}
+
+double CLaplaceConvolutionIntegrand::Product(double x, double dRest, double dFloor) {
+  if (!(x > 0.0) || !(dRest > 0.0)) return 0.0;
+  double dHalfP = m_owner.InvertHalfP(dRest);
+  if (dHalfP < 0.0) dHalfP = dFloor;
+  return m_owner.InvertSecondary(x) * dHalfP;
 }
 
 double CLaplaceConvolutionIntegrand::Integrand(double x) {
   const double T = m_owner.m_dConvolutionEnd;
-  if (x <= 0.0 || x >= T) return 0.0;
-  double dHalfP = m_owner.InvertHalfP(T - x);
-  if (dHalfP < 0.0) dHalfP = kTiny;
-  return m_owner.InvertSecondary(x) * dHalfP;
+  switch (m_nVariable) {
+    case kLogX: {
+      const double e = std::exp(x);
+      return e * Product(e, T - e, 0.0);
+    }
+    case kLogRest: {
+      const double e = std::exp(x);
+      return e * Product(T - e, e, 0.0);
+    }
+    default:
+      if (x <= 0.0 || x >= T) return 0.0;
+      return Product(x, T - x, kTiny);
+  }
+}
+
+double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
+  constexpr double kCut = 40.0;  // e-folds below the other end where a part stops
+  const double T = m_owner.m_dConvolutionEnd;
+  const double m = x1 + (x2 - x1) / 2.0;
+  const int nVariable = m_nVariable;
+  const double lnM = std::log(m);
+  m_nVariable = kLogX;
+  double dSum = Integrate(x1 > 0.0 ? std::max(std::log(x1), lnM - kCut) : lnM - kCut, lnM);
+  if (ErrorCode == 0) {
+    const double lnRest = std::log(T - m);
+    const double dRest2 = T - x2;
+    m_nVariable = kLogRest;
+    dSum += Integrate(dRest2 > 0.0 ? std::max(std::log(dRest2), lnRest - kCut) : lnRest - kCut, lnRest);
+  }
+  m_nVariable = nVariable;
+  return dSum;
 }
 
 }  // namespace veld
