@@ -12,6 +12,10 @@ namespace veld {
 CSolLaplaceBase::CSolLaplaceBase() {
   m_nStehfestN = ComputeStehfestWeights(m_nStehfestN, m_stehfestWeights);
   m_convolution.SetNotifier(GetNumericsNotifier());
+  // The convolution is a share of the held head, 1: beyond 1e-12 of it the
+  // inversions' rounding is all there is to resolve (where the unit response of
+  // a leaky aquifer has fallen to exp(-t/B^2), it is noise around 0).
+  m_convolution.AbsTolerance = 1e-12;
 }
 
 double CSolLaplaceBase::LaplaceSecondary(double p) {
@@ -43,6 +47,8 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
         case kInvertSecondary: return LaplaceSecondary(p);
         case kInvertHalfP: return LaplaceHalfP(p);
         case kInvertHeldRest: return 1.0 / p - LaplaceSecondary(p) * LaplaceHalfP(p);
+        case kInvertSecondaryStep: return LaplaceSecondary(p) / p;
+        case kInvertHalfPStep: return LaplaceHalfP(p) / p;
         default: {
           const double v = LaplaceSolution(p, i);
           if (m_bConstantHead) dAux += m_stehfestWeights[static_cast<size_t>(i)] * m_dAuxResult;
@@ -74,7 +80,11 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   // equal values, left below 0 by a few 1e-4 of their error).
   const auto early = [&]() { return 1.0 - m_convolution.IntegrateInLogs(dStopD, T); };
   const auto late = [&]() { return HeldRest(T) + m_convolution.IntegrateInLogs(0.0, dStopD); };
-  const bool bEarlyFirst = T - dStopD < dStopD;
+  // Which is which is told in advance, where the recovery is short beside the
+  // test, by the discharge at the middle of the recovery times the step response.
+  const double d = T - dStopD;
+  const bool bEarlyFirst =
+      d < dStopD && 1.0 - InvertSecondary(dStopD + d / 2.0) * StehfestInvert(d, kInvertHalfPStep) >= 0.5;
   double s = bEarlyFirst ? early() : late();
   if (m_convolution.ErrorCode == 0 && (s < 0.5) == bEarlyFirst) s = bEarlyFirst ? late() : early();
   if (m_convolution.ErrorCode != 0) return 0.0;
@@ -108,19 +118,31 @@ double CLaplaceConvolutionIntegrand::Integrand(double x) {
 }
 
 double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
-  constexpr double kCut = 40.0;  // e-folds below the other end where a part stops
+  constexpr double kCut = 40.0;  // e-folds below a part's upper end where it stops
   const double T = m_owner.m_dConvolutionEnd;
   const double m = x1 + (x2 - x1) / 2.0;
   const int nVariable = m_nVariable;
-  const double lnM = std::log(m);
-  m_nVariable = kLogX;
-  double dSum = Integrate(x1 > 0.0 ? std::max(std::log(x1), lnM - kCut) : lnM - kCut, lnM);
-  if (ErrorCode == 0) {
-    const double lnRest = std::log(T - m);
-    const double dRest2 = T - x2;
-    m_nVariable = kLogRest;
-    dSum += Integrate(dRest2 > 0.0 ? std::max(std::log(dRest2), lnRest - kCut) : lnRest - kCut, lnRest);
-  }
+  // Below the cut one factor is the value at the cut, the other integrates in
+  // closed form, to the cumulative discharge or the unit step response; what is
+  // cut away is not small where the time scale of the flow lies further below
+  // (at a dimensionless time of 1e25 the step response grows over 60 e-folds).
+  const auto part = [&](int nPart, double dLow, double dHigh, int nCumulative) {
+    const double lnHigh = std::log(dHigh);
+    const double lnCut = lnHigh - kCut;
+    if (!(dLow > 0.0) || std::log(dLow) < lnCut) {
+      const double dCut = std::exp(lnCut);
+      const double dBelow = m_owner.StehfestInvert(dCut, nCumulative) -
+                            (dLow > 0.0 ? m_owner.StehfestInvert(dLow, nCumulative) : 0.0);
+      const double dOther = nPart == kLogX ? std::max(m_owner.InvertHalfP(T - dCut), 0.0)
+                                               : m_owner.InvertSecondary(T - dCut);
+      m_nVariable = nPart;
+      return Integrate(lnCut, lnHigh) + std::max(dBelow, 0.0) * dOther;
+    }
+    m_nVariable = nPart;
+    return Integrate(std::log(dLow), lnHigh);
+  };
+  double dSum = part(kLogX, x1, m, CSolLaplaceBase::kInvertSecondaryStep);
+  if (ErrorCode == 0) dSum += part(kLogRest, T - x2, T - m, CSolLaplaceBase::kInvertHalfPStep);
   m_nVariable = nVariable;
   return dSum;
 }

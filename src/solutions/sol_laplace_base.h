@@ -35,10 +35,10 @@ public:
   double Integrand(double x) override;
 
   // The integral of f over [x1, x2] (0 <= x1 < x2 <= T): split at their middle,
-  // the lower part over ln x, the upper over ln (T - x). An end at 0 (of x or of
-  // T - x) is cut e^-40 below the part's other end, where f grows at most like
-  // an inverse square root and what is left out is 2e-9 of the part. Sets
-  // ErrorCode to the first failing part's.
+  // the lower part over ln x, the upper over ln (T - x). A part reaching further
+  // than e^-40 below its upper end is integrated to there; below, the factor
+  // that varies slowly there is taken at the cut and the other integrated in
+  // closed form (its step inversion). Sets ErrorCode to the first failing part's.
   double IntegrateInLogs(double x1, double x2);
 
   int m_nVariable = kLinear;
@@ -61,6 +61,8 @@ public:
     kInvertSecondary = 1,  // LaplaceSecondary
     kInvertHalfP = 2,      // LaplaceHalfP
     kInvertHeldRest = 3,   // 1/p - LaplaceSecondary (p) LaplaceHalfP (p), see ConvolutionRecovery
+    kInvertSecondaryStep = 4,  // LaplaceSecondary (p) / p: the cumulative discharge
+    kInvertHalfPStep = 5,      // LaplaceHalfP (p) / p: the unit step response
   };
 
   // ---- Virtual operations appended to those of CSolutionBase ------------------
