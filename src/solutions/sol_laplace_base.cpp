@@ -86,8 +86,15 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   const bool bEarlyFirst =
       d < dStopD && 1.0 - InvertSecondary(dStopD + d / 2.0) * StehfestInvert(d, kInvertHalfPStep) >= 0.5;
   double s = bEarlyFirst ? early() : late();
-  if (m_convolution.ErrorCode == 0 && (s < 0.5) == bEarlyFirst) s = bEarlyFirst ? late() : early();
-  if (m_convolution.ErrorCode != 0) return 0.0;
+  // The other form where the first proves the wrong one, or failed.
+  const bool bFirstFailed = m_convolution.ErrorCode != 0;
+  if (bFirstFailed || (s < 0.5) == bEarlyFirst) {
+    const double dOther = bEarlyFirst ? late() : early();
+    if (m_convolution.ErrorCode == 0)
+      s = dOther;
+    else if (bFirstFailed)
+      return 0.0;
+  }
   // The residual drawdown after the head is released lies between 0 and the head
   // that was held; only the inversions' rounding can leave that range.
   return m_bGuardSign ? std::clamp(s, 0.0, 1.0) : s;
