@@ -3,12 +3,17 @@
 // InitParameters gives, and one curve value of the first plot type the views offer
 // for it, at 20 time units after pumping starts (or 2000, in recovery, for a
 // recovery-only solution). The counter "per_value" is the time of one value.
+// The "Recovery/..." entries time the constant-head solutions' recovery after the
+// head is released (the residual drawdown of plot type 12) at seven times from 0.1
+// to 1e5 time units after the release.
 //
 //   build/bench/bench_catalogue_sweep
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +63,24 @@ void BM_OneValue(benchmark::State& state, size_t nObject) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The recovery after a constant-head test: plot type 12 of the constant-head data set.
+void BM_ConstantHeadRecovery(benchmark::State& state, size_t nObject) {
+  CSweepDataSet& data = DataSet(kTestConstantHead);
+  CSolutionBase& s = *data.doc.m_solutions.Objects()[nObject];
+  data.Choose(s);
+  const std::vector<double> params = data.RecordValues();
+  const double dTimes[] = {0.1, 1.0, 10.0, 100.0, 1e3, 1e4, 1e5};
+  for (auto _ : state)
+    for (double dt : dTimes) {
+      double v = 0.0;
+      data.Evaluate(s, params, 12, veld::test::kStopTime + dt, v);
+      benchmark::DoNotOptimize(v);
+    }
+  state.counters["per_value"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * std::size(dTimes)),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Objects in the order the document embeds them: the catalogue's places, then the
 // classes kept outside it; places whose class is not built have no object.
 bool RegisterAll() {
@@ -67,8 +90,18 @@ bool RegisterAll() {
       if (!e.pfnCreate) continue;
       char szCode[16];
       std::snprintf(szCode, sizeof szCode, "/0x%X", static_cast<unsigned>(e.nCode));
-      benchmark::RegisterBenchmark((std::string(e.pClassName) + szCode).c_str(), BM_OneValue, nObject++)
+      benchmark::RegisterBenchmark((std::string(e.pClassName) + szCode).c_str(), BM_OneValue, nObject)
           ->Unit(benchmark::kMicrosecond);
+      CSweepDataSet& data = DataSet(kTestConstantHead);
+      CSolutionBase& s = *data.doc.m_solutions.Objects()[nObject];
+      if (data.Choose(s) && s.m_bRecovery && !s.UsesRecoveryPeriodOnly()) {
+        const std::vector<int> plots = data.OfferedPlots(s);
+        if (std::find(plots.begin(), plots.end(), 12) != plots.end())
+          benchmark::RegisterBenchmark((std::string("Recovery/") + e.pClassName + szCode).c_str(),
+                                       BM_ConstantHeadRecovery, nObject)
+              ->Unit(benchmark::kMicrosecond);
+      }
+      ++nObject;
     }
   return true;
 }

@@ -19,13 +19,35 @@ class CSolLaplaceBase;
 // constant-head families for the recovery after the test:
 //   f(x) = InvertSecondary (x) * InvertHalfP (T - x)  for 0 < x < T, else 0,
 // with T the solution's convolution end time. A negative InvertHalfP value (an
-// inversion artefact near the end of the interval) is replaced by kTiny.
+// inversion artefact near the end of the interval) is replaced by kTiny; in the
+// logarithmic variables below by 0, since there f is scaled by x or T - x, and
+// at dimensionless times of 1e25 kTiny times that is no longer small.
+//
+// The discharge varies on the scale of x, the unit response on that of T - x,
+// and at extreme dimensionless times both scales lie many decades apart; the
+// recovery therefore integrates in the logarithm of one of them (m_nVariable):
+// kLogX integrates x f(x) over ln x, kLogRest (T - x) f(x) over ln (T - x).
 class CLaplaceConvolutionIntegrand : public CIntegrator {
 public:
+  enum Variable : int { kLinear = 0, kLogX = 1, kLogRest = 2 };
+
   explicit CLaplaceConvolutionIntegrand(CSolLaplaceBase& owner) : m_owner(owner) {}
   double Integrand(double x) override;
 
+  // The integral of f over [x1, x2] (0 <= x1 < x2 <= T): split at their middle,
+  // the lower part over ln x, the upper over ln (T - x). A part reaching further
+  // than e^-40 below its upper end is integrated to there; below, the factor
+  // that varies slowly there is taken at the cut and the other integrated in
+  // closed form (its step inversion). Sets ErrorCode to the first failing part's.
+  double IntegrateInLogs(double x1, double x2);
+
+  int m_nVariable = kLinear;
+
 private:
+  // f at x with T - x = dRest, each given where it is known to full precision;
+  // dFloor replaces a negative unit response.
+  double Product(double x, double dRest, double dFloor);
+
   CSolLaplaceBase& m_owner;
 };
 
@@ -38,6 +60,9 @@ public:
     kInvertSolution = 0,   // LaplaceSolution, and for constant-head families its second result too
     kInvertSecondary = 1,  // LaplaceSecondary
     kInvertHalfP = 2,      // LaplaceHalfP
+    kInvertHeldRest = 3,   // 1/p - LaplaceSecondary (p) LaplaceHalfP (p), see ConvolutionRecovery
+    kInvertSecondaryStep = 4,  // LaplaceSecondary (p) / p: the cumulative discharge
+    kInvertHalfPStep = 5,      // LaplaceHalfP (p) / p: the unit step response
   };
 
   // ---- Virtual operations appended to those of CSolutionBase ------------------
@@ -81,8 +106,14 @@ public:
 protected:
   // The constant-head response after the head was released at dimensionless
   // time dStopD: 1 minus the convolution from dStopD to m_dConvolutionEnd, 0
-  // when the integration fails.
+  // when the integration fails. Late in the recovery that difference of nearly
+  // equal values is computed without it, in the equal form
+  //   (1 - convolution from 0 to T) + convolution from 0 to dStopD,
+  // the first term inverted from its transform (kInvertHeldRest), which is
+  // what storage in the well leaves (0 without).
   double ConvolutionRecovery(double dStopD);
+  // 1 minus the convolution from 0 to T, at least 0.
+  double HeldRest(double T);
 
   std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries
   int m_nStehfestN = 8;

@@ -108,10 +108,14 @@ double CSolVerticalFractureBase::LaplaceSolution(double p, int) {
 }
 
 double CSolVerticalFractureBase::InvertHalfP(double t) {
-  const double dScale = std::sqrt(kPi / t);
+  // p F/2 = E / (c sqrt p) is the mean of K0 (c sqrt p u) over the fracture, whose
+  // inverse is exp(-c^2 u^2 / 4t) / 2t: the mean of the Gaussian over u, in erf
+  // form. The integral of K0 to a negative end is 0, so is its term.
+  const double c = std::sqrt(m_dKyKx);
+  const double dScale = std::sqrt(kPi / t) / c;
   const double h = std::sqrt(1.0 / (4.0 * t));
-  if (!m_bInfiniteConductivity) return dScale * Erf(h) / 2.0;
-  return dScale * (Erf((1.0 + kEquivalentPoint) * h) + Erf((1.0 - kEquivalentPoint) * h)) / 4.0;
+  if (!m_bInfiniteConductivity) return dScale * Erf(c * h) / 2.0;
+  return dScale * (Erf((c + kEquivalentPoint) * h) + Erf(std::max(c - kEquivalentPoint, 0.0) * h)) / 4.0;
 }
 
 }  // namespace veld

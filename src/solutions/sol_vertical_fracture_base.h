@@ -78,7 +78,7 @@ public:
   // conductivity); constant-head drawdown 1/p. The discharge transform
   // 1 / (p^2 E / F) is left in m_dAuxResult.
   double LaplaceSolution(double p, int i) override;
-  // p F(p)/2 inverted in closed form.
+  // p F(p)/2 inverted in closed form, with the anisotropy of E.
   double InvertHalfP(double t) override;
 
   bool m_bInfiniteConductivity = false;

@@ -1,0 +1,111 @@
+// The recovery after a constant-head test, the convolution of the held head's
+// discharge with the well's unit response that the Laplace layer integrates for
+// every constant-head family, against mpmath (tests/data/solutions/
+// constant_head_recovery.csv, generator beside it): radial flow with and without
+// leakage and wellbore storage, spherical flow (Barker n = 3), whose discharge
+// settles so that late in the recovery 1 minus the convolution is a difference of
+// nearly equal values, and the anisotropic vertical fracture; just after the
+// release, midway and in the tail, and at dimensionless times of 1e25.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "../numerics/reference_table.h"
+#include "fake_host.h"
+#include "solutions/sol_barker1988.h"
+#include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_ozkan_raghavan1991.h"
+#include "well_pair.h"
+
+namespace constant_head_recovery_test {  // its own names: batched with other test files (unity build)
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+namespace {
+
+// The default 8 Stehfest terms of both inversions, through the convolution, where
+// a user fits (down to 1e-3 of the held head); further down the tail follows the
+// unit response's power law, which 8 terms give to 7e-3.
+constexpr double kStehfest8 = 3e-3;
+constexpr double kStehfest8Tail = 1e-2;
+// The fracture's unit response in closed form carries the program's erf, 1.5e-7.
+constexpr double kClosedForm = 1e-6;
+
+// The residual drawdown at T of a solution loaded at t0, the head released at t0.
+double Released(CSolutionBase& sol, double t0, double T) {
+  sol.m_bRecoveryMode = true;
+  sol.m_bGuardSign = false;
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, t0);
+  return sol.DimensionlessDrawdown(T);
+}
+
+// A row of the table: kind, a or c, C_D, t0, T (dimensionless, see the generator).
+double Recovery(int nKind, double a, double CD, double t0, double T) {
+  WellPair w;
+  w.xo = 0.0;
+  if (nKind == 0) {
+    // T = S = r_w = 1, so t_D = t; r_ref = r_w, so the fitted r/B is r_w/B.
+    CSolHantush1959CH sol;
+    sol.m_dRefDistance = 1.0;
+    w.rw = 1.0;
+    Evaluate(sol, {0.0, 1.0, 1.0, a, 1.0, std::sqrt(2.0 * CD)}, w, t0);
+    return Released(sol, t0, T);
+  }
+  if (nKind == 1) {
+    // K = 1e-2, Ss = 1e-4, r_w = 0.1: time in units of S r_w^2 / K = 1e-4.
+    constexpr double kUnit = 1e-4;
+    CSolBarker1988CH sol;
+    w.rw = 0.1;
+    Evaluate(sol, {0.0, 1e-2, 1e-4, 3.0, w.b, 0.0, 0.1, 0.0}, w, t0 * kUnit);
+    return Released(sol, t0 * kUnit, T * kUnit);
+  }
+  // A fracture of half-length 1 with T = S = 1, so t_D = t; c^2 = Ky/Kx.
+  CSolOzkanRaghavan1991CH uniform;
+  CSolOzkanRaghavan1991InfiniteConductivity infinite;
+  CSolOzkanRaghavan1991CH& sol = nKind == 2 ? uniform : infinite;
+  w.rw = 0.01;
+  Evaluate(sol, {0.0, 1.0, 1.0, a * a, 2.0}, w, t0);
+  return Released(sol, t0, T);
+}
+
+}  // namespace
+
+TEST(ConstantHeadRecovery, AgreesWithMpmathFromTheReleaseToTheTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/constant_head_recovery.csv");
+  ASSERT_EQ(rows.size(), 17u);
+  int nChecked = 0;
+  for (const auto& r : rows) {
+    const int nKind = static_cast<int>(r[0]);
+    if (nKind >= 4) continue;
+    const double want = r[5];
+    EXPECT_NEAR(Recovery(nKind, r[1], r[2], r[3], r[4]), want, (want >= 1e-3 ? kStehfest8 : kStehfest8Tail) * want)
+        << "kind " << nKind << " a/c " << r[1] << " CD " << r[2] << " t0 " << r[3] << " T " << r[4];
+    ++nChecked;
+  }
+  EXPECT_EQ(nChecked, 12);
+}
+
+// The unit response of the fracture, in closed form, with the anisotropy c of its
+// transform E / (c sqrt p) (it was left out: at Ky/Kx = 1e10 the recovery fell to
+// -1 of the held head).
+TEST(ConstantHeadRecovery, FractureUnitResponseCarriesTheAnisotropy) {
+  const auto rows = test::ReadReferenceTable("../solutions/constant_head_recovery.csv");
+  int nChecked = 0;
+  for (const auto& r : rows) {
+    if (r[0] < 4.0) continue;
+    CSolOzkanRaghavan1991CH uniform;
+    CSolOzkanRaghavan1991InfiniteConductivity infinite;
+    CSolOzkanRaghavan1991CH& sol = r[0] == 4.0 ? uniform : infinite;
+    WellPair w;
+    w.xo = 0.0;
+    w.rw = 0.01;
+    Evaluate(sol, {0.0, 1.0, 1.0, r[1] * r[1], 2.0}, w, 1.0);
+    EXPECT_NEAR(sol.InvertHalfP(r[4]), r[5], kClosedForm * r[5]) << "kind " << r[0] << " c " << r[1] << " t " << r[4];
+    ++nChecked;
+  }
+  EXPECT_EQ(nChecked, 5);
+}
+
+}  // namespace constant_head_recovery_test
