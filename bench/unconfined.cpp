@@ -84,6 +84,14 @@ static void BM_DoughertyBabu1984(benchmark::State& state) {
 }
 BENCHMARK(BM_DoughertyBabu1984);
 
+// Weak vertical flow, Kz/Kr = 0.01: the partial-penetration series falls off slowest.
+static void BM_DoughertyBabu1984WeakVerticalFlow(benchmark::State& state) {
+  CSolDoughertyBabu1984 sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.01, 2.0, 0.1, 0.1}, 2);
+  Curve(state, sol);
+}
+BENCHMARK(BM_DoughertyBabu1984WeakVerticalFlow);
+
 static void BM_DoughertyBabu1984StepTest(benchmark::State& state) {
   CSolDoughertyBabu1984StepTest sol;
   Load(sol, {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1, 1e-3, 2.0}, 2);
