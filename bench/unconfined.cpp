@@ -2,8 +2,9 @@
 // and the Shapiro (1989) observation well: one Neuman value
 // of a partially penetrating well at a point piezometer, and curves of 100 times
 // from 1e-4 to 1e6 for every class; Moench (1997) also per value and in passes of terms with
-// and without its cache. The counter "per_point" is the time per value. Goal for Moench
-// (1997): under 0.5 ms per value.
+// and without its cache. The counter "per_point" is the time per value. Goals: Moench
+// (1997) under 0.5 ms per value, every Dougherty-Babu class (but the recovery after a
+// constant-head test, a convolution) under 1 ms.
 //
 //   build/bench/bench_unconfined
 
@@ -83,6 +84,14 @@ static void BM_DoughertyBabu1984(benchmark::State& state) {
   Curve(state, sol);
 }
 BENCHMARK(BM_DoughertyBabu1984);
+
+// Weak vertical flow, Kz/Kr = 0.01: the partial-penetration series falls off slowest.
+static void BM_DoughertyBabu1984WeakVerticalFlow(benchmark::State& state) {
+  CSolDoughertyBabu1984 sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.01, 2.0, 0.1, 0.1}, 2);
+  Curve(state, sol);
+}
+BENCHMARK(BM_DoughertyBabu1984WeakVerticalFlow);
 
 static void BM_DoughertyBabu1984StepTest(benchmark::State& state) {
   CSolDoughertyBabu1984StepTest sol;

@@ -4,19 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <numbers>
+#include <iterator>
 
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 
+#include "numerics/quadrature_rules.inc"
+
 namespace veld {
 
 namespace {
 
-constexpr int kMinTermsCap = 640;
-constexpr int kTestSpan = 5;  // the five-term test compares with the sums five terms ago
+// exp(-40): an octave of an observation series this far down its decay is below rounding.
+constexpr double kNegligibleDecay = 40.0;
 
 // K0(q x) / K1(q) from the scaled functions, x >= 1.
 double K0OverK1(double q, double x) {
@@ -25,7 +26,79 @@ double K0OverK1(double q, double x) {
   return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
+// Phi(q^2, x) of the series.
+double Phi(double q, double x) {
+  return K0OverK1(q, x) / q;
+}
+
 }  // namespace
+
+template <class Mass>
+void CSolRadialLaplacePPBase::SeriesRule::Build(Mass mass) {
+  double dWeights = 0.0;
+  for (int n = 1; n <= kHead; ++n) {
+    head[n - 1] = mass(n);
+    dWeights += head[n - 1] * n * n;
+  }
+  // Chebyshev points of the first kind and their barycentric weights.
+  double t[kNodes], lambda[kNodes];
+  for (int j = 0; j < kNodes; ++j) {
+    const double a = kPi * (j + 0.5) / kNodes;
+    t[j] = std::cos(a);
+    lambda[j] = (j % 2 == 0 ? 1.0 : -1.0) * std::sin(a);
+  }
+  for (int k = 0; k < kOctaves; ++k) {
+    const int nA = (kHead + 1) << k, nB = ((kHead + 1) << (k + 1)) - 1;
+    const double dCentre = 0.5 * (nA + nB), dHalf = 0.5 * (nB - nA);
+    double* w = weights[k];
+    std::fill(w, w + kNodes, 0.0);
+    for (int j = 0; j < kNodes; ++j) nodes[k][j] = dCentre + dHalf * t[j];
+    for (int n = nA; n <= nB; ++n) {
+      const double m = mass(n);
+      dWeights += m * n * n;
+      if (m == 0.0) continue;
+      // The Lagrange polynomials of the nodes at n: lambda_j / (u - t_j), normalised.
+      const double u = (n - dCentre) / dHalf;
+      double d[kNodes], dTotal = 0.0;
+      int nOn = -1;
+      for (int j = 0; j < kNodes; ++j) {
+        if (u == t[j]) nOn = j;
+        d[j] = lambda[j] / (u - t[j]);
+        dTotal += d[j];
+      }
+      if (nOn >= 0) {
+        w[nOn] += m;
+        continue;
+      }
+      for (int j = 0; j < kNodes; ++j) w[j] += m * d[j] / dTotal;
+    }
+  }
+  dMeanWeight = dWeights / kLastTerm;
+}
+
+double CSolRadialLaplacePPBase::SeriesRule::Sum(double f, double c, double x) const {
+  const double c2 = c * c;
+  const bool bAway = x > 1.0;
+  const double q0 = std::sqrt(f);
+  const auto q = [&](double n) { return std::sqrt(f + c2 * n * n); };
+  const auto negligible = [&](double n) { return bAway && (x - 1.0) * (q(n) - q0) > kNegligibleDecay; };
+  double dSum = 0.0;
+  for (int n = 1; n <= kHead; ++n)
+    if (head[n - 1] != 0.0) dSum += head[n - 1] * Phi(q(n), x);
+  for (int k = 0; k < kOctaves; ++k) {
+    if (negligible((kHead + 1) << k)) return dSum;
+    for (int j = 0; j < kNodes; ++j) dSum += weights[k][j] * Phi(q(nodes[k][j]), x);
+  }
+  // Past the last term: with x = X / v the integral is (1/X) times that of Phi(f + (c X /
+  // v)^2) over v in (0, 1), smooth down to v = 0 where it falls like v.
+  const double X = kLastTerm + 0.5;
+  if (negligible(X)) return dSum;
+  double dIntegral = 0.0;
+  for (int i = 0; i < 5; ++i)
+    for (double v : {0.5 * (1.0 - kGaussLegendre10Nodes[i]), 0.5 * (1.0 + kGaussLegendre10Nodes[i])})
+      dIntegral += 0.5 * kGaussLegendre10Weights[i] * Phi(q(X / v), x);
+  return dSum + dMeanWeight * dIntegral / X;
+}
 
 CSolRadialLaplacePPBase::CSolRadialLaplacePPBase() {
   m_bPartialPenetrationDefault = true;
@@ -48,34 +121,48 @@ double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
   m_dObsStorageD = ObservationWellStorage(m_dRadiusPrime, m_dRadiusD);
   const double c = m_dRadiusPrime / m_dThickness;
   m_dVerticalD = m_dAnisotropy * c * c;
-  const int nOption = m_nSelectedOption;
-  m_dSeriesTolerance = nOption == 2 || nOption == 4 ? 1e-10 : 1e-8;
-  m_bFiveTermTest = nOption >= 3;
-  if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
-  // A stop taken sample by sample ends the series at a different term for each p, and the
-  // inversion's alternating weights turn those steps into noise. The whole inversion sums
-  // the terms its largest p needs: there the terms fall off slowest against their sum.
-  m_nInversionTerms = 0;
-  if (m_bPenetration && m_dTimeD > 0.0) {
-    // This layer's series alone: a family's own transform around it may cost far more.
-    // The screen factors do not change with p, so this pass keeps them for the samples.
-    // Where the well's storage damps the series' error (below), the smallest p may need
-    // more terms than the largest, so both ends are asked.
-    CSolRadialLaplacePPBase::LaplaceSolution(GetStehfestN() * std::numbers::ln2 / m_dTimeD, 0);
-    m_nFloorTerms = m_nTerms;
-    m_terms.clear();
-    m_bKeepTerms = true;
-    CSolRadialLaplacePPBase::LaplaceSolution(std::numbers::ln2 / m_dTimeD, 0);
-    m_bKeepTerms = false;
-    m_nFloorTerms = 0;
-    m_nInversionTerms = m_nTerms;
+  if (m_bPenetration) {
+    const PenetrationRatios& r = m_ratios;
+    const double e = m_dScreenFraction;
+    const auto D = [&r](double eps) { return std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC); };
+    const double wellKey[kWellKeySize] = {r.dSrcTopC, r.dSrcBottomC, e};
+    if (!std::equal(wellKey, wellKey + kWellKeySize, m_wellKey)) {
+      std::copy(wellKey, wellKey + kWellKeySize, m_wellKey);
+      // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2, eps = n pi.
+      m_wellRule.Build([&](int n) {
+        const double eps = n * kPi, Dn = D(eps);
+        return 2.0 * Dn * Dn / (eps * eps * e);
+      });
+    }
+    if (m_dRadiusD > 1.0) {
+      const bool bPiezometer = m_obs.nPenetration == 2;
+      const double key[kObsKeySize] = {r.dSrcTopC, r.dSrcBottomC, bPiezometer ? 1.0 : 0.0, r.dObsDepthC,
+                                       r.dObsTopC, r.dObsBottomC, r.dObsBottom - r.dObsTop};
+      const auto held = std::find_if(std::begin(m_obsRules), std::end(m_obsRules), [&key](const ObservationRule& o) {
+        return std::equal(key, key + kObsKeySize, o.key);
+      });
+      m_nObsRule = static_cast<int>(held - std::begin(m_obsRules));
+      if (m_nObsRule == kObsRules) {
+        m_nObsRule = m_nObsRuleNext;
+        m_nObsRuleNext = (m_nObsRuleNext + 1) % kObsRules;
+        ObservationRule& o = m_obsRules[m_nObsRule];
+        std::copy(key, key + kObsKeySize, o.key);
+        const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
+        // T_n = 2 c_n D_n K0(q_n r_D) / (eps q_n K1(q_n)), c_n the observation's factor.
+        o.rule.Build([&](int n) {
+          const double eps = n * kPi;
+          const double cn = bPiezometer ? std::cos(eps * r.dObsDepthC)
+                                        : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
+          return 2.0 * cn * D(eps) / eps;
+        });
+      }
+    }
   }
-  const double v = Inverse();
-  m_nInversionTerms = 0;
-  return v;
+  if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
+  return Inverse();
 }
 
-double CSolRadialLaplacePPBase::LaplaceSolution(double p, int i) {
+double CSolRadialLaplacePPBase::LaplaceSolution(double p, int /*i*/) {
   const double e = m_dScreenFraction;
   const double f = p + LeakageFunction(p);
   const double q0 = std::sqrt(f);
@@ -83,69 +170,13 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int i) {
   const double T0 = e / q0 * K0OverK1(q0, 1.0);
   const double R0 = bAway ? e / q0 * K0OverK1(q0, m_dRadiusD) : 0.0;
   const double dSkin = SkinInTransform();
-  // At the test well the transform returned is v / (1 + p C_D v) times factors free of v,
-  // so a relative error in v reaches it divided by 1 + p C_D v, which a slug test's large
-  // C_D makes large. v is taken from the partial sums: they only grow (S_n >= 0), so the
-  // test stays on the safe side.
-  const bool bStorageDamps = !bAway && (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode);
-  const double dDamp = bStorageDamps ? p * std::max(m_dStorageD, 0.0) : 0.0;
   double dSum = 0.0, dTot = 0.0;
   m_nTerms = 0;
   if (m_bPenetration) {
-    const PenetrationRatios& r = m_ratios;
-    const bool bPiezometer = m_obs.nPenetration == 2;
-    const int nMin = std::min(16 * static_cast<int>(2.0 / e), kMinTermsCap);
-    const int nFixed = i > 0 ? m_nInversionTerms : 0;
-    const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
-    double dSumBack = 0.0, dTotBack = 0.0;
-    if (nFixed > 0) {
-      // Every sample of the inversion: the factors the first pass kept, only q_n is new.
-      for (int n = 1; n <= nFixed; ++n) {
-        const SeriesTerm& a = m_terms[static_cast<std::size_t>(n - 1)];
-        const double qn = std::min(std::sqrt(f + a.dVertical), kMaxExpArg);
-        dSum += a.dS * K0OverK1(qn, 1.0) / qn;
-        if (bAway) dTot += a.dT * K0OverK1(qn, m_dRadiusD) / qn;
-      }
-      m_nTerms = nFixed;
-    } else {
-      for (int n = 1; n <= m_nMaxSeriesTerms; ++n) {
-        m_nTerms = n;
-        const double eps = n * kPi;
-        const double dVertical = eps * eps * m_dVerticalD;
-        const double qn = std::min(std::sqrt(f + dVertical), kMaxExpArg);
-        const double Dn = std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC);
-        // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2.
-        const double dS = 2.0 * Dn * Dn / (eps * eps * e);
-        const double KS = K0OverK1(qn, 1.0);
-        dSum += dS * KS / qn;
-        double dT = 0.0, KT = 0.0;
-        if (bAway) {
-          const double cn =
-              bPiezometer ? std::cos(eps * r.dObsDepthC)
-                          : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
-          dT = 2.0 * cn * Dn / eps;
-          KT = K0OverK1(qn, m_dRadiusD);
-          dTot += dT * KT / qn;
-        }
-        if (m_bKeepTerms) m_terms.push_back({dS, dT, dVertical});
-        if ((m_src.nPenetration == 1 && n < nMin) || n < m_nFloorTerms) continue;
-        const double tol = m_dSeriesTolerance * (1.0 + dDamp * std::max(dSum + T0 + dSkin, 0.0));
-        if (!m_bFiveTermTest) {
-          // The screen factors vanish at some n (every fifth for a screen over 2/5 of the
-          // aquifer), and such a term would pass for the rest of the series: the test takes
-          // the terms with their factors at the largest they reach, |D_n| <= 2 and |c_n| <= 1.
-          const double Sbound = 8.0 * KS / (eps * eps * e * qn);
-          const double Tbound = bAway ? 4.0 * KT / (eps * qn) : 0.0;
-          if (Sbound <= tol * std::abs(dSum) && (!bAway || Tbound <= tol * std::abs(dTot))) break;
-        } else if (n % kTestSpan == 0) {
-          if (std::abs(dSum - dSumBack) <= tol * std::abs(dSum) &&
-              (!bAway || std::abs(dTot - dTotBack) <= tol * std::abs(dTot)))
-            break;
-          dSumBack = dSum;
-          dTotBack = dTot;
-        }
-      }
-    }
+    const double c = kPi * std::sqrt(m_dVerticalD);
+    dSum = m_wellRule.Sum(f, c, 1.0);
+    if (bAway) dTot = m_obsRules[m_nObsRule].rule.Sum(f, c, m_dRadiusD);
+    m_nTerms = SeriesRule::kLastTerm;
   }
   const double v = dSum + T0 + dSkin;
   m_dAuxResult = e / (p * v);

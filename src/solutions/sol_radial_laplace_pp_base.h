@@ -1,10 +1,9 @@
 #pragma once
 // CSolRadialLaplacePPBase: the radial Laplace base with partially penetrating
 // source and observation wells and the storage of the observation well. The
-// vertical flow adds a series over n pi to the transform; the selected option
-// sets how tightly the series converges.
-
-#include <vector>
+// vertical flow adds a series over n pi to the transform, summed to about 1e-10 of
+// itself whatever the selected option (a stop test on its terms cost thousands of terms a
+// sample where they fall like n^-3, and a stop that moved with p was noise to the inversion).
 
 #include "solutions/sol_radial_laplace_base.h"
 
@@ -17,7 +16,7 @@ public:
   double DimensionlessDrawdown(double t) override;
   double LaplaceSolution(double p, int i) override;
 
-  // Terms the last LaplaceSolution summed.
+  // Terms the series of the last LaplaceSolution covers.
   int GetSeriesTermCount() const { return m_nTerms; }
 
 protected:
@@ -28,19 +27,47 @@ protected:
   double m_dObsStorageD = 0.0;     // C_Do
 
 private:
-  bool m_bPenetration = false;
-  bool m_bFiveTermTest = false;
-  int m_nTerms = 0;
-  // Terms every sample of the running inversion sums (0: each sample stops by itself).
-  int m_nInversionTerms = 0;
-  // The p-free factors of the series terms: S_n = dS K0(q_n)/(q_n K1(q_n)), T_n likewise
-  // with dT and K0(q_n r_D), q_n^2 = f(p) + dVertical.
-  struct SeriesTerm {
-    double dS, dT, dVertical;
+  // A series sum over n >= 1 of m_n Phi(f + (c n)^2, x), Phi(z, x) = K0(x sqrt z) /
+  // (sqrt z K1(sqrt z)), whose masses m_n do not depend on p, c or x. Summed term by term
+  // it falls like n^-3 at the well (thousands of Bessel pairs a sample where c is small).
+  // Phi(f + (c n)^2) is analytic in n off n = +-i sqrt(f) / c, so over each octave of n it
+  // is its polynomial through kNodes Chebyshev points (the ellipse about an octave that
+  // avoids those points has rho >= 5.8, and the polynomial errs by about rho^-kNodes), and
+  // the octave's masses fold into one product weight a node, made once per screen pair. The
+  // first kHead terms are summed as they are, and past the last octave the masses' mean
+  // weight m_n n^2 times the integral of Phi(f + (c x)^2) / x^2 (the weights' swing about
+  // their mean averages out against terms that have fallen to n^-3). The rule is the same
+  // for every p, so the transform is smooth in p, as the inversion needs.
+  struct SeriesRule {
+    static constexpr int kHead = 15;
+    static constexpr int kOctaves = 10;  // n from kHead + 1 to 16 * 2^kOctaves - 1
+    static constexpr int kNodes = 16;
+    static constexpr int kLastTerm = ((kHead + 1) << kOctaves) - 1;
+    double head[kHead] = {};
+    double nodes[kOctaves][kNodes] = {};
+    double weights[kOctaves][kNodes] = {};
+    double dMeanWeight = 0.0;
+    template <class Mass>
+    void Build(Mass mass);
+    // Off the test well (x > 1) the octaves stop where exp(-(x - 1) (q_n - sqrt f)) has made
+    // them negligible against the first term's decay.
+    double Sum(double f, double c, double x) const;
   };
-  std::vector<SeriesTerm> m_terms;  // filled by the first pass of an inversion
-  bool m_bKeepTerms = false;
-  int m_nFloorTerms = 0;  // a first pass sums at least these
+
+  bool m_bPenetration = false;
+  int m_nTerms = 0;
+  // The test well's rule, keyed by its screen; the observation points' rules, keyed by both
+  // screens, a few of them, as a fit runs through several observation wells in turn.
+  static constexpr int kWellKeySize = 3, kObsKeySize = 7, kObsRules = 4;
+  SeriesRule m_wellRule;
+  double m_wellKey[kWellKeySize] = {-1.0, -1.0, -1.0};
+  struct ObservationRule {
+    double key[kObsKeySize] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
+    SeriesRule rule;
+  };
+  ObservationRule m_obsRules[kObsRules];
+  int m_nObsRule = 0;      // the observation rule in use
+  int m_nObsRuleNext = 0;  // the one a new observation point replaces
 };
 
 }  // namespace veld
