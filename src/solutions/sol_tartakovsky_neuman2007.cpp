@@ -281,17 +281,14 @@ double CSolTartakovskyNeuman2007B::LaplaceSolution(double p, int i) {
   if (!(m_dVerticalD > 0.0) || !std::isfinite(m_dSigma) || !(m_dSigma > 0.0))
     return CSolDoughertyBabu1984::LaplaceSolution(p, i);
   // The confined transforms without storage, at the observation point and at the
-  // well face: 2 X / (p e) and 2 v / (p e).
+  // well face: 2 X / (p e) and 2 v / (p e). One pass of the series sums both (the
+  // face's v comes back as e / (p v)): at r_w = 0.1 in b = 10 the series takes some
+  // 1700 terms a sample, most of a value's cost.
   const double WD = m_dStorageD, CDo = m_dObsStorageD, rD = m_dRadiusD;
   m_dStorageD = 0.0;
   m_dObsStorageD = 0.0;
   const double dObs0 = CSolDoughertyBabu1984::LaplaceSolution(p, i);
-  double dFace0 = dObs0;
-  if (rD > 1.0) {
-    m_dRadiusD = 1.0;
-    dFace0 = CSolDoughertyBabu1984::LaplaceSolution(p, i);
-    m_dRadiusD = rD;
-  }
+  const double dFace0 = rD > 1.0 ? 2.0 / (p * p * m_dAuxResult) : dObs0;
   m_dStorageD = WD;
   m_dObsStorageD = CDo;
   const double dFace = dFace0 + WaterTablePart(p, 1.0, true);
