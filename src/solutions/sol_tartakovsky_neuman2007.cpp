@@ -75,21 +75,25 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const T h = std::sqrt(f);
   const T E2 = CapExp(2.0 * h);
   const T U = 1.0 - E2;
+  // e^(-h x) -+ e^(-h (2 - x)), the second as e^(-2h) / e^(-h x) while neither can
+  // under- or overflow: the exponentials were most of the line-source form's cost.
+  const bool bDirect = std::real(h) > 300.0;
+  const auto Images = [&](double x, double dSign) {
+    const T ex = CapExp(h * x);
+    return ex + dSign * (bDirect ? CapExp(h * (2.0 - x)) : E2 / ex);
+  };
   T v;
   if (s.bSrcPartial) {
-    const double lD = q.dSrcBottom, dD = q.dSrcTop;
-    v = (CapExp(h * lD) - CapExp(h * (2.0 - lD)) - CapExp(h * dD) + CapExp(h * (2.0 - dD))) / s.dFraction;
+    v = (Images(q.dSrcBottom, -1.0) - Images(q.dSrcTop, -1.0)) / s.dFraction;
   } else {
     v = -U;
   }
   T A;
   if (s.nObsKind == 2) {
-    const double zD = q.dObsDepth;
-    A = CapExp(h * zD) + CapExp(h * (2.0 - zD));
+    A = Images(q.dObsDepth, 1.0);
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = (CapExp(h * z1) - CapExp(h * (2.0 - z1)) - CapExp(h * z2) + CapExp(h * (2.0 - z2))) /
-        (h * std::max(z2 - z1, kTiny));
+    A = (Images(z1, -1.0) - Images(z2, -1.0)) / (h * std::max(z2 - z1, kTiny));
   } else {
     A = U / h;
   }
