@@ -82,9 +82,12 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     const T ex = CapExp(h * x);
     return ex + dSign * (bDirect ? CapExp(h * (2.0 - x)) : E2 / ex);
   };
-  T v;
+  // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
+  // or 1 / (h (z2 - z1)) join the denominator.
+  T v, dScale = 1.0;
   if (s.bSrcPartial) {
-    v = (Images(q.dSrcBottom, -1.0) - Images(q.dSrcTop, -1.0)) / s.dFraction;
+    v = Images(q.dSrcBottom, -1.0) - Images(q.dSrcTop, -1.0);
+    dScale = s.dFraction;
   } else {
     v = -U;
   }
@@ -93,15 +96,17 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     A = Images(q.dObsDepth, 1.0);
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = (Images(z1, -1.0) - Images(z2, -1.0)) / (h * std::max(z2 - z1, kTiny));
+    A = Images(z1, -1.0) - Images(z2, -1.0);
+    dScale *= h * std::max(z2 - z1, kTiny);
   } else {
-    A = U / h;
+    A = U;
+    dScale *= h;
   }
-  // kD/2 - sqrt(kD^2/4 + e) without the cancellation of its two terms, which
-  // for a quickly draining zone (large kD) would leave rounding noise of kD's size.
-  const T g = -e / (0.5 * kD + std::sqrt(0.25 * kD * kD + e));
-  const T D = (1.0 + E2 - h * U / g) * f * U;
-  return A * v / D;
+  // D = (1 + e^(-2h) - h U / g) f U with g = kD/2 - sqrt(kD^2/4 + e) = -e / R, R =
+  // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
+  // draining zone (large kD) would leave rounding noise of kD's size. Over e:
+  const T R = 0.5 * kD + std::sqrt(0.25 * kD * kD + e);
+  return A * v * e / ((e * (1.0 + E2) + h * U * R) * f * U * dScale);
 }
 
 // The Hankel integral of the owner's integrand: the integrals s_i between
