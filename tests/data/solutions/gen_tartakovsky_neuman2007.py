@@ -2,7 +2,7 @@
 """Reference values of Tartakovsky-Neuman (2007), fully penetrating wells, for
 tests/data/solutions/tartakovsky_neuman2007.csv (tests/solutions/sol_tartakovsky_neuman2007_test.cpp).
 
-The Laplace-Hankel form is inverted directly: at each p (mpmath's Talbot contour)
+The Laplace-Hankel form is inverted directly: at each p (mpmath's Talbot contour, at 15 digits: at 30 one value took ten minutes)
 the Hankel integral over y is taken between the zeros of J0 (Gauss-Legendre on
 each interval, the first one split in decades from the smallest scale of the
 kernel) and the interval sums are extrapolated by mpmath's nsum. The water
@@ -17,7 +17,7 @@ Line source, t_s = T t / (S r^2), beta = Kz/Kr (r/b)^2:
 Well of radius r_w with storage, t_D = T t / (S r_w^2), r_D = r / r_w, beta_w =
 Kz/Kr (r_w/b)^2, kD = k b, alpha = r_c^2 / (2 S r_w^2):
     s0(r_D) = 2 K0(r_D sqrt p) / (p^1.5 K1(sqrt p)) + 2/(beta_w r_D^2) int y J0(y) W(y^2/r_D^2, p) / p dy,
-    s_D = L^-1[ s0(r_D) / (1 + p alpha s0(1) p / 2 ... ) ]: s0(r_D) / (1 + 0.5 p^2 alpha s0(1)).
+    s_D = L^-1[ s0(r_D) / (1 + 0.5 p^2 alpha s0(1)) ](t_D).
 Columns: form (0 line source, 1 the well), t (t_s or t_D), beta (beta or beta_w),
 sigma, kD, zD (-1: fully penetrating observation well), r_D, alpha, s_D.
 Run from this folder: python3 gen_tartakovsky_neuman2007.py"""
@@ -106,5 +106,9 @@ if __name__ == "__main__":
         for r in rows((sys.argv[1], int(sys.argv[2]))):
             print(",".join(r), flush=True)
     else:
-        write("tartakovsky_neuman2007.csv",
-              ["form", "t", "beta", "sigma", "kD", "zD", "rD", "alpha", "sD"], rows(None))
+        name = "tartakovsky_neuman2007.csv"
+        write(name, ["form", "t", "beta", "sigma", "kD", "zD", "rD", "alpha", "sD"], rows(None))
+        with open(name) as f:  # the shared writer names 30 digits
+            text = f.read().replace("30 digits", "15 digits", 1)
+        with open(name, "w") as f:
+            f.write(text)
