@@ -75,29 +75,38 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const T h = std::sqrt(f);
   const T E2 = CapExp(2.0 * h);
   const T U = 1.0 - E2;
-  T v;
+  // e^(-h x) -+ e^(-h (2 - x)), the second as e^(-2h) / e^(-h x) while neither can
+  // under- or overflow: the exponentials were most of the line-source form's cost.
+  const bool bDirect = std::real(h) > 300.0;
+  const auto Images = [&](double x, double dSign) {
+    const T ex = CapExp(h * x);
+    return ex + dSign * (bDirect ? CapExp(h * (2.0 - x)) : E2 / ex);
+  };
+  // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
+  // or 1 / (h (z2 - z1)) join the denominator.
+  T v, dScale = 1.0;
   if (s.bSrcPartial) {
-    const double lD = q.dSrcBottom, dD = q.dSrcTop;
-    v = (CapExp(h * lD) - CapExp(h * (2.0 - lD)) - CapExp(h * dD) + CapExp(h * (2.0 - dD))) / s.dFraction;
+    v = Images(q.dSrcBottom, -1.0) - Images(q.dSrcTop, -1.0);
+    dScale = s.dFraction;
   } else {
     v = -U;
   }
   T A;
   if (s.nObsKind == 2) {
-    const double zD = q.dObsDepth;
-    A = CapExp(h * zD) + CapExp(h * (2.0 - zD));
+    A = Images(q.dObsDepth, 1.0);
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = (CapExp(h * z1) - CapExp(h * (2.0 - z1)) - CapExp(h * z2) + CapExp(h * (2.0 - z2))) /
-        (h * std::max(z2 - z1, kTiny));
+    A = Images(z1, -1.0) - Images(z2, -1.0);
+    dScale *= h * std::max(z2 - z1, kTiny);
   } else {
-    A = U / h;
+    A = U;
+    dScale *= h;
   }
-  // kD/2 - sqrt(kD^2/4 + e) without the cancellation of its two terms, which
-  // for a quickly draining zone (large kD) would leave rounding noise of kD's size.
-  const T g = -e / (0.5 * kD + std::sqrt(0.25 * kD * kD + e));
-  const T D = (1.0 + E2 - h * U / g) * f * U;
-  return A * v / D;
+  // D = (1 + e^(-2h) - h U / g) f U with g = kD/2 - sqrt(kD^2/4 + e) = -e / R, R =
+  // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
+  // draining zone (large kD) would leave rounding noise of kD's size. Over e:
+  const T R = 0.5 * kD + std::sqrt(0.25 * kD * kD + e);
+  return A * v * e / ((e * (1.0 + E2) + h * U * R) * f * U * dScale);
 }
 
 // The Hankel integral of the owner's integrand: the integrals s_i between
@@ -281,17 +290,14 @@ double CSolTartakovskyNeuman2007B::LaplaceSolution(double p, int i) {
   if (!(m_dVerticalD > 0.0) || !std::isfinite(m_dSigma) || !(m_dSigma > 0.0))
     return CSolDoughertyBabu1984::LaplaceSolution(p, i);
   // The confined transforms without storage, at the observation point and at the
-  // well face: 2 X / (p e) and 2 v / (p e).
+  // well face: 2 X / (p e) and 2 v / (p e). One pass of the series sums both (the
+  // face's v comes back as e / (p v)): at r_w = 0.1 in b = 10 the series takes some
+  // 1700 terms a sample, most of a value's cost.
   const double WD = m_dStorageD, CDo = m_dObsStorageD, rD = m_dRadiusD;
   m_dStorageD = 0.0;
   m_dObsStorageD = 0.0;
   const double dObs0 = CSolDoughertyBabu1984::LaplaceSolution(p, i);
-  double dFace0 = dObs0;
-  if (rD > 1.0) {
-    m_dRadiusD = 1.0;
-    dFace0 = CSolDoughertyBabu1984::LaplaceSolution(p, i);
-    m_dRadiusD = rD;
-  }
+  const double dFace0 = rD > 1.0 ? 2.0 / (p * p * m_dAuxResult) : dObs0;
   m_dStorageD = WD;
   m_dObsStorageD = CDo;
   const double dFace = dFace0 + WaterTablePart(p, 1.0, true);

@@ -316,4 +316,33 @@ TEST(TartakovskyNeuman2007B, FiniteOnEveryPlotAndAtTheLimits) {
       }
 }
 
+TEST(TartakovskyNeuman2007, FrontToTailAgainstTheLaplaceHankelForm) {
+  // tests/data/solutions/tartakovsky_neuman2007.csv (gen_tartakovsky_neuman2007.py,
+  // mpmath): the Laplace-Hankel form inverted directly, fully penetrating wells, from
+  // the arrival front through the delayed yield to the tail. The line-source form
+  // (kind 0) at its default (12 Stehfest terms) and with de Hoog's inversion; the
+  // well with r_w = r_c = 0.1 in b = 10 (kind 1: T = 1, S = 1e-3, Sy = 0.1, Kz/Kr =
+  // 0.1, k = 0.05) at its face and 10 away, whose every option inverts with 8 Stehfest terms.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007.csv");
+  int nChecked = 0;
+  for (const auto& r : rows) {
+    const double t = r[1], beta = r[2], sigma = r[3], kD = r[4], zD = r[5], rD = r[6], sD = r[8];
+    if (r[0] == 0.0) {
+      for (const auto& [nOption, dTol] : {std::pair{CSolTartakovskyNeuman2007::kOptionStehfest12, 3e-3},
+                                          std::pair{CSolTartakovskyNeuman2007::kOptionDeHoog, 3e-4}}) {
+        CSolTartakovskyNeuman2007 sol;
+        sol.SetSelectedOption(nOption);
+        EXPECT_NEAR(SD(sol, t, beta, sigma, zD, kD), sD, dTol * sD) << t << " " << zD << " option " << nOption;
+      }
+    } else {
+      WellPair pair;
+      pair.xo = rD == 1.0 ? 0.0 : 0.1 * rD;
+      CSolTartakovskyNeuman2007B sol;
+      EXPECT_NEAR(SDB(sol, pair, 0.1, {1e-3, 0.1, 0.1, 0.05}, t * 1e-3 * 0.1 * 0.1), sD, 3e-3 * sD) << t << " " << rD;
+    }
+    ++nChecked;
+  }
+  EXPECT_GT(nChecked, 0);
+}
+
 }  // namespace sol_tartakovsky_neuman2007_test
