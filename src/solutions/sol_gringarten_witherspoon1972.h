@@ -48,10 +48,14 @@ public:
 };
 
 // The uniform rectangular source of half-widths A and B in its own plane:
-// [erf((x + A)/(2 sqrt tau)) + erf((A - x)/(2 sqrt tau))] times the same in y and B.
+// [erf((x + A)/(2 sqrt tau)) + erf((A - x)/(2 sqrt tau))] times the same in y and B,
+// integrated over u = ln tau (the value times tau). Over tau the kernel is a front
+// followed by a 1/tau tail across as many decades as t_D spans (1e16 and more for
+// a fissure small beside the distance), which an adaptive rule over [0, t_D] does
+// not resolve; over ln tau it is a smooth step to a constant.
 class CGringartenRameySlabIntegrand : public CIntegrator {
 public:
-  double Integrand(double tau) override;
+  double Integrand(double u) override;
 
   double m_dXD = 0.0;
   double m_dYD = 0.0;

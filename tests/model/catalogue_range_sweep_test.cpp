@@ -160,14 +160,11 @@ struct SGuardHides {
 };
 constexpr SGuardHides kGuardHides[] = {
     {0x1001A, "Ss = ", "Butler-Zhan model: Ss = 1, -0.03 of a curve of 5.7e-6 m before the response arrives"},
-    {0x1001F, "W(s) = ", "Butler-Tsou: strip width at 1e10, -0.21 of the curve in recovery"},
-    {0x10023, "W(s) = ", "Butler-Tsou dike: strip width at 1e10, -1.0 of the curve in recovery"},
     {0x20006, "S = ", "Hantush (1959) constant head: recovery integral at S = 1e-20, -1.0"},
     {0x20006, "r(w) = ", "Hantush (1959) constant head: recovery integral at r(w) = 1e-10, -1.0"},
     {0x20009, "S = ", "Moench (1985) constant head: recovery integral at S = 1e-20, -1.0"},
     {0x4000C, "Ky/Kx = ", "Ozkan-Raghavan: recovery integral at Ky/Kx = 1e10, -1.0"},
     {0x4000E, "Ky/Kx = ", "Ozkan-Raghavan: recovery integral at Ky/Kx = 1e10, -1.0"},
-    {0x4000A, "Rf = ", "Gringarten-Ramey slab fissure: Rf = 1e-10, -0.064 in recovery"},
     {0x10018, "n = ", "Barker (1988): n = 3, -2.5e-3 in constant-head recovery"},
     {0x40013, "n = ", "Barker (1988) slab blocks: n = 3, -2.6e-3 in constant-head recovery"},
     {0x40015, "n = ", "Barker (1988) spherical blocks: n = 3, -2.6e-3 in constant-head recovery"},
