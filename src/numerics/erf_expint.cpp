@@ -71,7 +71,8 @@ double ErfWindow(double z, double w) {
     double dSum = 0.0;
     for (int i = 0; i < 5; ++i) {
       const double s = w * quad_rules::kGaussLegendre10Nodes[i];
-      dSum += quad_rules::kGaussLegendre10Weights[i] * (std::exp(-(z - s) * (z - s)) + std::exp(-(z + s) * (z + s)));
+      dSum += quad_rules::kGaussLegendre10Weights[i] *
+              (std::exp(-(z - s) * (z - s)) + std::exp(-(z + s) * (z + s)));
     }
     return 2.0 * kOneOverSqrtPi * w * dSum;
   }

@@ -202,6 +202,23 @@ TEST(GringartenRamey1974Vertical, IsARectangleOfTheisSources) {
   }
 }
 
+// A fissure 1e-10 long beside its height of 2 is a segment of Theis sources (mpmath
+// at 30 digits, tests/data/solutions/gen_slab_fissure_thin.py): the pumping front, the
+// recovery after t = 1000 and its tail, where the drawdown is the difference of two
+// values 1e4 times larger.
+TEST(GringartenRamey1974Vertical, AThinFissureIsASegmentOfTheisSourcesInRecoveryToo) {
+  const auto rows = test::ReadReferenceTable("../solutions/slab_fissure_thin.csv");
+  ASSERT_GE(rows.size(), 10u);
+  for (const auto& r : rows) {
+    CSolGringartenRamey1974Vertical sol;
+    WellPair s;
+    s.xo = r[0];
+    s.yo = r[1];
+    const double v = PumpedThenStopped(sol, {0.0, 1.0, 1e-4, 1.0, 1e-10, 2.0}, s, 1000.0, r[2]);
+    EXPECT_NEAR(v, r[3], kQuadrature * r[3]) << r[0] << " " << r[1] << " " << r[2];
+  }
+}
+
 TEST(VerticalFractures, FiniteOverTheValidityLimits) {
   CSolGringartenWitherspoon1972 gw;
   CSolGringartenRameyRaghavan1974 grr;
