@@ -53,7 +53,7 @@ double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule) {
     a = b;
     b += dStep;
     if (n == 0) first = v;
-    if (bFirstRule && n == 1 && std::abs(first) > 1e4 * std::abs(v)) return 2.0 * first;
+    if (bFirstRule && n == 1 && std::abs(first) > 1e4 * std::abs(v)) return first + v;
     partial += v;
     if (std::abs(v) > previous) {
       // The terms grow: what came so far is the base, the acceleration starts anew.
