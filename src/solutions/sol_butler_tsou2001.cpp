@@ -181,7 +181,10 @@ double CSolButlerTsou2001::LaplaceSolution(double p, int) {
   const double xo = m_dXo;
   double v = 0.0;
   if (xo < -W) {
-    // cosh about the outer edge, with the factor left out of Q put back.
+    // A cosh about the outer zone's no-flow edge at -d1 that meets the stream's head
+    // E exp(-c2 W) + F exp(c2 W) at -W (with the factor left out of E and F put back);
+    // a second term of exp(b1 (W - 2 d1) - b1 xo), symmetric about W - d1 instead, left
+    // the head 3 % off the stream's there.
     v = Q * std::exp(-c2 * W) * (std::exp(b1 * (xo + W)) + std::exp(b1 * (W - 2.0 * d1 - xo)));
   } else if (xo < 0.0) {
     v = Q * (E * ClampedExp(c2 * xo) + F * ClampedExp(-c2 * xo));

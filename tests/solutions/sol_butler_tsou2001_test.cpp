@@ -164,3 +164,27 @@ TEST(ButlerTsou2001, AVeryWideStreamIsALeakyHalfPlaneInRecoveryToo) {
         << (bDike ? "dike" : "plain") << " t " << r[3];
   }
 }
+
+// A point in each strip against three strips solved afresh (mpmath at 30 digits,
+// tests/data/solutions/gen_butler_tsou_strips.py): beyond the stream, where the head
+// must meet the stream's at its far side (it jumped by 3 % there), in the stream,
+// between the stream and the well and beyond the well. Stream at 0, 5 wide, outer edge
+// at -50, far edge at 450; the well at x = 100.
+TEST(ButlerTsou2001, EachStripMatchesThreeStripsSolvedAfresh) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_strips.csv");
+  ASSERT_GE(rows.size(), 6u);
+  for (const auto& r : rows) {
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const bool bDike = r[0] != 0.0;
+    std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0};
+    if (bDike) p.insert(p.begin() + 3, {0.5, 1e-4});
+    WellPair s;
+    s.xs = 100.0;
+    s.xo = r[1];
+    s.yo = r[2];
+    const double v = Evaluate(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, r[3]);
+    // Stehfest N = 8 at each wave number.
+    EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " x " << r[1] << " t " << r[3];
+  }
+}
