@@ -30,6 +30,7 @@ public:
   double m_dXD = 0.0;  // x_D of the last evaluation
   double m_dYD = 0.0;  // y_D of the last evaluation
   CGringartenRameyVerticalIntegrand m_integrand;
+  CLogTimeIntegrand m_logTime;  // m_integrand over ln tau
 };
 
 class CSolGringartenWitherspoon1972Recovery : public CSolGringartenWitherspoon1972 {
@@ -48,14 +49,10 @@ public:
 };
 
 // The uniform rectangular source of half-widths A and B in its own plane:
-// [erf((x + A)/(2 sqrt tau)) + erf((A - x)/(2 sqrt tau))] times the same in y and B,
-// integrated over u = ln tau (the value times tau). Over tau the kernel is a front
-// followed by a 1/tau tail across as many decades as t_D spans (1e16 and more for
-// a fissure small beside the distance), which an adaptive rule over [0, t_D] does
-// not resolve; over ln tau it is a smooth step to a constant.
+// [erf((x + A)/(2 sqrt tau)) + erf((A - x)/(2 sqrt tau))] times the same in y and B.
 class CGringartenRameySlabIntegrand : public CIntegrator {
 public:
-  double Integrand(double u) override;
+  double Integrand(double tau) override;
 
   double m_dXD = 0.0;
   double m_dYD = 0.0;
@@ -81,6 +78,7 @@ public:
   double m_dFissureLength = 1.0;  // a
   double m_dFissureHeight = 1.0;  // h
   CGringartenRameySlabIntegrand m_integrand;
+  CLogTimeIntegrand m_logTime;  // m_integrand over ln tau
 };
 
 }  // namespace veld
