@@ -3,6 +3,7 @@
 // a type curve is drawn, so each keeps to a short computation: the leaky well function
 // picks, per argument, the one of its three routes that is both accurate and cheap.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr double kOneOverSqrtPi = 0.5641895835477563;
 constexpr double kErfSmallArg = 0.0001;  // below: erf(x) = 2x/sqrt(pi) to double precision
 constexpr double kErfcTailStart = 0.5;   // from here on Erfc is computed in relative terms
+// Up to this half-width (times max(1, |z|)) an erf window is summed by quadrature.
+constexpr double kErfNarrowWindow = 0.25;
 
 // Reciprocal factorials 1/k!, k = 0..30, for the Cauchy product of the leaky series.
 // Built at compile time: the table never changes and costs nothing at run time.
@@ -60,6 +63,21 @@ double Erfc(double x) {
   if (!(x >= kErfcTailStart)) return 1.0 - Erf(x);  // NaN too
   if (x * x > kErfMaxSquare) return 0.0;
   return std::erfc(x);
+}
+
+double ErfWindow(double z, double w) {
+  z = std::fabs(z);
+  if (w * std::max(1.0, z) <= kErfNarrowWindow) {
+    double dSum = 0.0;
+    for (int i = 0; i < 5; ++i) {
+      const double s = w * quad_rules::kGaussLegendre10Nodes[i];
+      dSum += quad_rules::kGaussLegendre10Weights[i] *
+              (std::exp(-(z - s) * (z - s)) + std::exp(-(z + s) * (z + s)));
+    }
+    return 2.0 * kOneOverSqrtPi * w * dSum;
+  }
+  if (z - w >= kErfcTailStart) return Erfc(z - w) - Erfc(z + w);
+  return Erf(z + w) - Erf(z - w);
 }
 
 double WellFunctionW(double u) {

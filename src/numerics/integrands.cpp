@@ -80,9 +80,24 @@ double CGringartenRameyHorizontalIntegrand::Integrand(double tau) {
 double CGringartenRameyVerticalIntegrand::Integrand(double tau) {
   if (tau <= 0.0) return 0.0;
   const double dRoot = std::sqrt(tau);
-  const double r = (Erf((1.0 - m_dXD) / (2.0 * dRoot)) + Erf((1.0 + m_dXD) / (2.0 * dRoot))) *
+  // erf((1 - xD)/(2 sqrt tau)) + erf((1 + xD)/(2 sqrt tau)): a window narrow beside
+  // 2 sqrt(tau) far along the axis, which a difference of erf values would round away.
+  const double h = 2.0 * dRoot;
+  const double r = ErfWindow(m_dXD / h, 1.0 / h) *
                    std::exp(std::max(-m_dC * m_dYD * m_dYD / (4.0 * tau), kMinExpArg)) / dRoot;
   return r > 0.0 ? r : 0.0;
+}
+
+double CLogTimeIntegrand::Integrand(double u) {
+  const double tau = std::exp(u);
+  if (!(tau > 0.0) || !m_pKernel) return 0.0;
+  const double r = m_pKernel->Integrand(tau) * tau;
+  return std::isfinite(r) ? r : 0.0;
+}
+
+double CLogTimeIntegrand::IntegrateFromZero(double tEnd) {
+  const double uEnd = std::log(tEnd);
+  return Integrate(uEnd - kLogTimeSpan, uEnd);
 }
 
 }  // namespace veld

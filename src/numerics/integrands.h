@@ -8,6 +8,7 @@
 //   time tau whose radial factor is itself an integral (the inner integrand, over
 //   the fracture radius, integrated inside each evaluation).
 // - Gringarten-Ramey (1974) vertical fracture: an integrand of tau in erf terms.
+// - Any kernel of time over ln tau.
 // - Tartakovsky-Neuman (2007): forwarding integrands that evaluate their owning
 //   solution's own kernel, so that the solution can use the integrator without
 //   deriving from it.
@@ -60,6 +61,26 @@ public:
   double m_dXD = 0.0;
   double m_dYD = 0.0;
   double m_dC = 0.0;  // factor on yD^2 (anisotropy)
+};
+
+// Another kernel of time over u = ln tau (its value at e^u times e^u). A kernel with
+// a front and a 1/tau tail across as many decades as t_D spans (1e16 and more for a
+// source small beside its distance) is a smooth step over ln tau, which an adaptive
+// rule over [0, t_D] does not resolve. The owner points m_pKernel at the kernel.
+class CLogTimeIntegrand : public CIntegrator {
+public:
+  // Relative tolerance only: most of the range in ln tau lies before the front, and
+  // an absolute one would pass the front of a drawdown that is still small.
+  CLogTimeIntegrand() { AbsTolerance = 0.0; }
+  double Integrand(double u) override;
+
+  // The kernel's integral from 0 to tEnd > 0: over ln tau from tEnd e^-kLogTimeSpan,
+  // what lies below (at most the kernel's bound there times tEnd e^-kLogTimeSpan, or
+  // its integral of 1/sqrt(tau) from 0, a few 1e-13 of sqrt(tEnd)) left out.
+  double IntegrateFromZero(double tEnd);
+
+  static constexpr double kLogTimeSpan = 60.0;
+  CIntegrator* m_pKernel = nullptr;  // not owned
 };
 
 // The owner side of the forwarding integrands: a solution with a kernel of its own.

@@ -32,6 +32,14 @@ double Erf(double x);
 // Exactly 0 for x > 0 with x*x > 700 (exactly 2 for such x < 0).
 double Erfc(double x);
 
+// erf(z + w) - erf(z - w), w >= 0: the normalised Gaussian's weight over the window
+// of half-width w about z (even in z). A window narrow beside the Gaussian's scale
+// (w max(1, |z|) <= 0.25) is summed by 10-point Gauss-Legendre (relative error below
+// 1e-10): there the two erf values would cancel down to Erf's absolute error. A
+// wider one is a difference of Erfc tails (relative terms) beyond |z| - w >= 0.5, else
+// of Erf values (absolute error 3e-7, the window's weight then exceeding 0.1).
+double ErfWindow(double z, double w);
+
 // E1(u) = W(u), the Theis well function, u > 0; NaN gives NaN.
 // u < 1: polynomial, absolute error < 2.3e-7; 1 <= u <= 70: rational, relative error
 // < 3.4e-8; u > 70: kWellFunctionTiny (1e-100, positive so that it may still divide).

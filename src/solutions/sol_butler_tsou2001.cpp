@@ -53,7 +53,7 @@ double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule) {
     a = b;
     b += dStep;
     if (n == 0) first = v;
-    if (bFirstRule && n == 1 && std::abs(first) > 1e4 * std::abs(v)) return 2.0 * first;
+    if (bFirstRule && n == 1 && std::abs(first) > 1e4 * std::abs(v)) return first + v;
     partial += v;
     if (std::abs(v) > previous) {
       // The terms grow: what came so far is the base, the acceleration starts anew.
@@ -156,12 +156,14 @@ double CSolButlerTsou2001::LaplaceSolution(double p, int) {
   const double c2 = std::sqrt(p / m_dD2 + m_dLambda + m_dK2);
   const double d3 = std::sqrt(p / m_dD3 + m_dK2);
   const double W = m_dStreamWidth, d1 = m_dDist1, d2 = m_dDist2;
-  // E and F carry a common factor exp(c2 W) that cancels in Q E and Q F; left
-  // out, a very leaky bed (c2 W beyond the exponent range) stays finite.
-  const double h = ClampedExp(-2.0 * b1 * W);
-  const double l = ClampedExp(-2.0 * b1 * W - 2.0 * c2 * W);
-  const double r = ClampedExp(-2.0 * b1 * d1);
-  const double tt = ClampedExp(-2.0 * b1 * d1 - 2.0 * c2 * W);
+  // E and F carry a common factor exp(c2 W - 2 b1 W) that cancels in Q E and Q F.
+  // Left out, every exponential below is at most 1 (d1 >= W): a very leaky bed or a
+  // very wide stream (c2 W, b1 W beyond the exponent range) keeps the ratio of the
+  // stream's two modes instead of rounding all four terms to one clamped value.
+  const double h = 1.0;
+  const double l = std::exp(-2.0 * c2 * W);
+  const double r = std::exp(-2.0 * b1 * (d1 - W));
+  const double tt = std::exp(-2.0 * b1 * (d1 - W) - 2.0 * c2 * W);
   const double D = b1 * m_dT1T / c2;
   const double E = ((h - r) * D + (h + r)) / 2.0;
   const double F = (tt + l) / 2.0 - D * (l - tt) / 2.0;
@@ -179,7 +181,11 @@ double CSolButlerTsou2001::LaplaceSolution(double p, int) {
   const double xo = m_dXo;
   double v = 0.0;
   if (xo < -W) {
-    v = Q * (ClampedExp(b1 * xo - b1 * W - c2 * W) + ClampedExp(b1 * (W - 2.0 * d1) - b1 * xo - c2 * W));
+    // A cosh about the outer zone's no-flow edge at -d1 that meets the stream's head
+    // E exp(-c2 W) + F exp(c2 W) at -W (with the factor left out of E and F put back);
+    // a second term of exp(b1 (W - 2 d1) - b1 xo), symmetric about W - d1 instead, left
+    // the head 3 % off the stream's there.
+    v = Q * std::exp(-c2 * W) * (std::exp(b1 * (xo + W)) + std::exp(b1 * (W - 2.0 * d1 - xo)));
   } else if (xo < 0.0) {
     v = Q * (E * ClampedExp(c2 * xo) + F * ClampedExp(-c2 * xo));
   } else if (xo > m_dXw) {

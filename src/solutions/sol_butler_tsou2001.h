@@ -70,7 +70,8 @@ protected:
 // successive intervals of length dStep (at most 50), with the interval values
 // accelerated and restarted where they grow, until the accelerated sum changes
 // by at most 1e-5 of itself. bFirstRule: a second interval below 1e-4 of the
-// first ends the sum at twice the first.
+// first ends the sum there (the transform has fallen off within the first
+// interval; doubling the first, as once done, doubled the late drawdown).
 double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule);
 
 }  // namespace veld

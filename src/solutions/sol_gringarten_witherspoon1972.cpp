@@ -40,7 +40,7 @@ CSolGringartenWitherspoon1972::CSolGringartenWitherspoon1972() {
   SetFractureSwitches(*this);
   m_nParamCount = 4;
   m_paramRows = kVerticalFractureRows;
-  m_integrand.SetNotifier(GetNumericsNotifier());
+  m_logTime.SetNotifier(GetNumericsNotifier());
 }
 
 double CSolGringartenWitherspoon1972::DimensionlessDrawdownFactor(double dQ) const {
@@ -64,8 +64,9 @@ double CSolGringartenWitherspoon1972::DimensionlessDrawdown(double t) {
   m_integrand.m_dXD = m_dXD;
   m_integrand.m_dYD = m_dYD;
   m_integrand.m_dC = 1.0 / m_dKyKx;
-  const double a = std::sqrt(kPi) / 4.0 * m_integrand.Integrate(0.0, tD);
-  m_integrand.ReportError();
+  m_logTime.m_pKernel = &m_integrand;
+  const double a = std::sqrt(kPi) / 4.0 * m_logTime.IntegrateFromZero(tD);
+  m_logTime.ReportError();
   return std::max(2.0 * a, 0.0);
 }
 
@@ -105,9 +106,10 @@ CSolGringartenRameyRaghavan1974Recovery::CSolGringartenRameyRaghavan1974Recovery
 
 double CGringartenRameySlabIntegrand::Integrand(double tau) {
   if (tau <= 0.0) return 0.0;
+  // A side small beside 2 sqrt(tau) (a thin fissure, late time) is an erf window that
+  // a difference of erf values would round away.
   const double h = 2.0 * std::sqrt(tau);
-  const double r = (Erf((m_dXD + m_dA) / h) + Erf((m_dA - m_dXD) / h)) *
-                   (Erf((m_dYD + m_dB) / h) + Erf((m_dB - m_dYD) / h));
+  const double r = ErfWindow(m_dXD / h, m_dA / h) * ErfWindow(m_dYD / h, m_dB / h);
   return r > 0.0 ? r : 0.0;
 }
 
@@ -122,7 +124,7 @@ CSolGringartenRamey1974Vertical::CSolGringartenRamey1974Vertical() {
   m_bListed = false;
   m_bBoundaries = false;
   m_nParamCount = 5;
-  m_integrand.SetNotifier(GetNumericsNotifier());
+  m_logTime.SetNotifier(GetNumericsNotifier());
 }
 
 void CSolGringartenRamey1974Vertical::SetParameters(const double* pValues, double) {
@@ -151,8 +153,9 @@ double CSolGringartenRamey1974Vertical::DimensionlessDrawdown(double t) {
   m_integrand.m_dYD = (m_obs.dY - m_src.dY) / g;
   m_integrand.m_dA = m_dFissureLength / (2.0 * g);
   m_integrand.m_dB = m_dFissureHeight / (2.0 * g);
-  const double I = m_integrand.Integrate(0.0, tD);
-  m_integrand.ReportError();
+  m_logTime.m_pKernel = &m_integrand;
+  const double I = m_logTime.IntegrateFromZero(tD);
+  m_logTime.ReportError();
   return std::max(I / 4.0, 0.0);
 }
 

@@ -30,6 +30,7 @@ public:
   double m_dXD = 0.0;  // x_D of the last evaluation
   double m_dYD = 0.0;  // y_D of the last evaluation
   CGringartenRameyVerticalIntegrand m_integrand;
+  CLogTimeIntegrand m_logTime;  // m_integrand over ln tau
 };
 
 class CSolGringartenWitherspoon1972Recovery : public CSolGringartenWitherspoon1972 {
@@ -77,6 +78,7 @@ public:
   double m_dFissureLength = 1.0;  // a
   double m_dFissureHeight = 1.0;  // h
   CGringartenRameySlabIntegrand m_integrand;
+  CLogTimeIntegrand m_logTime;  // m_integrand over ln tau
 };
 
 }  // namespace veld

@@ -151,25 +151,6 @@ constexpr double kGuardedShare = 1e-3;
 // heads are of the order of 1 to 10 m.
 constexpr double kRounding = 1e-15;
 
-// Faults the guard hides, each in a class being mended: (code, the parameter set's
-// name prefix, what is found and why).
-struct SGuardHides {
-  std::uint32_t nCode;
-  const char* pSet;
-  const char* pFound;
-};
-constexpr SGuardHides kGuardHides[] = {
-    {0x1001F, "W(s) = ", "Butler-Tsou: strip width at 1e10, -0.21 of the curve in recovery"},
-    {0x10023, "W(s) = ", "Butler-Tsou dike: strip width at 1e10, -1.0 of the curve in recovery"},
-    {0x4000A, "Rf = ", "Gringarten-Ramey slab fissure: Rf = 1e-10, -0.064 in recovery"},
-};
-
-bool GuardHides(std::uint32_t nCode, const std::string& strSet) {
-  for (const SGuardHides& g : kGuardHides)
-    if (g.nCode == nCode && strSet.rfind(g.pSet, 0) == 0) return true;
-  return false;
-}
-
 TEST_P(CatalogueRangeSweep, WithoutTheGuardValuesFallBelow0ByRoundingOnly) {
   CSweepDataSet data(GetParam());
   const std::vector<double> timesDefault = SweepTimes(3);
@@ -182,7 +163,7 @@ TEST_P(CatalogueRangeSweep, WithoutTheGuardValuesFallBelow0ByRoundingOnly) {
     const std::vector<SParamSet> sets = ParamSets(data);
     const std::vector<int> plots = SweptPlots(data, s);
     for (size_t j = 0; j < sets.size(); ++j) {
-      if (sets[j].bStartsMoving || GuardHides(s.GetCode(), sets[j].strName)) continue;
+      if (sets[j].bStartsMoving) continue;
       for (int nPlot : plots) {
         double dLargest = 0.0, dLowest = 0.0, tLowest = 0.0;
         for (double t : j == 0 ? timesDefault : timesAtLimit) {

@@ -42,7 +42,7 @@ TEST(Erf, AgreesWithLibstdcxxWithinTheApproximationError) {
 
 TEST(Erf, SmallArgumentsOddnessAndSaturation) {
   EXPECT_EQ(Erf(0.0), 0.0);
-  for (double x : {1e-4, 3e-5, 1e-12}) {
+  for (double x : {1e-4, 3e-5, 1e-10}) {
     EXPECT_DOUBLE_EQ(Erf(x), 2.0 * x / std::sqrt(std::numbers::pi));
     EXPECT_NEAR(Erf(x), std::erf(x), 0.38 * x * x * x + 1e-16 * x);  // the dropped term 2x^3/(3 sqrt(pi))
   }
@@ -68,6 +68,20 @@ TEST(Erfc, KeepsItsRelativeAccuracyThroughTheTail) {
                 {20.0, 5.3958656116079009289e-176},
                 {26.4, 4.4017768588035427204e-305}};
   for (const auto& c : kCases) EXPECT_NEAR(Erfc(c.x) / c.erfc, 1.0, 1e-6) << "x = " << c.x;
+}
+
+// erf(z + w) - erf(z - w) against mpmath at 30 digits (the Gaussian integrated over the
+// window): a narrow window keeps its relative accuracy where the two erf values would
+// leave only Erf's absolute error of 1.5e-7 (all of the value below w = 1e-7); a wide
+// one keeps Erf's and Erfc's.
+TEST(ErfWindow, KeepsTheRelativeAccuracyOfNarrowAndWideWindows) {
+  const struct {
+    double z, w, ref, rel;
+  } kCases[] = {{1.0, 1e-12, 8.3021499484118939e-13, 1e-10}, {0.0, 1e-9, 2.2567583341910253e-9, 1e-10},
+                {-3.5, 1e-6, 1.0798853554854156e-11, 1e-10}, {8.0, 1e-8, 3.6194135937121163e-36, 1e-10},
+                {12.0, 0.02, 1.3570651080774921e-64, 1e-10}, {0.3, 0.2, 0.40803696179476167, 1e-6},
+                {2.0, 0.5, 0.033487901507244314, 1e-6},      {0.2, 3.0, 1.9999189610441828, 1e-6}};
+  for (const auto& c : kCases) EXPECT_NEAR(ErfWindow(c.z, c.w) / c.ref, 1.0, c.rel) << c.z << " " << c.w;
 }
 
 TEST(WellFunctionW, AgreesWithLibstdcxxOverTheWholeRange) {

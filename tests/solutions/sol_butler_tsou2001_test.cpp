@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "../numerics/reference_table.h"
 #include "well_pair.h"
 
 using namespace veld;
@@ -36,8 +38,17 @@ double Theis(double r, double t) {
 TEST(ButlerTsou2001, UniformZonesWithoutLeakageAreTheis) {
   struct Case {
     double xo, yo, t;
-  } cases[] = {
-      {100.0, 30.0, 1.0}, {100.0, 30.0, 100.0}, {120.0, 50.0, 10.0}, {60.0, 20.0, 10.0}, {100.0, 5.0, 0.1}};
+  } cases[] = {{100.0, 30.0, 1.0},
+               {100.0, 30.0, 100.0},
+               {120.0, 50.0, 10.0},
+               {60.0, 20.0, 10.0},
+               {100.0, 5.0, 0.1},
+               // Late, where the transform falls off within the Fourier sum's first interval;
+               // beyond the stream strip and in it.
+               {30.0, 20.0, 100.0},
+               {5.0, 20.0, 1e4},
+               {-30.0, 20.0, 100.0},
+               {-0.5, 20.0, 100.0}};
   for (const Case& c : cases) {
     const double r = std::hypot(c.xo - 100.0, c.yo);
     const double ref = Theis(r, c.t);
@@ -120,5 +131,60 @@ TEST(ButlerTsou2001, AWellOnOrAcrossTheStreamsEdgeIsHeldBesideIt) {
       const double v = Evaluate(sol, p, s, t);
       EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << "well at " << xs << " t " << t << ": " << v;
     }
+  }
+}
+
+// A stream 1e10 wide is a leaky half-plane beside the well's zone (mpmath at 30 digits of
+// a Green's function derived afresh, tests/data/solutions/gen_butler_tsou_wide_stream.py):
+// the drawdown, and the recovery after pumping stops at t = 100 (where the drawdown is
+// the curve's largest) from its start into its tail. There the recovery is the difference
+// of two nearly steady drawdowns, each with the inversion's error (Stehfest N = 8, a few
+// 1e-4 of the drawdown): held to 1e-3 of the curve's largest, as the range sweep holds a
+// residual drawdown, and to 3e-3 of itself where it is larger. The well at x = 20, its
+// zone ending at x = 100; the stream's far side and the outer zone at -1e10.
+TEST(ButlerTsou2001, AVeryWideStreamIsALeakyHalfPlaneInRecoveryToo) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_wide_stream.csv");
+  ASSERT_GE(rows.size(), 10u);
+  double dLargest[2] = {0.0, 0.0};
+  for (const auto& r : rows)
+    if (r[3] == 100.0) dLargest[r[0] != 0.0] = r[4];
+  for (const auto& r : rows) {
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const bool bDike = r[0] != 0.0;
+    std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 1e10, -1e10, 1e10 + 100.0};
+    if (bDike) p.insert(p.begin() + 3, {0.5, 1e-4});
+    WellPair s;
+    s.xs = 20.0;
+    s.xo = r[1];
+    s.yo = r[2];
+    const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 100.0, r[3]);
+    ASSERT_GT(dLargest[bDike], 0.0);
+    EXPECT_NEAR(v, r[4], std::max(3e-3 * r[4], 1e-3 * dLargest[bDike]))
+        << (bDike ? "dike" : "plain") << " t " << r[3];
+  }
+}
+
+// A point in each strip against three strips solved afresh (mpmath at 30 digits,
+// tests/data/solutions/gen_butler_tsou_strips.py): beyond the stream, where the head
+// must meet the stream's at its far side (it jumped by 3 % there), in the stream,
+// between the stream and the well and beyond the well. Stream at 0, 5 wide, outer edge
+// at -50, far edge at 450; the well at x = 100.
+TEST(ButlerTsou2001, EachStripMatchesThreeStripsSolvedAfresh) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_strips.csv");
+  ASSERT_GE(rows.size(), 6u);
+  for (const auto& r : rows) {
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const bool bDike = r[0] != 0.0;
+    std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0};
+    if (bDike) p.insert(p.begin() + 3, {0.5, 1e-4});
+    WellPair s;
+    s.xs = 100.0;
+    s.xo = r[1];
+    s.yo = r[2];
+    const double v = Evaluate(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, r[3]);
+    // Stehfest N = 8 at each wave number.
+    EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " x " << r[1] << " t " << r[3];
   }
 }

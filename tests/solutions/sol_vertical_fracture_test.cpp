@@ -202,6 +202,41 @@ TEST(GringartenRamey1974Vertical, IsARectangleOfTheisSources) {
   }
 }
 
+// A fracture 1e-10 long is a Theis well off its axis too (the fracture's length adds
+// (Lf / r)^2, 1e-22 here), up to t_D = 1e22 where the time integral over [0, t_D] gave
+// 25 % too little.
+TEST(GringartenWitherspoon1972, AFractureFarShorterThanTheDistanceIsTheis) {
+  for (double t : {1.0, 100.0, 1e4, 1e6}) {
+    const double ref = E1(25.0 * 1e-4 / (4.0 * t)) / (4.0 * kPi);
+    CSolGringartenWitherspoon1972 gw;
+    CSolGringartenRameyRaghavan1974 grr;
+    for (CSolutionBase* p : {static_cast<CSolutionBase*>(&gw), static_cast<CSolutionBase*>(&grr)}) {
+      WellPair s;
+      s.xo = 3.0;
+      s.yo = 4.0;
+      EXPECT_NEAR(Evaluate(*p, {0.0, 1.0, 1e-4, 1.0, 1e-10}, s, t), ref, kQuadrature * ref)
+          << p->GetTitle() << " " << t;
+    }
+  }
+}
+
+// A fissure 1e-10 long beside its height of 2 is a segment of Theis sources (mpmath
+// at 30 digits, tests/data/solutions/gen_slab_fissure_thin.py): the pumping front, the
+// recovery after t = 1000 and its tail, where the drawdown is the difference of two
+// values 1e4 times larger.
+TEST(GringartenRamey1974Vertical, AThinFissureIsASegmentOfTheisSourcesInRecoveryToo) {
+  const auto rows = test::ReadReferenceTable("../solutions/slab_fissure_thin.csv");
+  ASSERT_GE(rows.size(), 10u);
+  for (const auto& r : rows) {
+    CSolGringartenRamey1974Vertical sol;
+    WellPair s;
+    s.xo = r[0];
+    s.yo = r[1];
+    const double v = PumpedThenStopped(sol, {0.0, 1.0, 1e-4, 1.0, 1e-10, 2.0}, s, 1000.0, r[2]);
+    EXPECT_NEAR(v, r[3], kQuadrature * r[3]) << r[0] << " " << r[1] << " " << r[2];
+  }
+}
+
 TEST(VerticalFractures, FiniteOverTheValidityLimits) {
   CSolGringartenWitherspoon1972 gw;
   CSolGringartenRameyRaghavan1974 grr;

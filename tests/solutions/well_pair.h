@@ -103,4 +103,17 @@ inline double Evaluate(CSolutionBase& sol, const std::vector<double>& params, co
   return sol.EvaluateAt(t);
 }
 
+// A rate of s.dRate from t = 0 that stops at tStop: the two rate steps superposed as
+// the document superposes them, the recovery being the unit response at t less that
+// at t - tStop.
+inline double PumpedThenStopped(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s,
+                                double tStop, double t) {
+  double v = Evaluate(sol, params, s, t);
+  if (t > tStop) {
+    sol.SetTimeReference(0.0, s.dRate, s.dRate, tStop, tStop);
+    v += sol.EvaluateAt(t);
+  }
+  return v;
+}
+
 }  // namespace veld::solution_tests
