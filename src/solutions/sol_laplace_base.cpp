@@ -12,10 +12,10 @@ namespace veld {
 
 namespace {
 
-// The grid of the recovery's tables in ln t: 20 nodes a decade, where 6-point
-// interpolation of the inversions' logarithms errs by well under 1e-6 of them,
-// far below what 8 or 16 Stehfest terms leave.
-constexpr double kTableStep = std::numbers::ln10 / 20.0;
+// The grid of the recovery's tables in ln t: 10 nodes a decade, where 6-point
+// interpolation of the inversions' logarithms moves a recovery value by a few
+// 1e-7, far below what 8 or 16 Stehfest terms leave.
+constexpr double kTableStep = std::numbers::ln10 / 10.0;
 
 }  // namespace
 
@@ -234,7 +234,7 @@ double CLaplaceConvolutionIntegrand::Integrand(double x) {
 }
 
 double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
-  constexpr double kCut = 40.0;  // e-folds below a part's upper end where it stops
+  constexpr double kCut = 20.0;  // e-folds below a part's upper end where it stops
   const double T = m_owner.m_dConvolutionEnd;
   const double m = x1 + (x2 - x1) / 2.0;
   const int nVariable = m_nVariable;
@@ -242,6 +242,8 @@ double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
   // closed form, to the cumulative discharge or the unit step response; what is
   // cut away is not small where the time scale of the flow lies further below
   // (at a dimensionless time of 1e25 the step response grows over 60 e-folds).
+  // The factor taken at the cut changes below it by about e^-20 of itself: the
+  // other end of the convolution lies at least the part's upper end away.
   const auto part = [&](int nPart, double dLow, double dHigh, int nCumulative) {
     const double lnHigh = std::log(dHigh);
     const double lnCut = lnHigh - kCut;

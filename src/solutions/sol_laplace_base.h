@@ -38,7 +38,7 @@ public:
 
   // The integral of f over [x1, x2] (0 <= x1 < x2 <= T): split at their middle,
   // the lower part over ln x, the upper over ln (T - x). A part reaching further
-  // than e^-40 below its upper end is integrated to there; below, the factor
+  // than e^-20 below its upper end is integrated to there; below, the factor
   // that varies slowly there is taken at the cut and the other integrated in
   // closed form (its step inversion). Sets ErrorCode to the first failing part's.
   double IntegrateInLogs(double x1, double x2);
@@ -96,7 +96,7 @@ public:
   // of the second transform is left in m_dAuxResult (the dimensionless discharge).
   double StehfestInvert(double t, int nKind = kInvertSolution);
   // The inversion nKind (kInvertSecondary .. kInvertHalfPStep) at t, interpolated in
-  // ln t over 6 nodes of the grid t = e^(k h) (20 a decade): in ln of the values
+  // ln t over 6 nodes of the grid t = e^(k h) (10 a decade): in ln of the values
   // where all are positive, else in the values. Each node is inverted the first time
   // it is asked for and kept: the recovery's convolutions ask for these functions of
   // the dimensionless parameters alone at hundreds of times per value, and a fit
