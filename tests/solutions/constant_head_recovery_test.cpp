@@ -5,7 +5,8 @@
 // leakage and wellbore storage, spherical flow (Barker n = 3), whose discharge
 // settles so that late in the recovery 1 minus the convolution is a difference of
 // nearly equal values, and the anisotropic vertical fracture; just after the
-// release, midway and in the tail, and at dimensionless times of 1e25.
+// release, midway and in the tail, and at dimensionless times of 1e25; the
+// inversions the recovery keeps give the value of a new solution.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
 #include "solutions/sol_barker1988.h"
+#include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "well_pair.h"
@@ -148,6 +150,29 @@ TEST(ConstantHeadRecovery, KeptInversionsGiveTheValueOfANewSolution) {
     LoadRadial(sol, c.a2, c.CD2, c.t02);
     EXPECT_EQ(Released(sol, c.t02, c.T2), dNew) << "a " << c.a2 << " t0 " << c.t02;
   }
+}
+
+// A partially penetrating well (Dougherty-Babu, skin 2, a piezometer 10 m out),
+// whose series keeps the terms of each ordinary inversion between recovery values:
+// a value the same whether the solution is new or has evaluated the test's
+// drawdown and other recovery times before it.
+TEST(ConstantHeadRecovery, KeptInversionsOfAPartiallyPenetratingWell) {
+  const auto load = [](CSolDoughertyBabu1984CHRecovery& sol) {
+    sol.SetThickness(10.0);
+    sol.m_bPartialPenetrationOn = true;
+    sol.SetObservationWell({10.0, 0.0, 0.05, 0.05, 0.0, 0.0, 5.0, 9.0, 7.0, 2});
+    const std::vector<double> params = {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1};
+    sol.SetParameters(params.data(), 1.0);
+    sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
+    sol.m_bRecoveryMode = true;
+    sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1.0);
+  };
+  CSolDoughertyBabu1984CHRecovery fresh, sol;
+  load(fresh);
+  load(sol);
+  const double dCold = fresh.EvaluateAt(50.0);
+  for (double t : {0.5, 3.0, 0.9, 1e3}) sol.EvaluateAt(t);
+  EXPECT_EQ(sol.EvaluateAt(50.0), dCold);
 }
 
 }  // namespace constant_head_recovery_test
