@@ -112,9 +112,31 @@ static void BM_DoughertyBabu1984CHRecovery(benchmark::State& state) {
   Load(sol, {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1}, 2);
   sol.m_bRecoveryMode = true;
   sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1.0);
+  // The inversions the recovery keeps for this parameter set are made before the
+  // timing (their cost is BM_DoughertyBabu1984CHRecoveryNewParameters).
+  for (int i = 0; i < 10; ++i) sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / 9));
   Curve(state, sol, 10);  // each value is a convolution of two inversions
 }
 BENCHMARK(BM_DoughertyBabu1984CHRecovery);
+
+// The same curve at a new skin each time, as a fit asks for it: the inversions the
+// recovery keeps for one parameter set are made again for every curve.
+static void BM_DoughertyBabu1984CHRecoveryNewParameters(benchmark::State& state) {
+  CSolDoughertyBabu1984CHRecovery sol;
+  std::vector<double> params = {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1};
+  Load(sol, params, 2);
+  sol.m_bRecoveryMode = true;
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1.0);
+  for (auto _ : state) {
+    params[4] *= 1.001;
+    sol.SetParameters(params.data(), 1.0);
+    double dSum = 0.0;
+    for (int i = 0; i < 10; ++i) dSum += sol.EvaluateAt(1e-4 * std::pow(10.0, 10.0 * i / 9));
+    benchmark::DoNotOptimize(dSum);
+  }
+  bench::CountPerPoint(state, 10);
+}
+BENCHMARK(BM_DoughertyBabu1984CHRecoveryNewParameters)->Iterations(1);
 
 // The test well itself: r_w = r_c = 0.05.
 static void BM_DoughertyBabu1984Slug(benchmark::State& state) {

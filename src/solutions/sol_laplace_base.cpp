@@ -1,6 +1,7 @@
 #include "solutions/sol_laplace_base.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,15 @@
 #include "platform/numeric_guards.h"
 
 namespace veld {
+
+namespace {
+
+// The grid of the recovery's tables in ln t: 10 nodes a decade, where 6-point
+// interpolation of the inversions' logarithms moves a recovery value by a few
+// 1e-7, far below what 8 or 16 Stehfest terms leave.
+constexpr double kTableStep = std::numbers::ln10 / 10.0;
+
+}  // namespace
 
 CSolLaplaceBase::CSolLaplaceBase() {
   m_nStehfestN = ComputeStehfestWeights(m_nStehfestN, m_stehfestWeights);
@@ -66,13 +76,106 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
 double CSolLaplaceBase::HeldRest(double T) {
   // What storage in the well (or a skin) leaves is never below 0; a negative
   // inverse is the rounding of 1/p - Q(p) g(p) where the two terms agree.
-  return std::max(StehfestInvert(T, kInvertHeldRest), 0.0);
+  return std::max(m_convolution.m_bTabulated ? TabulatedInvert(T, kInvertHeldRest)
+                                             : StehfestInvert(T, kInvertHeldRest),
+                  0.0);
+}
+
+double CSolLaplaceBase::DirectInvert(double t, int nKind) {
+  switch (nKind) {
+    case kInvertSecondary: return InvertSecondary(t);
+    case kInvertHalfP: return InvertHalfP(t);
+    default: return StehfestInvert(t, nKind);
+  }
+}
+
+double CSolLaplaceBase::TableNode(int k, int nKind) {
+  auto& values = m_tables.values[static_cast<size_t>(nKind)];
+  if (const auto it = values.find(k); it != values.end()) return it->second;
+  const double v = DirectInvert(std::exp(k * kTableStep), nKind);
+  values.emplace(k, v);
+  if (m_tables.nLow > m_tables.nHigh) m_tables.nLow = m_tables.nHigh = k;
+  m_tables.nLow = std::min(m_tables.nLow, k);
+  m_tables.nHigh = std::max(m_tables.nHigh, k);
+  return v;
+}
+
+double CSolLaplaceBase::TabulatedInvert(double t, int nKind) {
+  const double s = std::log(t) / kTableStep;
+  if (!(std::fabs(s) < INT_MAX / 2) || nKind < kInvertSecondary || nKind > kInvertHalfPStep)
+    return DirectInvert(t, nKind);
+  const double dFloor = std::floor(s);
+  const int k = static_cast<int>(dFloor);
+  const double u = s - dFloor;
+  if (u == 0.0) return TableNode(k, nKind);
+  // Nodes k - 2 .. k + 3 around u in [0, 1).
+  double v[6];
+  bool bPositive = true;
+  for (int j = 0; j < 6; ++j) {
+    v[j] = TableNode(k - 2 + j, nKind);
+    bPositive = bPositive && v[j] > 0.0;
+  }
+  double dSum = 0.0;
+  for (int j = 0; j < 6; ++j) {
+    double w = 1.0;
+    for (int m = 0; m < 6; ++m)
+      if (m != j) w *= (u - (m - 2)) / (j - m);
+    dSum += w * (bPositive ? std::log(v[j]) : v[j]);
+  }
+  return bPositive ? std::exp(dSum) : dSum;
+}
+
+void CSolLaplaceBase::CheckInversionTables() {
+  InversionTables& tb = m_tables;
+  const std::array<double, 7> controls = {static_cast<double>(m_nStehfestN),
+                                          static_cast<double>(GetSelectedOption()),
+                                          m_dSeriesTolerance,
+                                          m_dSeriesLimit,
+                                          static_cast<double>(m_nMinSeriesTerms),
+                                          static_cast<double>(m_nMaxSeriesTerms),
+                                          static_cast<double>(m_nMaxSeriesTerms2)};
+  bool bHold = tb.nLow <= tb.nHigh && tb.nProbedLow == tb.nLow && tb.nProbedHigh == tb.nHigh &&
+               controls == tb.controls;
+  for (int j = 0; bHold && j < 2; ++j) {
+    const double p = j == 0 ? std::numbers::ln2 / std::exp(tb.nHigh * kTableStep)
+                            : m_nStehfestN * std::numbers::ln2 / std::exp(tb.nLow * kTableStep);
+    const double F = LaplaceSolution(p, 0);
+    bHold = F == tb.probes[2 * j] && m_dAuxResult == tb.probes[2 * j + 1];
+  }
+  if (bHold) return;
+  for (auto& values : tb.values) values.clear();
+  tb.nLow = tb.nProbedLow = 0;
+  tb.nHigh = tb.nProbedHigh = -1;
+  tb.controls = controls;
+}
+
+void CSolLaplaceBase::ProbeInversionTables() {
+  InversionTables& tb = m_tables;
+  if (tb.nLow > tb.nHigh || (tb.nProbedLow == tb.nLow && tb.nProbedHigh == tb.nHigh)) return;
+  for (int j = 0; j < 2; ++j) {
+    const double p = j == 0 ? std::numbers::ln2 / std::exp(tb.nHigh * kTableStep)
+                            : m_nStehfestN * std::numbers::ln2 / std::exp(tb.nLow * kTableStep);
+    tb.probes[2 * j] = LaplaceSolution(p, 0);
+    tb.probes[2 * j + 1] = m_dAuxResult;
+  }
+  tb.nProbedLow = tb.nLow;
+  tb.nProbedHigh = tb.nHigh;
 }
 
 double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   const double T = m_dConvolutionEnd;
   if (!(T > dStopD)) return 1.0;
   if (!(dStopD > 0.0)) return HeldRest(T);
+  CheckInversionTables();
+  m_convolution.m_bTabulated = true;
+  const double s = ConvolutionRecoveryTabulated(dStopD);
+  m_convolution.m_bTabulated = false;
+  ProbeInversionTables();
+  return s;
+}
+
+double CSolLaplaceBase::ConvolutionRecoveryTabulated(double dStopD) {
+  const double T = m_dConvolutionEnd;
   // Each form errs by the inversions' relative error times its integral, so the
   // one whose integral is the smaller is taken: the convolution over the
   // recovery while the well has recovered less than half, the convolution over
@@ -84,7 +187,8 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   // test, by the discharge at the middle of the recovery times the step response.
   const double d = T - dStopD;
   const bool bEarlyFirst =
-      d < dStopD && 1.0 - InvertSecondary(dStopD + d / 2.0) * StehfestInvert(d, kInvertHalfPStep) >= 0.5;
+      d < dStopD &&
+      1.0 - TabulatedInvert(dStopD + d / 2.0, kInvertSecondary) * TabulatedInvert(d, kInvertHalfPStep) >= 0.5;
   double s = bEarlyFirst ? early() : late();
   // The other form where the first proves the wrong one, or failed.
   const bool bFirstFailed = m_convolution.ErrorCode != 0;
@@ -100,11 +204,16 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   return m_bGuardSign ? std::clamp(s, 0.0, 1.0) : s;
 }
 
+double CLaplaceConvolutionIntegrand::Inverse(double t, int nKind) {
+  if (m_bTabulated) return m_owner.TabulatedInvert(t, nKind);
+  return nKind == CSolLaplaceBase::kInvertHalfP ? m_owner.InvertHalfP(t) : m_owner.InvertSecondary(t);
+}
+
 double CLaplaceConvolutionIntegrand::Product(double x, double dRest, double dFloor) {
   if (!(x > 0.0) || !(dRest > 0.0)) return 0.0;
-  double dHalfP = m_owner.InvertHalfP(dRest);
+  double dHalfP = Inverse(dRest, CSolLaplaceBase::kInvertHalfP);
   if (dHalfP < 0.0) dHalfP = dFloor;
-  return m_owner.InvertSecondary(x) * dHalfP;
+  return Inverse(x, CSolLaplaceBase::kInvertSecondary) * dHalfP;
 }
 
 double CLaplaceConvolutionIntegrand::Integrand(double x) {
@@ -125,7 +234,7 @@ double CLaplaceConvolutionIntegrand::Integrand(double x) {
 }
 
 double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
-  constexpr double kCut = 40.0;  // e-folds below a part's upper end where it stops
+  constexpr double kCut = 20.0;  // e-folds below a part's upper end where it stops
   const double T = m_owner.m_dConvolutionEnd;
   const double m = x1 + (x2 - x1) / 2.0;
   const int nVariable = m_nVariable;
@@ -133,15 +242,19 @@ double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
   // closed form, to the cumulative discharge or the unit step response; what is
   // cut away is not small where the time scale of the flow lies further below
   // (at a dimensionless time of 1e25 the step response grows over 60 e-folds).
+  // The factor taken at the cut changes below it by about e^-20 of itself: the
+  // other end of the convolution lies at least the part's upper end away.
   const auto part = [&](int nPart, double dLow, double dHigh, int nCumulative) {
     const double lnHigh = std::log(dHigh);
     const double lnCut = lnHigh - kCut;
     if (!(dLow > 0.0) || std::log(dLow) < lnCut) {
       const double dCut = std::exp(lnCut);
-      const double dBelow = m_owner.StehfestInvert(dCut, nCumulative) -
-                            (dLow > 0.0 ? m_owner.StehfestInvert(dLow, nCumulative) : 0.0);
-      const double dOther = nPart == kLogX ? std::max(m_owner.InvertHalfP(T - dCut), 0.0)
-                                               : m_owner.InvertSecondary(T - dCut);
+      const auto cumulative = [&](double t) {
+        return m_bTabulated ? m_owner.TabulatedInvert(t, nCumulative) : m_owner.StehfestInvert(t, nCumulative);
+      };
+      const double dBelow = cumulative(dCut) - (dLow > 0.0 ? cumulative(dLow) : 0.0);
+      const double dOther = nPart == kLogX ? std::max(Inverse(T - dCut, CSolLaplaceBase::kInvertHalfP), 0.0)
+                                               : Inverse(T - dCut, CSolLaplaceBase::kInvertSecondary);
       m_nVariable = nPart;
       return Integrate(lnCut, lnHigh) + std::max(dBelow, 0.0) * dOther;
     }

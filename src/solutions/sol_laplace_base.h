@@ -6,6 +6,8 @@
 // leaves behind, and p F(p)/2) have their own inversions; constant-head
 // families combine both in a convolution for the recovery after the test.
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "numerics/integrator.h"
@@ -36,17 +38,22 @@ public:
 
   // The integral of f over [x1, x2] (0 <= x1 < x2 <= T): split at their middle,
   // the lower part over ln x, the upper over ln (T - x). A part reaching further
-  // than e^-40 below its upper end is integrated to there; below, the factor
+  // than e^-20 below its upper end is integrated to there; below, the factor
   // that varies slowly there is taken at the cut and the other integrated in
   // closed form (its step inversion). Sets ErrorCode to the first failing part's.
   double IntegrateInLogs(double x1, double x2);
 
   int m_nVariable = kLinear;
+  // The inversions from the owner's tables (TabulatedInvert) instead of directly:
+  // set by the recovery, which checks first that the tables hold.
+  bool m_bTabulated = false;
 
 private:
   // f at x with T - x = dRest, each given where it is known to full precision;
   // dFloor replaces a negative unit response.
   double Product(double x, double dRest, double dFloor);
+  // The discharge (kInvertSecondary) or the unit response (kInvertHalfP) at t.
+  double Inverse(double t, int nKind);
 
   CSolLaplaceBase& m_owner;
 };
@@ -88,6 +95,13 @@ public:
   // The inverse at dimensionless time t. For a constant-head family the inverse
   // of the second transform is left in m_dAuxResult (the dimensionless discharge).
   double StehfestInvert(double t, int nKind = kInvertSolution);
+  // The inversion nKind (kInvertSecondary .. kInvertHalfPStep) at t, interpolated in
+  // ln t over 6 nodes of the grid t = e^(k h) (10 a decade): in ln of the values
+  // where all are positive, else in the values. Each node is inverted the first time
+  // it is asked for and kept: the recovery's convolutions ask for these functions of
+  // the dimensionless parameters alone at hundreds of times per value, and a fit
+  // evaluates a whole curve at one parameter set.
+  double TabulatedInvert(double t, int nKind);
   int GetRepetitionCount() const { return m_nRepetitions; }
 
   // A family that never accepts its inversion is stopped after this many passes.
@@ -114,10 +128,32 @@ protected:
   double ConvolutionRecovery(double dStopD);
   // 1 minus the convolution from 0 to T, at least 0.
   double HeldRest(double T);
+  // The tables of TabulatedInvert are kept while the inversions they hold are
+  // unchanged: the same Stehfest count, option and series controls, and the same
+  // transform (both of its results, to the bit) at the smallest and the largest p
+  // their inversions sampled, the ends of the time range where the flow's time
+  // scales show; else they are emptied. ProbeInversionTables takes the transform at
+  // the ends of the range the tables cover after they grew.
+  void CheckInversionTables();
+  void ProbeInversionTables();
 
   std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries
   int m_nStehfestN = 8;
   int m_nRepetitions = 0;                 // passes StehfestInvert repeated its inversion
+
+private:
+  double ConvolutionRecoveryTabulated(double dStopD);
+  double DirectInvert(double t, int nKind);
+  double TableNode(int k, int nKind);
+
+  // Copied with the solution, so that each copy keeps its own.
+  struct InversionTables {
+    std::array<std::unordered_map<int, double>, kInvertHalfPStep + 1> values;  // by kind, node k
+    int nLow = 0, nHigh = -1;              // nodes held, nLow > nHigh when none
+    int nProbedLow = 0, nProbedHigh = -1;  // the range the probes were taken for
+    std::array<double, 7> controls{};      // what the inversions depend on besides the transform
+    std::array<double, 4> probes{};        // F and the second result at the smallest p, then the largest
+  } m_tables;
 };
 
 }  // namespace veld

@@ -5,7 +5,8 @@
 // leakage and wellbore storage, spherical flow (Barker n = 3), whose discharge
 // settles so that late in the recovery 1 minus the convolution is a difference of
 // nearly equal values, and the anisotropic vertical fracture; just after the
-// release, midway and in the tail, and at dimensionless times of 1e25.
+// release, midway and in the tail, and at dimensionless times of 1e25; the
+// inversions the recovery keeps give the value of a new solution.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
 #include "solutions/sol_barker1988.h"
+#include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "well_pair.h"
@@ -41,16 +43,23 @@ double Released(CSolutionBase& sol, double t0, double T) {
   return sol.DimensionlessDrawdown(T);
 }
 
+// Radial flow with leakage a = r_w/B and wellbore storage C_D, loaded at t0:
+// T = S = r_w = 1, so t_D = t; r_ref = r_w, so the fitted r/B is r_w/B.
+void LoadRadial(CSolHantush1959CH& sol, double a, double CD, double t0) {
+  WellPair w;
+  w.xo = 0.0;
+  sol.m_dRefDistance = 1.0;
+  w.rw = 1.0;
+  Evaluate(sol, {0.0, 1.0, 1.0, a, 1.0, std::sqrt(2.0 * CD)}, w, t0);
+}
+
 // A row of the table: kind, a or c, C_D, t0, T (dimensionless, see the generator).
 double Recovery(int nKind, double a, double CD, double t0, double T) {
   WellPair w;
   w.xo = 0.0;
   if (nKind == 0) {
-    // T = S = r_w = 1, so t_D = t; r_ref = r_w, so the fitted r/B is r_w/B.
     CSolHantush1959CH sol;
-    sol.m_dRefDistance = 1.0;
-    w.rw = 1.0;
-    Evaluate(sol, {0.0, 1.0, 1.0, a, 1.0, std::sqrt(2.0 * CD)}, w, t0);
+    LoadRadial(sol, a, CD, t0);
     return Released(sol, t0, T);
   }
   if (nKind == 1) {
@@ -106,6 +115,64 @@ TEST(ConstantHeadRecovery, FractureUnitResponseCarriesTheAnisotropy) {
     ++nChecked;
   }
   EXPECT_EQ(nChecked, 5);
+}
+
+// The recovery's inversions are kept in tables for the parameters they were made
+// with: a solution that has evaluated other times first gives the value of a new
+// one to the bit, and after a change of its parameters or of its Stehfest terms
+// the value of a new one at those. The leakage of 1e-13 shows only at the latest
+// times, beyond the range the tables held when it came.
+TEST(ConstantHeadRecovery, KeptInversionsGiveTheValueOfANewSolution) {
+  struct Case {
+    double a, CD, t0, T;       // the first parameters, where tables are made
+    double a2, CD2, t02, T2;   // the second, evaluated by the same solution
+    int nStehfest2;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 1e3, 2e3, 0.01, 10.0, 1e3, 1500.0, 8},
+      {0.0, 0.0, 1e3, 1001.0, 1e-13, 0.0, 1e25, 1e28, 8},
+      {0.01, 10.0, 1e3, 1500.0, 0.01, 10.0, 1e3, 1500.0, 16},
+  };
+  for (const Case& c : cases) {
+    CSolHantush1959CH fresh;
+    LoadRadial(fresh, c.a, c.CD, c.t0);
+    const double dCold = Released(fresh, c.t0, c.T);
+    CSolHantush1959CH sol;
+    LoadRadial(sol, c.a, c.CD, c.t0);
+    for (double dT : {c.t0 * 1.5, c.t0 * 1e3}) Released(sol, c.t0, dT);
+    EXPECT_EQ(Released(sol, c.t0, c.T), dCold) << "a " << c.a << " t0 " << c.t0;
+
+    CSolHantush1959CH fresh2;
+    fresh2.SetStehfestN(c.nStehfest2);
+    LoadRadial(fresh2, c.a2, c.CD2, c.t02);
+    const double dNew = Released(fresh2, c.t02, c.T2);
+    sol.SetStehfestN(c.nStehfest2);
+    LoadRadial(sol, c.a2, c.CD2, c.t02);
+    EXPECT_EQ(Released(sol, c.t02, c.T2), dNew) << "a " << c.a2 << " t0 " << c.t02;
+  }
+}
+
+// A partially penetrating well (Dougherty-Babu, skin 2, a piezometer 10 m out),
+// whose series keeps the terms of each ordinary inversion between recovery values:
+// a value the same whether the solution is new or has evaluated the test's
+// drawdown and other recovery times before it.
+TEST(ConstantHeadRecovery, KeptInversionsOfAPartiallyPenetratingWell) {
+  const auto load = [](CSolDoughertyBabu1984CHRecovery& sol) {
+    sol.SetThickness(10.0);
+    sol.m_bPartialPenetrationOn = true;
+    sol.SetObservationWell({10.0, 0.0, 0.05, 0.05, 0.0, 0.0, 5.0, 9.0, 7.0, 2});
+    const std::vector<double> params = {0.0, 1.0, 1e-3, 0.5, 2.0, 0.1, 0.1};
+    sol.SetParameters(params.data(), 1.0);
+    sol.SetPumpingWell({0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 2.0, 6.0, 0.0, 1});
+    sol.m_bRecoveryMode = true;
+    sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1.0);
+  };
+  CSolDoughertyBabu1984CHRecovery fresh, sol;
+  load(fresh);
+  load(sol);
+  const double dCold = fresh.EvaluateAt(50.0);
+  for (double t : {0.5, 3.0, 0.9, 1e3}) sol.EvaluateAt(t);
+  EXPECT_EQ(sol.EvaluateAt(50.0), dCold);
 }
 
 }  // namespace constant_head_recovery_test
