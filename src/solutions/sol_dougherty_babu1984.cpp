@@ -2,6 +2,7 @@
 
 #include "solutions/sol_dougherty_babu1984.h"
 
+#include <algorithm>
 #include <span>
 
 #include "solutions/common_param_rows.h"
@@ -103,6 +104,27 @@ double CSolDoughertyBabu1984Slug::Displacement(double t) {
 
 double CSolDoughertyBabu1984Slug::LaplaceSolution(double p, int i) {
   return 0.5 * p * m_dStorageD * m_dScreenFraction * CSolRadialLaplacePPBase::LaplaceSolution(p, i);
+}
+
+CSolDoughertyBabu1984Slug::Accuracy CSolDoughertyBabu1984Slug::AccuracyOf(int nOption) {
+  // Measured against Talbot inversions at the well from the first drop of the head down to
+  // H/H0 = 1e-3 (tests/solutions/slug_tail_accuracy_test.cpp).
+  constexpr Accuracy kAccuracy[] = {{6, 1e-6}, {8, 1e-7}, {10, 1e-8}, {12, 1e-9}};
+  return kAccuracy[std::clamp(nOption, 1, 4) - 1];
+}
+
+double CSolDoughertyBabu1984Slug::DimensionlessDrawdown(double t) {
+  if (!PreparePenetration(t)) return 0.0;
+  const Accuracy acc = AccuracyOf(m_nSelectedOption);
+  m_deHoog.SetParameters(acc.nM, 0.0, acc.dTolerance);
+  const CDeHoogInversion::Contour contour = m_deHoog.FixedContour(m_dTimeD);
+  Complex samples[2 * 12 + 1];
+  const double dScale = 0.5 * m_dStorageD * m_dScreenFraction;
+  for (int k = 0; k <= 2 * acc.nM; ++k) {
+    const Complex p = contour.Node(k);
+    samples[k] = dScale * p * PumpingTransform(p);
+  }
+  return std::max(m_deHoog.InvertSamples(samples, acc.nM, m_dTimeD), kTiny);
 }
 
 }  // namespace veld
