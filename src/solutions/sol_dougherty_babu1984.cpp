@@ -108,8 +108,9 @@ double CSolDoughertyBabu1984Slug::LaplaceSolution(double p, int i) {
 
 CSolDoughertyBabu1984Slug::Accuracy CSolDoughertyBabu1984Slug::AccuracyOf(int nOption) {
   // Measured against Talbot inversions at the well from the first drop of the head down to
-  // H/H0 = 1e-3 (tests/solutions/slug_tail_accuracy_test.cpp).
-  constexpr Accuracy kAccuracy[] = {{6, 1e-6}, {8, 1e-7}, {10, 1e-8}, {12, 1e-9}};
+  // H/H0 = 1e-3 (tests/solutions/slug_tail_accuracy_test.cpp): 8e-5, 8e-6, 1e-6 and 3e-7
+  // (five samples fewer than the default leave 2e-3, seven 2 %).
+  constexpr Accuracy kAccuracy[] = {{6, 1e-6}, {7, 1e-7}, {8, 1e-8}, {kMaxOrder, 1e-9}};
   return kAccuracy[std::clamp(nOption, 1, 4) - 1];
 }
 
@@ -118,7 +119,7 @@ double CSolDoughertyBabu1984Slug::DimensionlessDrawdown(double t) {
   const Accuracy acc = AccuracyOf(m_nSelectedOption);
   m_deHoog.SetParameters(acc.nM, 0.0, acc.dTolerance);
   const CDeHoogInversion::Contour contour = m_deHoog.FixedContour(m_dTimeD);
-  Complex samples[2 * 12 + 1];
+  Complex samples[2 * kMaxOrder + 1];
   const double dScale = 0.5 * m_dStorageD * m_dScreenFraction;
   for (int k = 0; k <= 2 * acc.nM; ++k) {
     const Complex p = contour.Node(k);

@@ -56,6 +56,7 @@ public:
     int nM;
     double dTolerance;
   };
+  static constexpr int kMaxOrder = 10;
   static Accuracy AccuracyOf(int nOption);
 
 private:

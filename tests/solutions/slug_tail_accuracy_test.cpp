@@ -64,11 +64,11 @@ TEST(SlugTailAccuracy, CooperBredehoeftPapadopulosAndBarkerBlackDownToAThousandt
 }
 
 TEST(SlugTailAccuracy, DoughertyBabuPartialPenetrationDownToAThousandth) {
-  // T = 1, no skin; a short screen at Kz/Kr = 1 and 0.01; options 1 (the default) and 4.
+  // T = 1, no skin; a short screen at Kz/Kr = 1 and 0.01; every option, 1 the default.
   const auto rows = Table("dougherty_babu_slug_tail.csv");
   ASSERT_GE(rows.size(), 40u);
-  for (const int nOption : {1, 4}) {
-    const double dGoal = nOption == 1 ? 3e-3 : 3e-4;
+  for (const int nOption : {1, 2, 3, 4}) {
+    const double dGoal = nOption == 4 ? 3e-4 : 3e-3;
     double dWorst = 0.0;
     for (const auto& r : rows) {
       SlugTestWell w;
