@@ -120,12 +120,10 @@ double CSolDoughertyBabu1984Slug::DimensionlessDrawdown(double t) {
   m_deHoog.SetParameters(acc.nM, 0.0, acc.dTolerance);
   const CDeHoogInversion::Contour contour = m_deHoog.FixedContour(m_dTimeD);
   Complex samples[2 * kMaxOrder + 1];
-  const double dScale = 0.5 * m_dStorageD * m_dScreenFraction;
-  for (int k = 0; k <= 2 * acc.nM; ++k) {
-    const Complex p = contour.Node(k);
-    samples[k] = dScale * p * PumpingTransform(p);
-  }
-  return std::max(m_deHoog.InvertSamples(samples, acc.nM, m_dTimeD), kTiny);
+  for (int k = 0; k <= 2 * acc.nM; ++k) samples[k] = SlugTransform(contour.Node(k));
+  // The head lies between its start and 0; what the inversion leaves outside is its error
+  // about a head that has hardly moved or has all but vanished.
+  return std::clamp(m_deHoog.InvertSamples(samples, acc.nM, m_dTimeD), kTiny, 1.0);
 }
 
 }  // namespace veld

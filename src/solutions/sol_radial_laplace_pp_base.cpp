@@ -27,8 +27,16 @@ double K0OverK1(double q, double x) {
   return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
-// The same at complex q (Re q > 0), for an inversion on a complex contour.
+// The same at complex q (Re q > 0), for an inversion on a complex contour. Far out (a
+// strongly negative skin puts the contour beyond |q| = 1e40) the asymptotic forms,
+// exact to rounding there: sqrt(1/x) (1 - 1/(8 q x)) / (1 + 3/(8 q)).
 Complex K0OverK1(Complex q, double x) {
+  if (std::abs(q) > 1e8) {
+    const Complex a = q * (x - 1.0);
+    if (a.real() > kMaxExpArg) return 0.0;
+    const Complex r = (1.0 - 1.0 / (8.0 * q * x)) / ((1.0 + 3.0 / (8.0 * q)) * std::sqrt(x));
+    return x == 1.0 ? r : r * std::exp(-a);
+  }
   if (x == 1.0) {
     const ComplexKPair k = ScaledK01(q);
     return k.K0 / k.K1;
@@ -201,8 +209,8 @@ CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
 }
 
 template <class T>
-T CSolRadialLaplacePPBase::PumpingForm(T p, const FaceAndPoint<T>& s) const {
-  T F = 2.0 * s.X / (p * (p * s.v * m_dStorageD + 1.0) * m_dScreenFraction);
+T CSolRadialLaplacePPBase::StorageFactor(T p, const FaceAndPoint<T>& s) const {
+  T F = 1.0 / (p * s.v * m_dStorageD + 1.0);
   if (m_dRadiusD > 1.0 && m_obs.nPenetration != 2) F /= p * m_dObsStorageD + 1.0;
   return F;
 }
@@ -211,12 +219,13 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int /*i*/) {
   const double e = m_dScreenFraction;
   const FaceAndPoint<double> s = Sums(p + LeakageFunction(p));
   m_dAuxResult = e / (p * s.v);
-  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) return PumpingForm(p, s);
+  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) return 2.0 * s.X / (p * e) * StorageFactor(p, s);
   return m_dRadiusD > 1.0 ? s.X / (p * s.v * e) : 1.0 / p;
 }
 
-Complex CSolRadialLaplacePPBase::PumpingTransform(Complex p) {
-  return PumpingForm(p, Sums(p));
+Complex CSolRadialLaplacePPBase::SlugTransform(Complex p) {
+  const FaceAndPoint<Complex> s = Sums(p);
+  return m_dStorageD * s.X * StorageFactor(p, s);
 }
 
 }  // namespace veld

@@ -17,9 +17,10 @@ public:
   double DimensionlessDrawdown(double t) override;
   double LaplaceSolution(double p, int i) override;
 
-  // The pumping form of LaplaceSolution at complex p, for a family without leakage whose
-  // inversion runs on a complex contour.
-  Complex PumpingTransform(Complex p);
+  // 0.5 p C_D e times the pumping form of LaplaceSolution, the head after a slug, at
+  // complex p (p cancelled, as it would overflow far out on the contour), for a family
+  // without leakage whose inversion runs on a complex contour.
+  Complex SlugTransform(Complex p);
 
   // Terms the series of the last LaplaceSolution covers.
   int GetSeriesTermCount() const { return m_nTerms; }
@@ -70,8 +71,10 @@ private:
   };
   template <class T>
   FaceAndPoint<T> Sums(T f);
+  // What the storage of the wells makes of the response: 1 / (1 + p v C_D), and at a
+  // screened observation well 1 / (1 + p C_Do) besides.
   template <class T>
-  T PumpingForm(T p, const FaceAndPoint<T>& s) const;
+  T StorageFactor(T p, const FaceAndPoint<T>& s) const;
 
   bool m_bPenetration = false;
   int m_nTerms = 0;
