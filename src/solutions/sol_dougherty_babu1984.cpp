@@ -2,6 +2,7 @@
 
 #include "solutions/sol_dougherty_babu1984.h"
 
+#include <algorithm>
 #include <span>
 
 #include "solutions/common_param_rows.h"
@@ -103,6 +104,26 @@ double CSolDoughertyBabu1984Slug::Displacement(double t) {
 
 double CSolDoughertyBabu1984Slug::LaplaceSolution(double p, int i) {
   return 0.5 * p * m_dStorageD * m_dScreenFraction * CSolRadialLaplacePPBase::LaplaceSolution(p, i);
+}
+
+CSolDoughertyBabu1984Slug::Accuracy CSolDoughertyBabu1984Slug::AccuracyOf(int nOption) {
+  // Measured against Talbot inversions at the well from the first drop of the head down to
+  // H/H0 = 1e-3 (tests/solutions/slug_tail_accuracy_test.cpp): 8e-5, 8e-6, 1e-6 and 3e-7
+  // (five samples fewer than the default leave 2e-3, seven 2 %).
+  constexpr Accuracy kAccuracy[] = {{6, 1e-6}, {7, 1e-7}, {8, 1e-8}, {kMaxOrder, 1e-9}};
+  return kAccuracy[std::clamp(nOption, 1, 4) - 1];
+}
+
+double CSolDoughertyBabu1984Slug::DimensionlessDrawdown(double t) {
+  if (!PreparePenetration(t)) return 0.0;
+  const Accuracy acc = AccuracyOf(m_nSelectedOption);
+  m_deHoog.SetParameters(acc.nM, 0.0, acc.dTolerance);
+  const CDeHoogInversion::Contour contour = m_deHoog.FixedContour(m_dTimeD);
+  Complex samples[2 * kMaxOrder + 1];
+  for (int k = 0; k <= 2 * acc.nM; ++k) samples[k] = SlugTransform(contour.Node(k));
+  // The head lies between its start and 0; what the inversion leaves outside is its error
+  // about a head that has hardly moved or has all but vanished.
+  return std::clamp(m_deHoog.InvertSamples(samples, acc.nM, m_dTimeD), kTiny, 1.0);
 }
 
 }  // namespace veld

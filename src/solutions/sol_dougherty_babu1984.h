@@ -4,6 +4,7 @@
 // radial base. Members for pumping, step-drawdown and constant-head tests, the
 // recovery after a constant-head test, and single- or multi-well slug tests.
 
+#include "numerics/laplace_inversion.h"
 #include "solutions/sol_radial_laplace_pp_base.h"
 
 namespace veld {
@@ -45,6 +46,21 @@ public:
   double Displacement(double t) override;
   // 0.5 p W_D L times the pumping transform: W_D v / (1 + p W_D v) at the test well.
   double LaplaceSolution(double p, int i) override;
+  // The head is inverted by de Hoog's method on a fixed complex contour: a slug test is
+  // fitted down to H/H0 = 1e-3, where the curve falls too fast for Stehfest's real samples
+  // (eight terms leave 20 % there).
+  double DimensionlessDrawdown(double t) override;
+
+  // The contour's order M and tolerance of option 1 (the default) to 4.
+  struct Accuracy {
+    int nM;
+    double dTolerance;
+  };
+  static constexpr int kMaxOrder = 10;
+  static Accuracy AccuracyOf(int nOption);
+
+private:
+  CDeHoogInversion m_deHoog;
 };
 
 }  // namespace veld

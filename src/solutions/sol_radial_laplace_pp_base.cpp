@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -26,8 +27,28 @@ double K0OverK1(double q, double x) {
   return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
+// The same at complex q (Re q > 0), for an inversion on a complex contour. Far out (a
+// strongly negative skin puts the contour beyond |q| = 1e40) the asymptotic forms,
+// exact to rounding there: sqrt(1/x) (1 - 1/(8 q x)) / (1 + 3/(8 q)).
+Complex K0OverK1(Complex q, double x) {
+  if (std::abs(q) > 1e8) {
+    const Complex a = q * (x - 1.0);
+    if (a.real() > kMaxExpArg) return 0.0;
+    const Complex r = (1.0 - 1.0 / (8.0 * q * x)) / ((1.0 + 3.0 / (8.0 * q)) * std::sqrt(x));
+    return x == 1.0 ? r : r * std::exp(-a);
+  }
+  if (x == 1.0) {
+    const ComplexKPair k = ScaledK01(q);
+    return k.K0 / k.K1;
+  }
+  const Complex r = ScaledK0(q * x) / ScaledK1(q);
+  const Complex a = q * (x - 1.0);
+  return a.real() > kMaxExpArg ? Complex(0.0) : r * std::exp(-a);
+}
+
 // Phi(q^2, x) of the series.
-double Phi(double q, double x) {
+template <class T>
+T Phi(T q, double x) {
   return K0OverK1(q, x) / q;
 }
 
@@ -76,13 +97,14 @@ void CSolRadialLaplacePPBase::SeriesRule::Build(Mass mass) {
   dMeanWeight = dWeights / kLastTerm;
 }
 
-double CSolRadialLaplacePPBase::SeriesRule::Sum(double f, double c, double x) const {
+template <class T>
+T CSolRadialLaplacePPBase::SeriesRule::Sum(T f, double c, double x) const {
   const double c2 = c * c;
   const bool bAway = x > 1.0;
-  const double q0 = std::sqrt(f);
+  const T q0 = std::sqrt(f);
   const auto q = [&](double n) { return std::sqrt(f + c2 * n * n); };
-  const auto negligible = [&](double n) { return bAway && (x - 1.0) * (q(n) - q0) > kNegligibleDecay; };
-  double dSum = 0.0;
+  const auto negligible = [&](double n) { return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay; };
+  T dSum = 0.0;
   for (int n = 1; n <= kHead; ++n)
     if (head[n - 1] != 0.0) dSum += head[n - 1] * Phi(q(n), x);
   for (int k = 0; k < kOctaves; ++k) {
@@ -93,7 +115,7 @@ double CSolRadialLaplacePPBase::SeriesRule::Sum(double f, double c, double x) co
   // v)^2) over v in (0, 1), smooth down to v = 0 where it falls like v.
   const double X = kLastTerm + 0.5;
   if (negligible(X)) return dSum;
-  double dIntegral = 0.0;
+  T dIntegral = 0.0;
   for (int i = 0; i < 5; ++i)
     for (double v : {0.5 * (1.0 - kGaussLegendre10Nodes[i]), 0.5 * (1.0 + kGaussLegendre10Nodes[i])})
       dIntegral += 0.5 * kGaussLegendre10Weights[i] * Phi(q(X / v), x);
@@ -112,7 +134,13 @@ CSolRadialLaplacePPBase::CSolRadialLaplacePPBase() {
 }
 
 double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
-  if (!PrepareRadialGeometry(t)) return 0.0;
+  if (!PreparePenetration(t)) return 0.0;
+  if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
+  return Inverse();
+}
+
+bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
+  if (!PrepareRadialGeometry(t)) return false;
   m_bPenetration = m_bPartialPenetrationOn && m_bPartialPenetration && m_bPartialPenetrationDefault &&
                    m_src.nPenetration != 0 && m_obs.nPenetration != 0;
   const PenetrationRatios& q = m_ratios;
@@ -158,35 +186,46 @@ double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
       }
     }
   }
-  if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
-  return Inverse();
+  return true;
+}
+
+template <class T>
+CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
+  const double e = m_dScreenFraction;
+  const T q0 = std::sqrt(f);
+  const bool bAway = m_dRadiusD > 1.0;
+  FaceAndPoint<T> r;
+  r.v = e / q0 * K0OverK1(q0, 1.0) + SkinInTransform();
+  if (bAway) r.X = e / q0 * K0OverK1(q0, m_dRadiusD);
+  m_nTerms = 0;
+  if (m_bPenetration) {
+    const double c = kPi * std::sqrt(m_dVerticalD);
+    r.v += m_wellRule.Sum(f, c, 1.0);
+    if (bAway) r.X += m_obsRules[m_nObsRule].rule.Sum(f, c, m_dRadiusD);
+    m_nTerms = SeriesRule::kLastTerm;
+  }
+  if (!bAway) r.X = r.v;
+  return r;
+}
+
+template <class T>
+T CSolRadialLaplacePPBase::StorageFactor(T p, const FaceAndPoint<T>& s) const {
+  T F = 1.0 / (p * s.v * m_dStorageD + 1.0);
+  if (m_dRadiusD > 1.0 && m_obs.nPenetration != 2) F /= p * m_dObsStorageD + 1.0;
+  return F;
 }
 
 double CSolRadialLaplacePPBase::LaplaceSolution(double p, int /*i*/) {
   const double e = m_dScreenFraction;
-  const double f = p + LeakageFunction(p);
-  const double q0 = std::sqrt(f);
-  const bool bAway = m_dRadiusD > 1.0;
-  const double T0 = e / q0 * K0OverK1(q0, 1.0);
-  const double R0 = bAway ? e / q0 * K0OverK1(q0, m_dRadiusD) : 0.0;
-  const double dSkin = SkinInTransform();
-  double dSum = 0.0, dTot = 0.0;
-  m_nTerms = 0;
-  if (m_bPenetration) {
-    const double c = kPi * std::sqrt(m_dVerticalD);
-    dSum = m_wellRule.Sum(f, c, 1.0);
-    if (bAway) dTot = m_obsRules[m_nObsRule].rule.Sum(f, c, m_dRadiusD);
-    m_nTerms = SeriesRule::kLastTerm;
-  }
-  const double v = dSum + T0 + dSkin;
-  m_dAuxResult = e / (p * v);
-  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) {
-    const double X = bAway ? dTot + R0 : v;
-    double F = 2.0 * X / (p * (p * v * m_dStorageD + 1.0) * e);
-    if (bAway && m_obs.nPenetration != 2) F /= p * m_dObsStorageD + 1.0;
-    return F;
-  }
-  return bAway ? (dTot + R0) / (p * v * e) : 1.0 / p;
+  const FaceAndPoint<double> s = Sums(p + LeakageFunction(p));
+  m_dAuxResult = e / (p * s.v);
+  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) return 2.0 * s.X / (p * e) * StorageFactor(p, s);
+  return m_dRadiusD > 1.0 ? s.X / (p * s.v * e) : 1.0 / p;
+}
+
+Complex CSolRadialLaplacePPBase::SlugTransform(Complex p) {
+  const FaceAndPoint<Complex> s = Sums(p);
+  return m_dStorageD * s.X * StorageFactor(p, s);
 }
 
 }  // namespace veld

@@ -5,6 +5,7 @@
 // itself whatever the selected option (a stop test on its terms cost thousands of terms a
 // sample where they fall like n^-3, and a stop that moved with p was noise to the inversion).
 
+#include "numerics/complex_bessel.h"
 #include "solutions/sol_radial_laplace_base.h"
 
 namespace veld {
@@ -16,11 +17,18 @@ public:
   double DimensionlessDrawdown(double t) override;
   double LaplaceSolution(double p, int i) override;
 
+  // 0.5 p C_D e times the pumping form of LaplaceSolution, the head after a slug, at
+  // complex p (p cancelled, as it would overflow far out on the contour), for a family
+  // without leakage whose inversion runs on a complex contour.
+  Complex SlugTransform(Complex p);
+
   // Terms the series of the last LaplaceSolution covers.
   int GetSeriesTermCount() const { return m_nTerms; }
 
 protected:
   bool PenetrationEvaluated() const { return m_bPenetration; }
+  // The geometry, the screens and their series rules at time t; false without a response.
+  bool PreparePenetration(double t);
 
   double m_dScreenFraction = 1.0;  // e of the source
   double m_dVerticalD = 0.0;       // beta_w = (Kz/Kr) (r_w' / b)^2
@@ -51,8 +59,22 @@ private:
     void Build(Mass mass);
     // Off the test well (x > 1) the octaves stop where exp(-(x - 1) (q_n - sqrt f)) has made
     // them negligible against the first term's decay.
-    double Sum(double f, double c, double x) const;
+    template <class T>
+    T Sum(T f, double c, double x) const;
   };
+
+  // v = the face's sum (with the skin) and X = the observation point's (v at the face),
+  // f = p + the leakage.
+  template <class T>
+  struct FaceAndPoint {
+    T v = 0.0, X = 0.0;
+  };
+  template <class T>
+  FaceAndPoint<T> Sums(T f);
+  // What the storage of the wells makes of the response: 1 / (1 + p v C_D), and at a
+  // screened observation well 1 / (1 + p C_Do) besides.
+  template <class T>
+  T StorageFactor(T p, const FaceAndPoint<T>& s) const;
 
   bool m_bPenetration = false;
   int m_nTerms = 0;

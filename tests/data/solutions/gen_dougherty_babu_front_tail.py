@@ -18,7 +18,14 @@ mpmath's de Hoog at 15 digits (the transform has double precision, and de Hoog's
 at 30 would amplify its rounding beyond use). Times: four per decade over 1e-7..1e3 for
 the first well, two per decade for the second, kept where the value is at least 1e-3 of
 the curve's largest.
-Columns: b, S, Kz/Kr, r_w, r_c, d, l, r, z, t, 4 pi T s / Q. Run from this folder: python3 gen_dougherty_babu_front_tail.py"""
+Columns: b, S, Kz/Kr, r_w, r_c, d, l, r, z, t, 4 pi T s / Q. Run from this folder: python3 gen_dougherty_babu_front_tail.py
+
+With the argument "slug" it writes dougherty_babu_slug_tail.csv instead (tests/solutions/
+slug_tail_accuracy_test.cpp): the slug test in the same well, H/H0 = inverse of
+W_D v / (1 + p W_D v) (0.5 p W_D e times the pumping transform at the face), by mpmath's
+Talbot contour at 15 digits (the series has double precision), four times per decade from
+the first drop of the head (H/H0 < 0.995) down to H/H0 = 1e-3. T = 1, no skin.
+Columns: b, S, Kz/Kr, r_w, r_c, d, l, t, H/H0."""
 import os
 import sys
 
@@ -45,6 +52,9 @@ def curve(well, r, z, per_decade):
     c = np.cos(eps * (1 - z / B))
 
     def F(p):
+        return mp.mpc(pumping(p))
+
+    def pumping(p, slug=False):
         p = complex(p)
         q0 = np.sqrt(p)
         q = np.sqrt(p + bw * eps * eps)
@@ -56,7 +66,10 @@ def curve(well, r, z, per_decade):
             X = E * h0 + np.sum(2 * D * c * h / eps)
         else:
             X = v
-        return mp.mpc(2 * X / (p * E * (1 + p * v * WD)))
+        return WD * v / (1 + p * v * WD) if slug else 2 * X / (p * E * (1 + p * v * WD))
+
+    if r < 0:  # the slug test's head at the face
+        return pumping
 
     def sD(t):
         with mp.workdps(15):
@@ -77,8 +90,29 @@ def curve(well, r, z, per_decade):
 CASES = [(WELLS[0], 0.0, 7.0, 4), (WELLS[0], 1.0, 7.0, 4), (WELLS[0], 5.0, 1.0, 4), (WELLS[1], 0.0, 0.0, 2),
          (WELLS[1], 8.0, 3.0, 2)]
 
+def slug_tail(well):
+    B, S, KZ, RW, RC, top, bottom = well
+    pumping = curve(well, -1.0, 0.0, 4)
+    rows = []
+    for k in range(-40, 41):
+        t = 10 ** (k / 4)
+        with mp.workdps(15):
+            h = mp.invertlaplace(lambda p: mp.mpc(pumping(p, True)), mp.mpf(t) * T / (S * RW**2), method="talbot")
+        if h < 1e-3:
+            break
+        if h < 0.995:
+            rows.append([repr(x) for x in well] + [repr(t), fmt(h)])
+    return rows
+
+
+# the slug wells: a short screen at Kz/Kr = 1 and 0.01 with S = 1e-4, and the second well above
+SLUG_WELLS = [(10.0, 1e-4, 1.0, 0.05, 0.05, 2.0, 3.0), (10.0, 1e-4, 0.01, 0.05, 0.05, 2.0, 3.0), WELLS[1]]
+
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
+    if sys.argv[1:] == ["slug"]:
+        write("dougherty_babu_slug_tail.csv", ["b", "S", "KzKr", "rw", "rc", "d", "l", "t", "HH0"],
+              [row for w in SLUG_WELLS for row in slug_tail(w)])
+    elif len(sys.argv) > 1:
         for row in curve(*CASES[int(sys.argv[1])]):
             print(",".join(row))
     else:
