@@ -119,7 +119,29 @@ void KSeries(Complex z, Complex& K0, Complex& K1) {
 
 // K_mu and K_(mu+1), |mu| <= 1/2, both times e^z, by Steed's evaluation of Temme's
 // continued fraction (CF2), for |z| > 2; it converges anywhere off the negative real axis.
+// Hankel's expansion of e^z K_nu(z), |z| >= kKHankelModulus: the sum of
+// a_k(nu) / z^k, a_k = (4nu^2 - 1)(4nu^2 - 9)...(4nu^2 - (2k-1)^2) / (k! 8^k). From
+// there six terms keep it to rounding for the orders up to 3/2 that are asked for.
+// The fraction below is no use there: its recurrences grow like |z|^i, overflow
+// from about |z| = 1e20 and leave NaN.
+constexpr double kKHankelModulus = 1e4;
+Complex KHankelScaled(Complex z, double nu) {
+  const double m = 4.0 * nu * nu;
+  const Complex w = 1.0 / z;
+  Complex term = 1.0, sum = 1.0;
+  for (int k = 1; k <= 6; ++k) {
+    term *= (m - (2.0 * k - 1.0) * (2.0 * k - 1.0)) / (8.0 * k) * w;
+    sum += term;
+  }
+  return std::sqrt(kPi / (2.0 * z)) * sum;
+}
+
 void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
+  if (std::norm(z) >= kKHankelModulus * kKHankelModulus) {
+    Kmu = KHankelScaled(z, mu);
+    Kmu1 = KHankelScaled(z, mu + 1.0);
+    return;
+  }
   Complex b = 2.0 * (1.0 + z), d = 1.0 / b, h = d, delh = d;
   Complex q1 = 0.0, q2 = 1.0;
   const double a1 = 0.25 - mu * mu;

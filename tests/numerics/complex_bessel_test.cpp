@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -29,8 +30,8 @@ struct CWorst {
   std::string strWhere;
   void Add(Complex got, Complex want, const std::string& strWhere, double dFloor = 0.0) {
     const double e = RelativeError(got, want, dFloor);
-    if (!(e <= dError)) {
-      dError = e;
+    if (!(e <= dError)) {  // NaN counts as the worst and stays it
+      dError = std::isnan(e) ? std::numeric_limits<double>::infinity() : e;
       this->strWhere = strWhere;
     }
   }

@@ -21,6 +21,17 @@ for r in logspace(1e-6, 1e3, 3):
         rows.append([repr(float(z.real)), repr(float(z.imag))] +
                     [fmt(v) for v in (k0.real, k0.imag, k1.real, k1.imag, (e * k0).real, (e * k0).imag,
                                       (e * k1).real, (e * k1).imag)])
+# Far out on the contours (q of a large p, or times a large distance), where the
+# plain values are below the doubles' range and written as 0.
+for r in [3e3, 2e4, 1e6, 1e10, 3.1622776601683795e16, 1e20, 1.3e20, 1.3e40, 1e100, 1e300]:
+    for deg in [-80, -64, -28, 0, 27, 28, 60, 80]:
+        z = mp.mpc(r * mp.cos(mp.radians(deg)), r * mp.sin(mp.radians(deg)))
+        z = mp.mpc(float(z.real), float(z.imag))
+        k0, k1 = mp.besselk(0, z), mp.besselk(1, z)
+        e = mp.exp(z)
+        plain = [v if abs(v) > mp.mpf("1e-300") else mp.mpf(0) for v in (k0.real, k0.imag, k1.real, k1.imag)]
+        rows.append([repr(float(z.real)), repr(float(z.imag))] +
+                    [fmt(v) for v in plain + [(e * k0).real, (e * k0).imag, (e * k1).real, (e * k1).imag]])
 write("complex_bessel_k01.csv",
       ["re", "im", "K0re", "K0im", "K1re", "K1im", "eK0re", "eK0im", "eK1re", "eK1im"], rows)
 
