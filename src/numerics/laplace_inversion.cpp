@@ -310,7 +310,7 @@ double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
   // terms and a tenth of that error: only agreement within half the tolerance shows
   // convergence. The first sum's value is the result either way.
   m_bConverged = false;
-  if (bMet && ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance)) {
+  if (m_bCheck && bMet && ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance)) {
     bool bMetCheck = false;
     int nCheckTerms = 0;
     const double g = Sum(F, dT, m_dTolerance / 10.0, bMetCheck, nCheckTerms);

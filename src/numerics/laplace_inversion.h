@@ -116,6 +116,9 @@ class CFourierInversion {
 public:
   void SetParameters(int nN, double dAlpha, double dTolerance);
   void SetAcceleration(bool bOn) { m_bAccelerate = bOn; }
+  // The second series behind Converged() doubles the cost of a value; a caller that
+  // never reads Converged() turns it off (it then reports false).
+  void SetConvergenceCheck(bool bOn) { m_bCheck = bOn; }
   int GetTermsPerBlock() const { return m_nN; }
   double GetAlpha() const { return m_dAlpha; }
   double GetTolerance() const { return m_dTolerance; }
@@ -148,6 +151,7 @@ private:
   double m_dAlpha = 0.0;
   double m_dTolerance = 1e-5;
   bool m_bAccelerate = false;     // Wynn's epsilon acceleration of the partial sums
+  bool m_bCheck = true;           // sum the second series behind Converged()
   std::vector<double> m_epsilon;  // the epsilon diagonal E(1..i), 1-based
   bool m_bConverged = true;
   int m_nTerms = 0;

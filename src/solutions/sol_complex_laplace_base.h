@@ -30,6 +30,7 @@ public:
     m_fourier.SetParameters(nN, dAlpha, dTolerance);
   }
   void SetAcceleration(bool bOn) { m_fourier.SetAcceleration(bOn); }
+  void SetConvergenceCheck(bool bOn) { m_fourier.SetConvergenceCheck(bOn); }
   double InvertDeHoog2(double t);
   double WynnEpsilonStep(double s, int i, bool& bRestart) { return m_fourier.WynnEpsilonStep(s, i, bRestart); }
 
