@@ -23,6 +23,7 @@ public:
   void SetDeHoogParameters(int nM, double dAlpha, double dTolerance) {
     m_deHoog.SetParameters(nM, dAlpha, dTolerance);
   }
+  void SetDeHoogShiftCheck(bool bOn) { m_deHoog.SetShiftCheck(bOn); }
   double InvertDeHoog(double t);
 
   // Fourier series (default 10 terms per block, alpha = 0, tolerance 1e-5).
