@@ -184,6 +184,14 @@ double CDeHoogInversion::InvertSamples(const Complex* pSamples, int nM, double d
 
 double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   m_nEvaluations = 0;
+  if (!m_bShiftCheck) {
+    // One pass on the shift the first confirming pass would take: its shift error is a
+    // tenth of the tolerance, which the check would show at the cost of a second pass.
+    const double dShift = ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance) ? m_dTolerance / 10.0 : m_dTolerance;
+    m_bConverged = false;
+    m_dErrorEstimate = std::numeric_limits<double>::infinity();
+    return Pass(F, dT, dShift).dValue;
+  }
   double f = Pass(F, dT, m_dTolerance).dValue;
   // A pass whose fraction fell under the q-d floor gives 0; that shows nothing unless
   // every pass does (a transform that vanishes).
@@ -310,7 +318,7 @@ double CFourierInversion::Invert(ComplexTransformRef F, double dT) {
   // terms and a tenth of that error: only agreement within half the tolerance shows
   // convergence. The first sum's value is the result either way.
   m_bConverged = false;
-  if (bMet && ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance)) {
+  if (m_bCheck && bMet && ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance)) {
     bool bMetCheck = false;
     int nCheckTerms = 0;
     const double g = Sum(F, dT, m_dTolerance / 10.0, bMetCheck, nCheckTerms);

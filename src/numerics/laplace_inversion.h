@@ -64,6 +64,11 @@ public:
   double GetTolerance() const { return m_dTolerance; }
 
   double Invert(ComplexTransformRef F, double dT);
+  // The passes on deeper shifts only show the shift error of the first pass, at the cost
+  // of a pass each. Without them Invert makes one pass on the shift for a tenth of the
+  // tolerance (its fraction still doubled in order until settled), and Converged()
+  // reports false.
+  void SetShiftCheck(bool bOn) { m_bShiftCheck = bOn; }
 
   // False when the last inversion could not show its result within the tolerance
   // (the result is then that of the last pass, the most accurate one).
@@ -105,6 +110,7 @@ private:
   std::vector<Complex> m_a;    // samples on the contour, a_0 halved
   std::vector<Complex> m_c;    // continued-fraction coefficients c(0..2M)
   std::vector<Complex> m_qd;   // quotient-difference work table: q in [0, 2M), e in [2M, 4M)
+  bool m_bShiftCheck = true;  // confirm the first pass by passes on deeper shifts
   bool m_bConverged = true;
   double m_dErrorEstimate = 0.0;
   int m_nEvaluations = 0;
@@ -116,6 +122,9 @@ class CFourierInversion {
 public:
   void SetParameters(int nN, double dAlpha, double dTolerance);
   void SetAcceleration(bool bOn) { m_bAccelerate = bOn; }
+  // The second series behind Converged() doubles the cost of a value; a caller that
+  // never reads Converged() turns it off (it then reports false).
+  void SetConvergenceCheck(bool bOn) { m_bCheck = bOn; }
   int GetTermsPerBlock() const { return m_nN; }
   double GetAlpha() const { return m_dAlpha; }
   double GetTolerance() const { return m_dTolerance; }
@@ -148,6 +157,7 @@ private:
   double m_dAlpha = 0.0;
   double m_dTolerance = 1e-5;
   bool m_bAccelerate = false;     // Wynn's epsilon acceleration of the partial sums
+  bool m_bCheck = true;           // sum the second series behind Converged()
   std::vector<double> m_epsilon;  // the epsilon diagonal E(1..i), 1-based
   bool m_bConverged = true;
   int m_nTerms = 0;

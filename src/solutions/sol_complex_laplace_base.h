@@ -23,6 +23,7 @@ public:
   void SetDeHoogParameters(int nM, double dAlpha, double dTolerance) {
     m_deHoog.SetParameters(nM, dAlpha, dTolerance);
   }
+  void SetDeHoogShiftCheck(bool bOn) { m_deHoog.SetShiftCheck(bOn); }
   double InvertDeHoog(double t);
 
   // Fourier series (default 10 terms per block, alpha = 0, tolerance 1e-5).
@@ -30,6 +31,7 @@ public:
     m_fourier.SetParameters(nN, dAlpha, dTolerance);
   }
   void SetAcceleration(bool bOn) { m_fourier.SetAcceleration(bOn); }
+  void SetConvergenceCheck(bool bOn) { m_fourier.SetConvergenceCheck(bOn); }
   double InvertDeHoog2(double t);
   double WynnEpsilonStep(double s, int i, bool& bRestart) { return m_fourier.WynnEpsilonStep(s, i, bRestart); }
 

@@ -383,6 +383,9 @@ double CSolMathiasButler2006ThreeParam::InvertTransform(double tD) {
   if (ExponentsAgree()) return CSolMathiasButler2006::InvertTransform(tD);
   ScaleStorageToSy();
   SetDeHoogParameters(kThreeParamDeHoogM, DeHoog().GetAlpha(), DeHoog().GetTolerance());
+  // One pass on the deeper shift the check would confirm with: the same value on the
+  // curve at half the transforms, each a sum of N complex modes.
+  SetDeHoogShiftCheck(false);
   return InvertDeHoog(m_dSigma * tD);
 }
 

@@ -130,7 +130,8 @@ class CSolMathiasButler2006ThreeParam : public CSolMathiasButler2006TwoParam {
 public:
   CSolMathiasButler2006ThreeParam();
   Complex UnsaturatedFunctionComplex(Complex p) override;
-  // As the two-parameter model when the exponents agree, else de Hoog (M = 9).
+  // As the two-parameter model when the exponents agree, else one de Hoog pass (M = 9)
+  // on the shift for a tenth of its tolerance.
   double InvertTransform(double tD) override;
 
   bool ExponentsAgree() const;

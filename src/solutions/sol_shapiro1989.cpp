@@ -76,15 +76,26 @@ double CSolShapiro1989::Invert(double tD) {
       SetDeHoogParameters(35, 0.0, 1e-4);
       return InvertDeHoog(tD);
     case 3:
-      SetInversionParameters(2, 0.0, 1e-5);
+      SetFourierSeries(2);
       return InvertDeHoog2(tD);
     case 4:
-      SetInversionParameters(10, 0.0, 1e-5);
+      SetFourierSeries(10);
       return InvertDeHoog2(tD);
     default:
       SetAdaptiveParameters(0.0, 1e-15, Adaptive().GetEvaluationLimit());
       return InvertLaplace3(tD);
   }
+}
+
+void CSolShapiro1989::SetFourierSeries(int nTermsPerBlock) {
+  // Late, the terms fall off only as log(j)/j until j h reaches the column's frequency,
+  // and their partial sums swing about the limit by about one term: the plain stop
+  // test ran to its cap of 50000 terms and still stopped on a swing (1e-2 off). Wynn's
+  // epsilon on the partial sums takes the limit of the swing within a few hundred terms.
+  // Nothing here reads Converged(), so its second series is not summed.
+  SetInversionParameters(nTermsPerBlock, 0.0, 1e-5);
+  SetAcceleration(true);
+  SetConvergenceCheck(false);
 }
 
 double CSolShapiro1989::Displacement(double t) {

@@ -33,6 +33,8 @@ public:
 
   // The inversion the option selects (a stored option outside 1..4 counts as 1).
   double Invert(double tD);
+  // The Fourier series of options 3 and 4 (tolerance 1e-5), its partial sums accelerated.
+  void SetFourierSeries(int nTermsPerBlock);
 
   double m_dAlpha = 1e-12;      // alpha, the inertia of the well's column (parameter 3)
   double m_dObsRadius = 1.0;    // r(w) (parameter 4)

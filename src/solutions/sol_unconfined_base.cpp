@@ -19,10 +19,18 @@ constexpr int kDefaultIterations = 100;
 
 // One Newton step of f(eps) = eps sin(eps) - c cos(eps), for real or complex arguments.
 template <class T>
-T EigenStep(T eps, T c) {
-  using std::cos;
-  using std::sin;
-  return (eps * sin(eps) - c * cos(eps)) / ((c + T(1.0)) * sin(eps) + eps * cos(eps));
+T EigenStep(T eps, T c, T sn, T cs) {
+  return (eps * sn - c * cs) / ((c + T(1.0)) * sn + eps * cs);
+}
+double EigenStep(double eps, double c) {
+  return EigenStep(eps, c, std::sin(eps), std::cos(eps));
+}
+// The complex sine and cosine share sin x, cos x, sinh y and cosh y: one set of four
+// for both instead of two, in the step the complex series spends much of its time on.
+std::complex<double> EigenStep(std::complex<double> eps, std::complex<double> c) {
+  const double x = eps.real(), y = eps.imag();
+  const double sx = std::sin(x), cx = std::cos(x), shy = std::sinh(y), chy = std::cosh(y);
+  return EigenStep(eps, c, std::complex<double>(sx * chy, cx * shy), std::complex<double>(cx * chy, -sx * shy));
 }
 
 template <class T>

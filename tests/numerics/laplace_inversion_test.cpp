@@ -170,6 +170,30 @@ TEST(DeHoogInversion, LowersTheShiftBeforeTheExponentialOverflows) {
   EXPECT_FALSE(d.Converged());
 }
 
+TEST(LaplaceInversion, WithoutTheConfirmingPassesOneSumStandsAtTheTolerance) {
+  // The passes and series that only confirm the result are left out: de Hoog makes one
+  // pass on the shift for a tenth of its tolerance, the Fourier series one sum; neither
+  // then claims convergence. exp(-sqrt p) and 1/(p + 1)^2 as above.
+  const double dRoot = std::exp(-0.25) / (2.0 * std::sqrt(std::numbers::pi));
+  auto G = [](Complex p) { return std::exp(-std::sqrt(p)); };
+  CDeHoogInversion checked, single;
+  single.SetShiftCheck(false);
+  const double vChecked = checked.Invert(G, 1.0);
+  const double vSingle = single.Invert(G, 1.0);
+  EXPECT_LT(Rel(vSingle, dRoot), 1e-4);
+  EXPECT_LT(single.EvaluationCount(), checked.EvaluationCount());
+  EXPECT_TRUE(checked.Converged());
+  EXPECT_FALSE(single.Converged());
+  EXPECT_LT(Rel(vChecked, dRoot), 1e-4);
+
+  auto F = [](Complex p) { return 1.0 / ((p + 1.0) * (p + 1.0)); };
+  CFourierInversion fast;
+  fast.SetAcceleration(true);
+  fast.SetConvergenceCheck(false);
+  EXPECT_LT(Rel(fast.Invert(F, 1.0), std::exp(-1.0)), 1e-5);
+  EXPECT_FALSE(fast.Converged());
+}
+
 // ---------------------------------------------------------- Fourier series
 
 TEST(FourierInversion, SumsAtLeast98TermsAndConverges) {

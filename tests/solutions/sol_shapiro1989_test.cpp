@@ -58,6 +58,22 @@ TEST(Shapiro1989, AgreesWithHighPrecisionInversion) {
   }
 }
 
+TEST(Shapiro1989, RingingColumnFromTheFrontToTheTail) {
+  // r_D = 100, C_D = 1250, alpha = 1e-6 (the benchmark's well) up to t_D = 1e11: the
+  // Fourier series of options 3 and 4 stopped on a swing of their partial sums there,
+  // 1.6e-2 off at t_D = 1e8.
+  const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_tail.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  const double kRelative[] = {1e-4, 1e-4, 3e-4, 3e-4};
+  for (int nOption = 1; nOption <= 4; ++nOption)
+    for (const auto& r : rows) {
+      CSolShapiro1989 sol;
+      sol.SetSelectedOption(nOption);
+      const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
+      EXPECT_NEAR(v, r[4], kRelative[nOption - 1] * r[4]) << "option " << nOption << " tD " << r[3];
+    }
+}
+
 TEST(Shapiro1989, WithoutStorageAndInertiaIsTheis) {
   // r(c) = 0 and an alpha far beyond its limit leave 2 K0(r_D q) / p: W(r_D^2 / (4 t_D)),
   // which the adaptive inversion meets to 5e-5.
