@@ -76,9 +76,7 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
 double CSolLaplaceBase::HeldRest(double T) {
   // What storage in the well (or a skin) leaves is never below 0; a negative
   // inverse is the rounding of 1/p - Q(p) g(p) where the two terms agree.
-  return std::max(m_convolution.m_bTabulated ? TabulatedInvert(T, kInvertHeldRest)
-                                             : StehfestInvert(T, kInvertHeldRest),
-                  0.0);
+  return std::max(InvertKind(T, kInvertHeldRest, m_convolution.m_bTabulated), 0.0);
 }
 
 double CSolLaplaceBase::DirectInvert(double t, int nKind) {
@@ -87,6 +85,15 @@ double CSolLaplaceBase::DirectInvert(double t, int nKind) {
     case kInvertHalfP: return InvertHalfP(t);
     default: return StehfestInvert(t, nKind);
   }
+}
+
+double CSolLaplaceBase::InvertKind(double t, int nKind, bool bTabulated) {
+  return bTabulated ? TabulatedInvert(t, nKind) : DirectInvert(t, nKind);
+}
+
+double CSolLaplaceBase::TableProbeP(int j) const {
+  return j == 0 ? std::numbers::ln2 / std::exp(m_tables.nHigh * kTableStep)
+                : m_nStehfestN * std::numbers::ln2 / std::exp(m_tables.nLow * kTableStep);
 }
 
 double CSolLaplaceBase::TableNode(int k, int nKind) {
@@ -137,9 +144,7 @@ void CSolLaplaceBase::CheckInversionTables() {
   bool bHold = tb.nLow <= tb.nHigh && tb.nProbedLow == tb.nLow && tb.nProbedHigh == tb.nHigh &&
                controls == tb.controls;
   for (int j = 0; bHold && j < 2; ++j) {
-    const double p = j == 0 ? std::numbers::ln2 / std::exp(tb.nHigh * kTableStep)
-                            : m_nStehfestN * std::numbers::ln2 / std::exp(tb.nLow * kTableStep);
-    const double F = LaplaceSolution(p, 0);
+    const double F = LaplaceSolution(TableProbeP(j), 0);
     bHold = F == tb.probes[2 * j] && m_dAuxResult == tb.probes[2 * j + 1];
   }
   if (bHold) return;
@@ -153,9 +158,7 @@ void CSolLaplaceBase::ProbeInversionTables() {
   InversionTables& tb = m_tables;
   if (tb.nLow > tb.nHigh || (tb.nProbedLow == tb.nLow && tb.nProbedHigh == tb.nHigh)) return;
   for (int j = 0; j < 2; ++j) {
-    const double p = j == 0 ? std::numbers::ln2 / std::exp(tb.nHigh * kTableStep)
-                            : m_nStehfestN * std::numbers::ln2 / std::exp(tb.nLow * kTableStep);
-    tb.probes[2 * j] = LaplaceSolution(p, 0);
+    tb.probes[2 * j] = LaplaceSolution(TableProbeP(j), 0);
     tb.probes[2 * j + 1] = m_dAuxResult;
   }
   tb.nProbedLow = tb.nLow;
@@ -205,8 +208,7 @@ double CSolLaplaceBase::ConvolutionRecoveryTabulated(double dStopD) {
 }
 
 double CLaplaceConvolutionIntegrand::Inverse(double t, int nKind) {
-  if (m_bTabulated) return m_owner.TabulatedInvert(t, nKind);
-  return nKind == CSolLaplaceBase::kInvertHalfP ? m_owner.InvertHalfP(t) : m_owner.InvertSecondary(t);
+  return m_owner.InvertKind(t, nKind, m_bTabulated);
 }
 
 double CLaplaceConvolutionIntegrand::Product(double x, double dRest, double dFloor) {
@@ -249,10 +251,7 @@ double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
     const double lnCut = lnHigh - kCut;
     if (!(dLow > 0.0) || std::log(dLow) < lnCut) {
       const double dCut = std::exp(lnCut);
-      const auto cumulative = [&](double t) {
-        return m_bTabulated ? m_owner.TabulatedInvert(t, nCumulative) : m_owner.StehfestInvert(t, nCumulative);
-      };
-      const double dBelow = cumulative(dCut) - (dLow > 0.0 ? cumulative(dLow) : 0.0);
+      const double dBelow = Inverse(dCut, nCumulative) - (dLow > 0.0 ? Inverse(dLow, nCumulative) : 0.0);
       const double dOther = nPart == kLogX ? std::max(Inverse(T - dCut, CSolLaplaceBase::kInvertHalfP), 0.0)
                                                : Inverse(T - dCut, CSolLaplaceBase::kInvertSecondary);
       m_nVariable = nPart;

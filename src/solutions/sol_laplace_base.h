@@ -52,7 +52,7 @@ private:
   // f at x with T - x = dRest, each given where it is known to full precision;
   // dFloor replaces a negative unit response.
   double Product(double x, double dRest, double dFloor);
-  // The discharge (kInvertSecondary) or the unit response (kInvertHalfP) at t.
+  // The inversion nKind at t, from the owner's tables while m_bTabulated.
   double Inverse(double t, int nKind);
 
   CSolLaplaceBase& m_owner;
@@ -102,6 +102,8 @@ public:
   // the dimensionless parameters alone at hundreds of times per value, and a fit
   // evaluates a whole curve at one parameter set.
   double TabulatedInvert(double t, int nKind);
+  // The inversion nKind at t as TabulatedInvert has it, or directly.
+  double InvertKind(double t, int nKind, bool bTabulated);
   int GetRepetitionCount() const { return m_nRepetitions; }
 
   // A family that never accepts its inversion is stopped after this many passes.
@@ -145,6 +147,9 @@ private:
   double ConvolutionRecoveryTabulated(double dStopD);
   double DirectInvert(double t, int nKind);
   double TableNode(int k, int nKind);
+  // The transform's argument where the tables' probe j (0: the smallest p their
+  // inversions sampled, 1: the largest) is taken.
+  double TableProbeP(int j) const;
 
   // Copied with the solution, so that each copy keeps its own.
   struct InversionTables {
