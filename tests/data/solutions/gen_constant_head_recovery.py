@@ -41,14 +41,10 @@ from multiprocessing import Pool
 
 import mpmath as mp
 
+# The integral of K0 (checked there against quadrature) and the equivalent point.
+from gen_ozkan_raghavan1991 import X_EQ, int_k0
+
 mp.mp.dps = 30
-X_EQ = mp.mpf('0.732')
-
-
-def int_k0(z):
-    if z == 0:
-        return mp.mpf(0)
-    return mp.pi * z / 2 * (mp.besselk(0, z) * mp.struvel(-1, z) + mp.besselk(1, z) * mp.struvel(0, z))
 
 
 def transforms(kind, a, cd):

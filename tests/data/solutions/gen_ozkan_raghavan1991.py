@@ -48,9 +48,10 @@ def discharge(kind, c, tD):
     return v1
 
 
-print("# kind,c,tD,qD  (gen_ozkan_raghavan1991.py, mpmath 30 digits)")
-for kind in (0, 1):
-    for c in ('1', '2'):
-        for tD in ('1e-3', '1e-2', '0.1', '1', '10', '100', '1e4'):
-            v = discharge(kind, c, mp.mpf(tD))
-            print(f"{kind},{c},{tD},{mp.nstr(v, 17)}")
+if __name__ == '__main__':
+    print("# kind,c,tD,qD  (gen_ozkan_raghavan1991.py, mpmath 30 digits)")
+    for kind in (0, 1):
+        for c in ('1', '2'):
+            for tD in ('1e-3', '1e-2', '0.1', '1', '10', '100', '1e4'):
+                v = discharge(kind, c, mp.mpf(tD))
+                print(f"{kind},{c},{tD},{mp.nstr(v, 17)}")
