@@ -17,6 +17,8 @@ namespace {
 // 1e-7, far below what 8 or 16 Stehfest terms leave.
 constexpr double kTableStep = std::numbers::ln10 / 10.0;
 
+double NodeTime(int k) { return std::exp(k * kTableStep); }
+
 }  // namespace
 
 CSolLaplaceBase::CSolLaplaceBase() {
@@ -29,11 +31,24 @@ CSolLaplaceBase::CSolLaplaceBase() {
 }
 
 double CSolLaplaceBase::LaplaceSecondary(double p) {
-  LaplaceSolution(p, 0);
+  KeptSolution(p);
   return m_dAuxResult;
 }
 
-double CSolLaplaceBase::LaplaceHalfP(double p) { return p * LaplaceSolution(p, 0) / 2.0; }
+double CSolLaplaceBase::LaplaceHalfP(double p) { return p * KeptSolution(p) / 2.0; }
+
+double CSolLaplaceBase::KeptSolution(double p) {
+  // A family that repeats its inversion changes its transform between passes: only
+  // the first is kept.
+  if (!m_tables.bBuilding || m_nRepetitions != 0) return LaplaceSolution(p, 0);
+  if (const auto it = m_tables.transforms.find(p); it != m_tables.transforms.end()) {
+    m_dAuxResult = it->second[1];
+    return it->second[0];
+  }
+  const double F = LaplaceSolution(p, 0);
+  m_tables.transforms.emplace(p, std::array<double, 2>{F, m_dAuxResult});
+  return F;
+}
 
 double CSolLaplaceBase::InvertSecondary(double t) { return StehfestInvert(t, kInvertSecondary); }
 
@@ -92,14 +107,16 @@ double CSolLaplaceBase::InvertKind(double t, int nKind, bool bTabulated) {
 }
 
 double CSolLaplaceBase::TableProbeP(int j) const {
-  return j == 0 ? std::numbers::ln2 / std::exp(m_tables.nHigh * kTableStep)
-                : m_nStehfestN * std::numbers::ln2 / std::exp(m_tables.nLow * kTableStep);
+  return j == 0 ? std::numbers::ln2 / NodeTime(m_tables.nHigh)
+                : m_nStehfestN * std::numbers::ln2 / NodeTime(m_tables.nLow);
 }
 
 double CSolLaplaceBase::TableNode(int k, int nKind) {
   auto& values = m_tables.values[static_cast<size_t>(nKind)];
   if (const auto it = values.find(k); it != values.end()) return it->second;
-  const double v = DirectInvert(std::exp(k * kTableStep), nKind);
+  m_tables.bBuilding = true;
+  const double v = DirectInvert(NodeTime(k), nKind);
+  m_tables.bBuilding = false;
   values.emplace(k, v);
   if (m_tables.nLow > m_tables.nHigh) m_tables.nLow = m_tables.nHigh = k;
   m_tables.nLow = std::min(m_tables.nLow, k);
@@ -149,6 +166,7 @@ void CSolLaplaceBase::CheckInversionTables() {
   }
   if (bHold) return;
   for (auto& values : tb.values) values.clear();
+  tb.transforms.clear();
   tb.nLow = tb.nProbedLow = 0;
   tb.nHigh = tb.nProbedHigh = -1;
   tb.controls = controls;

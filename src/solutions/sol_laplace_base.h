@@ -151,9 +151,16 @@ private:
   // inversions sampled, 1: the largest) is taken.
   double TableProbeP(int j) const;
 
+  // LaplaceSolution (p, 0) and its second result; while a table node is made, each
+  // is kept with the tables by p, as every kind of inversion at a node samples the
+  // same transform.
+  double KeptSolution(double p);
+
   // Copied with the solution, so that each copy keeps its own.
   struct InversionTables {
     std::array<std::unordered_map<int, double>, kInvertHalfPStep + 1> values;  // by kind, node k
+    std::unordered_map<double, std::array<double, 2>> transforms;              // by p, see KeptSolution
+    bool bBuilding = false;                                                    // a node is being made
     int nLow = 0, nHigh = -1;              // nodes held, nLow > nHigh when none
     int nProbedLow = 0, nProbedHigh = -1;  // the range the probes were taken for
     std::array<double, 7> controls{};      // what the inversions depend on besides the transform
