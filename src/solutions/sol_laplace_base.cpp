@@ -12,12 +12,21 @@ namespace veld {
 
 namespace {
 
-// The grid of the recovery's tables in ln t: 10 nodes a decade, where 6-point
-// interpolation of the inversions' logarithms moves a recovery value by a few
-// 1e-7, far below what 8 or 16 Stehfest terms leave.
-constexpr double kTableStep = std::numbers::ln10 / 10.0;
+// The grid of the recovery's tables in ln t: three nodes an octave (about 10 a
+// decade), where 6-point interpolation of the inversions' logarithms moves a
+// recovery value by a few 1e-7 of the held head (early in the recovery of a leaky
+// aquifer by up to about 1e-4), below what 8 or 16 Stehfest terms leave. On this
+// grid the Stehfest arguments i ln2 / t of a node at even i are those of the node
+// an octave later at i / 2, so a table's nodes share half their transforms.
+constexpr double kTableStep = std::numbers::ln2 / 3.0;
 
-double NodeTime(int k) { return std::exp(k * kTableStep); }
+// Node k's time 2^(k/3), made so that a node an octave away differs by exactly a
+// power of 2 (and so does each of its Stehfest arguments, to the bit).
+double NodeTime(int k) {
+  static const double kThirds[3] = {1.0, std::cbrt(2.0), std::cbrt(4.0)};
+  const int q = k >= 0 ? k / 3 : -((2 - k) / 3);
+  return std::ldexp(kThirds[k - 3 * q], q);
+}
 
 }  // namespace
 
@@ -108,7 +117,7 @@ double CSolLaplaceBase::InvertKind(double t, int nKind, bool bTabulated) {
 
 double CSolLaplaceBase::TableProbeP(int j) const {
   return j == 0 ? std::numbers::ln2 / NodeTime(m_tables.nHigh)
-                : m_nStehfestN * std::numbers::ln2 / NodeTime(m_tables.nLow);
+                : m_nStehfestN * (std::numbers::ln2 / NodeTime(m_tables.nLow));
 }
 
 double CSolLaplaceBase::TableNode(int k, int nKind) {

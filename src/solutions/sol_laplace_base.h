@@ -96,7 +96,7 @@ public:
   // of the second transform is left in m_dAuxResult (the dimensionless discharge).
   double StehfestInvert(double t, int nKind = kInvertSolution);
   // The inversion nKind (kInvertSecondary .. kInvertHalfPStep) at t, interpolated in
-  // ln t over 6 nodes of the grid t = e^(k h) (10 a decade): in ln of the values
+  // ln t over 6 nodes of the grid t = 2^(k/3) (about 10 a decade): in ln of the values
   // where all are positive, else in the values. Each node is inverted the first time
   // it is asked for and kept: the recovery's convolutions ask for these functions of
   // the dimensionless parameters alone at hundreds of times per value, and a fit
@@ -152,8 +152,8 @@ private:
   double TableProbeP(int j) const;
 
   // LaplaceSolution (p, 0) and its second result; while a table node is made, each
-  // is kept with the tables by p, as every kind of inversion at a node samples the
-  // same transform.
+  // is kept with the tables by p, as every kind of inversion samples the same
+  // transform and nodes an octave apart share arguments.
   double KeptSolution(double p);
 
   // Copied with the solution, so that each copy keeps its own.
