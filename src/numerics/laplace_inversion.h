@@ -1,5 +1,5 @@
 #pragma once
-// Numerical inversion of Laplace transforms. Four schemes, each on its own so
+// Numerical inversion of Laplace transforms. Five schemes, each on its own so
 // that the solution layers, the tests and the benchmarks share one home:
 //   - Gaver-Stehfest on the real axis (weights per N, the weighted sum);
 //   - Talbot's contour of fixed shape (Abate and Valko 2004), also a weighted
