@@ -79,6 +79,31 @@ double StehfestSum(const std::vector<double>& weights, int nN, double dT, RealTr
   return a * dSum;
 }
 
+// ------------------------------------------------------------------ Talbot
+
+TalbotRule ComputeTalbotRule(int nM) {
+  nM = std::max(nM, 2);
+  const double tau = 0.4 * nM;
+  TalbotRule rule;
+  rule.nodes.assign(static_cast<size_t>(nM), Complex(tau));
+  rule.weights.assign(static_cast<size_t>(nM), Complex(0.2 * std::exp(tau)));
+  for (int k = 1; k < nM; ++k) {
+    const double theta = k * std::numbers::pi / nM;
+    const double cot = std::cos(theta) / std::sin(theta);
+    const Complex z = tau * theta * Complex(cot, 1.0);
+    const double sigma = theta + (theta * cot - 1.0) * cot;
+    rule.nodes[static_cast<size_t>(k)] = z;
+    rule.weights[static_cast<size_t>(k)] = 0.4 * std::exp(z) * Complex(1.0, sigma);
+  }
+  return rule;
+}
+
+double TalbotSum(const TalbotRule& rule, double dT, ComplexTransformRef F) {
+  double dSum = 0.0;
+  for (size_t k = 0; k < rule.nodes.size(); ++k) dSum += std::real(rule.weights[k] * F(rule.nodes[k] / dT));
+  return dSum / dT;
+}
+
 // ------------------------------------------------------------------ de Hoog
 
 void CDeHoogInversion::SetParameters(int nM, double dAlpha, double dTolerance) {

@@ -1,7 +1,9 @@
 #pragma once
-// Numerical inversion of Laplace transforms. Four schemes, each on its own so
+// Numerical inversion of Laplace transforms. Five schemes, each on its own so
 // that the solution layers, the tests and the benchmarks share one home:
 //   - Gaver-Stehfest on the real axis (weights per N, the weighted sum);
+//   - Talbot's contour of fixed shape (Abate and Valko 2004), also a weighted
+//     sum, of complex samples;
 //   - de Hoog, Knight and Stokes (1982): a quotient-difference continued
 //     fraction of fixed order on a complex Fourier contour;
 //   - the plain Fourier series of Crump (1976), optionally accelerated by
@@ -39,6 +41,20 @@ int ComputeStehfestWeights(int nN, std::vector<double>& weights);
 
 // (ln 2 / t) sum_i V_i F(i ln 2 / t, i) over the N weights held in weights[1..N].
 double StehfestSum(const std::vector<double>& weights, int nN, double dT, RealTransformRef F);
+
+// ------------------------------------------------------------------ Talbot
+
+// The fixed Talbot contour of M samples: f(t) = (1/t) sum_k Re(w_k F(z_k / t)), with
+// z_k = (2M/5) theta (cot theta + i) and w_k = (2/5) exp(z_k) (1 + i sigma(theta)) at
+// theta = k pi / M (halved at k = 0). Where Stehfest's error is a share of the whole
+// response's range (an exponential approach to a steady state keeps about 1e-3 of it at
+// N = 8, long after the response has settled), the contour's falls off with M, about
+// 10^(-0.6 M) of it; the samples are complex, singularities on the negative real axis.
+struct TalbotRule {
+  std::vector<Complex> nodes, weights;
+};
+TalbotRule ComputeTalbotRule(int nM);
+double TalbotSum(const TalbotRule& rule, double dT, ComplexTransformRef F);
 
 // ------------------------------------------------------------------ de Hoog
 

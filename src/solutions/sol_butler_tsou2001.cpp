@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "numerics/laplace_inversion.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -39,6 +40,27 @@ constexpr ParamRow kDikeRows[] = {kParamRowT, kParamRowS, RowZoneT(kKindTransmis
 double ClampedExp(double x) {
   return std::exp(std::clamp(x, -kMaxExpArg, kMaxExpArg));
 }
+
+Complex ClampedExp(Complex z) {
+  return std::polar(ClampedExp(z.real()), z.imag());
+}
+
+// exp(z) and exp(-z) for |Re z| within the exponent range, from one exponential (and
+// one sine and cosine).
+void ExpPair(double z, double& dPlus, double& dMinus) {
+  dPlus = std::exp(z);
+  dMinus = 1.0 / dPlus;
+}
+
+void ExpPair(Complex z, Complex& plus, Complex& minus) {
+  const double m = std::exp(z.real()), c = std::cos(z.imag()), s = std::sin(z.imag());
+  plus = {m * c, m * s};
+  minus = {c / m, -s / m};
+}
+
+// Samples of the Talbot contour at each wave number: within 1e-6 of the rise at every
+// time, well below what the recovery's tail needs.
+constexpr int kTalbotSamples = 10;
 
 }  // namespace
 
@@ -148,38 +170,56 @@ double CSolButlerTsou2001::Displacement(double t) {
 double CSolButlerTsou2001::FunctionValue(double x) {
   const double k = x / m_dDy;
   m_dK2 = k * k;
-  return std::cos(x) * StehfestInvert(m_dTime);
+  // At each wave number the strips settle to a steady state, the well's zone exponentially
+  // once its far edge is felt: Stehfest's error then stays about 1e-3 of the whole rise,
+  // and the recovery, the difference of two settled drawdowns, lost its tail to it.
+  return std::cos(x) * TalbotSum(TalbotRuleOf(), m_dTime, [this](Complex p) { return Transform(p); });
 }
 
-double CSolButlerTsou2001::LaplaceSolution(double p, int) {
-  const double b1 = std::sqrt(p / m_dD1 + m_dK2);
-  const double c2 = std::sqrt(p / m_dD2 + m_dLambda + m_dK2);
-  const double d3 = std::sqrt(p / m_dD3 + m_dK2);
+const TalbotRule& CSolButlerTsou2001::TalbotRuleOf() {
+  static const TalbotRule rule = ComputeTalbotRule(kTalbotSamples);
+  return rule;
+}
+
+double CSolButlerTsou2001::LaplaceSolution(double p, int) { return Transform(p); }
+
+template <class V>
+V CSolButlerTsou2001::Transform(V p) const {
+  const V d3 = std::sqrt(p / m_dD3 + m_dK2);
+  const V b1 = m_dD1 == m_dD3 ? d3 : std::sqrt(p / m_dD1 + m_dK2);
+  const V c2 = std::sqrt(p / m_dD2 + m_dLambda + m_dK2);
   const double W = m_dStreamWidth, d1 = m_dDist1, d2 = m_dDist2;
   // E and F carry a common factor exp(c2 W - 2 b1 W) that cancels in Q E and Q F.
-  // Left out, every exponential below is at most 1 (d1 >= W): a very leaky bed or a
-  // very wide stream (c2 W, b1 W beyond the exponent range) keeps the ratio of the
-  // stream's two modes instead of rounding all four terms to one clamped value.
+  // Left out, every exponential below is at most 1 in size (d1 >= W, and the square
+  // roots have real parts of 0 or more): a very leaky bed or a very wide stream (c2 W,
+  // b1 W beyond the exponent range) keeps the ratio of the stream's two modes instead
+  // of rounding all four terms to one clamped value.
   const double h = 1.0;
-  const double l = std::exp(-2.0 * c2 * W);
-  const double r = std::exp(-2.0 * b1 * (d1 - W));
-  const double tt = std::exp(-2.0 * b1 * (d1 - W) - 2.0 * c2 * W);
-  const double D = b1 * m_dT1T / c2;
-  const double E = ((h - r) * D + (h + r)) / 2.0;
-  const double F = (tt + l) / 2.0 - D * (l - tt) / 2.0;
-  const double Q3 = (E - F) * c2 * m_dTT3 / d3;
-  const double G = (E + F + Q3) / 2.0;
-  const double H = (E + F - Q3) / 2.0;
-  const double A = d3 * m_dXw;
-  const double w = ClampedExp(-A);
-  const double C = ClampedExp(A - 2.0 * d3 * d2);
-  const double eA = std::pow(ClampedExp(A / 14.0), 14);
-  const bool bLarge = A > 600.0 || d3 > 60.0;
-  const double N = (C - w) * G * eA + w * (C - w) * H;
-  const double O = N - ((C + w) * G * eA - H * w * (C + w));
-  const double Q = bLarge ? -1.0 / (2.0 * G * eA) : (C + w) / O;
+  const V l = std::exp(-2.0 * c2 * W);
+  const V r = std::exp(-2.0 * b1 * (d1 - W));
+  const V tt = r * l;
+  const V D = b1 * m_dT1T / c2;
+  const V E = ((h - r) * D + (h + r)) / 2.0;
+  const V F = (tt + l) / 2.0 - D * (l - tt) / 2.0;
+  const V Q3 = (E - F) * c2 * m_dTT3 / d3;
+  const V G = (E + F + Q3) / 2.0;
+  const V H = (E + F - Q3) / 2.0;
+  const V A = d3 * m_dXw;
+  // Far from the well's zone edges (A beyond 600, or d3 beyond 60) the modes that
+  // grow from the stream and from the far edge are lost to rounding.
+  const bool bLarge = std::real(A) > 600.0 || std::real(d3) > 60.0;
+  V w = 0.0, eA = 0.0, C = 0.0, N = 0.0, O = 0.0, Q = 0.0;
+  if (bLarge) {
+    Q = -1.0 / (2.0 * G * ClampedExp(A));
+  } else {
+    ExpPair(A, eA, w);
+    C = ClampedExp(A - 2.0 * d3 * d2);
+    N = (C - w) * G * eA + w * (C - w) * H;
+    O = N - ((C + w) * G * eA - H * w * (C + w));
+    Q = (C + w) / O;
+  }
   const double xo = m_dXo;
-  double v = 0.0;
+  V v = 0.0;
   if (xo < -W) {
     // A cosh about the outer zone's no-flow edge at -d1 that meets the stream's head
     // E exp(-c2 W) + F exp(c2 W) at -W (with the factor left out of E and F put back);
@@ -188,12 +228,14 @@ double CSolButlerTsou2001::LaplaceSolution(double p, int) {
     v = Q * std::exp(-c2 * W) * (std::exp(b1 * (xo + W)) + std::exp(b1 * (W - 2.0 * d1 - xo)));
   } else if (xo < 0.0) {
     v = Q * (E * ClampedExp(c2 * xo) + F * ClampedExp(-c2 * xo));
+  } else if (bLarge) {
+    v = -ClampedExp(-d3 * std::abs(m_dXw - xo)) / 2.0;
   } else if (xo > m_dXw) {
-    v = bLarge ? -ClampedExp(d3 * (m_dXw - xo)) / 2.0
-               : N * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) / ((C - w) * O);
+    v = N * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) / ((C - w) * O);
   } else {
-    v = bLarge ? -ClampedExp(-d3 * (m_dXw - xo)) / 2.0
-               : G * Q * ClampedExp(d3 * xo) + H * Q * ClampedExp(-d3 * xo);
+    V e, eMinus;
+    ExpPair(d3 * xo, e, eMinus);  // 0 <= xo <= xw: no further than A
+    v = Q * (G * e + H * eMinus);
   }
   return v / (p * d3);
 }

@@ -2,11 +2,12 @@
 // Butler-Tsou (2001): a well beside a partially penetrating stream strip with a
 // leaky bed, in an aquifer of three parallel strips (the zone beyond the stream,
 // the stream strip, the zone of the well). The drawdown is a Fourier cosine
-// integral along the strips of a Stehfest inversion at each wave number. The
+// integral along the strips of a Laplace inversion at each wave number. The
 // dike variant gives the two side zones a transmissivity and storativity of
 // their own.
 
 #include "numerics/integrator.h"
+#include "numerics/laplace_inversion.h"
 #include "solutions/sol_laplace_base.h"
 
 namespace veld {
@@ -43,6 +44,11 @@ protected:
   // Transmissivity and storativity of the side zones (1 and 3).
   virtual double SideT() const { return 0.1 * m_dTransmissivity; }
   virtual double SideS() const { return m_dStorativity; }
+
+  // The transform at p, real or complex (the contour's samples).
+  template <class V>
+  V Transform(V p) const;
+  static const TalbotRule& TalbotRuleOf();
 
   CSolFunction m_function{this};
   // Working values of the current evaluation.

@@ -134,6 +134,40 @@ TEST(StehfestInversion, PassesTheTermIndexAlong) {
   EXPECT_EQ(nSeen, 12345678);
 }
 
+// ----------------------------------------------------------------- Talbot
+
+// An exponential approach to a steady state, 1 - exp(-t) from 1/p - 1/(p + 1), keeps
+// Stehfest's error at about 1e-3 of the rise (N = 8) long after it has settled; the
+// fixed Talbot contour's falls off with its samples on it as on a branch point
+// (erf(sqrt t) from 1/(p sqrt(p + 1))).
+TEST(TalbotInversion, HoldsAnExponentialApproachAndABranchPointToItsSampleCountsAccuracy) {
+  struct Case {
+    int nM;
+    double dAbs;
+  };
+  for (const Case& c : {Case{8, 3e-6}, Case{10, 1e-7}, Case{16, 1e-10}}) {
+    const TalbotRule rule = ComputeTalbotRule(c.nM);
+    for (double t : {0.5, 1.0, 3.0, 8.0, 20.0}) {
+      const double dSettling = TalbotSum(rule, t, [](Complex p) { return 1.0 / p - 1.0 / (p + 1.0); });
+      EXPECT_NEAR(dSettling, 1.0 - std::exp(-t), c.dAbs) << c.nM << " t " << t;
+      const double dErf = TalbotSum(rule, t, [](Complex p) { return 1.0 / (p * std::sqrt(p + 1.0)); });
+      EXPECT_NEAR(dErf, std::erf(std::sqrt(t)), c.dAbs) << c.nM << " t " << t;
+    }
+  }
+  std::vector<double> w;
+  ComputeStehfestWeights(8, w);
+  const double dStehfest = StehfestSum(w, 8, 8.0, [](double p, int) { return 1.0 / p - 1.0 / (p + 1.0); });
+  EXPECT_GT(std::abs(dStehfest - (1.0 - std::exp(-8.0))), 1e-3);
+}
+
+// mpmath reference table "talbot_invert": theis at t_D = 2500; "W (u)": W(1) is the
+// inverse at t_D = 0.25.
+TEST(TalbotInversion, SixteenSamplesInvertTheTheisTransformToOneInAMillion) {
+  const TalbotRule rule = ComputeTalbotRule(16);
+  EXPECT_LT(Rel(TalbotSum(rule, 2500.0, reference::TheisTransform), 8.63322470457471), 1e-6);
+  EXPECT_LT(Rel(TalbotSum(rule, 0.25, reference::TheisTransform), 0.219383934395520), 1e-6);
+}
+
 // ---------------------------------------------------------------- de Hoog
 
 TEST(DeHoogInversion, DefaultsReproduceTheKnownSevenTermValues) {

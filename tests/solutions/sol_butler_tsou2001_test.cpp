@@ -33,6 +33,17 @@ double Theis(double r, double t) {
   return E1(r * r * 1e-3 / (4.0 * 2.0 * t)) / (4.0 * std::numbers::pi * 2.0);
 }
 
+// The strip parameters of a reference table's geometry: 0 a stream 1e10 wide (its far side
+// and the outer zone at -1e10) with the well at x = 20 in a zone ending at x = 100; 1 a
+// stream 5 wide with the outer edge at -50, the far edge at 450 and the well at x = 100.
+std::vector<double> StripParams(bool bDike, bool bNarrow, WellPair& s) {
+  std::vector<double> p = bNarrow ? std::vector<double>{0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0}
+                                  : std::vector<double>{0.0, 2.0, 1e-3, 0.01, 0.0, 1e10, -1e10, 1e10 + 100.0};
+  if (bDike) p.insert(p.begin() + 3, {0.5, 1e-4});
+  s.xs = bNarrow ? 100.0 : 20.0;
+  return p;
+}
+
 }  // namespace
 
 TEST(ButlerTsou2001, UniformZonesWithoutLeakageAreTheis) {
@@ -52,7 +63,7 @@ TEST(ButlerTsou2001, UniformZonesWithoutLeakageAreTheis) {
   for (const Case& c : cases) {
     const double r = std::hypot(c.xo - 100.0, c.yo);
     const double ref = Theis(r, c.t);
-    // Stehfest N = 8 at each wave number, under a Fourier sum held to 1e-5.
+    // A Laplace inversion at each wave number, under a Fourier sum held to 1e-5.
     EXPECT_NEAR(DikeAt(c.xo, c.yo, c.t, 2.0, 1e-3, 0.0), ref, 3e-3 * ref)
         << c.xo << " " << c.yo << " " << c.t;
   }
@@ -138,30 +149,43 @@ TEST(ButlerTsou2001, AWellOnOrAcrossTheStreamsEdgeIsHeldBesideIt) {
 // a Green's function derived afresh, tests/data/solutions/gen_butler_tsou_wide_stream.py):
 // the drawdown, and the recovery after pumping stops at t = 100 (where the drawdown is
 // the curve's largest) from its start into its tail. There the recovery is the difference
-// of two nearly steady drawdowns, each with the inversion's error (Stehfest N = 8, a few
-// 1e-4 of the drawdown): held to 1e-3 of the curve's largest, as the range sweep holds a
-// residual drawdown, and to 3e-3 of itself where it is larger. The well at x = 20, its
-// zone ending at x = 100; the stream's far side and the outer zone at -1e10.
+// of two nearly steady drawdowns, which Stehfest's inversion (N = 8) left each 1e-3 of the
+// rise off and the tail 7 % off where it is 0.7 % of the largest.
 TEST(ButlerTsou2001, AVeryWideStreamIsALeakyHalfPlaneInRecoveryToo) {
   const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_wide_stream.csv");
   ASSERT_GE(rows.size(), 10u);
-  double dLargest[2] = {0.0, 0.0};
-  for (const auto& r : rows)
-    if (r[3] == 100.0) dLargest[r[0] != 0.0] = r[4];
   for (const auto& r : rows) {
     CSolButlerTsou2001 plain;
     CSolButlerTsou2001Dike dike;
     const bool bDike = r[0] != 0.0;
-    std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 1e10, -1e10, 1e10 + 100.0};
-    if (bDike) p.insert(p.begin() + 3, {0.5, 1e-4});
     WellPair s;
-    s.xs = 20.0;
+    const std::vector<double> p = StripParams(bDike, false, s);
     s.xo = r[1];
     s.yo = r[2];
     const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 100.0, r[3]);
-    ASSERT_GT(dLargest[bDike], 0.0);
-    EXPECT_NEAR(v, r[4], std::max(3e-3 * r[4], 1e-3 * dLargest[bDike]))
-        << (bDike ? "dike" : "plain") << " t " << r[3];
+    EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " t " << r[3];
+  }
+}
+
+// The recovery's tail from about 1e-2 of the curve's largest down to 1e-3, beside a
+// narrow stream and a very wide one, against strips solved afresh (mpmath, Talbot's
+// inversion at 25 digits, tests/data/solutions/gen_butler_tsou_recovery_tail.py), each
+// row at t_p being the curve's largest. Stehfest N = 8 left these 0.4 % to 65 % off.
+TEST(ButlerTsou2001, TheRecoveryTailHoldsItsRelativeAccuracy) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_recovery_tail.csv");
+  ASSERT_GE(rows.size(), 16u);
+  for (const auto& r : rows) {
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const bool bDike = r[0] != 0.0, bNarrow = r[1] != 0.0;
+    WellPair s;
+    const std::vector<double> p = StripParams(bDike, bNarrow, s);
+    s.xo = r[2];
+    s.yo = r[3];
+    const double tStop = bNarrow ? 1000.0 : 100.0;
+    const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, tStop, r[4]);
+    EXPECT_NEAR(v, r[5], 3e-3 * r[5]) << (bDike ? "dike" : "plain") << (bNarrow ? " narrow" : " wide") << " t "
+                                      << r[4];
   }
 }
 
@@ -177,14 +201,12 @@ TEST(ButlerTsou2001, EachStripMatchesThreeStripsSolvedAfresh) {
     CSolButlerTsou2001 plain;
     CSolButlerTsou2001Dike dike;
     const bool bDike = r[0] != 0.0;
-    std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0};
-    if (bDike) p.insert(p.begin() + 3, {0.5, 1e-4});
     WellPair s;
-    s.xs = 100.0;
+    const std::vector<double> p = StripParams(bDike, true, s);
     s.xo = r[1];
     s.yo = r[2];
     const double v = Evaluate(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, r[3]);
-    // Stehfest N = 8 at each wave number.
+    // A Laplace inversion at each wave number.
     EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " x " << r[1] << " t " << r[3];
   }
 }
