@@ -34,6 +34,18 @@ using ComplexTransformRef = FunctionRef<Complex(Complex p)>;
 inline constexpr int kMaxStehfestN = 20;
 int NormalizeStehfestN(int nN);
 
+// Terms for a transform exact to rounding (closed forms in K0, K1, tanh) whose response
+// rises steeply at its arrival: 8 terms are off by up to a few per cent between 1e-3 and
+// 1e-2 of the later drawdown, 14 by about 1e-4. The weights' rounding grows with N (their
+// magnitudes sum to 7e8 at 14) and shows where a recovery subtracts two drawdowns of
+// nearly equal size: 14 leave that difference within about 1e-5 of itself down to 1e-3
+// of the largest drawdown, 16 already 1e-4 to 1e-3.
+inline constexpr int kFrontStehfestN = 14;
+// A held head raises no such front at an observation point (8 terms are within 3e-4 of
+// 14 there), and the recovery after it convolves hundreds of inversions a value: the
+// constant-head members of those families keep 8.
+inline constexpr int kHeldHeadStehfestN = 8;
+
 // Fills weights[1..N] with the Gaver-Stehfest coefficients (weights[0] = 0):
 // V_i = (-1)^(N/2+i) sum_k k^(N/2) (2k)! / ((N/2-k)! k! (k-1)! (i-k)! (2k-i)!),
 // k from floor((i+1)/2) to min(i, N/2). N is normalised first; returns the N used.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/laplace_inversion.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -96,6 +97,7 @@ CSolBarker1988::CSolBarker1988() {
   SetPumpingSwitches(*this);
   m_nParamCount = 7;
   m_paramRows = kWellRows;
+  SetStehfestN(kFrontStehfestN);
 }
 
 int CSolBarker1988::InitParameters(SolutionHost& host) {
@@ -225,6 +227,7 @@ CSolBarker1988CH::CSolBarker1988CH() {
        "Generalized radial flow model for a constant head test in a confined aquifer with wellbore skin.",
        kCitation, "BarkerCH"});
   SetConstantHeadDefaults();
+  SetStehfestN(kHeldHeadStehfestN);
   m_bWellboreStorage = false;
 }
 
@@ -322,6 +325,7 @@ CSolBarker1988SlabCH::CSolBarker1988SlabCH() {
        "blocks including wellbore skin and fracture skin.",
        kCitation, "BarkerCH"});
   SetConstantHeadDefaults();
+  SetStehfestN(kHeldHeadStehfestN);
 }
 
 CSolBarker1988Sphere::CSolBarker1988Sphere() {
@@ -338,6 +342,7 @@ CSolBarker1988SphereCH::CSolBarker1988SphereCH() {
                "blocks including wellbore skin and fracture skin.",
                kCitation, "BarkerCH"});
   SetConstantHeadDefaults();
+  SetStehfestN(kHeldHeadStehfestN);
 }
 
 }  // namespace veld

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/laplace_inversion.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -15,7 +16,6 @@ namespace veld {
 
 namespace {
 
-constexpr int kStehfestTerms = 8;
 constexpr int kNameT1 = 200, kNameS1 = 201, kNameT2 = 198, kNameS2 = 199, kNameR = 852;
 
 constexpr ParamRow kRows[] = {
@@ -43,7 +43,7 @@ CSolButler1988::CSolButler1988() {
   m_bBoundaries = false;
   m_nDefaultFamilyParam = 0;
   m_nFamilyOption = 1;
-  SetStehfestN(kStehfestTerms);
+  SetStehfestN(kFrontStehfestN);
   m_nParamCount = 5;
   m_paramRows = kRows;
 }

@@ -39,16 +39,21 @@ double BlockExchangeTerm(BlockShape nShape, double dSigmaP, double dGamma, doubl
     const double v = x > kLargeBlockArgument ? x : x * std::tanh(x);
     return g2 * v / (1.0 + dFractureSkin * v);
   }
-  // x coth(x) - 1 loses its digits to cancellation for small x; its series
-  // x^2/3 - x^4/45 + 2 x^6/945 is exact there to double precision.
+  // x coth(x) - 1 loses its digits to cancellation below x of a few (2e-12 of itself at
+  // x = 0.01, noise that 14 Stehfest terms amplify to 1e-3 of a recovery); Lambert's
+  // continued fraction x^2 / (3 + x^2 / (5 + x^2 / (7 + ...))) has only positive terms,
+  // and twelve levels hold it to rounding up to x = 4.
   double v;
-  if (x > kLargeBlockArgument)
+  if (x > kLargeBlockArgument) {
     v = x - 1.0;
-  else if (x < 1e-2) {
+  } else if (x < 4.0) {
     const double x2 = x * x;
-    v = x2 * (1.0 / 3.0 - x2 * (1.0 / 45.0 - x2 * 2.0 / 945.0));
-  } else
+    double d = 27.0;
+    for (int k = 12; k >= 1; --k) d = 2.0 * k + 1.0 + x2 / d;
+    v = x2 / d;
+  } else {
     v = x / std::tanh(x) - 1.0;
+  }
   return 3.0 * g2 * v / (1.0 + dFractureSkin * v);
 }
 

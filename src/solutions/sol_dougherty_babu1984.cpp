@@ -39,6 +39,7 @@ CSolDoughertyBabu1984::CSolDoughertyBabu1984() {
   m_nFamilyOption = 1;
   m_nParamCount = kPumpingCount;
   m_paramRows = std::span(kRows).first(kPumpingCount);
+  SetStehfestN(kFrontStehfestN);
 }
 
 void CSolDoughertyBabu1984::SetParameters(const double* pValues, double dRatio) {
@@ -70,6 +71,7 @@ CSolDoughertyBabu1984CH::CSolDoughertyBabu1984CH() {
        "penetration.",
        kCitation, "Dougherty-BabuCHT"});
   SetConstantHeadDefaults();
+  SetStehfestN(kHeldHeadStehfestN);
   m_nParamCount = kWellLossCount;
   m_paramRows = kRows;
 }
@@ -80,6 +82,7 @@ CSolDoughertyBabu1984CHRecovery::CSolDoughertyBabu1984CHRecovery() {
                "wellbore storage, wellbore skin and partial penetration.",
                kCitation, nullptr});
   SetConstantHeadRecoveryDefaults();
+  SetStehfestN(kHeldHeadStehfestN);
 }
 
 CSolDoughertyBabu1984Slug::CSolDoughertyBabu1984Slug() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "numerics/laplace_inversion.h"
 #include "solutions/solution_strings.h"
 
 namespace veld {
@@ -18,6 +19,7 @@ constexpr const char* kHelpKey = "Moench";
 CSolMoench1984::CSolMoench1984(BlockShape nShape) : m_nShape(nShape) {
   m_bListed = true;
   m_bChooserFilter = true;
+  SetStehfestN(kFrontStehfestN);
 }
 
 double CSolMoench1984::DimensionlessDrawdown(double t) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "numerics/complex_bessel.h"
+#include "numerics/laplace_inversion.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -106,6 +107,7 @@ CSolNeumanWitherspoon1969::CSolNeumanWitherspoon1969() {
   SetPumpingTypeCurveSwitches(*this);
   m_nParamCount = 6;
   m_paramRows = kRows;
+  SetStehfestN(kFrontStehfestN);
 }
 
 int CSolNeumanWitherspoon1969::InitParameters(SolutionHost& host) {

@@ -2,6 +2,7 @@
 
 #include "solutions/sol_papadopulos_cooper1967.h"
 
+#include "numerics/laplace_inversion.h"
 #include "solutions/common_param_rows.h"
 #include "solutions/type_curve_switches.h"
 
@@ -24,6 +25,7 @@ CSolPapadopulosCooper1967::CSolPapadopulosCooper1967() {
   m_nFamilyOption = 1;
   m_nParamCount = 4;
   m_paramRows = kRows;
+  SetStehfestN(kFrontStehfestN);
 }
 
 void CSolPapadopulosCooper1967::SetParameters(const double* pValues, double dRatio) {

@@ -259,6 +259,11 @@ CSolTartakovskyNeuman2007B::CSolTartakovskyNeuman2007B() {
   m_bListed = false;
   m_nParamCount = 5;
   m_paramRows = kRowsB;
+  // The confined family's 14 terms would magnify the Hankel integrals' error (held to
+  // 1e-9) to 1e-2 where the delayed yield sets in, and 12 already leave a drawdown below
+  // 0 at the storativity's lower limit; 10 keep it near 1e-4 and follow the arrival
+  // front (8 are 4e-3 off at 1e-3 of the later drawdown).
+  SetStehfestN(10);
   m_integrand.SetOwner(this);
   m_integrand.SetNotifier(GetNumericsNotifier());
   m_integrand.RelTolerance = kIntervalToleranceB;

@@ -220,6 +220,8 @@ TEST(Moench1985, AgreesWithMpmath) {
 TEST(Moench1985, WithoutLeakageIsPapadopulosCooper) {
   for (double tD : {1e-1, 1e2, 1e6}) {
     CSolPapadopulosCooper1967 pc;
+    // The same transform as the leaky cases', inverted by their count.
+    pc.SetStehfestN(CSolMoench1985Case1().GetStehfestN());
     const double want =
         4.0 * kPi * Evaluate(pc, {0.0, 1.0, 1.0, 1.0, std::sqrt(2.0 * 1e3)}, AtDistance(5.0), tD);
     CSolMoench1985Case1 c1;

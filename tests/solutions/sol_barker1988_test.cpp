@@ -165,6 +165,7 @@ TEST(Barker1988, RadialFlowIsPapadopulosCooperAndTheis) {
       for (double t : {1e-2, 1.0, 100.0, 1e4}) {
         CSolBarker1988 barker;
         CSolPapadopulosCooper1967 pc;
+        pc.SetStehfestN(8);
         const double want = Evaluate(pc, {0.0, T, S, rw, rc}, At(r), t);
         // The same transform inverted by the same 8 terms.
         EXPECT_NEAR(Barker(barker, 2.0, r, rc, 0.0, t), want, 1e-10 * want) << r << " " << rc << " " << t;

@@ -98,7 +98,7 @@ TEST(Butler1988, RecordShowsBothTransmissivitiesInTheDataUnit) {
   sol.SetParameters(host.m_rec.m_paramValues.Data(), 1.0);
   EXPECT_EQ(sol.m_dT2, 0.5);
   EXPECT_EQ(sol.m_dZoneRadius, 12.0);
-  EXPECT_EQ(sol.GetStehfestN(), 8);
+  EXPECT_EQ(sol.GetStehfestN(), 14);
   EXPECT_EQ(sol.GetCode(), 0x1001Cu);
   EXPECT_FALSE(sol.m_bImageWells);
 }

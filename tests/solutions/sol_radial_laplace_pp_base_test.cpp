@@ -40,11 +40,14 @@ constexpr double kStehfest8 = 2e-3;
 TEST(RadialLaplacePP, FullPenetrationIsTheRadialBase) {
   for (double t : {1e-2, 1.0, 1e3}) {
     CSolPapadopulosCooper1967 pc;
+    // The two forms of the transform differ by rounding, which few terms amplify least.
+    pc.SetStehfestN(8);
     // A piezometer: an observation well of its own storage would lag behind.
     WellPair s = PartiallyPenetratingPair(3.0, 2);
     s.bPartialPenetration = false;  // the codes stay, the option is off
     const double want = Evaluate(pc, {0.0, 1.0, 1e-3, 0.1, 0.2}, s, t);
     CTestPP pp;
+    pp.SetStehfestN(8);
     EXPECT_NEAR(Evaluate(pp, {0.0, 1.0, 1e-3, 0.1, 0.2}, s, t), want, 1e-10 * want)
         << t;  // rounding, amplified by the Stehfest weights
     EXPECT_EQ(pp.Fraction(), 1.0);
