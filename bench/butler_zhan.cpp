@@ -98,3 +98,36 @@ static void BM_ButlerZhanModel(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ButlerZhanModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The first value of a new object: what a user waits for when a curve is first drawn,
+// and what every fresh copy of the model pays. Arg 0: the test well screened 2..3 m in
+// 5 m at t = 1 s; 1: the partially penetrating observation point of BM_ButlerZhanModel at
+// t = 100 s.
+static void BM_ButlerZhanFirstValue(benchmark::State& state) {
+  const bool bObservation = state.range(0) == 1;
+  for (auto _ : state) {
+    CSolButlerZhan2004Slug sol;
+    test::SlugTestWell w;
+    w.b = bObservation ? 50.0 : 5.0;
+    w.rw = w.rc = bObservation ? 0.1 : 0.05;
+    w.dTop = bObservation ? 20.0 : 2.0;
+    w.dBottom = bObservation ? 30.0 : 3.0;
+    w.dKzKr = bObservation ? 0.01 : 1.0;
+    w.H0 = 1.0;
+    const double p[] = {0.0, 1e-4, 2e-5, w.dKzKr, 1.0, 1.0};
+    w.LoadInto(sol, p);
+    sol.m_dTransducerDepth = -1.0;
+    if (bObservation) {
+      SolutionWell o;
+      o.dX = 0.3;
+      o.dCasingRadius = o.dWellRadius = 0.05;
+      o.dScreenTop = 32.0;
+      o.dScreenBottom = 34.0;
+      o.nPenetration = 1;
+      sol.SetObservationWell(o);
+      sol.UpdatePenetrationRatios();
+    }
+    benchmark::DoNotOptimize(sol.DimensionlessDrawdown(bObservation ? 100.0 : 1.0));
+  }
+}
+BENCHMARK(BM_ButlerZhanFirstValue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
