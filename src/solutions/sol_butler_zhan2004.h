@@ -6,8 +6,7 @@
 // selects. The base is the model; the two slug classes are what the user sees:
 // inertia in every well, or in the test well only.
 
-#include <vector>
-
+#include "solutions/octave_series_rule.h"
 #include "solutions/sol_complex_laplace_base.h"
 
 namespace veld {
@@ -65,46 +64,25 @@ public:
   // The partial-penetration series of the model, sum over n >= 1 of
   //   m_n Phi(s + y_n),  y_n = (n c)^2,  m_n = w_n / n^2,  Phi(z) = K0(rD sqrt z) / (sqrt z K1(sqrt z)),
   // with the screen weights w_n of a well's own series (rD = 1, w_n >= 0) or of an
-  // observation point seen from the test well (rD > 1, w_n of either sign). When c is
-  // small the terms fall like n^-3 only (at an observation point until n c (rD - 1)
-  // reaches about 1, exponentially beyond) and a sum term by term takes thousands of
-  // complex Bessel pairs at every s. Phi(s + (c n)^2) is analytic in n away from
-  // n = +-i sqrt(s) / c, off the real axis or on the far side of 0 from the terms, so
-  // the masses of each octave of n are replaced by Gauss rules in n of their own (made
-  // once per screen pair, one for the positive masses and one for the negative): a few
-  // nodes integrate an octave to 1e-12 of the sum (fewer than rules in n^2 need, whose
-  // ellipse about an octave is the smaller: rho = 3 against 5.8 where s is small). The
-  // first kHeadTerms terms are summed as they are, and beyond the last octave the
-  // weights' mean times an integral of Phi. Where (n c)^2 >=
+  // observation point seen from the test well (rD > 1, w_n of either sign), by an octave
+  // rule (made once per screen pair). At an observation point the terms fall like n^-3
+  // until n c (rD - 1) reaches about 1, exponentially beyond. An octave's part takes the
+  // nodes its share of the goal needs at s (fewer than rules in n^2 need, whose ellipse
+  // about an octave is the smaller: rho = 3 against 5.8 where s is small). Where (n c)^2 >=
   // kTaylorRatio |s| over a whole octave, its nodes' values are their Taylor polynomials
-  // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end
-  // cost three products, from sums made once per c and rD. Off the test well the sum
-  // stops where exp(-(rD - 1) n c), which bounds the rest, has made it negligible.
-  // Nothing depends on where a stop test on the terms falls, so the transform is
-  // smooth in s, as the inversion needs.
-  static constexpr int kHeadTerms = 15;
-  static constexpr int kOctaves = 10;   // n from kHeadTerms + 1 to 16 * 2^kOctaves - 1
-  static constexpr int kMaxNodes = 12;  // Gauss nodes of an octave at most
+  // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end cost
+  // three products, from sums made once per c and rD. Off the test well the sum stops
+  // where exp(-(rD - 1) n c), which bounds the rest, has made it negligible. Nothing
+  // depends on where a stop test on the terms falls, so the transform is smooth in s, as
+  // the inversion needs.
   static constexpr double kTaylorRatio = 1e4;
   struct SeriesRule {
     double key[4] = {-1.0, -1.0, -1.0, -1.0};  // the screens whose weights it holds
-    double head[kHeadTerms] = {};              // m_n, n = 1..kHeadTerms
-    double dMeanWeight = 0.0;                  // of w_n over the octaves
-    double dHeadMass = 0.0;                    // sum of |m_n| over the head
-    struct Octave {
-      double dCentre = 0.0, dHalf = 1.0;  // in n
-      double dMass = 0.0;                 // of |m_n|
-      struct Part {                       // the positive masses [0], the negative [1] (sign dropped)
-        double dMass = 0.0;
-        int nMaxNodes = 0;
-        // The m-node rule at [m (m - 1) / 2 ...], m = 1..nMaxNodes: nodes in u and weights.
-        std::vector<double> nodes, weights;
-      } parts[2];
-    } octaves[kOctaves];
+    COctaveSeriesRule octaves;
     // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and
     // the end ([kOctaves]: the end alone).
     double c = -1.0, rD = -1.0;
-    double taylor[kOctaves + 1][3] = {};
+    double taylor[COctaveSeriesRule::kOctaves + 1][3] = {};
   };
   // A rule for the weights w(n); key identifies them.
   template <class Weight>
