@@ -105,10 +105,14 @@ int CSolButlerZhan2004::ReportDerivedParameters(SolutionHost& host) {
 }
 
 double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
+  return Evaluate(t, Response::Value);
+}
+
+double CSolButlerZhan2004::Evaluate(double t, Response nResponse) {
   const double rw = m_src.dWellRadius;
   m_dRD = std::max(WellDistance(), rw) / rw;
   m_bTransducer = m_dTransducerDepth >= m_src.dScreenTop;
-  if (t <= 0.0) return m_dRD > 1.0 || m_bTransducer || m_bIntegrated ? 0.0 : 1.0;
+  if (t <= 0.0) return m_dRD > 1.0 || m_bTransducer || nResponse == Response::Integral ? 0.0 : 1.0;
 
   const double b = m_dThickness;
   const double K = m_dConductivity;
@@ -156,23 +160,25 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   m_dCo = kPi * rwo * dRootKzKr / b;
 
   const double tD = K * ElapsedTime(t) / (Ss * rw * rw);
+  const auto transform = [this, nResponse](Complex p) { return ResponseTransform(p, nResponse); };
+  const ComplexTransformRef F(transform);
   if (m_dRD > 1.0) {
     // Ahead of the front the value is far below what an inversion resolves: it returns
     // noise of either sign there (1e-6 of the curve, or a few per cent where the whole
     // swept range lies ahead of the front), and spends hundreds of transforms on it.
-    const double dBound = FrontBound(tD);
-    const double dLargest = LargestValueFloor();
+    const double dBound = FrontBound(tD, F);
+    const double dLargest = LargestValueFloor(nResponse, F);
     if (dBound <= kNegligibleShare * dLargest) return 0.0;
     if (dBound <= kBelowFitShare * dLargest)
-      return std::clamp(ZeroBeforeArrival(Invert(tD, Region::BelowFit), tD), 0.0, dBound);
-    if (dBound <= kFrontShare * dLargest) return ZeroBeforeArrival(Invert(tD, Region::Front), tD);
-  } else if (BeforeArrival(tD)) {
+      return std::clamp(ZeroBeforeArrival(Invert(tD, Region::BelowFit, F), tD, F), 0.0, dBound);
+    if (dBound <= kFrontShare * dLargest) return ZeroBeforeArrival(Invert(tD, Region::Front, F), tD, F);
+  } else if (BeforeArrival(tD, F)) {
     return 0.0;
   }
-  return ZeroBeforeArrival(Invert(tD, Region::Behind), tD);
+  return ZeroBeforeArrival(Invert(tD, Region::Behind, F), tD, F);
 }
 
-double CSolButlerZhan2004::FrontBound(double tD) {
+double CSolButlerZhan2004::FrontBound(double tD, ComplexTransformRef F) {
   // A response that rises from 0 (f >= 0, rising over [tD, 2 tD]) has, for p tD >= 1,
   //   F(p) >= f(tD) integral from tD to 2 tD of e^(-p t) dt = f(tD) e^(-p tD) (1 - e^(-p tD)) / p,
   // so f(tD) <= p e^(p tD) F(p) / (1 - e^(-p tD)): at distance R ahead of the front
@@ -180,20 +186,20 @@ double CSolButlerZhan2004::FrontBound(double tD) {
   double dLeast = INFINITY;
   for (int k = 0; k <= kFrontBoundSteps; ++k) {
     const double x = std::ldexp(1.0, k);  // p tD
-    const double F = std::abs(ComplexLaplaceSolution(x / tD));
-    if (k == 0 && !(F / tD >= kNegligibleResponse)) return 0.0;  // no response yet
-    const double dLog = std::log(x / tD) + x + std::log(F) - std::log1p(-std::exp(-x));
+    const double dF = std::abs(F(x / tD));
+    if (k == 0 && !(dF / tD >= kNegligibleResponse)) return 0.0;  // no response yet
+    const double dLog = std::log(x / tD) + x + std::log(dF) - std::log1p(-std::exp(-x));
     if (!(dLog < dLeast)) break;  // past the least (or the transform underflows)
     dLeast = dLog;
   }
   return std::exp(dLeast);
 }
 
-double CSolButlerZhan2004::LargestValueFloor() {
+double CSolButlerZhan2004::LargestValueFloor(Response nResponse, ComplexTransformRef F) {
   // |F(p)| <= max |f| / p: the largest p |F(p)| over a grid of p from 1e-16 to 1e6, one
   // a decade, is below the curve's largest value, within a small factor where the
   // curve's rise and fall take a decade or more of time.
-  const double dObsInertia = m_bObsInertia ? 1.0 : 0.0, dIntegrated = m_bIntegrated ? 1.0 : 0.0;
+  const double dObsInertia = m_bObsInertia ? 1.0 : 0.0, dIntegrated = nResponse == Response::Integral ? 1.0 : 0.0;
   const double key[] = {m_dRD, m_dRho, m_dCD,  m_dCDo, m_dLambda, m_dLambdaO, m_dFD,       m_dFDo,     m_dLsB,
                         m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      dObsInertia, dIntegrated};
   static_assert(std::size(key) == std::size(decltype(m_largestKey){}));
@@ -202,13 +208,13 @@ double CSolButlerZhan2004::LargestValueFloor() {
   m_dLargestFloor = 0.0;
   for (int k = -16; k <= 6; ++k) {
     const double p = std::pow(10.0, k);
-    const double v = p * std::abs(ComplexLaplaceSolution(p));
+    const double v = p * std::abs(F(p));
     if (std::isfinite(v)) m_dLargestFloor = std::max(m_dLargestFloor, v);
   }
   return m_dLargestFloor;
 }
 
-double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
+double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F) {
   const int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 5 ? m_nSelectedOption : 1;
   const OptionSetting& o = kOptions[nOption - 1];
   m_nConvergedTerms = o.nConverged;
@@ -219,16 +225,16 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
     m_belowFit.SetParameters(kBelowFitOrder, 0.0, 1e-4);
     const CDeHoogInversion::Contour c = m_belowFit.FixedContour(tD);
     Complex samples[2 * kBelowFitOrder + 1];
-    for (int k = 0; k <= 2 * kBelowFitOrder; ++k) samples[k] = ComplexLaplaceSolution(c.Node(k));
+    for (int k = 0; k <= 2 * kBelowFitOrder; ++k) samples[k] = F(c.Node(k));
     return m_belowFit.InvertSamples(samples, kBelowFitOrder, tD);
   }
   switch (o.nScheme) {
     case Scheme::DeHoog:
       SetDeHoogParameters(35, 0.0, 1e-4);
-      return InvertDeHoog(tD);
+      return InvertDeHoog(tD, F);
     case Scheme::Fourier:
       SetInversionParameters(10, 0.0, 1e-5);
-      return InvertDeHoog2(tD);
+      return InvertDeHoog2(tD, F);
     case Scheme::Adaptive:
       break;
   }
@@ -237,7 +243,7 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
   // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
   // cheaper.
   SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : 1e-6, Adaptive().GetEvaluationLimit());
-  return InvertLaplace3(tD);
+  return InvertLaplace3(tD, F);
 }
 
 double CSolButlerZhan2004::Displacement(double t) {
@@ -245,9 +251,7 @@ double CSolButlerZhan2004::Displacement(double t) {
   // run of such injections, Q dt each: the drawdown of pumping is Q / (pi rc^2) times the
   // slug's response integrated over time (the response alone falls after its peak and
   // gave drawdowns below 0 in recovery).
-  m_bIntegrated = true;
-  const double dIntegral = DimensionlessDrawdown(t);  // over t_D
-  m_bIntegrated = false;
+  const double dIntegral = Evaluate(t, Response::Integral);  // over t_D
   const double rc = TestWellCasingRadius(), rw = m_src.dWellRadius;
   return dIntegral * m_dRateStep * m_dSpecificStorage * rw * rw / (kPi * rc * rc * m_dConductivity);
 }
@@ -452,7 +456,7 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
 }
 
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {
-  return m_bIntegrated ? SlugTransform(p) / p : SlugTransform(p);
+  return SlugTransform(p);
 }
 
 Complex CSolButlerZhan2004::SlugTransform(Complex p) {

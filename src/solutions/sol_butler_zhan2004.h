@@ -37,7 +37,6 @@ public:
 
   bool m_bObsInertia = false;  // the observation well's column has inertia
   bool m_bTransducer = false;  // of the last evaluation: pressure read at the test well's screen
-  bool m_bIntegrated = false;  // the transform and the value are of the response's integral over t_D
   // Consecutive converged series terms the option names; the series below sum by fixed
   // rules and stop on bounds, so the option's inversion is what it changes.
   int m_nConvergedTerms = 2;
@@ -90,18 +89,24 @@ public:
   static Complex RuleSeries(Complex s, double c, double rD, SeriesRule& rule);
 
 protected:
-  // The option's inversion at t_D; the option also sets m_nConvergedTerms. Below the
+  // What an evaluation inverts: the response, or its integral over t_D (the pumping form).
+  enum class Response { Value, Integral };
+  double Evaluate(double t, Response nResponse);
+  Complex ResponseTransform(Complex p, Response nResponse) {
+    return nResponse == Response::Integral ? SlugTransform(p) / p : SlugTransform(p);
+  }
+  // The option's inversion of F at t_D; the option also sets m_nConvergedTerms. Below the
   // range a user fits (1e-3 of the curve's largest value) one de Hoog pass of fixed
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };
-  double Invert(double tD, Region nRegion);
+  double Invert(double tD, Region nRegion, ComplexTransformRef F);
   // Off the test well the response rises from 0 behind a front: a bound of f(t_D) from
   // the transform on the real axis there, and a value below the curve's largest (made
   // once for the dimensionless groups). Where the bound is below kNegligibleShare of
   // that value the response is 0; below kBelowFitShare the inversion is clamped to
   // [0, bound]; below kFrontShare the value is on the front.
-  double FrontBound(double tD);
-  double LargestValueFloor();
+  double FrontBound(double tD, ComplexTransformRef F);
+  double LargestValueFloor(Response nResponse, ComplexTransformRef F);
   static constexpr int kFrontBoundSteps = 9;  // p t_D = 1, 2, 4, ... 512
   static constexpr double kNegligibleShare = 1e-8;
   static constexpr double kBelowFitShare = 1e-3;
