@@ -4,17 +4,72 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "numerics/jacobi_eigen.h"
 
 namespace veld {
 
 namespace {
 
+// The eigenvalues d of the symmetric tridiagonal matrix with diagonal d and off-diagonal
+// e (e[i] between i and i + 1; e is consumed) and the first components z of its
+// normalized eigenvectors, by QL iterations with implicit shifts carried on the first
+// row only: O(m^2) for an m-node Gauss rule, where a full eigen-decomposition costs
+// O(m^3) a sweep and was most of the time a new object took for its first value.
+void TridiagonalEigen(std::vector<double>& d, std::vector<double>& e, std::vector<double>& z) {
+  const int n = static_cast<int>(d.size());
+  z.assign(d.size(), 0.0);
+  z[0] = 1.0;
+  e.resize(d.size(), 0.0);
+  e[static_cast<size_t>(n - 1)] = 0.0;
+  constexpr double kEps = std::numeric_limits<double>::epsilon();
+  for (int l = 0; l < n; ++l) {
+    int nIter = 0, m = l;
+    do {
+      for (m = l; m < n - 1; ++m) {
+        const double dd = std::fabs(d[m]) + std::fabs(d[m + 1]);
+        if (std::fabs(e[m]) <= kEps * dd) break;
+      }
+      if (m == l) break;
+      if (nIter++ == 60) break;  // left as reached; never seen on the masses' recurrences
+      double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
+      double r = std::hypot(g, 1.0);
+      g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
+      double s = 1.0, c = 1.0, p = 0.0;
+      int i = m - 1;
+      for (; i >= l; --i) {
+        double f = s * e[i];
+        const double b = c * e[i];
+        r = std::hypot(f, g);
+        e[i + 1] = r;
+        if (r == 0.0) {
+          d[i + 1] -= p;
+          e[m] = 0.0;
+          break;
+        }
+        s = f / r;
+        c = g / r;
+        g = d[i + 1] - p;
+        r = (d[i] - g) * s + 2.0 * c * b;
+        p = s * r;
+        d[i + 1] = g + p;
+        g = c * r - b;
+        f = z[i + 1];
+        z[i + 1] = s * z[i] + c * f;
+        z[i] = c * z[i] - s * f;
+      }
+      if (r == 0.0 && i >= l) continue;
+      d[l] -= p;
+      e[l] = g;
+      e[m] = 0.0;
+    } while (m != l);
+  }
+}
+
 // The Gauss rules of 1..nMaxNodes nodes for the masses m at x (in [-1, 1], n = centre +
 // half x): the recurrence of the polynomials orthogonal under the masses (the discretized
-// Stieltjes procedure, stable on [-1, 1]), then the rules from the eigen-decompositions
-// of their Jacobi matrices.
+// Stieltjes procedure, stable on [-1, 1]), then the rules from the eigenvalues of their
+// Jacobi matrices and the first components of the eigenvectors.
 void BuildGaussRules(COctaveSeriesRule::Part& part, const COctaveSeriesRule::Octave& o, int nMaxNodes,
                      const std::vector<double>& x, const std::vector<double>& m) {
   part.nodes.clear();
@@ -44,18 +99,15 @@ void BuildGaussRules(COctaveSeriesRule::Part& part, const COctaveSeriesRule::Oct
     dNorm = dNext;
   }
   part.nMaxNodes = static_cast<int>(alpha.size());
-  std::vector<double> a, d, v;
+  std::vector<double> d, e, z;
   for (int nNodes = 1; nNodes <= part.nMaxNodes; ++nNodes) {
-    a.assign(static_cast<size_t>(nNodes * nNodes), 0.0);
+    d.assign(alpha.begin(), alpha.begin() + nNodes);
+    e.clear();
+    for (int i = 0; i + 1 < nNodes; ++i) e.push_back(std::sqrt(beta[i + 1]));
+    TridiagonalEigen(d, e, z);
     for (int i = 0; i < nNodes; ++i) {
-      a[static_cast<size_t>(i * nNodes + i)] = alpha[i];
-      if (i + 1 < nNodes) a[static_cast<size_t>(i * nNodes + i + 1)] = std::sqrt(beta[i + 1]);
-    }
-    JacobiEigen(a, nNodes, d, v);
-    for (int i = 0; i < nNodes; ++i) {
-      const double v0 = v[static_cast<size_t>(i)];
       part.nodes.push_back(o.dCentre + o.dHalf * d[static_cast<size_t>(i)]);
-      part.weights.push_back(part.dMass * v0 * v0);
+      part.weights.push_back(part.dMass * z[static_cast<size_t>(i)] * z[static_cast<size_t>(i)]);
     }
   }
 }
