@@ -100,17 +100,20 @@ static void BM_ButlerZhanModel(benchmark::State& state) {
 BENCHMARK(BM_ButlerZhanModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The first value of a new object: what a user waits for when a curve is first drawn,
-// and what every fresh copy of the model pays. Arg 0: the test well screened 2..3 m in
-// 5 m at t = 1 s; 1: the partially penetrating observation point of BM_ButlerZhanModel at
-// t = 100 s.
+// and what every fresh copy of the model pays. First argument 0: the test well screened
+// 2..3 m in 5 m at t = 1 s; 1: the partially penetrating observation point of
+// BM_ButlerZhanModel at t = 100 s. Second argument 1: on screens no object has had before
+// (each iteration moves the screen's top by 0.1 mm), 0: on the same screens each time.
 static void BM_ButlerZhanFirstValue(benchmark::State& state) {
   const bool bObservation = state.range(0) == 1;
+  const bool bNewScreens = state.range(1) == 1;
+  int nIteration = 0;
   for (auto _ : state) {
     CSolButlerZhan2004Slug sol;
     test::SlugTestWell w;
     w.b = bObservation ? 50.0 : 5.0;
     w.rw = w.rc = bObservation ? 0.1 : 0.05;
-    w.dTop = bObservation ? 20.0 : 2.0;
+    w.dTop = (bObservation ? 20.0 : 2.0) + (bNewScreens ? 1e-4 * (++nIteration % 1000) : 0.0);
     w.dBottom = bObservation ? 30.0 : 3.0;
     w.dKzKr = bObservation ? 0.01 : 1.0;
     w.H0 = 1.0;
@@ -130,4 +133,4 @@ static void BM_ButlerZhanFirstValue(benchmark::State& state) {
     benchmark::DoNotOptimize(sol.DimensionlessDrawdown(bObservation ? 100.0 : 1.0));
   }
 }
-BENCHMARK(BM_ButlerZhanFirstValue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ButlerZhanFirstValue)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);

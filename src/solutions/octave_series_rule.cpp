@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace veld {
 
 namespace {
@@ -114,9 +113,30 @@ void BuildGaussRules(COctaveSeriesRule::Part& part, const COctaveSeriesRule::Oct
 
 }  // namespace
 
-void COctaveSeriesRule::BuildParts(Octave& o, int nMaxNodes) {
-  for (int j = 0; j < 2; ++j) BuildGaussRules(o.parts[j], o, nMaxNodes, m_x[j], m_m[j]);
+void COctaveSeriesRule::BuildParts(Octave& o, int nMaxNodes, const std::vector<double> (&x)[2],
+                                   const std::vector<double> (&m)[2]) {
+  for (int j = 0; j < 2; ++j) BuildGaussRules(o.parts[j], o, nMaxNodes, x[j], m[j]);
   o.dMass = o.parts[0].dMass + o.parts[1].dMass;
+}
+
+std::shared_ptr<const COctaveSeriesRule> COctaveSeriesRule::Shared(const Key& key,
+                                                                   FunctionRef<double(int)> mass,
+                                                                   int nMaxNodes) {
+  struct Held {
+    Key key;
+    int nMaxNodes = 0;
+    std::shared_ptr<const COctaveSeriesRule> rule;
+  };
+  // Per thread, so that evaluations on several threads never share one in the making.
+  thread_local Held held[kSharedRules];
+  thread_local int nNext = 0;
+  for (const Held& h : held)
+    if (h.rule && h.key == key && h.nMaxNodes == nMaxNodes) return h.rule;
+  auto rule = std::make_shared<COctaveSeriesRule>();
+  rule->Build(mass, nMaxNodes);
+  held[nNext] = {key, nMaxNodes, rule};
+  nNext = (nNext + 1) % kSharedRules;
+  return rule;
 }
 
 }  // namespace veld

@@ -11,9 +11,13 @@
 // (the weights' swing about their mean averages out against terms that have fallen to n^-3).
 // How many nodes an octave takes and where a sum may stop are the caller's.
 
+#include <array>
 #include <cmath>
 #include <complex>
+#include <memory>
 #include <vector>
+
+#include "numerics/function_ref.h"
 
 namespace veld {
 
@@ -47,6 +51,16 @@ public:
   template <class Mass>
   void Build(Mass mass, int nMaxNodes);
 
+  // Rules depend on their masses alone, which a key names (what the series is of, first,
+  // then the screens): the last kSharedRules rules made in the thread are kept for any
+  // object that asks again, so that a new object on known screens (a fit's copy, another
+  // curve of a family) takes its first value without making them (several milliseconds).
+  static constexpr int kSharedRules = 16;
+  enum Series { kButlerZhanWell = 1, kButlerZhanObservation, kRadialWell, kRadialObservation };
+  using Key = std::array<double, 8>;
+  static std::shared_ptr<const COctaveSeriesRule> Shared(const Key& key, FunctionRef<double(int)> mass,
+                                                         int nMaxNodes);
+
   // The head and the octaves below nOctaves. nodes(octave, part, size) gives the nodes a
   // part takes, size that of the sum so far (the sum of its terms' moduli);
   // negligible(n, size) tells that the terms from n on no longer count, and the sum stops
@@ -72,14 +86,14 @@ public:
     return dMeanWeight * integral;
   }
 
-  double head[kHead] = {};  // m_n, n = 1..kHead
+  double head[kHead] = {};   // m_n, n = 1..kHead
   double dMeanWeight = 0.0;  // of m_n n^2 over n = 1..kLastTerm
   Octave octaves[kOctaves];
 
 private:
-  void BuildParts(Octave& o, int nMaxNodes);
-  // The masses of the octave in build, by sign, at x = (n - centre) / half.
-  std::vector<double> m_x[2], m_m[2];
+  // The octave's parts from its masses m by sign, at x = (n - centre) / half.
+  static void BuildParts(Octave& o, int nMaxNodes, const std::vector<double> (&x)[2],
+                         const std::vector<double> (&m)[2]);
 };
 
 namespace octave_series_detail {
@@ -101,23 +115,24 @@ void COctaveSeriesRule::Build(Mass mass, int nMaxNodes) {
     return w > -1e-14 && w < 1e-14 ? 0.0 : m;
   };
   for (int n = 1; n <= kHead; ++n) head[n - 1] = kept(mass(n), n);
+  std::vector<double> x[2], m[2];
   for (int k = 0; k < kOctaves; ++k) {
     Octave& o = octaves[k];
     const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
     o.dCentre = 0.5 * (nA + nB);
     o.dHalf = 0.5 * (nB - nA);
     for (int j = 0; j < 2; ++j) {
-      m_x[j].clear();
-      m_m[j].clear();
+      x[j].clear();
+      m[j].clear();
     }
     for (int n = nA; n <= nB; ++n) {
-      const double m = kept(mass(n), n);
-      if (m == 0.0) continue;
-      const int j = m > 0.0 ? 0 : 1;
-      m_x[j].push_back((n - o.dCentre) / o.dHalf);
-      m_m[j].push_back(m > 0.0 ? m : -m);
+      const double d = kept(mass(n), n);
+      if (d == 0.0) continue;
+      const int j = d > 0.0 ? 0 : 1;
+      x[j].push_back((n - o.dCentre) / o.dHalf);
+      m[j].push_back(d > 0.0 ? d : -d);
     }
-    BuildParts(o, nMaxNodes);
+    BuildParts(o, nMaxNodes, x, m);
   }
   dMeanWeight = dWeights / kLastTerm;
 }

@@ -199,7 +199,8 @@ double CSolButlerZhan2004::LargestValueFloor(Response nResponse, ComplexTransfor
   // |F(p)| <= max |f| / p: the largest p |F(p)| over a grid of p from 1e-16 to 1e6, one
   // a decade, is below the curve's largest value, within a small factor where the
   // curve's rise and fall take a decade or more of time.
-  const double dObsInertia = m_bObsInertia ? 1.0 : 0.0, dIntegrated = nResponse == Response::Integral ? 1.0 : 0.0;
+  const double dObsInertia = m_bObsInertia ? 1.0 : 0.0;
+  const double dIntegrated = nResponse == Response::Integral ? 1.0 : 0.0;
   const double key[] = {m_dRD, m_dRho, m_dCD,  m_dCDo, m_dLambda, m_dLambdaO, m_dFD,       m_dFDo,     m_dLsB,
                         m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      dObsInertia, dIntegrated};
   static_assert(std::size(key) == std::size(decltype(m_largestKey){}));
@@ -324,16 +325,19 @@ constexpr double kRuleTolerance = 1e-12;
 }  // namespace
 
 template <class Weight>
-void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], Weight w) {
+void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Weight w) {
   std::copy(key, key + 4, rule.key);
   rule.c = -1.0;  // the Taylor sums follow the rules
-  rule.octaves.Build([&w](int n) { return w(n) / (double(n) * n); }, Rule::kMaxNodes);
+  const Rule::Key shared = {double(bObservation ? Rule::kButlerZhanObservation : Rule::kButlerZhanWell),
+                            key[0], key[1], key[2], key[3]};
+  rule.octaves = Rule::Shared(
+      shared, [&w](int n) { return w(n) / (double(n) * n); }, Rule::kMaxNodes);
 }
 
 namespace {
 
 void BuildTaylor(CSolButlerZhan2004::SeriesRule& rule, double c, double rD) {
-  const Rule& r = rule.octaves;
+  const Rule& r = *rule.octaves;
   rule.c = c;
   rule.rD = rD;
   double g0, g1, g2;
@@ -390,7 +394,7 @@ int OctavePartNodes(const Octave& o, const Rule::Part& part, Complex s, double c
 }  // namespace
 
 Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRule& rule) {
-  const Rule& r = rule.octaves;
+  const Rule& r = *rule.octaves;
   const double c2 = c * c;
   const double X = Rule::kTailStart;
   // The first octave from which on every term is its Taylor polynomial in s.
@@ -416,7 +420,8 @@ Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRul
   const auto nodes = [&](const Octave& o, const Rule::Part& part, double dSize) {
     return OctavePartNodes(o, part, s, c2, kRuleTolerance * dSize * part.dMass / o.dMass);
   };
-  const Rule::Partial<Complex> sum = r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible);
+  const Rule::Partial<Complex> sum =
+      r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible);
   if (!sum.bComplete) return sum.sum;
   if (kTaylor <= kOctaves) {
     if (rule.c != c || rule.rD != rD) BuildTaylor(rule, c, rD);
@@ -435,7 +440,7 @@ Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, doubl
   const double dMid = dTopB + 0.5 * dLB;
   const double key[4] = {dLB, dMid, dLB, dMid};
   if (!std::equal(key, key + 4, rule.key))
-    BuildRule(rule, key, [dLB, dMid](int n) { return ScreenWeight(n, dLB, dMid); });
+    BuildRule(rule, key, false, [dLB, dMid](int n) { return ScreenWeight(n, dLB, dMid); });
   return omega + 8.0 / (kPi * kPi * dLB) * RuleSeries(s, c, 1.0, rule);
 }
 
@@ -448,7 +453,7 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
   const double key[4] = {dLsB, dMid, dMB, dObsMid};
   SeriesRule& rule = m_rules[2];
   if (!std::equal(key, key + 4, rule.key))
-    BuildRule(rule, key, [=](int n) {
+    BuildRule(rule, key, true, [=](int n) {
       const double x = n * kPi;
       return std::sin(0.5 * x * dLsB) * std::sin(0.5 * x * dMB) * std::cos(x * dMid) * std::cos(x * dObsMid);
     });
@@ -464,8 +469,8 @@ Complex CSolButlerZhan2004::SlugTransform(Complex p) {
   const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
   const bool bObs = m_dRD > 1.0;
   if (bObs && m_bObsInertia) {
-    const Complex Do =
-        1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_rules[1]));
+    const Complex Do = 1.0 + p * (m_dFDo + m_dLambdaO * p +
+                                  m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_rules[1]));
     return m_dCD * ObservationResponse(p) / (D * Do);
   }
   if (bObs || m_bTransducer) return m_dCD * ObservationResponse(p) / D;

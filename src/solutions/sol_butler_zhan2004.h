@@ -6,6 +6,8 @@
 // selects. The base is the model; the two slug classes are what the user sees:
 // inertia in every well, or in the test well only.
 
+#include <memory>
+
 #include "solutions/octave_series_rule.h"
 #include "solutions/sol_complex_laplace_base.h"
 
@@ -77,15 +79,16 @@ public:
   static constexpr double kTaylorRatio = 1e4;
   struct SeriesRule {
     double key[4] = {-1.0, -1.0, -1.0, -1.0};  // the screens whose weights it holds
-    COctaveSeriesRule octaves;
+    std::shared_ptr<const COctaveSeriesRule> octaves;
     // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and
     // the end ([kOctaves]: the end alone).
     double c = -1.0, rD = -1.0;
     double taylor[COctaveSeriesRule::kOctaves + 1][3] = {};
   };
-  // A rule for the weights w(n); key identifies them.
+  // A rule for the weights w(n) of a well's own series (bObservation false) or of an
+  // observation point's; key and bObservation identify them.
   template <class Weight>
-  static void BuildRule(SeriesRule& rule, const double (&key)[4], Weight w);
+  static void BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Weight w);
   static Complex RuleSeries(Complex s, double c, double rD, SeriesRule& rule);
 
 protected:

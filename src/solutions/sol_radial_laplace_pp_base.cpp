@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
@@ -58,7 +57,9 @@ T CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, T f, double c,
   const bool bAway = x > 1.0;
   const T q0 = std::sqrt(f);
   const auto q = [&](double n) { return std::sqrt(f + c2 * n * n); };
-  const auto negligible = [&](double n, double) { return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay; };
+  const auto negligible = [&](double n, double) {
+    return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay;
+  };
   const auto term = [&](double n) { return Phi(q(n), x); };
   const auto nodes = [](const COctaveSeriesRule::Octave&, const COctaveSeriesRule::Part& part, double) {
     return std::min(kNodes, part.nMaxNodes);
@@ -100,40 +101,38 @@ bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
     const PenetrationRatios& r = m_ratios;
     const double e = m_dScreenFraction;
     const auto D = [&r](double eps) { return std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC); };
-    const double wellKey[kWellKeySize] = {r.dSrcTopC, r.dSrcBottomC, e};
-    if (!std::equal(wellKey, wellKey + kWellKeySize, m_wellKey)) {
-      std::copy(wellKey, wellKey + kWellKeySize, m_wellKey);
+    const COctaveSeriesRule::Key wellKey = {COctaveSeriesRule::kRadialWell, r.dSrcTopC, r.dSrcBottomC, e};
+    if (!m_wellRule || wellKey != m_wellKey) {
+      m_wellKey = wellKey;
       // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2, eps = n pi.
-      m_wellRule.Build(
-          [&](int n) {
+      const auto mass = [&](int n) {
         const double eps = n * kPi, Dn = D(eps);
         return 2.0 * Dn * Dn / (eps * eps * e);
-          },
-          kNodes);
+      };
+      m_wellRule = COctaveSeriesRule::Shared(wellKey, mass, kNodes);
     }
     if (m_dRadiusD > 1.0) {
       const bool bPiezometer = m_obs.nPenetration == 2;
-      const double key[kObsKeySize] = {r.dSrcTopC, r.dSrcBottomC, bPiezometer ? 1.0 : 0.0, r.dObsDepthC,
-                                       r.dObsTopC, r.dObsBottomC, r.dObsBottom - r.dObsTop};
-      const auto held = std::find_if(std::begin(m_obsRules), std::end(m_obsRules), [&key](const ObservationRule& o) {
-        return std::equal(key, key + kObsKeySize, o.key);
-      });
-      m_nObsRule = static_cast<int>(held - std::begin(m_obsRules));
-      if (m_nObsRule == kObsRules) {
-        m_nObsRule = m_nObsRuleNext;
-        m_nObsRuleNext = (m_nObsRuleNext + 1) % kObsRules;
-        ObservationRule& o = m_obsRules[m_nObsRule];
-        std::copy(key, key + kObsKeySize, o.key);
+      const COctaveSeriesRule::Key key = {COctaveSeriesRule::kRadialObservation,
+                                          r.dSrcTopC,
+                                          r.dSrcBottomC,
+                                          bPiezometer ? 1.0 : 0.0,
+                                          r.dObsDepthC,
+                                          r.dObsTopC,
+                                          r.dObsBottomC,
+                                          r.dObsBottom - r.dObsTop};
+      if (!m_obsRule || key != m_obsKey) {
+        m_obsKey = key;
         const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
         // T_n = 2 c_n D_n K0(q_n r_D) / (eps q_n K1(q_n)), c_n the observation's factor.
-        o.rule.Build(
-            [&](int n) {
+        const auto mass = [&](int n) {
           const double eps = n * kPi;
-          const double cn = bPiezometer ? std::cos(eps * r.dObsDepthC)
-                                        : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
+          const double cn =
+              bPiezometer ? std::cos(eps * r.dObsDepthC)
+                          : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
           return 2.0 * cn * D(eps) / eps;
-            },
-            kNodes);
+        };
+        m_obsRule = COctaveSeriesRule::Shared(key, mass, kNodes);
       }
     }
   }
@@ -151,8 +150,8 @@ CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
   m_nTerms = 0;
   if (m_bPenetration) {
     const double c = kPi * std::sqrt(m_dVerticalD);
-    r.v += RuleSum(m_wellRule, f, c, 1.0);
-    if (bAway) r.X += RuleSum(m_obsRules[m_nObsRule].rule, f, c, m_dRadiusD);
+    r.v += RuleSum(*m_wellRule, f, c, 1.0);
+    if (bAway) r.X += RuleSum(*m_obsRule, f, c, m_dRadiusD);
     m_nTerms = COctaveSeriesRule::kLastTerm;
   }
   if (!bAway) r.X = r.v;

@@ -5,6 +5,8 @@
 // itself whatever the selected option (a stop test on its terms cost thousands of terms a
 // sample where they fall like n^-3, and a stop that moved with p was noise to the inversion).
 
+#include <memory>
+
 #include "numerics/complex_bessel.h"
 #include "solutions/octave_series_rule.h"
 #include "solutions/sol_radial_laplace_base.h"
@@ -61,18 +63,10 @@ private:
 
   bool m_bPenetration = false;
   int m_nTerms = 0;
-  // The test well's rule, keyed by its screen; the observation points' rules, keyed by both
-  // screens, a few of them, as a fit runs through several observation wells in turn.
-  static constexpr int kWellKeySize = 3, kObsKeySize = 7, kObsRules = 4;
-  COctaveSeriesRule m_wellRule;
-  double m_wellKey[kWellKeySize] = {-1.0, -1.0, -1.0};
-  struct ObservationRule {
-    double key[kObsKeySize] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
-    COctaveSeriesRule rule;
-  };
-  ObservationRule m_obsRules[kObsRules];
-  int m_nObsRule = 0;      // the observation rule in use
-  int m_nObsRuleNext = 0;  // the one a new observation point replaces
+  // The test well's rule and the observation point's, with the keys of their masses (their
+  // screens), while those stay.
+  COctaveSeriesRule::Key m_wellKey{}, m_obsKey{};
+  std::shared_ptr<const COctaveSeriesRule> m_wellRule, m_obsRule;
 };
 
 }  // namespace veld
