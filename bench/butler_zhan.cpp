@@ -65,6 +65,19 @@ static void BM_ButlerZhanSlugTestWell(benchmark::State& state) {
 }
 BENCHMARK(BM_ButlerZhanSlugTestWell)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The observation well of the model's benchmarks: 10 m away and fully penetrating, or
+// 0.3 m away screened 32..34 m.
+static void SetModelObservationWell(CSolButlerZhan2004& sol, bool bPartial) {
+  SolutionWell o;
+  o.dX = bPartial ? 0.3 : 10.0;
+  o.dCasingRadius = o.dWellRadius = 0.05;
+  o.dScreenTop = bPartial ? 32.0 : 0.0;
+  o.dScreenBottom = bPartial ? 34.0 : 50.0;
+  o.nPenetration = bPartial ? 1 : 0;
+  sol.SetObservationWell(o);
+  sol.UpdatePenetrationRatios();
+}
+
 // nGeometry 0: the catalogue sweep's pumping wells (b = 50 m, rw = 0.1 m, the observation
 // well 10 m away with rw = 0.05 m) and the parameters the catalogue gives the model there;
 // 1: a test well screened 20..30 m, the observation well 0.3 m away screened 32..34 m,
@@ -81,14 +94,7 @@ static void BM_ButlerZhanModel(benchmark::State& state) {
   const double p[] = {0.0, bPartial ? 1e-4 : 2.68579e-6, 2e-5, w.dKzKr, 1.0, 1.0};
   w.LoadInto(sol, p);
   sol.m_dTransducerDepth = -1.0;
-  SolutionWell o;
-  o.dX = bPartial ? 0.3 : 10.0;
-  o.dCasingRadius = o.dWellRadius = 0.05;
-  o.dScreenTop = bPartial ? 32.0 : 0.0;
-  o.dScreenBottom = bPartial ? 34.0 : 50.0;
-  o.nPenetration = bPartial ? 1 : 0;
-  sol.SetObservationWell(o);
-  sol.UpdatePenetrationRatios();
+  SetModelObservationWell(sol, bPartial);
   for (auto _ : state) {
     double dSum = 0.0;
     for (int i = 0; i < kPoints; ++i) dSum += sol.DimensionlessDrawdown(1e-4 * std::pow(1e10, i / (kPoints - 1.0)));
@@ -120,16 +126,7 @@ static void BM_ButlerZhanFirstValue(benchmark::State& state) {
     const double p[] = {0.0, 1e-4, 2e-5, w.dKzKr, 1.0, 1.0};
     w.LoadInto(sol, p);
     sol.m_dTransducerDepth = -1.0;
-    if (bObservation) {
-      SolutionWell o;
-      o.dX = 0.3;
-      o.dCasingRadius = o.dWellRadius = 0.05;
-      o.dScreenTop = 32.0;
-      o.dScreenBottom = 34.0;
-      o.nPenetration = 1;
-      sol.SetObservationWell(o);
-      sol.UpdatePenetrationRatios();
-    }
+    if (bObservation) SetModelObservationWell(sol, true);
     benchmark::DoNotOptimize(sol.DimensionlessDrawdown(bObservation ? 100.0 : 1.0));
   }
 }
