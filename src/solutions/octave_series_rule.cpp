@@ -80,22 +80,26 @@ void BuildGaussRules(COctaveSeriesRule::Part& part, const COctaveSeriesRule::Oct
   const int nMax = std::min<int>(nMaxNodes, static_cast<int>(m.size()));
   std::vector<double> alpha, beta{part.dMass};
   std::vector<double> p0(m.size(), 0.0), p1(m.size(), 1.0);
-  double dNorm = part.dMass;
+  double dNorm = part.dMass, dMoment = 0.0;  // of p_j^2 and x p_j^2 under the masses
+  for (size_t i = 0; i < m.size(); ++i) dMoment += m[i] * x[i];
   for (int j = 0; j < nMax; ++j) {
-    double dMoment = 0.0;
-    for (size_t i = 0; i < m.size(); ++i) dMoment += m[i] * x[i] * p1[i] * p1[i];
     alpha.push_back(dMoment / dNorm);
     if (j + 1 == nMax) break;
-    double dNext = 0.0;
+    // One pass a degree: the next polynomial, its norm and its moment.
+    const double a = alpha[j], b = j > 0 ? beta[j] : 0.0;
+    double dNext = 0.0, dNextMoment = 0.0;
     for (size_t i = 0; i < m.size(); ++i) {
-      const double p2 = (x[i] - alpha[j]) * p1[i] - (j > 0 ? beta[j] : 0.0) * p0[i];
+      const double p2 = (x[i] - a) * p1[i] - b * p0[i];
       p0[i] = p1[i];
       p1[i] = p2;
-      dNext += m[i] * p2 * p2;
+      const double d = m[i] * p2 * p2;
+      dNext += d;
+      dNextMoment += d * x[i];
     }
     if (!(dNext > 1e-13 * dNorm)) break;  // fewer distinct points than nodes
     beta.push_back(dNext / dNorm);
     dNorm = dNext;
+    dMoment = dNextMoment;
   }
   part.nMaxNodes = static_cast<int>(alpha.size());
   std::vector<double> d, e, z;

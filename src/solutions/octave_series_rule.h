@@ -116,6 +116,10 @@ void COctaveSeriesRule::Build(Mass mass, int nMaxNodes) {
   };
   for (int n = 1; n <= kHead; ++n) head[n - 1] = kept(mass(n), n);
   std::vector<double> x[2], m[2];
+  for (int j = 0; j < 2; ++j) {
+    x[j].reserve(kFirstOctaveTerm << (kOctaves - 1));
+    m[j].reserve(kFirstOctaveTerm << (kOctaves - 1));
+  }
   for (int k = 0; k < kOctaves; ++k) {
     Octave& o = octaves[k];
     const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
