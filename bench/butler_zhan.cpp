@@ -65,6 +65,19 @@ static void BM_ButlerZhanSlugTestWell(benchmark::State& state) {
 }
 BENCHMARK(BM_ButlerZhanSlugTestWell)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The observation well of the model's benchmarks: 10 m away and fully penetrating, or
+// 0.3 m away screened 32..34 m.
+static void SetModelObservationWell(CSolButlerZhan2004& sol, bool bPartial) {
+  SolutionWell o;
+  o.dX = bPartial ? 0.3 : 10.0;
+  o.dCasingRadius = o.dWellRadius = 0.05;
+  o.dScreenTop = bPartial ? 32.0 : 0.0;
+  o.dScreenBottom = bPartial ? 34.0 : 50.0;
+  o.nPenetration = bPartial ? 1 : 0;
+  sol.SetObservationWell(o);
+  sol.UpdatePenetrationRatios();
+}
+
 // nGeometry 0: the catalogue sweep's pumping wells (b = 50 m, rw = 0.1 m, the observation
 // well 10 m away with rw = 0.05 m) and the parameters the catalogue gives the model there;
 // 1: a test well screened 20..30 m, the observation well 0.3 m away screened 32..34 m,
@@ -81,14 +94,7 @@ static void BM_ButlerZhanModel(benchmark::State& state) {
   const double p[] = {0.0, bPartial ? 1e-4 : 2.68579e-6, 2e-5, w.dKzKr, 1.0, 1.0};
   w.LoadInto(sol, p);
   sol.m_dTransducerDepth = -1.0;
-  SolutionWell o;
-  o.dX = bPartial ? 0.3 : 10.0;
-  o.dCasingRadius = o.dWellRadius = 0.05;
-  o.dScreenTop = bPartial ? 32.0 : 0.0;
-  o.dScreenBottom = bPartial ? 34.0 : 50.0;
-  o.nPenetration = bPartial ? 1 : 0;
-  sol.SetObservationWell(o);
-  sol.UpdatePenetrationRatios();
+  SetModelObservationWell(sol, bPartial);
   for (auto _ : state) {
     double dSum = 0.0;
     for (int i = 0; i < kPoints; ++i) dSum += sol.DimensionlessDrawdown(1e-4 * std::pow(1e10, i / (kPoints - 1.0)));
@@ -98,3 +104,30 @@ static void BM_ButlerZhanModel(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ButlerZhanModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The first value of a new object: what a user waits for when a curve is first drawn,
+// and what every fresh copy of the model pays. First argument 0: the test well screened
+// 2..3 m in 5 m at t = 1 s; 1: the partially penetrating observation point of
+// BM_ButlerZhanModel at t = 100 s. Second argument 1: on screens no object has had before
+// (each iteration moves the screen's top by 0.1 mm), 0: on the same screens each time.
+static void BM_ButlerZhanFirstValue(benchmark::State& state) {
+  const bool bObservation = state.range(0) == 1;
+  const bool bNewScreens = state.range(1) == 1;
+  int nIteration = 0;
+  for (auto _ : state) {
+    CSolButlerZhan2004Slug sol;
+    test::SlugTestWell w;
+    w.b = bObservation ? 50.0 : 5.0;
+    w.rw = w.rc = bObservation ? 0.1 : 0.05;
+    w.dTop = (bObservation ? 20.0 : 2.0) + (bNewScreens ? 1e-4 * (++nIteration % 1000) : 0.0);
+    w.dBottom = bObservation ? 30.0 : 3.0;
+    w.dKzKr = bObservation ? 0.01 : 1.0;
+    w.H0 = 1.0;
+    const double p[] = {0.0, 1e-4, 2e-5, w.dKzKr, 1.0, 1.0};
+    w.LoadInto(sol, p);
+    sol.m_dTransducerDepth = -1.0;
+    if (bObservation) SetModelObservationWell(sol, true);
+    benchmark::DoNotOptimize(sol.DimensionlessDrawdown(bObservation ? 100.0 : 1.0));
+  }
+}
+BENCHMARK(BM_ButlerZhanFirstValue)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);

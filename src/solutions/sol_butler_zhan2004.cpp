@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "numerics/jacobi_eigen.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -106,10 +105,14 @@ int CSolButlerZhan2004::ReportDerivedParameters(SolutionHost& host) {
 }
 
 double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
+  return Evaluate(t, Response::Value);
+}
+
+double CSolButlerZhan2004::Evaluate(double t, Response nResponse) {
   const double rw = m_src.dWellRadius;
   m_dRD = std::max(WellDistance(), rw) / rw;
   m_bTransducer = m_dTransducerDepth >= m_src.dScreenTop;
-  if (t <= 0.0) return m_dRD > 1.0 || m_bTransducer || m_bIntegrated ? 0.0 : 1.0;
+  if (t <= 0.0) return m_dRD > 1.0 || m_bTransducer || nResponse == Response::Integral ? 0.0 : 1.0;
 
   const double b = m_dThickness;
   const double K = m_dConductivity;
@@ -157,23 +160,25 @@ double CSolButlerZhan2004::DimensionlessDrawdown(double t) {
   m_dCo = kPi * rwo * dRootKzKr / b;
 
   const double tD = K * ElapsedTime(t) / (Ss * rw * rw);
+  const auto transform = [this, nResponse](Complex p) { return ResponseTransform(p, nResponse); };
+  const ComplexTransformRef F(transform);
   if (m_dRD > 1.0) {
     // Ahead of the front the value is far below what an inversion resolves: it returns
     // noise of either sign there (1e-6 of the curve, or a few per cent where the whole
     // swept range lies ahead of the front), and spends hundreds of transforms on it.
-    const double dBound = FrontBound(tD);
-    const double dLargest = LargestValueFloor();
+    const double dBound = FrontBound(tD, F);
+    const double dLargest = LargestValueFloor(nResponse, F);
     if (dBound <= kNegligibleShare * dLargest) return 0.0;
     if (dBound <= kBelowFitShare * dLargest)
-      return std::clamp(ZeroBeforeArrival(Invert(tD, Region::BelowFit), tD), 0.0, dBound);
-    if (dBound <= kFrontShare * dLargest) return ZeroBeforeArrival(Invert(tD, Region::Front), tD);
-  } else if (BeforeArrival(tD)) {
+      return std::clamp(ZeroBeforeArrival(Invert(tD, Region::BelowFit, F), tD, F), 0.0, dBound);
+    if (dBound <= kFrontShare * dLargest) return ZeroBeforeArrival(Invert(tD, Region::Front, F), tD, F);
+  } else if (BeforeArrival(tD, F)) {
     return 0.0;
   }
-  return ZeroBeforeArrival(Invert(tD, Region::Behind), tD);
+  return ZeroBeforeArrival(Invert(tD, Region::Behind, F), tD, F);
 }
 
-double CSolButlerZhan2004::FrontBound(double tD) {
+double CSolButlerZhan2004::FrontBound(double tD, ComplexTransformRef F) {
   // A response that rises from 0 (f >= 0, rising over [tD, 2 tD]) has, for p tD >= 1,
   //   F(p) >= f(tD) integral from tD to 2 tD of e^(-p t) dt = f(tD) e^(-p tD) (1 - e^(-p tD)) / p,
   // so f(tD) <= p e^(p tD) F(p) / (1 - e^(-p tD)): at distance R ahead of the front
@@ -181,20 +186,21 @@ double CSolButlerZhan2004::FrontBound(double tD) {
   double dLeast = INFINITY;
   for (int k = 0; k <= kFrontBoundSteps; ++k) {
     const double x = std::ldexp(1.0, k);  // p tD
-    const double F = std::abs(ComplexLaplaceSolution(x / tD));
-    if (k == 0 && !(F / tD >= kNegligibleResponse)) return 0.0;  // no response yet
-    const double dLog = std::log(x / tD) + x + std::log(F) - std::log1p(-std::exp(-x));
+    const double dF = std::abs(F(x / tD));
+    if (k == 0 && !(dF / tD >= kNegligibleResponse)) return 0.0;  // no response yet
+    const double dLog = std::log(x / tD) + x + std::log(dF) - std::log1p(-std::exp(-x));
     if (!(dLog < dLeast)) break;  // past the least (or the transform underflows)
     dLeast = dLog;
   }
   return std::exp(dLeast);
 }
 
-double CSolButlerZhan2004::LargestValueFloor() {
+double CSolButlerZhan2004::LargestValueFloor(Response nResponse, ComplexTransformRef F) {
   // |F(p)| <= max |f| / p: the largest p |F(p)| over a grid of p from 1e-16 to 1e6, one
   // a decade, is below the curve's largest value, within a small factor where the
   // curve's rise and fall take a decade or more of time.
-  const double dObsInertia = m_bObsInertia ? 1.0 : 0.0, dIntegrated = m_bIntegrated ? 1.0 : 0.0;
+  const double dObsInertia = m_bObsInertia ? 1.0 : 0.0;
+  const double dIntegrated = nResponse == Response::Integral ? 1.0 : 0.0;
   const double key[] = {m_dRD, m_dRho, m_dCD,  m_dCDo, m_dLambda, m_dLambdaO, m_dFD,       m_dFDo,     m_dLsB,
                         m_dMB, m_dDB,  m_dZ1B, m_dZ2B, m_dC,      m_dCo,      dObsInertia, dIntegrated};
   static_assert(std::size(key) == std::size(decltype(m_largestKey){}));
@@ -203,13 +209,13 @@ double CSolButlerZhan2004::LargestValueFloor() {
   m_dLargestFloor = 0.0;
   for (int k = -16; k <= 6; ++k) {
     const double p = std::pow(10.0, k);
-    const double v = p * std::abs(ComplexLaplaceSolution(p));
+    const double v = p * std::abs(F(p));
     if (std::isfinite(v)) m_dLargestFloor = std::max(m_dLargestFloor, v);
   }
   return m_dLargestFloor;
 }
 
-double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
+double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F) {
   const int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 5 ? m_nSelectedOption : 1;
   const OptionSetting& o = kOptions[nOption - 1];
   m_nConvergedTerms = o.nConverged;
@@ -220,16 +226,16 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
     m_belowFit.SetParameters(kBelowFitOrder, 0.0, 1e-4);
     const CDeHoogInversion::Contour c = m_belowFit.FixedContour(tD);
     Complex samples[2 * kBelowFitOrder + 1];
-    for (int k = 0; k <= 2 * kBelowFitOrder; ++k) samples[k] = ComplexLaplaceSolution(c.Node(k));
+    for (int k = 0; k <= 2 * kBelowFitOrder; ++k) samples[k] = F(c.Node(k));
     return m_belowFit.InvertSamples(samples, kBelowFitOrder, tD);
   }
   switch (o.nScheme) {
     case Scheme::DeHoog:
       SetDeHoogParameters(35, 0.0, 1e-4);
-      return InvertDeHoog(tD);
+      return InvertDeHoog(tD, F);
     case Scheme::Fourier:
       SetInversionParameters(10, 0.0, 1e-5);
-      return InvertDeHoog2(tD);
+      return InvertDeHoog2(tD, F);
     case Scheme::Adaptive:
       break;
   }
@@ -238,7 +244,7 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion) {
   // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
   // cheaper.
   SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : 1e-6, Adaptive().GetEvaluationLimit());
-  return InvertLaplace3(tD);
+  return InvertLaplace3(tD, F);
 }
 
 double CSolButlerZhan2004::Displacement(double t) {
@@ -246,9 +252,7 @@ double CSolButlerZhan2004::Displacement(double t) {
   // run of such injections, Q dt each: the drawdown of pumping is Q / (pi rc^2) times the
   // slug's response integrated over time (the response alone falls after its peak and
   // gave drawdowns below 0 in recovery).
-  m_bIntegrated = true;
-  const double dIntegral = DimensionlessDrawdown(t);  // over t_D
-  m_bIntegrated = false;
+  const double dIntegral = Evaluate(t, Response::Integral);  // over t_D
   const double rc = TestWellCasingRadius(), rw = m_src.dWellRadius;
   return dIntegral * m_dRateStep * m_dSpecificStorage * rw * rw / (kPi * rc * rc * m_dConductivity);
 }
@@ -308,17 +312,9 @@ void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2
   g2 = (G2 - G1 / q) / (4.0 * q * q);
 }
 
-// 16-point Gauss-Legendre nodes and weights on (0, 1).
-constexpr double kGaussX[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274,
-                               0.6178762444026438, 0.7554044083550030, 0.8656312023878318,
-                               0.9445750230732326, 0.9894009349916499};
-constexpr double kGaussW[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950025,
-                               0.1495959888165767, 0.1246289712555339, 0.0951585116824928,
-                               0.0622535239386479, 0.0271524594117541};
-
-constexpr int kFirstOctaveTerm = CSolButlerZhan2004::kHeadTerms + 1;
-static_assert(kFirstOctaveTerm == 16, "octaves of n start at 16");
-constexpr int kLastTerm = (kFirstOctaveTerm << CSolButlerZhan2004::kOctaves) - 1;
+using Rule = COctaveSeriesRule;
+using Octave = COctaveSeriesRule::Octave;
+constexpr int kOctaves = Rule::kOctaves;
 
 // Relative accuracy of the series the octaves' rules and the end beyond them aim at. The
 // node counts take Phi's size at an octave's start for its size on the ellipse, which
@@ -326,145 +322,60 @@ constexpr int kLastTerm = (kFirstOctaveTerm << CSolButlerZhan2004::kOctaves) - 1
 // 1e-5 off its reference, at 1e-12 1e-7.
 constexpr double kRuleTolerance = 1e-12;
 
-using Octave = CSolButlerZhan2004::SeriesRule::Octave;
-
-// The Gauss rules of 1..kMaxNodes nodes for the masses m at x (in [-1, 1], u = centre +
-// half x): the recurrence of the polynomials orthogonal under the masses (the discretized
-// Stieltjes procedure, stable on [-1, 1]), then the rules from the eigen-decompositions
-// of their Jacobi matrices.
-void BuildGaussRules(Octave::Part& part, const Octave& o, const std::vector<double>& x,
-                     const std::vector<double>& m) {
-  part.nodes.clear();
-  part.weights.clear();
-  part.dMass = 0.0;
-  for (double d : m) part.dMass += d;
-  part.nMaxNodes = 0;
-  if (m.empty()) return;
-  const int nMax = std::min<int>(CSolButlerZhan2004::kMaxNodes, static_cast<int>(m.size()));
-  std::vector<double> alpha, beta{part.dMass};
-  std::vector<double> p0(m.size(), 0.0), p1(m.size(), 1.0);
-  double dNorm = part.dMass;
-  for (int j = 0; j < nMax; ++j) {
-    double dMoment = 0.0;
-    for (size_t i = 0; i < m.size(); ++i) dMoment += m[i] * x[i] * p1[i] * p1[i];
-    alpha.push_back(dMoment / dNorm);
-    if (j + 1 == nMax) break;
-    double dNext = 0.0;
-    for (size_t i = 0; i < m.size(); ++i) {
-      const double p2 = (x[i] - alpha[j]) * p1[i] - (j > 0 ? beta[j] : 0.0) * p0[i];
-      p0[i] = p1[i];
-      p1[i] = p2;
-      dNext += m[i] * p2 * p2;
-    }
-    if (!(dNext > 1e-13 * dNorm)) break;  // fewer distinct points than nodes
-    beta.push_back(dNext / dNorm);
-    dNorm = dNext;
-  }
-  part.nMaxNodes = static_cast<int>(alpha.size());
-  std::vector<double> a, d, v;
-  for (int nNodes = 1; nNodes <= part.nMaxNodes; ++nNodes) {
-    a.assign(static_cast<size_t>(nNodes * nNodes), 0.0);
-    for (int i = 0; i < nNodes; ++i) {
-      a[static_cast<size_t>(i * nNodes + i)] = alpha[i];
-      if (i + 1 < nNodes) a[static_cast<size_t>(i * nNodes + i + 1)] = std::sqrt(beta[i + 1]);
-    }
-    JacobiEigen(a, nNodes, d, v);
-    for (int i = 0; i < nNodes; ++i) {
-      const double v0 = v[static_cast<size_t>(i)];
-      part.nodes.push_back(o.dCentre + o.dHalf * d[static_cast<size_t>(i)]);
-      part.weights.push_back(part.dMass * v0 * v0);
-    }
-  }
-}
-
 }  // namespace
 
 template <class Weight>
-void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], Weight w) {
+void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Weight w) {
   std::copy(key, key + 4, rule.key);
   rule.c = -1.0;  // the Taylor sums follow the rules
-  const auto mass = [&w](int n) {
-    const double d = w(n);
-    return std::fabs(d) < 1e-14 ? 0.0 : d / (double(n) * n);
-  };
-  rule.dHeadMass = 0.0;
-  for (int n = 1; n <= kHeadTerms; ++n) {
-    rule.head[n - 1] = mass(n);
-    rule.dHeadMass += std::fabs(rule.head[n - 1]);
-  }
-  double dWeights = 0.0;
-  for (int n = 1; n <= kLastTerm; ++n) dWeights += w(n);
-  rule.dMeanWeight = dWeights / kLastTerm;
-
-  std::vector<double> x[2], m[2];
-  for (int k = 0; k < kOctaves; ++k) {
-    SeriesRule::Octave& o = rule.octaves[k];
-    const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
-    o.dCentre = 0.5 * (nA + nB);
-    o.dHalf = 0.5 * (nB - nA);
-    for (int j = 0; j < 2; ++j) {
-      x[j].clear();
-      m[j].clear();
-    }
-    for (int n = nA; n <= nB; ++n) {
-      const double dMass = mass(n);
-      if (dMass == 0.0) continue;
-      const int j = dMass > 0.0 ? 0 : 1;
-      x[j].push_back((n - o.dCentre) / o.dHalf);
-      m[j].push_back(std::fabs(dMass));
-    }
-    for (int j = 0; j < 2; ++j) BuildGaussRules(o.parts[j], o, x[j], m[j]);
-    o.dMass = o.parts[0].dMass + o.parts[1].dMass;
-  }
+  const Rule::Key shared = {double(bObservation ? Rule::kButlerZhanObservation : Rule::kButlerZhanWell),
+                            key[0], key[1], key[2], key[3]};
+  rule.octaves = Rule::Shared(
+      shared, [&w](int n) { return w(n) / (double(n) * n); }, Rule::kMaxNodes);
 }
 
 namespace {
 
 void BuildTaylor(CSolButlerZhan2004::SeriesRule& rule, double c, double rD) {
-  constexpr int N = CSolButlerZhan2004::kOctaves;
+  const Rule& r = *rule.octaves;
   rule.c = c;
   rule.rD = rD;
   double g0, g1, g2;
   // The end: the weights' mean times the integral of Phi and its derivatives (see RuleSeries).
-  const double X = kLastTerm + 0.5;
   double e[3] = {0.0, 0.0, 0.0};
-  for (int i = 0; i < 8; ++i)
-    for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
-      RatioAndDerivatives(c * X / v, rD, g0, g1, g2);
-      e[0] += 0.5 * kGaussW[i] * g0;
-      e[1] += 0.5 * kGaussW[i] * g1;
-      e[2] += 0.25 * kGaussW[i] * g2;
-    }
-  for (int j = 0; j < 3; ++j) rule.taylor[N][j] = rule.dMeanWeight * e[j] / X;
-  for (int k = N - 1; k >= 0; --k) {
+  Rule::ForTailNodes([&](double x, double w) {
+    RatioAndDerivatives(c * x, rD, g0, g1, g2);
+    e[0] += w * g0;
+    e[1] += w * g1;
+    e[2] += 0.5 * w * g2;
+  });
+  for (int j = 0; j < 3; ++j) rule.taylor[kOctaves][j] = r.dMeanWeight * e[j];
+  for (int k = kOctaves - 1; k >= 0; --k) {
     double d[3] = {0.0, 0.0, 0.0};
     for (int nPart = 0; nPart < 2; ++nPart) {
-      const Octave::Part& part = rule.octaves[k].parts[nPart];
+      const Rule::Part& part = r.octaves[k].parts[nPart];
       const double dSign = nPart == 0 ? 1.0 : -1.0;
       const int m = part.nMaxNodes;
-      const size_t i0 = static_cast<size_t>(m * (m - 1) / 2);
-      for (size_t i = i0; i < i0 + static_cast<size_t>(m); ++i) {
-        RatioAndDerivatives(c * part.nodes[i], rD, g0, g1, g2);
-        d[0] += dSign * part.weights[i] * g0;
-        d[1] += dSign * part.weights[i] * g1;
-        d[2] += dSign * 0.5 * part.weights[i] * g2;
+      for (int i = 0; i < m; ++i) {
+        const double w = part.Weights(m)[i];
+        RatioAndDerivatives(c * part.Nodes(m)[i], rD, g0, g1, g2);
+        d[0] += dSign * w * g0;
+        d[1] += dSign * w * g1;
+        d[2] += dSign * 0.5 * w * g2;
       }
     }
     for (int j = 0; j < 3; ++j) rule.taylor[k][j] = rule.taylor[k + 1][j] + d[j];
   }
 }
 
-// An octave part by its m-node rule, m chosen for the part's share of the goal: the
-// rule errs by about rho^-2m of its mass times Phi, rho the sum of the half-axes of the
-// largest ellipse about the octave (foci at its ends) on which Phi(s + (c n)^2) is
-// analytic in n: the one through the nearer of n = +-i sqrt(s) / c. (Off the test well
-// Phi is smaller on the real axis than on that ellipse; the bound of the rule's error
-// stays that of rD = 1.)
-Complex OctavePart(const Octave& o, const Octave::Part& part, Complex s, double c2, double rD, double dSizeGoal) {
-  if (part.nMaxNodes == 0) return 0.0;
-  const double nA = o.dCentre - o.dHalf;
+// The nodes of an octave part's rule for the part's share of the goal: the rule errs by
+// about rho^-2m of its mass times Phi, rho the sum of the half-axes of the largest
+// ellipse about the octave (foci at its ends) on which Phi(s + (c n)^2) is analytic in n:
+// the one through the nearer of n = +-i sqrt(s) / c. (Off the test well Phi is smaller on
+// the real axis than on that ellipse; the bound of the rule's error stays that of rD = 1.)
+int OctavePartNodes(const Octave& o, const Rule::Part& part, Complex s, double c2, double dSizeGoal) {
+  const double nA = o.Start();
   const double dEstimate = part.dMass * PhiSize(s + c2 * nA * nA);
-  int nNodes = part.nMaxNodes;
   const Complex iRoot = Complex(0.0, 1.0) * std::sqrt(s / c2);
   double rho = INFINITY;
   for (const Complex& n : {iRoot, -iRoot}) {
@@ -474,86 +385,52 @@ Complex OctavePart(const Octave& o, const Octave::Part& part, Complex s, double 
   if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
     const double dGoal = dSizeGoal > 0.0 ? dSizeGoal : kRuleTolerance * dEstimate;
     const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
-    nNodes = std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, part.nMaxNodes);
-  } else if (std::isinf(rho) || !(dEstimate > 0.0)) {
-    nNodes = 1;
+    return std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, part.nMaxNodes);
   }
-  Complex sum = 0.0;
-  const size_t i0 = static_cast<size_t>(nNodes * (nNodes - 1) / 2);
-  for (size_t i = i0; i < i0 + static_cast<size_t>(nNodes); ++i) {
-    const double n = part.nodes[i];
-    sum += part.weights[i] * Phi(s + c2 * (n * n), rD);
-  }
-  return sum;
+  if (std::isinf(rho) || !(dEstimate > 0.0)) return 1;
+  return part.nMaxNodes;
 }
 
 }  // namespace
 
 Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRule& rule) {
+  const Rule& r = *rule.octaves;
   const double c2 = c * c;
-  const double X = kLastTerm + 0.5;
+  const double X = Rule::kTailStart;
   // The first octave from which on every term is its Taylor polynomial in s.
   int kTaylor = kOctaves + 1;
   const double dTaylorStart = kTaylorRatio * std::abs(s) / c2;
   if (X * X >= dTaylorStart) {
     kTaylor = kOctaves;
     while (kTaylor > 0) {
-      const SeriesRule::Octave& o = rule.octaves[kTaylor - 1];
-      const double nA = o.dCentre - o.dHalf;
+      const double nA = r.octaves[kTaylor - 1].Start();
       if (nA * nA < dTaylorStart) break;
       --kTaylor;
     }
   }
   // Off the test well all terms from n on are below Decay(n c) PhiSize(n) times their
   // masses, whose sum is below 2/n; PhiSize falls with n to within a factor 2.
-  const auto negligibleFrom = [&](int n, double dSize) {
+  const auto negligible = [&](double n, double dSize) {
     if (!(rD > 1.0) || !(dSize > 0.0)) return false;
     const double nc = n * c;
     return 4.0 * Decay(rD, nc) * PhiSize(s + nc * nc) / n < kRuleTolerance * dSize;
   };
-  Complex sum = 0.0;
-  double dSize = 0.0;  // of the sum, for the octaves' accuracy
-  for (int n = 1; n <= kHeadTerms; ++n) {
-    if (rule.head[n - 1] == 0.0) continue;
-    if (negligibleFrom(n, dSize)) return sum;
-    const Complex t = rule.head[n - 1] * Phi(s + c2 * (double(n) * n), rD);
-    sum += t;
-    dSize += std::abs(t);
-  }
-  for (int k = 0; k < std::min(kTaylor, kOctaves); ++k) {
-    const SeriesRule::Octave& o = rule.octaves[k];
-    if (o.dMass == 0.0) continue;
-    if (negligibleFrom(kFirstOctaveTerm << k, dSize)) return sum;
-    // The goal is shared between the two parts by their masses.
-    const double dGoal = kRuleTolerance * dSize;
-    Complex dOctave = 0.0;
-    for (int j = 0; j < 2; ++j) {
-      const Octave::Part& part = o.parts[j];
-      const Complex v = OctavePart(o, part, s, c2, rD, dGoal * part.dMass / o.dMass);
-      dOctave += j == 0 ? v : -v;
-    }
-    sum += dOctave;
-    dSize += std::abs(dOctave);
-  }
+  const auto term = [&](double n) { return Phi(s + c2 * (n * n), rD); };
+  // The goal is shared between an octave's two parts by their masses.
+  const auto nodes = [&](const Octave& o, const Rule::Part& part, double dSize) {
+    return OctavePartNodes(o, part, s, c2, kRuleTolerance * dSize * part.dMass / o.dMass);
+  };
+  const Rule::Partial<Complex> sum =
+      r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible);
+  if (!sum.bComplete) return sum.sum;
   if (kTaylor <= kOctaves) {
     if (rule.c != c || rule.rD != rD) BuildTaylor(rule, c, rD);
     const double* t = rule.taylor[kTaylor];
-    return sum + t[0] + s * (t[1] + s * t[2]);
+    return sum.sum + t[0] + s * (t[1] + s * t[2]);
   }
-  // Beyond the octaves the weights' mean times the integral of Phi(s + (c x)^2) / x^2
-  // from the last term + 1/2 on (the weights' swing about their mean averages out
-  // against a term that has fallen to 1/n^2 of its start). With x = X/v the integral is
-  // (1/X) times that of Phi(s + (c X / v)^2) over v in (0, 1), smooth down to v = 0
-  // where it falls like v.
-  if (std::fabs(rule.dMeanWeight) / X * Decay(rD, c * X) * PhiSize(s + c2 * X * X) < kRuleTolerance * dSize)
-    return sum;
-  Complex integral = 0.0;
-  for (int i = 0; i < 8; ++i)
-    for (double v : {0.5 * (1.0 - kGaussX[i]), 0.5 * (1.0 + kGaussX[i])}) {
-      const double cx = c * X / v;
-      integral += 0.5 * kGaussW[i] * Phi(s + cx * cx, rD);
-    }
-  return sum + rule.dMeanWeight * integral / X;
+  if (std::fabs(r.dMeanWeight) / X * Decay(rD, c * X) * PhiSize(s + c2 * X * X) < kRuleTolerance * sum.dSize)
+    return sum.sum;
+  return sum.sum + r.Tail<Complex>(term);
 }
 
 Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const {
@@ -563,7 +440,7 @@ Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, doubl
   const double dMid = dTopB + 0.5 * dLB;
   const double key[4] = {dLB, dMid, dLB, dMid};
   if (!std::equal(key, key + 4, rule.key))
-    BuildRule(rule, key, [dLB, dMid](int n) { return ScreenWeight(n, dLB, dMid); });
+    BuildRule(rule, key, false, [dLB, dMid](int n) { return ScreenWeight(n, dLB, dMid); });
   return omega + 8.0 / (kPi * kPi * dLB) * RuleSeries(s, c, 1.0, rule);
 }
 
@@ -576,7 +453,7 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
   const double key[4] = {dLsB, dMid, dMB, dObsMid};
   SeriesRule& rule = m_rules[2];
   if (!std::equal(key, key + 4, rule.key))
-    BuildRule(rule, key, [=](int n) {
+    BuildRule(rule, key, true, [=](int n) {
       const double x = n * kPi;
       return std::sin(0.5 * x * dLsB) * std::sin(0.5 * x * dMB) * std::cos(x * dMid) * std::cos(x * dObsMid);
     });
@@ -584,7 +461,7 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
 }
 
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {
-  return m_bIntegrated ? SlugTransform(p) / p : SlugTransform(p);
+  return SlugTransform(p);
 }
 
 Complex CSolButlerZhan2004::SlugTransform(Complex p) {
@@ -592,8 +469,8 @@ Complex CSolButlerZhan2004::SlugTransform(Complex p) {
   const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
   const bool bObs = m_dRD > 1.0;
   if (bObs && m_bObsInertia) {
-    const Complex Do =
-        1.0 + p * (m_dFDo + m_dLambdaO * p + m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_rules[1]));
+    const Complex Do = 1.0 + p * (m_dFDo + m_dLambdaO * p +
+                                  m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_rules[1]));
     return m_dCD * ObservationResponse(p) / (D * Do);
   }
   if (bObs || m_bTransducer) return m_dCD * ObservationResponse(p) / D;

@@ -6,8 +6,9 @@
 // selects. The base is the model; the two slug classes are what the user sees:
 // inertia in every well, or in the test well only.
 
-#include <vector>
+#include <memory>
 
+#include "solutions/octave_series_rule.h"
 #include "solutions/sol_complex_laplace_base.h"
 
 namespace veld {
@@ -38,7 +39,6 @@ public:
 
   bool m_bObsInertia = false;  // the observation well's column has inertia
   bool m_bTransducer = false;  // of the last evaluation: pressure read at the test well's screen
-  bool m_bIntegrated = false;  // the transform and the value are of the response's integral over t_D
   // Consecutive converged series terms the option names; the series below sum by fixed
   // rules and stop on bounds, so the option's inversion is what it changes.
   int m_nConvergedTerms = 2;
@@ -65,65 +65,51 @@ public:
   // The partial-penetration series of the model, sum over n >= 1 of
   //   m_n Phi(s + y_n),  y_n = (n c)^2,  m_n = w_n / n^2,  Phi(z) = K0(rD sqrt z) / (sqrt z K1(sqrt z)),
   // with the screen weights w_n of a well's own series (rD = 1, w_n >= 0) or of an
-  // observation point seen from the test well (rD > 1, w_n of either sign). When c is
-  // small the terms fall like n^-3 only (at an observation point until n c (rD - 1)
-  // reaches about 1, exponentially beyond) and a sum term by term takes thousands of
-  // complex Bessel pairs at every s. Phi(s + (c n)^2) is analytic in n away from
-  // n = +-i sqrt(s) / c, off the real axis or on the far side of 0 from the terms, so
-  // the masses of each octave of n are replaced by Gauss rules in n of their own (made
-  // once per screen pair, one for the positive masses and one for the negative): a few
-  // nodes integrate an octave to 1e-12 of the sum (fewer than rules in n^2 need, whose
-  // ellipse about an octave is the smaller: rho = 3 against 5.8 where s is small). The
-  // first kHeadTerms terms are summed as they are, and beyond the last octave the
-  // weights' mean times an integral of Phi. Where (n c)^2 >=
+  // observation point seen from the test well (rD > 1, w_n of either sign), by an octave
+  // rule (made once per screen pair). At an observation point the terms fall like n^-3
+  // until n c (rD - 1) reaches about 1, exponentially beyond. An octave's part takes the
+  // nodes its share of the goal needs at s (fewer than rules in n^2 need, whose ellipse
+  // about an octave is the smaller: rho = 3 against 5.8 where s is small). Where (n c)^2 >=
   // kTaylorRatio |s| over a whole octave, its nodes' values are their Taylor polynomials
-  // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end
-  // cost three products, from sums made once per c and rD. Off the test well the sum
-  // stops where exp(-(rD - 1) n c), which bounds the rest, has made it negligible.
-  // Nothing depends on where a stop test on the terms falls, so the transform is
-  // smooth in s, as the inversion needs.
-  static constexpr int kHeadTerms = 15;
-  static constexpr int kOctaves = 10;   // n from kHeadTerms + 1 to 16 * 2^kOctaves - 1
-  static constexpr int kMaxNodes = 12;  // Gauss nodes of an octave at most
+  // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end cost
+  // three products, from sums made once per c and rD. Off the test well the sum stops
+  // where exp(-(rD - 1) n c), which bounds the rest, has made it negligible. Nothing
+  // depends on where a stop test on the terms falls, so the transform is smooth in s, as
+  // the inversion needs.
   static constexpr double kTaylorRatio = 1e4;
   struct SeriesRule {
     double key[4] = {-1.0, -1.0, -1.0, -1.0};  // the screens whose weights it holds
-    double head[kHeadTerms] = {};              // m_n, n = 1..kHeadTerms
-    double dMeanWeight = 0.0;                  // of w_n over the octaves
-    double dHeadMass = 0.0;                    // sum of |m_n| over the head
-    struct Octave {
-      double dCentre = 0.0, dHalf = 1.0;  // in n
-      double dMass = 0.0;                 // of |m_n|
-      struct Part {                       // the positive masses [0], the negative [1] (sign dropped)
-        double dMass = 0.0;
-        int nMaxNodes = 0;
-        // The m-node rule at [m (m - 1) / 2 ...], m = 1..nMaxNodes: nodes in u and weights.
-        std::vector<double> nodes, weights;
-      } parts[2];
-    } octaves[kOctaves];
+    std::shared_ptr<const COctaveSeriesRule> octaves;
     // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and
     // the end ([kOctaves]: the end alone).
     double c = -1.0, rD = -1.0;
-    double taylor[kOctaves + 1][3] = {};
+    double taylor[COctaveSeriesRule::kOctaves + 1][3] = {};
   };
-  // A rule for the weights w(n); key identifies them.
+  // A rule for the weights w(n) of a well's own series (bObservation false) or of an
+  // observation point's; key and bObservation identify them.
   template <class Weight>
-  static void BuildRule(SeriesRule& rule, const double (&key)[4], Weight w);
+  static void BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Weight w);
   static Complex RuleSeries(Complex s, double c, double rD, SeriesRule& rule);
 
 protected:
-  // The option's inversion at t_D; the option also sets m_nConvergedTerms. Below the
+  // What an evaluation inverts: the response, or its integral over t_D (the pumping form).
+  enum class Response { Value, Integral };
+  double Evaluate(double t, Response nResponse);
+  Complex ResponseTransform(Complex p, Response nResponse) {
+    return nResponse == Response::Integral ? SlugTransform(p) / p : SlugTransform(p);
+  }
+  // The option's inversion of F at t_D; the option also sets m_nConvergedTerms. Below the
   // range a user fits (1e-3 of the curve's largest value) one de Hoog pass of fixed
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };
-  double Invert(double tD, Region nRegion);
+  double Invert(double tD, Region nRegion, ComplexTransformRef F);
   // Off the test well the response rises from 0 behind a front: a bound of f(t_D) from
   // the transform on the real axis there, and a value below the curve's largest (made
   // once for the dimensionless groups). Where the bound is below kNegligibleShare of
   // that value the response is 0; below kBelowFitShare the inversion is clamped to
   // [0, bound]; below kFrontShare the value is on the front.
-  double FrontBound(double tD);
-  double LargestValueFloor();
+  double FrontBound(double tD, ComplexTransformRef F);
+  double LargestValueFloor(Response nResponse, ComplexTransformRef F);
   static constexpr int kFrontBoundSteps = 9;  // p t_D = 1, 2, 4, ... 512
   static constexpr double kNegligibleShare = 1e-8;
   static constexpr double kBelowFitShare = 1e-3;

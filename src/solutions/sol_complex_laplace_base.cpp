@@ -4,25 +4,49 @@
 
 namespace veld {
 
+auto CSolComplexLaplaceBase::Transform() {
+  return [this](Complex p) { return ComplexLaplaceSolution(p); };
+}
+
 double CSolComplexLaplaceBase::InvertDeHoog(double t) {
-  return m_deHoog.Invert([this](Complex p) { return Transform(p); }, t);
+  return InvertDeHoog(t, Transform());
+}
+
+double CSolComplexLaplaceBase::InvertDeHoog(double t, ComplexTransformRef F) {
+  return m_deHoog.Invert(F, t);
 }
 
 double CSolComplexLaplaceBase::InvertDeHoog2(double t) {
-  return m_fourier.Invert([this](Complex p) { return Transform(p); }, t);
+  return InvertDeHoog2(t, Transform());
+}
+
+double CSolComplexLaplaceBase::InvertDeHoog2(double t, ComplexTransformRef F) {
+  return m_fourier.Invert(F, t);
 }
 
 double CSolComplexLaplaceBase::InvertLaplace3(double t) {
-  return m_adaptive.Invert([this](Complex p) { return Transform(p); }, t);
+  return InvertLaplace3(t, Transform());
+}
+
+double CSolComplexLaplaceBase::InvertLaplace3(double t, ComplexTransformRef F) {
+  return m_adaptive.Invert(F, t);
 }
 
 double CSolComplexLaplaceBase::ZeroBeforeArrival(double v, double tD) {
-  if (!std::isfinite(v) && std::abs(ComplexLaplaceSolution(1.0 / tD)) / tD < kNegligibleResponse) return 0.0;
+  return ZeroBeforeArrival(v, tD, Transform());
+}
+
+bool CSolComplexLaplaceBase::BeforeArrival(double tD) {
+  return BeforeArrival(tD, Transform());
+}
+
+double CSolComplexLaplaceBase::ZeroBeforeArrival(double v, double tD, ComplexTransformRef F) {
+  if (!std::isfinite(v) && std::abs(F(1.0 / tD)) / tD < kNegligibleResponse) return 0.0;
   return v;
 }
 
 bool CSolComplexLaplaceBase::ExtendQDTable() {
-  return m_adaptive.ExtendQDTable([this](Complex p) { return Transform(p); });
+  return m_adaptive.ExtendQDTable(Transform());
 }
 
 }  // namespace veld

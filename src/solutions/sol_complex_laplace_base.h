@@ -25,6 +25,9 @@ public:
   }
   void SetDeHoogShiftCheck(bool bOn) { m_deHoog.SetShiftCheck(bOn); }
   double InvertDeHoog(double t);
+  // Each scheme also inverts a transform of the family's choosing, for a family with
+  // more than one response to the same model (the value and its integral over time).
+  double InvertDeHoog(double t, ComplexTransformRef F);
 
   // Fourier series (default 10 terms per block, alpha = 0, tolerance 1e-5).
   void SetInversionParameters(int nN, double dAlpha, double dTolerance) {
@@ -33,6 +36,7 @@ public:
   void SetAcceleration(bool bOn) { m_fourier.SetAcceleration(bOn); }
   void SetConvergenceCheck(bool bOn) { m_fourier.SetConvergenceCheck(bOn); }
   double InvertDeHoog2(double t);
+  double InvertDeHoog2(double t, ComplexTransformRef F);
   double WynnEpsilonStep(double s, int i, bool& bRestart) { return m_fourier.WynnEpsilonStep(s, i, bRestart); }
 
   // Adaptive de Hoog (alpha = 0, tolerance 1e-5, at most 5000 transform evaluations).
@@ -40,6 +44,7 @@ public:
     m_adaptive.SetParameters(dAlpha, dTolerance, nMaxEvaluations);
   }
   double InvertLaplace3(double t);
+  double InvertLaplace3(double t, ComplexTransformRef F);
   bool ExtendQDTable();
   void EvaluateContinuedFraction(double t) { m_adaptive.EvaluateContinuedFraction(t); }
 
@@ -48,11 +53,13 @@ public:
   // finite while |F(1/tD)| / tD is below kNegligibleResponse is no response yet (0).
   static constexpr double kNegligibleResponse = 1e-30;
   double ZeroBeforeArrival(double v, double tD);
+  double ZeroBeforeArrival(double v, double tD, ComplexTransformRef F);
   // Long before arrival the samples underflow and an inversion spends its whole budget
   // on zeros: no response yet where |F(1/tD)| / tD is below kNegligibleResponse (while
   // a response rises, f(tD) <= e F(1/tD) / tD).
-  bool BeforeArrival(double tD) {
-    return !(std::abs(ComplexLaplaceSolution(1.0 / tD)) / tD >= kNegligibleResponse);
+  bool BeforeArrival(double tD);
+  static bool BeforeArrival(double tD, ComplexTransformRef F) {
+    return !(std::abs(F(1.0 / tD)) / tD >= kNegligibleResponse);
   }
 
   const CDeHoogInversion& DeHoog() const { return m_deHoog; }
@@ -60,7 +67,8 @@ public:
   const CAdaptiveDeHoogInversion& Adaptive() const { return m_adaptive; }
 
 private:
-  Complex Transform(Complex p) { return ComplexLaplaceSolution(p); }
+  // The family's own transform, as the schemes take it.
+  auto Transform();
 
   CDeHoogInversion m_deHoog;
   CFourierInversion m_fourier;

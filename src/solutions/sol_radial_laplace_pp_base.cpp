@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
-
-#include "numerics/quadrature_rules.inc"
 
 namespace veld {
 
@@ -54,72 +51,23 @@ T Phi(T q, double x) {
 
 }  // namespace
 
-template <class Mass>
-void CSolRadialLaplacePPBase::SeriesRule::Build(Mass mass) {
-  double dWeights = 0.0;
-  for (int n = 1; n <= kHead; ++n) {
-    head[n - 1] = mass(n);
-    dWeights += head[n - 1] * n * n;
-  }
-  // Chebyshev points of the first kind and their barycentric weights.
-  double t[kNodes], lambda[kNodes];
-  for (int j = 0; j < kNodes; ++j) {
-    const double a = kPi * (j + 0.5) / kNodes;
-    t[j] = std::cos(a);
-    lambda[j] = (j % 2 == 0 ? 1.0 : -1.0) * std::sin(a);
-  }
-  for (int k = 0; k < kOctaves; ++k) {
-    const int nA = (kHead + 1) << k, nB = ((kHead + 1) << (k + 1)) - 1;
-    const double dCentre = 0.5 * (nA + nB), dHalf = 0.5 * (nB - nA);
-    double* w = weights[k];
-    std::fill(w, w + kNodes, 0.0);
-    for (int j = 0; j < kNodes; ++j) nodes[k][j] = dCentre + dHalf * t[j];
-    for (int n = nA; n <= nB; ++n) {
-      const double m = mass(n);
-      dWeights += m * n * n;
-      if (m == 0.0) continue;
-      // The Lagrange polynomials of the nodes at n: lambda_j / (u - t_j), normalised.
-      const double u = (n - dCentre) / dHalf;
-      double d[kNodes], dTotal = 0.0;
-      int nOn = -1;
-      for (int j = 0; j < kNodes; ++j) {
-        if (u == t[j]) nOn = j;
-        d[j] = lambda[j] / (u - t[j]);
-        dTotal += d[j];
-      }
-      if (nOn >= 0) {
-        w[nOn] += m;
-        continue;
-      }
-      for (int j = 0; j < kNodes; ++j) w[j] += m * d[j] / dTotal;
-    }
-  }
-  dMeanWeight = dWeights / kLastTerm;
-}
-
 template <class T>
-T CSolRadialLaplacePPBase::SeriesRule::Sum(T f, double c, double x) const {
+T CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, T f, double c, double x) {
   const double c2 = c * c;
   const bool bAway = x > 1.0;
   const T q0 = std::sqrt(f);
   const auto q = [&](double n) { return std::sqrt(f + c2 * n * n); };
-  const auto negligible = [&](double n) { return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay; };
-  T dSum = 0.0;
-  for (int n = 1; n <= kHead; ++n)
-    if (head[n - 1] != 0.0) dSum += head[n - 1] * Phi(q(n), x);
-  for (int k = 0; k < kOctaves; ++k) {
-    if (negligible((kHead + 1) << k)) return dSum;
-    for (int j = 0; j < kNodes; ++j) dSum += weights[k][j] * Phi(q(nodes[k][j]), x);
-  }
-  // Past the last term: with x = X / v the integral is (1/X) times that of Phi(f + (c X /
-  // v)^2) over v in (0, 1), smooth down to v = 0 where it falls like v.
-  const double X = kLastTerm + 0.5;
-  if (negligible(X)) return dSum;
-  T dIntegral = 0.0;
-  for (int i = 0; i < 5; ++i)
-    for (double v : {0.5 * (1.0 - kGaussLegendre10Nodes[i]), 0.5 * (1.0 + kGaussLegendre10Nodes[i])})
-      dIntegral += 0.5 * kGaussLegendre10Weights[i] * Phi(q(X / v), x);
-  return dSum + dMeanWeight * dIntegral / X;
+  const auto negligible = [&](double n, double) {
+    return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay;
+  };
+  const auto term = [&](double n) { return Phi(q(n), x); };
+  const auto nodes = [](const COctaveSeriesRule::Octave&, const COctaveSeriesRule::Part& part, double) {
+    return std::min(kNodes, part.nMaxNodes);
+  };
+  const COctaveSeriesRule::Partial<T> sum =
+      rule.SumOctaves<T>(COctaveSeriesRule::kOctaves, term, nodes, negligible);
+  if (!sum.bComplete || negligible(COctaveSeriesRule::kTailStart, 0.0)) return sum.sum;
+  return sum.sum + rule.Tail<T>(term);
 }
 
 CSolRadialLaplacePPBase::CSolRadialLaplacePPBase() {
@@ -153,36 +101,38 @@ bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
     const PenetrationRatios& r = m_ratios;
     const double e = m_dScreenFraction;
     const auto D = [&r](double eps) { return std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC); };
-    const double wellKey[kWellKeySize] = {r.dSrcTopC, r.dSrcBottomC, e};
-    if (!std::equal(wellKey, wellKey + kWellKeySize, m_wellKey)) {
-      std::copy(wellKey, wellKey + kWellKeySize, m_wellKey);
+    const COctaveSeriesRule::Key wellKey = {COctaveSeriesRule::kRadialWell, r.dSrcTopC, r.dSrcBottomC, e};
+    if (!m_wellRule || wellKey != m_wellKey) {
+      m_wellKey = wellKey;
       // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2, eps = n pi.
-      m_wellRule.Build([&](int n) {
+      const auto mass = [&](int n) {
         const double eps = n * kPi, Dn = D(eps);
         return 2.0 * Dn * Dn / (eps * eps * e);
-      });
+      };
+      m_wellRule = COctaveSeriesRule::Shared(wellKey, mass, kNodes);
     }
     if (m_dRadiusD > 1.0) {
       const bool bPiezometer = m_obs.nPenetration == 2;
-      const double key[kObsKeySize] = {r.dSrcTopC, r.dSrcBottomC, bPiezometer ? 1.0 : 0.0, r.dObsDepthC,
-                                       r.dObsTopC, r.dObsBottomC, r.dObsBottom - r.dObsTop};
-      const auto held = std::find_if(std::begin(m_obsRules), std::end(m_obsRules), [&key](const ObservationRule& o) {
-        return std::equal(key, key + kObsKeySize, o.key);
-      });
-      m_nObsRule = static_cast<int>(held - std::begin(m_obsRules));
-      if (m_nObsRule == kObsRules) {
-        m_nObsRule = m_nObsRuleNext;
-        m_nObsRuleNext = (m_nObsRuleNext + 1) % kObsRules;
-        ObservationRule& o = m_obsRules[m_nObsRule];
-        std::copy(key, key + kObsKeySize, o.key);
+      const COctaveSeriesRule::Key key = {COctaveSeriesRule::kRadialObservation,
+                                          r.dSrcTopC,
+                                          r.dSrcBottomC,
+                                          bPiezometer ? 1.0 : 0.0,
+                                          r.dObsDepthC,
+                                          r.dObsTopC,
+                                          r.dObsBottomC,
+                                          r.dObsBottom - r.dObsTop};
+      if (!m_obsRule || key != m_obsKey) {
+        m_obsKey = key;
         const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
         // T_n = 2 c_n D_n K0(q_n r_D) / (eps q_n K1(q_n)), c_n the observation's factor.
-        o.rule.Build([&](int n) {
+        const auto mass = [&](int n) {
           const double eps = n * kPi;
-          const double cn = bPiezometer ? std::cos(eps * r.dObsDepthC)
-                                        : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
+          const double cn =
+              bPiezometer ? std::cos(eps * r.dObsDepthC)
+                          : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
           return 2.0 * cn * D(eps) / eps;
-        });
+        };
+        m_obsRule = COctaveSeriesRule::Shared(key, mass, kNodes);
       }
     }
   }
@@ -200,9 +150,9 @@ CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
   m_nTerms = 0;
   if (m_bPenetration) {
     const double c = kPi * std::sqrt(m_dVerticalD);
-    r.v += m_wellRule.Sum(f, c, 1.0);
-    if (bAway) r.X += m_obsRules[m_nObsRule].rule.Sum(f, c, m_dRadiusD);
-    m_nTerms = SeriesRule::kLastTerm;
+    r.v += RuleSum(*m_wellRule, f, c, 1.0);
+    if (bAway) r.X += RuleSum(*m_obsRule, f, c, m_dRadiusD);
+    m_nTerms = COctaveSeriesRule::kLastTerm;
   }
   if (!bAway) r.X = r.v;
   return r;

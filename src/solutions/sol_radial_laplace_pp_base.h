@@ -5,7 +5,10 @@
 // itself whatever the selected option (a stop test on its terms cost thousands of terms a
 // sample where they fall like n^-3, and a stop that moved with p was noise to the inversion).
 
+#include <memory>
+
 #include "numerics/complex_bessel.h"
+#include "solutions/octave_series_rule.h"
 #include "solutions/sol_radial_laplace_base.h"
 
 namespace veld {
@@ -36,32 +39,14 @@ protected:
 
 private:
   // A series sum over n >= 1 of m_n Phi(f + (c n)^2, x), Phi(z, x) = K0(x sqrt z) /
-  // (sqrt z K1(sqrt z)), whose masses m_n do not depend on p, c or x. Summed term by term
-  // it falls like n^-3 at the well (thousands of Bessel pairs a sample where c is small).
-  // Phi(f + (c n)^2) is analytic in n off n = +-i sqrt(f) / c, so over each octave of n it
-  // is its polynomial through kNodes Chebyshev points (the ellipse about an octave that
-  // avoids those points has rho >= 5.8, and the polynomial errs by about rho^-kNodes), and
-  // the octave's masses fold into one product weight a node, made once per screen pair. The
-  // first kHead terms are summed as they are, and past the last octave the masses' mean
-  // weight m_n n^2 times the integral of Phi(f + (c x)^2) / x^2 (the weights' swing about
-  // their mean averages out against terms that have fallen to n^-3). The rule is the same
-  // for every p, so the transform is smooth in p, as the inversion needs.
-  struct SeriesRule {
-    static constexpr int kHead = 15;
-    static constexpr int kOctaves = 10;  // n from kHead + 1 to 16 * 2^kOctaves - 1
-    static constexpr int kNodes = 16;
-    static constexpr int kLastTerm = ((kHead + 1) << kOctaves) - 1;
-    double head[kHead] = {};
-    double nodes[kOctaves][kNodes] = {};
-    double weights[kOctaves][kNodes] = {};
-    double dMeanWeight = 0.0;
-    template <class Mass>
-    void Build(Mass mass);
-    // Off the test well (x > 1) the octaves stop where exp(-(x - 1) (q_n - sqrt f)) has made
-    // them negligible against the first term's decay.
-    template <class T>
-    T Sum(T f, double c, double x) const;
-  };
+  // (sqrt z K1(sqrt z)), whose masses m_n do not depend on p, c or x, by an octave rule
+  // made once per screen pair. Every octave's part takes kNodes Gauss nodes whatever p
+  // (about 1e-12 of the octave where rho >= 5.8), so the transform is smooth in p, as the
+  // inversion needs. Off the test well (x > 1) the octaves stop where
+  // exp(-(x - 1) (q_n - sqrt f)) has made them negligible against the first term's decay.
+  static constexpr int kNodes = 8;
+  template <class T>
+  static T RuleSum(const COctaveSeriesRule& rule, T f, double c, double x);
 
   // v = the face's sum (with the skin) and X = the observation point's (v at the face),
   // f = p + the leakage.
@@ -78,18 +63,10 @@ private:
 
   bool m_bPenetration = false;
   int m_nTerms = 0;
-  // The test well's rule, keyed by its screen; the observation points' rules, keyed by both
-  // screens, a few of them, as a fit runs through several observation wells in turn.
-  static constexpr int kWellKeySize = 3, kObsKeySize = 7, kObsRules = 4;
-  SeriesRule m_wellRule;
-  double m_wellKey[kWellKeySize] = {-1.0, -1.0, -1.0};
-  struct ObservationRule {
-    double key[kObsKeySize] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
-    SeriesRule rule;
-  };
-  ObservationRule m_obsRules[kObsRules];
-  int m_nObsRule = 0;      // the observation rule in use
-  int m_nObsRuleNext = 0;  // the one a new observation point replaces
+  // The test well's rule and the observation point's, with the keys of their masses (their
+  // screens), while those stay.
+  COctaveSeriesRule::Key m_wellKey{}, m_obsKey{};
+  std::shared_ptr<const COctaveSeriesRule> m_wellRule, m_obsRule;
 };
 
 }  // namespace veld

@@ -1,0 +1,114 @@
+// The octave rule of the partial-penetration series on series with closed forms: masses
+// 1/n^2 (all n, the odd n only, or of alternating sign) against g(n) = 1/(s + (c n)^2),
+// which, like the Bessel ratio of the series, is analytic in n off n = +-i sqrt(s) / c.
+// From sum 1/(n^2 + a^2) = (pi a coth(pi a) - 1) / (2 a^2) and its alternating form
+// (pi a / sinh(pi a) - 1) / (2 a^2):
+//   sum 1/(n^2 (s + c^2 n^2)) = (pi^2/6 - (pi a coth(pi a) - 1) / (2 a^2)) / s,  a = sqrt(s) / c.
+// Where c is small the terms fall like n^-2 through every octave, and the end past the last
+// octave carries a share of 1e-5 of the sum.
+#include "solutions/octave_series_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace octave_series_rule_test {  // its own names: batched with other test files (unity build)
+
+using namespace veld;
+using Complex = std::complex<double>;
+using std::numbers::pi;
+
+enum class Masses { All, Odd, Alternating };
+
+// sum over n >= 1 of m_n / (s + c^2 n^2) for m_n = 1/n^2 on all n.
+Complex AllSum(Complex s, double c) {
+  const Complex a = std::sqrt(s) / c;
+  const Complex coth = 1.0 / std::tanh(pi * a);
+  return (pi * pi / 6.0 - (pi * a * coth - 1.0) / (2.0 * a * a)) / s;
+}
+
+Complex ClosedForm(Masses nMasses, Complex s, double c) {
+  switch (nMasses) {
+    case Masses::All:
+      return AllSum(s, c);
+    case Masses::Odd:  // the even n = 2k give (1/4) sum 1/(k^2 (s + (2c)^2 k^2))
+      return AllSum(s, c) - 0.25 * AllSum(s, 2.0 * c);
+    case Masses::Alternating: {
+      const Complex a = std::sqrt(s) / c;
+      return (-pi * pi / 12.0 - (pi * a / std::sinh(pi * a) - 1.0) / (2.0 * a * a)) / s;
+    }
+  }
+  return 0.0;
+}
+
+double Mass(Masses nMasses, int n) {
+  const double m = 1.0 / (double(n) * n);
+  switch (nMasses) {
+    case Masses::All:
+      return m;
+    case Masses::Odd: {
+      const double h = std::sin(0.5 * n * pi);  // the rounding of 0 at the even n
+      return h * h * m;
+    }
+    case Masses::Alternating:
+      return n % 2 == 0 ? m : -m;
+  }
+  return 0.0;
+}
+
+struct Case {
+  Masses nMasses;
+  Complex s;
+  double c;
+  int nNodes;  // a part's nodes
+  double dTolerance;
+};
+
+TEST(OctaveSeriesRule, SumsSeriesWithClosedFormsToRounding) {
+  const Case cases[] = {
+      {Masses::All, 1.0, 1e-3, 8, 1e-11},
+      {Masses::All, 1.0, 1e-5, 8, 1e-10},  // n^-4 only far past the last octave
+      {Masses::All, {1e-4, 3e-3}, 1e-2, 12, 1e-11},
+      {Masses::All, {2.0, -40.0}, 1e-3, 12, 1e-11},
+      {Masses::Odd, 1.0, 1e-3, 8, 1e-11},
+      // The end takes the masses' mean for their swing of period 2, good to a quarter of a
+      // term at the last one: 3e-10 here, where the terms fall like n^-2 to the end.
+      {Masses::Odd, {0.3, 2.0}, 1e-4, 12, 1e-9},
+      {Masses::Alternating, 1.0, 1e-3, 8, 3e-11},
+      {Masses::Alternating, {1e-3, 1e-2}, 1e-2, 12, 1e-11},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "masses " << int(k.nMasses) << ", s = " << k.s << ", c = " << k.c);
+    COctaveSeriesRule rule;
+    rule.Build([&k](int n) { return Mass(k.nMasses, n); }, k.nNodes);
+    const auto term = [&k](double n) { return 1.0 / (k.s + k.c * k.c * n * n); };
+    const auto nodes = [&k](const COctaveSeriesRule::Octave&, const COctaveSeriesRule::Part& part, double) {
+      return std::min(k.nNodes, part.nMaxNodes);
+    };
+    const auto never = [](double, double) { return false; };
+    const COctaveSeriesRule::Partial<Complex> r =
+        rule.SumOctaves<Complex>(COctaveSeriesRule::kOctaves, term, nodes, never);
+    ASSERT_TRUE(r.bComplete);
+    const Complex sum = r.sum + rule.Tail<Complex>(term);
+    const Complex expected = ClosedForm(k.nMasses, k.s, k.c);
+    EXPECT_LE(std::abs(sum - expected), k.dTolerance * std::abs(expected)) << sum << " against " << expected;
+  }
+}
+
+// A rule made once serves every object that names the same masses; other masses get their own.
+TEST(OctaveSeriesRule, SharedRulesFollowTheirKeys) {
+  const auto all = [](int n) { return Mass(Masses::All, n); };
+  const auto odd = [](int n) { return Mass(Masses::Odd, n); };
+  const COctaveSeriesRule::Key a = {COctaveSeriesRule::kRadialWell, 0.25, 0.5};
+  const COctaveSeriesRule::Key b = {COctaveSeriesRule::kRadialWell, 0.25, 0.75};
+  const auto ruleA = COctaveSeriesRule::Shared(a, all, 8);
+  const auto ruleB = COctaveSeriesRule::Shared(b, odd, 8);
+  EXPECT_EQ(COctaveSeriesRule::Shared(a, all, 8), ruleA);
+  EXPECT_NE(ruleB, ruleA);
+  EXPECT_EQ(ruleB->head[1], 0.0);  // the odd masses' rule, not the first one's
+  EXPECT_NE(COctaveSeriesRule::Shared(a, all, 12), ruleA);  // another node count is another rule
+}
+
+}  // namespace octave_series_rule_test
