@@ -184,6 +184,7 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   using std::sin;
   using std::sqrt;
   const bool bAway = m_dRadiusD > 1.0;
+  s.c = c;
   for (int j = first; j <= last; ++j) {
     const T eps = Root(s.start, c, j);
     const T a = SourceTerm(eps);
@@ -254,26 +255,36 @@ double CSolMoench1997::ObservationWeightTotal() const {
   return z > lo && z < hi ? 1.0 : 0.0;
 }
 
-CSolMoench1997::SeriesState<double> CSolMoench1997::WithTail(double p, const SeriesState<double>& s) const {
+template <class T>
+CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T>& s) const {
+  using std::exp;
+  using std::real;
+  using std::sqrt;
   // The tail's weights fall off as 1/eps^2 from E on (E half a spacing before the next
   // root), so the mean of f over them is the integral of f(E/u) over u from 0 to 1.
-  const double E = s.start - kPi / 2.0;
-  if (!(E > 0.0)) return s;
-  const double dPsiP = PsiFactor() * p;
+  // A fully penetrating source's weights are 2 c^2 / (eps^2 (eps^2 + c^2 + c)) at a root
+  // (sin^2 eps = c^2 / (c^2 + eps^2) there): beyond eps ~ |c| they fall off as 1/eps^4,
+  // and where c is large, early on, the tail reaches well past the terms summed.
+  const T E = s.start - kPi / 2.0;
+  if (!(real(E) > 0.0)) return s;
+  const T dPsiP = PsiFactor() * p;
+  const T c2 = s.c * s.c;
   const bool bAway = m_dRadiusD > 1.0;
-  double dWell = 0.0, dObserved = 0.0;
+  T dWell{}, dObserved{}, dWellNorm{};
   for (int i = 0; i < static_cast<int>(std::size(kLaguerreX)); ++i) {
-    const double eps = E * std::exp(kLaguerreX[i]);
-    const double psi = CapPsi(std::sqrt(dPsiP + m_dVerticalD * eps * eps));
-    const double psiK1 = psi * ScaledK1(psi);
-    dWell += kLaguerreW[i] * ScaledK0(psi) / psiK1;
+    const T eps = E * std::exp(kLaguerreX[i]);
+    const T psi = CapPsi(sqrt(dPsiP + m_dVerticalD * eps * eps));
+    const T psiK1 = psi * ScaledK1(psi);
+    const T g = m_bSrcPartial ? T(1.0) : (E * E + c2 + s.c) / (eps * eps + c2 + s.c);
+    dWell += kLaguerreW[i] * g * ScaledK0(psi) / psiK1;
+    dWellNorm += kLaguerreW[i] * g;
     if (bAway) {
-      const double G = CapPsi(m_dRadiusD * psi);
-      dObserved += kLaguerreW[i] * std::exp(psi - G) * ScaledK0(G) / psiK1;
+      const T G = CapPsi(m_dRadiusD * psi);
+      dObserved += kLaguerreW[i] * exp(psi - G) * ScaledK0(G) / psiK1;
     }
   }
-  SeriesState<double> t = s;
-  t.well += (1.0 - s.wellWeight) * dWell;
+  SeriesState<T> t = s;
+  t.well += (1.0 - s.wellWeight) * dWell / dWellNorm;
   if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
   return t;
 }
@@ -285,8 +296,8 @@ double CSolMoench1997::LaplaceSolution(double p, int k) {
 Complex CSolMoench1997::ComplexLaplaceSolution(Complex p) {
   SeriesState<Complex> s;
   s.start = kPi / 4.0;
-  SumSeries(p, UnsaturatedFunctionComplex(p), 1, m_nTerms, PsiFactor(), s);
-  return PumpingTransform(p, s);
+  SumSeries(p, UnsaturatedFunctionComplex(p), 1, m_nSummedTerms, PsiFactor(), s);
+  return PumpingTransform(p, WithTail(p, s));
 }
 
 // ---- Mathias-Butler (2006) ----------------------------------------------------------------
