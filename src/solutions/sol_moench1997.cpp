@@ -85,6 +85,15 @@ Complex CapPsi(Complex z) {
   return z.real() > kMaxExpArg ? Complex(kMaxExpArg, 0.0) : z;
 }
 
+double Expm1(double x) {
+  return std::expm1(x);
+}
+// e^x cos y - 1 = expm1(x) cos y - 2 sin^2(y/2): nothing cancels for small z.
+Complex Expm1(Complex z) {
+  const double x = z.real(), y = z.imag(), h = std::sin(y / 2.0);
+  return {std::expm1(x) * std::cos(y) - 2.0 * h * h, std::exp(x) * std::sin(y)};
+}
+
 double Root(double x0, double c, int) {
   return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
 }
@@ -348,16 +357,28 @@ CSolMathiasButler2006TwoParam::CSolMathiasButler2006TwoParam() {
   m_paramRows = kMathiasButlerRows;
 }
 
-double CSolMathiasButler2006TwoParam::UnsaturatedFunction(double p) {
+template <class T>
+T CSolMathiasButler2006TwoParam::TwoParameterFunction(T p) const {
+  using std::abs;
+  using std::exp;
+  using std::sqrt;
   const double a = m_dThickness * m_dCapillaryAc;
-  const double x = 4.0 * p / (a * m_dVerticalD);
-  const double s = std::sqrt(1.0 + x);
-  const double k = std::min(a * (m_dUnsaturatedB / m_dThickness) * s, kMaxExpArg);
-  const double q = std::exp(-k) * (1.0 - s) / (1.0 + s);
-  if (std::abs(q) <= kSmallQ) return CSolMathiasButler2006::UnsaturatedFunction(p);
+  const T x = 4.0 * p / (a * m_dVerticalD);
+  const T s = sqrt(1.0 + x);
+  const T k = CapPsi(a * (m_dUnsaturatedB / m_dThickness) * s);
+  const T q = exp(-k) * (1.0 - s) / (1.0 + s);
+  if (abs(q) <= kSmallQ) return OneParameterFunction(p);
   // a (s (1 + q)/(1 - q) - 1) / 2 is a (s - 1)(1 - e^-k) / (2 (1 - q)); written so,
   // nothing cancels when p is small and s near 1.
-  return a * (x / (s + 1.0)) * -std::expm1(-k) / (2.0 * (1.0 - q));
+  return a * (x / (s + 1.0)) * -Expm1(-k) / (2.0 * (1.0 - q));
+}
+
+double CSolMathiasButler2006TwoParam::UnsaturatedFunction(double p) {
+  return TwoParameterFunction(p);
+}
+
+Complex CSolMathiasButler2006TwoParam::UnsaturatedFunctionComplex(Complex p) {
+  return TwoParameterFunction(p);
 }
 
 CSolMathiasButler2006ThreeParam::CSolMathiasButler2006ThreeParam() {

@@ -124,7 +124,13 @@ protected:
 class CSolMathiasButler2006TwoParam : public CSolMathiasButler2006 {
 public:
   CSolMathiasButler2006TwoParam();
+  Complex UnsaturatedFunctionComplex(Complex p) override;
   double UnsaturatedFunction(double p) override;
+
+protected:
+  // a (s (1 + q)/(1 - q) - 1) / 2, s = sqrt(1 + 4p/(a beta_w)), q = e^(-a b(u)/b s) (1 - s)/(1 + s).
+  template <class T>
+  T TwoParameterFunction(T p) const;
 };
 
 // Separate exponents a(c) of the moisture content and a(k) of the conductivity.

@@ -109,6 +109,54 @@ TEST(MathiasButler2006, ThreeParameterFrontAgreesWithMpmath) {
   EXPECT_NEAR(v, 0.0934303769, 2e-3 * 0.0934303769);
 }
 
+// The complex series of every member against the real one on the real axis, where the
+// real one is checked against mpmath: the same terms, the same estimate of those beyond
+// the summed ones, the same unsaturated function. The complex series once summed N terms
+// and dropped the rest of the well-face sum (2e-3 of the transform where p W_D makes the
+// storage count), and the two-parameter model's complex c was the one-parameter one.
+// Cases: the reference geometry at the front and late; a partially penetrating source with
+// skin; beta = 1e-6, where 200 terms are summed of thousands.
+TEST(Moench1997, ComplexSeriesIsTheRealSeriesOnTheRealAxis) {
+  struct Case {
+    const char* pName;
+    double dBeta;
+    bool bPartial;
+  };
+  const Case cases[] = {{"reference", 0.1, false}, {"partial source, skin", 0.5, true}, {"small beta", 1e-6, false}};
+  for (const Case& k : cases) {
+    WellPair s = ReferencePair(5.0, 0.1);
+    if (k.bPartial) s = PartiallyPenetratingPair(5.0, 2);
+    const double dSkin = k.bPartial ? 2.0 : 0.0;
+    const std::vector<double> base = {0.0, 1.0, 1e-3, 0.1, k.dBeta, dSkin, 0.1, 0.1};
+    CSolMoench1997 moench;
+    CSolMathiasButler2006 one;
+    CSolMathiasButler2006TwoParam two;
+    struct Member {
+      const char* pName;
+      CSolMoench1997* pSol;
+      std::vector<double> extra;  // alpha, a(c), b(u)
+    };
+    const Member members[] = {{"Moench", &moench, {1.0}},
+                              {"one-parameter", &one, {2.0}},
+                              {"two-parameter, thin zone", &two, {2.0, 0.05}},
+                              {"two-parameter, thick zone", &two, {2.0, 1e3}}};
+    for (const Member& m : members) {
+      std::vector<double> params = base;
+      params.insert(params.end(), m.extra.begin(), m.extra.end());
+      for (double t : {0.01, 100.0}) {
+        SD(*m.pSol, params, s, t);  // the model's quantities at this well pair
+        for (double p : {1e-4, 0.05, 0.72, 30.0}) {
+          const double want = m.pSol->LaplaceSolution(p, 0);
+          const Complex z = m.pSol->ComplexLaplaceSolution(Complex(p, 0.0));
+          EXPECT_NEAR(z.real(), want, 1e-11 * std::fabs(want))
+              << k.pName << ", " << m.pName << ", t " << t << ", p " << p;
+          EXPECT_EQ(z.imag(), 0.0);
+        }
+      }
+    }
+  }
+}
+
 // Small beta (1e-7 to 1e-4), where the series needs hundreds to thousands of terms and
 // those beyond the summed ones are estimated from the weight the summed ones leave: the
 // reference curves of tests/data/solutions/gen_moench1997_small_beta.py from the front
