@@ -273,18 +273,24 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // root), so the mean of f over them is the integral of f(E/u) over u from 0 to 1.
   // A fully penetrating source's weights are 2 c^2 / (eps^2 (eps^2 + c^2 + c)) at a root
   // (sin^2 eps = c^2 / (c^2 + eps^2) there): beyond eps ~ |c| they fall off as 1/eps^4,
-  // and where c is large, early on, the tail reaches well past the terms summed.
+  // and where c is large, early on, the tail reaches well past the terms summed. A
+  // screen's end inside the aquifer adds sin^2 (eps z), 1/2 on the mean, to the
+  // numerator; one at the water table adds that of the full screen.
   const T E = s.start - kPi / 2.0;
   if (!(real(E) > 0.0)) return s;
   const T dPsiP = PsiFactor() * p;
   const T c2 = s.c * s.c;
+  const double top = m_bSrcPartial ? m_ratios.dSrcTopC : 1.0;
+  const double bottom = m_bSrcPartial ? m_ratios.dSrcBottomC : 0.0;
+  const bool bFull = top >= 1.0 && bottom <= 0.0;
+  auto ScreenEnd = [&](double z, T eps) { return z >= 1.0 ? c2 / (eps * eps + c2 + s.c) : T(z > 0.0 ? 0.5 : 0.0); };
   const bool bAway = m_dRadiusD > 1.0;
   T dWell{}, dObserved{}, dWellNorm{};
   for (int i = 0; i < static_cast<int>(std::size(kLaguerreX)); ++i) {
     const T eps = E * std::exp(kLaguerreX[i]);
     const T psi = CapPsi(sqrt(dPsiP + m_dVerticalD * eps * eps));
     const T psiK1 = psi * ScaledK1(psi);
-    const T g = m_bSrcPartial ? T(1.0) : (E * E + c2 + s.c) / (eps * eps + c2 + s.c);
+    const T g = bFull ? (E * E + c2 + s.c) / (eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
     dWell += kLaguerreW[i] * g * ScaledK0(psi) / psiK1;
     dWellNorm += kLaguerreW[i] * g;
     if (bAway) {

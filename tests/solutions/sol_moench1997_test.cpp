@@ -157,6 +157,49 @@ TEST(Moench1997, ComplexSeriesIsTheRealSeriesOnTheRealAxis) {
   }
 }
 
+// The terms beyond the summed ones are estimated from the weight the summed ones leave and
+// the shape of the modes' weights: against the next 20000 terms, on the real axis and off
+// it, at the well face and at a piezometer, where wellbore storage makes the well-face
+// sum count (early, p W_D >> 1, c in the hundreds). A fully penetrating source's weights
+// fall off as 1/eps^4 beyond |c|, and so do those of a screen's end at the water table;
+// taken as 1/eps^2 they were 2e-4 (full) and 3.5e-4 (a screen from the water table) off.
+TEST(MathiasButler2006, SeriesTailEstimateIsTheSumOfTheTermsBeyond) {
+  struct Screen {
+    const char* pName;
+    int nPen;
+    double dTop, dBottom;
+  };
+  const Screen screens[] = {{"full", 0, 0.0, 10.0}, {"2 to 6", 1, 2.0, 6.0}, {"water table to 6", 1, 0.0, 6.0}};
+  for (const Screen& k : screens) {
+    for (double r : {5.0, 0.1}) {
+      WellPair s = ReferencePair(r, 0.1);
+      s.bPartialPenetration = true;
+      s.nSrcPen = k.nPen;
+      s.dSrcTop = k.dTop;
+      s.dSrcBottom = k.dBottom;
+      CSolMathiasButler2006 sol;
+      SD(sol, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 2.0}, s, 0.01);
+      ASSERT_EQ(sol.m_nSummedTerms, 25);
+      // Off the axis against the size of the transform on it, which is what an error
+      // there weighs in the inverse.
+      for (double x : {0.05, 0.72}) {
+        sol.m_nSummedTerms = 20000;
+        const double dScale = std::abs(sol.ComplexLaplaceSolution(Complex(x, 0.0)));
+        for (const Complex p : {Complex(x, 0.0), Complex(x, 5.0 * x)}) {
+          sol.m_nSummedTerms = 25;
+          const Complex estimated = sol.ComplexLaplaceSolution(p);
+          const double dReal = p.imag() == 0.0 ? sol.LaplaceSolution(x, 0) : estimated.real();
+          sol.m_nSummedTerms = 20000;
+          const Complex summed = sol.ComplexLaplaceSolution(p);
+          // Measured: 3e-5 at most.
+          EXPECT_LE(std::abs(estimated - summed), 5e-5 * dScale) << k.pName << ", r " << r << ", p " << p;
+          EXPECT_NEAR(dReal, estimated.real(), 1e-11 * dScale);
+        }
+      }
+    }
+  }
+}
+
 // Small beta (1e-7 to 1e-4), where the series needs hundreds to thousands of terms and
 // those beyond the summed ones are estimated from the weight the summed ones leave: the
 // reference curves of tests/data/solutions/gen_moench1997_small_beta.py from the front
