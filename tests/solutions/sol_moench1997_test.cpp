@@ -1,7 +1,9 @@
 // Moench (1997) and Mathias-Butler (2006): the Neuman (1974) limit, the
 // high-precision reference values of tests/data/solutions/moench1997.csv (an
-// mpmath evaluation of the same model with its own roots and Bessel functions),
-// the agreement of the three models where their unsaturated zones agree, the
+// mpmath evaluation of the same model with its own roots and Bessel functions) and
+// of mathias_butler_front.csv (the three-parameter model's front, tail and transform),
+// the complex series against the real one and the estimate of its tail against the
+// terms it stands for, the agreement of the three models where their unsaturated zones agree, the
 // Hankel-ratio cancellation the three-parameter model avoids, the skin and
 // storage cases and a sweep over the limits.
 #include "solutions/sol_moench1997.h"
@@ -102,11 +104,38 @@ TEST(Moench1997, FamilyAgreesWithHighPrecisionReference) {
 TEST(MathiasButler2006, ThreeParameterFrontAgreesWithMpmath) {
   // The fifth case of gen_moench1997.py (a(k) = 5 > a(c) = 2, r = 5) on its front, at
   // 8e-3 of the curve's largest value: 0.09343037 at t = 0.01 by mpmath (Stehfest 20 at
-  // 20 digits 0.0934303719; Stehfest 30 at 32 digits 0.0934303769). The model is 1.2e-3
-  // off there whatever its inversion's tolerance: the error is in the transform.
+  // 20 digits 0.0934303719; Stehfest 30 at 32 digits 0.0934303769). Where p W_D makes the
+  // storage count the well-face sum needs its terms beyond the summed ones: without them
+  // the model was 1.2e-3 off here whatever its inversion's tolerance. Measured: 5e-5.
   CSolMathiasButler2006ThreeParam sol;
   const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 2.0, 5.0, 0.0}, ReferencePair(5.0, 0.1), 0.01);
-  EXPECT_NEAR(v, 0.0934303769, 2e-3 * 0.0934303769);
+  EXPECT_NEAR(v, 0.0934303769, 3e-4 * 0.0934303769);
+}
+
+// The three-parameter model on both sides of a(c) = a(k) against
+// tests/data/solutions/mathias_butler_front.csv (gen_mathias_butler_front.py: mpmath at
+// 30 digits, the well-face sum to its end): the drawdown on the front down to 1e-3 of the
+// curve's largest value and far on the tail, and the transform itself at complex p on the
+// contour of the front's inversion and near the origin.
+TEST(MathiasButler2006, ThreeParameterAgreesWithMpmathFromFrontToTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/mathias_butler_front.csv");
+  ASSERT_GE(rows.size(), 14u);
+  for (const auto& r : rows) {
+    const std::vector<double> params = {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, r[1], r[2], 0.0};
+    CSolMathiasButler2006ThreeParam sol;
+    if (r[0] == 0.0) {
+      const double v = SD(sol, params, ReferencePair(5.0, 0.1), r[3]);
+      // Measured: 1.2e-4 at most, on the front.
+      EXPECT_NEAR(v, r[5], 3e-4 * r[5]) << "a(c) " << r[1] << " a(k) " << r[2] << " t " << r[3];
+    } else {
+      SD(sol, params, ReferencePair(5.0, 0.1), 0.01);  // the model's quantities, W_D in the time of Sy
+      const Complex want(r[5], r[6]);
+      const Complex F = sol.ComplexLaplaceSolution({r[3], r[4]});
+      // Measured: 1.5e-5 at most (1.5e-3 with the well-face sum cut at N terms).
+      EXPECT_LE(std::abs(F - want), 5e-5 * std::abs(want))
+          << "a(c) " << r[1] << " a(k) " << r[2] << " p (" << r[3] << ", " << r[4] << ")";
+    }
+  }
 }
 
 // The complex series of every member against the real one on the real axis, where the
