@@ -20,6 +20,8 @@ import sys
 
 import mpmath as mp
 
+from gen_moench1997 import three_parameter_c
+
 mp.mp.dps = 30
 B, T, S, SY, BETA, RW, RC, R = map(mp.mpf, (10, 1, '1e-3', '0.1', '0.1', '0.1', '0.1', 5))
 RD = R / RW
@@ -30,16 +32,7 @@ N_EXACT = 400
 
 
 def cfun(p, ac, ak):
-    # The head above the water table is e^(a_k y/2) Z_nu(w e^(-D y/2)): K_nu where
-    # a(k) > a(c), I_nu where a(c) > a(k); c = -u'(0)/u(0).
-    ac, akk = B * ac, B * ak
-    D = ac - akk
-    rt = mp.sqrt(ac * p / BW)
-    w = 2 * rt / abs(D)
-    nu = akk / abs(D)
-    if D > 0:
-        return rt * mp.besseli(nu + 1, w) / mp.besseli(nu, w)
-    return rt * mp.besselk(nu - 1, w) / mp.besselk(nu, w)
+    return three_parameter_c(p, B * ac, B * ak, BW)
 
 
 def roots(c, n_roots):
