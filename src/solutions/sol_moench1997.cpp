@@ -85,6 +85,15 @@ Complex CapPsi(Complex z) {
   return z.real() > kMaxExpArg ? Complex(kMaxExpArg, 0.0) : z;
 }
 
+double Expm1(double x) {
+  return std::expm1(x);
+}
+// e^x cos y - 1 = expm1(x) cos y - 2 sin^2(y/2): nothing cancels for small z.
+Complex Expm1(Complex z) {
+  const double x = z.real(), y = z.imag(), h = std::sin(y / 2.0);
+  return {std::expm1(x) * std::cos(y) - 2.0 * h * h, std::exp(x) * std::sin(y)};
+}
+
 double Root(double x0, double c, int) {
   return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
 }
@@ -184,6 +193,7 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   using std::sin;
   using std::sqrt;
   const bool bAway = m_dRadiusD > 1.0;
+  s.c = c;
   for (int j = first; j <= last; ++j) {
     const T eps = Root(s.start, c, j);
     const T a = SourceTerm(eps);
@@ -254,26 +264,42 @@ double CSolMoench1997::ObservationWeightTotal() const {
   return z > lo && z < hi ? 1.0 : 0.0;
 }
 
-CSolMoench1997::SeriesState<double> CSolMoench1997::WithTail(double p, const SeriesState<double>& s) const {
+template <class T>
+CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T>& s) const {
+  using std::exp;
+  using std::real;
+  using std::sqrt;
   // The tail's weights fall off as 1/eps^2 from E on (E half a spacing before the next
   // root), so the mean of f over them is the integral of f(E/u) over u from 0 to 1.
-  const double E = s.start - kPi / 2.0;
-  if (!(E > 0.0)) return s;
-  const double dPsiP = PsiFactor() * p;
+  // A fully penetrating source's weights are 2 c^2 / (eps^2 (eps^2 + c^2 + c)) at a root
+  // (sin^2 eps = c^2 / (c^2 + eps^2) there): beyond eps ~ |c| they fall off as 1/eps^4,
+  // and where c is large, early on, the tail reaches well past the terms summed. A
+  // screen's end inside the aquifer adds sin^2 (eps z), 1/2 on the mean, to the
+  // numerator; one at the water table adds that of the full screen.
+  const T E = s.start - kPi / 2.0;
+  if (!(real(E) > 0.0)) return s;
+  const T dPsiP = PsiFactor() * p;
+  const T c2 = s.c * s.c;
+  const double top = m_bSrcPartial ? m_ratios.dSrcTopC : 1.0;
+  const double bottom = m_bSrcPartial ? m_ratios.dSrcBottomC : 0.0;
+  const bool bFull = top >= 1.0 && bottom <= 0.0;
+  auto ScreenEnd = [&](double z, T eps) { return z >= 1.0 ? c2 / (eps * eps + c2 + s.c) : T(z > 0.0 ? 0.5 : 0.0); };
   const bool bAway = m_dRadiusD > 1.0;
-  double dWell = 0.0, dObserved = 0.0;
+  T dWell{}, dObserved{}, dWellNorm{};
   for (int i = 0; i < static_cast<int>(std::size(kLaguerreX)); ++i) {
-    const double eps = E * std::exp(kLaguerreX[i]);
-    const double psi = CapPsi(std::sqrt(dPsiP + m_dVerticalD * eps * eps));
-    const double psiK1 = psi * ScaledK1(psi);
-    dWell += kLaguerreW[i] * ScaledK0(psi) / psiK1;
+    const T eps = E * std::exp(kLaguerreX[i]);
+    const T psi = CapPsi(sqrt(dPsiP + m_dVerticalD * eps * eps));
+    const T psiK1 = psi * ScaledK1(psi);
+    const T g = bFull ? (E * E + c2 + s.c) / (eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
+    dWell += kLaguerreW[i] * g * ScaledK0(psi) / psiK1;
+    dWellNorm += kLaguerreW[i] * g;
     if (bAway) {
-      const double G = CapPsi(m_dRadiusD * psi);
-      dObserved += kLaguerreW[i] * std::exp(psi - G) * ScaledK0(G) / psiK1;
+      const T G = CapPsi(m_dRadiusD * psi);
+      dObserved += kLaguerreW[i] * exp(psi - G) * ScaledK0(G) / psiK1;
     }
   }
-  SeriesState<double> t = s;
-  t.well += (1.0 - s.wellWeight) * dWell;
+  SeriesState<T> t = s;
+  t.well += (1.0 - s.wellWeight) * dWell / dWellNorm;
   if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
   return t;
 }
@@ -285,8 +311,8 @@ double CSolMoench1997::LaplaceSolution(double p, int k) {
 Complex CSolMoench1997::ComplexLaplaceSolution(Complex p) {
   SeriesState<Complex> s;
   s.start = kPi / 4.0;
-  SumSeries(p, UnsaturatedFunctionComplex(p), 1, m_nTerms, PsiFactor(), s);
-  return PumpingTransform(p, s);
+  SumSeries(p, UnsaturatedFunctionComplex(p), 1, m_nSummedTerms, PsiFactor(), s);
+  return PumpingTransform(p, WithTail(p, s));
 }
 
 // ---- Mathias-Butler (2006) ----------------------------------------------------------------
@@ -337,16 +363,28 @@ CSolMathiasButler2006TwoParam::CSolMathiasButler2006TwoParam() {
   m_paramRows = kMathiasButlerRows;
 }
 
-double CSolMathiasButler2006TwoParam::UnsaturatedFunction(double p) {
+template <class T>
+T CSolMathiasButler2006TwoParam::TwoParameterFunction(T p) const {
+  using std::abs;
+  using std::exp;
+  using std::sqrt;
   const double a = m_dThickness * m_dCapillaryAc;
-  const double x = 4.0 * p / (a * m_dVerticalD);
-  const double s = std::sqrt(1.0 + x);
-  const double k = std::min(a * (m_dUnsaturatedB / m_dThickness) * s, kMaxExpArg);
-  const double q = std::exp(-k) * (1.0 - s) / (1.0 + s);
-  if (std::abs(q) <= kSmallQ) return CSolMathiasButler2006::UnsaturatedFunction(p);
+  const T x = 4.0 * p / (a * m_dVerticalD);
+  const T s = sqrt(1.0 + x);
+  const T k = CapPsi(a * (m_dUnsaturatedB / m_dThickness) * s);
+  const T q = exp(-k) * (1.0 - s) / (1.0 + s);
+  if (abs(q) <= kSmallQ) return OneParameterFunction(p);
   // a (s (1 + q)/(1 - q) - 1) / 2 is a (s - 1)(1 - e^-k) / (2 (1 - q)); written so,
   // nothing cancels when p is small and s near 1.
-  return a * (x / (s + 1.0)) * -std::expm1(-k) / (2.0 * (1.0 - q));
+  return a * (x / (s + 1.0)) * -Expm1(-k) / (2.0 * (1.0 - q));
+}
+
+double CSolMathiasButler2006TwoParam::UnsaturatedFunction(double p) {
+  return TwoParameterFunction(p);
+}
+
+Complex CSolMathiasButler2006TwoParam::UnsaturatedFunctionComplex(Complex p) {
+  return TwoParameterFunction(p);
 }
 
 CSolMathiasButler2006ThreeParam::CSolMathiasButler2006ThreeParam() {

@@ -63,6 +63,7 @@ protected:
     T observed{};        // the observation sum so far
     T wellWeight{};      // the well-face weights so far
     T observedWeight{};  // the observation weights so far
+    T c{};               // the right side of the eigenvalue equation
   };
   // Terms first..last of the series at p (psi^2 = psiFactor p + beta_w eps^2).
   template <class T>
@@ -79,7 +80,8 @@ protected:
   SeriesState<double> PassSeries(double p, int k);
   // The terms beyond the last summed: the weights left over times the mean of the psi
   // function over a tail whose weights fall off as 1/eps^2, as those of the modes do.
-  SeriesState<double> WithTail(double p, const SeriesState<double>& s) const;
+  template <class T>
+  SeriesState<T> WithTail(T p, const SeriesState<T>& s) const;
   // The sum of all observation weights (see SeriesState).
   double ObservationWeightTotal() const;
   // The last term of pass R.
@@ -122,7 +124,13 @@ protected:
 class CSolMathiasButler2006TwoParam : public CSolMathiasButler2006 {
 public:
   CSolMathiasButler2006TwoParam();
+  Complex UnsaturatedFunctionComplex(Complex p) override;
   double UnsaturatedFunction(double p) override;
+
+protected:
+  // a (s (1 + q)/(1 - q) - 1) / 2, s = sqrt(1 + 4p/(a beta_w)), q = e^(-a b(u)/b s) (1 - s)/(1 + s).
+  template <class T>
+  T TwoParameterFunction(T p) const;
 };
 
 // Separate exponents a(c) of the moisture content and a(k) of the conductivity.

@@ -1,7 +1,9 @@
 // Moench (1997) and Mathias-Butler (2006): the Neuman (1974) limit, the
 // high-precision reference values of tests/data/solutions/moench1997.csv (an
-// mpmath evaluation of the same model with its own roots and Bessel functions),
-// the agreement of the three models where their unsaturated zones agree, the
+// mpmath evaluation of the same model with its own roots and Bessel functions) and
+// of mathias_butler_front.csv (the three-parameter model's front, tail and transform),
+// the complex series against the real one and the estimate of its tail against the
+// terms it stands for, the agreement of the three models where their unsaturated zones agree, the
 // Hankel-ratio cancellation the three-parameter model avoids, the skin and
 // storage cases and a sweep over the limits.
 #include "solutions/sol_moench1997.h"
@@ -102,11 +104,129 @@ TEST(Moench1997, FamilyAgreesWithHighPrecisionReference) {
 TEST(MathiasButler2006, ThreeParameterFrontAgreesWithMpmath) {
   // The fifth case of gen_moench1997.py (a(k) = 5 > a(c) = 2, r = 5) on its front, at
   // 8e-3 of the curve's largest value: 0.09343037 at t = 0.01 by mpmath (Stehfest 20 at
-  // 20 digits 0.0934303719; Stehfest 30 at 32 digits 0.0934303769). The model is 1.2e-3
-  // off there whatever its inversion's tolerance: the error is in the transform.
+  // 20 digits 0.0934303719; Stehfest 30 at 32 digits 0.0934303769). Where p W_D makes the
+  // storage count the well-face sum needs its terms beyond the summed ones: without them
+  // the model was 1.2e-3 off here whatever its inversion's tolerance. Measured: 5e-5.
   CSolMathiasButler2006ThreeParam sol;
   const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 2.0, 5.0, 0.0}, ReferencePair(5.0, 0.1), 0.01);
-  EXPECT_NEAR(v, 0.0934303769, 2e-3 * 0.0934303769);
+  EXPECT_NEAR(v, 0.0934303769, 3e-4 * 0.0934303769);
+}
+
+// The three-parameter model on both sides of a(c) = a(k) against
+// tests/data/solutions/mathias_butler_front.csv (gen_mathias_butler_front.py: mpmath at
+// 30 digits, the well-face sum to its end): the drawdown on the front down to 1e-3 of the
+// curve's largest value and far on the tail, and the transform itself at complex p on the
+// contour of the front's inversion and near the origin.
+TEST(MathiasButler2006, ThreeParameterAgreesWithMpmathFromFrontToTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/mathias_butler_front.csv");
+  ASSERT_GE(rows.size(), 14u);
+  for (const auto& r : rows) {
+    const std::vector<double> params = {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, r[1], r[2], 0.0};
+    CSolMathiasButler2006ThreeParam sol;
+    if (r[0] == 0.0) {
+      const double v = SD(sol, params, ReferencePair(5.0, 0.1), r[3]);
+      // Measured: 1.2e-4 at most, on the front.
+      EXPECT_NEAR(v, r[5], 3e-4 * r[5]) << "a(c) " << r[1] << " a(k) " << r[2] << " t " << r[3];
+    } else {
+      SD(sol, params, ReferencePair(5.0, 0.1), 0.01);  // the model's quantities, W_D in the time of Sy
+      const Complex want(r[5], r[6]);
+      const Complex F = sol.ComplexLaplaceSolution({r[3], r[4]});
+      // Measured: 1.5e-5 at most (1.5e-3 with the well-face sum cut at N terms).
+      EXPECT_LE(std::abs(F - want), 5e-5 * std::abs(want))
+          << "a(c) " << r[1] << " a(k) " << r[2] << " p (" << r[3] << ", " << r[4] << ")";
+    }
+  }
+}
+
+// The complex series of every member against the real one on the real axis, where the
+// real one is checked against mpmath: the same terms, the same estimate of those beyond
+// the summed ones, the same unsaturated function. The complex series once summed N terms
+// and dropped the rest of the well-face sum (2e-3 of the transform where p W_D makes the
+// storage count), and the two-parameter model's complex c was the one-parameter one.
+// Cases: the reference geometry at the front and late; a partially penetrating source with
+// skin; beta = 1e-6, where 200 terms are summed of thousands.
+TEST(Moench1997, ComplexSeriesIsTheRealSeriesOnTheRealAxis) {
+  struct Case {
+    const char* pName;
+    double dBeta;
+    bool bPartial;
+  };
+  const Case cases[] = {{"reference", 0.1, false}, {"partial source, skin", 0.5, true}, {"small beta", 1e-6, false}};
+  for (const Case& k : cases) {
+    WellPair s = ReferencePair(5.0, 0.1);
+    if (k.bPartial) s = PartiallyPenetratingPair(5.0, 2);
+    const double dSkin = k.bPartial ? 2.0 : 0.0;
+    const std::vector<double> base = {0.0, 1.0, 1e-3, 0.1, k.dBeta, dSkin, 0.1, 0.1};
+    CSolMoench1997 moench;
+    CSolMathiasButler2006 one;
+    CSolMathiasButler2006TwoParam two;
+    struct Member {
+      const char* pName;
+      CSolMoench1997* pSol;
+      std::vector<double> extra;  // alpha, a(c), b(u)
+    };
+    const Member members[] = {{"Moench", &moench, {1.0}},
+                              {"one-parameter", &one, {2.0}},
+                              {"two-parameter, thin zone", &two, {2.0, 0.05}},
+                              {"two-parameter, thick zone", &two, {2.0, 1e3}}};
+    for (const Member& m : members) {
+      std::vector<double> params = base;
+      params.insert(params.end(), m.extra.begin(), m.extra.end());
+      for (double t : {0.01, 100.0}) {
+        SD(*m.pSol, params, s, t);  // the model's quantities at this well pair
+        for (double p : {1e-4, 0.05, 0.72, 30.0}) {
+          const double want = m.pSol->LaplaceSolution(p, 0);
+          const Complex z = m.pSol->ComplexLaplaceSolution(Complex(p, 0.0));
+          EXPECT_NEAR(z.real(), want, 1e-11 * std::fabs(want))
+              << k.pName << ", " << m.pName << ", t " << t << ", p " << p;
+          EXPECT_EQ(z.imag(), 0.0);
+        }
+      }
+    }
+  }
+}
+
+// The terms beyond the summed ones are estimated from the weight the summed ones leave and
+// the shape of the modes' weights: against the next 20000 terms, on the real axis and off
+// it, at the well face and at a piezometer, where wellbore storage makes the well-face
+// sum count (early, p W_D >> 1, c in the hundreds). A fully penetrating source's weights
+// fall off as 1/eps^4 beyond |c|, and so do those of a screen's end at the water table;
+// taken as 1/eps^2 they were 2e-4 (full) and 3.5e-4 (a screen from the water table) off.
+TEST(MathiasButler2006, SeriesTailEstimateIsTheSumOfTheTermsBeyond) {
+  struct Screen {
+    const char* pName;
+    int nPen;
+    double dTop, dBottom;
+  };
+  const Screen screens[] = {{"full", 0, 0.0, 10.0}, {"2 to 6", 1, 2.0, 6.0}, {"water table to 6", 1, 0.0, 6.0}};
+  for (const Screen& k : screens) {
+    for (double r : {5.0, 0.1}) {
+      WellPair s = ReferencePair(r, 0.1);
+      s.bPartialPenetration = true;
+      s.nSrcPen = k.nPen;
+      s.dSrcTop = k.dTop;
+      s.dSrcBottom = k.dBottom;
+      CSolMathiasButler2006 sol;
+      SD(sol, {0.0, 1.0, 1e-3, 0.1, 0.1, 0.0, 0.1, 0.1, 2.0}, s, 0.01);
+      ASSERT_EQ(sol.m_nSummedTerms, 25);
+      // Off the axis against the size of the transform on it, which is what an error
+      // there weighs in the inverse.
+      for (double x : {0.05, 0.72}) {
+        sol.m_nSummedTerms = 20000;
+        const double dScale = std::abs(sol.ComplexLaplaceSolution(Complex(x, 0.0)));
+        for (const Complex p : {Complex(x, 0.0), Complex(x, 5.0 * x)}) {
+          sol.m_nSummedTerms = 25;
+          const Complex estimated = sol.ComplexLaplaceSolution(p);
+          const double dReal = p.imag() == 0.0 ? sol.LaplaceSolution(x, 0) : estimated.real();
+          sol.m_nSummedTerms = 20000;
+          const Complex summed = sol.ComplexLaplaceSolution(p);
+          // Measured: 3e-5 at most.
+          EXPECT_LE(std::abs(estimated - summed), 5e-5 * dScale) << k.pName << ", r " << r << ", p " << p;
+          EXPECT_NEAR(dReal, estimated.real(), 1e-11 * dScale);
+        }
+      }
+    }
+  }
 }
 
 // Small beta (1e-7 to 1e-4), where the series needs hundreds to thousands of terms and

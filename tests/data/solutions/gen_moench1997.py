@@ -24,6 +24,20 @@ def root(n, c):
     return mp.findroot(f, (lo + mp.mpf('1e-30'), hi - mp.mpf('1e-30')), solver='anderson')
 
 
+def three_parameter_c(p, ac, akk, bw):
+    """c of the three-parameter model, ac = b a(c), akk = b a(k), bw = beta_w."""
+    # The head above the water table is e^(a_k y/2) Z_nu(w e^(-D y/2)), nu = a_k/|D|:
+    # K_nu where a(k) > a(c) (it dies out upward), I_nu where a(c) > a(k) (bounded,
+    # where K_nu would grow like e^(a_k y)); c = -u'(0)/u(0).
+    D = ac - akk
+    rt = mp.sqrt(ac * p / bw)
+    w = 2 * rt / abs(D)
+    nu = akk / abs(D)
+    if D > 0:
+        return rt * mp.besseli(nu + 1, w) / mp.besseli(nu, w)
+    return rt * mp.besselk(nu - 1, w) / mp.besselk(nu, w)
+
+
 def model(kind, T, S, Sy, beta, Sw, rw, rc, a1, ak, bu, r):
     T, S, Sy, beta, Sw, rw, rc, a1, ak, bu, r = map(mp.mpf, (T, S, Sy, beta, Sw, rw, rc, a1, ak, bu, r))
     rwp = rw * mp.exp(-Sw) if Sw < 0 else rw
@@ -49,17 +63,7 @@ def model(kind, T, S, Sy, beta, Sw, rw, rc, a1, ak, bu, r):
                 s = mp.sqrt(1 + 4 * p / (ac * bw))
                 q = mp.exp(-ac * (bu / B) * s) * (1 - s) / (1 + s)
                 return ac * (s * (1 + q) / (1 - q) - 1) / 2
-            # The head above the water table is e^(a_k y/2) Z_nu(w e^(-D y/2)), nu = a_k/|D|:
-            # K_nu where a(k) > a(c) (it dies out upward), I_nu where a(c) > a(k) (bounded,
-            # where K_nu would grow like e^(a_k y)); c = -u'(0)/u(0).
-            akk = B * ak
-            D = ac - akk
-            rt = mp.sqrt(ac * p / bw)
-            w = 2 * rt / abs(D)
-            nu = akk / abs(D)
-            if D > 0:
-                return rt * mp.besseli(nu + 1, w) / mp.besseli(nu, w)
-            return rt * mp.besselk(nu - 1, w) / mp.besselk(nu, w)
+            return three_parameter_c(p, ac, B * ak, bw)
 
     def F(p):
         c = cfun(p)
