@@ -37,8 +37,11 @@ public:
   double m_dSigma = 0.01;   // S / Sy
 
 protected:
+  // The transform in t_D at real or complex p: the series over the roots eps_n.
+  template <class T>
+  T Transform(T p) const;
   // max(Stehfest inverse at tD, 2^-52).
-  double InvertAt(double tD);
+  virtual double InvertAt(double tD);
   // Kz/Kr of the model from beta at distance r.
   void SetAnisotropyFromBeta(double r);
 
@@ -57,10 +60,27 @@ public:
 
   void SetParameters(const double* pValues, double dRatio) override;
   double LaplaceSolution(double p, int i) override;
+  Complex ComplexLaplaceSolution(Complex p) override;
 
   double m_dObsRadius = 0.1;  // r(w) of the observation well (parameter 5)
   double m_dObsCasing = 0.1;  // r(c) of the observation well (parameter 6)
   double m_dAlpha = 1e-12;    // parameter 7
+
+protected:
+  double InvertAt(double tD) override;
+
+private:
+  // Whether the well's storage and inertia act (a radius, an alpha and a storage).
+  bool HasColumn() const;
+  // The divisor of the aquifer's transform at real or complex p.
+  template <class T>
+  T ColumnFactor(T p) const;
+  // The swinging column's pole p+ (Im p+ > 0, in the Laplace variable of t_D) and the
+  // transform's residue there; false for a column that does not swing.
+  bool FindColumnPole();
+
+  Complex m_pole, m_residue;
+  bool m_bPoleTaken = false;  // the transform inverted holds the pair of poles no longer
 };
 
 // A uniform-flux trench of length Lt through the pumping well along x: the mean
