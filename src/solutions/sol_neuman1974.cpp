@@ -237,9 +237,10 @@ bool CSolNeuman1974Inertial::FindColumnPole() {
     w -= step;
     bDone = std::abs(step) <= kPoleTolerance * std::abs(w);
   }
-  // A column damped past a swing has no pole near the imaginary axis (the roots leave
-  // for the cut along the negative axis).
-  if (!bDone || !std::isfinite(w.real()) || !(w.imag() > -w.real()) || !(w.real() < 0.0)) return false;
+  // A column damped past a swing (damping ratio 0.7) has no pole near the imaginary axis
+  // (the roots leave for the cut along the negative axis); one without casing storage
+  // swings undamped, on the axis.
+  if (!bDone || !std::isfinite(w.real()) || !(w.real() <= 0.0) || !(w.imag() > -w.real())) return false;
   m_pole = w / (a * a);
   m_residue = Transform(m_pole) / (a * a * dd);
   return std::isfinite(m_residue.real()) && std::isfinite(m_residue.imag());
@@ -250,11 +251,12 @@ double CSolNeuman1974Inertial::InvertAt(double tD) {
   if (BeforeArrival(tD)) return kTiny;
   SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
-  // de Hoog's contour samples the transform up to 2 M steps along the imaginary axis. A swing above that band is a narrow resonance the continued fraction does not
-  // see, and the swings that have not died out by then go missing: the pair of poles
-  // is taken out of the transform and its inverse added in closed form. Below the band
-  // the fraction follows the swing, and taking the poles out would leave the difference
-  // of two large parts before the column has moved.
+  // de Hoog's contour samples the transform up to 2 M steps along the imaginary axis. A
+  // swing above that band is a narrow resonance the continued fraction does not see, and
+  // the swings that have not died out by then go missing: the pair of poles is taken out
+  // of the transform and its inverse added in closed form. Below the band the fraction
+  // follows the swing, and taking the poles out would leave the difference of two large
+  // parts before the column has moved.
   const double dBand = kColumnBandShare * 2.0 * kColumnDeHoogM * DeHoog().FixedContour(tD).dStep;
   double v;
   if (FindColumnPole() && m_pole.imag() > dBand) {

@@ -3,8 +3,9 @@
 // delayed gravity response, pumped by a fully or partially penetrating well.
 // The transform in t_D = T t / (S r^2) is a series over the roots of
 // eps tan(eps) = p / (sigma beta), sigma = S/Sy, beta = Kz/Kr (r/b)^2, inverted
-// by Stehfest. Variants: an observation well with storage and inertia, and a
-// uniform-flux trench (the point drawdown averaged along it).
+// by Stehfest. Variants: an observation well with storage and inertia (inverted on
+// de Hoog's contour, see below), and a uniform-flux trench (the point drawdown
+// averaged along it).
 
 #include <vector>
 
@@ -52,7 +53,9 @@ protected:
 // The observation well's storage and the inertia of its water column slow its
 // response to the aquifer: the aquifer transform is divided by
 // 1 + p_w^2 / alpha + C_D q K0(q) / K1(q), p_w the Laplace variable of the well's
-// own time T t / (S r_w^2), q = sqrt(p_w), C_D = r_c^2 / (2 S r_w^2).
+// own time T t / (S r_w^2), q = sqrt(p_w), C_D = r_c^2 / (2 S r_w^2). A small alpha
+// lets the column swing, which Stehfest's real samples cannot follow: the series is
+// summed at complex p and inverted on de Hoog's contour, whatever the Stehfest count.
 class CSolNeuman1974Inertial : public CSolNeuman1974 {
 public:
   // T, S, Sy, beta, r(w) and r(c) of the observation well, alpha.
