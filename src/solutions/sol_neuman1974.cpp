@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -28,6 +29,14 @@ constexpr double kTermLevel = 20.0;
 // (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it to 3e-4. The transform
 // sums a fixed number of terms with converged roots, smooth enough in p for 16.
 constexpr int kStehfestN = 16;
+// The observation well's column swings, and Stehfest's real samples cannot follow a
+// swing: the inertial variant is inverted on de Hoog's contour.
+constexpr int kColumnDeHoogM = 10;
+constexpr double kColumnTolerance = 1e-5;
+// The share of de Hoog's band within which the fraction follows a swing.
+constexpr double kColumnBandShare = 0.6;
+constexpr int kPoleIterations = 50;
+constexpr double kPoleTolerance = 1e-13;
 
 constexpr ParamRow kRows[] = {
     kParamRowT,
@@ -110,18 +119,53 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
   return v;
 }
 
-double CSolNeuman1974::LaplaceSolution(double p, int) {
-  const double c = p / (m_dSigma * m_dBeta);
-  double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c);
-  double dSum = 0.0;
+namespace {
+
+double Root(double x0, double c) {
+  return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
+}
+Complex Root(Complex x0, Complex c) {
+  return CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations);
+}
+// K0 of the series' argument, held above 0 where it would underflow.
+double PsiK0(double x) {
+  return BesselK0(std::min(x, kMaxExpArg), kBesselPlain);
+}
+Complex PsiK0(Complex z) {
+  return CappedK0(z);
+}
+// The first root's start: sqrt(c) for small c, else atan(c), taken in the right half of
+// the plane. Both roots +-eps give one term, and a start in the left half (atan(c) where
+// Re c < 0, at the column's pole) would walk the following starts eps + pi back onto the
+// first root.
+double FirstStart(double c) {
+  return c >= 1.0 ? std::atan(c) : std::sqrt(c);
+}
+Complex FirstStart(Complex c) {
+  const Complex e = std::abs(c) >= 1.0 ? std::atan(c) : std::sqrt(c);
+  return e.real() < 0.0 ? -e : e;
+}
+
+}  // namespace
+
+template <class T>
+T CSolNeuman1974::Transform(T p) const {
+  using std::sin;
+  using std::sqrt;
+  const T c = p / (m_dSigma * m_dBeta);
+  T eps = FirstStart(c);
+  T dSum = 0.0;
   for (int n = 1; n <= m_nTerms; ++n) {
-    eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
-    const double h = SourceTerm(eps);
-    const double m = ObservationTerm(eps);
-    const double psi = std::min(std::sqrt(p + m_dBeta * eps * eps), kMaxExpArg);
-    dSum += BesselK0(psi, kBesselPlain) * h * m / (0.5 * (eps + 0.5 * std::sin(2.0 * eps)));
+    eps = Root(n == 1 ? eps : eps + kPi, c);
+    const T h = SourceTerm(eps);
+    const T m = ObservationTerm(eps);
+    dSum += PsiK0(sqrt(p + m_dBeta * eps * eps)) * h * m / (0.5 * (eps + 0.5 * sin(2.0 * eps)));
   }
   return 2.0 * dSum / (p * m_dScreenFraction);
+}
+
+double CSolNeuman1974::LaplaceSolution(double p, int) {
+  return Transform(p);
 }
 
 // ---- Inertial observation well ----------------------------------------------------------
@@ -145,16 +189,85 @@ void CSolNeuman1974Inertial::SetParameters(const double* pValues, double dRatio)
   m_dAlpha = pValues[7];
 }
 
-double CSolNeuman1974Inertial::LaplaceSolution(double p, int i) {
-  const double F = CSolNeuman1974::LaplaceSolution(p, i);
-  if (!(m_dObsRadius > 0.0) || !(m_dAlpha > 0.0) || !(m_dStorativity > 0.0)) return F;
+bool CSolNeuman1974Inertial::HasColumn() const {
+  return m_dObsRadius > 0.0 && m_dAlpha > 0.0 && m_dStorativity > 0.0;
+}
+
+template <class T>
+T CSolNeuman1974Inertial::ColumnFactor(T p) const {
+  using std::sqrt;
   // p of the aquifer's time (r^2 S / T) taken to the well's own (r_w^2 S / T).
   const double a = m_dObsRadius / m_dDistance;
-  const double pw = p * a * a;
-  const double qw = std::sqrt(pw);
+  const T pw = p * a * a;
+  const T qw = sqrt(pw);
   const double CD = m_dObsCasing * m_dObsCasing / (2.0 * m_dStorativity * m_dObsRadius * m_dObsRadius);
-  const double K0K1 = BesselK0(qw, kBesselScaled) / BesselK1(qw, kBesselScaled);
-  return F / (1.0 + pw * pw / m_dAlpha + CD * qw * K0K1);
+  return 1.0 + pw * pw / m_dAlpha + CD * qw * ScaledK0(qw) / ScaledK1(qw);
+}
+
+double CSolNeuman1974Inertial::LaplaceSolution(double p, int i) {
+  const double F = CSolNeuman1974::LaplaceSolution(p, i);
+  return HasColumn() ? F / ColumnFactor(p) : F;
+}
+
+Complex CSolNeuman1974Inertial::ComplexLaplaceSolution(Complex p) {
+  const Complex F = Transform(p);
+  if (!HasColumn()) return F;
+  const Complex v = F / ColumnFactor(p);
+  if (!m_bPoleTaken) return v;
+  return v - m_residue / (p - m_pole) - std::conj(m_residue) / (p - std::conj(m_pole));
+}
+
+bool CSolNeuman1974Inertial::FindColumnPole() {
+  // In the well's own Laplace variable w the divisor is d(w) = 1 + w^2 / alpha + C_D g(q),
+  // g(q) = q K0(q) / K1(q), q = sqrt(w); g'(q) = 2 R - q + q R^2 with R = K0 / K1. Newton's
+  // steps start from the undamped column's i sqrt(alpha).
+  const double a = m_dObsRadius / m_dDistance;
+  const double CD = m_dObsCasing * m_dObsCasing / (2.0 * m_dStorativity * m_dObsRadius * m_dObsRadius);
+  Complex w(0.0, std::sqrt(m_dAlpha));
+  Complex dd = 0.0;
+  bool bDone = false;
+  for (int i = 0; i < kPoleIterations && !bDone; ++i) {
+    const Complex q = std::sqrt(w);
+    if (!(q.real() > 0.0)) return false;
+    const ComplexKPair k = ScaledK01(q);
+    const Complex R = k.K0 / k.K1;
+    const Complex d = 1.0 + w * w / m_dAlpha + CD * q * R;
+    dd = 2.0 * w / m_dAlpha + CD * (2.0 * R - q + q * R * R) / (2.0 * q);
+    const Complex step = d / dd;
+    w -= step;
+    bDone = std::abs(step) <= kPoleTolerance * std::abs(w);
+  }
+  // A column damped past a swing (damping ratio 0.7) has no pole near the imaginary axis
+  // (the roots leave for the cut along the negative axis); one without casing storage
+  // swings undamped, on the axis.
+  if (!bDone || !std::isfinite(w.real()) || !(w.real() <= 0.0) || !(w.imag() > -w.real())) return false;
+  m_pole = w / (a * a);
+  m_residue = Transform(m_pole) / (a * a * dd);
+  return std::isfinite(m_residue.real()) && std::isfinite(m_residue.imag());
+}
+
+double CSolNeuman1974Inertial::InvertAt(double tD) {
+  if (!HasColumn()) return CSolNeuman1974::InvertAt(tD);
+  if (BeforeArrival(tD)) return kTiny;
+  SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
+  SetDeHoogShiftCheck(false);
+  // de Hoog's contour samples the transform up to 2 M steps along the imaginary axis. A
+  // swing above that band is a narrow resonance the continued fraction does not see, and
+  // the swings that have not died out by then go missing: the pair of poles is taken out
+  // of the transform and its inverse added in closed form. Below the band the fraction
+  // follows the swing, and taking the poles out would leave the difference of two large
+  // parts before the column has moved.
+  const double dBand = kColumnBandShare * 2.0 * kColumnDeHoogM * DeHoog().FixedContour(tD).dStep;
+  double v;
+  if (FindColumnPole() && m_pole.imag() > dBand) {
+    m_bPoleTaken = true;
+    v = InvertDeHoog(tD);
+    m_bPoleTaken = false;
+    v += 2.0 * (m_residue * std::exp(m_pole * tD)).real();
+  } else {
+    v = InvertDeHoog(tD);
+  }
+  return std::max(ZeroBeforeArrival(v, tD), kTiny);
 }
 
 // ---- Trench ---------------------------------------------------------------------------------

@@ -3,8 +3,9 @@
 // delayed gravity response, pumped by a fully or partially penetrating well.
 // The transform in t_D = T t / (S r^2) is a series over the roots of
 // eps tan(eps) = p / (sigma beta), sigma = S/Sy, beta = Kz/Kr (r/b)^2, inverted
-// by Stehfest. Variants: an observation well with storage and inertia, and a
-// uniform-flux trench (the point drawdown averaged along it).
+// by Stehfest. Variants: an observation well with storage and inertia (inverted on
+// de Hoog's contour, see below), and a uniform-flux trench (the point drawdown
+// averaged along it).
 
 #include <vector>
 
@@ -37,8 +38,11 @@ public:
   double m_dSigma = 0.01;   // S / Sy
 
 protected:
+  // The transform in t_D at real or complex p: the series over the roots eps_n.
+  template <class T>
+  T Transform(T p) const;
   // max(Stehfest inverse at tD, 2^-52).
-  double InvertAt(double tD);
+  virtual double InvertAt(double tD);
   // Kz/Kr of the model from beta at distance r.
   void SetAnisotropyFromBeta(double r);
 
@@ -49,7 +53,9 @@ protected:
 // The observation well's storage and the inertia of its water column slow its
 // response to the aquifer: the aquifer transform is divided by
 // 1 + p_w^2 / alpha + C_D q K0(q) / K1(q), p_w the Laplace variable of the well's
-// own time T t / (S r_w^2), q = sqrt(p_w), C_D = r_c^2 / (2 S r_w^2).
+// own time T t / (S r_w^2), q = sqrt(p_w), C_D = r_c^2 / (2 S r_w^2). A small alpha
+// lets the column swing, which Stehfest's real samples cannot follow: the series is
+// summed at complex p and inverted on de Hoog's contour, whatever the Stehfest count.
 class CSolNeuman1974Inertial : public CSolNeuman1974 {
 public:
   // T, S, Sy, beta, r(w) and r(c) of the observation well, alpha.
@@ -57,10 +63,27 @@ public:
 
   void SetParameters(const double* pValues, double dRatio) override;
   double LaplaceSolution(double p, int i) override;
+  Complex ComplexLaplaceSolution(Complex p) override;
 
   double m_dObsRadius = 0.1;  // r(w) of the observation well (parameter 5)
   double m_dObsCasing = 0.1;  // r(c) of the observation well (parameter 6)
   double m_dAlpha = 1e-12;    // parameter 7
+
+protected:
+  double InvertAt(double tD) override;
+
+private:
+  // Whether the well's storage and inertia act (a radius, an alpha and a storage).
+  bool HasColumn() const;
+  // The divisor of the aquifer's transform at real or complex p.
+  template <class T>
+  T ColumnFactor(T p) const;
+  // The swinging column's pole p+ (Im p+ > 0, in the Laplace variable of t_D) and the
+  // transform's residue there; false for a column that does not swing.
+  bool FindColumnPole();
+
+  Complex m_pole, m_residue;
+  bool m_bPoleTaken = false;  // the transform inverted holds the pair of poles no longer
 };
 
 // A uniform-flux trench of length Lt through the pumping well along x: the mean

@@ -242,13 +242,14 @@ TEST(Neuman1974, VisualMatchMovesTheStorageOfTheChosenCurveSet) {
 
 TEST(Neuman1974Inertial, UsesItsOwnObservationWell) {
   // A thin observation well without casing storage and with negligible inertia
-  // reads the aquifer; a wide casing lags behind it.
+  // reads the aquifer; a wide casing lags behind it. The aquifer alone is inverted by
+  // Stehfest, the well's column on de Hoog's contour, each to about 1e-5.
   WellPair s;
   s.xo = 10.0;
   CSolNeuman1974 plain;
   CSolNeuman1974Inertial thin, wide;
   const double want = Evaluate(plain, {0.0, 1.0, 1e-3, 0.1, 0.5}, s, 1.0);
-  EXPECT_NEAR(Evaluate(thin, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.01, 0.0, 1e-5}, s, 1.0), want, 1e-6 * want);
+  EXPECT_NEAR(Evaluate(thin, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.01, 0.0, 1e-5}, s, 1.0), want, 2e-5 * want);
   EXPECT_LT(Evaluate(wide, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.05, 0.5, 1e-5}, s, 1.0), 0.9 * want);
   // Its parameters are its own: the observation well the document loaded is untouched.
   EXPECT_EQ(wide.m_obs.dWellRadius, 0.05);
@@ -259,6 +260,30 @@ TEST(Neuman1974Inertial, UsesItsOwnObservationWell) {
   EXPECT_EQ(wide.InitParameters(host), 7);
   EXPECT_EQ(host.m_rec.m_paramNames[7], "alpha");
   EXPECT_EQ(host.m_rec.m_paramValues[7], 1e-12);
+}
+
+// A column that swings (r_w = r_c = 0.1 at 10 from the well, S = 1e-4), slowly (alpha
+// 1e-13), at the catalogue's alpha (1e-12) and quickly and nearly damped (1e-9), from the
+// front through the swings to the tail, against the curves of
+// tests/data/solutions/gen_neuman1974_inertial.py. Stehfest's inverse swung with its
+// order, by a factor of three between 8 and 16 terms.
+TEST(Neuman1974Inertial, FollowsTheSwingingColumnOfMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_inertial.csv");
+  ASSERT_GE(rows.size(), 45u);
+  double worst = 0.0;
+  for (const auto& r : rows) {
+    const double ts = r[0], beta = r[1], sigma = r[2], a = r[3], CD = r[4], alpha = r[5];
+    constexpr double T = 1.0, S = 1e-4, dist = 10.0;
+    const double rw = a * dist, rc = rw * std::sqrt(2.0 * S * CD);
+    WellPair s;
+    s.xo = dist;
+    CSolNeuman1974Inertial sol;
+    const double v =
+        4.0 * kPi * T * Evaluate(sol, {0.0, T, S, S / sigma, beta, rw, rc, alpha}, s, ts * S * dist * dist / T);
+    EXPECT_NEAR(v, r[6], 3e-3 * r[6]) << "ts " << ts << " alpha " << alpha;
+    worst = std::max(worst, std::abs(v / r[6] - 1.0));
+  }
+  EXPECT_LT(worst, 3e-4);
 }
 
 TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
