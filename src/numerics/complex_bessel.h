@@ -76,5 +76,12 @@ Complex ComplexBesselIRatio(double nu, Complex w);
 
 // tanh(z); |Re z| >= 263 gives +-1 (the formula's cosh would overflow).
 Complex ComplexTanh(Complex z);
+// tanh by one name at real and complex arguments, for transforms written once for both.
+inline double Tanh(double x) {
+  return std::tanh(x);
+}
+inline Complex Tanh(Complex z) {
+  return ComplexTanh(z);
+}
 
 }  // namespace veld

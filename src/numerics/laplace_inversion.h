@@ -117,6 +117,10 @@ public:
   Contour FixedContour(double dT) const;
   // The inverse at dT from the 2M + 1 samples taken on FixedContour (dT) (a_0 not halved).
   double InvertSamples(const Complex* pSamples, int nM, double dT);
+  // The same pass sampling F itself: 2M + 1 evaluations at this object's order, on the
+  // contour of its tolerance, with no doubling of the order and no deeper shift. For a
+  // transform whose accuracy at that order is known, at a fixed cost.
+  double InvertFixed(ComplexTransformRef F, double dT);
 
   static constexpr int kMaxM = 40;           // M is doubled up to this order at most
   static constexpr int kMaxShiftLevels = 4;  // passes beyond the first, each shift ten times deeper
@@ -128,6 +132,8 @@ private:
     bool bFractionSettled = false;  // the last two approximants agreed within a tenth of the tolerance
   };
   PassResult Pass(ComplexTransformRef F, double dT, double dShiftTolerance);
+  // The inverse at dT from the 2M + 1 samples held on FixedContour (dT), a_0 halved.
+  double FixedFraction(int n2M, double dT);
   // Re A(2M)/B(2M) and Re A(2M-1)/B(2M-1) of the samples held; 0 for both when the
   // final A or B vanishes (both parts below the q-d floor).
   void Fraction(int M, double dT, double h, double& dValue, double& dLower);

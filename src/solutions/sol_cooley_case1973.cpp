@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -68,33 +69,37 @@ double CSolCooleyCase1973::DimensionlessDrawdown(double t) {
   m_dLeakageAtR = ScaleToDistance(m_dLeakage, r, m_dRefDistance);
   m_dBetaAtR = ScaleToDistance(m_dBeta, r, m_dRefDistance);
   const double tD = m_dTransmissivity * ElapsedTime(t) / (m_dStorativity * r * r);
-  return std::max(StehfestInvert(tD), kTiny);
+  return std::max(ContourInvert(tD, [this](Complex p) { return Transform(p); }), kTiny);
 }
 
 double CSolCooleyCase1973::Displacement(double t) {
   return TheisScaledDisplacement(t);
 }
 
-double CSolCooleyCase1973::LaplaceSolution(double p, int) {
+double CSolCooleyCase1973::LaplaceSolution(double p, int) { return Transform(p); }
+
+template <class T>
+T CSolCooleyCase1973::Transform(T p) const {
   // The aquitard's elastic storage leaks 4 beta sqrt(p) tanh(h), h its
   // dimensionless thickness; the drainage at the water table adds the second
   // term, which becomes Hantush-Jacob's (r/B)^2 as beta and S'/Sy go to 0.
-  double a = p;
+  T a = p;
   const double rB = m_dLeakageAtR, beta = m_dBetaAtR;
   if (beta > 0.0) {
-    const double c = std::sqrt(p);
-    const double h = rB > 0.0 ? 4.0 * beta * c / (rB * rB) : kThickAquitard;
-    const double m = h > kTanhSaturated ? 1.0 : (h > 0.0 ? std::tanh(h) : 0.0);
+    const T c = std::sqrt(p);
+    const T h = rB > 0.0 ? 4.0 * beta * c / (rB * rB) : T(kThickAquitard);
+    const double hr = std::real(h);
+    const T m = hr > kTanhSaturated ? T(1.0) : (hr > 0.0 ? Tanh(h) : T(0.0));
     a += 4.0 * beta * c * m;
-    if (h <= kDrainageLimit && rB > 0.0) {
-      const double ch = std::cosh(h);
-      const double dResistance = rB * rB * m_dStorageRatio / (16.0 * beta * beta) + c * m / (4.0 * beta) +
-                                 p * m_dThicknessRatio / (rB * rB);
-      a += p / (ch * ch) / dResistance;
+    if (hr <= kDrainageLimit && rB > 0.0) {
+      // 1/cosh(h)^2 from e^-2h, which stays finite where cosh(h)^2 overflows.
+      const T w = std::exp(-2.0 * h);
+      const T dResistance = rB * rB * m_dStorageRatio / (16.0 * beta * beta) + c * m / (4.0 * beta) +
+                            p * m_dThicknessRatio / (rB * rB);
+      a += p * (4.0 * w / ((1.0 + w) * (1.0 + w))) / dResistance;
     }
   }
-  const double q = std::sqrt(a);
-  return 2.0 * CappedK0(q) / p;
+  return 2.0 * CappedK0(std::sqrt(a)) / p;
 }
 
 }  // namespace veld

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -187,24 +188,27 @@ double CSolHantush1960AquitardStorage::DimensionlessDrawdown(double t) {
   m_dRB2 = ScaleToDistance(m_dLeakage2, r, m_dRefDistance);
   m_dB2 = ScaleToDistance(m_dBeta2, r, m_dRefDistance);
   const double e = m_dTransmissivity * ElapsedTime(t) / (m_dStorativity * r * r);
-  return std::max(StehfestInvert(e), kTiny);
+  return std::max(ContourInvert(e, [this](Complex p) { return Transform(p); }), kTiny);
 }
 
 double CSolHantush1960AquitardStorage::Displacement(double t) {
   return DrawdownWithBoundaries(t) * RateScale(*this);
 }
 
-double CSolHantush1960AquitardStorage::LaplaceSolution(double p, int) {
+double CSolHantush1960AquitardStorage::LaplaceSolution(double p, int) { return Transform(p); }
+
+template <class T>
+T CSolHantush1960AquitardStorage::Transform(T p) const {
   // One aquitard's leakage: d coth(d/(r/B)^2) with d = 4 beta sqrt(p), which falls
   // to (r/B)^2, Hantush-Jacob's leakage, as beta goes to 0 and becomes d once
   // the aquitard acts as infinitely thick.
-  auto leakage = [p](double rB, double beta) {
+  auto leakage = [p](double rB, double beta) -> T {
     if (!(beta > 0.0)) return rB > 0.0 ? rB * rB : 0.0;
-    const double d = 4.0 * beta * std::sqrt(p);
-    const double x = rB > 0.0 ? d / (rB * rB) : kTanhOne + 1.0;
-    return x > kTanhOne ? d : d / std::tanh(x);
+    const T d = 4.0 * beta * std::sqrt(p);
+    const T x = rB > 0.0 ? d / (rB * rB) : T(kTanhOne + 1.0);
+    return std::real(x) > kTanhOne ? d : d / Tanh(x);
   };
-  const double q = std::sqrt(p + leakage(m_dRB1, m_dB1) + leakage(m_dRB2, m_dB2));
+  const T q = std::sqrt(p + leakage(m_dRB1, m_dB1) + leakage(m_dRB2, m_dB2));
   return 2.0 * CappedK0(q) / p;
 }
 

@@ -2,10 +2,12 @@
 // Hantush (1960): pumping in a leaky confined aquifer whose aquitards release
 // water from storage. The early-time solution H(u, beta) (with Hantush's
 // correction for partially penetrating wells), and the full solution for an
-// upper and a lower aquitard. Both are Laplace-domain models inverted with 12
-// Stehfest terms; the early-time member evaluates H(u, beta) by quadrature
-// where its integrand is smooth. The leaky values are fitted at the reference
-// distance r_ref and scaled to each distance.
+// upper and a lower aquitard. Both are Laplace-domain models: the early-time
+// member inverts with 12 Stehfest terms and evaluates H(u, beta) by quadrature
+// where its integrand is smooth; the full solution, whose drawdown settles to a
+// steady state that a recovery's tail resolves, inverts on de Hoog's contour.
+// The leaky values are fitted at the reference distance r_ref and scaled to
+// each distance.
 //
 // Class tree: CSolLaplaceBase <- CSolHantush1960, CSolHantush1960AquitardStorage.
 
@@ -56,7 +58,7 @@ public:
 
   int InitParameters(SolutionHost& host) override;
   void SetParameterFactors(SolutionHost& host) override;
-  // The inverse of the Laplace form at T t / (S r^2).
+  // The inverse of the Laplace form at T t / (S r^2), on the complex contour.
   double DimensionlessDrawdown(double t) override;
   double Displacement(double t) override;
   // 2 K0(q) / p with q^2 = p plus the leakage of each aquitard.
@@ -68,6 +70,10 @@ public:
   double m_dBeta2 = 0.0;     // beta"
 
 private:
+  // The transform at real or complex p.
+  template <class T>
+  T Transform(T p) const;
+
   // The four values at the current distance.
   double m_dRB1 = 0.0, m_dB1 = 0.0, m_dRB2 = 0.0, m_dB2 = 0.0;
 };

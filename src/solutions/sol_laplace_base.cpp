@@ -65,6 +65,13 @@ double CSolLaplaceBase::InvertHalfP(double t) { return StehfestInvert(t, kInvert
 
 bool CSolLaplaceBase::InversionConverged(double, double) { return true; }
 
+double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) {
+  // Orders 8 and 12 leave 1e-6 and 1e-9 of the residual drawdown at 1e-3 of the largest;
+  // a shift for 1e-10 or more lets the contour's rounding through.
+  m_contour.SetParameters(10, 0.0, 1e-8);
+  return m_contour.InvertFixed(F, t);
+}
+
 void CSolLaplaceBase::SetStehfestN(int nN) {
   if (NormalizeStehfestN(nN) == m_nStehfestN) return;
   m_nStehfestN = ComputeStehfestWeights(nN, m_stehfestWeights);

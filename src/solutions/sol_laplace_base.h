@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numerics/integrator.h"
+#include "numerics/laplace_inversion.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
@@ -106,6 +107,14 @@ public:
   double InvertKind(double t, int nKind, bool bTabulated);
   int GetRepetitionCount() const { return m_nRepetitions; }
 
+  // ---- Inversion on a complex contour ---------------------------------------------
+  // The inverse at t of F, a family's transform at complex p, by de Hoog's method with
+  // 21 samples on the contour for a relative error of 1e-8. Families whose drawdown
+  // settles to a steady state use it: late in a recovery the residual drawdown is the
+  // small rest of that approach, which Stehfest's absolute error of about 1e-4 of the
+  // drawdown buries; here the drawdown and that rest come to within 1e-6.
+  double ContourInvert(double t, ComplexTransformRef F);
+
   // A family that never accepts its inversion is stopped after this many passes.
   static constexpr int kMaxInversionPasses = 64;
 
@@ -166,6 +175,8 @@ private:
     std::array<double, 7> controls{};      // what the inversions depend on besides the transform
     std::array<double, 4> probes{};        // F and the second result at the smallest p, then the largest
   } m_tables;
+
+  CDeHoogInversion m_contour;
 };
 
 }  // namespace veld

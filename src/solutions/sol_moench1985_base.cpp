@@ -2,10 +2,12 @@
 
 #include "solutions/sol_moench1985_base.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
@@ -61,24 +63,45 @@ void CSolMoench1985Base::SetParameterFactors(SolutionHost& host) {
   ApplyLeakyParameterForms(host, kTwoAquitardNames);
 }
 
-double CSolMoench1985Base::AquitardFactor(double x, bool bConstantHead) {
-  if (x > kTanhOne) return x;
-  return bConstantHead ? x / std::tanh(x) : x * std::tanh(x);
+namespace {
+
+template <class T>
+T Factor(T x, bool bConstantHead) {
+  if (std::real(x) > kTanhOne) return x;
+  return bConstantHead ? x / Tanh(x) : x * Tanh(x);
 }
 
-double CSolMoench1985Base::AquitardLeakage(double rB, double beta, bool bConstantHead, double p) const {
+}  // namespace
+
+double CSolMoench1985Base::AquitardFactor(double x, bool bConstantHead) { return Factor(x, bConstantHead); }
+
+Complex CSolMoench1985Base::AquitardFactor(Complex x, bool bConstantHead) { return Factor(x, bConstantHead); }
+
+template <class T>
+T CSolMoench1985Base::AquitardLeakage(double rB, double beta, bool bConstantHead, T p) const {
   if (!(rB > 0.0)) return 0.0;
   const double a = AtWellRadius(rB);
   // Without aquitard storage the constant-head aquitard leaks as Hantush-Jacob's,
   // a^2, and the closed one not at all.
   if (!(beta > 0.0)) return bConstantHead ? a * a : 0.0;
-  const double x = 4.0 * beta / rB * std::sqrt(p) / a;
+  const T x = 4.0 * beta / rB * std::sqrt(p) / a;
   return a * a * AquitardFactor(x, bConstantHead);
 }
 
-double CSolMoench1985Base::LeakageFunction(double p) {
+template <class T>
+T CSolMoench1985Base::Leakage(T p) const {
   return AquitardLeakage(m_dLeakage1, m_dBeta1, m_bUpperConstantHead, p) +
          AquitardLeakage(m_dLeakage2, m_dBeta2, m_bLowerConstantHead, p);
+}
+
+double CSolMoench1985Base::LeakageFunction(double p) { return Leakage(p); }
+
+Complex CSolMoench1985Base::ContourTransform(Complex p) { return PumpingTransform(p, Leakage(p)); }
+
+double CSolMoench1985Base::DimensionlessDrawdown(double t) {
+  if (m_bConstantHead) return CSolRadialLaplaceBase::DimensionlessDrawdown(t);
+  if (!PrepareRadialGeometry(t)) return 0.0;
+  return std::max(ContourInvert(m_dTimeD, [this](Complex p) { return ContourTransform(p); }), kTiny);
 }
 
 CSolMoench1985Case1::CSolMoench1985Case1() {
@@ -134,15 +157,17 @@ double CSolMoench1985Case1Slug::Displacement(double t) {
   return m_dH0 * DimensionlessDrawdown(t);
 }
 
-double CSolMoench1985Case1Slug::LaplaceSolution(double p, int) {
+double CSolMoench1985Case1Slug::LaplaceSolution(double p, int) { return SlugTransform(p); }
+
+Complex CSolMoench1985Case1Slug::ContourTransform(Complex p) { return SlugTransform(p); }
+
+template <class T>
+T CSolMoench1985Case1Slug::SlugTransform(T p) const {
   // The water level in the casing stands behind the skin: its transform carries
   // A = K0 + skin q K1 where the aquifer's head at the screen has K0 alone.
   // Taking the aquifer's would let the level jump from H0 to H0 K0/A at the start.
-  const double q = std::sqrt(p + LeakageFunction(p));
-  const double K0q = BesselK0(q, kBesselScaled);
-  const double K1q = BesselK1(q, kBesselScaled);
-  const double A = K0q + SkinInTransform() * q * K1q;
-  return m_dStorageD * A / (p * m_dStorageD * A + q * K1q);
+  const RadialTerms<T> k = Terms(std::sqrt(p + Leakage(p)));
+  return m_dStorageD * k.A / (p * m_dStorageD * k.A + k.B);
 }
 
 CSolMoench1985Case2::CSolMoench1985Case2() {

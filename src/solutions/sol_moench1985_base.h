@@ -15,6 +15,13 @@ public:
 
   int InitParameters(SolutionHost& host) override;
   void SetParameterFactors(SolutionHost& host) override;
+  // The pumping and slug forms invert ContourTransform on the complex contour: their
+  // drawdown settles to a steady state whose approach a recovery's tail shows, and a
+  // slug's head falls to 1e-3 of H0 where it is fitted. The constant-head form keeps the
+  // radial base's inversions, which give its discharge with the drawdown.
+  double DimensionlessDrawdown(double t) override;
+  // The pumping transform at complex p.
+  virtual Complex ContourTransform(Complex p);
   // Sum over the aquitards of a^2 G(x), a = r_w/B, x = 4 (beta / (r/B)) sqrt(p) / a,
   // G = x coth(x) for a constant-head far side, x tanh(x) for a closed one; an
   // aquitard of r/B = 0 adds nothing.
@@ -22,6 +29,7 @@ public:
 
   // One aquitard's factor G(x).
   static double AquitardFactor(double x, bool bConstantHead);
+  static Complex AquitardFactor(Complex x, bool bConstantHead);
 
   double m_dLeakage1 = 0.0;          // r/B'
   double m_dBeta1 = 0.0;             // beta'
@@ -30,8 +38,14 @@ public:
   bool m_bUpperConstantHead = true;  // far side of the upper aquitard
   bool m_bLowerConstantHead = true;  // far side of the lower aquitard
 
+protected:
+  // The leakage of both aquitards at real or complex p.
+  template <class T>
+  T Leakage(T p) const;
+
 private:
-  double AquitardLeakage(double rB, double beta, bool bConstantHead, double p) const;
+  template <class T>
+  T AquitardLeakage(double rB, double beta, bool bConstantHead, T p) const;
 };
 
 // Case 1: both far sides at constant head.
@@ -57,6 +71,11 @@ public:
   // The head in the well, C_D A / (p C_D A + q K1(q)): without skin 0.5 p C_D
   // times the pumping transform at the well.
   double LaplaceSolution(double p, int i) override;
+  Complex ContourTransform(Complex p) override;
+
+private:
+  template <class T>
+  T SlugTransform(T p) const;
 };
 
 // Case 2: both far sides closed.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -16,6 +17,20 @@ namespace {
 // K(x) from the scaled Bessel functions, with the exponent kept finite.
 double ScaledBack(double dScaled, double x) {
   return dScaled * std::exp(-std::min(x, kMaxExpArg));
+}
+Complex ScaledBack(Complex dScaled, Complex x) {
+  return dScaled * std::exp(-Complex(std::min(x.real(), kMaxExpArg), x.imag()));
+}
+
+// e^q K0(q) and e^q K1(q); at complex q one evaluation gives both.
+void ScaledK0K1(double q, double& K0, double& K1) {
+  K0 = ScaledK0(q);
+  K1 = ScaledK1(q);
+}
+void ScaledK0K1(Complex q, Complex& K0, Complex& K1) {
+  const ComplexKPair k = ScaledK01(q);
+  K0 = k.K0;
+  K1 = k.K1;
 }
 
 }  // namespace
@@ -100,21 +115,32 @@ int CSolRadialLaplaceBase::MatchFromPoints(double* pParams, double x1, double y1
   return 1;
 }
 
-double CSolRadialLaplaceBase::LaplaceSolution(double p, int) {
-  const double q = std::sqrt(p + LeakageFunction(p));
+template <class T>
+CSolRadialLaplaceBase::RadialTerms<T> CSolRadialLaplaceBase::Terms(T q) const {
   // Only ratios of K at one argument enter, so the scaled values serve; the
   // observation point's K0 carries the decay between the two radii.
-  const double K0q = BesselK0(q, kBesselScaled);
-  const double K1q = BesselK1(q, kBesselScaled);
-  const bool bAway = m_dRadiusD > 1.0;
-  const double K0r =
-      bAway ? ScaledBack(BesselK0(q * m_dRadiusD, kBesselScaled), q * (m_dRadiusD - 1.0)) : K0q;
-  const double A = K0q + SkinInTransform() * q * K1q;
-  const double B = q * K1q;
-  m_dAuxResult = B / (p * A);
+  T K0q, K1q;
+  ScaledK0K1(q, K0q, K1q);
+  const T K0r = m_dRadiusD > 1.0 ? ScaledBack(ScaledK0(q * m_dRadiusD), q * (m_dRadiusD - 1.0)) : K0q;
+  return {K0q + SkinInTransform() * q * K1q, q * K1q, K0r};
+}
+
+// The slug form of a family builds on the same terms.
+template CSolRadialLaplaceBase::RadialTerms<double> CSolRadialLaplaceBase::Terms(double) const;
+template CSolRadialLaplaceBase::RadialTerms<Complex> CSolRadialLaplaceBase::Terms(Complex) const;
+
+double CSolRadialLaplaceBase::LaplaceSolution(double p, int) {
+  const double q = std::sqrt(p + LeakageFunction(p));
+  const RadialTerms<double> k = Terms(q);
+  m_dAuxResult = k.B / (p * k.A);
   if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode)
-    return 2.0 * K0r / (p * (p * A * m_dStorageD + B));
-  return bAway ? K0r / (p * A) : 1.0 / p;
+    return 2.0 * k.K0r / (p * (p * k.A * m_dStorageD + k.B));
+  return m_dRadiusD > 1.0 ? k.K0r / (p * k.A) : 1.0 / p;
+}
+
+Complex CSolRadialLaplaceBase::PumpingTransform(Complex p, Complex leak) const {
+  const RadialTerms<Complex> k = Terms(std::sqrt(p + leak));
+  return 2.0 * k.K0r / (p * (p * k.A * m_dStorageD + k.B));
 }
 
 }  // namespace veld

@@ -29,6 +29,9 @@ public:
   double LaplaceSolution(double p, int i) override;
   // The term q(p) added to p under the square root (0 without leakage).
   virtual double LeakageFunction(double p) = 0;
+  // The pumping form at complex p with q^2 = p + leak, for a family that inverts on
+  // the complex contour.
+  Complex PumpingTransform(Complex p, Complex leak) const;
 
   double m_dWellRadiusEff = 0.1;    // r_w,eff (fitted for the first source)
   double m_dCasingRadiusEff = 0.1;  // r_c,eff before the equipment correction
@@ -49,6 +52,14 @@ protected:
   // the well radius r_w': v r_w' / r_ref; without r_ref the value is the one at
   // the observation point, v / r_D.
   double AtWellRadius(double v) const;
+
+  // A = K0(q) + skin q K1(q), B = q K1(q) and K0(q r_D), all but K0(q r_D) scaled by e^q.
+  template <class T>
+  struct RadialTerms {
+    T A, B, K0r;
+  };
+  template <class T>
+  RadialTerms<T> Terms(T q) const;
 
   double m_dRadiusPrime = 0.1;  // r_w'
   double m_dRadiusD = 1.0;      // r_D

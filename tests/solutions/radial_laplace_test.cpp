@@ -227,11 +227,17 @@ TEST(Moench1985, WithoutLeakageIsPapadopulosCooper) {
     CSolMoench1985Case1 c1;
     CSolMoench1985Case2 c2;
     CSolMoench1985Case3 c3;
-    // r/B = 0 in both aquitards, whatever their beta.
-    EXPECT_DOUBLE_EQ(Moench(c1, 0.0, 0.3, 0.0, 0.0, 1e3, 5.0, tD), want);
-    EXPECT_DOUBLE_EQ(Moench(c2, 0.0, 0.0, 0.0, 0.7, 1e3, 5.0, tD), want);
-    // A closed aquitard without storage holds no water to give.
-    EXPECT_DOUBLE_EQ(Moench(c3, 0.0, 0.0, 0.2, 0.0, 1e3, 5.0, tD), want);
+    // r/B = 0 in both aquitards, whatever their beta; a closed aquitard without storage
+    // holds no water to give. The same transform to the bit, inverted on the complex
+    // contour where Papadopulos-Cooper takes 8 Stehfest terms (1.6e-4 off at t_D = 100,
+    // where mpmath has 0.0673939687; the contour 3e-8).
+    const double values[] = {Moench(c1, 0.0, 0.3, 0.0, 0.0, 1e3, 5.0, tD),
+                             Moench(c2, 0.0, 0.0, 0.0, 0.7, 1e3, 5.0, tD),
+                             Moench(c3, 0.0, 0.0, 0.2, 0.0, 1e3, 5.0, tD)};
+    for (double v : values) EXPECT_NEAR(v, want, 3e-4 * want) << tD;
+    for (CSolMoench1985Base* pSol : {static_cast<CSolMoench1985Base*>(&c1), static_cast<CSolMoench1985Base*>(&c2),
+                                     static_cast<CSolMoench1985Base*>(&c3)})
+      for (double p : {1e-6 / tD, 1.0 / tD, 10.0 / tD}) EXPECT_DOUBLE_EQ(pSol->LaplaceSolution(p, 0), pc.LaplaceSolution(p, 0));
   }
 }
 
@@ -333,7 +339,6 @@ TEST(Moench1985Slug, AgreesWithMpmath) {
     const double tD = r[1], CD = r[3], skin = r[4], want = r[8];
     const double S = 1.0 / (2.0 * CD);
     CSolMoench1985Case1Slug sol;
-    sol.SetStehfestN(16);  // the late tail of a falling head needs the longer series
     EXPECT_NEAR(MoenchSlug(sol, S, r[6], r[7], skin, tD * S), want, 2e-3 * want + kStehfestFloor)
         << "tD " << tD << " CD " << CD << " skin " << skin;
     ++n;
@@ -353,10 +358,8 @@ TEST(Moench1985Slug, WithoutLeakageIsCooperBredehoeftPapadopulos) {
     w.H0 = 1.0;
     const double p[] = {0.0, 1.0, S};
     w.LoadInto(cbp, p);
-    // Both by the same inversion (Cooper-Bredehoeft-Papadopulos itself inverts on de
-    // Hoog's contour): T = rc = 1, so t is its dimensionless time.
-    cbp.EvaluateAt(t);
-    const double want = t > 0.0 ? std::max(cbp.StehfestInvert(t), 2.220446e-16) : 1.0;
+    // Both invert on de Hoog's contour: T = rc = 1, so t is its dimensionless time.
+    const double want = cbp.EvaluateAt(t);
     CSolMoench1985Case1Slug sol;
     EXPECT_NEAR(MoenchSlug(sol, S, 0.0, 0.4, 0.0, t), want, 2e-3 * want + 1e-5) << t;
   }
