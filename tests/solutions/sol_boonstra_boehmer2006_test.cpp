@@ -45,3 +45,18 @@ TEST(BoonstraBoehmer2006, FiniteOverTheValidityLimits) {
         EXPECT_TRUE(std::isfinite(v) && v >= -1e-9) << dx << " " << dy << " " << t << " " << v;
       }
 }
+
+// On the arrival front across a dike of width 1 (down to 1.4e-3 of the curve's largest
+// drawdown) and in a dike 1e10 wide at late time, where the transform's peak in wave
+// number is a sliver of the Fourier integral's first interval (the plane source's
+// sqrt(t/(pi S T)) Q/Wd). T = 1, S = 1e-4, Tc = 1, Q = 1, the point 10 across the dike.
+TEST(BoonstraBoehmer2006, FollowsTheFrontAndAWideDikesLateRise) {
+  const auto rows = test::ReadReferenceTable("../solutions/boonstra_boehmer_front.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (const auto& r : rows) {
+    CSolBoonstraBoehmer2006 sol;
+    WellPair s;
+    EXPECT_NEAR(Evaluate(sol, {0.0, 1.0, 1e-4, 1.0, r[0], r[1]}, s, r[2]), r[3], 1e-3 * r[3])
+        << "Wd " << r[1] << " t " << r[2];
+  }
+}
