@@ -38,7 +38,7 @@ def drawdown(sc, wd, t):
 
 # The front of a dike of width 1 (its drawdown at t = 1e6 is the curve's largest) and the
 # plane-source rise of one 1e10 wide.
-CASES = [('1', '1', t) for t in ['8.5', '15', '60', '1e6']] + [('1', '1e10', t) for t in ['1e3', '1e5']]
+CASES = [('1', '1', t) for t in ['8.5', '15', '60', '1e6']] + [('1', '1e10', t) for t in ['1e3', '1e4', '1e5', '3e5']]
 
 if __name__ == '__main__':
     rows = []
