@@ -62,10 +62,6 @@ void ExpPair(Complex z, Complex& plus, Complex& minus) {
 // time, well below what the recovery's tail needs.
 constexpr int kTalbotSamples = 10;
 
-}  // namespace
-
-namespace {
-
 // A transform that settles slowly peaks at wave number 0 within a width of the order
 // of its decay length's inverse: the adaptive rule's first samples over the whole first
 // interval can step over all of such a peak and find the integrand flat. Pieces that
