@@ -61,6 +61,14 @@ static void BM_BoonstraBoehmer(benchmark::State& state) {
 }
 BENCHMARK(BM_BoonstraBoehmer);
 
+// A dike 1e10 wide: late in the curve the transform peaks in a sliver of wave number
+// that the Fourier integral resolves piece by piece.
+static void BM_BoonstraBoehmerWideDike(benchmark::State& state) {
+  CSolBoonstraBoehmer2006 sol;
+  RunStrip(state, sol, {0.0, 2.0, 1e-3, 0.5, 1e-4, 1e10});
+}
+BENCHMARK(BM_BoonstraBoehmerWideDike);
+
 // a = 5: the centre (closed form) and the edge (Stehfest inversion).
 static void BM_CircularMoundCentre(benchmark::State& state) {
   CSolHantush1967CircularMound sol;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "numerics/laplace_inversion.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
@@ -38,6 +40,7 @@ CSolBoonstraBoehmer2006::CSolBoonstraBoehmer2006() {
   m_nParamCount = 5;
   m_paramRows = kRows;
   m_function.SetNotifier(GetNumericsNotifier());
+  SetStehfestN(kFrontStehfestN);
 }
 
 int CSolBoonstraBoehmer2006::InitParameters(SolutionHost& host) {
@@ -55,10 +58,17 @@ double CSolBoonstraBoehmer2006::DimensionlessDrawdown(double t) {
   m_dRateFactor = PeriodRate() / (m_dTransmissivity * m_dDikeWidth);
   m_dTime = ElapsedTime(t);
   if (!(m_dTime > 0.0)) return 0.0;
+  // Along the dike the transform falls to half its peak within a wave number of about
+  // sqrt(p S/T) (the dike's own storage) or sqrt(p Sc/Tc) (the zones beside it), the
+  // smaller at the smallest p the inversion asks for: at late time, in a wide dike,
+  // a sliver of the first interval.
+  const double dPeakK =
+      std::sqrt(std::numbers::ln2 / m_dTime * std::min(m_dStorativity / m_dTransmissivity, m_dZoneS / m_dZoneT));
+  const double v =
+      std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false, dPeakK * m_dDy) / m_dDy;
   // The Fourier integral sums oscillating terms; where the drawdown is still near
   // 0 (before the front arrives) their error decides its sign, and a drawdown of a
   // pumped well is never below 0.
-  const double v = std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false) / m_dDy;
   return m_bGuardSign ? std::max(v, 0.0) : v;
 }
 

@@ -62,16 +62,31 @@ void ExpPair(Complex z, Complex& plus, Complex& minus) {
 // time, well below what the recovery's tail needs.
 constexpr int kTalbotSamples = 10;
 
+// A transform that settles slowly peaks at wave number 0 within a width of the order
+// of its decay length's inverse: the adaptive rule's first samples over the whole first
+// interval can step over all of such a peak and find the integrand flat. Pieces that
+// grow fourfold from the peak's width each hold a part the rule resolves.
+double FirstInterval(CIntegrator& fn, double b, double dPeakWidth) {
+  if (!(dPeakWidth < 0.25 * b)) return fn.Integrate(0.0, b);
+  double lo = 0.0, hi = std::max(dPeakWidth, b * 1e-30), sum = 0.0;
+  while (hi < b) {
+    sum += fn.Integrate(lo, hi);
+    lo = hi;
+    hi *= 4.0;
+  }
+  return sum + fn.Integrate(lo, b);
+}
+
 }  // namespace
 
-double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule) {
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth) {
   CSeriesAccelerator accel;
   double a = 0.0, b = 0.5 * kPi;
   double partial = 0.0, base = 0.0, accelerated = 0.0, result = 0.0, first = 0.0;
   double previous = -1.0;
   int j = 0;
   for (int n = 0; n < kMaxFourierIntervals; ++n) {
-    const double v = fn.Integrate(a, b);
+    const double v = n == 0 ? FirstInterval(fn, b, dPeakWidth) : fn.Integrate(a, b);
     a = b;
     b += dStep;
     if (n == 0) first = v;

@@ -6,6 +6,8 @@
 // dike variant gives the two side zones a transmissivity and storativity of
 // their own.
 
+#include <limits>
+
 #include "numerics/integrator.h"
 #include "numerics/laplace_inversion.h"
 #include "solutions/sol_laplace_base.h"
@@ -78,6 +80,8 @@ protected:
 // by at most 1e-5 of itself. bFirstRule: a second interval below 1e-4 of the
 // first ends the sum there (the transform has fallen off within the first
 // interval; doubling the first, as once done, doubled the late drawdown).
-double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule);
+// dPeakWidth: the narrowest width in x on which the integrand changes; a narrower
+// one than the first interval is resolved by pieces growing fourfold from it.
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth = std::numeric_limits<double>::infinity());
 
 }  // namespace veld
