@@ -25,6 +25,12 @@ constexpr double kLambdaFloor = 2.220446049250313e-16;  // lambda never goes bel
 constexpr double kLambdaFail = 1e8;                     // a failed attempt beyond this ends the run
 constexpr double kSvdLambda = 1e-6;                     // lambda of an iteration that truncates
 constexpr double kInsensitive = 1e-20;                  // diagonal of A at or below: insensitive parameter
+// A derivative step that moves the weighted model by no more than this share of its
+// norm measured rounding, not influence: the model's own noise (a numerical Laplace
+// inversion leaves about 1e-13) divided by a step of a parameter that lies orders of
+// magnitude below one gives a column above kInsensitive all the same, and the scaled
+// step then sends that parameter wherever the noise points.
+constexpr double kInsensitiveShare = 1e-10;
 constexpr double kMinAutoLambda = 1e-6;                 // smallest eigenvalue taken for the initial lambda
 constexpr int kMaxLambdaResets = 10;                    // resets of a large lambda per run
 constexpr double kForwardStep = 0.01;                   // relative derivative steps
@@ -76,7 +82,7 @@ public:
     A.assign(mm * mm, 0.0);
     A0 = Afull = S = V = C = A;
     g.assign(mm, 0.0);
-    J = D = d = delta = predStep = lastStep = g;
+    J = D = d = delta = predStep = lastStep = derivStep = g;
     insensitive.assign(mm, 0);
     nDeriv = E.m_advanced.nDerivativeMethod;
   }
@@ -145,6 +151,8 @@ private:
   // their bounds, work copy, eigenvectors, inverse.
   std::vector<double> A, A0, Afull, S, V, C;
   std::vector<double> g, J, D, d, delta, predStep, lastStep;
+  std::vector<double> derivStep;  // the width of each parameter's derivative step
+  double dModelNorm2 = 0.0;       // sum of the squared weighted simulated values at b
   std::vector<char> insensitive;  // of each active parameter in this iteration
   int nDeriv;
   bool bAllInsensitive = false;
@@ -160,6 +168,7 @@ bool CLevenbergMarquardt::CRun::BuildNormalEquations() {
   trial = b;
   std::fill(g.begin(), g.end(), 0.0);
   std::fill(A.begin(), A.end(), 0.0);
+  dModelNorm2 = 0.0;
   const double h = nDeriv == 0 ? kForwardStep : kCentralStep;
   for (int i = 1; i <= N; ++i) {
     const double wi = w[Ix(i)];
@@ -180,6 +189,7 @@ bool CLevenbergMarquardt::CRun::BuildNormalEquations() {
         if (!G.Poll()) return false;
       }
       trial[Ix(a)] = ba;
+      derivStep[Ix(k)] = xp - xm;
       // A value that cannot be computed leaves this observation without a say on
       // the parameter rather than poisoning the whole matrix.
       const double jk = bOk ? (sp - sm) / (xp - xm) : 0.0;
@@ -187,6 +197,7 @@ bool CLevenbergMarquardt::CRun::BuildNormalEquations() {
     }
     const double w2 = wi * wi;
     const double r = w2 * (obs[Ix(i)] - s[Ix(i)]);
+    dModelNorm2 += w2 * s[Ix(i)] * s[Ix(i)];
     for (int k = 0; k < m; ++k) {
       g[Ix(k)] += r * J[Ix(k)];
       for (int l = 0; l < m; ++l) Mat(A, k, l) += w2 * J[Ix(k)] * J[Ix(l)];
@@ -200,7 +211,9 @@ void CLevenbergMarquardt::CRun::CheckInsensitive() {
   // equation, whatever its place in the vector.
   int nInsensitive = 0;
   for (int k = 0; k < m; ++k) {
-    insensitive[Ix(k)] = Mat(A, k, k) > kInsensitive ? 0 : 1;
+    const double dMove2 = Mat(A, k, k) * derivStep[Ix(k)] * derivStep[Ix(k)];
+    const double dNoise2 = kInsensitiveShare * kInsensitiveShare * dModelNorm2;
+    insensitive[Ix(k)] = Mat(A, k, k) > kInsensitive && !(dMove2 <= dNoise2) ? 0 : 1;
     if (!insensitive[Ix(k)]) continue;
     ++nInsensitive;
     for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;

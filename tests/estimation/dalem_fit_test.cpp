@@ -89,5 +89,62 @@ TEST(DalemFit, HantushJacobReachesALeastSquaresMinimum) {
   EXPECT_LT(B, 2000.0);
 }
 
+// Moench (1985) case 1 from a start where the aquitard acts as infinitely thick for
+// every observation: the leakage no longer depends on 1/B', whose derivative column
+// holds only the rounding of the model (about 1e-13 of it). Such a parameter must
+// stay where it is while the others are fitted, as if it were held, and be reported
+// as without influence; a column of noise taken as a slope sent it far off at once
+// and stalled the run at the start's RSS.
+TEST(DalemFit, ParameterWithoutInfluenceStaysWhileTheOthersFit) {
+  constexpr std::uint32_t kMoenchCase1 = 0x20003;
+  const double start[] = {0.0, 1677.28, 0.00176202, 0.0013418, 0.00333333};
+  struct Fit {
+    EstimationOutcome out;
+    std::vector<double> b;
+    ParameterDetermination leakage = ParameterDetermination::Determined;
+  };
+  auto fit = [&](bool bLeakageActive, int nDerivative) {
+    DocFitFixture d("dalem.vdr", kMoenchCase1);
+    EXPECT_TRUE(d.bOpened);
+    EXPECT_EQ(d.doc.m_paramNames[3], "1/B'");
+    for (int i = 1; i <= d.doc.m_nParamCount; ++i) d.doc.m_paramActive[i] = i <= 4;
+    for (int i = 1; i <= 4; ++i) d.doc.m_paramValues[i] = start[i];
+    d.doc.m_paramActive[3] = bLeakageActive;
+    CLevenbergMarquardt engine;
+    EstimationSettings settings;
+    settings.bIntermediateUpdates = 0;
+    d.Load(engine, settings);
+    AdvancedEstimationSettings adv;
+    adv.nDerivativeMethod = nDerivative;
+    engine.SetAdvancedSettings(adv);
+    CVeldDocFitProblem problem(d.doc);
+    CSilentProgress progress;
+    Fit f{engine.Estimate(problem, progress), std::vector<double>(static_cast<size_t>(d.doc.m_nParamCount) + 1)};
+    engine.GetParameterValues(f.b);
+    f.leakage = engine.GetDetermination(3);
+    // The premise: 1/B' is without influence here, T is not.
+    std::vector<double> p = d.Parameters();
+    const double dRss = d.Rss(p);
+    for (double m : {0.99, 1.01}) {
+      std::vector<double> q = p;
+      q[3] *= m;
+      EXPECT_NEAR(d.Rss(q), dRss, 1e-9 * dRss);
+    }
+    return f;
+  };
+  for (int nDerivative : {0, 1}) {
+    SCOPED_TRACE(nDerivative == 0 ? "forward differences" : "central differences");
+    const Fit held = fit(false, nDerivative);
+    const Fit free = fit(true, nDerivative);
+    ASSERT_EQ(held.out.nEnd, EstimationEnd::Converged) << held.out.strMessage;
+    ASSERT_EQ(free.out.nEnd, EstimationEnd::Converged) << free.out.strMessage;
+    // T alone at 1.01 lowers the start's RSS by 4 %: the fit has somewhere to go.
+    EXPECT_LT(held.out.dRss, 0.9 * held.out.dInitialRss);
+    EXPECT_LE(free.out.dRss, held.out.dRss * (1.0 + 1e-9));
+    EXPECT_EQ(free.b[3], start[3]);
+    EXPECT_EQ(free.leakage, ParameterDetermination::Insensitive);
+  }
+}
+
 }  // namespace
 }  // namespace veld
