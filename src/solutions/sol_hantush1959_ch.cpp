@@ -36,6 +36,7 @@ CSolHantush1959CH::CSolHantush1959CH() {
   for (int& a : m_axisPermissions) a = 1;
   m_nParamCount = 5;
   m_paramRows = kRows;
+  m_bContourKinds = true;
 }
 
 void CSolHantush1959CH::SetParameters(const double* pValues, double dRatio) {
@@ -54,7 +55,9 @@ void CSolHantush1959CH::SetParameterFactors(SolutionHost& host) {
   ApplyLeakyParameterForms(host, kNames);
 }
 
-double CSolHantush1959CH::LeakageFunction(double) {
+double CSolHantush1959CH::LeakageFunction(double p) { return ContourLeakage(p).real(); }
+
+Complex CSolHantush1959CH::ContourLeakage(Complex) const {
   const double a = AtWellRadius(m_dLeakage);
   return a * a;
 }

@@ -18,6 +18,7 @@ public:
   void SetParameterFactors(SolutionHost& host) override;
   // (r_w/B)^2, independent of p.
   double LeakageFunction(double p) override;
+  Complex ContourLeakage(Complex p) const override;
 
   double m_dLeakage = 0.0;  // r/B
 };

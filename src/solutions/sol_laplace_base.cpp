@@ -65,11 +65,47 @@ double CSolLaplaceBase::InvertHalfP(double t) { return StehfestInvert(t, kInvert
 
 bool CSolLaplaceBase::InversionConverged(double, double) { return true; }
 
-double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) {
+namespace {
+constexpr int kContourOrder = 10;
+}  // namespace
+
+CDeHoogInversion& CSolLaplaceBase::Contour() {
   // Orders 8 and 12 leave 1e-6 and 1e-9 of the residual drawdown at 1e-3 of the largest;
   // a shift for 1e-10 or more lets the contour's rounding through.
-  m_contour.SetParameters(10, 0.0, 1e-8);
-  return m_contour.InvertFixed(F, t);
+  m_contour.SetParameters(kContourOrder, 0.0, 1e-8);
+  return m_contour;
+}
+
+double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) { return Contour().InvertFixed(F, t); }
+
+bool CSolLaplaceBase::KindsOnContourAt(double t) const {
+  // The recovery's integrals in logarithms reach times so small that the contour's
+  // shift, 1/t, would overflow; there Stehfest's real arguments still serve.
+  return KindsOnContour() && t > 1e-200;
+}
+
+std::array<Complex, 2> CSolLaplaceBase::ContourKinds(Complex) { return {Complex(0.0), Complex(0.0)}; }
+
+std::array<double, CSolLaplaceBase::kInvertHalfPStep + 1> CSolLaplaceBase::ContourKindsAt(double t) {
+  constexpr int nSamples = 2 * kContourOrder + 1;
+  CDeHoogInversion& contour = Contour();
+  const CDeHoogInversion::Contour c = contour.FixedContour(t);
+  std::array<std::array<Complex, nSamples>, kInvertHalfPStep + 1> samples;
+  for (int k = 0; k < nSamples; ++k) {
+    const Complex p = c.Node(k);
+    const auto [Q, g] = ContourKinds(p);
+    const auto j = static_cast<size_t>(k);
+    samples[kInvertSecondary][j] = Q;
+    samples[kInvertHalfP][j] = g;
+    samples[kInvertHeldRest][j] = 1.0 / p - Q * g;
+    samples[kInvertSecondaryStep][j] = Q / p;
+    samples[kInvertHalfPStep][j] = g / p;
+  }
+  std::array<double, kInvertHalfPStep + 1> values{};
+  for (int nKind = kInvertSecondary; nKind <= kInvertHalfPStep; ++nKind)
+    values[static_cast<size_t>(nKind)] =
+        contour.InvertSamples(samples[static_cast<size_t>(nKind)].data(), kContourOrder, t);
+  return values;
 }
 
 void CSolLaplaceBase::SetStehfestN(int nN) {
@@ -111,6 +147,8 @@ double CSolLaplaceBase::HeldRest(double T) {
 }
 
 double CSolLaplaceBase::DirectInvert(double t, int nKind) {
+  if (nKind >= kInvertSecondary && nKind <= kInvertHalfPStep && KindsOnContourAt(t))
+    return ContourKindsAt(t)[static_cast<size_t>(nKind)];
   switch (nKind) {
     case kInvertSecondary: return InvertSecondary(t);
     case kInvertHalfP: return InvertHalfP(t);
@@ -130,10 +168,19 @@ double CSolLaplaceBase::TableProbeP(int j) const {
 double CSolLaplaceBase::TableNode(int k, int nKind) {
   auto& values = m_tables.values[static_cast<size_t>(nKind)];
   if (const auto it = values.find(k); it != values.end()) return it->second;
-  m_tables.bBuilding = true;
-  const double v = DirectInvert(NodeTime(k), nKind);
-  m_tables.bBuilding = false;
-  values.emplace(k, v);
+  double v = 0.0;
+  if (KindsOnContourAt(NodeTime(k))) {
+    // The node of every kind from the same samples.
+    const auto all = ContourKindsAt(NodeTime(k));
+    for (int j = kInvertSecondary; j <= kInvertHalfPStep; ++j)
+      m_tables.values[static_cast<size_t>(j)].emplace(k, all[static_cast<size_t>(j)]);
+    v = all[static_cast<size_t>(nKind)];
+  } else {
+    m_tables.bBuilding = true;
+    v = DirectInvert(NodeTime(k), nKind);
+    m_tables.bBuilding = false;
+    values.emplace(k, v);
+  }
   if (m_tables.nLow > m_tables.nHigh) m_tables.nLow = m_tables.nHigh = k;
   m_tables.nLow = std::min(m_tables.nLow, k);
   m_tables.nHigh = std::max(m_tables.nHigh, k);

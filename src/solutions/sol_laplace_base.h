@@ -115,6 +115,15 @@ public:
   // drawdown buries; here the drawdown and that rest come to within 1e-6.
   double ContourInvert(double t, ComplexTransformRef F);
 
+  // A family whose discharge (LaplaceSecondary) and unit response (LaplaceHalfP) are
+  // known at complex p says so here, and the recovery's kept inversions of every kind
+  // are then made on the contour: in a leaky aquifer with storage in the well both
+  // settle exponentially, and late in the recovery what is left is a small share of
+  // them that Stehfest's absolute error buries.
+  virtual bool KindsOnContour() const { return false; }
+  // LaplaceSecondary and LaplaceHalfP at complex p, for a family that says KindsOnContour.
+  virtual std::array<Complex, 2> ContourKinds(Complex p);
+
   // A family that never accepts its inversion is stopped after this many passes.
   static constexpr int kMaxInversionPasses = 64;
 
@@ -155,6 +164,13 @@ protected:
 private:
   double ConvolutionRecoveryTabulated(double dStopD);
   double DirectInvert(double t, int nKind);
+  // Every kept kind at t (by index, kInvertSecondary .. kInvertHalfPStep) from one set of
+  // contour samples: each is built from the same two transforms, whose evaluation costs
+  // far more than a continued fraction.
+  std::array<double, kInvertHalfPStep + 1> ContourKindsAt(double t);
+  bool KindsOnContourAt(double t) const;
+  // The contour of ContourInvert.
+  CDeHoogInversion& Contour();
   double TableNode(int k, int nKind);
   // The transform's argument where the tables' probe j (0: the smallest p their
   // inversions sampled, 1: the largest) is taken.

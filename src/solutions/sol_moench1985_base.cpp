@@ -50,6 +50,7 @@ CSolMoench1985Base::CSolMoench1985Base() {
   m_bSkin = true;
   m_nParamCount = 9;
   m_paramRows = kRows;
+  m_bContourKinds = true;
 }
 
 int CSolMoench1985Base::InitParameters(SolutionHost& host) {

@@ -26,6 +26,7 @@ public:
   // G = x coth(x) for a constant-head far side, x tanh(x) for a closed one; an
   // aquitard of r/B = 0 adds nothing.
   double LeakageFunction(double p) override;
+  Complex ContourLeakage(Complex p) const override { return Leakage(p); }
 
   // One aquitard's factor G(x).
   static double AquitardFactor(double x, bool bConstantHead);

@@ -143,4 +143,12 @@ Complex CSolRadialLaplaceBase::PumpingTransform(Complex p, Complex leak) const {
   return 2.0 * k.K0r / (p * (p * k.A * m_dStorageD + k.B));
 }
 
+Complex CSolRadialLaplaceBase::ContourLeakage(Complex) const { return 0.0; }
+
+std::array<Complex, 2> CSolRadialLaplaceBase::ContourKinds(Complex p) {
+  // LaplaceSolution's discharge, and half p times its recovery form.
+  const RadialTerms<Complex> k = Terms(std::sqrt(p + ContourLeakage(p)));
+  return {k.B / (p * k.A), k.K0r / (p * k.A * m_dStorageD + k.B)};
+}
+
 }  // namespace veld

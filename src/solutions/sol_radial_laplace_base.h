@@ -32,6 +32,12 @@ public:
   // The pumping form at complex p with q^2 = p + leak, for a family that inverts on
   // the complex contour.
   Complex PumpingTransform(Complex p, Complex leak) const;
+  // The constant-head recovery's discharge and unit response at complex p, for a family
+  // that gives its leakage there (m_bContourKinds).
+  bool KindsOnContour() const override { return m_bContourKinds; }
+  std::array<Complex, 2> ContourKinds(Complex p) override;
+  // The leakage at complex p of a family that sets m_bContourKinds (0 without).
+  virtual Complex ContourLeakage(Complex p) const;
 
   double m_dWellRadiusEff = 0.1;    // r_w,eff (fitted for the first source)
   double m_dCasingRadiusEff = 0.1;  // r_c,eff before the equipment correction
@@ -61,6 +67,7 @@ protected:
   template <class T>
   RadialTerms<T> Terms(T q) const;
 
+  bool m_bContourKinds = false;  // ContourLeakage gives the leakage at complex p
   double m_dRadiusPrime = 0.1;  // r_w'
   double m_dRadiusD = 1.0;      // r_D
   double m_dStorageD = 0.0;     // C_D

@@ -17,6 +17,7 @@
 #include "solutions/sol_barker1988.h"
 #include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "well_pair.h"
 
@@ -94,6 +95,36 @@ TEST(ConstantHeadRecovery, AgreesWithMpmathFromTheReleaseToTheTail) {
     ++nChecked;
   }
   EXPECT_EQ(nChecked, 12);
+}
+
+// A leaky aquifer with storage in the well, the head held until the discharge is
+// steady (Hantush 1959; Moench 1985 case 1 with one aquitard that stores water): the
+// discharge and the unit response settle exponentially, and late in the recovery what
+// is left is a small share of them that Stehfest's absolute error buried (0.0039 for
+// 0.00034 at a = 0.1, C_D = 500). Against mpmath (leaky_constant_head_recovery.csv,
+// generator beside it) from half the held head to 1e-3 of it, at the default route.
+TEST(ConstantHeadRecovery, LeakyAquiferWithStorageToTheTail) {
+  const auto rows = test::ReadReferenceTable("../solutions/leaky_constant_head_recovery.csv");
+  ASSERT_EQ(rows.size(), 22u);
+  for (const auto& r : rows) {
+    const double a = r[1], beta = r[2], CD = r[3], t0 = r[4], T = r[5], want = r[6];
+    CSolHantush1959CH hantush;
+    CSolMoench1985Case1CH moench;
+    double got = 0.0;
+    if (r[0] == 0.0) {
+      LoadRadial(hantush, a, CD, t0);
+      got = Released(hantush, t0, T);
+    } else {
+      WellPair w;
+      w.xo = 0.0;
+      w.rw = 1.0;
+      moench.m_dRefDistance = 1.0;
+      Evaluate(moench, {0.0, 1.0, 1.0, a, beta, 0.0, 0.0, 0.0, 1.0, std::sqrt(2.0 * CD)}, w, t0);
+      got = Released(moench, t0, T);
+    }
+    EXPECT_NEAR(got, want, (want >= 1e-3 ? kStehfest8 : kStehfest8Tail) * want)
+        << "family " << r[0] << " a " << a << " beta " << beta << " CD " << CD << " T - t0 " << T - t0;
+  }
 }
 
 // The unit response of the fracture, in closed form, with the anisotropy c of its
