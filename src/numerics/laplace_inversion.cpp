@@ -158,13 +158,27 @@ void CDeHoogInversion::Fraction(int M, double dT, double h, double& dValue, doub
   dLower = IsTiny(B2) ? dValue : (A2 / B2).real();
 }
 
+namespace {
+
+// The shift lowered in steps of 0.05 until exp(gamma t) no longer overflows, the
+// steps counted at once: stepping them one by one never ended where gamma t is
+// infinite (t within a few ulps of 0) and took billions of steps where alpha t is large.
+double LoweredShift(double gamma, double dT) {
+  if (gamma * dT <= kMaxExpArg) return gamma;
+  const double dSteps = std::ceil((gamma * dT - kMaxExpArg) / (0.05 * dT));
+  const double g = gamma - 0.05 * dSteps;
+  return std::isfinite(g) && g * dT <= kMaxExpArg ? g : kMaxExpArg / dT;
+}
+
+}  // namespace
+
 CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, double dT,
                                                     double dShiftTolerance) {
   const double T = 0.8 * dT;
   double gamma = m_dAlpha - std::log(dShiftTolerance) / (2.0 * T);
   PassResult r;
   r.bLowered = gamma * dT > kMaxExpArg;
-  while (gamma * dT > kMaxExpArg) gamma -= 0.05;
+  gamma = LoweredShift(gamma, dT);
   const double h = std::numbers::pi / T;
 
   int M = m_nM;
@@ -188,9 +202,8 @@ CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, doubl
 
 CDeHoogInversion::Contour CDeHoogInversion::FixedContour(double dT) const {
   const double T = 0.8 * dT;
-  double gamma = m_dAlpha - std::log(m_dTolerance) / (2.0 * T);
-  while (gamma * dT > kMaxExpArg) gamma -= 0.05;
-  return {gamma, std::numbers::pi / T};
+  const double gamma = m_dAlpha - std::log(m_dTolerance) / (2.0 * T);
+  return {LoweredShift(gamma, dT), std::numbers::pi / T};
 }
 
 double CDeHoogInversion::InvertSamples(const Complex* pSamples, int nM, double dT) {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "complex_k0_reference.h"
+#include "platform/numeric_guards.h"
 
 using namespace veld;
 
@@ -202,6 +203,22 @@ TEST(DeHoogInversion, LowersTheShiftBeforeTheExponentialOverflows) {
   EXPECT_TRUE(std::isfinite(f));
   // The lowered shift no longer sets the error, so nothing shows the tolerance held.
   EXPECT_FALSE(d.Converged());
+}
+
+TEST(DeHoogInversion, LoweringTheShiftEndsWhereverTheExponentialWouldOverflow) {
+  // A shift of alpha = 1e9 at t = 1000 is 2e13 steps of 0.05 above the overflow; it
+  // lands within one step below it.
+  CDeHoogInversion d;
+  d.SetParameters(7, 1e9, 1e-4);
+  const double g = d.FixedContour(1000.0).dGamma;
+  EXPECT_LE(g * 1000.0, kMaxExpArg);
+  EXPECT_GT(g * 1000.0, kMaxExpArg - 0.05 * 1000.0);
+  EXPECT_TRUE(std::isfinite(d.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1000.0)));
+  // A time of a few ulps above 0 makes the shift itself infinite: the contour is still
+  // laid (its values mean nothing there; callers do not ask so early).
+  CDeHoogInversion e;
+  (void)e.FixedContour(1e-310);
+  (void)e.Invert([](Complex p) { return 1.0 / (p + 1.0); }, 1e-310);
 }
 
 TEST(LaplaceInversion, WithoutTheConfirmingPassesOneSumStandsAtTheTolerance) {
