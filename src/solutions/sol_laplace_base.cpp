@@ -20,6 +20,9 @@ namespace {
 // an octave later at i / 2, so a table's nodes share half their transforms.
 constexpr double kTableStep = std::numbers::ln2 / 3.0;
 
+// Samples 2 kContourOrder + 1 on the contour of ContourInvert.
+constexpr int kContourOrder = 10;
+
 // Node k's time 2^(k/3), made so that a node an octave away differs by exactly a
 // power of 2 (and so does each of its Stehfest arguments, to the bit).
 double NodeTime(int k) {
@@ -37,6 +40,9 @@ CSolLaplaceBase::CSolLaplaceBase() {
   // inversions' rounding is all there is to resolve (where the unit response of
   // a leaky aquifer has fallen to exp(-t/B^2), it is noise around 0).
   m_convolution.AbsTolerance = 1e-12;
+  // Orders 8 and 12 leave 1e-6 and 1e-9 of the residual drawdown at 1e-3 of the largest;
+  // a shift for 1e-10 or more lets the contour's rounding through.
+  m_contour.SetParameters(kContourOrder, 0.0, 1e-8);
 }
 
 double CSolLaplaceBase::LaplaceSecondary(double p) {
@@ -65,18 +71,7 @@ double CSolLaplaceBase::InvertHalfP(double t) { return StehfestInvert(t, kInvert
 
 bool CSolLaplaceBase::InversionConverged(double, double) { return true; }
 
-namespace {
-constexpr int kContourOrder = 10;
-}  // namespace
-
-CDeHoogInversion& CSolLaplaceBase::Contour() {
-  // Orders 8 and 12 leave 1e-6 and 1e-9 of the residual drawdown at 1e-3 of the largest;
-  // a shift for 1e-10 or more lets the contour's rounding through.
-  m_contour.SetParameters(kContourOrder, 0.0, 1e-8);
-  return m_contour;
-}
-
-double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) { return Contour().InvertFixed(F, t); }
+double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) { return m_contour.InvertFixed(F, t); }
 
 bool CSolLaplaceBase::KindsOnContourAt(double t) const {
   // The recovery's integrals in logarithms reach times so small that the contour's
@@ -88,8 +83,7 @@ std::array<Complex, 2> CSolLaplaceBase::ContourKinds(Complex) { return {Complex(
 
 std::array<double, CSolLaplaceBase::kInvertHalfPStep + 1> CSolLaplaceBase::ContourKindsAt(double t) {
   constexpr int nSamples = 2 * kContourOrder + 1;
-  CDeHoogInversion& contour = Contour();
-  const CDeHoogInversion::Contour c = contour.FixedContour(t);
+  const CDeHoogInversion::Contour c = m_contour.FixedContour(t);
   std::array<std::array<Complex, nSamples>, kInvertHalfPStep + 1> samples;
   for (int k = 0; k < nSamples; ++k) {
     const Complex p = c.Node(k);
@@ -104,7 +98,7 @@ std::array<double, CSolLaplaceBase::kInvertHalfPStep + 1> CSolLaplaceBase::Conto
   std::array<double, kInvertHalfPStep + 1> values{};
   for (int nKind = kInvertSecondary; nKind <= kInvertHalfPStep; ++nKind)
     values[static_cast<size_t>(nKind)] =
-        contour.InvertSamples(samples[static_cast<size_t>(nKind)].data(), kContourOrder, t);
+        m_contour.InvertSamples(samples[static_cast<size_t>(nKind)].data(), kContourOrder, t);
   return values;
 }
 

@@ -169,8 +169,6 @@ private:
   // far more than a continued fraction.
   std::array<double, kInvertHalfPStep + 1> ContourKindsAt(double t);
   bool KindsOnContourAt(double t) const;
-  // The contour of ContourInvert.
-  CDeHoogInversion& Contour();
   double TableNode(int k, int nKind);
   // The transform's argument where the tables' probe j (0: the smallest p their
   // inversions sampled, 1: the largest) is taken.

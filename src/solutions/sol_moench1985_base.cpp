@@ -97,7 +97,7 @@ T CSolMoench1985Base::Leakage(T p) const {
 
 double CSolMoench1985Base::LeakageFunction(double p) { return Leakage(p); }
 
-Complex CSolMoench1985Base::ContourTransform(Complex p) { return PumpingTransform(p, Leakage(p)); }
+Complex CSolMoench1985Base::ContourTransform(Complex p) { return PumpingTransform(p); }
 
 double CSolMoench1985Base::DimensionlessDrawdown(double t) {
   if (m_bConstantHead) return CSolRadialLaplaceBase::DimensionlessDrawdown(t);

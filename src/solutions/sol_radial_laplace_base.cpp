@@ -138,8 +138,8 @@ double CSolRadialLaplaceBase::LaplaceSolution(double p, int) {
   return m_dRadiusD > 1.0 ? k.K0r / (p * k.A) : 1.0 / p;
 }
 
-Complex CSolRadialLaplaceBase::PumpingTransform(Complex p, Complex leak) const {
-  const RadialTerms<Complex> k = Terms(std::sqrt(p + leak));
+Complex CSolRadialLaplaceBase::PumpingTransform(Complex p) const {
+  const RadialTerms<Complex> k = Terms(std::sqrt(p + ContourLeakage(p)));
   return 2.0 * k.K0r / (p * (p * k.A * m_dStorageD + k.B));
 }
 

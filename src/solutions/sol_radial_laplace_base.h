@@ -29,9 +29,9 @@ public:
   double LaplaceSolution(double p, int i) override;
   // The term q(p) added to p under the square root (0 without leakage).
   virtual double LeakageFunction(double p) = 0;
-  // The pumping form at complex p with q^2 = p + leak, for a family that inverts on
-  // the complex contour.
-  Complex PumpingTransform(Complex p, Complex leak) const;
+  // The pumping form at complex p, q^2 = p + ContourLeakage (p), for a family that
+  // inverts on the complex contour.
+  Complex PumpingTransform(Complex p) const;
   // The constant-head recovery's discharge and unit response at complex p, for a family
   // that gives its leakage there (m_bContourKinds).
   bool KindsOnContour() const override { return m_bContourKinds; }
