@@ -1,5 +1,5 @@
 // Cooley-Case (1973), Butler (1988) and Daviau et al. (1985), each over 100 times
-// across ten decades. Cooley-Case inverts with 12 Stehfest terms at r = 10, Butler
+// across ten decades. Cooley-Case inverts on Talbot's contour (16 samples) at r = 10, Butler
 // with 8 inside and outside its inner zone; the horizontal well (length 100, b = 10,
 // Kz/Kr = 0.1) integrates its kernel by decades at relative 1e-4 for a piezometer
 // off the well and for a point on it. The counter "per_point" is the time per value.

@@ -211,19 +211,6 @@ double CDeHoogInversion::InvertSamples(const Complex* pSamples, int nM, double d
   if (static_cast<int>(m_a.size()) < n2M + 1) m_a.resize(static_cast<size_t>(n2M) + 1);
   m_a[0] = pSamples[0] / 2.0;
   for (int k = 1; k <= n2M; ++k) m_a[static_cast<size_t>(k)] = pSamples[k];
-  return FixedFraction(n2M, dT);
-}
-
-double CDeHoogInversion::InvertFixed(ComplexTransformRef F, double dT) {
-  const Contour c = FixedContour(dT);
-  const int n2M = 2 * m_nM;
-  if (static_cast<int>(m_a.size()) < n2M + 1) m_a.resize(static_cast<size_t>(n2M) + 1);
-  for (int k = 0; k <= n2M; ++k) m_a[static_cast<size_t>(k)] = F(c.Node(k));
-  m_a[0] /= 2.0;
-  return FixedFraction(n2M, dT);
-}
-
-double CDeHoogInversion::FixedFraction(int n2M, double dT) {
   const Contour c = FixedContour(dT);
   double dValue = 0.0, dLower = 0.0;
   Fraction(n2M / 2, dT, c.dStep, dValue, dLower);

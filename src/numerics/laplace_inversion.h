@@ -62,6 +62,8 @@ double StehfestSum(const std::vector<double>& weights, int nN, double dT, RealTr
 // response's range (an exponential approach to a steady state keeps about 1e-3 of it at
 // N = 8, long after the response has settled), the contour's falls off with M, about
 // 10^(-0.6 M) of it; the samples are complex, singularities on the negative real axis.
+// The fixed-cost inversion of a transform evaluated directly: de Hoog's fixed pass takes
+// 21 samples and a continued fraction for the accuracy 16 samples give here.
 struct TalbotRule {
   std::vector<Complex> nodes, weights;
 };
@@ -116,11 +118,9 @@ public:
   };
   Contour FixedContour(double dT) const;
   // The inverse at dT from the 2M + 1 samples taken on FixedContour (dT) (a_0 not halved).
+  // A transform evaluated directly at a fixed cost goes to Talbot's contour (TalbotSum),
+  // which needs fewer samples and no continued fraction for the same accuracy.
   double InvertSamples(const Complex* pSamples, int nM, double dT);
-  // The same pass sampling F itself: 2M + 1 evaluations at this object's order, on the
-  // contour of its tolerance, with no doubling of the order and no deeper shift. For a
-  // transform whose accuracy at that order is known, at a fixed cost.
-  double InvertFixed(ComplexTransformRef F, double dT);
 
   static constexpr int kMaxM = 40;           // M is doubled up to this order at most
   static constexpr int kMaxShiftLevels = 4;  // passes beyond the first, each shift ten times deeper
@@ -132,8 +132,6 @@ private:
     bool bFractionSettled = false;  // the last two approximants agreed within a tenth of the tolerance
   };
   PassResult Pass(ComplexTransformRef F, double dT, double dShiftTolerance);
-  // The inverse at dT from the 2M + 1 samples held on FixedContour (dT), a_0 halved.
-  double FixedFraction(int n2M, double dT);
   // Re A(2M)/B(2M) and Re A(2M-1)/B(2M-1) of the samples held; 0 for both when the
   // final A or B vanishes (both parts below the q-d floor).
   void Fraction(int M, double dT, double h, double& dValue, double& dLower);

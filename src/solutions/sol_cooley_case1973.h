@@ -2,7 +2,7 @@
 // Cooley and Case (1973): pumping in a leaky confined aquifer under an aquitard
 // whose top is a water table, so the aquitard releases water from elastic
 // storage and by drainage at the water table. A Laplace-domain model inverted
-// on de Hoog's contour (the recovery's tail is the rest of an approach to a
+// on Talbot's contour (the recovery's tail is the rest of an approach to a
 // steady state, below Stehfest's resolution); r/B and beta are fitted at the
 // reference distance r_ref and scaled to each distance.
 

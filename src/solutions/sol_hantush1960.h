@@ -5,7 +5,7 @@
 // upper and a lower aquitard. Both are Laplace-domain models: the early-time
 // member inverts with 12 Stehfest terms and evaluates H(u, beta) by quadrature
 // where its integrand is smooth; the full solution, whose drawdown settles to a
-// steady state that a recovery's tail resolves, inverts on de Hoog's contour.
+// steady state that a recovery's tail resolves, inverts on Talbot's contour.
 // The leaky values are fitted at the reference distance r_ref and scaled to
 // each distance.
 //

@@ -20,8 +20,17 @@ namespace {
 // an octave later at i / 2, so a table's nodes share half their transforms.
 constexpr double kTableStep = std::numbers::ln2 / 3.0;
 
-// Samples 2 kContourOrder + 1 on the contour of ContourInvert.
-constexpr int kContourOrder = 10;
+// Samples on Talbot's contour of ContourInvert. 16 leave about 1e-8 of the residual
+// drawdown at 1e-3 of the largest in the leaky recoveries (12 about 7e-6, 14 about 3e-7),
+// as de Hoog's fixed pass did with 21 samples and its continued fraction, which cost more
+// than the samples themselves in the recovery's tables of five kinds; the contour's
+// rounding, exp(0.4 M) of the transform's, stays near 1e-13.
+constexpr int kContourSamples = 16;
+
+const TalbotRule& ContourRule() {
+  static const TalbotRule rule = ComputeTalbotRule(kContourSamples);
+  return rule;
+}
 
 // Node k's time 2^(k/3), made so that a node an octave away differs by exactly a
 // power of 2 (and so does each of its Stehfest arguments, to the bit).
@@ -40,9 +49,6 @@ CSolLaplaceBase::CSolLaplaceBase() {
   // inversions' rounding is all there is to resolve (where the unit response of
   // a leaky aquifer has fallen to exp(-t/B^2), it is noise around 0).
   m_convolution.AbsTolerance = 1e-12;
-  // Orders 8 and 12 leave 1e-6 and 1e-9 of the residual drawdown at 1e-3 of the largest;
-  // a shift for 1e-10 or more lets the contour's rounding through.
-  m_contour.SetParameters(kContourOrder, 0.0, 1e-8);
 }
 
 double CSolLaplaceBase::LaplaceSecondary(double p) {
@@ -71,34 +77,30 @@ double CSolLaplaceBase::InvertHalfP(double t) { return StehfestInvert(t, kInvert
 
 bool CSolLaplaceBase::InversionConverged(double, double) { return true; }
 
-double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) { return m_contour.InvertFixed(F, t); }
+double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) { return TalbotSum(ContourRule(), t, F); }
 
 bool CSolLaplaceBase::KindsOnContourAt(double t) const {
   // The recovery's integrals in logarithms reach times so small that the contour's
-  // shift, 1/t, would overflow; there Stehfest's real arguments still serve.
+  // nodes, about 100/t, would overflow; there Stehfest's real arguments still serve.
   return KindsOnContour() && t > 1e-200;
 }
 
 std::array<Complex, 2> CSolLaplaceBase::ContourKinds(Complex) { return {Complex(0.0), Complex(0.0)}; }
 
 std::array<double, CSolLaplaceBase::kInvertHalfPStep + 1> CSolLaplaceBase::ContourKindsAt(double t) {
-  constexpr int nSamples = 2 * kContourOrder + 1;
-  const CDeHoogInversion::Contour c = m_contour.FixedContour(t);
-  std::array<std::array<Complex, nSamples>, kInvertHalfPStep + 1> samples;
-  for (int k = 0; k < nSamples; ++k) {
-    const Complex p = c.Node(k);
-    const auto [Q, g] = ContourKinds(p);
-    const auto j = static_cast<size_t>(k);
-    samples[kInvertSecondary][j] = Q;
-    samples[kInvertHalfP][j] = g;
-    samples[kInvertHeldRest][j] = 1.0 / p - Q * g;
-    samples[kInvertSecondaryStep][j] = Q / p;
-    samples[kInvertHalfPStep][j] = g / p;
-  }
+  const TalbotRule& rule = ContourRule();
   std::array<double, kInvertHalfPStep + 1> values{};
-  for (int nKind = kInvertSecondary; nKind <= kInvertHalfPStep; ++nKind)
-    values[static_cast<size_t>(nKind)] =
-        m_contour.InvertSamples(samples[static_cast<size_t>(nKind)].data(), kContourOrder, t);
+  for (size_t k = 0; k < rule.nodes.size(); ++k) {
+    const Complex p = rule.nodes[k] / t;
+    const auto [Q, g] = ContourKinds(p);
+    const Complex w = rule.weights[k];
+    values[kInvertSecondary] += std::real(w * Q);
+    values[kInvertHalfP] += std::real(w * g);
+    values[kInvertHeldRest] += std::real(w * (1.0 / p - Q * g));
+    values[kInvertSecondaryStep] += std::real(w * (Q / p));
+    values[kInvertHalfPStep] += std::real(w * (g / p));
+  }
+  for (double& v : values) v /= t;
   return values;
 }
 

@@ -108,8 +108,8 @@ public:
   int GetRepetitionCount() const { return m_nRepetitions; }
 
   // ---- Inversion on a complex contour ---------------------------------------------
-  // The inverse at t of F, a family's transform at complex p, by de Hoog's method with
-  // 21 samples on the contour for a relative error of 1e-8. Families whose drawdown
+  // The inverse at t of F, a family's transform at complex p, on Talbot's contour of 16
+  // samples (an error of about 1e-8 of the response's range). Families whose drawdown
   // settles to a steady state use it: late in a recovery the residual drawdown is the
   // small rest of that approach, which Stehfest's absolute error of about 1e-4 of the
   // drawdown buries; here the drawdown and that rest come to within 1e-6.
@@ -166,7 +166,7 @@ private:
   double DirectInvert(double t, int nKind);
   // Every kept kind at t (by index, kInvertSecondary .. kInvertHalfPStep) from one set of
   // contour samples: each is built from the same two transforms, whose evaluation costs
-  // far more than a continued fraction.
+  // far more than the weighted sums.
   std::array<double, kInvertHalfPStep + 1> ContourKindsAt(double t);
   bool KindsOnContourAt(double t) const;
   double TableNode(int k, int nKind);
@@ -189,8 +189,6 @@ private:
     std::array<double, 7> controls{};      // what the inversions depend on besides the transform
     std::array<double, 4> probes{};        // F and the second result at the smallest p, then the largest
   } m_tables;
-
-  CDeHoogInversion m_contour;
 };
 
 }  // namespace veld
