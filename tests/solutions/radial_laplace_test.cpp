@@ -358,7 +358,7 @@ TEST(Moench1985Slug, WithoutLeakageIsCooperBredehoeftPapadopulos) {
     w.H0 = 1.0;
     const double p[] = {0.0, 1.0, S};
     w.LoadInto(cbp, p);
-    // Both invert on de Hoog's contour: T = rc = 1, so t is its dimensionless time.
+    // Both invert on complex contours (de Hoog's, Talbot's): T = rc = 1, so t is its dimensionless time.
     const double want = cbp.EvaluateAt(t);
     CSolMoench1985Case1Slug sol;
     EXPECT_NEAR(MoenchSlug(sol, S, 0.0, 0.4, 0.0, t), want, 2e-3 * want + 1e-5) << t;
