@@ -6,7 +6,9 @@
 // settles so that late in the recovery 1 minus the convolution is a difference of
 // nearly equal values, and the anisotropic vertical fracture; just after the
 // release, midway and in the tail, and at dimensionless times of 1e25; the
-// inversions the recovery keeps give the value of a new solution.
+// inversions the recovery keeps give the value of a new solution. Leaky aquifers with
+// storage in the well after long and short tests, and wells with skin, against their
+// own mpmath tables; the discharge an evaluation leaves after the release.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,10 +174,44 @@ TEST(ConstantHeadRecovery, SkinLossStandsInTheWellsHead) {
     CSolMoench1985Case1CH moench;
     moench.m_dRefDistance = 1.0;
     LoadAtTheWell(moench, MoenchRecord(0.0, 0.0, kCD, kSw), t0);
-    CSolHurstClarkBrauer1969 hcb;
-    LoadAtTheWell(hcb, {0.0, 1.0, 1.0, kSw, 1.0, std::sqrt(2.0 * kCD)}, t0);
     EXPECT_NEAR(Released(moench, t0, T), want, 3e-3 * want) << "Moench (1985), T " << T;
-    EXPECT_NEAR(Released(hcb, t0, T), want, 3e-3 * want) << "Hurst-Clark-Brauer, T " << T;
+  }
+}
+
+// A short test in a leaky aquifer with storage in the well (t0 = 10 .. 1e3, the discharge
+// still falling when the head is released), as a real test is: Hantush (1959), Moench
+// (1985) case 1 with one aquitard that stores water, with and without skin, and a well
+// with skin without leakage (Hurst-Clark-Brauer, Dougherty-Babu's recovery member),
+// against mpmath (leaky_short_constant_head_recovery.csv, generator beside it: the
+// pumped rate's response, another formula than the layer's) from just after the release
+// down to 1e-3 of the held head, at the default route.
+TEST(ConstantHeadRecovery, LeakyAquiferAfterAShortTest) {
+  const auto rows = test::ReadReferenceTable("../solutions/leaky_short_constant_head_recovery.csv");
+  ASSERT_EQ(rows.size(), 27u);
+  for (const auto& r : rows) {
+    const double a = r[1], beta = r[2], CD = r[3], Sw = r[4], t0 = r[5], T = r[6], want = r[7];
+    std::vector<std::unique_ptr<CSolutionBase>> sols;
+    if (r[0] == 0.0) {
+      auto p = std::make_unique<CSolHantush1959CH>();
+      LoadRadial(*p, a, CD, t0);
+      sols.push_back(std::move(p));
+    } else if (r[0] == 1.0) {
+      auto p = std::make_unique<CSolMoench1985Case1CH>();
+      p->m_dRefDistance = 1.0;
+      LoadAtTheWell(*p, MoenchRecord(a, beta, CD, Sw), t0);
+      sols.push_back(std::move(p));
+    } else {
+      auto hcb = std::make_unique<CSolHurstClarkBrauer1969>();
+      LoadAtTheWell(*hcb, {0.0, 1.0, 1.0, Sw, 1.0, std::sqrt(2.0 * CD)}, t0);
+      sols.push_back(std::move(hcb));
+      auto db = std::make_unique<CSolDoughertyBabu1984CHRecovery>();
+      LoadAtTheWell(*db, {0.0, 1.0, 1.0, 1.0, Sw, 1.0, std::sqrt(2.0 * CD)}, t0);
+      sols.push_back(std::move(db));
+    }
+    for (const auto& sol : sols)
+      EXPECT_NEAR(Released(*sol, t0, T), want, kStehfest8 * want)
+          << sol->GetTitle() << ": a " << a << " beta " << beta << " CD " << CD << " Sw " << Sw << " t0 "
+          << t0 << " T " << T;
   }
 }
 
