@@ -1,17 +1,20 @@
 // The finite-diameter well solutions of the radial Laplace base (Papadopulos-
 // Cooper, Jacob-Lohman, Hurst-Clark-Brauer, Hantush (1959) constant head, the
 // Moench (1985) cases, its slug test in the well) and the Hantush (1962) wedge, each over 100 times from
-// t_D = 1e-2 to 1e8 at an observation point 10 well radii out. The counter
-// "per_point" is the time per value.
+// t_D = 1e-2 to 1e8 at an observation point 10 well radii out, and the recovery after
+// a constant-head test of the families that give one with storage in the well, from new
+// kept inversions. The counter "per_point" is the time per value.
 //
 //   build/bench/bench_radial_laplace
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "solutions/common_param_rows.h"
+#include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_hantush1962_wedge.h"
 #include "solutions/sol_jacob_lohman1952.h"
@@ -133,3 +136,52 @@ static void BM_PartialPenetrationSeries(benchmark::State& state) {
   state.counters["terms"] = sol.GetSeriesTermCount();
 }
 BENCHMARK(BM_PartialPenetrationSeries)->Arg(1)->Arg(4);
+
+// ---- Recovery after a constant-head test ----------------------------------------------------
+
+// What a fit pays for the recovery at one parameter set: a new solution (its kept
+// inversions made anew) held at the head from 0 to t_D = 100 and released, 30 times from
+// just after the release to 1e5, at the well: C_D = 10, skin 2 where the family has one.
+// 0 Hantush (1959), r_w/B = 0.1; 1 Moench (1985) case 1, beta = 0.1; 2 Hurst-Clark-Brauer;
+// 3 Dougherty-Babu's recovery member, 4 the same screened over 2 .. 6 m of 10 m.
+static void BM_ConstantHeadRecoveryCurve(benchmark::State& state) {
+  const int nFamily = static_cast<int>(state.range(0));
+  const double rc = std::sqrt(20.0);
+  constexpr int nTimes = 30;
+  for (auto _ : state) {
+    std::unique_ptr<CSolutionBase> sol;
+    std::vector<double> params;
+    switch (nFamily) {
+      case 0:
+        sol = std::make_unique<CSolHantush1959CH>();
+        params = {0.0, 1.0, 1.0, 0.1, 1.0, rc};
+        break;
+      case 1:
+        sol = std::make_unique<CSolMoench1985Case1CH>();
+        params = {0.0, 1.0, 1.0, 0.3, 0.1, 0.0, 0.0, 2.0, 1.0, rc};
+        break;
+      case 2:
+        sol = std::make_unique<CSolHurstClarkBrauer1969>();
+        params = {0.0, 1.0, 1.0, 2.0, 1.0, rc};
+        break;
+      default:
+        sol = std::make_unique<CSolDoughertyBabu1984CHRecovery>();
+        params = {0.0, 1.0, 1.0, 1.0, 2.0, 1.0, rc};
+        break;
+    }
+    const bool bScreen = nFamily == 4;
+    sol->m_dRefDistance = 1.0;
+    sol->SetThickness(10.0);
+    sol->m_bPartialPenetrationOn = bScreen;
+    sol->SetObservationWell({0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 2.0, 6.0, 4.0, bScreen ? 1 : 0});
+    sol->SetParameters(params.data(), 1.0);
+    sol->SetPumpingWell({0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 2.0, 6.0, 0.0, bScreen ? 1 : 0});
+    sol->m_bRecoveryMode = true;
+    sol->SetTimeReference(1.0, 0.0, 1.0, 0.0, 100.0);
+    double dSum = 0.0;
+    for (int i = 0; i < nTimes; ++i) dSum += sol->EvaluateAt(100.0 + 1e-2 * std::pow(10.0, 7.0 * i / (nTimes - 1)));
+    benchmark::DoNotOptimize(dSum);
+  }
+  bench::CountPerPoint(state, nTimes);
+}
+BENCHMARK(BM_ConstantHeadRecoveryCurve)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

@@ -74,6 +74,9 @@ CSolDoughertyBabu1984CH::CSolDoughertyBabu1984CH() {
   SetStehfestN(kHeldHeadStehfestN);
   m_nParamCount = kWellLossCount;
   m_paramRows = kRows;
+  // With storage in the well the recovery's kinds settle exponentially; Stehfest's
+  // eight terms left 2 % of the residual drawdown at a tenth of the held head.
+  m_bContourKinds = true;
 }
 
 CSolDoughertyBabu1984CHRecovery::CSolDoughertyBabu1984CHRecovery() {
@@ -83,6 +86,7 @@ CSolDoughertyBabu1984CHRecovery::CSolDoughertyBabu1984CHRecovery() {
                kCitation, nullptr});
   SetConstantHeadRecoveryDefaults();
   SetStehfestN(kHeldHeadStehfestN);
+  m_bContourKinds = true;  // as the constant-head member's
 }
 
 CSolDoughertyBabu1984Slug::CSolDoughertyBabu1984Slug() {

@@ -45,6 +45,10 @@ CSolJacobLohman1952::CSolJacobLohman1952() {
   SetConstantHeadTypeCurveSwitches(*this);
   m_nParamCount = 4;
   m_paramRows = kRows;
+  // The recovery's kinds on the complex contour (no leakage: the base's ContourLeakage,
+  // 0): with storage in the well Stehfest's eight terms left 2 % of the residual
+  // drawdown at a tenth of the held head (Hurst-Clark-Brauer, C_D = 10, skin 2).
+  m_bContourKinds = true;
 }
 
 void CSolJacobLohman1952::SetParameters(const double* pValues, double dRatio) {

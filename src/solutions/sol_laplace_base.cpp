@@ -244,13 +244,20 @@ void CSolLaplaceBase::ProbeInversionTables() {
 
 double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   const double T = m_dConvolutionEnd;
-  if (!(T > dStopD)) return 1.0;
-  if (!(dStopD > 0.0)) return HeldRest(T);
+  if (!(dStopD > 0.0)) {
+    // No head was held, so no discharge to read the recovery against.
+    const double s = T > dStopD ? HeldRest(T) : 1.0;
+    m_dAuxResult = 0.0;
+    return s;
+  }
   CheckInversionTables();
   m_convolution.m_bTabulated = true;
-  const double s = ConvolutionRecoveryTabulated(dStopD);
+  const double s = T > dStopD ? ConvolutionRecoveryTabulated(dStopD) : 1.0;
+  const double dReleased = TabulatedInvert(dStopD, kInvertSecondary);
   m_convolution.m_bTabulated = false;
   ProbeInversionTables();
+  // Last: the inversions and the tables' probes above leave their own second results.
+  m_dAuxResult = dReleased;
   return s;
 }
 

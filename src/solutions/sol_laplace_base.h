@@ -145,6 +145,11 @@ protected:
   //   (1 - convolution from 0 to T) + convolution from 0 to dStopD,
   // the first term inverted from its transform (kInvertHeldRest), which is
   // what storage in the well leaves (0 without).
+  // Leaves in m_dAuxResult the dimensionless discharge when the head was released
+  // (0 for dStopD <= 0): after the release the pump delivers nothing, and a recovery
+  // reading is taken per unit of the test's last discharge (the constant-head data
+  // transform divides by the rate of the last period, UnscaledResponse by this), so
+  // the curve goes on from the held head's s_w / Q without a step.
   double ConvolutionRecovery(double dStopD);
   // 1 minus the convolution from 0 to T, at least 0.
   double HeldRest(double T);

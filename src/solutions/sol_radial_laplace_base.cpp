@@ -118,11 +118,14 @@ int CSolRadialLaplaceBase::MatchFromPoints(double* pParams, double x1, double y1
 template <class T>
 CSolRadialLaplaceBase::RadialTerms<T> CSolRadialLaplaceBase::Terms(T q) const {
   // Only ratios of K at one argument enter, so the scaled values serve; the
-  // observation point's K0 carries the decay between the two radii.
+  // observation point's K0 carries the decay between the two radii. The head in the
+  // well itself is the face's plus the skin's loss, A: with K0 alone a well held at a
+  // constant head and released never recovered the skin's share.
   T K0q, K1q;
   ScaledK0K1(q, K0q, K1q);
-  const T K0r = m_dRadiusD > 1.0 ? ScaledBack(ScaledK0(q * m_dRadiusD), q * (m_dRadiusD - 1.0)) : K0q;
-  return {K0q + SkinInTransform() * q * K1q, q * K1q, K0r};
+  const T A = K0q + SkinInTransform() * q * K1q;
+  const T K0r = m_dRadiusD > 1.0 ? ScaledBack(ScaledK0(q * m_dRadiusD), q * (m_dRadiusD - 1.0)) : A;
+  return {A, q * K1q, K0r};
 }
 
 // The slug form of a family builds on the same terms.

@@ -59,7 +59,8 @@ protected:
   // the observation point, v / r_D.
   double AtWellRadius(double v) const;
 
-  // A = K0(q) + skin q K1(q), B = q K1(q) and K0(q r_D), all but K0(q r_D) scaled by e^q.
+  // A = K0(q) + skin q K1(q), B = q K1(q) and the head's term at the observation point,
+  // K0(q r_D) (A in the well itself), all but K0(q r_D) scaled by e^q.
   template <class T>
   struct RadialTerms {
     T A, B, K0r;

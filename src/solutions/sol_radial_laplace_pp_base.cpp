@@ -173,6 +173,12 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int /*i*/) {
   return m_dRadiusD > 1.0 ? s.X / (p * s.v * e) : 1.0 / p;
 }
 
+std::array<Complex, 2> CSolRadialLaplacePPBase::ContourKinds(Complex p) {
+  const double e = m_dScreenFraction;
+  const FaceAndPoint<Complex> s = Sums(p + ContourLeakage(p));
+  return {e / (p * s.v), s.X / e * StorageFactor(p, s)};
+}
+
 Complex CSolRadialLaplacePPBase::SlugTransform(Complex p) {
   const FaceAndPoint<Complex> s = Sums(p);
   return m_dStorageD * s.X * StorageFactor(p, s);

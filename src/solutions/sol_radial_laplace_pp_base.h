@@ -24,6 +24,9 @@ public:
   // complex p (p cancelled, as it would overflow far out on the contour), for a family
   // without leakage whose inversion runs on a complex contour.
   Complex SlugTransform(Complex p);
+  // The constant-head recovery's discharge and unit response at complex p (the forms of
+  // LaplaceSolution), for a family that sets m_bContourKinds.
+  std::array<Complex, 2> ContourKinds(Complex p) override;
 
   // Terms the series of the last LaplaceSolution covers.
   int GetSeriesTermCount() const { return m_nTerms; }

@@ -6,10 +6,14 @@
 // settles so that late in the recovery 1 minus the convolution is a difference of
 // nearly equal values, and the anisotropic vertical fracture; just after the
 // release, midway and in the tail, and at dimensionless times of 1e25; the
-// inversions the recovery keeps give the value of a new solution.
+// inversions the recovery keeps give the value of a new solution. Leaky aquifers with
+// storage in the well after long and short tests, and wells with skin, against their
+// own mpmath tables; the discharge an evaluation leaves after the release.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "../numerics/reference_table.h"
@@ -17,6 +21,7 @@
 #include "solutions/sol_barker1988.h"
 #include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_hantush1959_ch.h"
+#include "solutions/sol_jacob_lohman1952.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "well_pair.h"
@@ -124,6 +129,162 @@ TEST(ConstantHeadRecovery, LeakyAquiferWithStorageToTheTail) {
     }
     EXPECT_NEAR(got, want, (want >= 1e-3 ? kStehfest8 : kStehfest8Tail) * want)
         << "family " << r[0] << " a " << a << " beta " << beta << " CD " << CD << " T - t0 " << T - t0;
+  }
+}
+
+namespace {
+
+// A well of radius 1 with T = S = 1 (t_D = t) at the well itself, for the families
+// below; params as the family's record (slot 0 unused).
+double LoadAtTheWell(CSolutionBase& sol, const std::vector<double>& params, double t) {
+  WellPair w;
+  w.xo = 0.0;
+  w.rw = 1.0;
+  return Evaluate(sol, params, w, t);
+}
+
+// Moench (1985) case 1 with one aquitard (r/B = a at the well, beta) and skin Sw.
+std::vector<double> MoenchRecord(double a, double beta, double CD, double Sw) {
+  return {0.0, 1.0, 1.0, a, beta, 0.0, 0.0, Sw, 1.0, std::sqrt(2.0 * CD)};
+}
+
+}  // namespace
+
+// The skin's loss stands in the head of the well itself, not only the aquifer's at its
+// face: with K0 alone in the numerator of the radial base's pumping form at the well, a
+// well held at a constant head and released stalled at 0.57 of the held head (Moench
+// 1985, Sw = 2) where the aquifer recovers fully, and a pumped well lacked the skin's
+// drawdown. The partial-penetration base (Dougherty-Babu, fully penetrating here) sums
+// the skin into its face term and is the other side of each pair: the pumping form and
+// the recovery after a constant-head test, no leakage, C_D = 10, Sw = 2.
+TEST(ConstantHeadRecovery, SkinLossStandsInTheWellsHead) {
+  constexpr double kCD = 10.0, kSw = 2.0, t0 = 100.0;
+  const std::vector<double> db = {0.0, 1.0, 1.0, 1.0, kSw, 1.0, std::sqrt(2.0 * kCD)};
+  for (double t : {1.0, 30.0, 1e3}) {
+    CSolMoench1985Case1 moench;
+    moench.m_dRefDistance = 1.0;
+    CSolDoughertyBabu1984 pumped;
+    const double want = LoadAtTheWell(pumped, db, t);
+    EXPECT_NEAR(LoadAtTheWell(moench, MoenchRecord(0.0, 0.0, kCD, kSw), t), want, 3e-3 * want) << "pumped, t " << t;
+  }
+  for (double T : {150.0, 400.0, 1500.0}) {
+    CSolDoughertyBabu1984CHRecovery recovery;
+    LoadAtTheWell(recovery, db, t0);
+    const double want = Released(recovery, t0, T);
+    CSolMoench1985Case1CH moench;
+    moench.m_dRefDistance = 1.0;
+    LoadAtTheWell(moench, MoenchRecord(0.0, 0.0, kCD, kSw), t0);
+    EXPECT_NEAR(Released(moench, t0, T), want, 3e-3 * want) << "Moench (1985), T " << T;
+  }
+}
+
+// A short test in a leaky aquifer with storage in the well (t0 = 10 .. 1e3, the discharge
+// still falling when the head is released), as a real test is: Hantush (1959), Moench
+// (1985) case 1 with one aquitard that stores water, with and without skin, and a well
+// with skin without leakage (Hurst-Clark-Brauer, Dougherty-Babu's recovery member),
+// against mpmath (leaky_short_constant_head_recovery.csv, generator beside it: the
+// pumped rate's response, another formula than the layer's) from just after the release
+// down to 1e-3 of the held head, at the default route.
+TEST(ConstantHeadRecovery, LeakyAquiferAfterAShortTest) {
+  const auto rows = test::ReadReferenceTable("../solutions/leaky_short_constant_head_recovery.csv");
+  ASSERT_EQ(rows.size(), 27u);
+  for (const auto& r : rows) {
+    const double a = r[1], beta = r[2], CD = r[3], Sw = r[4], t0 = r[5], T = r[6], want = r[7];
+    std::vector<std::unique_ptr<CSolutionBase>> sols;
+    if (r[0] == 0.0) {
+      auto p = std::make_unique<CSolHantush1959CH>();
+      LoadRadial(*p, a, CD, t0);
+      sols.push_back(std::move(p));
+    } else if (r[0] == 1.0) {
+      auto p = std::make_unique<CSolMoench1985Case1CH>();
+      p->m_dRefDistance = 1.0;
+      LoadAtTheWell(*p, MoenchRecord(a, beta, CD, Sw), t0);
+      sols.push_back(std::move(p));
+    } else {
+      auto hcb = std::make_unique<CSolHurstClarkBrauer1969>();
+      LoadAtTheWell(*hcb, {0.0, 1.0, 1.0, Sw, 1.0, std::sqrt(2.0 * CD)}, t0);
+      sols.push_back(std::move(hcb));
+      auto db = std::make_unique<CSolDoughertyBabu1984CHRecovery>();
+      LoadAtTheWell(*db, {0.0, 1.0, 1.0, 1.0, Sw, 1.0, std::sqrt(2.0 * CD)}, t0);
+      sols.push_back(std::move(db));
+    }
+    for (const auto& sol : sols)
+      EXPECT_NEAR(Released(*sol, t0, T), want, kStehfest8 * want)
+          << sol->GetTitle() << ": a " << a << " beta " << beta << " CD " << CD << " Sw " << Sw << " t0 "
+          << t0 << " T " << T;
+  }
+}
+
+// After the release the pump delivers nothing, and the recovery is read per unit of the
+// test's last discharge: the data transform of a constant-head test divides a reading by
+// the rate of the last period, UnscaledResponse by the discharge the evaluation leaves.
+// That discharge was stale (the transform at the last argument the recovery's tables
+// probed, or 0), so the curve per unit discharge jumped at the release; now every
+// constant-head family on the Laplace layer leaves the discharge when the head was
+// released, whatever it evaluated before, and the curve goes on from the held head's.
+TEST(ConstantHeadRecovery, DischargeAfterTheReleaseIsTheLastHeld) {
+  struct Family {
+    const char* name;
+    std::function<std::unique_ptr<CSolutionBase>()> make;
+    std::vector<double> params;
+    WellPair w;
+    bool bStorage;  // without it the head falls at once from the release, as Q G(0+) is not finite
+  };
+  WellPair atWell;
+  atWell.xo = 0.0;
+  atWell.rw = 1.0;
+  WellPair fracture;
+  fracture.xo = 0.0;
+  fracture.rw = 0.01;
+  WellPair barker;
+  barker.xo = 0.0;
+  const auto hantush = [] {
+    auto p = std::make_unique<CSolHantush1959CH>();
+    p->m_dRefDistance = 1.0;
+    return std::unique_ptr<CSolutionBase>(std::move(p));
+  };
+  const auto moench = [] {
+    auto p = std::make_unique<CSolMoench1985Case1CH>();
+    p->m_dRefDistance = 1.0;
+    return std::unique_ptr<CSolutionBase>(std::move(p));
+  };
+  const Family families[] = {
+      {"Hantush (1959)", hantush, {0.0, 1.0, 1.0, 0.1, 1.0, std::sqrt(100.0)}, atWell, true},
+      {"Moench (1985)", moench, MoenchRecord(0.3, 1.0, 50.0, 2.0), atWell, true},
+      {"Hurst-Clark-Brauer", [] { return std::unique_ptr<CSolutionBase>(new CSolHurstClarkBrauer1969); },
+       {0.0, 1.0, 1.0, 2.0, 1.0, 1.0}, atWell, true},
+      {"Dougherty-Babu recovery",
+       [] { return std::unique_ptr<CSolutionBase>(new CSolDoughertyBabu1984CHRecovery); },
+       {0.0, 1.0, 1.0, 1.0, 2.0, 1.0, 1.0}, atWell, true},
+      {"Dougherty-Babu", [] { return std::unique_ptr<CSolutionBase>(new CSolDoughertyBabu1984CH); },
+       {0.0, 1.0, 1.0, 1.0, 2.0, 1.0, 1.0, 0.0, 1.0}, atWell, true},
+      {"Barker (1988)", [] { return std::unique_ptr<CSolutionBase>(new CSolBarker1988CH); },
+       {0.0, 1e-2, 1e-4, 2.5, 10.0, 1.0, 0.1, 0.0}, barker, false},
+      {"Ozkan-Raghavan (1991)", [] { return std::unique_ptr<CSolutionBase>(new CSolOzkanRaghavan1991CH); },
+       {0.0, 1.0, 1.0, 4.0, 2.0}, fracture, false},
+  };
+  constexpr double t0 = 100.0;
+  for (const Family& f : families) {
+    const auto held = f.make();
+    Evaluate(*held, f.params, f.w, t0);
+    const double dHeld = held->m_dAuxResult;
+    const double dHeldPerUnit = held->UnscaledResponse(t0);
+    ASSERT_GT(dHeld, 0.0) << f.name;
+    const auto fresh = f.make();
+    Evaluate(*fresh, f.params, f.w, t0);
+    Released(*fresh, t0, 3.0 * t0);
+    const double dAux = fresh->m_dAuxResult;
+    EXPECT_NEAR(dAux, dHeld, 2e-3 * dHeld) << f.name;
+    // The same after other recovery times, and where the tables are made anew.
+    const auto used = f.make();
+    Evaluate(*used, f.params, f.w, t0);
+    for (double T : {1.2 * t0, 1e3 * t0, 3.0 * t0}) Released(*used, t0, T);
+    EXPECT_EQ(used->m_dAuxResult, dAux) << f.name;
+    // Just after the release the curve per unit discharge is the held head's.
+    if (f.bStorage) {
+      EXPECT_NEAR(used->UnscaledResponse(t0 * (1.0 + 1e-9)), dHeldPerUnit, 3e-3 * dHeldPerUnit) << f.name;
+      EXPECT_EQ(used->m_dAuxResult, dAux) << f.name;
+    }
   }
 }
 
