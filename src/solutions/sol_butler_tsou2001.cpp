@@ -19,6 +19,7 @@ namespace {
 constexpr int kKindLeakance = 8;
 constexpr int kMaxFourierIntervals = 50;
 constexpr double kFourierTolerance = 1e-5;
+constexpr double kFourierDecayEnd = 40.0;
 
 constexpr ParamRow RowZoneT(int nKind) {
   return {kSlotZoneT, 214, nKind, 1e-20, 1e10, ParamMember(&CSolButlerTsou2001::m_dZoneT)};
@@ -79,9 +80,18 @@ double FirstInterval(CIntegrator& fn, double b, double dPeakWidth) {
 
 }  // namespace
 
-double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth) {
-  CSeriesAccelerator accel;
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth, double dEnd) {
   double a = 0.0, b = 0.5 * kPi;
+  if (dEnd <= b) {
+    // Every interval but the first would be 0: one integral, held to what the sum of
+    // intervals is held to (the rule's own tolerance would leave it 1e-4 off).
+    const double dTolerance = fn.RelTolerance;
+    fn.RelTolerance = std::min(dTolerance, kFourierTolerance);
+    const double v = FirstInterval(fn, dEnd, dPeakWidth);
+    fn.RelTolerance = dTolerance;
+    return v;
+  }
+  CSeriesAccelerator accel;
   double partial = 0.0, base = 0.0, accelerated = 0.0, result = 0.0, first = 0.0;
   double previous = -1.0;
   int j = 0;
@@ -175,7 +185,12 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // well) while c and the callers count drawdown positive.
   // A pumping well only lowers the head: what the Fourier sum of inversions leaves
   // below 0 before the drawdown arrives is its error about nothing.
-  return std::max(-StripFourierIntegral(m_function, kPi, true) / m_dDy + c, 0.0);
+  // At wave number k every zone's transform falls off at least as exp(-k |xw - xo|),
+  // the distance across to the well's line: beyond exp(-40) nothing is left of the sum
+  // (with the point near that line, dy small, that is well inside the first interval).
+  const double dEnd = kFourierDecayEnd * m_dDy / std::abs(m_dXw - m_dXo);
+  return std::max(-StripFourierIntegral(m_function, kPi, true, std::numeric_limits<double>::infinity(), dEnd) / m_dDy + c,
+                  0.0);
 }
 
 double CSolButlerTsou2001::Displacement(double t) {

@@ -82,6 +82,10 @@ protected:
 // interval; doubling the first, as once done, doubled the late drawdown).
 // dPeakWidth: the narrowest width in x on which the integrand changes; a narrower
 // one than the first interval is resolved by pieces growing fourfold from it.
-double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth = std::numeric_limits<double>::infinity());
+// dEnd: where the integrand has fallen below every digit of its integral; within the
+// first interval the sum is the one integral up to there, held to the sum's 1e-5.
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule,
+                            double dPeakWidth = std::numeric_limits<double>::infinity(),
+                            double dEnd = std::numeric_limits<double>::infinity());
 
 }  // namespace veld
