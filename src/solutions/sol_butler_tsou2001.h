@@ -7,6 +7,7 @@
 // their own.
 
 #include <limits>
+#include <vector>
 
 #include "numerics/integrator.h"
 #include "numerics/laplace_inversion.h"
@@ -47,10 +48,17 @@ protected:
   virtual double SideT() const { return 0.1 * m_dTransmissivity; }
   virtual double SideS() const { return m_dStorativity; }
 
-  // The transform at p, real or complex (the contour's samples).
+  // The transform at p, real or complex (the contour's samples), from
+  // s3 = p/D3 + k^2, s2 = p/D2 + lambda + k^2 and 1/p.
   template <class V>
-  V Transform(V p) const;
+  V Transform(V s3, V s2, V invP) const;
   static const TalbotRule& TalbotRuleOf();
+  // The contour's nodes at the current time, the same at every wave number: p/D3,
+  // p/D2 + lambda, 1/p and the weight over t.
+  struct ContourNode {
+    Complex pD3, pD2, invP, weight;
+  };
+  std::vector<ContourNode> m_nodes;
 
   CSolFunction m_function{this};
   // Working values of the current evaluation.
