@@ -70,7 +70,9 @@ void ExpPair(Complex z, Complex& plus, Complex& minus) {
 
 // 1/z by Smith's scaling (no overflow of |z|^2), without the library's care for
 // infinities and NaN, which the transform's finite samples never meet.
-double Inverse(double x) { return 1.0 / x; }
+double Inverse(double x) {
+  return 1.0 / x;
+}
 Complex Inverse(Complex z) {
   const double a = z.real(), b = z.imag();
   if (std::abs(a) >= std::abs(b)) {
@@ -82,7 +84,9 @@ Complex Inverse(Complex z) {
 }
 
 // The principal square root; the samples' arguments stay far inside |z| < 1e150.
-double Root(double x) { return std::sqrt(x); }
+double Root(double x) {
+  return std::sqrt(x);
+}
 Complex Root(Complex z) {
   const double x = z.real(), y = z.imag();
   const double n = x * x + y * y;
@@ -207,8 +211,10 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   }
   m_dXo = xo;
   // Along the same line across the strips k = x/dy is undefined: a hundredth of
-  // the distance across stands in for dy there (the cosine then hardly turns).
+  // the distance across scales the wave numbers there, and the cosine turns with the
+  // true dy (standing in for it, as it once did, left the drawdown 7e-5 off).
   m_dDy = std::max(std::abs(dy), 0.01 * std::abs(m_dXw - xo));
+  m_dCosineScale = std::abs(dy) / m_dDy;
 
   m_dD1 = SideT() / SideS();
   m_dD2 = m_dTransmissivity / m_dStorativity;
@@ -232,8 +238,9 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // the distance across to the well's line: beyond exp(-40) nothing is left of the sum
   // (with the point near that line, dy small, that is well inside the first interval).
   const double dEnd = kFourierDecayEnd * m_dDy / std::abs(m_dXw - m_dXo);
-  return std::max(-StripFourierIntegral(m_function, kPi, true, std::numeric_limits<double>::infinity(), dEnd) / m_dDy + c,
-                  0.0);
+  return std::max(
+      -StripFourierIntegral(m_function, kPi, true, std::numeric_limits<double>::infinity(), dEnd) / m_dDy + c,
+      0.0);
 }
 
 double CSolButlerTsou2001::Displacement(double t) {
@@ -250,7 +257,7 @@ double CSolButlerTsou2001::FunctionValue(double x) {
   double dSum = 0.0;
   for (const ContourNode& n : m_nodes)
     dSum += std::real(n.weight * Transform<Complex>(n.pD3 + m_dK2, n.pD2 + m_dK2, n.invP));
-  return std::cos(x) * dSum;
+  return std::cos(x * m_dCosineScale) * dSum;
 }
 
 const TalbotRule& CSolButlerTsou2001::TalbotRuleOf() {

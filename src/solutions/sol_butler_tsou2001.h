@@ -64,8 +64,9 @@ protected:
   // Working values of the current evaluation.
   double m_dK2 = 0.0;  // wave number squared
   double m_dTime = 0.0;
-  double m_dDy = 1.0;
-  double m_dXw = 0.0;  // well and observation point across the strips, from X(s)
+  double m_dDy = 1.0;           // the scale of the wave numbers, k = x/m_dDy
+  double m_dCosineScale = 1.0;  // |dy| / m_dDy: the cosine is cos(k dy)
+  double m_dXw = 0.0;           // well and observation point across the strips, from X(s)
   double m_dXo = 0.0;
   double m_dDist1 = 0.0;  // d1, d2
   double m_dDist2 = 0.0;

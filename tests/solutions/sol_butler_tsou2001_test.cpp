@@ -210,3 +210,26 @@ TEST(ButlerTsou2001, EachStripMatchesThreeStripsSolvedAfresh) {
     EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " x " << r[1] << " t " << r[3];
   }
 }
+
+// On the pumping well's line across the strips (y = 0) the wave numbers are scaled by a
+// hundredth of the distance across, and the integrand falls off within the Fourier sum's
+// first interval (mpmath, tests/data/solutions/gen_butler_tsou_recovery_tail.py): the
+// cosine of that stand-in distance left the rise 7e-5 off, the first interval held to
+// the integrator's 1e-4 left the recovery's tail 8e-4 off at 3e-3 of the largest.
+TEST(ButlerTsou2001, OnTheWellsLineAcrossTheStripsTheRiseAndTheTailHold) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_on_the_wells_line.csv");
+  ASSERT_GE(rows.size(), 6u);
+  for (const auto& r : rows) {
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const bool bDike = r[0] != 0.0;
+    WellPair s;
+    const std::vector<double> p = StripParams(bDike, true, s);
+    s.xo = r[1];
+    s.yo = 0.0;
+    const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 1000.0, r[2]);
+    // 5e-5 of the value and 1e-6 of the curve's largest (about 1): Talbot's ten samples
+    // leave the dike's quick recovery 1.2e-4 of itself off, 1.2e-6 of its largest.
+    EXPECT_NEAR(v, r[3], 5e-5 * r[3] + 1e-6) << (bDike ? "dike" : "plain") << " t " << r[2];
+  }
+}
