@@ -42,9 +42,22 @@ double ClampedExp(double x) {
   return std::exp(std::clamp(x, -kMaxExpArg, kMaxExpArg));
 }
 
+// The sine and cosine of one angle in one call where the C library has it (the
+// compiler does not pair them while they may set errno).
+void SinCos(double x, double& s, double& c) {
+#if defined(__GLIBC__)
+  ::sincos(x, &s, &c);
+#else
+  s = std::sin(x);
+  c = std::cos(x);
+#endif
+}
+
 Complex ClampedExp(Complex z) {
   const double m = ClampedExp(z.real());
-  return {m * std::cos(z.imag()), m * std::sin(z.imag())};
+  double s, c;
+  SinCos(z.imag(), s, c);
+  return {m * c, m * s};
 }
 
 // exp(-z) where it is more than 1e-17 in size; 0 where it is lost to rounding beside 1
@@ -63,7 +76,9 @@ void ExpPair(double z, double& dPlus, double& dMinus) {
 }
 
 void ExpPair(Complex z, Complex& plus, Complex& minus) {
-  const double m = std::exp(z.real()), c = std::cos(z.imag()), s = std::sin(z.imag());
+  const double m = std::exp(z.real());
+  double s, c;
+  SinCos(z.imag(), s, c);
   plus = {m * c, m * s};
   minus = {c / m, -s / m};
 }
