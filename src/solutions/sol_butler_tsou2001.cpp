@@ -20,6 +20,10 @@ constexpr int kKindLeakance = 8;
 constexpr int kMaxFourierIntervals = 50;
 constexpr double kFourierTolerance = 1e-5;
 constexpr double kFourierDecayEnd = 40.0;
+// Talbot's sum leaves each interval's integral about 1e-6 of itself off: where the
+// intervals cancel (before the drawdown arrives) a change of the accelerated sum below
+// 1e-8 of the largest of them is no change, whatever the sum's own size.
+constexpr double kTermFloor = 1e-8;
 
 constexpr ParamRow RowZoneT(int nKind) {
   return {kSlotZoneT, 214, nKind, 1e-20, 1e10, ParamMember(&CSolButlerTsou2001::m_dZoneT)};
@@ -136,7 +140,8 @@ double FirstInterval(CIntegrator& fn, double b, double dPeakWidth) {
 
 }  // namespace
 
-double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth, double dEnd) {
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth, double dEnd,
+                            double dTermFloor) {
   double a = 0.0, b = 0.5 * kPi;
   if (dEnd <= b) {
     // Every interval but the first would be 0: one integral, held to what the sum of
@@ -149,7 +154,7 @@ double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, doub
   }
   CSeriesAccelerator accel;
   double partial = 0.0, base = 0.0, accelerated = 0.0, result = 0.0, first = 0.0;
-  double previous = -1.0;
+  double previous = -1.0, largest = 0.0;
   int j = 0;
   for (int n = 0; n < kMaxFourierIntervals; ++n) {
     const double v = n == 0 ? FirstInterval(fn, b, dPeakWidth) : fn.Integrate(a, b);
@@ -158,6 +163,7 @@ double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, doub
     if (n == 0) first = v;
     if (bFirstRule && n == 1 && std::abs(first) > 1e4 * std::abs(v)) return first + v;
     partial += v;
+    largest = std::max(largest, std::abs(v));
     if (std::abs(v) > previous) {
       // The terms grow: what came so far is the base, the acceleration starts anew.
       base = partial;
@@ -166,7 +172,8 @@ double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, doub
     } else {
       accelerated = accel.SeriesAccelerate(accelerated, v, ++j);
       const double next = base + accelerated;
-      const bool bDone = std::abs(next - result) <= kFourierTolerance * std::abs(next);
+      const double change = std::abs(next - result);
+      const bool bDone = change <= kFourierTolerance * std::abs(next) || change <= dTermFloor * largest;
       result = next;
       if (bDone) break;
     }
@@ -253,9 +260,11 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // the distance across to the well's line: beyond exp(-40) nothing is left of the sum
   // (with the point near that line, dy small, that is well inside the first interval).
   const double dEnd = kFourierDecayEnd * m_dDy / std::abs(m_dXw - m_dXo);
-  return std::max(
-      -StripFourierIntegral(m_function, kPi, true, std::numeric_limits<double>::infinity(), dEnd) / m_dDy + c,
-      0.0);
+  return std::max(-StripFourierIntegral(m_function, kPi, true, std::numeric_limits<double>::infinity(), dEnd,
+                                        kTermFloor) /
+                          m_dDy +
+                      c,
+                  0.0);
 }
 
 double CSolButlerTsou2001::Displacement(double t) {

@@ -93,8 +93,10 @@ protected:
 // one than the first interval is resolved by pieces growing fourfold from it.
 // dEnd: where the integrand has fallen below every digit of its integral; within the
 // first interval the sum is the one integral up to there, held to the sum's 1e-5.
+// dTermFloor: the sum also stops where the accelerated sum changes by at most this
+// share of the largest interval's integral (a sum that cancels to nearly 0).
 double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule,
                             double dPeakWidth = std::numeric_limits<double>::infinity(),
-                            double dEnd = std::numeric_limits<double>::infinity());
+                            double dEnd = std::numeric_limits<double>::infinity(), double dTermFloor = 0.0);
 
 }  // namespace veld
