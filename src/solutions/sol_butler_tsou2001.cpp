@@ -20,6 +20,7 @@ constexpr int kKindLeakance = 8;
 constexpr int kMaxFourierIntervals = 50;
 constexpr double kFourierTolerance = 1e-5;
 constexpr double kFourierDecayEnd = 40.0;
+constexpr double kResolvedPeak = 3e-3;
 // Talbot's sum leaves each interval's integral about 1e-6 of itself off: where the
 // intervals cancel (before the drawdown arrives) a change of the accelerated sum below
 // 1e-8 of the largest of them is no change, whatever the sum's own size.
@@ -260,11 +261,23 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // the distance across to the well's line: beyond exp(-40) nothing is left of the sum
   // (with the point near that line, dy small, that is well inside the first interval).
   const double dEnd = kFourierDecayEnd * m_dDy / std::abs(m_dXw - m_dXo);
-  return std::max(-StripFourierIntegral(m_function, kPi, true, std::numeric_limits<double>::infinity(), dEnd,
-                                        kTermFloor) /
-                          m_dDy +
-                      c,
-                  0.0);
+  const double dSum =
+      StripFourierIntegral(m_function, kPi, true, PeakWidth(std::min(dEnd, 0.5 * kPi)), dEnd, kTermFloor);
+  return std::max(-dSum / m_dDy + c, 0.0);
+}
+
+double CSolButlerTsou2001::PeakWidth(double dFirst) const {
+  // Late, the head is nearly even across the strips and moves along them as in one
+  // strip of transmissivity sum(T w) and leakage L W(s): the transform peaks at k = 0
+  // within sqrt(L W(s) / sum(T w) + 1/(D t)), with the largest zone diffusivity D. Without
+  // leakage that is narrow at late times: the adaptive rule, seeing the first interval
+  // flat, missed all of it (the recovery 3.4 times off and negative, or 0). A peak the
+  // rule resolves on its own (3e-3 of the first interval or wider) is left to it.
+  const double W = m_dStreamWidth;
+  const double dStripT = SideT() * (m_dDist1 - W + m_dDist2) + m_dTransmissivity * W;
+  const double k = std::sqrt(m_dLeakance * W / dStripT + 1.0 / (std::max(m_dD1, m_dD2) * m_dTime));
+  const double dWidth = k * m_dDy;
+  return dWidth < kResolvedPeak * dFirst ? dWidth : std::numeric_limits<double>::infinity();
 }
 
 double CSolButlerTsou2001::Displacement(double t) {

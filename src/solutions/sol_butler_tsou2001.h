@@ -53,6 +53,9 @@ protected:
   template <class V>
   V Transform(V s3, V s2, V invP) const;
   static const TalbotRule& TalbotRuleOf();
+  // The width in x of the transform's peak at wave number 0 where the Fourier sum's
+  // first interval, dFirst long, must be cut into pieces to find it; else infinity.
+  double PeakWidth(double dFirst) const;
   // The contour's nodes at the current time, the same at every wave number: p/D3,
   // p/D2 + lambda, 1/p and the weight over t.
   struct ContourNode {
