@@ -1,5 +1,6 @@
 // The Butler-Tsou and Boonstra-Boehmer strip solutions (20 times from 1e-2, each
-// value a Fourier integral of Stehfest inversions) and the Hantush (1967) recharge
+// value a Fourier integral of Laplace inversions, Talbot's for Butler-Tsou and
+// Stehfest's for Boonstra-Boehmer) and the Hantush (1967) recharge
 // mounds (100 times from 1e-3). The counter "per_point" is the time per value.
 //
 //   build/bench/bench_strips_and_mounds

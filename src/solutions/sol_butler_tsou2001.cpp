@@ -19,6 +19,12 @@ namespace {
 constexpr int kKindLeakance = 8;
 constexpr int kMaxFourierIntervals = 50;
 constexpr double kFourierTolerance = 1e-5;
+constexpr double kFourierDecayEnd = 40.0;
+constexpr double kResolvedPeak = 3e-3;
+// Talbot's sum leaves each interval's integral about 1e-6 of itself off: where the
+// intervals cancel (before the drawdown arrives) a change of the accelerated sum below
+// 1e-8 of the largest of them is no change, whatever the sum's own size.
+constexpr double kTermFloor = 1e-8;
 
 constexpr ParamRow RowZoneT(int nKind) {
   return {kSlotZoneT, 214, nKind, 1e-20, 1e10, ParamMember(&CSolButlerTsou2001::m_dZoneT)};
@@ -41,8 +47,30 @@ double ClampedExp(double x) {
   return std::exp(std::clamp(x, -kMaxExpArg, kMaxExpArg));
 }
 
+// The sine and cosine of one angle in one call where the C library has it (the
+// compiler does not pair them while they may set errno).
+void SinCos(double x, double& s, double& c) {
+#if defined(__GLIBC__)
+  ::sincos(x, &s, &c);
+#else
+  s = std::sin(x);
+  c = std::cos(x);
+#endif
+}
+
 Complex ClampedExp(Complex z) {
-  return std::polar(ClampedExp(z.real()), z.imag());
+  const double m = ClampedExp(z.real());
+  double s, c;
+  SinCos(z.imag(), s, c);
+  return {m * c, m * s};
+}
+
+// exp(-z) where it is more than 1e-17 in size; 0 where it is lost to rounding beside 1
+// (every such factor below is added to terms of size 1), which spares its sine and cosine.
+constexpr double kNegligibleExpArg = 40.0;
+template <class V>
+V SmallExp(V z) {
+  return std::real(z) > kNegligibleExpArg ? V(0.0) : ClampedExp(-z);
 }
 
 // exp(z) and exp(-z) for |Re z| within the exponent range, from one exponential (and
@@ -53,9 +81,43 @@ void ExpPair(double z, double& dPlus, double& dMinus) {
 }
 
 void ExpPair(Complex z, Complex& plus, Complex& minus) {
-  const double m = std::exp(z.real()), c = std::cos(z.imag()), s = std::sin(z.imag());
+  const double m = std::exp(z.real());
+  double s, c;
+  SinCos(z.imag(), s, c);
   plus = {m * c, m * s};
   minus = {c / m, -s / m};
+}
+
+// 1/z by Smith's scaling (no overflow of |z|^2), without the library's care for
+// infinities and NaN, which the transform's finite samples never meet.
+double Inverse(double x) {
+  return 1.0 / x;
+}
+Complex Inverse(Complex z) {
+  const double a = z.real(), b = z.imag();
+  if (std::abs(a) >= std::abs(b)) {
+    const double r = b / a, d = 1.0 / (a + b * r);
+    return {d, -r * d};
+  }
+  const double r = a / b, d = 1.0 / (a * r + b);
+  return {r * d, -d};
+}
+
+// The principal square root; the samples' arguments stay far inside |z| < 1e150.
+double Root(double x) {
+  return std::sqrt(x);
+}
+Complex Root(Complex z) {
+  const double x = z.real(), y = z.imag();
+  const double n = x * x + y * y;
+  if (!(n > 1e-300 && n < 1e300)) return std::sqrt(z);
+  const double m = std::sqrt(n);
+  if (x >= 0.0) {
+    const double s = std::sqrt(0.5 * (m + x));
+    return {s, 0.5 * y / s};
+  }
+  const double s = std::sqrt(0.5 * (m - x));
+  return {0.5 * std::abs(y) / s, std::copysign(s, y)};
 }
 
 // Samples of the Talbot contour at each wave number: within 1e-6 of the rise at every
@@ -79,11 +141,21 @@ double FirstInterval(CIntegrator& fn, double b, double dPeakWidth) {
 
 }  // namespace
 
-double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth) {
-  CSeriesAccelerator accel;
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth, double dEnd,
+                            double dTermFloor) {
   double a = 0.0, b = 0.5 * kPi;
+  if (dEnd <= b) {
+    // Every interval but the first would be 0: one integral, held to what the sum of
+    // intervals is held to (the rule's own tolerance would leave it 1e-4 off).
+    const double dTolerance = fn.RelTolerance;
+    fn.RelTolerance = std::min(dTolerance, kFourierTolerance);
+    const double v = FirstInterval(fn, dEnd, dPeakWidth);
+    fn.RelTolerance = dTolerance;
+    return v;
+  }
+  CSeriesAccelerator accel;
   double partial = 0.0, base = 0.0, accelerated = 0.0, result = 0.0, first = 0.0;
-  double previous = -1.0;
+  double previous = -1.0, largest = 0.0;
   int j = 0;
   for (int n = 0; n < kMaxFourierIntervals; ++n) {
     const double v = n == 0 ? FirstInterval(fn, b, dPeakWidth) : fn.Integrate(a, b);
@@ -92,6 +164,7 @@ double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, doub
     if (n == 0) first = v;
     if (bFirstRule && n == 1 && std::abs(first) > 1e4 * std::abs(v)) return first + v;
     partial += v;
+    largest = std::max(largest, std::abs(v));
     if (std::abs(v) > previous) {
       // The terms grow: what came so far is the base, the acceleration starts anew.
       base = partial;
@@ -100,7 +173,8 @@ double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, doub
     } else {
       accelerated = accel.SeriesAccelerate(accelerated, v, ++j);
       const double next = base + accelerated;
-      const bool bDone = std::abs(next - result) <= kFourierTolerance * std::abs(next);
+      const double change = std::abs(next - result);
+      const bool bDone = change <= kFourierTolerance * std::abs(next) || change <= dTermFloor * largest;
       result = next;
       if (bDone) break;
     }
@@ -160,8 +234,10 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   }
   m_dXo = xo;
   // Along the same line across the strips k = x/dy is undefined: a hundredth of
-  // the distance across stands in for dy there (the cosine then hardly turns).
+  // the distance across scales the wave numbers there, and the cosine turns with the
+  // true dy (standing in for it, as it once did, left the drawdown 7e-5 off).
   m_dDy = std::max(std::abs(dy), 0.01 * std::abs(m_dXw - xo));
+  m_dCosineScale = std::abs(dy) / m_dDy;
 
   m_dD1 = SideT() / SideS();
   m_dD2 = m_dTransmissivity / m_dStorativity;
@@ -171,11 +247,37 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   m_dLambda = m_dLeakance / m_dTransmissivity;
   m_dTime = ElapsedTime(t);
   if (!(m_dTime > 0.0)) return 0.0;
+  const TalbotRule& rule = TalbotRuleOf();
+  m_nodes.resize(rule.nodes.size());
+  for (size_t i = 0; i < m_nodes.size(); ++i) {
+    const Complex p = rule.nodes[i] / m_dTime;
+    m_nodes[i] = {p / m_dD3, p / m_dD2 + m_dLambda, 1.0 / p, rule.weights[i] / m_dTime};
+  }
   // The transform below is that of the head change (negative for a pumping
   // well) while c and the callers count drawdown positive.
   // A pumping well only lowers the head: what the Fourier sum of inversions leaves
   // below 0 before the drawdown arrives is its error about nothing.
-  return std::max(-StripFourierIntegral(m_function, kPi, true) / m_dDy + c, 0.0);
+  // At wave number k every zone's transform falls off at least as exp(-k |xw - xo|),
+  // the distance across to the well's line: beyond exp(-40) nothing is left of the sum
+  // (with the point near that line, dy small, that is well inside the first interval).
+  const double dEnd = kFourierDecayEnd * m_dDy / std::abs(m_dXw - m_dXo);
+  const double dSum =
+      StripFourierIntegral(m_function, kPi, true, PeakWidth(std::min(dEnd, 0.5 * kPi)), dEnd, kTermFloor);
+  return std::max(-dSum / m_dDy + c, 0.0);
+}
+
+double CSolButlerTsou2001::PeakWidth(double dFirst) const {
+  // Late, the head is nearly even across the strips and moves along them as in one
+  // strip of transmissivity sum(T w) and leakage L W(s): the transform peaks at k = 0
+  // within sqrt(L W(s) / sum(T w) + 1/(D t)), with the largest zone diffusivity D. Without
+  // leakage that is narrow at late times: the adaptive rule, seeing the first interval
+  // flat, missed all of it (the recovery 3.4 times off and negative, or 0). A peak the
+  // rule resolves on its own (3e-3 of the first interval or wider) is left to it.
+  const double W = m_dStreamWidth;
+  const double dStripT = SideT() * (m_dDist1 - W + m_dDist2) + m_dTransmissivity * W;
+  const double k = std::sqrt(m_dLeakance * W / dStripT + 1.0 / (std::max(m_dD1, m_dD2) * m_dTime));
+  const double dWidth = k * m_dDy;
+  return dWidth < kResolvedPeak * dFirst ? dWidth : std::numeric_limits<double>::infinity();
 }
 
 double CSolButlerTsou2001::Displacement(double t) {
@@ -188,7 +290,11 @@ double CSolButlerTsou2001::FunctionValue(double x) {
   // At each wave number the strips settle to a steady state, the well's zone exponentially
   // once its far edge is felt: Stehfest's error then stays about 1e-3 of the whole rise,
   // and the recovery, the difference of two settled drawdowns, lost its tail to it.
-  return std::cos(x) * TalbotSum(TalbotRuleOf(), m_dTime, [this](Complex p) { return Transform(p); });
+  // Talbot's sum, on the nodes DimensionlessDrawdown placed for the current time.
+  double dSum = 0.0;
+  for (const ContourNode& n : m_nodes)
+    dSum += std::real(n.weight * Transform<Complex>(n.pD3 + m_dK2, n.pD2 + m_dK2, n.invP));
+  return std::cos(x * m_dCosineScale) * dSum;
 }
 
 const TalbotRule& CSolButlerTsou2001::TalbotRuleOf() {
@@ -196,13 +302,17 @@ const TalbotRule& CSolButlerTsou2001::TalbotRuleOf() {
   return rule;
 }
 
-double CSolButlerTsou2001::LaplaceSolution(double p, int) { return Transform(p); }
+double CSolButlerTsou2001::LaplaceSolution(double p, int) {
+  return Transform(p / m_dD3 + m_dK2, p / m_dD2 + m_dLambda + m_dK2, 1.0 / p);
+}
 
 template <class V>
-V CSolButlerTsou2001::Transform(V p) const {
-  const V d3 = std::sqrt(p / m_dD3 + m_dK2);
-  const V b1 = m_dD1 == m_dD3 ? d3 : std::sqrt(p / m_dD1 + m_dK2);
-  const V c2 = std::sqrt(p / m_dD2 + m_dLambda + m_dK2);
+V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
+  // Zones 1 and 3 share their diffusivity, so b1 of zone 1 is d3.
+  const V d3 = Root(s3);
+  const V b1 = d3;
+  const V c2 = Root(s2);
+  const V u = Inverse(c2 * d3);  // d3/c2 = d3^2 u, c2/d3 = c2^2 u, 1/d3 = c2 u
   const double W = m_dStreamWidth, d1 = m_dDist1, d2 = m_dDist2;
   // E and F carry a common factor exp(c2 W - 2 b1 W) that cancels in Q E and Q F.
   // Left out, every exponential below is at most 1 in size (d1 >= W, and the square
@@ -210,13 +320,13 @@ V CSolButlerTsou2001::Transform(V p) const {
   // b1 W beyond the exponent range) keeps the ratio of the stream's two modes instead
   // of rounding all four terms to one clamped value.
   const double h = 1.0;
-  const V l = std::exp(-2.0 * c2 * W);
-  const V r = std::exp(-2.0 * b1 * (d1 - W));
+  const V l = SmallExp(2.0 * c2 * W);
+  const V r = SmallExp(2.0 * b1 * (d1 - W));
   const V tt = r * l;
-  const V D = b1 * m_dT1T / c2;
+  const V D = b1 * b1 * u * m_dT1T;
   const V E = ((h - r) * D + (h + r)) / 2.0;
   const V F = (tt + l) / 2.0 - D * (l - tt) / 2.0;
-  const V Q3 = (E - F) * c2 * m_dTT3 / d3;
+  const V Q3 = (E - F) * c2 * c2 * u * m_dTT3;
   const V G = (E + F + Q3) / 2.0;
   const V H = (E + F - Q3) / 2.0;
   const V A = d3 * m_dXw;
@@ -225,13 +335,14 @@ V CSolButlerTsou2001::Transform(V p) const {
   const bool bLarge = std::real(A) > 600.0 || std::real(d3) > 60.0;
   V w = 0.0, eA = 0.0, C = 0.0, N = 0.0, O = 0.0, Q = 0.0;
   if (bLarge) {
-    Q = -1.0 / (2.0 * G * ClampedExp(A));
+    Q = -0.5 * Inverse(G * ClampedExp(A));
   } else {
     ExpPair(A, eA, w);
-    C = ClampedExp(A - 2.0 * d3 * d2);
+    // C = exp(A - 2 d3 d2), the far edge's mode, beside w = exp(-A).
+    C = w * SmallExp(2.0 * d3 * (d2 - m_dXw));
     N = (C - w) * G * eA + w * (C - w) * H;
     O = N - ((C + w) * G * eA - H * w * (C + w));
-    Q = (C + w) / O;
+    Q = (C + w) * Inverse(O);
   }
   const double xo = m_dXo;
   V v = 0.0;
@@ -246,13 +357,13 @@ V CSolButlerTsou2001::Transform(V p) const {
   } else if (bLarge) {
     v = -ClampedExp(-d3 * std::abs(m_dXw - xo)) / 2.0;
   } else if (xo > m_dXw) {
-    v = N * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) / ((C - w) * O);
+    v = N * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) * Inverse((C - w) * O);
   } else {
     V e, eMinus;
     ExpPair(d3 * xo, e, eMinus);  // 0 <= xo <= xw: no further than A
     v = Q * (G * e + H * eMinus);
   }
-  return v / (p * d3);
+  return v * invP * c2 * u;
 }
 
 CSolButlerTsou2001Dike::CSolButlerTsou2001Dike() {

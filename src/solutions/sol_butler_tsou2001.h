@@ -7,6 +7,7 @@
 // their own.
 
 #include <limits>
+#include <vector>
 
 #include "numerics/integrator.h"
 #include "numerics/laplace_inversion.h"
@@ -47,17 +48,28 @@ protected:
   virtual double SideT() const { return 0.1 * m_dTransmissivity; }
   virtual double SideS() const { return m_dStorativity; }
 
-  // The transform at p, real or complex (the contour's samples).
+  // The transform at p, real or complex (the contour's samples), from
+  // s3 = p/D3 + k^2, s2 = p/D2 + lambda + k^2 and 1/p.
   template <class V>
-  V Transform(V p) const;
+  V Transform(V s3, V s2, V invP) const;
   static const TalbotRule& TalbotRuleOf();
+  // The width in x of the transform's peak at wave number 0 where the Fourier sum's
+  // first interval, dFirst long, must be cut into pieces to find it; else infinity.
+  double PeakWidth(double dFirst) const;
+  // The contour's nodes at the current time, the same at every wave number: p/D3,
+  // p/D2 + lambda, 1/p and the weight over t.
+  struct ContourNode {
+    Complex pD3, pD2, invP, weight;
+  };
+  std::vector<ContourNode> m_nodes;
 
   CSolFunction m_function{this};
   // Working values of the current evaluation.
   double m_dK2 = 0.0;  // wave number squared
   double m_dTime = 0.0;
-  double m_dDy = 1.0;
-  double m_dXw = 0.0;  // well and observation point across the strips, from X(s)
+  double m_dDy = 1.0;           // the scale of the wave numbers, k = x/m_dDy
+  double m_dCosineScale = 1.0;  // |dy| / m_dDy: the cosine is cos(k dy)
+  double m_dXw = 0.0;           // well and observation point across the strips, from X(s)
   double m_dXo = 0.0;
   double m_dDist1 = 0.0;  // d1, d2
   double m_dDist2 = 0.0;
@@ -82,6 +94,12 @@ protected:
 // interval; doubling the first, as once done, doubled the late drawdown).
 // dPeakWidth: the narrowest width in x on which the integrand changes; a narrower
 // one than the first interval is resolved by pieces growing fourfold from it.
-double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule, double dPeakWidth = std::numeric_limits<double>::infinity());
+// dEnd: where the integrand has fallen below every digit of its integral; within the
+// first interval the sum is the one integral up to there, held to the sum's 1e-5.
+// dTermFloor: the sum also stops where the accelerated sum changes by at most this
+// share of the largest interval's integral (a sum that cancels to nearly 0).
+double StripFourierIntegral(CIntegrator& fn, double dStep, bool bFirstRule,
+                            double dPeakWidth = std::numeric_limits<double>::infinity(),
+                            double dEnd = std::numeric_limits<double>::infinity(), double dTermFloor = 0.0);
 
 }  // namespace veld

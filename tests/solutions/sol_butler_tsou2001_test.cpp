@@ -184,8 +184,8 @@ TEST(ButlerTsou2001, TheRecoveryTailHoldsItsRelativeAccuracy) {
     s.yo = r[3];
     const double tStop = bNarrow ? 1000.0 : 100.0;
     const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, tStop, r[4]);
-    EXPECT_NEAR(v, r[5], 3e-3 * r[5]) << (bDike ? "dike" : "plain") << (bNarrow ? " narrow" : " wide") << " t "
-                                      << r[4];
+    EXPECT_NEAR(v, r[5], 3e-3 * r[5])
+        << (bDike ? "dike" : "plain") << (bNarrow ? " narrow" : " wide") << " t " << r[4];
   }
 }
 
@@ -208,5 +208,58 @@ TEST(ButlerTsou2001, EachStripMatchesThreeStripsSolvedAfresh) {
     const double v = Evaluate(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, r[3]);
     // A Laplace inversion at each wave number.
     EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " x " << r[1] << " t " << r[3];
+  }
+}
+
+// On the pumping well's line across the strips (y = 0) the wave numbers are scaled by a
+// hundredth of the distance across, and the integrand falls off within the Fourier sum's
+// first interval (mpmath, tests/data/solutions/gen_butler_tsou_recovery_tail.py): the
+// cosine of that stand-in distance left the rise 7e-5 off, the first interval held to
+// the integrator's 1e-4 left the recovery's tail 8e-4 off at 3e-3 of the largest.
+TEST(ButlerTsou2001, OnTheWellsLineAcrossTheStripsTheRiseAndTheTailHold) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_on_the_wells_line.csv");
+  ASSERT_GE(rows.size(), 6u);
+  for (const auto& r : rows) {
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const bool bDike = r[0] != 0.0;
+    WellPair s;
+    const std::vector<double> p = StripParams(bDike, true, s);
+    s.xo = r[1];
+    s.yo = 0.0;
+    const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 1000.0, r[2]);
+    // 5e-5 of the value and 1e-6 of the curve's largest (about 1): Talbot's ten samples
+    // leave the dike's quick recovery 1.2e-4 of itself off, 1.2e-6 of its largest.
+    EXPECT_NEAR(v, r[3], 5e-5 * r[3] + 1e-6) << (bDike ? "dike" : "plain") << " t " << r[2];
+  }
+}
+
+// Without leakage the strips are a closed channel: late, the head is even across them and
+// moves along them as in one strip of transmissivity sum(T w) and storativity sum(S w), so
+// the drawdown grows as sqrt(t / (pi sum(T w) sum(S w))) plus a constant, and the recovery
+// after pumping stops at t/2 is (sqrt(t) - sqrt(t/2)) / sqrt(pi sum(T w) sum(S w)). With a
+// small S the transform's peak at wave number 0 is narrower than the Fourier sum's first
+// interval resolved: the recovery came out 0, or negative and 3.4 times too large.
+TEST(ButlerTsou2001, AClosedChannelRecoversAsOneStripLate) {
+  const double T = 2.0, S = 1e-6, t = 1e6;
+  for (const bool bDike : {false, true}) {
+    const double Ts = bDike ? 0.5 : 0.1 * T, Ss = bDike ? 1e-4 : S;
+    // Stream at 0, 5 wide, outer edge at -50, far edge at 450: side zones 45 + 450 wide.
+    std::vector<double> p = {0.0, T, S, 0.0, 0.0, 5.0, -50.0, 500.0};
+    if (bDike) p.insert(p.begin() + 3, {Ts, Ss});
+    const double dSumTw = Ts * 495.0 + T * 5.0, dSumSw = Ss * 495.0 + S * 5.0;
+    const double ref = (std::sqrt(t) - std::sqrt(0.5 * t)) / std::sqrt(std::numbers::pi * dSumTw * dSumSw);
+    for (const double yo : {0.0, 20.0})
+      for (const double xo : {-30.0, -2.0, 60.0, 300.0}) {
+        CSolButlerTsou2001 plain;
+        CSolButlerTsou2001Dike dike;
+        WellPair s;
+        s.xs = 100.0;
+        s.xo = xo;
+        s.yo = yo;
+        const double v =
+            PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 0.5 * t, t);
+        EXPECT_NEAR(v, ref, 1e-4 * ref) << (bDike ? "dike" : "plain") << " x " << xo << " y " << yo;
+      }
   }
 }
