@@ -75,14 +75,23 @@ Complex OneMinusExp(Complex x) {
 }
 
 // The image pair e^(-h x) - e^(-h (2 - x)) at depth a less the same at b > a
-// (fractions of the thickness): (e^(-h a) + e^(-h (2 - b))) (1 - e^(-h (b - a))),
-// whose factors do not cancel. Taken as four exponentials, the difference and
-// 1 - e^(-2h) left rounding of 1e-16 / h: at the storativity's lower limit h falls
-// to 1e-8 where the Hankel kernel still counts, and that noise of the transform,
-// 1e-9 and different at each sample, Stehfest's weights magnified to 3 % late on.
+// (fractions of the thickness), E2 = e^(-2h). Taken as four exponentials, the
+// difference and 1 - e^(-2h) leave rounding of 1e-16 / h: at the storativity's lower
+// limit h falls to 1e-8 where the Hankel kernel still counts, and that noise of the
+// transform, 1e-9 and different at each sample, Stehfest's weights magnified to 3 %
+// late on. Below h = 1 the pair is (e^(-h a) + e^(-h (2 - b))) (1 - e^(-h (b - a))),
+// whose factors do not cancel; above, where most of the kernel's values lie, the
+// exponentials cost less and e^(-h (2 - x)) comes as E2 / e^(-h x) while neither
+// can under- or overflow.
 template <class T>
-T ImagePairDifference(T h, double a, double b) {
-  return (CapExp(h * a) + CapExp(h * (2.0 - b))) * OneMinusExp(h * (b - a));
+T ImagePairDifference(T h, T E2, double a, double b) {
+  if (std::abs(h) < 1.0) return (CapExp(h * a) + CapExp(h * (2.0 - b))) * OneMinusExp(h * (b - a));
+  const bool bDirect = std::real(h) > 300.0;
+  const auto pair = [&](double x) {
+    const T ex = CapExp(h * x);
+    return ex - (bDirect ? CapExp(h * (2.0 - x)) : E2 / ex);
+  };
+  return pair(a) - pair(b);
 }
 
 // The water table's part of the Laplace-Hankel transform, A v / D, for
@@ -92,12 +101,14 @@ template <class T>
 T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   const T h = std::sqrt(f);
-  const T U = OneMinusExp(2.0 * h);  // the pair of the whole thickness
+  const bool bSmall = std::abs(h) < 1.0;
+  const T E2 = bSmall ? T(0.0) : CapExp(2.0 * h);  // not asked for below h = 1
+  const T U = bSmall ? OneMinusExp(2.0 * h) : 1.0 - E2;  // the pair of the whole thickness
   // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
   // or 1 / (h (z2 - z1)) join the denominator.
   T v, dScale = 1.0;
   if (s.bSrcPartial) {
-    v = -ImagePairDifference(h, q.dSrcTop, q.dSrcBottom);
+    v = -ImagePairDifference(h, E2, q.dSrcTop, q.dSrcBottom);
     dScale = s.dFraction;
   } else {
     v = -U;
@@ -107,7 +118,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     A = CapExp(h * q.dObsDepth) + CapExp(h * (2.0 - q.dObsDepth));
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = ImagePairDifference(h, z1, z2);
+    A = ImagePairDifference(h, E2, z1, z2);
     dScale *= h * std::max(z2 - z1, kTiny);
   } else {
     A = U;
@@ -143,7 +154,7 @@ double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
   return v + integrand.Integrate(a, b);
 }
 HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
-                            double dSmall = 0.0) {
+                            double dSmall = 0.0, double dScale = 0.0) {
   CBessel zeros;
   CSeriesAccelerator acc;
   double dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
@@ -174,7 +185,7 @@ HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, doubl
     const double dChange = std::abs(dNext - dEstimate);
     dEstimate = dNext;
     sum.dValue = dEstimate + dBase;
-    if (i > 1 && dChange <= dTol * std::abs(sum.dValue)) break;
+    if (i > 1 && dChange <= dTol * std::max(std::abs(sum.dValue), dScale)) break;
   }
   return sum;
 }
@@ -328,14 +339,24 @@ double CSolTartakovskyNeuman2007B::WaterTablePart(double p, double rD, bool bFac
   m_dP = p;
   m_dRadiusScale = rD;
   m_bFace = bFace;
-  // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
-  // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
+  // The kernel carries 1/f - 1/(f + m), f = (p + Y) / beta_w: the water table's term
+  // is -1/f and more where h = sqrt(f) is small, so that alone it turned at Y = p and
+  // its integral grew as ln(1/p), cancelled by the confined part. At S = 1e-20, p is
+  // of the order of 1e-22: thirteen decades of the first J0 interval for a value ten
+  // times the drawdown. With the confined line source's 1/f added it turns where f
+  // and e do against 1 and kD^2 (Y of the order of beta_w and beta_w kD^2) and at e's
+  // p kD / sigma; m beta_w is the least of these, where 1/(f + m) takes 1/f away
+  // again before the J0 intervals. The two Hankel transforms come back in closed
+  // form, 2 K0(r_D sqrt p) / p and 2 K0(r_D sqrt(p + m beta_w)) / p.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD;
-  const double dSmall = rD * std::sqrt(std::min({p, betaW, betaW * kb * kb, p * kb / m_dSigma}));
-  const HankelSum sum =
-      SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
+  m_dShift = std::min({1.0, kb * kb, p * kb / (m_dSigma * betaW)});
+  const double dSmall = rD * std::sqrt(m_dShift * betaW);
+  const double dLineSources =
+      BesselK0(rD * std::sqrt(p + m_dShift * betaW), kBesselPlain) - BesselK0(rD * std::sqrt(p), kBesselPlain);
+  const HankelSum sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB,
+                                          dSmall, std::abs(dLineSources) * betaW * rD * rD);
   m_nIntervals = sum.nIntervals;
-  return 2.0 * sum.dValue / (m_dVerticalD * rD * rD);
+  return 2.0 * (sum.dValue / (betaW * rD * rD) + dLineSources / p);
 }
 
 double CSolTartakovskyNeuman2007B::Integrand(double y) {
@@ -351,7 +372,8 @@ double CSolTartakovskyNeuman2007B::Integrand(double y) {
   const TransformScreens screens =
       m_bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
               : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
-  return y * BesselJ0(y) * WaterTableTerm(f, e, kb, screens) / p;
+  const double dLineSources = m_dShift / (f * (f + m_dShift));  // 1/f - 1/(f + m)
+  return y * BesselJ0(y) * (WaterTableTerm(f, e, kb, screens) + dLineSources) / p;
 }
 
 }  // namespace veld
