@@ -134,7 +134,8 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
 // The Hankel integral of the owner's integrand: the integrals s_i between
 // successive zeros of J0 (at most nMax). A run of growing intervals goes into the
 // base as it stands; a decreasing tail is summed with Euler's transformation until
-// the accelerated sum changes by at most dTol of itself. A second interval
+// the accelerated sum changes by at most dTol of itself, or of dScale where the sum
+// is one part of a larger value. A second interval
 // dFirstRatio times smaller than the first ends the sum at the first. A kernel
 // that turns on a scale dSmall far below the first zero gets the first interval
 // in decades from dSmall / 100, where one adaptive pass would step over it (0:
@@ -347,7 +348,8 @@ double CSolTartakovskyNeuman2007B::WaterTablePart(double p, double rD, bool bFac
   // and e do against 1 and kD^2 (Y of the order of beta_w and beta_w kD^2) and at e's
   // p kD / sigma; m beta_w is the least of these, where 1/(f + m) takes 1/f away
   // again before the J0 intervals. The two Hankel transforms come back in closed
-  // form, 2 K0(r_D sqrt p) / p and 2 K0(r_D sqrt(p + m beta_w)) / p.
+  // form, 2 K0(r_D sqrt p) / p and 2 K0(r_D sqrt(p + m beta_w)) / p; the sum, now
+  // the smaller part, ends at its tolerance of their size, not of its own.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD;
   m_dShift = std::min({1.0, kb * kb, p * kb / (m_dSigma * betaW)});
   const double dSmall = rD * std::sqrt(m_dShift * betaW);

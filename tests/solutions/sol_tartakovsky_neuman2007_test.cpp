@@ -358,8 +358,13 @@ TEST(TartakovskyNeuman2007, AtTheStorativitysLowerLimit) {
   // its face, at its 10 terms and at 14.
   const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_small_s.csv");
   int nChecked = 0;
+  double dAtStop = 0.0, dLate = 0.0;  // the well 10 away at S = 1e-20, t_y = 9.9e7 and 1e8
   for (const auto& r : rows) {
     const double ty = r[1], beta = r[2], sigma = r[3], kD = r[4], zD = r[5], rD = r[6], sD = r[8];
+    if (r[0] == 1.0 && rD == 100.0 && sigma == 1e-19) {
+      if (ty == 9.9e7) dAtStop = sD;
+      if (ty == 1e8) dLate = sD;
+    }
     if (r[0] == 0.0) {
       for (const auto& [nOption, dTol] : {std::pair{CSolTartakovskyNeuman2007::kOptionStehfest12, 3e-3},
                                           std::pair{CSolTartakovskyNeuman2007::kOptionDeHoog, 3e-4}}) {
@@ -384,24 +389,31 @@ TEST(TartakovskyNeuman2007, AtTheStorativitysLowerLimit) {
     ++nChecked;
   }
   EXPECT_GT(nChecked, 0);
-  // The recovery at the lower limit: the residual drawdown after pumping for 1000 at the
-  // well 10 away stays positive and falls, down to some 1e-4 of the drawdown at the stop.
+  // The recovery at the lower limit, the well 10 away pumped until 1e3: the residual
+  // drawdown stays positive and falls, and at 1e5 (t_y = 1e8, 1e-3 of the drawdown at
+  // the stop, s(1e5) - s(1e5 - 1e3) of the table) it follows the references.
   WellPair pair;
   pair.b = 50.0;
   pair.dSrcBottom = pair.dObsBottom = 50.0;
-  double dPrevious = 1e300;
-  for (double t : {2e3, 1e4, 1e5, 1e6}) {
+  const auto Residual = [&](double t) {
     CSolTartakovskyNeuman2007B sol;
     SDB(sol, pair, 0.1, {1e-20, 0.1, 1.0, 1.0}, t);
     // The rate's step at 0 and the negative step at the stop.
     sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e3);
-    double dResidual = sol.EvaluateAt(t);
+    double v = sol.EvaluateAt(t);
     sol.SetTimeReference(0.0, 1.0, 1.0, 1e3, 1e3);
-    dResidual += sol.EvaluateAt(t);
+    v += sol.EvaluateAt(t);
+    return 4.0 * kPi * v;
+  };
+  double dPrevious = 1e300;
+  for (double t : {2e3, 1e4, 1e5, 1e6}) {
+    const double dResidual = Residual(t);
     EXPECT_GT(dResidual, 0.0) << t;
     EXPECT_LT(dResidual, dPrevious) << t;
     dPrevious = dResidual;
   }
+  ASSERT_GT(dLate, dAtStop);
+  EXPECT_NEAR(Residual(1e5), dLate - dAtStop, 3e-3 * (dLate - dAtStop));
 }
 
 }  // namespace sol_tartakovsky_neuman2007_test

@@ -59,10 +59,12 @@ LINE = [(ty, 0.04, 1e-20, 5.0, -1.0) for ty in (1e-4, 1e-2, 1.0, 100.0)] + \
        [(ty, 0.04, 1e-8, 5.0, -1.0) for ty in (1e-2, 100.0)] + \
        [(ty, 0.04, 1e-20, 5.0, 0.5) for ty in (1e-2, 100.0)]
 # (t_y, beta_w, sigma, k b, zD, r_D, alpha_y): r_w = r_c = 0.1 in b = 50, Kz/Kr = 1,
-# Sy = 0.1, k = 1; S = 1e-20 at a well 10 away and at the well face, S = 1e-12 10 away.
+# Sy = 0.1, k = 1; S = 1e-20 at a well 10 away and at the well face, S = 1e-12 10 away;
+# the last two give the recovery 1e5 after a start, 1e3 after a stop.
 WELL = [(ty, 4e-6, 1e-19, 50.0, -1.0, 100.0, 5.0) for ty in (1.0, 100.0, 1e4, 1e6)] + \
        [(ty, 4e-6, 1e-19, 50.0, -1.0, 1.0, 5.0) for ty in (10.0, 1e6)] + \
-       [(1e6, 4e-6, 1e-11, 50.0, -1.0, 100.0, 5.0)]
+       [(1e6, 4e-6, 1e-11, 50.0, -1.0, 100.0, 5.0)] + \
+       [(ty, 4e-6, 1e-19, 50.0, -1.0, 100.0, 5.0) for ty in (9.9e7, 1e8)]
 
 
 def rows(which):
