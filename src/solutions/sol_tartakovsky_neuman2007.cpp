@@ -134,8 +134,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
 // The Hankel integral of the owner's integrand: the integrals s_i between
 // successive zeros of J0 (at most nMax). A run of growing intervals goes into the
 // base as it stands; a decreasing tail is summed with Euler's transformation until
-// the accelerated sum changes by at most dTol of itself, or of dScale where the sum
-// is one part of a larger value. A second interval
+// the accelerated sum changes by at most dTol of itself. A second interval
 // dFirstRatio times smaller than the first ends the sum at the first. A kernel
 // that turns on a scale dSmall far below the first zero gets the first interval
 // in decades from dSmall / 100, where one adaptive pass would step over it (0:
@@ -155,7 +154,7 @@ double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
   return v + integrand.Integrate(a, b);
 }
 HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
-                            double dSmall = 0.0, double dScale = 0.0) {
+                            double dSmall = 0.0) {
   CBessel zeros;
   CSeriesAccelerator acc;
   double dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
@@ -186,7 +185,7 @@ HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, doubl
     const double dChange = std::abs(dNext - dEstimate);
     dEstimate = dNext;
     sum.dValue = dEstimate + dBase;
-    if (i > 1 && dChange <= dTol * std::max(std::abs(sum.dValue), dScale)) break;
+    if (i > 1 && dChange <= dTol * std::abs(sum.dValue)) break;
   }
   return sum;
 }
@@ -340,25 +339,14 @@ double CSolTartakovskyNeuman2007B::WaterTablePart(double p, double rD, bool bFac
   m_dP = p;
   m_dRadiusScale = rD;
   m_bFace = bFace;
-  // The kernel carries 1/f - 1/(f + m), f = (p + Y) / beta_w: the water table's term
-  // is -1/f and more where h = sqrt(f) is small, so that alone it turned at Y = p and
-  // its integral grew as ln(1/p), cancelled by the confined part. At S = 1e-20, p is
-  // of the order of 1e-22: thirteen decades of the first J0 interval for a value ten
-  // times the drawdown. With the confined line source's 1/f added it turns where f
-  // and e do against 1 and kD^2 (Y of the order of beta_w and beta_w kD^2) and at e's
-  // p kD / sigma; m beta_w is the least of these, where 1/(f + m) takes 1/f away
-  // again before the J0 intervals. The two Hankel transforms come back in closed
-  // form, 2 K0(r_D sqrt p) / p and 2 K0(r_D sqrt(p + m beta_w)) / p; the sum, now
-  // the smaller part, ends at its tolerance of their size, not of its own.
+  // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
+  // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD;
-  m_dShift = std::min({1.0, kb * kb, p * kb / (m_dSigma * betaW)});
-  const double dSmall = rD * std::sqrt(m_dShift * betaW);
-  const double dLineSources =
-      BesselK0(rD * std::sqrt(p + m_dShift * betaW), kBesselPlain) - BesselK0(rD * std::sqrt(p), kBesselPlain);
-  const HankelSum sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB,
-                                          dSmall, std::abs(dLineSources) * betaW * rD * rD);
+  const double dSmall = rD * std::sqrt(std::min({p, betaW, betaW * kb * kb, p * kb / m_dSigma}));
+  const HankelSum sum =
+      SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
   m_nIntervals = sum.nIntervals;
-  return 2.0 * (sum.dValue / (betaW * rD * rD) + dLineSources / p);
+  return 2.0 * sum.dValue / (m_dVerticalD * rD * rD);
 }
 
 double CSolTartakovskyNeuman2007B::Integrand(double y) {
@@ -374,8 +362,7 @@ double CSolTartakovskyNeuman2007B::Integrand(double y) {
   const TransformScreens screens =
       m_bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
               : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
-  const double dLineSources = m_dShift / (f * (f + m_dShift));  // 1/f - 1/(f + m)
-  return y * BesselJ0(y) * (WaterTableTerm(f, e, kb, screens) + dLineSources) / p;
+  return y * BesselJ0(y) * WaterTableTerm(f, e, kb, screens) / p;
 }
 
 }  // namespace veld

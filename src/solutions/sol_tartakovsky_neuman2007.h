@@ -83,7 +83,6 @@ private:
   double WaterTablePart(double p, double rD, bool bFace);
 
   double m_dP = 1.0;            // p of the transform being integrated
-  double m_dShift = 1.0;        // m of the kernel's 1/f - 1/(f + m)
   double m_dRadiusScale = 1.0;  // r_D of the Hankel integral
   bool m_bFace = false;         // the integral is the well face's
   double m_dSigma = 0.01;       // S / Sy
