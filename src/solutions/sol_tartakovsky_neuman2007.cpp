@@ -115,7 +115,10 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   }
   T A;
   if (s.nObsKind == 2) {
-    A = CapExp(h * q.dObsDepth) + CapExp(h * (2.0 - q.dObsDepth));
+    // e^(-h x) + e^(-h (2 - x)): nothing cancels.
+    const double x = q.dObsDepth;
+    const T ex = CapExp(h * x);
+    A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : E2 / ex);
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
     A = ImagePairDifference(h, E2, z1, z2);
