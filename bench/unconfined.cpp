@@ -167,6 +167,15 @@ static void BM_TartakovskyNeuman2007BValue(benchmark::State& state) {
 }
 BENCHMARK(BM_TartakovskyNeuman2007BValue)->Arg(1)->Arg(2);
 
+// The same well at the storativity's lower limit S = 1e-20, where the water table's
+// kernel reaches down to h = 1e-8: ten values over the curve at the screened well.
+static void BM_TartakovskyNeuman2007BLowestS(benchmark::State& state) {
+  CSolTartakovskyNeuman2007B sol;
+  Load(sol, {0.0, 1.0, 1e-20, 0.1, 0.5, 0.05}, 1);
+  Curve(state, sol, 10);
+}
+BENCHMARK(BM_TartakovskyNeuman2007BLowestS);
+
 // Moench (1997) and Mathias-Butler (2006): T = 1, S = 1e-3, Sy = 0.1, beta = 0.5,
 // skin 2, r_w = r_c = 0.1 at the screened well at r = 10.
 const std::vector<double> kMoenchParams = {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0, 0.1, 0.1};

@@ -66,6 +66,34 @@ struct TransformScreens {
   const PenetrationRatios& q;
 };
 
+// 1 - e^(-x) without the cancellation of small x: 1e-16 / x of rounding otherwise.
+double OneMinusExp(double x) {
+  return -std::expm1(-x);
+}
+Complex OneMinusExp(Complex x) {
+  return std::abs(x) < 1.0 ? 2.0 * std::exp(-0.5 * x) * std::sinh(0.5 * x) : 1.0 - std::exp(-x);
+}
+
+// The image pair e^(-h x) - e^(-h (2 - x)) at depth a less the same at b > a
+// (fractions of the thickness), E2 = e^(-2h). Taken as four exponentials, the
+// difference and 1 - e^(-2h) leave rounding of 1e-16 / h: at the storativity's lower
+// limit h falls to 1e-8 where the Hankel kernel still counts, and that noise of the
+// transform, 1e-9 and different at each sample, Stehfest's weights magnified to 3 %
+// late on. Below h = 1 the pair is (e^(-h a) + e^(-h (2 - b))) (1 - e^(-h (b - a))),
+// whose factors do not cancel; above, where most of the kernel's values lie, the
+// exponentials cost less and e^(-h (2 - x)) comes as E2 / e^(-h x) while neither
+// can under- or overflow.
+template <class T>
+T ImagePairDifference(T h, T E2, double a, double b) {
+  if (std::abs(h) < 1.0) return (CapExp(h * a) + CapExp(h * (2.0 - b))) * OneMinusExp(h * (b - a));
+  const bool bDirect = std::real(h) > 300.0;
+  const auto pair = [&](double x) {
+    const T ex = CapExp(h * x);
+    return ex - (bDirect ? CapExp(h * (2.0 - x)) : E2 / ex);
+  };
+  return pair(a) - pair(b);
+}
+
 // The water table's part of the Laplace-Hankel transform, A v / D, for
 // f = h^2 and e (both already scaled by beta) and the drainage constant kD;
 // the caller adds the confined 1/f and divides by p.
@@ -73,30 +101,27 @@ template <class T>
 T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   const T h = std::sqrt(f);
-  const T E2 = CapExp(2.0 * h);
-  const T U = 1.0 - E2;
-  // e^(-h x) -+ e^(-h (2 - x)), the second as e^(-2h) / e^(-h x) while neither can
-  // under- or overflow: the exponentials were most of the line-source form's cost.
-  const bool bDirect = std::real(h) > 300.0;
-  const auto Images = [&](double x, double dSign) {
-    const T ex = CapExp(h * x);
-    return ex + dSign * (bDirect ? CapExp(h * (2.0 - x)) : E2 / ex);
-  };
+  const bool bSmall = std::abs(h) < 1.0;
+  const T E2 = bSmall ? T(0.0) : CapExp(2.0 * h);  // not asked for below h = 1
+  const T U = bSmall ? OneMinusExp(2.0 * h) : 1.0 - E2;  // the pair of the whole thickness
   // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
   // or 1 / (h (z2 - z1)) join the denominator.
   T v, dScale = 1.0;
   if (s.bSrcPartial) {
-    v = Images(q.dSrcBottom, -1.0) - Images(q.dSrcTop, -1.0);
+    v = -ImagePairDifference(h, E2, q.dSrcTop, q.dSrcBottom);
     dScale = s.dFraction;
   } else {
     v = -U;
   }
   T A;
   if (s.nObsKind == 2) {
-    A = Images(q.dObsDepth, 1.0);
+    // e^(-h x) + e^(-h (2 - x)): nothing cancels.
+    const double x = q.dObsDepth;
+    const T ex = CapExp(h * x);
+    A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : E2 / ex);
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = Images(z1, -1.0) - Images(z2, -1.0);
+    A = ImagePairDifference(h, E2, z1, z2);
     dScale *= h * std::max(z2 - z1, kTiny);
   } else {
     A = U;
@@ -106,7 +131,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
   // draining zone (large kD) would leave rounding noise of kD's size. Over e:
   const T R = 0.5 * kD + std::sqrt(0.25 * kD * kD + e);
-  return A * v * e / ((e * (1.0 + E2) + h * U * R) * f * U * dScale);
+  return A * v * e / ((e * (2.0 - U) + h * U * R) * f * U * dScale);
 }
 
 // The Hankel integral of the owner's integrand: the integrals s_i between

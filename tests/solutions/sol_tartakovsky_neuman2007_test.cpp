@@ -345,4 +345,75 @@ TEST(TartakovskyNeuman2007, FrontToTailAgainstTheLaplaceHankelForm) {
   EXPECT_GT(nChecked, 0);
 }
 
+TEST(TartakovskyNeuman2007, AtTheStorativitysLowerLimit) {
+  // tests/data/solutions/tartakovsky_neuman2007_small_s.csv
+  // (gen_tartakovsky_neuman2007_small_s.py, mpmath): the same Laplace-Hankel forms
+  // inverted in the specific yield's time t_y, at S = 1e-20 (the parameter's lower
+  // limit) and at moderately small S. There t_s is some 1e20 t_y and the water table's
+  // kernel reaches down to h = 1e-8, where its image pairs cancelled to 1e-9 of
+  // rounding: each Stehfest sample then had its own error, the well's value moved by 3 %
+  // between 10 and 14 terms and the recovery after a stop turned negative. Line source
+  // (kind 0: T = 1, Sy = 1, r = b = 1) at its default and with de Hoog's inversion; the
+  // well (kind 1: r_w = r_c = 0.1 in b = 50, Sy = 0.1, Kz/Kr = 1, k = 1) 10 away and at
+  // its face, at its 10 terms and at 14.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_small_s.csv");
+  int nChecked = 0;
+  double dAtStop = 0.0, dLate = 0.0;  // the well 10 away at S = 1e-20, t_y = 9.9e7 and 1e8
+  for (const auto& r : rows) {
+    const double ty = r[1], beta = r[2], sigma = r[3], kD = r[4], zD = r[5], rD = r[6], sD = r[8];
+    if (r[0] == 1.0 && rD == 100.0 && sigma == 1e-19) {
+      if (ty == 9.9e7) dAtStop = sD;
+      if (ty == 1e8) dLate = sD;
+    }
+    if (r[0] == 0.0) {
+      for (const auto& [nOption, dTol] : {std::pair{CSolTartakovskyNeuman2007::kOptionStehfest12, 3e-3},
+                                          std::pair{CSolTartakovskyNeuman2007::kOptionDeHoog, 3e-4}}) {
+        CSolTartakovskyNeuman2007 sol;
+        sol.SetSelectedOption(nOption);
+        EXPECT_NEAR(SD(sol, ty / sigma, beta, sigma, zD, kD), sD, dTol * sD)
+            << ty << " " << sigma << " " << zD << " option " << nOption;
+      }
+    } else {
+      WellPair pair;
+      pair.b = 50.0;
+      pair.dSrcBottom = pair.dObsBottom = 50.0;
+      pair.xo = rD == 1.0 ? 0.0 : 0.1 * rD;
+      const double Sy = 0.1, t = ty * Sy * pair.rw * pair.rw;
+      for (int nN : {10, 14}) {
+        CSolTartakovskyNeuman2007B sol;
+        sol.SetStehfestN(nN);
+        EXPECT_NEAR(SDB(sol, pair, 0.1, {sigma * Sy, Sy, 1.0, kD / pair.b}, t), sD, 3e-3 * sD)
+            << ty << " " << sigma << " " << rD << " N " << nN;
+      }
+    }
+    ++nChecked;
+  }
+  EXPECT_GT(nChecked, 0);
+  // The recovery at the lower limit, the well 10 away pumped until 1e3: the residual
+  // drawdown stays positive and falls, and at 1e5 (t_y = 1e8, 1e-3 of the drawdown at
+  // the stop, s(1e5) - s(1e5 - 1e3) of the table) it follows the references.
+  WellPair pair;
+  pair.b = 50.0;
+  pair.dSrcBottom = pair.dObsBottom = 50.0;
+  const auto Residual = [&](double t) {
+    CSolTartakovskyNeuman2007B sol;
+    SDB(sol, pair, 0.1, {1e-20, 0.1, 1.0, 1.0}, t);
+    // The rate's step at 0 and the negative step at the stop.
+    sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e3);
+    double v = sol.EvaluateAt(t);
+    sol.SetTimeReference(0.0, 1.0, 1.0, 1e3, 1e3);
+    v += sol.EvaluateAt(t);
+    return 4.0 * kPi * v;
+  };
+  double dPrevious = 1e300;
+  for (double t : {2e3, 1e4, 1e5, 1e6}) {
+    const double dResidual = Residual(t);
+    EXPECT_GT(dResidual, 0.0) << t;
+    EXPECT_LT(dResidual, dPrevious) << t;
+    dPrevious = dResidual;
+  }
+  ASSERT_GT(dLate, dAtStop);
+  EXPECT_NEAR(Residual(1e5), dLate - dAtStop, 3e-3 * (dLate - dAtStop));
+}
+
 }  // namespace sol_tartakovsky_neuman2007_test
