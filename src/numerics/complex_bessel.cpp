@@ -317,6 +317,77 @@ ComplexKPair ScaledK01(Complex z) {
   return {k0, k1};
 }
 
+namespace {
+
+// Hankel's expansions to degree 16 in 1/z: a_k(nu) = (4nu^2 - 1)(4nu^2 - 9)...(4nu^2 -
+// (2k-1)^2) / (k! 8^k) for nu = 0 and 1, and the quotient series of the two (the exact
+// fractions 1, -1/2, 3/8, -3/8, 63/128, -27/32, ...).
+constexpr int kHankelDegree = 16;
+struct CHankelCoefficients {
+  double a[2][kHankelDegree + 1];
+  constexpr CHankelCoefficients() : a() {
+    for (int nu = 0; nu < 2; ++nu) {
+      a[nu][0] = 1.0;
+      for (int k = 1; k <= kHankelDegree; ++k)
+        a[nu][k] = a[nu][k - 1] * (4.0 * nu * nu - (2.0 * k - 1.0) * (2.0 * k - 1.0)) / (8.0 * k);
+    }
+  }
+};
+constexpr CHankelCoefficients kHankel;
+constexpr double kHankelQuotient[kHankelDegree + 1] = {1.0,
+                                                       -0.5,
+                                                       0.375,
+                                                       -0.375,
+                                                       0.4921875,
+                                                       -0.84375,
+                                                       1.8544921875,
+                                                       -5.0625,
+                                                       16.585784912109375,
+                                                       -63.333984375,
+                                                       275.6161079406738,
+                                                       -1344.05419921875,
+                                                       7251.037440061569,
+                                                       -42844.29345703125,
+                                                       275032.0825918615,
+                                                       -1905343.3333740234,
+                                                       14165199.143220821};
+
+// The degree at which all three series' first omitted terms fall below 1e-17 at |z| >=
+// kHankelReach: 16 there, one less from each of these moduli on.
+constexpr double kHankelLowerDegree[] = {33.0,  36.0,  41.0,  47.0,  55.0,   68.0,    88.0,
+                                         123.0, 190.0, 339.0, 756.0, 2428.0, 14895.0};
+int HankelDegree(Complex z) {
+  const double n = std::norm(z);
+  int nDegree = kHankelDegree;
+  for (double r : kHankelLowerDegree) {
+    if (n < r * r) break;
+    --nDegree;
+  }
+  return nDegree;
+}
+
+// sum of c_k w^k, k = 0..nDegree, in real arithmetic (no check for NaN a step).
+Complex Horner(const double* c, int nDegree, Complex w) {
+  const double wr = w.real(), wi = w.imag();
+  double sr = c[nDegree], si = 0.0;
+  for (int k = nDegree - 1; k >= 0; --k) {
+    const double r = sr * wr - si * wi + c[k];
+    si = sr * wi + si * wr;
+    sr = r;
+  }
+  return {sr, si};
+}
+
+}  // namespace
+
+Complex HankelKSum(Complex z, int nOrder) {
+  return Horner(kHankel.a[nOrder], HankelDegree(z), Inverse(z));
+}
+
+Complex HankelK0OverK1(Complex z) {
+  return Horner(kHankelQuotient, HankelDegree(z), Inverse(z));
+}
+
 int BackwardStartOrder(double x, int mp) {
   const double a0 = std::fabs(x);
   return SecantOrder(static_cast<int>(1.1 * a0) + 1, a0, mp);

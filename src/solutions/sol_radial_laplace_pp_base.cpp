@@ -25,15 +25,15 @@ double K0OverK1(double q, double x) {
   return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
-// The same at complex q (Re q > 0), for an inversion on a complex contour. Far out (a
-// strongly negative skin puts the contour beyond |q| = 1e40) the asymptotic forms,
-// exact to rounding there: sqrt(1/x) (1 - 1/(8 q x)) / (1 + 3/(8 q)).
+// The same at complex q (Re q > 0), for an inversion on a complex contour. Far out (most
+// of a series' terms, and the whole contour where a strongly negative skin puts it beyond
+// |q| = 1e40) from Hankel's expansions, whose square roots cancel but for sqrt(1/x).
 Complex K0OverK1(Complex q, double x) {
-  if (std::norm(q) > 1e16) {
+  if (std::norm(q) >= kHankelReach * kHankelReach) {
     const Complex a = q * (x - 1.0);
     if (a.real() > kMaxExpArg) return 0.0;
-    const Complex r = Divide(1.0 - Inverse(8.0 * q * x), (1.0 + 3.0 * Inverse(8.0 * q)) * std::sqrt(x));
-    return x == 1.0 ? r : r * Exp(-a);
+    if (x == 1.0) return HankelK0OverK1(q);
+    return Divide(HankelKSum(q * x, 0), HankelKSum(q, 1) * std::sqrt(x)) * Exp(-a);
   }
   if (x == 1.0) {
     const ComplexKPair k = ScaledK01(q);
