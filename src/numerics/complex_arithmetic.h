@@ -75,9 +75,6 @@ inline Complex Divide(Complex u, Complex z) {
   const double r = a / b, d = 1.0 / (a * r + b);
   return {(u.real() * r + u.imag()) * d, (u.imag() * r - u.real()) * d};
 }
-inline Complex Divide(double u, Complex z) {
-  return u * Inverse(z);
-}
 
 // The principal square root; arguments of modulus outside 1e-150..1e150 go to the
 // library, which scales them.
@@ -95,15 +92,6 @@ inline Complex Root(Complex z) {
   }
   const double s = std::sqrt(0.5 * (m - x));
   return {0.5 * std::abs(y) / s, std::copysign(s, y)};
-}
-
-// |z| without hypot's care, likewise within 1e-150..1e150.
-inline double Modulus(double x) {
-  return std::abs(x);
-}
-inline double Modulus(Complex z) {
-  const double n = std::norm(z);
-  return n > 1e-300 && n < 1e300 ? std::sqrt(n) : std::abs(z);
 }
 
 }  // namespace veld
