@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
 
@@ -59,22 +60,24 @@ inline constexpr double kK1QQ[9] = {
 // x = Re z > 1: the rational function of 1/z over sqrt(z), times e^(-z) unless scaled.
 template <class T>
 T KLargeArgument(std::span<const double> PP, std::span<const double> QQ, T z, int nMode) {
-  const T w = T(1.0) / z;
-  const T r = Polynomial(PP, w) / MonicPolynomial(QQ, w) / std::sqrt(z);
-  return nMode == kBesselScaled ? r : r * std::exp(-z);
+  const T w = Inverse(z);
+  const T r = Divide(Divide(Polynomial(PP, w), MonicPolynomial(QQ, w)), Root(z));
+  return nMode == kBesselScaled ? r : r * Exp(-z);
 }
 
 // The forms for kKXSmall <= Re z <= 1, from zz = z^2 and log z.
 template <class T>
 T SmallK0(T zz, T dLog) {
-  return Polynomial(kK0P, zz) / MonicPolynomial(kK0Q, zz) -
-         zz * Polynomial(kK0F, zz) * dLog / MonicPolynomial(kK0G, zz) - dLog;
+  return Divide(Polynomial(kK0P, zz), MonicPolynomial(kK0Q, zz)) -
+         Divide(zz * Polynomial(kK0F, zz) * dLog, MonicPolynomial(kK0G, zz)) - dLog;
 }
 template <class T>
 T SmallK1(T z, T zz, T dLog) {
   // CALCK1 closes its numerator with the last coefficient of the denominator.
   const T dSumP = Polynomial(kK1P, zz) * zz + kK1Q[2];
-  return (zz * dLog * Polynomial(kK1F, zz) / MonicPolynomial(kK1G, zz) + dSumP / MonicPolynomial(kK1Q, zz)) / z;
+  return Divide(Divide(zz * dLog * Polynomial(kK1F, zz), MonicPolynomial(kK1G, zz)) +
+                    Divide(dSumP, MonicPolynomial(kK1Q, zz)),
+                z);
 }
 
 // K0 for Re z > 0.
@@ -85,7 +88,7 @@ T K0(T z, int nMode) {
     const T dLog = std::log(z);
     if (x < kKXSmall) return T(kK0P[5] / kK0Q[1]) - dLog;
     const T r = SmallK0(z * z, dLog);
-    return nMode == kBesselScaled ? r * std::exp(z) : r;
+    return nMode == kBesselScaled ? r * Exp(z) : r;
   }
   if (nMode != kBesselScaled && x > kK0XMax) return T(0.0);
   return KLargeArgument(kK0PP, kK0QQ, z, nMode);
@@ -96,9 +99,9 @@ template <class T>
 T K1(T z, int nMode) {
   const double x = std::real(z);
   if (x <= 1.0) {
-    if (x < kKXSmall) return T(1.0) / z;
+    if (x < kKXSmall) return Inverse(z);
     const T r = SmallK1(z, z * z, std::log(z));
-    return nMode == kBesselScaled ? r * std::exp(z) : r;
+    return nMode == kBesselScaled ? r * Exp(z) : r;
   }
   if (nMode != kBesselScaled && x > kK1XMax) return T(0.0);
   return KLargeArgument(kK1PP, kK1QQ, z, nMode);
@@ -116,18 +119,18 @@ void K01(T z, int nMode, T& k0, T& k1) {
     k0 = SmallK0(zz, dLog);
     k1 = SmallK1(z, zz, dLog);
     if (nMode == kBesselScaled) {
-      const T e = std::exp(z);
+      const T e = Exp(z);
       k0 *= e;
       k1 *= e;
     }
     return;
   }
   if (x > 1.0 && (nMode == kBesselScaled || x <= kK0XMax)) {
-    const T w = T(1.0) / z;
-    T s = T(1.0) / std::sqrt(z);
-    if (nMode != kBesselScaled) s *= std::exp(-z);
-    k0 = Polynomial(kK0PP, w) / MonicPolynomial(kK0QQ, w) * s;
-    k1 = Polynomial(kK1PP, w) / MonicPolynomial(kK1QQ, w) * s;
+    const T w = Inverse(z);
+    T s = Inverse(Root(z));
+    if (nMode != kBesselScaled) s *= Exp(-z);
+    k0 = Divide(Polynomial(kK0PP, w), MonicPolynomial(kK0QQ, w)) * s;
+    k1 = Divide(Polynomial(kK1PP, w), MonicPolynomial(kK1QQ, w)) * s;
     return;
   }
   k0 = K0(z, nMode);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "numerics/cody_k01.h"
+#include "numerics/complex_arithmetic.h"
 #include "numerics/special_functions.h"
 
 namespace veld {
@@ -114,7 +115,7 @@ void KSeries(Complex z, Complex& K0, Complex& K1) {
     if (std::norm(a0) < 1e-34 * std::norm(i0) && std::norm(a1) < 1e-34 * std::norm(i1)) break;
   }
   K0 = -c * i0 + s0;
-  K1 = 1.0 / z + c * 0.5 * z * i1 - 0.25 * z * s1;
+  K1 = Inverse(z) + c * 0.5 * z * i1 - 0.25 * z * s1;
 }
 
 // K_mu and K_(mu+1), |mu| <= 1/2, both times e^z, by Steed's evaluation of Temme's
@@ -127,13 +128,13 @@ void KSeries(Complex z, Complex& K0, Complex& K1) {
 constexpr double kKHankelModulus = 1e4;
 Complex KHankelScaled(Complex z, double nu) {
   const double m = 4.0 * nu * nu;
-  const Complex w = 1.0 / z;
+  const Complex w = Inverse(z);
   Complex term = 1.0, sum = 1.0;
   for (int k = 1; k <= 6; ++k) {
     term *= (m - (2.0 * k - 1.0) * (2.0 * k - 1.0)) / (8.0 * k) * w;
     sum += term;
   }
-  return std::sqrt(kPi / (2.0 * z)) * sum;
+  return Root(kPi * Inverse(2.0 * z)) * sum;
 }
 
 void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
@@ -142,7 +143,7 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
     Kmu1 = KHankelScaled(z, mu + 1.0);
     return;
   }
-  Complex b = 2.0 * (1.0 + z), d = 1.0 / b, h = d, delh = d;
+  Complex b = 2.0 * (1.0 + z), d = Inverse(b), h = d, delh = d;
   Complex q1 = 0.0, q2 = 1.0;
   const double a1 = 0.25 - mu * mu;
   Complex q = a1;
@@ -156,7 +157,7 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
     q2 = qnew;
     q += c * qnew;
     b += 2.0;
-    d = 1.0 / (b + a * d);
+    d = Inverse(b + a * d);
     delh = (b * d - 1.0) * delh;
     h += delh;
     const Complex dels = q * delh;
@@ -164,8 +165,8 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
     if (std::norm(dels) < 1e-34 * std::norm(s)) break;  // |dels| < 1e-17 |s| without the square roots
   }
   h *= a1;
-  Kmu = std::sqrt(kPi / (2.0 * z)) / s;
-  Kmu1 = Kmu * (mu + z + 0.5 - h) / z;
+  Kmu = Divide(Root(kPi * Inverse(2.0 * z)), s);
+  Kmu1 = Divide(Kmu * (mu + z + 0.5 - h), z);
 }
 
 // K_mu and K_(mu+1), |mu| <= 1/2, by Temme's series (N. M. Temme, J. Comput. Phys. 19,
@@ -222,12 +223,12 @@ Complex KOffTheAxis(Complex z, int nOrder, int nMode) {
   if (std::norm(z) <= 2.2 * 2.2) {
     KSeries(z, k0, k1);
     const Complex k = nOrder == 0 ? k0 : k1;
-    return nMode == kBesselScaled ? k * std::exp(z) : k;
+    return nMode == kBesselScaled ? k * Exp(z) : k;
   }
   if (nMode != kBesselScaled && z.real() > (nOrder == 0 ? cody::kK0XMax : cody::kK1XMax)) return 0.0;
   KFractionScaled(z, 0.0, k0, k1);
   const Complex k = nOrder == 0 ? k0 : k1;
-  return nMode == kBesselScaled ? k : k * std::exp(-z);
+  return nMode == kBesselScaled ? k : k * Exp(-z);
 }
 
 // Debye's expansions, uniform in z = w/nu as the order nu grows (Abramowitz and Stegun
@@ -309,11 +310,82 @@ ComplexKPair ScaledK01(Complex z) {
   Complex k0, k1;
   if (std::norm(z) <= 2.2 * 2.2) {
     KSeries(z, k0, k1);
-    const Complex e = std::exp(z);
+    const Complex e = Exp(z);
     return {k0 * e, k1 * e};
   }
   KFractionScaled(z, 0.0, k0, k1);
   return {k0, k1};
+}
+
+namespace {
+
+// Hankel's expansions to degree 16 in 1/z: a_k(nu) = (4nu^2 - 1)(4nu^2 - 9)...(4nu^2 -
+// (2k-1)^2) / (k! 8^k) for nu = 0 and 1, and the quotient series of the two (the exact
+// fractions 1, -1/2, 3/8, -3/8, 63/128, -27/32, ...).
+constexpr int kHankelDegree = 16;
+struct CHankelCoefficients {
+  double a[2][kHankelDegree + 1];
+  constexpr CHankelCoefficients() : a() {
+    for (int nu = 0; nu < 2; ++nu) {
+      a[nu][0] = 1.0;
+      for (int k = 1; k <= kHankelDegree; ++k)
+        a[nu][k] = a[nu][k - 1] * (4.0 * nu * nu - (2.0 * k - 1.0) * (2.0 * k - 1.0)) / (8.0 * k);
+    }
+  }
+};
+constexpr CHankelCoefficients kHankel;
+constexpr double kHankelQuotient[kHankelDegree + 1] = {1.0,
+                                                       -0.5,
+                                                       0.375,
+                                                       -0.375,
+                                                       0.4921875,
+                                                       -0.84375,
+                                                       1.8544921875,
+                                                       -5.0625,
+                                                       16.585784912109375,
+                                                       -63.333984375,
+                                                       275.6161079406738,
+                                                       -1344.05419921875,
+                                                       7251.037440061569,
+                                                       -42844.29345703125,
+                                                       275032.0825918615,
+                                                       -1905343.3333740234,
+                                                       14165199.143220821};
+
+// The degree at which all three series' first omitted terms fall below 1e-17 at |z| >=
+// kHankelReach: 16 there, one less from each of these moduli on.
+constexpr double kHankelLowerDegree[] = {33.0,  36.0,  41.0,  47.0,  55.0,   68.0,    88.0,
+                                         123.0, 190.0, 339.0, 756.0, 2428.0, 14895.0};
+int HankelDegree(Complex z) {
+  const double n = std::norm(z);
+  int nDegree = kHankelDegree;
+  for (double r : kHankelLowerDegree) {
+    if (n < r * r) break;
+    --nDegree;
+  }
+  return nDegree;
+}
+
+// sum of c_k w^k, k = 0..nDegree, in real arithmetic (no check for NaN a step).
+Complex Horner(const double* c, int nDegree, Complex w) {
+  const double wr = w.real(), wi = w.imag();
+  double sr = c[nDegree], si = 0.0;
+  for (int k = nDegree - 1; k >= 0; --k) {
+    const double r = sr * wr - si * wi + c[k];
+    si = sr * wi + si * wr;
+    sr = r;
+  }
+  return {sr, si};
+}
+
+}  // namespace
+
+Complex HankelKSum(Complex z, int nOrder) {
+  return Horner(kHankel.a[nOrder], HankelDegree(z), Inverse(z));
+}
+
+Complex HankelK0OverK1(Complex z) {
+  return Horner(kHankelQuotient, HankelDegree(z), Inverse(z));
 }
 
 int BackwardStartOrder(double x, int mp) {

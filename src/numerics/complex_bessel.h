@@ -36,6 +36,13 @@ struct ComplexKPair {
   Complex K0, K1;
 };
 ComplexKPair ScaledK01(Complex z);
+// Hankel's expansion of sqrt(2z/pi) e^z K_nu(z), nu = 0 (nOrder 0) or 1, for |z| >=
+// kHankelReach: 16 terms there (fewer further out) keep it within 1e-17 in the right half-plane, so
+// ratios of K far out need neither a square root nor Cody's rational functions.
+inline constexpr double kHankelReach = 30.0;
+Complex HankelKSum(Complex z, int nOrder);
+// K0(z) / K1(z) likewise, from the quotient of the two series.
+Complex HankelK0OverK1(Complex z);
 // The capped forms likewise, the cap on the real part of the exponent.
 inline Complex CappedK0(Complex z) {
   return ScaledK0(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/laplace_inversion.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -43,28 +44,6 @@ constexpr ParamRow kDikeRows[] = {kParamRowT, kParamRowS, RowZoneT(kKindTransmis
                                   VELD_STREAM_ROWS};
 #undef VELD_STREAM_ROWS
 
-double ClampedExp(double x) {
-  return std::exp(std::clamp(x, -kMaxExpArg, kMaxExpArg));
-}
-
-// The sine and cosine of one angle in one call where the C library has it (the
-// compiler does not pair them while they may set errno).
-void SinCos(double x, double& s, double& c) {
-#if defined(__GLIBC__)
-  ::sincos(x, &s, &c);
-#else
-  s = std::sin(x);
-  c = std::cos(x);
-#endif
-}
-
-Complex ClampedExp(Complex z) {
-  const double m = ClampedExp(z.real());
-  double s, c;
-  SinCos(z.imag(), s, c);
-  return {m * c, m * s};
-}
-
 // exp(-z) where it is more than 1e-17 in size; 0 where it is lost to rounding beside 1
 // (every such factor below is added to terms of size 1), which spares its sine and cosine.
 constexpr double kNegligibleExpArg = 40.0;
@@ -86,38 +65,6 @@ void ExpPair(Complex z, Complex& plus, Complex& minus) {
   SinCos(z.imag(), s, c);
   plus = {m * c, m * s};
   minus = {c / m, -s / m};
-}
-
-// 1/z by Smith's scaling (no overflow of |z|^2), without the library's care for
-// infinities and NaN, which the transform's finite samples never meet.
-double Inverse(double x) {
-  return 1.0 / x;
-}
-Complex Inverse(Complex z) {
-  const double a = z.real(), b = z.imag();
-  if (std::abs(a) >= std::abs(b)) {
-    const double r = b / a, d = 1.0 / (a + b * r);
-    return {d, -r * d};
-  }
-  const double r = a / b, d = 1.0 / (a * r + b);
-  return {r * d, -d};
-}
-
-// The principal square root; the samples' arguments stay far inside |z| < 1e150.
-double Root(double x) {
-  return std::sqrt(x);
-}
-Complex Root(Complex z) {
-  const double x = z.real(), y = z.imag();
-  const double n = x * x + y * y;
-  if (!(n > 1e-300 && n < 1e300)) return std::sqrt(z);
-  const double m = std::sqrt(n);
-  if (x >= 0.0) {
-    const double s = std::sqrt(0.5 * (m + x));
-    return {s, 0.5 * y / s};
-  }
-  const double s = std::sqrt(0.5 * (m - x));
-  return {0.5 * std::abs(y) / s, std::copysign(s, y)};
 }
 
 // Samples of the Talbot contour at each wave number: within 1e-6 of the rise at every

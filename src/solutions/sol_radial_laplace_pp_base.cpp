@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -24,29 +25,29 @@ double K0OverK1(double q, double x) {
   return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
-// The same at complex q (Re q > 0), for an inversion on a complex contour. Far out (a
-// strongly negative skin puts the contour beyond |q| = 1e40) the asymptotic forms,
-// exact to rounding there: sqrt(1/x) (1 - 1/(8 q x)) / (1 + 3/(8 q)).
+// The same at complex q (Re q > 0), for an inversion on a complex contour. Far out (most
+// of a series' terms, and the whole contour where a strongly negative skin puts it beyond
+// |q| = 1e40) from Hankel's expansions, whose square roots cancel but for sqrt(1/x).
 Complex K0OverK1(Complex q, double x) {
-  if (std::abs(q) > 1e8) {
+  if (std::norm(q) >= kHankelReach * kHankelReach) {
     const Complex a = q * (x - 1.0);
     if (a.real() > kMaxExpArg) return 0.0;
-    const Complex r = (1.0 - 1.0 / (8.0 * q * x)) / ((1.0 + 3.0 / (8.0 * q)) * std::sqrt(x));
-    return x == 1.0 ? r : r * std::exp(-a);
+    if (x == 1.0) return HankelK0OverK1(q);
+    return Divide(HankelKSum(q * x, 0), HankelKSum(q, 1) * std::sqrt(x)) * Exp(-a);
   }
   if (x == 1.0) {
     const ComplexKPair k = ScaledK01(q);
-    return k.K0 / k.K1;
+    return Divide(k.K0, k.K1);
   }
-  const Complex r = ScaledK0(q * x) / ScaledK1(q);
+  const Complex r = Divide(ScaledK0(q * x), ScaledK1(q));
   const Complex a = q * (x - 1.0);
-  return a.real() > kMaxExpArg ? Complex(0.0) : r * std::exp(-a);
+  return a.real() > kMaxExpArg ? Complex(0.0) : r * Exp(-a);
 }
 
 // Phi(q^2, x) of the series.
 template <class T>
 T Phi(T q, double x) {
-  return K0OverK1(q, x) / q;
+  return Divide(K0OverK1(q, x), q);
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ template <class T>
 T CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, T f, double c, double x) {
   const double c2 = c * c;
   const bool bAway = x > 1.0;
-  const T q0 = std::sqrt(f);
-  const auto q = [&](double n) { return std::sqrt(f + c2 * n * n); };
+  const T q0 = Root(f);
+  const auto q = [&](double n) { return Root(f + c2 * n * n); };
   const auto negligible = [&](double n, double) {
     return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay;
   };

@@ -75,6 +75,41 @@ TEST(ComplexBessel, KAgreesWithMpmathOverTheRightHalfPlane) {
   EXPECT_LE(pair1.dError, kKBound) << "e^z K1 of the pair at " << pair1.strWhere;
 }
 
+// Hankel's sums far out (the partial-penetration series take most terms there): the sums
+// and their quotient against the table's mpmath values, and the quotient where each shorter
+// degree begins and on the imaginary axis (mpmath, 40 digits).
+TEST(ComplexBessel, HankelSumsAgreeWithMpmathFarOut) {
+  const auto rows = test::ReadReferenceTable("complex_bessel_k01.csv");
+  CWorst k0, k1, quotient;
+  int nFar = 0;
+  for (const auto& r : rows) {
+    const Complex z(r[0], r[1]);
+    if (std::abs(z) < kHankelReach) continue;
+    ++nFar;
+    const std::string strAt = At(r[0], r[1]);
+    const Complex root = std::sqrt(kPi / (2.0 * z));
+    k0.Add(root * HankelKSum(z, 0), {r[6], r[7]}, strAt);
+    k1.Add(root * HankelKSum(z, 1), {r[8], r[9]}, strAt);
+    quotient.Add(HankelK0OverK1(z), Complex(r[6], r[7]) / Complex(r[8], r[9]), strAt);
+  }
+  EXPECT_GT(nFar, 100);
+  const struct {
+    Complex z, ratio;
+  } edges[] = {
+      {{0.0028898038424300145, 29.99999986081723}, {0.99958233701131782, 0.016652732155262916}},
+      {{25.16330796165967, 21.194761910120032}, {0.98844008368044996, 0.0094580768307660279}},
+      {{0.003939765905179586, 40.899999810247486}, {0.9997748257939706, 0.012219422024992693}},
+      {{44.53376802518319, 114.54760366537212}, {0.99850767636789902, 0.0037750024808602977}},
+      {{0.23378513085258817, 2426.9999887401136}, {0.99999991649151851, 0.00020601561773770464}},
+      {{14894.0, 0.0}, {0.99996643112503247, 0.0}},
+      {{7073.720166770291, 99749.49866040544}, {0.99999964627686702, 4.9874696406533975e-6}},
+  };
+  for (const auto& e : edges) quotient.Add(HankelK0OverK1(e.z), e.ratio, At(e.z.real(), e.z.imag()));
+  EXPECT_LE(k0.dError, 1e-15) << "e^z K0 at " << k0.strWhere;
+  EXPECT_LE(k1.dError, 1e-15) << "e^z K1 at " << k1.strWhere;
+  EXPECT_LE(quotient.dError, 1e-15) << "K0/K1 at " << quotient.strWhere;
+}
+
 TEST(ComplexBessel, JAndYAgreeWithMpmathAroundTheImaginaryAxis) {
   const auto rows = test::ReadReferenceTable("complex_bessel_jy.csv");
   ASSERT_GT(rows.size(), 400u);
