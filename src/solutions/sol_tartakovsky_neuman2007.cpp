@@ -2,10 +2,11 @@
 
 #include "solutions/sol_tartakovsky_neuman2007.h"
 
+#include <math.h>  // j0
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <math.h>  // j0
 
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
@@ -15,6 +16,10 @@
 namespace veld {
 
 namespace {
+
+namespace quad_rules {
+#include "numerics/quadrature_rules.inc"
+}  // namespace quad_rules
 
 constexpr double kPPTolerance = 1e-7;
 constexpr double kSumTolerance = 1e-6;       // change of the accelerated sum that ends it
@@ -102,7 +107,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   const T h = std::sqrt(f);
   const bool bSmall = std::abs(h) < 1.0;
-  const T E2 = bSmall ? T(0.0) : CapExp(2.0 * h);  // not asked for below h = 1
+  const T E2 = bSmall ? T(0.0) : CapExp(2.0 * h);        // not asked for below h = 1
   const T U = bSmall ? OneMinusExp(2.0 * h) : 1.0 - E2;  // the pair of the whole thickness
   // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
   // or 1 / (h (z2 - z1)) join the denominator.
@@ -140,21 +145,43 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
 // the accelerated sum changes by at most dTol of itself. A second interval
 // dFirstRatio times smaller than the first ends the sum at the first. A kernel
 // that turns on a scale dSmall far below the first zero gets the first interval
-// in decades from dSmall / 100, where one adaptive pass would step over it (0:
-// in one piece).
+// two decades at a time from dSmall / 100, where one adaptive pass would step over it (0:
+// in one adaptive piece).
 struct HankelSum {
   double dValue = 0.0;
   int nIntervals = 0;
 };
-double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
-  double a = 0.0, v = 0.0;
-  // Below 1e-16 of the interval no kernel here turns that the rest would notice.
-  for (double c = std::max(0.01 * dSmall, 1e-16 * b); c < b; c *= 10.0) {
-    v += integrand.Integrate(a, c);
-    integrand.ReportError(0);
-    a = c;
+// A stretch [a, c] of the first interval by a 20-point Gauss-Legendre rule in
+// u = ln y (y dy = y^2 du), two decades of y at a time. The kernel turns on a scale of
+// about one in u, so the fixed rule meets 1e-9 of the piece with the half of the calls
+// an adaptive pass spends on one decade; and a fixed rule's error is smooth in p,
+// which Stehfest's weights leave alone, where adaptive bisection changes from one
+// sample to the next.
+double LogGaussLegendre(CIntegrator& integrand, double a, double c) {
+  const double* x = quad_rules::kGaussLegendre20Nodes;
+  const double* w = quad_rules::kGaussLegendre20Weights;
+  const double m = 0.5 * std::log(c * a), h = 0.5 * std::log(c / a);
+  double s = 0.0;
+  for (int j = 0; j < 10; ++j) {
+    const double yp = std::exp(m + h * x[j]), ym = std::exp(m - h * x[j]);
+    s += w[j] * (yp * integrand.Integrand(yp) + ym * integrand.Integrand(ym));
   }
-  return v + integrand.Integrate(a, b);
+  return h * s;
+}
+double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
+  // Below 1e-16 of the interval no kernel here turns that the rest would notice.
+  const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
+  if (!(c0 < b)) return integrand.Integrate(0.0, b);
+  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
+  const double* x = quad_rules::kGaussLegendre10Nodes;
+  const double* w = quad_rules::kGaussLegendre10Weights;
+  const double h = 0.5 * c0;
+  double v = 0.0;
+  for (int j = 0; j < 5; ++j)
+    v += w[j] * (integrand.Integrand(h + h * x[j]) + integrand.Integrand(h - h * x[j]));
+  v *= h;
+  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(integrand, a, std::min(100.0 * a, b));
+  return v;
 }
 HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
                             double dSmall = 0.0) {
