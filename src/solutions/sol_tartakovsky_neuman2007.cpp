@@ -171,7 +171,11 @@ double LogGaussLegendre(CIntegrator& integrand, double a, double c) {
 double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
-  if (!(c0 < b)) return integrand.Integrate(0.0, b);
+  if (!(c0 < b)) {
+    const double v = integrand.Integrate(0.0, b);
+    integrand.ReportError(0);
+    return v;
+  }
   // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
   const double* x = quad_rules::kGaussLegendre10Nodes;
   const double* w = quad_rules::kGaussLegendre10Weights;
@@ -192,9 +196,15 @@ HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, doubl
   int nWindow = 0;
   for (int i = 1; i <= nMax; ++i) {
     const double a = zeros.GetJ0Zero(i - 1), b = zeros.GetJ0Zero(i);
-    const double s =
-        i == 1 && dSmall > 0.0 ? IntegrateInDecades(integrand, b, dSmall) : integrand.Integrate(a, b);
-    integrand.ReportError(0);
+    double s;
+    if (i == 1 && dSmall > 0.0) {
+      s = IntegrateInDecades(integrand, b, dSmall);
+    } else {
+      // Only an adaptive pass leaves a code of its own: the fixed rules above would
+      // have this read the one the previous integral left.
+      s = integrand.Integrate(a, b);
+      integrand.ReportError(0);
+    }
     sum.nIntervals = i;
     dPlain += s;
     if (i == 1) dFirst = s;
