@@ -39,7 +39,8 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
   static const char* const kPumping[] = {
       "Shapiro (1989)",                           // 0.26, adaptive de Hoog through the ringing column
       "Streltsova (1974)",                        // the floor 1.8e-15 over the whole curve, 0 after the stop
-      "Mathias-Butler (2006) 3-parameter model",  // 0.24 (second difference, parameter 9)
+      "Mathias-Butler (2006) 3-parameter model",  // 0.24 in a(k): a(k) = a(c) is the two-parameter
+                                                  // model with b(u), any other a(k) a form without it
       "Gringarten et al. (1974) infinite-conductivity vertical fracture",  // 2.5e-4
       "Neuman (1974) fracture/trench",                                     // 2e-4 in the recovery's tail
       "Neuman (1974)",                                                     // 3e-5
