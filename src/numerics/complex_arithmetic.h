@@ -26,17 +26,6 @@ inline void SinCos(double x, double& s, double& c) {
 #endif
 }
 
-// e^x with the argument held within the exponent's range.
-inline double ClampedExp(double x) {
-  return std::exp(std::clamp(x, -kMaxExpArg, kMaxExpArg));
-}
-inline Complex ClampedExp(Complex z) {
-  const double m = ClampedExp(z.real());
-  double s, c;
-  SinCos(z.imag(), s, c);
-  return {m * c, m * s};
-}
-
 // e^z for Re z within the exponent's range.
 inline double Exp(double x) {
   return std::exp(x);
@@ -46,6 +35,14 @@ inline Complex Exp(Complex z) {
   double s, c;
   SinCos(z.imag(), s, c);
   return {m * c, m * s};
+}
+
+// e^x with the argument held within the exponent's range.
+inline double ClampedExp(double x) {
+  return std::exp(std::clamp(x, -kMaxExpArg, kMaxExpArg));
+}
+inline Complex ClampedExp(Complex z) {
+  return Exp(Complex(std::clamp(z.real(), -kMaxExpArg, kMaxExpArg), z.imag()));
 }
 
 // 1/z by Smith's scaling (no overflow of |z|^2).

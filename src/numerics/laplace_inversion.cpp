@@ -99,9 +99,7 @@ TalbotRule ComputeTalbotRule(int nM) {
 }
 
 double TalbotSum(const TalbotRule& rule, double dT, ComplexTransformRef F) {
-  double dSum = 0.0;
-  for (size_t k = 0; k < rule.nodes.size(); ++k) dSum += std::real(rule.weights[k] * F(rule.nodes[k] / dT));
-  return dSum / dT;
+  return TalbotSums<1>(rule, dT, [&F](Complex p) { return std::array<Complex, 1>{F(p)}; })[0];
 }
 
 // ------------------------------------------------------------------ de Hoog

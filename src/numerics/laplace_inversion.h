@@ -12,6 +12,7 @@
 //     terms at a time until successive approximants agree.
 // Every scheme that iterates has a cap and says whether it met its test.
 
+#include <array>
 #include <complex>
 #include <vector>
 
@@ -69,6 +70,18 @@ struct TalbotRule {
 };
 TalbotRule ComputeTalbotRule(int nM);
 double TalbotSum(const TalbotRule& rule, double dT, ComplexTransformRef F);
+// Several transforms inverted from one set of samples: F(p) gives all N at p, where
+// they share work that costs far more than the sums.
+template <size_t N, class Transforms>
+std::array<double, N> TalbotSums(const TalbotRule& rule, double dT, Transforms&& F) {
+  std::array<double, N> sums{};
+  for (size_t k = 0; k < rule.nodes.size(); ++k) {
+    const std::array<Complex, N> values = F(rule.nodes[k] / dT);
+    for (size_t j = 0; j < N; ++j) sums[j] += std::real(rule.weights[k] * values[j]);
+  }
+  for (double& s : sums) s /= dT;
+  return sums;
+}
 
 // ------------------------------------------------------------------ de Hoog
 

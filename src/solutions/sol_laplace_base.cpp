@@ -88,20 +88,17 @@ bool CSolLaplaceBase::KindsOnContourAt(double t) const {
 std::array<Complex, 2> CSolLaplaceBase::ContourKinds(Complex) { return {Complex(0.0), Complex(0.0)}; }
 
 std::array<double, CSolLaplaceBase::kInvertHalfPStep + 1> CSolLaplaceBase::ContourKindsAt(double t) {
-  const TalbotRule& rule = ContourRule();
-  std::array<double, kInvertHalfPStep + 1> values{};
-  for (size_t k = 0; k < rule.nodes.size(); ++k) {
-    const Complex p = rule.nodes[k] / t;
+  constexpr size_t nKinds = kInvertHalfPStep + 1;
+  return TalbotSums<nKinds>(ContourRule(), t, [this](Complex p) {
     const auto [Q, g] = ContourKinds(p);
-    const Complex w = rule.weights[k];
-    values[kInvertSecondary] += std::real(w * Q);
-    values[kInvertHalfP] += std::real(w * g);
-    values[kInvertHeldRest] += std::real(w * (1.0 / p - Q * g));
-    values[kInvertSecondaryStep] += std::real(w * (Q / p));
-    values[kInvertHalfPStep] += std::real(w * (g / p));
-  }
-  for (double& v : values) v /= t;
-  return values;
+    std::array<Complex, nKinds> kinds{};
+    kinds[kInvertSecondary] = Q;
+    kinds[kInvertHalfP] = g;
+    kinds[kInvertHeldRest] = 1.0 / p - Q * g;
+    kinds[kInvertSecondaryStep] = Q / p;
+    kinds[kInvertHalfPStep] = g / p;
+    return kinds;
+  });
 }
 
 void CSolLaplaceBase::SetStehfestN(int nN) {
