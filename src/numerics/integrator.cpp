@@ -106,14 +106,7 @@ double CIntegrator::Integrate(double a, double b) {
 
 double CIntegrator::GaussLegendre(double a, double b, const double* pNodes, const double* pWeights,
                                   int nPairs) {
-  const double c = 0.5 * (b + a);
-  const double h = 0.5 * (b - a);
-  double s = 0.0;
-  for (int j = 0; j < nPairs; ++j) {
-    double dx = h * pNodes[j];
-    s += pWeights[j] * (Integrand(c + dx) + Integrand(c - dx));
-  }
-  return s * h;
+  return GaussLegendreSum(a, b, pNodes, pWeights, nPairs, [this](double x) { return Integrand(x); });
 }
 
 // Step n of the trapezoid refinement: step 1 takes the ends, every later step adds

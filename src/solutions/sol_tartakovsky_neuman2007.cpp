@@ -158,15 +158,11 @@ struct HankelSum {
 // which Stehfest's weights leave alone, where adaptive bisection changes from one
 // sample to the next.
 double LogGaussLegendre(CIntegrator& integrand, double a, double c) {
-  const double* x = quad_rules::kGaussLegendre20Nodes;
-  const double* w = quad_rules::kGaussLegendre20Weights;
-  const double m = 0.5 * std::log(c * a), h = 0.5 * std::log(c / a);
-  double s = 0.0;
-  for (int j = 0; j < 10; ++j) {
-    const double yp = std::exp(m + h * x[j]), ym = std::exp(m - h * x[j]);
-    s += w[j] * (yp * integrand.Integrand(yp) + ym * integrand.Integrand(ym));
-  }
-  return h * s;
+  return GaussLegendreSum(std::log(a), std::log(c), quad_rules::kGaussLegendre20Nodes,
+                          quad_rules::kGaussLegendre20Weights, 10, [&integrand](double u) {
+                            const double y = std::exp(u);
+                            return y * integrand.Integrand(y);
+                          });
 }
 double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
@@ -177,13 +173,8 @@ double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
     return v;
   }
   // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
-  const double* x = quad_rules::kGaussLegendre10Nodes;
-  const double* w = quad_rules::kGaussLegendre10Weights;
-  const double h = 0.5 * c0;
-  double v = 0.0;
-  for (int j = 0; j < 5; ++j)
-    v += w[j] * (integrand.Integrand(h + h * x[j]) + integrand.Integrand(h - h * x[j]));
-  v *= h;
+  double v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5,
+                              [&integrand](double y) { return integrand.Integrand(y); });
   for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(integrand, a, std::min(100.0 * a, b));
   return v;
 }
