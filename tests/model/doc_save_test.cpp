@@ -373,11 +373,12 @@ constexpr bool kSanitized = false;
 
 // Runs fn in a child whose memory is capped well below what the file in question
 // would take to hold whole (the sanitizer reserves too much address space for a cap),
-// and which is ended if it takes longer than a few seconds.
+// and which is ended if it hangs. Filling the cap takes a few seconds alone and over
+// twenty on a machine loaded with parallel builds, so the watchdog waits a minute.
 int RunCapped(const std::function<int()>& fn) {
   return RunInChild(
       [&] {
-        alarm(20);
+        alarm(60);
         if (!kSanitized) {
           const rlimit limit{512u << 20, 512u << 20};
           if (setrlimit(RLIMIT_AS, &limit) != 0) return 91;
