@@ -44,8 +44,6 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
       "Gringarten et al. (1974) infinite-conductivity vertical fracture",  // 2.5e-4
       "Neuman (1974) fracture/trench",                                     // 2e-4 in the recovery's tail
       "Neuman (1974)",                                                     // 3e-5
-      "Neuman-Witherspoon (1969) confined two-aquifer system",             // 4e-6
-      "Neuman-Witherspoon (1969) w/inertial effect",                       // 4e-6
       "Butler (1988) nonuniform aquifer",                                  // 6e-6
       "Papadopulos-Cooper (1967)",                                         // 4e-6
       "Dougherty-Babu (1984)",                                             // 3e-6
