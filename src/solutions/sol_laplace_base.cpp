@@ -81,8 +81,8 @@ double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) { return 
 
 bool CSolLaplaceBase::KindsOnContourAt(double t) const {
   // The recovery's integrals in logarithms reach times so small that the contour's
-  // nodes, about 100/t, would overflow; there Stehfest's real arguments still serve.
-  return KindsOnContour() && t > 1e-200;
+  // nodes would overflow; there Stehfest's real arguments still serve.
+  return KindsOnContour() && t > kContourMinTime;
 }
 
 std::array<Complex, 2> CSolLaplaceBase::ContourKinds(Complex) { return {Complex(0.0), Complex(0.0)}; }

@@ -114,6 +114,8 @@ public:
   // small rest of that approach, which Stehfest's absolute error of about 1e-4 of the
   // drawdown buries; here the drawdown and that rest come to within 1e-6.
   double ContourInvert(double t, ComplexTransformRef F);
+  // Below this t the contour's nodes, about 100/t, would overflow.
+  static constexpr double kContourMinTime = 1e-200;
 
   // A family whose discharge (LaplaceSecondary) and unit response (LaplaceHalfP) are
   // known at complex p says so here, and the recovery's kept inversions of every kind

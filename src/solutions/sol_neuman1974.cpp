@@ -25,12 +25,12 @@ constexpr double kRootTolerance = 1e-9;
 constexpr int kRootIterations = 100;
 constexpr int kMinTerms = 25;
 constexpr double kTermLevel = 20.0;
-// 8 Stehfest terms are off by several per cent on the steep front of the response
-// (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it to 3e-4. The transform
-// sums a fixed number of terms with converged roots, smooth enough in p for 16.
+// The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
+// front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
+// to 3e-4.
 constexpr int kStehfestN = 16;
-// The observation well's column swings, and Stehfest's real samples cannot follow a
-// swing: the inertial variant is inverted on de Hoog's contour.
+// The point drawdown, and the inertial variant's whose column swings (which Stehfest's
+// real samples cannot follow), are inverted on de Hoog's contour.
 constexpr int kColumnDeHoogM = 10;
 constexpr double kColumnTolerance = 1e-5;
 // The share of de Hoog's band within which the fraction follows a swing.
@@ -89,7 +89,16 @@ void CSolNeuman1974::SetAnisotropyFromBeta(double r) {
 }
 
 double CSolNeuman1974::InvertAt(double tD) {
-  return std::max(StehfestInvert(tD), kTiny);
+  // de Hoog's contour, as the inertial variant's: Stehfest's 16 real samples weigh the
+  // transform's rounding (a few 1e-15 of it) by up to 1.3e9, and the drawdown moved by
+  // 1e-5 when t or a parameter moved by a rounding step. Talbot's contour, reaching
+  // into Re p < 0, is 10 % off at late times (ts = 4e5, beta sigma = 1e-5).
+  const auto transform = [this](Complex p) { return Transform(p); };
+  const ComplexTransformRef F = transform;
+  if (BeforeArrival(tD, F)) return kTiny;
+  SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
+  SetDeHoogShiftCheck(false);
+  return std::max(ZeroBeforeArrival(InvertDeHoog(tD, F), tD, F), kTiny);
 }
 
 double CSolNeuman1974::DimensionlessDrawdown(double t) {
@@ -110,13 +119,7 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
   UpdatePenetrationRatios();
   SetPenetration();
   m_nTerms = TermCount(beta);
-  // The tables are computed once per geometry and reach back to tD = 0.1, the
-  // steep front: they take 16 terms whatever the object was left with.
-  const int nN = GetStehfestN();
-  SetStehfestN(kStehfestN);
-  const double v = InvertAt(tD);
-  SetStehfestN(nN);
-  return v;
+  return InvertAt(tD);
 }
 
 namespace {
@@ -299,6 +302,10 @@ double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
   const double v = InvertAt(te);
   m_integrand.ReportError(0);
   return v;
+}
+
+double CSolNeuman1974Trench::InvertAt(double tD) {
+  return std::max(StehfestInvert(tD), kTiny);
 }
 
 double CSolNeuman1974Trench::Displacement(double t) {

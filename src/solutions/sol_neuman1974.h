@@ -41,7 +41,7 @@ protected:
   // The transform in t_D at real or complex p: the series over the roots eps_n.
   template <class T>
   T Transform(T p) const;
-  // max(Stehfest inverse at tD, 2^-52).
+  // max(inverse at tD on de Hoog's contour, 2^-52).
   virtual double InvertAt(double tD);
   // Kz/Kr of the model from beta at distance r.
   void SetAnisotropyFromBeta(double r);
@@ -107,6 +107,10 @@ public:
   double Integrand(double x) override;
 
   CNeuman1974OwnerIntegrand m_integrand;
+
+protected:
+  // max(Stehfest inverse at tD, 2^-52): the mean along the trench is taken at real p.
+  double InvertAt(double tD) override;
 
 private:
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.

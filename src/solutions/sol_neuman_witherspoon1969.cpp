@@ -61,6 +61,13 @@ inline double Re(double x) {
 inline double Re(Complex z) {
   return z.real();
 }
+// Re(a conj(b)): positive where a and b point the same way.
+inline double Along(double a, double b) {
+  return a * b;
+}
+inline double Along(Complex a, Complex b) {
+  return (a * std::conj(b)).real();
+}
 
 // A value raised to DBL_MIN in magnitude, so what it divides or weighs stays positive.
 template <class T>
@@ -129,7 +136,13 @@ double CSolNeumanWitherspoon1969::DimensionlessDrawdown(double t) {
   m_dBetaAtR = ScaleToDistance(m_dBeta, r, m_dRefDistance);
   const double D1 = m_dTransmissivity / m_dStorativity, D2 = m_dT2 / m_dS2;
   m_dBeta2AtR = std::sqrt(D2 / D1) * m_dTransmissivity * m_dBetaAtR / m_dT2;
-  return std::max(StehfestInvert(std::max(ElapsedTime(t), kDblMin)), kTiny);
+  // Talbot's contour: Stehfest's 14 real samples weigh the transform's rounding by
+  // up to 1e8, and the drawdown moved by some 1e-6 when t or a parameter moved by a
+  // rounding step, which a fit's difference quotients take for a slope.
+  // Before kContourMinTime the response has not begun.
+  const double te = ElapsedTime(t);
+  if (!(te > kContourMinTime)) return kTiny;
+  return std::max(ContourInvert(te, [this](Complex p) { return Transform(p); }), kTiny);
 }
 
 double CSolNeumanWitherspoon1969::Displacement(double t) {
@@ -201,7 +214,11 @@ TValue CSolNeumanWitherspoon1969::Transform(TValue p) const {
   // cancel where the aquitard couples the aquifers tightly (late times, small g),
   // m o - w csch A down to 0 and a root of 0. w^2 (coth^2 - csch^2) is w^2.
   const TValue mMinusO = p * (1.0 / D1 - 1.0 / D2) + (1.0 - tau) * wCoth;
-  const TValue C = FloorTiny(std::sqrt(mMinusO * mMinusO + 4.0 * wCsch * A));
+  // C is the root of either sign that points along m + o: on the contour's far side
+  // (Re p < 0) the principal root may point against it, and m + o + C cancels to a
+  // larger root of 0. Swapping the roots changes C's sign and nothing else below.
+  TValue C = FloorTiny(std::sqrt(mMinusO * mMinusO + 4.0 * wCsch * A));
+  if (Along(C, m + o) < 0.0) C = -C;
   const TValue product = p * p / (D1 * D2) + p * wCoth * (tau / D1 + 1.0 / D2) + tau * w * w;
   // The smaller root as the product over the larger: m + o - C would cancel too.
   const TValue lambdaHi = (m + o + C) / 2.0;
@@ -225,7 +242,7 @@ TValue CSolNeumanWitherspoon1969::Transform(TValue p) const {
     // leaves F's rounding (a drawdown of -0.45 of the curve's largest value at
     // T = 1e-20). C^2 - (m - o)^2 = 4 w csch A gives the small weight directly.
     const TValue k = 4.0 * wCsch * A;
-    const bool bPositive = Re(mMinusO) >= 0.0;
+    const bool bPositive = Along(mMinusO, C) >= 0.0;
     const TValue wF = bPositive ? k / (C * (C + mMinusO)) : 1.0 - mMinusO / C;
     const TValue wI = bPositive ? 1.0 + mMinusO / C : k / (C * (C - mMinusO));
     s1 = (wF * F + wI * I) / p;

@@ -4,7 +4,7 @@
 // water from storage. The response at a point in the pumped aquifer, in the
 // aquitard (screened across all or part of it, or a piezometer) or in the
 // unpumped aquifer is a closed form in K0 of two characteristic roots in the
-// Laplace domain, inverted by Stehfest at the elapsed time. r/B and beta are
+// Laplace domain, inverted on Talbot's contour at the elapsed time. r/B and beta are
 // fitted at the reference distance r_ref and scaled to each distance.
 //
 // Neuman and Witherspoon (1972), the ratio method: the pumped aquifer's W(u)

@@ -41,11 +41,10 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
       "Streltsova (1974)",                        // the floor 1.8e-15 over the whole curve, 0 after the stop
       "Mathias-Butler (2006) 3-parameter model",  // 0.24 in a(k): a(k) = a(c) is the two-parameter
                                                   // model with b(u), any other a(k) a form without it
-      "Gringarten et al. (1974) infinite-conductivity vertical fracture",  // 2.5e-4
+      // Stehfest's 16 weigh its transform's rounding (about 1e-14 of it) by up to 1.3e9;
+      // the point drawdown went to de Hoog's contour, the mean of K0 along the trench
+      // has no complex form yet.
       "Neuman (1974) fracture/trench",                                     // 2e-4 in the recovery's tail
-      "Neuman (1974)",                                                     // 3e-5
-      "Neuman-Witherspoon (1969) confined two-aquifer system",             // 4e-6
-      "Neuman-Witherspoon (1969) w/inertial effect",                       // 4e-6
       "Butler (1988) nonuniform aquifer",                                  // 6e-6
       "Papadopulos-Cooper (1967)",                                         // 4e-6
       "Dougherty-Babu (1984)",                                             // 3e-6
@@ -64,6 +63,15 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
   if (nTestType == kTestConstantHead)
     return std::find(std::begin(kConstantHead), std::end(kConstantHead), strTitle) != std::end(kConstantHead);
   return false;
+}
+
+// Classes whose drawdown answers a change of rate at once, as the square root of the
+// time since: the infinite-conductivity fracture is read at its equivalent point, inside
+// the fracture, wherever the point is on its axis. At the sample on the pumping's stop
+// the value moved forward by 1e-14 takes in sqrt(1e-11) of the recovery's response
+// (2.5e-4 of the value); that is the model, not a route. Moved back it stays smooth.
+bool AnswersAtOnce(int nTestType, const std::string& strTitle) {
+  return nTestType == kTestPumping && strTitle == "Gringarten et al. (1974) infinite-conductivity vertical fracture";
 }
 
 class CatalogueSmoothness : public ::testing::TestWithParam<int> {};
@@ -95,7 +103,9 @@ TEST_P(CatalogueSmoothness, ValuesAreSmoothInTimeAndParameters) {
         if (!(std::abs(v0) >= 1e-3 * dMax)) continue;
         const std::string strWhere =
             strTitle + ", plot " + std::to_string(nPlot) + ", t " + std::to_string(ts[k]);
+        const bool bOnStop = nPlot == 1 && ts[k] == kStopTime && AnswersAtOnce(nTestType, strTitle);
         for (int m : {-3, -1, 1, 2, 5}) {
+          if (bOnStop && m > 0) continue;
           double v = 0.0;
           if (!data.Evaluate(s, params, nPlot, ts[k] * (1.0 + m * 1e-14), v)) continue;
           if (bChecked) {

@@ -31,12 +31,14 @@ double Stehfest8(double ts) {
   return 0.25 / ts >= 0.1 ? kStehfest8Front : kStehfest8;
 }
 
-// s_D at ts for beta and sigma: T = 1, Sy = 1, S = sigma, r = b = 1 (nStehfest > 0: that
-// many Stehfest terms instead of the solution's own).
+// s_D at ts for beta and sigma: T = 1, Sy = 1, S = sigma, r = b = 1 (nStehfest > 0: the
+// same transform inverted by that many Stehfest terms instead of the solution's own route).
 double NeumanSD(double ts, double beta, double sigma, double zD, int nStehfest = 0) {
   CSolNeuman1974 sol;
-  if (nStehfest > 0) sol.SetStehfestN(nStehfest);
-  return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta}, UnitDistancePair(zD), ts * sigma);
+  const double v = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta}, UnitDistancePair(zD), ts * sigma);
+  if (nStehfest == 0) return v;
+  sol.SetStehfestN(nStehfest);
+  return sol.StehfestInvert(ts);
 }
 
 // Three significant digits: Neuman's (1975) values carry his own numerical error
