@@ -114,6 +114,10 @@ public:
   // small rest of that approach, which Stehfest's absolute error of about 1e-4 of the
   // drawdown buries; here the drawdown and that rest come to within 1e-6.
   double ContourInvert(double t, ComplexTransformRef F);
+  // The same with a conjugate pair of simple poles, pole and conj(pole), taken out of F and
+  // their residues' oscillation added back (TalbotSumLessPoles): for a lightly damped
+  // oscillation, whose poles the contour leaves outside after a few swings.
+  double ContourInvert(double t, ComplexTransformRef F, Complex pole, Complex residue);
 
   // A family whose discharge (LaplaceSecondary) and unit response (LaplaceHalfP) are
   // known at complex p says so here, and the recovery's kept inversions of every kind
