@@ -74,6 +74,43 @@ TEST(Shapiro1989, RingingColumnFromTheFrontToTheTail) {
     }
 }
 
+TEST(Shapiro1989, DefaultRouteFollowsTheRingingColumnOverTheLimits) {
+  // alpha 1e-20..1e-5, C_D 0..1e6, r_D 1..3000, at the front, after 0.5, 5 and 50 swings
+  // and late (shapiro1989_ringing.csv), to 3.6e-10 at worst: an undamped column's phase
+  // after 3e9 radians. The adaptive de Hoog scheme the default route used stopped on a
+  // chance agreement: at the catalogue's default well (C_D = 1 / (2 S), alpha = 1e-12,
+  // r_D = 100, its time 100) it gave 79.7003 or 73.0026 of 73.0033 (times 100 / (4 pi T))
+  // as t moved by 1e-14.
+  const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_ringing.csv");
+  ASSERT_EQ(rows.size(), 50u);
+  for (const auto& r : rows) {
+    ASSERT_EQ(r.size(), 5u);
+    CSolShapiro1989 sol;
+    const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
+    EXPECT_NEAR(v, r[4], 1e-8 * r[4]) << "rD " << r[0] << " CD " << r[1] << " alpha " << r[2] << " tD " << r[3];
+    // Smooth in t: a fit's finite differences step by far less than the old jumps (the
+    // undamped swing itself moves by 2.6e-8 there, its phase by 3e-5).
+    CSolShapiro1989 moved;
+    EXPECT_NEAR(ShapiroSD(moved, r[0], r[1], r[2], r[3] * (1.0 + 1e-14)), v, 1e-7 * v) << "tD " << r[3];
+  }
+}
+
+TEST(Shapiro1989, DefaultRouteIsFiniteAndNotNegativeFromBeforeTheArrival) {
+  // The aquifer's drawdown rises from 0 and the column follows it with a damped swing that
+  // never turns back below 0; before the arrival the subtracted oscillation and the rest
+  // of the transform cancel, and their rounding must not show as a rise of the water.
+  for (double alpha : {1e-20, 1e-12, 1e-8, 1e-5})
+    for (double CD : {0.0, 10.0, 1e4, 1e6})
+      for (double rD : {1.0, 100.0, 1e4}) {
+        CSolShapiro1989 sol;
+        for (double tD = 1e-2; tD <= 1e14; tD *= 1.7) {
+          const double v = ShapiroSD(sol, rD, CD, alpha, tD);
+          ASSERT_TRUE(std::isfinite(v) && v >= 0.0)
+              << v << " alpha " << alpha << " CD " << CD << " rD " << rD << " tD " << tD;
+        }
+      }
+}
+
 TEST(Shapiro1989, WithoutStorageAndInertiaIsTheis) {
   // r(c) = 0 and an alpha far beyond its limit leave 2 K0(r_D q) / p: W(r_D^2 / (4 t_D)),
   // which the adaptive inversion meets to 5e-5.
