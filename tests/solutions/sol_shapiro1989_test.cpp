@@ -36,8 +36,9 @@ double ShapiroSD(CSolShapiro1989& sol, double rD, double CD, double alpha, doubl
 
 TEST(Shapiro1989, AgreesWithHighPrecisionInversion) {
   // Rows of an undamped (C_D = 0) and of a lightly damped oscillating column, of
-  // casing storage with and without inertia. The worst relative errors: 1.1e-6 for
-  // the adaptive de Hoog of option 1, 7e-5 for the 35-term de Hoog of option 2,
+  // casing storage with and without inertia. The worst relative errors: 1e-10 for
+  // the contour of option 1 (the column's poles taken out; the adaptive de Hoog scheme it
+  // used before, 1.1e-6), 7e-5 for the 35-term de Hoog of option 2,
   // 3.6e-4 for the Fourier series of options 3 and 4.
   const auto rows = test::ReadReferenceTable("../solutions/shapiro1989.csv");
   ASSERT_EQ(rows.size(), 18u);
@@ -45,7 +46,7 @@ TEST(Shapiro1989, AgreesWithHighPrecisionInversion) {
     int nOption;
     double dRelative;
   };
-  const OptionTolerance kOptions[] = {{1, 2e-6}, {2, 1e-4}, {3, 5e-4}, {4, 5e-4}};
+  const OptionTolerance kOptions[] = {{1, 1e-8}, {2, 1e-4}, {3, 5e-4}, {4, 5e-4}};
   for (const OptionTolerance& o : kOptions) {
     for (const auto& r : rows) {
       CSolShapiro1989 sol;
@@ -64,7 +65,7 @@ TEST(Shapiro1989, RingingColumnFromTheFrontToTheTail) {
   // 1.6e-2 off at t_D = 1e8.
   const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_tail.csv");
   ASSERT_EQ(rows.size(), 8u);
-  const double kRelative[] = {1e-4, 1e-4, 3e-4, 3e-4};
+  const double kRelative[] = {1e-8, 1e-4, 3e-4, 3e-4};
   for (int nOption = 1; nOption <= 4; ++nOption)
     for (const auto& r : rows) {
       CSolShapiro1989 sol;
