@@ -4,7 +4,7 @@
 // from 1e-4 to 1e6 for every class; Moench (1997) also per value and in passes of terms with
 // and without its cache. The counter "per_point" is the time per value. Goals: Moench
 // (1997) under 0.5 ms per value, every Dougherty-Babu class (but the recovery after a
-// constant-head test, a convolution) under 1 ms.
+// constant-head test, a convolution) and Shapiro (1989) at its default option under 1 ms.
 //
 //   build/bench/bench_unconfined
 
@@ -291,3 +291,13 @@ static void BM_Shapiro1989(benchmark::State& state) {
   Curve(state, sol);
 }
 BENCHMARK(BM_Shapiro1989)->DenseRange(1, 4);
+
+// The catalogue's default well at its default option: T = 1.0008204712078219,
+// S = 9.9616719631658533e-05, alpha = 1e-12, r(w) = r(c) = 0.1 seen 10 away, whose column
+// swings about once a second and is lightly damped.
+static void BM_Shapiro1989Defaults(benchmark::State& state) {
+  CSolShapiro1989 sol;
+  Load(sol, {0.0, 1.0008204712078219, 9.9616719631658533e-05, 1e-12, 0.1, 0.1}, 0);
+  Curve(state, sol);
+}
+BENCHMARK(BM_Shapiro1989Defaults);

@@ -102,6 +102,14 @@ double TalbotSum(const TalbotRule& rule, double dT, ComplexTransformRef F) {
   return TalbotSums<1>(rule, dT, [&F](Complex p) { return std::array<Complex, 1>{F(p)}; })[0];
 }
 
+double TalbotSumLessPoles(const TalbotRule& rule, double dT, ComplexTransformRef F, Complex pole, Complex residue) {
+  const Complex conjPole = std::conj(pole), conjResidue = std::conj(residue);
+  const double dRest = TalbotSum(rule, dT, [&](Complex p) {
+    return F(p) - residue / (p - pole) - conjResidue / (p - conjPole);
+  });
+  return dRest + 2.0 * std::real(residue * std::exp(pole * dT));
+}
+
 // ------------------------------------------------------------------ de Hoog
 
 void CDeHoogInversion::SetParameters(int nM, double dAlpha, double dTolerance) {

@@ -70,6 +70,13 @@ struct TalbotRule {
 };
 TalbotRule ComputeTalbotRule(int nM);
 double TalbotSum(const TalbotRule& rule, double dT, ComplexTransformRef F);
+// The inverse of F, real on the real axis, with a conjugate pair of simple poles at pole and
+// conj(pole) (residue at pole given) taken out of it: the rest, whose singularities all lie
+// on the negative real axis, on the contour, and 2 Re(residue exp(pole t)) added back. A
+// lightly damped oscillation puts such a pair near the imaginary axis, which the contour
+// encloses only while |Im pole| t stays below about 0.6 M: beyond, the plain sum loses the
+// oscillation (with 16 samples tens of per cent of it after a few swings).
+double TalbotSumLessPoles(const TalbotRule& rule, double dT, ComplexTransformRef F, Complex pole, Complex residue);
 // Several transforms inverted from one set of samples: F(p) gives all N at p, where
 // they share work that costs far more than the sums.
 template <size_t N, class Transforms>

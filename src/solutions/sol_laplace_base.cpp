@@ -79,6 +79,10 @@ bool CSolLaplaceBase::InversionConverged(double, double) { return true; }
 
 double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F) { return TalbotSum(ContourRule(), t, F); }
 
+double CSolLaplaceBase::ContourInvert(double t, ComplexTransformRef F, Complex pole, Complex residue) {
+  return TalbotSumLessPoles(ContourRule(), t, F, pole, residue);
+}
+
 bool CSolLaplaceBase::KindsOnContourAt(double t) const {
   // The recovery's integrals in logarithms reach times so small that the contour's
   // nodes would overflow; there Stehfest's real arguments still serve.

@@ -116,6 +116,10 @@ public:
   double ContourInvert(double t, ComplexTransformRef F);
   // Below this t the contour's nodes, about 100/t, would overflow.
   static constexpr double kContourMinTime = 1e-200;
+  // The same with a conjugate pair of simple poles, pole and conj(pole), taken out of F and
+  // their residues' oscillation added back (TalbotSumLessPoles): for a lightly damped
+  // oscillation, whose poles the contour leaves outside after a few swings.
+  double ContourInvert(double t, ComplexTransformRef F, Complex pole, Complex residue);
 
   // A family whose discharge (LaplaceSecondary) and unit response (LaplaceHalfP) are
   // known at complex p says so here, and the recovery's kept inversions of every kind

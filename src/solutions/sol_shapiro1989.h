@@ -6,7 +6,13 @@
 // The transform in t_D = T t / (S r_w^2),
 //   2 K0(r_D q) / (p (1 + p^2 / alpha + C_D q K0(q) / K1(q))),  q = sqrt(p),
 // is inverted at complex p by the scheme the option selects: Stehfest's real
-// samples cannot follow the oscillation.
+// samples cannot follow the oscillation. The column rings: its denominator has one
+// pair of zeros p+-, q = sqrt(p+-) in the first and fourth quadrants (a winding count of
+// B over 1e-20 <= alpha <= 1e-5 and 0 <= C_D <= 1e20 finds no other) whose damping ratio
+// stays below 0.99: the two never merge, and their residues stay within 0.75 of 2 K0(r_D q).
+// The default route takes the pair out of the transform and inverts the rest on Talbot's
+// contour (ContourInvert): the adaptive de Hoog scheme, which it replaces, stopped on a
+// chance agreement after tens of swings and jumped by up to 9 per cent.
 
 #include "solutions/sol_complex_laplace_base.h"
 
@@ -33,6 +39,10 @@ public:
 
   // The inversion the option selects (a stored option outside 1..4 counts as 1).
   double Invert(double tD);
+  // p+, the zero of 1 + p^2 / alpha + C_D q K0(q) / K1(q) with Im p > 0 on the principal
+  // sheet, for the present alpha and C_D (kept while they stay); false where Newton's
+  // iteration does not settle on it (not seen over the parameters' limits).
+  bool ColumnPole(Complex& pole);
   // The Fourier series of options 3 and 4 (tolerance 1e-5), its partial sums accelerated.
   void SetFourierSeries(int nTermsPerBlock);
 
@@ -41,6 +51,12 @@ public:
   double m_dObsCasing = 1.0;    // r(c) (parameter 5)
   double m_dRD = 1.0;           // r / r(w) of the last evaluation
   double m_dCD = 0.0;           // r(c)^2 / (2 r(w)^2 S) of the last evaluation
+
+private:
+  // ColumnPole's last result, and the alpha and C_D it was found for.
+  double m_dPoleAlpha = -1.0, m_dPoleCD = -1.0;
+  Complex m_pole;
+  bool m_bPoleFound = false;
 };
 
 }  // namespace veld

@@ -37,7 +37,6 @@ constexpr double kJump = 1e-6;
 // them (and so still checks they do not throw or crash).
 bool KnownToJump(int nTestType, const std::string& strTitle) {
   static const char* const kPumping[] = {
-      "Shapiro (1989)",                           // 0.26, adaptive de Hoog through the ringing column
       "Streltsova (1974)",                        // the floor 1.8e-15 over the whole curve, 0 after the stop
       "Mathias-Butler (2006) 3-parameter model",  // 0.24 in a(k): a(k) = a(c) is the two-parameter
                                                   // model with b(u), any other a(k) a form without it

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -159,6 +160,24 @@ TEST(TalbotInversion, HoldsAnExponentialApproachAndABranchPointToItsSampleCounts
   ComputeStehfestWeights(8, w);
   const double dStehfest = StehfestSum(w, 8, 8.0, [](double p, int) { return 1.0 / p - 1.0 / (p + 1.0); });
   EXPECT_GT(std::abs(dStehfest - (1.0 - std::exp(-8.0))), 1e-3);
+}
+
+// A lightly damped oscillation over a branch point: 1/((p - p0)(p - conj p0)) + 1/sqrt(p),
+// p0 = -0.01 + i, inverts to exp(-0.01 t) sin(t) + 1/sqrt(pi t). The contour encloses the
+// pair only for the first few swings; with the pair (residue 1/(2i) at p0) taken out the
+// 16 samples hold to the end.
+TEST(TalbotInversion, APolePairTakenOutIsFollowedThroughEverySwing) {
+  const TalbotRule rule = ComputeTalbotRule(16);
+  const Complex p0(-0.01, 1.0);
+  const auto F = [&](Complex p) { return 1.0 / ((p - p0) * (p - std::conj(p0))) + 1.0 / std::sqrt(p); };
+  const Complex residue = 1.0 / (p0 - std::conj(p0));
+  double dPlainWorst = 0.0;
+  for (double t : {0.3, 2.0, 9.0, 40.0, 150.0, 700.0}) {
+    const double want = std::exp(-0.01 * t) * std::sin(t) + 1.0 / std::sqrt(std::numbers::pi * t);
+    EXPECT_NEAR(TalbotSumLessPoles(rule, t, F, p0, residue), want, 1e-9) << "t " << t;
+    dPlainWorst = std::max(dPlainWorst, std::abs(TalbotSum(rule, t, F) - want));
+  }
+  EXPECT_GT(dPlainWorst, 1e-2);
 }
 
 // mpmath reference table "talbot_invert": theis at t_D = 2500; "W (u)": W(1) is the

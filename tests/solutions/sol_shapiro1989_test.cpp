@@ -36,8 +36,9 @@ double ShapiroSD(CSolShapiro1989& sol, double rD, double CD, double alpha, doubl
 
 TEST(Shapiro1989, AgreesWithHighPrecisionInversion) {
   // Rows of an undamped (C_D = 0) and of a lightly damped oscillating column, of
-  // casing storage with and without inertia. The worst relative errors: 1.1e-6 for
-  // the adaptive de Hoog of option 1, 7e-5 for the 35-term de Hoog of option 2,
+  // casing storage with and without inertia. The worst relative errors: 1e-10 for
+  // the contour of option 1 (the column's poles taken out; the adaptive de Hoog scheme it
+  // used before, 1.1e-6), 7e-5 for the 35-term de Hoog of option 2,
   // 3.6e-4 for the Fourier series of options 3 and 4.
   const auto rows = test::ReadReferenceTable("../solutions/shapiro1989.csv");
   ASSERT_EQ(rows.size(), 18u);
@@ -45,7 +46,7 @@ TEST(Shapiro1989, AgreesWithHighPrecisionInversion) {
     int nOption;
     double dRelative;
   };
-  const OptionTolerance kOptions[] = {{1, 2e-6}, {2, 1e-4}, {3, 5e-4}, {4, 5e-4}};
+  const OptionTolerance kOptions[] = {{1, 1e-8}, {2, 1e-4}, {3, 5e-4}, {4, 5e-4}};
   for (const OptionTolerance& o : kOptions) {
     for (const auto& r : rows) {
       CSolShapiro1989 sol;
@@ -64,7 +65,7 @@ TEST(Shapiro1989, RingingColumnFromTheFrontToTheTail) {
   // 1.6e-2 off at t_D = 1e8.
   const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_tail.csv");
   ASSERT_EQ(rows.size(), 8u);
-  const double kRelative[] = {1e-4, 1e-4, 3e-4, 3e-4};
+  const double kRelative[] = {1e-8, 1e-4, 3e-4, 3e-4};
   for (int nOption = 1; nOption <= 4; ++nOption)
     for (const auto& r : rows) {
       CSolShapiro1989 sol;
@@ -72,6 +73,43 @@ TEST(Shapiro1989, RingingColumnFromTheFrontToTheTail) {
       const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
       EXPECT_NEAR(v, r[4], kRelative[nOption - 1] * r[4]) << "option " << nOption << " tD " << r[3];
     }
+}
+
+TEST(Shapiro1989, DefaultRouteFollowsTheRingingColumnOverTheLimits) {
+  // alpha 1e-20..1e-5, C_D 0..1e6, r_D 1..3000, at the front, after 0.5, 5 and 50 swings
+  // and late (shapiro1989_ringing.csv), to 3.6e-10 at worst: an undamped column's phase
+  // after 3e9 radians. The adaptive de Hoog scheme the default route used stopped on a
+  // chance agreement: at the catalogue's default well (C_D = 1 / (2 S), alpha = 1e-12,
+  // r_D = 100, its time 100) it gave 79.7003 or 73.0026 of 73.0033 (times 100 / (4 pi T))
+  // as t moved by 1e-14.
+  const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_ringing.csv");
+  ASSERT_EQ(rows.size(), 50u);
+  for (const auto& r : rows) {
+    ASSERT_EQ(r.size(), 5u);
+    CSolShapiro1989 sol;
+    const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
+    EXPECT_NEAR(v, r[4], 1e-8 * r[4]) << "rD " << r[0] << " CD " << r[1] << " alpha " << r[2] << " tD " << r[3];
+    // Smooth in t: a fit's finite differences step by far less than the old jumps (the
+    // undamped swing itself moves by 2.6e-8 there, its phase by 3e-5).
+    CSolShapiro1989 moved;
+    EXPECT_NEAR(ShapiroSD(moved, r[0], r[1], r[2], r[3] * (1.0 + 1e-14)), v, 1e-7 * v) << "tD " << r[3];
+  }
+}
+
+TEST(Shapiro1989, DefaultRouteIsFiniteAndNotNegativeFromBeforeTheArrival) {
+  // The aquifer's drawdown rises from 0 and the column follows it with a damped swing that
+  // never turns back below 0; before the arrival the subtracted oscillation and the rest
+  // of the transform cancel, and their rounding must not show as a rise of the water.
+  for (double alpha : {1e-20, 1e-12, 1e-8, 1e-5})
+    for (double CD : {0.0, 10.0, 1e4, 1e6})
+      for (double rD : {1.0, 100.0, 1e4}) {
+        CSolShapiro1989 sol;
+        for (double tD = 1e-2; tD <= 1e14; tD *= 1.7) {
+          const double v = ShapiroSD(sol, rD, CD, alpha, tD);
+          ASSERT_TRUE(std::isfinite(v) && v >= 0.0)
+              << v << " alpha " << alpha << " CD " << CD << " rD " << rD << " tD " << tD;
+        }
+      }
 }
 
 TEST(Shapiro1989, WithoutStorageAndInertiaIsTheis) {
