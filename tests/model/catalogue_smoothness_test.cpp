@@ -46,15 +46,6 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
       "Neuman (1974)",                                                     // 3e-5
       "Neuman-Witherspoon (1969) confined two-aquifer system",             // 4e-6
       "Neuman-Witherspoon (1969) w/inertial effect",                       // 4e-6
-      "Butler (1988) nonuniform aquifer",                                  // 6e-6
-      "Papadopulos-Cooper (1967)",                                         // 4e-6
-      "Dougherty-Babu (1984)",                                             // 3e-6
-      "Dougherty-Babu (1984) step-drawdown test",                          // 3e-6
-      "Barker (1988)",                                                     // 3e-6
-      "Barker (1988) w/slab-shaped blocks",                                // 1.2e-6
-      "Barker (1988) w/spherical blocks",                                  // 2e-6
-      "Moench (1984) w/slab-shaped blocks",                                // 1.3e-6
-      "Moench (1984) w/spherical blocks",                                  // 2e-6
   };
   static const char* const kConstantHead[] = {
       "Dougherty-Babu (1984) recovery",  // 1.1e-5
