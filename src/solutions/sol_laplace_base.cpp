@@ -280,7 +280,10 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   CheckInversionTables();
   m_convolution.m_bTabulated = true;
   const double s = T > dStopD ? ConvolutionRecoveryTabulated(dStopD) : 1.0;
-  const double dReleased = TabulatedInvert(dStopD, kInvertSecondary);
+  // The discharge as the held head's inversion gave it at the release, the same samples
+  // summed with the same weights: read from the tables it differed by their interpolation
+  // (1e-5 of it), and the curve per unit discharge stepped by that at the release.
+  const double dReleased = StehfestInvert(dStopD, kInvertSecondary);
   m_convolution.m_bTabulated = false;
   ProbeInversionTables();
   // Last: the inversions and the tables' probes above leave their own second results.

@@ -47,13 +47,8 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
       "Neuman-Witherspoon (1969) confined two-aquifer system",             // 4e-6
       "Neuman-Witherspoon (1969) w/inertial effect",                       // 4e-6
   };
-  static const char* const kConstantHead[] = {
-      "Dougherty-Babu (1984) recovery",  // 1.1e-5
-  };
   if (nTestType == kTestPumping)
     return std::find(std::begin(kPumping), std::end(kPumping), strTitle) != std::end(kPumping);
-  if (nTestType == kTestConstantHead)
-    return std::find(std::begin(kConstantHead), std::end(kConstantHead), strTitle) != std::end(kConstantHead);
   return false;
 }
 
