@@ -108,7 +108,7 @@ void CSolLaplaceBase::SetStehfestN(int nN) {
 
 double CSolLaplaceBase::LateStehfestShare(double t) const {
   if (m_nStehfestN != kFrontStehfestN || !(m_dFrontTime > 0.0)) return 0.0;
-  const double x = std::log10(t / m_dFrontTime) - 2.0;  // 0 at 100 times the front's time, 1 at 1000
+  const double x = std::log10(t / m_dFrontTime) - 2.5;  // 0 at 10^2.5 times the front's time, 1 at 10^3.5
   if (!(x > 0.0)) return 0.0;
   if (x >= 1.0) return 1.0;
   return x * x * x * (10.0 + x * (-15.0 + 6.0 * x));  // its first two derivatives 0 at both ends
@@ -256,6 +256,7 @@ void CSolLaplaceBase::CheckInversionTables() {
   tb.nLow = tb.nProbedLow = 0;
   tb.nHigh = tb.nProbedHigh = -1;
   tb.controls = controls;
+  tb.dReleasedAt = -1.0;
 }
 
 void CSolLaplaceBase::ProbeInversionTables() {
@@ -282,8 +283,13 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   const double s = T > dStopD ? ConvolutionRecoveryTabulated(dStopD) : 1.0;
   // The discharge as the held head's inversion gave it at the release, the same samples
   // summed with the same weights: read from the tables it differed by their interpolation
-  // (1e-5 of it), and the curve per unit discharge stepped by that at the release.
-  const double dReleased = StehfestInvert(dStopD, kInvertSecondary);
+  // (1e-5 of it), and the curve per unit discharge stepped by that at the release. Kept
+  // with the tables: they are emptied when the transform or the inversion changes.
+  if (m_tables.dReleasedAt != dStopD) {
+    m_tables.dReleased = StehfestInvert(dStopD, kInvertSecondary);
+    m_tables.dReleasedAt = dStopD;
+  }
+  const double dReleased = m_tables.dReleased;
   m_convolution.m_bTabulated = false;
   ProbeInversionTables();
   // Last: the inversions and the tables' probes above leave their own second results.

@@ -97,7 +97,7 @@ public:
   // of the second transform is left in m_dAuxResult (the dimensionless discharge).
   double StehfestInvert(double t, int nKind = kInvertSolution);
   // The share of kLateStehfestN's weights in StehfestInvert at t, with the front's time
-  // m_dFrontTime: 0 up to 100 times it, 1 from 1000 times it on, smooth in ln t between
+  // m_dFrontTime: 0 up to 10^2.5 times it, 1 from 10^3.5 times it on, smooth in ln t between
   // (a step there would move a value with a rounding-sized change of t). 0 throughout
   // without a front's time or at a count other than kFrontStehfestN.
   double LateStehfestShare(double t) const;
@@ -205,6 +205,8 @@ private:
     int nProbedLow = 0, nProbedHigh = -1;  // the range the probes were taken for
     std::array<double, 7> controls{};      // what the inversions depend on besides the transform
     std::array<double, 4> probes{};        // F and the second result at the smallest p, then the largest
+    double dReleasedAt = -1.0;             // the release time of dReleased, -1 while none is kept
+    double dReleased = 0.0;                // the discharge at the release, see ConvolutionRecovery
   } m_tables;
 };
 
