@@ -42,6 +42,13 @@ int NormalizeStehfestN(int nN);
 // nearly equal size: 14 leave that difference within about 1e-5 of itself down to 1e-3
 // of the largest drawdown, 16 already 1e-4 to 1e-3.
 inline constexpr int kFrontStehfestN = 14;
+// Long after the front the same response is a slow function of ln t, which 10 terms invert
+// within a few 1e-6 of it as 14 do, and with less rounding: every sample carries about 1e-16 of
+// the drawdown, which 14 terms' weights magnify to a few 1e-8 of it and 10 terms' to
+// 1e-10. A recovery reads the small difference of two such late drawdowns (1e-2 of each
+// is common), where 14 terms left noise of 1e-6 of it that moved with every rounding-sized
+// change of t or of a parameter. Late, families that give their front's time take 10.
+inline constexpr int kLateStehfestN = 10;
 // A held head raises no such front at an observation point (8 terms are within 3e-4 of
 // 14 there), and the recovery after it convolves hundreds of inversions a value: the
 // constant-head members of those families keep 8.

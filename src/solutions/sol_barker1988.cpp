@@ -159,6 +159,7 @@ double CSolBarker1988::DimensionlessDrawdown(double t) {
     return 0.0;
   m_dRadiusD = WellDistance() / m_dRadiusPrime;
   m_dTau = m_dStorativity * m_dRadiusPrime * m_dRadiusPrime / m_dTransmissivity;
+  m_dFrontTime = 0.25 * m_dTau * std::max(m_dRadiusD * m_dRadiusD, 1.0) * (1.0 + m_dBlockStorage);
   m_dStorage = kPi * rc * rc;
   const double te = ElapsedTime(t);
   if (m_bConstantHead && m_bRecoveryMode && !m_bAgarwalMode && t > m_dStopTime) {
@@ -311,6 +312,7 @@ double CSolBarker1988Slab::DimensionlessDrawdown(double t) {
   const double m = m_nShape == BlockShape::kSlab ? m_dSlabThickness : m_dSphereDiameter;
   m_dLambda = 2.0 * rw * std::sqrt(m_dMatrixK * m_dThickness / m_dTransmissivity) / m;
   m_dSigma = m_dMatrixSs * m_dThickness / m_dStorativity;
+  m_dBlockStorage = m_dSigma;
   return CSolBarker1988::DimensionlessDrawdown(t);
 }
 

@@ -63,6 +63,9 @@ void CSolButler1988::SetParameterFactors(SolutionHost& host) {
 
 double CSolButler1988::DimensionlessDrawdown(double t) {
   m_dDistance = std::max(WellDistance(), m_src.dWellRadius);
+  // The front crosses the point and the zone's edge at the slower of the two diffusivities.
+  const double r = std::max(m_dDistance, m_dZoneRadius);
+  m_dFrontTime = 0.25 * r * r * std::max(m_dStorativity / m_dTransmissivity, m_dS2 / m_dT2);
   return std::max(StehfestInvert(ElapsedTime(t)), kTiny);
 }
 

@@ -110,13 +110,43 @@ void CSolLaplaceBase::SetStehfestN(int nN) {
   m_nStehfestN = ComputeStehfestWeights(nN, m_stehfestWeights);
 }
 
+double CSolLaplaceBase::LateStehfestShare(double t) const {
+  if (m_nStehfestN != kFrontStehfestN || !(m_dFrontTime > 0.0)) return 0.0;
+  const double x = std::log10(t / m_dFrontTime) - 2.5;  // 0 at 10^2.5 times the front's time, 1 at 10^3.5
+  if (!(x > 0.0)) return 0.0;
+  if (x >= 1.0) return 1.0;
+  return x * x * x * (10.0 + x * (-15.0 + 6.0 * x));  // its first two derivatives 0 at both ends
+}
+
 double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
   const double a = std::numbers::ln2 / t;
   m_nRepetitions = 0;
   double dPrevious = 0.0;
   for (;;) {
+    // Both counts sample at i ln2 / t, so a share of the late weights costs no sample more.
+    // Taken each pass: a family that repeats its inversion may change the count between.
+    const double dLate = LateStehfestShare(t);
+    const std::vector<double>* pWeights = &m_stehfestWeights;
+    int nN = m_nStehfestN;
+    if (dLate > 0.0) {
+      static const std::vector<double> kLate = [] {
+        std::vector<double> w;
+        ComputeStehfestWeights(kLateStehfestN, w);
+        return w;
+      }();
+      if (dLate >= 1.0) {
+        pWeights = &kLate;
+        nN = kLateStehfestN;
+      } else {
+        m_blendedWeights.assign(m_stehfestWeights.size(), 0.0);
+        for (size_t i = 1; i < m_stehfestWeights.size(); ++i)
+          m_blendedWeights[i] = (1.0 - dLate) * m_stehfestWeights[i] + (i < kLate.size() ? dLate * kLate[i] : 0.0);
+        pWeights = &m_blendedWeights;
+      }
+    }
+    const std::vector<double>& weights = *pWeights;
     double dAux = 0.0;
-    const double dResult = StehfestSum(m_stehfestWeights, m_nStehfestN, t, [&](double p, int i) {
+    const double dResult = StehfestSum(weights, nN, t, [&](double p, int i) {
       switch (nKind) {
         case kInvertSecondary: return LaplaceSecondary(p);
         case kInvertHalfP: return LaplaceHalfP(p);
@@ -125,7 +155,7 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
         case kInvertHalfPStep: return LaplaceHalfP(p) / p;
         default: {
           const double v = LaplaceSolution(p, i);
-          if (m_bConstantHead) dAux += m_stehfestWeights[static_cast<size_t>(i)] * m_dAuxResult;
+          if (m_bConstantHead) dAux += weights[static_cast<size_t>(i)] * m_dAuxResult;
           return v;
         }
       }
@@ -230,6 +260,7 @@ void CSolLaplaceBase::CheckInversionTables() {
   tb.nLow = tb.nProbedLow = 0;
   tb.nHigh = tb.nProbedHigh = -1;
   tb.controls = controls;
+  tb.dReleasedAt = -1.0;
 }
 
 void CSolLaplaceBase::ProbeInversionTables() {
@@ -254,7 +285,15 @@ double CSolLaplaceBase::ConvolutionRecovery(double dStopD) {
   CheckInversionTables();
   m_convolution.m_bTabulated = true;
   const double s = T > dStopD ? ConvolutionRecoveryTabulated(dStopD) : 1.0;
-  const double dReleased = TabulatedInvert(dStopD, kInvertSecondary);
+  // The discharge as the held head's inversion gave it at the release, the same samples
+  // summed with the same weights: read from the tables it differed by their interpolation
+  // (1e-5 of it), and the curve per unit discharge stepped by that at the release. Kept
+  // with the tables: they are emptied when the transform or the inversion changes.
+  if (m_tables.dReleasedAt != dStopD) {
+    m_tables.dReleased = StehfestInvert(dStopD, kInvertSecondary);
+    m_tables.dReleasedAt = dStopD;
+  }
+  const double dReleased = m_tables.dReleased;
   m_convolution.m_bTabulated = false;
   ProbeInversionTables();
   // Last: the inversions and the tables' probes above leave their own second results.

@@ -96,6 +96,11 @@ public:
   // The inverse at dimensionless time t. For a constant-head family the inverse
   // of the second transform is left in m_dAuxResult (the dimensionless discharge).
   double StehfestInvert(double t, int nKind = kInvertSolution);
+  // The share of kLateStehfestN's weights in StehfestInvert at t, with the front's time
+  // m_dFrontTime: 0 up to 10^2.5 times it, 1 from 10^3.5 times it on, smooth in ln t between
+  // (a step there would move a value with a rounding-sized change of t). 0 throughout
+  // without a front's time or at a count other than kFrontStehfestN.
+  double LateStehfestShare(double t) const;
   // The inversion nKind (kInvertSecondary .. kInvertHalfPStep) at t, interpolated in
   // ln t over 6 nodes of the grid t = 2^(k/3) (about 10 a decade): in ln of the values
   // where all are positive, else in the values. Each node is inverted the first time
@@ -169,8 +174,15 @@ protected:
   void ProbeInversionTables();
 
   std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries
+  // When the steepest part of the response has passed the observation point (r^2 S / 4 T
+  // of a radial flow), in the units of StehfestInvert's t; 0 where a family gives none.
+  double m_dFrontTime = 0.0;
+  // Storage in blocks that the front fills as it passes, per unit of the fractures' own:
+  // the front moves as slowly as the whole storage lets it.
+  double m_dBlockStorage = 0.0;
   int m_nStehfestN = 8;
   int m_nRepetitions = 0;                 // passes StehfestInvert repeated its inversion
+  std::vector<double> m_blendedWeights;   // StehfestInvert's weights between the two counts
 
 private:
   double ConvolutionRecoveryTabulated(double dStopD);
@@ -199,6 +211,8 @@ private:
     int nProbedLow = 0, nProbedHigh = -1;  // the range the probes were taken for
     std::array<double, 7> controls{};      // what the inversions depend on besides the transform
     std::array<double, 4> probes{};        // F and the second result at the smallest p, then the largest
+    double dReleasedAt = -1.0;             // the release time of dReleased, -1 while none is kept
+    double dReleased = 0.0;                // the discharge at the release, see ConvolutionRecovery
   } m_tables;
 };
 

@@ -24,6 +24,7 @@ CSolMoench1984::CSolMoench1984(BlockShape nShape) : m_nShape(nShape) {
 
 double CSolMoench1984::DimensionlessDrawdown(double t) {
   m_dSigma = m_dMatrixSs * m_dThickness / m_dStorativity;
+  m_dBlockStorage = m_dSigma;
   const double rw = m_nSourceIndex >= 1 ? m_src.dWellRadius : m_dWellRadiusEff;
   const double h = m_nShape == BlockShape::kSlab ? m_dSlabThickness : m_dSphereDiameter;
   m_dGamma = 2.0 * rw * std::sqrt(m_dMatrixK * m_dThickness / m_dTransmissivity) / h;

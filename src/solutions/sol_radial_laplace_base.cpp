@@ -63,6 +63,8 @@ bool CSolRadialLaplaceBase::PrepareRadialGeometry(double t) {
   m_dStorageD = rc * rc / (2.0 * m_dStorativity * rwPrime * rwPrime);
   m_dTimeD = ElapsedTime(t) * m_dTransmissivity / (m_dStorativity * rwPrime * rwPrime);
   m_dConvolutionEnd = m_dTimeD;
+  // The Theis argument r_D^2 / 4 t_D of the whole storage is 1 there.
+  m_dFrontTime = 0.25 * m_dRadiusD * m_dRadiusD * (1.0 + m_dBlockStorage);
   return true;
 }
 

@@ -99,6 +99,9 @@ bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
   const double c = m_dRadiusPrime / m_dThickness;
   m_dVerticalD = m_dAnisotropy * c * c;
   if (m_bPenetration) {
+    // Flow to a screen part of the way down reaches a point by the vertical too: across the
+    // whole thickness at the latest, (b / r_w')^2 Kr / Kz, or never without vertical flow.
+    m_dFrontTime = m_dVerticalD > 0.0 ? std::max(m_dFrontTime, 0.25 / m_dVerticalD) : 0.0;
     const PenetrationRatios& r = m_ratios;
     const double e = m_dScreenFraction;
     const auto D = [&r](double eps) { return std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC); };

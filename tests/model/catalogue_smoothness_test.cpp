@@ -44,23 +44,9 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
       // the point drawdown went to de Hoog's contour, the mean of K0 along the trench
       // has no complex form yet.
       "Neuman (1974) fracture/trench",                                     // 2e-4 in the recovery's tail
-      "Butler (1988) nonuniform aquifer",                                  // 6e-6
-      "Papadopulos-Cooper (1967)",                                         // 4e-6
-      "Dougherty-Babu (1984)",                                             // 3e-6
-      "Dougherty-Babu (1984) step-drawdown test",                          // 3e-6
-      "Barker (1988)",                                                     // 3e-6
-      "Barker (1988) w/slab-shaped blocks",                                // 1.2e-6
-      "Barker (1988) w/spherical blocks",                                  // 2e-6
-      "Moench (1984) w/slab-shaped blocks",                                // 1.3e-6
-      "Moench (1984) w/spherical blocks",                                  // 2e-6
-  };
-  static const char* const kConstantHead[] = {
-      "Dougherty-Babu (1984) recovery",  // 1.1e-5
   };
   if (nTestType == kTestPumping)
     return std::find(std::begin(kPumping), std::end(kPumping), strTitle) != std::end(kPumping);
-  if (nTestType == kTestConstantHead)
-    return std::find(std::begin(kConstantHead), std::end(kConstantHead), strTitle) != std::end(kConstantHead);
   return false;
 }
 

@@ -274,7 +274,9 @@ TEST(ConstantHeadRecovery, DischargeAfterTheReleaseIsTheLastHeld) {
     Evaluate(*fresh, f.params, f.w, t0);
     Released(*fresh, t0, 3.0 * t0);
     const double dAux = fresh->m_dAuxResult;
-    EXPECT_NEAR(dAux, dHeld, 2e-3 * dHeld) << f.name;
+    // The held head's own inversion at the release: read from the recovery's tables it
+    // was off by their interpolation, and the curve per unit discharge stepped there.
+    EXPECT_NEAR(dAux, dHeld, 1e-12 * dHeld) << f.name;
     // The same after other recovery times, and where the tables are made anew.
     const auto used = f.make();
     Evaluate(*used, f.params, f.w, t0);

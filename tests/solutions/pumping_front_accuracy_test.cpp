@@ -6,7 +6,9 @@
 // well of radius and casing radius 0.1 at the origin, the point 10 away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,11 +80,12 @@ std::vector<Member> MembersOf(int nCase) {
   }
 }
 
-}  // namespace
-
-TEST(PumpingFrontAccuracy, StehfestFamiliesFollowTheArrivalFrontAtTheirDefaults) {
-  const auto rows = test::ReadReferenceTable("../solutions/pumping_fronts.csv");
-  ASSERT_EQ(rows.size(), 32u);
+// Each member of a table's cases against its reference s at time t, within dTolerance of
+// it relative; returns the worst relative error.
+double CheckAgainst(const char* pTable, size_t nRows, double dTolerance) {
+  const auto rows = test::ReadReferenceTable(pTable);
+  EXPECT_EQ(rows.size(), nRows);
+  double dWorst = 0.0;
   for (const auto& r : rows) {
     for (const Member& m : MembersOf(static_cast<int>(r[0]))) {
       const auto sol = m.make();
@@ -92,9 +95,25 @@ TEST(PumpingFrontAccuracy, StehfestFamiliesFollowTheArrivalFrontAtTheirDefaults)
       w.dSrcBottom = w.dObsBottom = b;
       if (m.bPiezometer) w.nObsPen = 2;
       const double got = Evaluate(*sol, m.params, w, r[1]);
-      EXPECT_NEAR(got, r[2], 1e-3 * r[2]) << m.strName << " t " << r[1];
+      dWorst = std::max(dWorst, std::fabs(got - r[2]) / r[2]);
+      EXPECT_NEAR(got, r[2], dTolerance * r[2]) << m.strName << " t " << r[1];
     }
   }
+  return dWorst;
+}
+
+}  // namespace
+
+TEST(PumpingFrontAccuracy, StehfestFamiliesFollowTheArrivalFrontAtTheirDefaults) {
+  CheckAgainst("../solutions/pumping_fronts.csv", 32, 1e-3);
+}
+
+// Long after the front, where the inversions go over to fewer terms, and beyond
+// (tests/data/solutions/pumping_late.csv, generator beside it): within 1e-4, where 14
+// terms alone leave 1.7e-5 (Barker n = 2.5 at t = 0.5, whose drawdown settles as t^-1/4).
+TEST(PumpingFrontAccuracy, StehfestFamiliesStayAccurateLongAfterTheFront) {
+  const double dWorst = CheckAgainst("../solutions/pumping_late.csv", 19, 1e-4);
+  std::printf("Stehfest families long after the front: worst relative error %.3g\n", dWorst);
 }
 
 }  // namespace pumping_front_accuracy_test
