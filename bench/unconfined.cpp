@@ -176,6 +176,27 @@ static void BM_TartakovskyNeuman2007BLowestS(benchmark::State& state) {
 }
 BENCHMARK(BM_TartakovskyNeuman2007BLowestS);
 
+// The recovery of the defaults' well after pumping until 1: ten residual drawdowns from
+// 1.1 to 1e3 (down to some 1e-3 of the drawdown at the stop), each the sum of the two
+// steps' responses; per_point is per residual.
+static void BM_TartakovskyNeuman2007BRecovery(benchmark::State& state) {
+  CSolTartakovskyNeuman2007B sol;
+  Load(sol, {0.0, 1.0, 1e-3, 0.1, 0.5, 0.05}, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    double dSum = 0.0;
+    for (int i = 0; i < 10; ++i) {
+      const double t = 1.0 + 0.1 * std::pow(1e4, i / 9.0);
+      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1.0);
+      dSum += sol.EvaluateAt(t);
+      sol.SetTimeReference(0.0, 1.0, 1.0, 1.0, 1.0);
+      dSum += sol.EvaluateAt(t);
+    }
+    benchmark::DoNotOptimize(dSum);
+  }
+  bench::CountPerPoint(state, 10);
+}
+BENCHMARK(BM_TartakovskyNeuman2007BRecovery)->Arg(1)->Arg(2);
+
 // Moench (1997) and Mathias-Butler (2006): T = 1, S = 1e-3, Sy = 0.1, beta = 0.5,
 // skin 2, r_w = r_c = 0.1 at the screened well at r = 10.
 const std::vector<double> kMoenchParams = {0.0, 1.0, 1e-3, 0.1, 0.5, 2.0, 0.1, 0.1};

@@ -80,13 +80,14 @@ private:
   int m_nConstructionError = 0;
 };
 
-// A fixed Gauss-Legendre rule on [a, b] of any function f: the nPairs nodes and weights
-// of the rule's positive half (quadrature_rules.inc), each node taken with its mirror.
+// A fixed Gauss-Legendre rule on [a, b] of any function f, real or complex: the nPairs
+// nodes and weights of the rule's positive half (quadrature_rules.inc), each node taken
+// with its mirror.
 template <class F>
-double GaussLegendreSum(double a, double b, const double* pNodes, const double* pWeights, int nPairs, F&& f) {
+auto GaussLegendreSum(double a, double b, const double* pNodes, const double* pWeights, int nPairs, F&& f) {
   const double c = 0.5 * (b + a);
   const double h = 0.5 * (b - a);
-  double s = 0.0;
+  decltype(f(c)) s = 0.0;
   for (int j = 0; j < nPairs; ++j) {
     const double dx = h * pNodes[j];
     s += pWeights[j] * (f(c + dx) + f(c - dx));

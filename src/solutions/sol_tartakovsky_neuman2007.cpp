@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
@@ -30,6 +32,11 @@ constexpr double kFirstIntervalRatio = 1e4;  // a second interval this much smal
 constexpr double kSumToleranceB = 1e-9;
 constexpr double kIntervalToleranceB = 1e-9;
 constexpr double kFirstIntervalRatioB = 1e10;
+// Samples on Talbot's contour of the residual drawdown: 12 leave about 1e-8 of the
+// drawdown, 1e-5 of a residual at 1e-3 of it (16 cost a third more for 1e-10).
+constexpr int kContourSamplesB = 12;
+// The share of the stop's time after it over which the residual's route passes to the contour.
+constexpr double kBlendB = 0.1;
 
 // T, S, Sy, the aquifer's Kz/Kr and the unsaturated zone's parameter of the form.
 constexpr std::array<ParamRow, 5> RowsWith(ParamRow drainage) {
@@ -59,7 +66,7 @@ double CapExp(double x) {
   return std::exp(-std::min(x, kMaxExpArg));
 }
 Complex CapExp(Complex x) {
-  return std::exp(-x);
+  return Exp(-x);
 }
 
 // The screens as the transform sees them: the source's partial screen and its
@@ -76,7 +83,7 @@ double OneMinusExp(double x) {
   return -std::expm1(-x);
 }
 Complex OneMinusExp(Complex x) {
-  return std::abs(x) < 1.0 ? 2.0 * std::exp(-0.5 * x) * std::sinh(0.5 * x) : 1.0 - std::exp(-x);
+  return std::norm(x) < 1.0 ? 2.0 * std::exp(-0.5 * x) * std::sinh(0.5 * x) : 1.0 - Exp(-x);
 }
 
 // The image pair e^(-h x) - e^(-h (2 - x)) at depth a less the same at b > a
@@ -90,11 +97,12 @@ Complex OneMinusExp(Complex x) {
 // can under- or overflow.
 template <class T>
 T ImagePairDifference(T h, T E2, double a, double b) {
-  if (std::abs(h) < 1.0) return (CapExp(h * a) + CapExp(h * (2.0 - b))) * OneMinusExp(h * (b - a));
+  // |h| < 1 by its square: the modulus of a complex h (a hypot) cost a sixth of a value.
+  if (std::norm(h) < 1.0) return (CapExp(h * a) + CapExp(h * (2.0 - b))) * OneMinusExp(h * (b - a));
   const bool bDirect = std::real(h) > 300.0;
   const auto pair = [&](double x) {
     const T ex = CapExp(h * x);
-    return ex - (bDirect ? CapExp(h * (2.0 - x)) : E2 / ex);
+    return ex - (bDirect ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
   };
   return pair(a) - pair(b);
 }
@@ -105,8 +113,8 @@ T ImagePairDifference(T h, T E2, double a, double b) {
 template <class T>
 T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
-  const T h = std::sqrt(f);
-  const bool bSmall = std::abs(h) < 1.0;
+  const T h = Root(f);
+  const bool bSmall = std::norm(h) < 1.0;
   const T E2 = bSmall ? T(0.0) : CapExp(2.0 * h);        // not asked for below h = 1
   const T U = bSmall ? OneMinusExp(2.0 * h) : 1.0 - E2;  // the pair of the whole thickness
   // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
@@ -123,7 +131,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     // e^(-h x) + e^(-h (2 - x)): nothing cancels.
     const double x = q.dObsDepth;
     const T ex = CapExp(h * x);
-    A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : E2 / ex);
+    A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
     A = ImagePairDifference(h, E2, z1, z2);
@@ -135,67 +143,37 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   // D = (1 + e^(-2h) - h U / g) f U with g = kD/2 - sqrt(kD^2/4 + e) = -e / R, R =
   // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
   // draining zone (large kD) would leave rounding noise of kD's size. Over e:
-  const T R = 0.5 * kD + std::sqrt(0.25 * kD * kD + e);
-  return A * v * e / ((e * (2.0 - U) + h * U * R) * f * U * dScale);
+  const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
+  return Divide(A * v * e, (e * (2.0 - U) + h * U * R) * f * U * dScale);
 }
 
-// The Hankel integral of the owner's integrand: the integrals s_i between
-// successive zeros of J0 (at most nMax). A run of growing intervals goes into the
-// base as it stands; a decreasing tail is summed with Euler's transformation until
-// the accelerated sum changes by at most dTol of itself. A second interval
-// dFirstRatio times smaller than the first ends the sum at the first. A kernel
-// that turns on a scale dSmall far below the first zero gets the first interval
-// two decades at a time from dSmall / 100, where one adaptive pass would step over it (0:
-// in one adaptive piece).
+// The Hankel integral of a kernel, real or complex (the transform at a complex p
+// integrated along real y): the integrals s_i between successive zeros of J0 (at most
+// nMax), each from piece (i, a, b). A run of growing intervals goes into the base as it
+// stands; a decreasing tail is summed with Euler's transformation (of the real and the
+// imaginary parts each, as it is linear in the terms but for its choice of the
+// differences) until the accelerated sum changes by at most dTol of itself. A second
+// interval dFirstRatio times smaller than the first ends the sum at the first.
+template <class T>
 struct HankelSum {
-  double dValue = 0.0;
+  T dValue = 0.0;
   int nIntervals = 0;
 };
-// A stretch [a, c] of the first interval by a 20-point Gauss-Legendre rule in
-// u = ln y (y dy = y^2 du), two decades of y at a time. The kernel turns on a scale of
-// about one in u, so the fixed rule meets 1e-9 of the piece with the half of the calls
-// an adaptive pass spends on one decade; and a fixed rule's error is smooth in p,
-// which Stehfest's weights leave alone, where adaptive bisection changes from one
-// sample to the next.
-double LogGaussLegendre(CIntegrator& integrand, double a, double c) {
-  return GaussLegendreSum(std::log(a), std::log(c), quad_rules::kGaussLegendre20Nodes,
-                          quad_rules::kGaussLegendre20Weights, 10, [&integrand](double u) {
-                            const double y = std::exp(u);
-                            return y * integrand.Integrand(y);
-                          });
-}
-double IntegrateInDecades(CIntegrator& integrand, double b, double dSmall) {
-  // Below 1e-16 of the interval no kernel here turns that the rest would notice.
-  const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
-  if (!(c0 < b)) {
-    const double v = integrand.Integrate(0.0, b);
-    integrand.ReportError(0);
-    return v;
+struct ComplexAccelerator {
+  CSeriesAccelerator re, im;
+  Complex SeriesAccelerate(Complex s, Complex term, int j) {
+    return {re.SeriesAccelerate(s.real(), term.real(), j), im.SeriesAccelerate(s.imag(), term.imag(), j)};
   }
-  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
-  double v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5,
-                              [&integrand](double y) { return integrand.Integrand(y); });
-  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(integrand, a, std::min(100.0 * a, b));
-  return v;
-}
-HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
-                            double dSmall = 0.0) {
+};
+template <class T, class Piece>
+HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstRatio) {
   CBessel zeros;
-  CSeriesAccelerator acc;
-  double dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
-  HankelSum sum;
+  std::conditional_t<std::is_same_v<T, Complex>, ComplexAccelerator, CSeriesAccelerator> acc;
+  T dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
+  HankelSum<T> sum;
   int nWindow = 0;
   for (int i = 1; i <= nMax; ++i) {
-    const double a = zeros.GetJ0Zero(i - 1), b = zeros.GetJ0Zero(i);
-    double s;
-    if (i == 1 && dSmall > 0.0) {
-      s = IntegrateInDecades(integrand, b, dSmall);
-    } else {
-      // Only an adaptive pass leaves a code of its own: the fixed rules above would
-      // have this read the one the previous integral left.
-      s = integrand.Integrate(a, b);
-      integrand.ReportError(0);
-    }
+    const T s = piece(i, zeros.GetJ0Zero(i - 1), zeros.GetJ0Zero(i));
     sum.nIntervals = i;
     dPlain += s;
     if (i == 1) dFirst = s;
@@ -212,13 +190,78 @@ HankelSum SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, doubl
       continue;
     }
     dPrevTerm = s;
-    const double dNext = acc.SeriesAccelerate(dEstimate, s, i - nWindow);
+    const T dNext = acc.SeriesAccelerate(dEstimate, s, i - nWindow);
     const double dChange = std::abs(dNext - dEstimate);
     dEstimate = dNext;
     sum.dValue = dEstimate + dBase;
     if (i > 1 && dChange <= dTol * std::abs(sum.dValue)) break;
   }
   return sum;
+}
+
+// A stretch [a, c] of the first interval by a 20-point Gauss-Legendre rule in
+// u = ln y (y dy = y^2 du), two decades of y at a time. The kernel turns on a scale of
+// about one in u, so the fixed rule meets 1e-9 of the piece with the half of the calls
+// an adaptive pass spends on one decade; and a fixed rule's error is smooth in p,
+// which Stehfest's weights leave alone, where adaptive bisection changes from one
+// sample to the next.
+template <class Kernel>
+auto LogGaussLegendre(Kernel& k, double a, double c) {
+  return GaussLegendreSum(std::log(a), std::log(c), quad_rules::kGaussLegendre20Nodes,
+                          quad_rules::kGaussLegendre20Weights, 10, [&k](double u) {
+                            const double y = std::exp(u);
+                            return y * k(y);
+                          });
+}
+// The first interval [0, b] of a kernel that turns on a scale dSmall far below it, two
+// decades at a time from dSmall / 100, where one adaptive pass would step over it; a
+// kernel that turns at b or beyond goes to whole ().
+template <class Kernel, class Whole>
+auto IntegrateInDecades(Kernel& k, double b, double dSmall, Whole&& whole) {
+  // Below 1e-16 of the interval no kernel here turns that the rest would notice.
+  const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
+  if (!(c0 < b)) return whole();
+  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
+  auto v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b));
+  return v;
+}
+
+// The Hankel integral of the owner's integrand, each interval adaptive (0 for dSmall:
+// the first too).
+HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
+                                    double dSmall = 0.0) {
+  const auto adaptive = [&integrand](double a, double b) {
+    // Only an adaptive pass leaves a code of its own: the fixed rules would have this
+    // read the one the previous integral left.
+    const double v = integrand.Integrate(a, b);
+    integrand.ReportError(0);
+    return v;
+  };
+  const auto kernel = [&integrand](double y) { return integrand.Integrand(y); };
+  return SumJ0Intervals<double>(
+      [&](int i, double a, double b) {
+        if (i == 1 && dSmall > 0.0) return IntegrateInDecades(kernel, b, dSmall, [&] { return adaptive(0.0, b); });
+        return adaptive(a, b);
+      },
+      nMax, dTol, dFirstRatio);
+}
+
+// The same of a complex kernel by fixed rules alone: beyond the first interval the
+// kernel is smooth against J0's half wave, and 10 Gauss-Legendre points there give the
+// residuals of 20 to 11 digits at half the cost (a contour inversion has no use for an
+// adaptive rule's error estimate and takes its changes of subdivision as noise).
+template <class Kernel>
+HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall) {
+  const auto fixed = [&kernel](double a, double b) {
+    return GaussLegendreSum(a, b, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, kernel);
+  };
+  return SumJ0Intervals<Complex>(
+      [&](int i, double a, double b) {
+        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, [&] { return fixed(0.0, b); });
+        return fixed(a, b);
+      },
+      nMax, dTol, dFirstRatio);
 }
 
 }  // namespace
@@ -268,7 +311,7 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
       break;
   }
 
-  const HankelSum sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio);
+  const HankelSum<double> sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio);
   m_nIntervals = sum.nIntervals;
   const double I = sum.dValue;
   // Ahead of the front the sum is quadrature noise of either sign (below 1e-5):
@@ -340,60 +383,109 @@ double CSolTartakovskyNeuman2007B::DimensionlessDrawdown(double t) {
   m_faceRatios = m_ratios;
   m_faceRatios.dObsTop = m_ratios.dSrcTop;
   m_faceRatios.dObsBottom = m_ratios.dSrcBottom;
-  return CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
+  // After a stop the residual drawdown is the difference of the drawdowns since the
+  // start and since the stop, which falls to 1e-3 of either while each keeps Stehfest's
+  // error of 1e-5..1e-4 of itself: at 1e-2 of the drawdown at the stop the residual was
+  // 20 % apart between 10 and 12 terms. There each goes to Talbot's contour (about
+  // 1e-8 of the drawdown, at two to three times the cost of the ten real samples).
+  const bool bResidual = m_dStopTime > 0.0 && t > m_dStopTime;
+  if (!bResidual || !PreparePenetration(t) || !(m_dTimeD > 1e-200))
+    return CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
+  static const TalbotRule rule = ComputeTalbotRule(kContourSamplesB);
+  const double dContour = std::max(TalbotSum(rule, m_dTimeD, [this](Complex p) { return Transform(p, 0); }), kTiny);
+  // Over the first tenth of the stop's time after it, where the residual is still most
+  // of the drawdown, the value passes from Stehfest's route to the contour's by a
+  // smooth weight: a switch at the stop would step by Stehfest's error there.
+  const double x = (t - m_dStopTime) / (kBlendB * m_dStopTime);
+  if (!(x < 1.0)) return dContour;
+  const double w = x * x * (3.0 - 2.0 * x);
+  return dContour * w + (1.0 - w) * CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
 }
 
 double CSolTartakovskyNeuman2007B::LaplaceSolution(double p, int i) {
+  return Transform(p, i);
+}
+
+double CSolTartakovskyNeuman2007B::ConfinedWithoutStorage(double p, int i, double& dFace) {
+  const double dObs = CSolDoughertyBabu1984::LaplaceSolution(p, i);
+  dFace = m_dRadiusD > 1.0 ? 2.0 / (p * p * m_dAuxResult) : dObs;
+  return dObs;
+}
+
+Complex CSolTartakovskyNeuman2007B::ConfinedWithoutStorage(Complex p, int, Complex& dFace) {
+  // The discharge's transform e / (p v) and X / e (the storage factors are 1).
+  const auto [Q, g] = ContourKinds(p);
+  const Complex dObs = 2.0 * g / p;
+  dFace = m_dRadiusD > 1.0 ? 2.0 / (p * p * Q) : dObs;
+  return dObs;
+}
+
+template <class T>
+T CSolTartakovskyNeuman2007B::Transform(T p, int i) {
   // Without a water table (no Sy, no vertical flow) the confined transform stands.
-  if (!(m_dVerticalD > 0.0) || !std::isfinite(m_dSigma) || !(m_dSigma > 0.0))
-    return CSolDoughertyBabu1984::LaplaceSolution(p, i);
+  if (!(m_dVerticalD > 0.0) || !std::isfinite(m_dSigma) || !(m_dSigma > 0.0)) {
+    if constexpr (std::is_same_v<T, double>)
+      return CSolDoughertyBabu1984::LaplaceSolution(p, i);
+    else
+      return 2.0 * ContourKinds(p)[1] / p;
+  }
   // The confined transforms without storage, at the observation point and at the
-  // well face: 2 X / (p e) and 2 v / (p e). One pass of the series sums both (the
-  // face's v comes back as e / (p v)): at r_w = 0.1 in b = 10 the series takes some
-  // 1700 terms a sample, most of a value's cost.
+  // well face: 2 X / (p e) and 2 v / (p e). One pass of the series sums both: at
+  // r_w = 0.1 in b = 10 the series takes some 1700 terms a sample, most of a value's cost.
   const double WD = m_dStorageD, CDo = m_dObsStorageD, rD = m_dRadiusD;
   m_dStorageD = 0.0;
   m_dObsStorageD = 0.0;
-  const double dObs0 = CSolDoughertyBabu1984::LaplaceSolution(p, i);
-  const double dFace0 = rD > 1.0 ? 2.0 / (p * p * m_dAuxResult) : dObs0;
+  T dFace0;
+  const T dObs0 = ConfinedWithoutStorage(p, i, dFace0);
   m_dStorageD = WD;
   m_dObsStorageD = CDo;
-  const double dFace = dFace0 + WaterTablePart(p, 1.0, true);
-  const double dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false) : dFace;
+  const T dFace = dFace0 + WaterTablePart(p, 1.0, true);
+  const T dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false) : dFace;
   // The casing's water: p v W_D of the confined form, with the well face's whole drawdown.
-  double F = dObs / (1.0 + 0.5 * p * p * WD * m_dScreenFraction * dFace);
+  T F = dObs / (1.0 + 0.5 * p * p * WD * m_dScreenFraction * dFace);
   if (rD > 1.0 && m_obs.nPenetration != 2) F /= p * CDo + 1.0;
   return F;
 }
 
-double CSolTartakovskyNeuman2007B::WaterTablePart(double p, double rD, bool bFace) {
-  m_dP = p;
+template <class T>
+T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
   m_dRadiusScale = rD;
   m_bFace = bFace;
   // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
   // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
-  const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD;
-  const double dSmall = rD * std::sqrt(std::min({p, betaW, betaW * kb * kb, p * kb / m_dSigma}));
-  const HankelSum sum =
-      SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
+  const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD, a = std::abs(p);
+  const double dSmall = rD * std::sqrt(std::min({a, betaW, betaW * kb * kb, a * kb / m_dSigma}));
+  HankelSum<T> sum;
+  if constexpr (std::is_same_v<T, double>) {
+    m_dP = p;
+    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
+  } else {
+    sum = SumComplexBetweenJ0Zeros([this, p](double y) { return Kernel(p, y); }, kMaxIntervals, kSumToleranceB,
+                                   kFirstIntervalRatioB, dSmall);
+  }
   m_nIntervals = sum.nIntervals;
   return 2.0 * sum.dValue / (m_dVerticalD * rD * rD);
 }
 
 double CSolTartakovskyNeuman2007B::Integrand(double y) {
+  return Kernel(m_dP, y);
+}
+
+template <class T>
+T CSolTartakovskyNeuman2007B::Kernel(T p, double y) const {
   // In the well's time p / beta_w, and the Hankel variable of the distance
   // y / r_D scaled the same way: f = (p + y^2 / r_D^2) / beta_w.
-  const double p = m_dP, Y = y * y / (m_dRadiusScale * m_dRadiusScale);
+  const double Y = y * y / (m_dRadiusScale * m_dRadiusScale);
   const double kb = m_dKappa * m_dThickness;
   const double betaW = m_dVerticalD;
-  const double f = (p + Y) / betaW;
-  const double e = (Y + p * kb / m_dSigma) / betaW;
+  const T f = (p + Y) / betaW;
+  const T e = (Y + p * kb / m_dSigma) / betaW;
   // The well face is averaged over the screen the confined form averages over.
   const bool bPartial = PenetrationEvaluated();
   const TransformScreens screens =
       m_bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
               : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
-  return y * BesselJ0(y) * WaterTableTerm(f, e, kb, screens) / p;
+  return Divide(y * BesselJ0(y) * WaterTableTerm(f, e, kb, screens), p);
 }
 
 }  // namespace veld

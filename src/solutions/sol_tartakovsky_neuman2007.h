@@ -56,7 +56,8 @@ private:
 // wellbore storage then acts on that sum, s = s0 / (1 + p^2 C_D s0_w / 2), so
 // that it delays the water table's response as much as the aquifer's. Lengths
 // are scaled by the pumping well's radius; r(w) and r(c) are the well's own, not
-// fitted, and it has no skin.
+// fitted, and it has no skin. The drawdown is inverted by Stehfest's sum, and after a
+// stop on Talbot's contour, with the Hankel integrals of the transform at complex p.
 class CSolTartakovskyNeuman2007B : public CSolDoughertyBabu1984, public CNeuman1974IntegrandOwner {
 public:
   // T, S, Sy, Kz/Kr, k (per unit length).
@@ -78,9 +79,19 @@ public:
   int GetIntervalCount() const { return m_nIntervals; }
 
 private:
+  // The transform at real or complex p.
+  template <class T>
+  T Transform(T p, int i);
+  // The confined transform without storage at the observation point; at the well face in dFace.
+  double ConfinedWithoutStorage(double p, int i, double& dFace);
+  Complex ConfinedWithoutStorage(Complex p, int i, Complex& dFace);
   // The water table's part of the transform at p, at r_D (1: the well face, over
   // its screen).
-  double WaterTablePart(double p, double rD, bool bFace);
+  template <class T>
+  T WaterTablePart(T p, double rD, bool bFace);
+  // y J0(y) times the water table's transform at y and p.
+  template <class T>
+  T Kernel(T p, double y) const;
 
   double m_dP = 1.0;            // p of the transform being integrated
   double m_dRadiusScale = 1.0;  // r_D of the Hankel integral

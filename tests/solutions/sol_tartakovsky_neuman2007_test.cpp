@@ -121,6 +121,18 @@ double SDB(CSolTartakovskyNeuman2007B& sol, const WellPair& s, double rc, const 
   return 4.0 * kPi * sol.EvaluateAt(t);
 }
 
+// 4 pi T s / Q of the B form in the recovery after pumping until tStop: the rate's step
+// at 0 and the negative step at the stop (rc = 0.1).
+double ResidualB(const WellPair& pair, const std::vector<double>& p, double tStop, double t) {
+  CSolTartakovskyNeuman2007B sol;
+  SDB(sol, pair, 0.1, p, t);
+  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
+  double v = sol.EvaluateAt(t);
+  sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
+  v += sol.EvaluateAt(t);
+  return 4.0 * kPi * v;
+}
+
 WellPair Thin(WellPair s) {
   s.rw = 1e-3;
   return s;
@@ -395,16 +407,7 @@ TEST(TartakovskyNeuman2007, AtTheStorativitysLowerLimit) {
   WellPair pair;
   pair.b = 50.0;
   pair.dSrcBottom = pair.dObsBottom = 50.0;
-  const auto Residual = [&](double t) {
-    CSolTartakovskyNeuman2007B sol;
-    SDB(sol, pair, 0.1, {1e-20, 0.1, 1.0, 1.0}, t);
-    // The rate's step at 0 and the negative step at the stop.
-    sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e3);
-    double v = sol.EvaluateAt(t);
-    sol.SetTimeReference(0.0, 1.0, 1.0, 1e3, 1e3);
-    v += sol.EvaluateAt(t);
-    return 4.0 * kPi * v;
-  };
+  const auto Residual = [&](double t) { return ResidualB(pair, {1e-20, 0.1, 1.0, 1.0}, 1e3, t); };
   double dPrevious = 1e300;
   for (double t : {2e3, 1e4, 1e5, 1e6}) {
     const double dResidual = Residual(t);
@@ -414,6 +417,30 @@ TEST(TartakovskyNeuman2007, AtTheStorativitysLowerLimit) {
   }
   ASSERT_GT(dLate, dAtStop);
   EXPECT_NEAR(Residual(1e5), dLate - dAtStop, 3e-3 * (dLate - dAtStop));
+}
+
+TEST(TartakovskyNeuman2007B, RecoveryResidualsAgainstTheLaplaceHankelForm) {
+  // tests/data/solutions/tartakovsky_neuman2007_recovery.csv
+  // (gen_tartakovsky_neuman2007_recovery.py, mpmath): residual drawdowns with storage in
+  // the pumped well (r_w = r_c = 0.1; T = 1, Sy = 0.1, k = 1), from some 5e-2 down to
+  // 1e-3 of the drawdown at the stop, at the storativity's lower limit and in a weakly
+  // anisotropic aquifer, 10 from the well and at its face. Each residual is the
+  // difference of two drawdowns some hundred times its size: with each inverted by 10
+  // Stehfest terms (within about 1e-4 of itself) most were 2e-3..3e-2 off. The class
+  // has one route whatever its option.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_recovery.csv");
+  int nChecked = 0;
+  for (const auto& r : rows) {
+    const double S = r[0], kzkr = r[1], b = r[2], tStop = r[4], t = r[5], dRef = r[6];
+    WellPair pair;
+    pair.b = b;
+    pair.dSrcBottom = pair.dObsBottom = b;
+    pair.xo = r[3];
+    EXPECT_NEAR(ResidualB(pair, {S, 0.1, kzkr, 1.0}, tStop, t), dRef, 3e-4 * dRef)
+        << S << " " << kzkr << " r " << r[3] << " t " << t;
+    ++nChecked;
+  }
+  EXPECT_GT(nChecked, 0);
 }
 
 }  // namespace sol_tartakovsky_neuman2007_test

@@ -38,7 +38,7 @@ def line_source(ty, beta, sigma, kD, zD):
     return mp.invertlaplace(G, ty, method="talbot")
 
 
-def well(ty, beta, sigma, kD, zD, rD, alpha_y):
+def well(ty, beta, sigma, kD, zD, rD, alpha_y, **inversion):
     def s0(q, r):
         p = sigma * q
         sp = mp.sqrt(p)
@@ -50,7 +50,7 @@ def well(ty, beta, sigma, kD, zD, rD, alpha_y):
         obs = face if rD == 1 else s0(q, rD)
         return obs / (1 + q * q * alpha_y * face / 2)
 
-    return mp.invertlaplace(G, ty, method="talbot")
+    return mp.invertlaplace(G, ty, method="talbot", **inversion)
 
 
 # (t_y, beta, sigma, kD, zD): the line source at r = b (Kz/Kr = beta), at S = 1e-20 and
