@@ -14,6 +14,7 @@
 #include "solutions/anisotropy_family.h"
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
+#include "solutions/observation_column.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
 
@@ -35,8 +36,6 @@ constexpr int kColumnDeHoogM = 10;
 constexpr double kColumnTolerance = 1e-5;
 // The share of de Hoog's band within which the fraction follows a swing.
 constexpr double kColumnBandShare = 0.6;
-constexpr int kPoleIterations = 50;
-constexpr double kPoleTolerance = 1e-13;
 
 constexpr ParamRow kRows[] = {
     kParamRowT,
@@ -198,13 +197,13 @@ bool CSolNeuman1974Inertial::HasColumn() const {
 
 template <class T>
 T CSolNeuman1974Inertial::ColumnFactor(T p) const {
-  using std::sqrt;
   // p of the aquifer's time (r^2 S / T) taken to the well's own (r_w^2 S / T).
   const double a = m_dObsRadius / m_dDistance;
-  const T pw = p * a * a;
-  const T qw = sqrt(pw);
-  const double CD = m_dObsCasing * m_dObsCasing / (2.0 * m_dStorativity * m_dObsRadius * m_dObsRadius);
-  return 1.0 + pw * pw / m_dAlpha + CD * qw * ScaledK0(qw) / ScaledK1(qw);
+  return ColumnDivisor(p * a * a, m_dAlpha, ColumnStorage());
+}
+
+double CSolNeuman1974Inertial::ColumnStorage() const {
+  return m_dObsCasing * m_dObsCasing / (2.0 * m_dStorativity * m_dObsRadius * m_dObsRadius);
 }
 
 double CSolNeuman1974Inertial::LaplaceSolution(double p, int i) {
@@ -221,31 +220,17 @@ Complex CSolNeuman1974Inertial::ComplexLaplaceSolution(Complex p) {
 }
 
 bool CSolNeuman1974Inertial::FindColumnPole() {
-  // In the well's own Laplace variable w the divisor is d(w) = 1 + w^2 / alpha + C_D g(q),
-  // g(q) = q K0(q) / K1(q), q = sqrt(w); g'(q) = 2 R - q + q R^2 with R = K0 / K1. Newton's
-  // steps start from the undamped column's i sqrt(alpha).
+  // The divisor's zero in the well's own Laplace variable w, taken to the aquifer's.
   const double a = m_dObsRadius / m_dDistance;
-  const double CD = m_dObsCasing * m_dObsCasing / (2.0 * m_dStorativity * m_dObsRadius * m_dObsRadius);
-  Complex w(0.0, std::sqrt(m_dAlpha));
-  Complex dd = 0.0;
-  bool bDone = false;
-  for (int i = 0; i < kPoleIterations && !bDone; ++i) {
-    const Complex q = std::sqrt(w);
-    if (!(q.real() > 0.0)) return false;
-    const ComplexKPair k = ScaledK01(q);
-    const Complex R = k.K0 / k.K1;
-    const Complex d = 1.0 + w * w / m_dAlpha + CD * q * R;
-    dd = 2.0 * w / m_dAlpha + CD * (2.0 * R - q + q * R * R) / (2.0 * q);
-    const Complex step = d / dd;
-    w -= step;
-    bDone = std::abs(step) <= kPoleTolerance * std::abs(w);
-  }
+  ColumnPole pole;
+  if (!veld::FindColumnPole(m_dAlpha, ColumnStorage(), pole)) return false;
   // A column damped past a swing (damping ratio 0.7) has no pole near the imaginary axis
   // (the roots leave for the cut along the negative axis); one without casing storage
   // swings undamped, on the axis.
-  if (!bDone || !std::isfinite(w.real()) || !(w.real() <= 0.0) || !(w.imag() > -w.real())) return false;
+  const Complex w = pole.w;
+  if (!(w.real() <= 0.0) || !(w.imag() > -w.real())) return false;
   m_pole = w / (a * a);
-  m_residue = Transform(m_pole) / (a * a * dd);
+  m_residue = Transform(m_pole) / (a * a * pole.slope);
   return std::isfinite(m_residue.real()) && std::isfinite(m_residue.imag());
 }
 

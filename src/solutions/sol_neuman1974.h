@@ -78,6 +78,8 @@ private:
   // The divisor of the aquifer's transform at real or complex p.
   template <class T>
   T ColumnFactor(T p) const;
+  // The casing storage C_D of the observation well.
+  double ColumnStorage() const;
   // The swinging column's pole p+ (Im p+ > 0, in the Laplace variable of t_D) and the
   // transform's residue there; false for a column that does not swing.
   bool FindColumnPole();

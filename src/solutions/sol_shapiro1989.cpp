@@ -8,6 +8,7 @@
 #include "numerics/complex_bessel.h"
 #include "platform/math_constants.h"
 #include "solutions/common_param_rows.h"
+#include "solutions/observation_column.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
 
@@ -28,53 +29,6 @@ constexpr ParamRow kRows[] = {
 // the time (sqrt(tD) C_D), where the short series no longer settles.
 constexpr double kInertiaThreshold = 1e5;
 constexpr double kStorageThreshold = 1e8;
-
-// The column's denominator in q = sqrt(p), f(q) = 1 + q^4 / alpha + C_D q K0(q) / K1(q),
-// and its derivative 4 q^3 / alpha + C_D (2 r - q + q r^2) with r = K0 / K1
-// (K0' = -K1, K1' = -K0 - K1 / q).
-struct ColumnDenominator {
-  Complex f, df;
-  double dScale;  // the sum of the magnitudes of f's terms, against which f is rounding
-};
-
-ColumnDenominator EvaluateColumn(Complex q, double alpha, double CD) {
-  const Complex r = ScaledK0(q) / ScaledK1(q);
-  const Complex q3 = q * q * q;
-  const Complex storage = CD * q * r;
-  return {1.0 + q3 * q / alpha + storage, 4.0 * q3 / alpha + CD * (2.0 * r - q + q * r * r),
-          1.0 + std::abs(q3 * q) / alpha + std::abs(storage)};
-}
-
-// q+ = sqrt(p+) in the first quadrant. The start freezes C_D K0 / (q K1) at the last p and
-// takes the root of the quadratic p^2 / alpha + C_D (K0 / (q K1)) p + 1 in the upper half-plane,
-// a few times over (exact for C_D = 0, close while the column is lightly damped, and
-// within Newton's reach up to C_D = 1e20 from p = i sqrt(alpha)); Newton in q then settles
-// it in at most 18 steps over the parameters' limits.
-bool FindColumnZero(double alpha, double CD, Complex& qZero) {
-  Complex p(0.0, std::sqrt(alpha));
-  for (int i = 0; i < 12; ++i) {
-    const Complex q = std::sqrt(p);
-    const Complex b = alpha * CD * ScaledK0(q) / (ScaledK1(q) * q);
-    const Complex disc = std::sqrt(b * b - 4.0 * alpha);
-    // The larger root without cancellation, the other from the product alpha.
-    const Complex big = std::real(std::conj(b) * disc) >= 0.0 ? -(b + disc) / 2.0 : (disc - b) / 2.0;
-    const Complex small = alpha / big;
-    const Complex next = big.imag() > small.imag() ? big : small;
-    const bool bSettled = std::abs(next - p) < 1e-3 * std::abs(p);
-    p = next;
-    if (bSettled) break;
-  }
-  Complex q = std::sqrt(p);
-  for (int i = 0; i < 40; ++i) {
-    const ColumnDenominator d = EvaluateColumn(q, alpha, CD);
-    const Complex step = d.f / d.df;
-    q -= step;
-    if (!(std::abs(step) > 4e-16 * std::abs(q))) break;
-  }
-  const ColumnDenominator d = EvaluateColumn(q, alpha, CD);
-  qZero = q;
-  return std::isfinite(d.dScale) && std::abs(d.f) <= 1e-10 * d.dScale && q.real() > 0.0 && q.imag() > 0.0;
-}
 
 }  // namespace
 
@@ -133,24 +87,21 @@ double CSolShapiro1989::Invert(double tD) {
       // turns back below 0: a negative value is the rounding (about 1e-12 of the largest)
       // of the pair's oscillation and the rest cancelling before the arrival.
       const auto F = [this](Complex p) { return ComplexLaplaceSolution(p); };
-      Complex pole;
-      if (!ColumnPole(pole)) return std::max(ContourInvert(tD, F), 0.0);
-      // Res F at p+ = 2 K0(r_D q) / (p B'(p)), B'(p) = f'(q) / (2 q).
-      const Complex q = std::sqrt(pole);
-      const Complex N = 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q);
-      const Complex residue = 2.0 * N / (q * EvaluateColumn(q, m_dAlpha, m_dCD).df);
-      return std::max(ContourInvert(tD, F, pole, residue), 0.0);
+      ColumnPole pole;
+      if (!KeptColumnPole(pole)) return std::max(ContourInvert(tD, F), 0.0);
+      // Res F at p+ = 2 K0(r_D q) / (p B'(p)).
+      const Complex q = std::sqrt(pole.w);
+      const Complex residue = 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q) / (pole.w * pole.slope);
+      return std::max(ContourInvert(tD, F, pole.w, residue), 0.0);
     }
   }
 }
 
-bool CSolShapiro1989::ColumnPole(Complex& pole) {
+bool CSolShapiro1989::KeptColumnPole(ColumnPole& pole) {
   if (m_dAlpha != m_dPoleAlpha || m_dCD != m_dPoleCD) {
     m_dPoleAlpha = m_dAlpha;
     m_dPoleCD = m_dCD;
-    Complex q;
-    m_bPoleFound = m_dAlpha > 0.0 && m_dCD >= 0.0 && FindColumnZero(m_dAlpha, m_dCD, q);
-    m_pole = q * q;
+    m_bPoleFound = FindColumnPole(m_dAlpha, m_dCD, m_pole);
   }
   pole = m_pole;
   return m_bPoleFound;
@@ -179,9 +130,7 @@ Complex CSolShapiro1989::ComplexLaplaceSolution(Complex p) {
   const Complex q = std::sqrt(p);
   // Scaled Bessel functions: the ratio loses its common exp(-q), the numerator keeps
   // exp(-r_D q), so neither overflows nor divides two underflows.
-  const Complex A = m_dCD * q * ScaledK0(q) / ScaledK1(q);
-  const Complex B = 1.0 + p * p / m_dAlpha + A;
-  return 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q) / (B * p);
+  return 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q) / (ColumnDivisor(p, m_dAlpha, m_dCD) * p);
 }
 
 }  // namespace veld

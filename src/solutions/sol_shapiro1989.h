@@ -14,6 +14,7 @@
 // contour (ContourInvert): the adaptive de Hoog scheme, which it replaces, stopped on a
 // chance agreement after tens of swings and jumped by up to 9 per cent.
 
+#include "solutions/observation_column.h"
 #include "solutions/sol_complex_laplace_base.h"
 
 namespace veld {
@@ -39,10 +40,9 @@ public:
 
   // The inversion the option selects (a stored option outside 1..4 counts as 1).
   double Invert(double tD);
-  // p+, the zero of 1 + p^2 / alpha + C_D q K0(q) / K1(q) with Im p > 0 on the principal
-  // sheet, for the present alpha and C_D (kept while they stay); false where Newton's
-  // iteration does not settle on it (not seen over the parameters' limits).
-  bool ColumnPole(Complex& pole);
+  // The column's pole p+ (FindColumnPole) for the present alpha and C_D, kept while they
+  // stay; false where it was not found.
+  bool KeptColumnPole(ColumnPole& pole);
   // The Fourier series of options 3 and 4 (tolerance 1e-5), its partial sums accelerated.
   void SetFourierSeries(int nTermsPerBlock);
 
@@ -55,7 +55,7 @@ public:
 private:
   // ColumnPole's last result, and the alpha and C_D it was found for.
   double m_dPoleAlpha = -1.0, m_dPoleCD = -1.0;
-  Complex m_pole;
+  ColumnPole m_pole;
   bool m_bPoleFound = false;
 };
 
