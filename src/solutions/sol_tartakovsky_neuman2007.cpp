@@ -389,7 +389,7 @@ double CSolTartakovskyNeuman2007B::DimensionlessDrawdown(double t) {
   // 20 % apart between 10 and 12 terms. There each goes to Talbot's contour (about
   // 1e-8 of the drawdown, at two to three times the cost of the ten real samples).
   const bool bResidual = m_dStopTime > 0.0 && t > m_dStopTime;
-  if (!bResidual || !PreparePenetration(t) || !(m_dTimeD > 1e-200))
+  if (!bResidual || !PreparePenetration(t) || !(m_dTimeD > kContourMinTime))
     return CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
   static const TalbotRule rule = ComputeTalbotRule(kContourSamplesB);
   const double dContour = std::max(TalbotSum(rule, m_dTimeD, [this](Complex p) { return Transform(p, 0); }), kTiny);
