@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -42,6 +43,23 @@ std::vector<double> StripParams(bool bDike, bool bNarrow, WellPair& s) {
   if (bDike) p.insert(p.begin() + 3, {0.5, 1e-4});
   s.xs = bNarrow ? 100.0 : 20.0;
   return p;
+}
+
+// Either strip class (the dike's when bDike) with parameters p at s, pumped until tStop
+// (never: infinity) and read at t.
+double StripValue(bool bDike, const std::vector<double>& p, const WellPair& s, double tStop, double t) {
+  CSolButlerTsou2001 plain;
+  CSolButlerTsou2001Dike dike;
+  return PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, tStop, t);
+}
+
+// The same at (xo, yo) in a reference table's geometry (StripParams).
+double TableStripValue(bool bDike, bool bNarrow, double xo, double yo, double tStop, double t) {
+  WellPair s;
+  const std::vector<double> p = StripParams(bDike, bNarrow, s);
+  s.xo = xo;
+  s.yo = yo;
+  return StripValue(bDike, p, s, tStop, t);
 }
 
 }  // namespace
@@ -155,14 +173,8 @@ TEST(ButlerTsou2001, AVeryWideStreamIsALeakyHalfPlaneInRecoveryToo) {
   const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_wide_stream.csv");
   ASSERT_GE(rows.size(), 10u);
   for (const auto& r : rows) {
-    CSolButlerTsou2001 plain;
-    CSolButlerTsou2001Dike dike;
     const bool bDike = r[0] != 0.0;
-    WellPair s;
-    const std::vector<double> p = StripParams(bDike, false, s);
-    s.xo = r[1];
-    s.yo = r[2];
-    const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 100.0, r[3]);
+    const double v = TableStripValue(bDike, false, r[1], r[2], 100.0, r[3]);
     EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " t " << r[3];
   }
 }
@@ -175,15 +187,9 @@ TEST(ButlerTsou2001, TheRecoveryTailHoldsItsRelativeAccuracy) {
   const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_recovery_tail.csv");
   ASSERT_GE(rows.size(), 16u);
   for (const auto& r : rows) {
-    CSolButlerTsou2001 plain;
-    CSolButlerTsou2001Dike dike;
     const bool bDike = r[0] != 0.0, bNarrow = r[1] != 0.0;
-    WellPair s;
-    const std::vector<double> p = StripParams(bDike, bNarrow, s);
-    s.xo = r[2];
-    s.yo = r[3];
     const double tStop = bNarrow ? 1000.0 : 100.0;
-    const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, tStop, r[4]);
+    const double v = TableStripValue(bDike, bNarrow, r[2], r[3], tStop, r[4]);
     EXPECT_NEAR(v, r[5], 3e-3 * r[5])
         << (bDike ? "dike" : "plain") << (bNarrow ? " narrow" : " wide") << " t " << r[4];
   }
@@ -198,14 +204,8 @@ TEST(ButlerTsou2001, EachStripMatchesThreeStripsSolvedAfresh) {
   const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_strips.csv");
   ASSERT_GE(rows.size(), 6u);
   for (const auto& r : rows) {
-    CSolButlerTsou2001 plain;
-    CSolButlerTsou2001Dike dike;
     const bool bDike = r[0] != 0.0;
-    WellPair s;
-    const std::vector<double> p = StripParams(bDike, true, s);
-    s.xo = r[1];
-    s.yo = r[2];
-    const double v = Evaluate(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, r[3]);
+    const double v = TableStripValue(bDike, true, r[1], r[2], std::numeric_limits<double>::infinity(), r[3]);
     // A Laplace inversion at each wave number.
     EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " x " << r[1] << " t " << r[3];
   }
@@ -220,14 +220,8 @@ TEST(ButlerTsou2001, OnTheWellsLineAcrossTheStripsTheRiseAndTheTailHold) {
   const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_on_the_wells_line.csv");
   ASSERT_GE(rows.size(), 6u);
   for (const auto& r : rows) {
-    CSolButlerTsou2001 plain;
-    CSolButlerTsou2001Dike dike;
     const bool bDike = r[0] != 0.0;
-    WellPair s;
-    const std::vector<double> p = StripParams(bDike, true, s);
-    s.xo = r[1];
-    s.yo = 0.0;
-    const double v = PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 1000.0, r[2]);
+    const double v = TableStripValue(bDike, true, r[1], 0.0, 1000.0, r[2]);
     // 5e-5 of the value and 1e-6 of the curve's largest (about 1): Talbot's ten samples
     // leave the dike's quick recovery 1.2e-4 of itself off, 1.2e-6 of its largest.
     EXPECT_NEAR(v, r[3], 5e-5 * r[3] + 1e-6) << (bDike ? "dike" : "plain") << " t " << r[2];
@@ -251,14 +245,11 @@ TEST(ButlerTsou2001, AClosedChannelRecoversAsOneStripLate) {
     const double ref = (std::sqrt(t) - std::sqrt(0.5 * t)) / std::sqrt(std::numbers::pi * dSumTw * dSumSw);
     for (const double yo : {0.0, 20.0})
       for (const double xo : {-30.0, -2.0, 60.0, 300.0}) {
-        CSolButlerTsou2001 plain;
-        CSolButlerTsou2001Dike dike;
         WellPair s;
         s.xs = 100.0;
         s.xo = xo;
         s.yo = yo;
-        const double v =
-            PumpedThenStopped(bDike ? static_cast<CSolutionBase&>(dike) : plain, p, s, 0.5 * t, t);
+        const double v = StripValue(bDike, p, s, 0.5 * t, t);
         EXPECT_NEAR(v, ref, 1e-4 * ref) << (bDike ? "dike" : "plain") << " x " << xo << " y " << yo;
       }
   }
