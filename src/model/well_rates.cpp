@@ -89,7 +89,9 @@ void CWell::ScanRecovery() {
     }
   }
   m_nRecoveryIndex = m;
-  if (m > 0) m_dRecoveryStart = m_dRateTimes[m];
+  // A recovery taken out of the rates takes its start with it: the start is handed on as
+  // the time pumping stopped, and a well that no longer stops must not keep one.
+  m_dRecoveryStart = m > 0 ? m_dRateTimes[m] : 0.0;
   m_nPumpingPeriods = m < 2 ? m_nRateCount : m - 1;
 }
 

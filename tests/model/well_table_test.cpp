@@ -106,6 +106,11 @@ TEST(WellTable, RatesSortAndSlugWellsShowNone) {
   StoreRateRows(well, {{100, 0}, {0, 5}});
   EXPECT_EQ(RateRows(well), (TableRows{{0, 5}, {100, 0}}));
   EXPECT_TRUE(well.HasRecovery());
+  EXPECT_EQ(well.m_dRecoveryStart, 100.0);
+  // Its recovery taken out again, the well keeps no time pumping stopped.
+  StoreRateRows(well, {{0, 5}, {100, 7}});
+  EXPECT_FALSE(well.HasRecovery());
+  EXPECT_EQ(well.m_dRecoveryStart, 0.0);
   well.SetTestType(2);
   EXPECT_TRUE(RateRows(well).empty());
 }
