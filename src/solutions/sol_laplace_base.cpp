@@ -111,8 +111,8 @@ void CSolLaplaceBase::SetStehfestN(int nN) {
 }
 
 double CSolLaplaceBase::LateStehfestShare(double t) const {
-  if (m_nStehfestN != kFrontStehfestN || !(m_dFrontTime > 0.0)) return 0.0;
-  const double x = std::log10(t / m_dFrontTime) - 2.5;  // 0 at 10^2.5 times the front's time, 1 at 10^3.5
+  if (m_nStehfestN != m_nLateFromN || !(m_dFrontTime > 0.0)) return 0.0;
+  const double x = std::log10(t / m_dFrontTime) - m_dLateDecades;  // 0 where the blend starts, 1 a decade on
   if (!(x > 0.0)) return 0.0;
   if (x >= 1.0) return 1.0;
   return x * x * x * (10.0 + x * (-15.0 + 6.0 * x));  // its first two derivatives 0 at both ends

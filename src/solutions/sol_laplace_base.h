@@ -97,9 +97,9 @@ public:
   // of the second transform is left in m_dAuxResult (the dimensionless discharge).
   double StehfestInvert(double t, int nKind = kInvertSolution);
   // The share of kLateStehfestN's weights in StehfestInvert at t, with the front's time
-  // m_dFrontTime: 0 up to 10^2.5 times it, 1 from 10^3.5 times it on, smooth in ln t between
-  // (a step there would move a value with a rounding-sized change of t). 0 throughout
-  // without a front's time or at a count other than kFrontStehfestN.
+  // m_dFrontTime: 0 up to 10^m_dLateDecades times it, 1 from a decade later on, smooth in
+  // ln t between (a step there would move a value with a rounding-sized change of t). 0
+  // throughout without a front's time or at a count other than m_nLateFromN.
   double LateStehfestShare(double t) const;
   // The inversion nKind (kInvertSecondary .. kInvertHalfPStep) at t, interpolated in
   // ln t over 6 nodes of the grid t = 2^(k/3) (about 10 a decade): in ln of the values
@@ -177,6 +177,12 @@ protected:
   // When the steepest part of the response has passed the observation point (r^2 S / 4 T
   // of a radial flow), in the units of StehfestInvert's t; 0 where a family gives none.
   double m_dFrontTime = 0.0;
+  // The count whose weights give way to kLateStehfestN's late, and how many decades past
+  // the front's time they start to: a radial family's drawdown is a slow function of ln t
+  // from 10^2.5 fronts on; a class whose m_dFrontTime is its response's last time scale
+  // starts sooner.
+  int m_nLateFromN = kFrontStehfestN;
+  double m_dLateDecades = 2.5;
   // Storage in blocks that the front fills as it passes, per unit of the fractures' own:
   // the front moves as slowly as the whole storage lets it.
   double m_dBlockStorage = 0.0;

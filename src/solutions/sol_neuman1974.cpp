@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "numerics/complex_bessel.h"
+#include "numerics/integrator.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -20,6 +21,10 @@
 
 namespace veld {
 
+namespace quad_rules {
+#include "numerics/quadrature_rules.inc"
+}  // namespace quad_rules
+
 namespace {
 
 constexpr double kRootTolerance = 1e-9;
@@ -28,7 +33,12 @@ constexpr int kMinTerms = 25;
 constexpr double kTermLevel = 20.0;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
-// to 3e-4.
+// to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
+// residual late in the tail (a fiftieth of the drawdowns it is the difference of) moved
+// by 1e-4 with a rounding-sized change of t; once the response is slow in ln t, from its
+// last time scale on (see DimensionlessDrawdown), 10 terms take over within a decade.
+// On a grid of storativities, anisotropies, trench lengths and points on and off the
+// trench's line they were within 6e-4 of 16 from that time on, 1.5e-5 from ten times it.
 constexpr int kStehfestN = 16;
 // The point drawdown, and the inertial variant's whose column swings (which Stehfest's
 // real samples cannot follow), are inverted on de Hoog's contour.
@@ -265,6 +275,8 @@ CSolNeuman1974Trench::CSolNeuman1974Trench() {
                "Neuman (1974)", nullptr});
   m_bListed = false;
   m_bTrench = true;
+  m_nLateFromN = kStehfestN;
+  m_dLateDecades = 0.0;
   m_integrand.SetOwner(this);
   m_integrand.SetNotifier(GetNumericsNotifier());
 }
@@ -282,6 +294,11 @@ double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
   SetAnisotropyFromBeta(r);
   SetPenetration();
   m_nTerms = TermCount(m_dAnisotropy);
+  // The response's last time scales: the water table's drainage, Sy b^2 / (T Kz/Kr), and
+  // the arrival of the delayed yield's Theis curve from the trench's far end.
+  const double dFar = std::hypot(std::abs(m_obs.dX - m_src.dX) + 0.5 * m_dTrenchLength, m_obs.dY - m_src.dY);
+  m_dFrontTime = m_dSpecificYield / m_dTransmissivity *
+                 std::max(m_dThickness * m_dThickness / m_dAnisotropy, 0.25 * dFar * dFar);
   const double te = ElapsedTime(t);
   if (!(te > 0.0)) return 0.0;
   const double v = InvertAt(te);
@@ -345,6 +362,12 @@ namespace {
 // weights to turn it into a drawdown below 0).
 double IntegralK0Between(double q, double lo, double hi) {
   const double a = q * lo, e = q * hi;
+  // A piece short against its distance from the origin, where K0's log lies (the ellipse
+  // about it through the origin has rho >= 3 + 2 sqrt 2), and against K0's decay: the
+  // integrals' difference below would cancel to a tenth or less, and 20 nodes leave 1e-16.
+  if (hi <= 2.0 * lo && e - a < 2.0)
+    return GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
+                            [q](double s) { return BesselK0(q * s, kBesselPlain); });
   if (a >= 1.0) return (IntegralK0Tail(a) - IntegralK0Tail(e)) / q;
   const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
   return (dUpper - IntegralK0(a)) / q;

@@ -40,10 +40,6 @@ bool KnownToJump(int nTestType, const std::string& strTitle) {
       "Streltsova (1974)",                        // the floor 1.8e-15 over the whole curve, 0 after the stop
       "Mathias-Butler (2006) 3-parameter model",  // 0.24 in a(k): a(k) = a(c) is the two-parameter
                                                   // model with b(u), any other a(k) a form without it
-      // Stehfest's 16 weigh its transform's rounding (about 1e-14 of it) by up to 1.3e9;
-      // the point drawdown went to de Hoog's contour, the mean of K0 along the trench
-      // has no complex form yet.
-      "Neuman (1974) fracture/trench",                                     // 2e-4 in the recovery's tail
   };
   if (nTestType == kTestPumping)
     return std::find(std::begin(kPumping), std::end(kPumping), strTitle) != std::end(kPumping);

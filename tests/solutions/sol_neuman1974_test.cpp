@@ -313,15 +313,20 @@ TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
 // (T = 1, S = 1e-3, Sy = 0.1, beta = 0.5, b = 10), from the arrival front through the
 // delayed yield to the tail, against mpmath inversions of the trench's transform
 // (tests/data/solutions/gen_neuman1974_trench_line.py, 24 Stehfest terms at 33 digits).
+// The water table drains in 20: from there to 200 the inversion passes from 16 terms to
+// 10 (30..130), and 10 carry the tail.
 TEST(Neuman1974Trench, OnItsLineAgreesWithMpmathFromFrontToTail) {
   constexpr double kRef[][2] = {{0.002, 4.6932322597312e-5}, {0.005, 0.00114741360892511},
                                 {0.02, 0.013830874354615},   {0.2, 0.0522497680252195},
                                 {2.0, 0.0647965342622849},   {20.0, 0.141912863277446},
-                                {200.0, 0.310323493617989},  {2000.0, 0.492527022338275}};
+                                {30.0, 0.167951352969114},   {50.0, 0.204122805627928},
+                                {80.0, 0.239329909259314},   {130.0, 0.276702124486553},
+                                {200.0, 0.310323493617989},  {2000.0, 0.492527022338275},
+                                {1e4, 0.620514479957582}};
   CSolNeuman1974Trench sol;
   sol.m_dTrenchLength = 10.0;
   for (const auto& r : kRef)
-    EXPECT_NEAR(Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, 0.5}, WellPair{}, r[0]), r[1], 1e-3 * r[1]) << r[0];
+    EXPECT_NEAR(Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, 0.5}, WellPair{}, r[0]), r[1], 3e-4 * r[1]) << r[0];
 }
 
 TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
