@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+#include "../tests/model/catalogue_sweep_data.h"
 #include "../tests/solutions/slug_test_well.h"
 #include "solutions/sol_butler_zhan2004.h"
 
@@ -131,3 +132,56 @@ static void BM_ButlerZhanFirstValue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ButlerZhanFirstValue)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The first value at screens that no object has seen yet, where the partial-penetration
+// series' octave rules are made, against a later value of the same object. A slug test of
+// the catalogue sweep (a test well of rw = 0.05 m in 50 m, H0 = 1 m) at the parameters
+// each class gives itself there, evaluated through the document at t = 20 as a view
+// draws it. First argument: the class, 0 inertial in all wells, 1 in the test well only.
+// Second: the screen, 0 the sweep's 5..15 m, 1 a 1 m screen (20..21 m), 2 a 0.3 m screen
+// (30..30.3 m), where the masses fall slowly. Third: 1 moves the screen's top by 0.1 um
+// each iteration, so that no rule is known; 0 keeps the screen and moves t a little
+// instead (later values of one object).
+namespace {
+
+CSolutionBase* CatalogueSlugClass(veld::test::CSweepDataSet& data, bool bTestWellOnly) {
+  for (const auto& p : data.doc.m_solutions.Objects()) {
+    CSolutionBase* s = p.get();
+    const bool bMatch = bTestWellOnly ? dynamic_cast<CSolButlerZhan2004SlugTestWell*>(s) != nullptr
+                                      : dynamic_cast<CSolButlerZhan2004Slug*>(s) != nullptr &&
+                                            dynamic_cast<CSolButlerZhan2004SlugTestWell*>(s) == nullptr;
+    if (bMatch && data.Choose(*s)) return s;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+static void BM_ButlerZhanCatalogueValue(benchmark::State& state) {
+  static veld::test::CSweepDataSet data(kTestSlug);
+  CSolutionBase* pSol = CatalogueSlugClass(data, state.range(0) == 1);
+  if (!pSol) {
+    state.SkipWithError("class not in the catalogue");
+    return;
+  }
+  const std::vector<double> params = data.RecordValues();
+  constexpr double kScreens[][2] = {{5.0, 15.0}, {20.0, 21.0}, {30.0, 30.3}};
+  const double* pScreen = kScreens[state.range(1)];
+  const bool bNewScreens = state.range(2) == 1;
+  CWell& w = *data.doc.m_wells.front();
+  static int nIteration = 0;
+  // The rule of the screen without the move, once, so that later values find it.
+  w.SetSlugScreen(pScreen[0], pScreen[1], 0.0);
+  double v = 0.0;
+  data.Evaluate(*pSol, params, 1, 20.0, v);
+  for (auto _ : state) {
+    const double dMove = 1e-7 * (++nIteration % 100000);
+    if (bNewScreens) w.SetSlugScreen(pScreen[0] + dMove, pScreen[1], 0.0);
+    data.Evaluate(*pSol, params, 1, bNewScreens ? 20.0 : 20.0 + dMove, v);
+    benchmark::DoNotOptimize(v);
+  }
+  w.SetSlugScreen(5.0, 15.0, 0.0);
+}
+BENCHMARK(BM_ButlerZhanCatalogueValue)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
