@@ -4,23 +4,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace veld {
 
 namespace {
 
-// The eigenvalues d of the symmetric tridiagonal matrix with diagonal d and off-diagonal
-// e (e[i] between i and i + 1; e is consumed) and the first components z of its
-// normalized eigenvectors, by QL iterations with implicit shifts carried on the first
-// row only: O(m^2) for an m-node Gauss rule, where a full eigen-decomposition costs
-// O(m^3) a sweep and was most of the time a new object took for its first value.
-void TridiagonalEigen(std::vector<double>& d, std::vector<double>& e, std::vector<double>& z) {
-  const int n = static_cast<int>(d.size());
-  z.assign(d.size(), 0.0);
+// sqrt(a^2 + b^2) without hypot's guards against overflow, which cost a quarter of what a
+// rule took to make: the matrices' entries are the recurrence's, nodes in [-1, 1] and
+// off-diagonals between 3e-7 and 1, and the shift's ratio stays below 1 / (2 eps), so
+// no square leaves the doubles.
+double Hypot(double a, double b) {
+  return std::sqrt(a * a + b * b);
+}
+
+// The eigenvalues d[0..n) of the symmetric tridiagonal matrix with diagonal d and
+// off-diagonal e (e[i] between i and i + 1; e is consumed, and holds n entries) and the
+// first components z of its normalized eigenvectors, by QL iterations with implicit
+// shifts carried on the first row only: O(n^2) for an n-node Gauss rule, where a full
+// eigen-decomposition costs O(n^3) a sweep and was most of the time a new object took for
+// its first value.
+void TridiagonalEigen(int n, double* d, double* e, double* z) {
+  std::fill(z, z + n, 0.0);
   z[0] = 1.0;
-  e.resize(d.size(), 0.0);
-  e[static_cast<size_t>(n - 1)] = 0.0;
+  e[n - 1] = 0.0;
   constexpr double kEps = std::numeric_limits<double>::epsilon();
   for (int l = 0; l < n; ++l) {
     int nIter = 0, m = l;
@@ -32,14 +41,14 @@ void TridiagonalEigen(std::vector<double>& d, std::vector<double>& e, std::vecto
       if (m == l) break;
       if (nIter++ == 60) break;  // left as reached; never seen on the masses' recurrences
       double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
-      double r = std::hypot(g, 1.0);
+      double r = Hypot(g, 1.0);
       g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
       double s = 1.0, c = 1.0, p = 0.0;
       int i = m - 1;
       for (; i >= l; --i) {
         double f = s * e[i];
         const double b = c * e[i];
-        r = std::hypot(f, g);
+        r = Hypot(f, g);
         e[i + 1] = r;
         if (r == 0.0) {
           d[i + 1] -= p;
@@ -65,67 +74,166 @@ void TridiagonalEigen(std::vector<double>& d, std::vector<double>& e, std::vecto
   }
 }
 
-// The Gauss rules of 1..nMaxNodes nodes for the masses m at x (in [-1, 1], n = centre +
-// half x): the recurrence of the polynomials orthogonal under the masses (the discretized
-// Stieltjes procedure, stable on [-1, 1]), then the rules from the eigenvalues of their
-// Jacobi matrices and the first components of the eigenvectors.
-void BuildGaussRules(COctaveSeriesRule::Part& part, const COctaveSeriesRule::Octave& o, int nMaxNodes,
-                     const std::vector<double>& x, const std::vector<double>& m) {
-  part.nodes.clear();
-  part.weights.clear();
-  part.dMass = 0.0;
-  for (double d : m) part.dMass += d;
+// One degree of the recurrence over the N points: p0 <- (x - a) p1 - b p0, the next
+// polynomial over the one before (whose values are done with), and the sums of m p0^2 and
+// m x p0^2 of its norm and moment. Four lanes a step, in vectors of the compiler's (two
+// registers each without AVX): a running sum waited on each addition, and these passes
+// over some 16000 points, eleven a rule, were a third of what a rule of new screens cost.
+// The AVX2 clone sums the same lanes in the same order as the default one (AVX2 brings no
+// fused multiply-add), so that a rule does not depend on the machine that makes it.
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+__attribute__((target_clones("avx2", "default"))) void StieltjesPass(
+    const double* __restrict x, const double* __restrict m, size_t N, double a, double b,
+    double* __restrict p0, const double* __restrict p1, double& dNorm, double& dMoment) {
+  Lanes norm = {}, moment = {};
+  size_t i = 0;
+  for (; i + 4 <= N; i += 4) {
+    Lanes xi, mi, q0, q1;
+    std::memcpy(&xi, x + i, sizeof xi);
+    std::memcpy(&mi, m + i, sizeof mi);
+    std::memcpy(&q0, p0 + i, sizeof q0);
+    std::memcpy(&q1, p1 + i, sizeof q1);
+    const Lanes q = (xi - a) * q1 - b * q0;
+    std::memcpy(p0 + i, &q, sizeof q);
+    const Lanes d = mi * q * q;
+    norm += d;
+    moment += d * xi;
+  }
+  for (size_t k = 0; i < N; ++i, ++k) {
+    const double q = (x[i] - a) * p1[i] - b * p0[i];
+    p0[i] = q;
+    const double d = m[i] * q * q;
+    norm[k] += d;
+    moment[k] += d * x[i];
+  }
+  dNorm = (norm[0] + norm[1]) + (norm[2] + norm[3]);
+  dMoment = (moment[0] + moment[1]) + (moment[2] + moment[3]);
+}
+
+// The recurrence of the polynomials orthogonal under the N masses m at x (in [-1, 1]) up to
+// the degree of nMaxNodes nodes, by the discretized Stieltjes procedure (stable on
+// [-1, 1]); p0 and p1 hold N values each.
+void Recurrence(COctaveSeriesRule::Part& part, int nMaxNodes, const double* x, const double* m, size_t N,
+                double* p0, double* p1) {
+  // p_0 = 1 (then in p1) over p_-1 = 0 (then in p0), from a pass over p_-1 = 0 and
+  // p_-2 = 1 with b = -1, which sums the masses and their moment in the lanes every other
+  // pass sums its norm and moment in.
+  std::fill(p0, p0 + N, 1.0);
+  std::fill(p1, p1 + N, 0.0);
+  double dNorm = 0.0, dMoment = 0.0;  // of p_j^2 and x p_j^2 under the masses
+  StieltjesPass(x, m, N, 0.0, -1.0, p0, p1, dNorm, dMoment);
+  std::swap(p0, p1);
+  part.dMass = dNorm;
   part.nMaxNodes = 0;
-  if (m.empty()) return;
-  const int nMax = std::min<int>(nMaxNodes, static_cast<int>(m.size()));
-  std::vector<double> alpha, beta{part.dMass};
-  std::vector<double> p0(m.size(), 0.0), p1(m.size(), 1.0);
-  double dNorm = part.dMass, dMoment = 0.0;  // of p_j^2 and x p_j^2 under the masses
-  for (size_t i = 0; i < m.size(); ++i) dMoment += m[i] * x[i];
+  if (N == 0) return;
+  const int nMax = std::min<int>(nMaxNodes, static_cast<int>(N));
+  part.beta[0] = part.dMass;
   for (int j = 0; j < nMax; ++j) {
-    alpha.push_back(dMoment / dNorm);
+    part.alpha[part.nMaxNodes++] = dMoment / dNorm;
     if (j + 1 == nMax) break;
-    // One pass a degree: the next polynomial, its norm and its moment.
-    const double a = alpha[j], b = j > 0 ? beta[j] : 0.0;
     double dNext = 0.0, dNextMoment = 0.0;
-    for (size_t i = 0; i < m.size(); ++i) {
-      const double p2 = (x[i] - a) * p1[i] - b * p0[i];
-      p0[i] = p1[i];
-      p1[i] = p2;
-      const double d = m[i] * p2 * p2;
-      dNext += d;
-      dNextMoment += d * x[i];
-    }
+    StieltjesPass(x, m, N, part.alpha[j], j > 0 ? part.beta[j] : 0.0, p0, p1, dNext, dNextMoment);
+    std::swap(p0, p1);
     if (!(dNext > 1e-13 * dNorm)) break;  // fewer distinct points than nodes
-    beta.push_back(dNext / dNorm);
+    part.beta[j + 1] = dNext / dNorm;
     dNorm = dNext;
     dMoment = dNextMoment;
-  }
-  part.nMaxNodes = static_cast<int>(alpha.size());
-  std::vector<double> d, e, z;
-  for (int nNodes = 1; nNodes <= part.nMaxNodes; ++nNodes) {
-    d.assign(alpha.begin(), alpha.begin() + nNodes);
-    e.clear();
-    for (int i = 0; i + 1 < nNodes; ++i) e.push_back(std::sqrt(beta[i + 1]));
-    TridiagonalEigen(d, e, z);
-    for (int i = 0; i < nNodes; ++i) {
-      part.nodes.push_back(o.dCentre + o.dHalf * d[static_cast<size_t>(i)]);
-      part.weights.push_back(part.dMass * z[static_cast<size_t>(i)] * z[static_cast<size_t>(i)]);
-    }
   }
 }
 
 }  // namespace
 
-void COctaveSeriesRule::BuildParts(Octave& o, int nMaxNodes, const std::vector<double> (&x)[2],
-                                   const std::vector<double> (&m)[2]) {
-  for (int j = 0; j < 2; ++j) BuildGaussRules(o.parts[j], o, nMaxNodes, x[j], m[j]);
-  o.dMass = o.parts[0].dMass + o.parts[1].dMass;
+// The m-node rule from the eigenvalues of the Jacobi matrix of the recurrence's first m
+// degrees and the first components of the eigenvectors.
+void COctaveSeriesRule::Part::MakeRule(int m) const {
+  double d[kMaxNodes], e[kMaxNodes], z[kMaxNodes];
+  for (int i = 0; i < m; ++i) {
+    d[i] = alpha[i];
+    if (i + 1 < m) e[i] = std::sqrt(beta[i + 1]);
+  }
+  TridiagonalEigen(m, d, e, z);
+  const int nAt = m * (m - 1) / 2;
+  for (int i = 0; i < m; ++i) {
+    nodes[static_cast<size_t>(nAt + i)] = dCentre + dHalf * d[i];
+    weights[static_cast<size_t>(nAt + i)] = dMass * z[i] * z[i];
+  }
 }
 
-std::shared_ptr<const COctaveSeriesRule> COctaveSeriesRule::Shared(const Key& key,
-                                                                   FunctionRef<double(int)> mass,
-                                                                   int nMaxNodes) {
+void COctaveSeriesRule::Part::Make(int m) const {
+  const unsigned bit = 1u << m;
+  if (made.load(std::memory_order_acquire) & bit) return;
+  // One lock for all rules: a rule is made once, in a few microseconds, and the lock only
+  // keeps two threads that share an object from making the same one at once.
+  static std::mutex making;
+  const std::lock_guard<std::mutex> lock(making);
+  if (made.load(std::memory_order_relaxed) & bit) return;
+  MakeRule(m);
+  made.fetch_or(bit, std::memory_order_release);
+}
+
+void COctaveSeriesRule::BuildFromMasses(const double* masses, int nMaxNodes) {
+  // The weights m_n n^2 summed for their mean in four lanes by n mod 4, which need not wait
+  // for each other.
+  double weights[4] = {};
+  const auto kept = [](double m, int n, double& dWeights) {
+    const double w = m * (double(n) * n);
+    dWeights += w;
+    return w > -1e-14 && w < 1e-14 ? 0.0 : m;
+  };
+  for (int n = 1; n <= kHead; ++n) head[n - 1] = kept(masses[n - 1], n, weights[n & 3]);
+  // An octave's points by sign ([0] positive, [1] negative): x and |m| of each, and the
+  // recurrence's two polynomials; kept for the thread, as rules are made again and again.
+  constexpr size_t kMostPoints = size_t(kFirstOctaveTerm) << (kOctaves - 1);
+  thread_local std::vector<double> buffers(6 * kMostPoints);
+  double* x[2] = {buffers.data(), buffers.data() + kMostPoints};
+  double* m[2] = {buffers.data() + 2 * kMostPoints, buffers.data() + 3 * kMostPoints};
+  double* p0 = buffers.data() + 4 * kMostPoints;
+  double* p1 = buffers.data() + 5 * kMostPoints;
+  // x = (n - centre) / half of every n past the head, the same for every rule.
+  static const std::vector<double> xs = [] {
+    std::vector<double> v(kLastTerm + 1, 0.0);
+    for (int k = 0; k < kOctaves; ++k) {
+      const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
+      for (int n = nA; n <= nB; ++n) v[static_cast<size_t>(n)] = (n - 0.5 * (nA + nB)) / (0.5 * (nB - nA));
+    }
+    return v;
+  }();
+  for (int k = 0; k < kOctaves; ++k) {
+    Octave& o = octaves[k];
+    const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
+    o.dCentre = 0.5 * (nA + nB);
+    o.dHalf = 0.5 * (nB - nA);
+    // Each point is written to both parts and kept by the one of its sign: the signs of
+    // an observation point's masses follow no pattern a branch could predict.
+    size_t nPoints[2] = {0, 0};
+    for (int n4 = nA; n4 <= nB; n4 += 4)  // nA is a multiple of 4
+      for (int nLane = 0; nLane < 4; ++nLane) {
+        const int n = n4 + nLane;
+        const double d = kept(masses[n - 1], n, weights[nLane]), xn = xs[static_cast<size_t>(n)];
+        x[0][nPoints[0]] = xn;
+        m[0][nPoints[0]] = d;
+        x[1][nPoints[1]] = xn;
+        m[1][nPoints[1]] = -d;
+        nPoints[0] += d > 0.0 ? 1 : 0;
+        nPoints[1] += d < 0.0 ? 1 : 0;
+      }
+    for (int j = 0; j < 2; ++j) {
+      Part& part = o.parts[j];
+      Recurrence(part, nMaxNodes, x[j], m[j], nPoints[j], p0, p1);
+      part.dCentre = o.dCentre;
+      part.dHalf = o.dHalf;
+      const size_t nSize = static_cast<size_t>(part.nMaxNodes * (part.nMaxNodes + 1) / 2);
+      part.nodes.assign(nSize, 0.0);
+      part.weights.assign(nSize, 0.0);
+      part.made.store(0);
+    }
+    o.dMass = o.parts[0].dMass + o.parts[1].dMass;
+  }
+  dMeanWeight = ((weights[0] + weights[1]) + (weights[2] + weights[3])) / kLastTerm;
+}
+
+std::shared_ptr<const COctaveSeriesRule> COctaveSeriesRule::SharedFromMasses(
+    const Key& key, FunctionRef<void(double* masses)> fill, int nMaxNodes) {
   struct Held {
     Key key;
     int nMaxNodes = 0;
@@ -137,10 +245,21 @@ std::shared_ptr<const COctaveSeriesRule> COctaveSeriesRule::Shared(const Key& ke
   for (const Held& h : held)
     if (h.rule && h.key == key && h.nMaxNodes == nMaxNodes) return h.rule;
   auto rule = std::make_shared<COctaveSeriesRule>();
-  rule->Build(mass, nMaxNodes);
+  thread_local std::vector<double> masses(kLastTerm);
+  fill(masses.data());
+  rule->BuildFromMasses(masses.data(), nMaxNodes);
   held[nNext] = {key, nMaxNodes, rule};
   nNext = (nNext + 1) % kSharedRules;
   return rule;
+}
+
+std::shared_ptr<const COctaveSeriesRule> COctaveSeriesRule::Shared(const Key& key,
+                                                                   FunctionRef<double(int)> mass,
+                                                                   int nMaxNodes) {
+  const auto fill = [mass](double* masses) {
+    for (int n = 1; n <= kLastTerm; ++n) masses[n - 1] = mass(n);
+  };
+  return SharedFromMasses(key, fill, nMaxNodes);
 }
 
 }  // namespace veld

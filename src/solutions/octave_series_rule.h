@@ -12,6 +12,7 @@
 // How many nodes an octave takes and where a sum may stop are the caller's.
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -30,13 +31,35 @@ public:
   static constexpr double kTailStart = kLastTerm + 0.5;
   static constexpr int kMaxNodes = 12;  // Gauss nodes of an octave's part at most
 
-  struct Part {
+  class Part {
+  public:
     double dMass = 0.0;  // of |m_n|
     int nMaxNodes = 0;
-    // The m-node rule at [m (m - 1) / 2 ...], m = 1..nMaxNodes: nodes in n and weights.
-    std::vector<double> nodes, weights;
-    const double* Nodes(int m) const { return nodes.data() + m * (m - 1) / 2; }
-    const double* Weights(int m) const { return weights.data() + m * (m - 1) / 2; }
+    // The m-node rule, m = 1..nMaxNodes: nodes in n and weights. Each is made when first
+    // asked for, on any thread: a value asks for one or two of a part's rules (and the
+    // Taylor sums for the largest), and making all twelve of every part was most of what a
+    // rule of new screens cost.
+    const double* Nodes(int m) const {
+      Make(m);
+      return nodes.data() + m * (m - 1) / 2;
+    }
+    const double* Weights(int m) const {
+      Make(m);
+      return weights.data() + m * (m - 1) / 2;
+    }
+    // The recurrence p_{j+1} = (x - alpha_j) p_j - beta_j p_{j-1} of the polynomials
+    // orthogonal under the part's masses at x = (n - centre) / half (beta_0 their sum), of
+    // which the rules are made.
+    double alpha[kMaxNodes] = {}, beta[kMaxNodes] = {};
+    double dCentre = 0.0, dHalf = 1.0;
+
+  private:
+    void Make(int m) const;
+    void MakeRule(int m) const;
+    // The m-node rule at [m (m - 1) / 2 ...], made where bit m of made is set.
+    mutable std::vector<double> nodes, weights;
+    mutable std::atomic<unsigned> made{0};
+    friend class COctaveSeriesRule;
   };
   struct Octave {
     double dCentre = 0.0, dHalf = 1.0;  // in n
@@ -50,6 +73,8 @@ public:
   // dropped, lest they make parts of their own.
   template <class Mass>
   void Build(Mass mass, int nMaxNodes);
+  // The same from the masses m_n at masses[n - 1], n = 1..kLastTerm.
+  void BuildFromMasses(const double* masses, int nMaxNodes);
 
   // Rules depend on their masses alone, which a key names (what the series is of, first,
   // then the screens): the last kSharedRules rules made in the thread are kept for any
@@ -60,6 +85,11 @@ public:
   using Key = std::array<double, 8>;
   static std::shared_ptr<const COctaveSeriesRule> Shared(const Key& key, FunctionRef<double(int)> mass,
                                                          int nMaxNodes);
+  // The same where fill writes the masses m_n to masses[n - 1], n = 1..kLastTerm, at once:
+  // masses of sines and cosines of n x come cheaper as a progression than one by one.
+  static std::shared_ptr<const COctaveSeriesRule> SharedFromMasses(const Key& key,
+                                                                   FunctionRef<void(double* masses)> fill,
+                                                                   int nMaxNodes);
 
   // The head and the octaves below nOctaves. nodes(octave, part, size) gives the nodes a
   // part takes, size that of the sum so far (the sum of its terms' moduli);
@@ -89,11 +119,6 @@ public:
   double head[kHead] = {};   // m_n, n = 1..kHead
   double dMeanWeight = 0.0;  // of m_n n^2 over n = 1..kLastTerm
   Octave octaves[kOctaves];
-
-private:
-  // The octave's parts from its masses m by sign, at x = (n - centre) / half.
-  static void BuildParts(Octave& o, int nMaxNodes, const std::vector<double> (&x)[2],
-                         const std::vector<double> (&m)[2]);
 };
 
 namespace octave_series_detail {
@@ -108,37 +133,9 @@ inline constexpr double kGaussW[8] = {0.1894506104550685, 0.1826034150449236, 0.
 
 template <class Mass>
 void COctaveSeriesRule::Build(Mass mass, int nMaxNodes) {
-  double dWeights = 0.0;
-  const auto kept = [&dWeights](double m, int n) {
-    const double w = m * (double(n) * n);
-    dWeights += w;
-    return w > -1e-14 && w < 1e-14 ? 0.0 : m;
-  };
-  for (int n = 1; n <= kHead; ++n) head[n - 1] = kept(mass(n), n);
-  std::vector<double> x[2], m[2];
-  for (int j = 0; j < 2; ++j) {
-    x[j].reserve(kFirstOctaveTerm << (kOctaves - 1));
-    m[j].reserve(kFirstOctaveTerm << (kOctaves - 1));
-  }
-  for (int k = 0; k < kOctaves; ++k) {
-    Octave& o = octaves[k];
-    const int nA = kFirstOctaveTerm << k, nB = (kFirstOctaveTerm << (k + 1)) - 1;
-    o.dCentre = 0.5 * (nA + nB);
-    o.dHalf = 0.5 * (nB - nA);
-    for (int j = 0; j < 2; ++j) {
-      x[j].clear();
-      m[j].clear();
-    }
-    for (int n = nA; n <= nB; ++n) {
-      const double d = kept(mass(n), n);
-      if (d == 0.0) continue;
-      const int j = d > 0.0 ? 0 : 1;
-      x[j].push_back((n - o.dCentre) / o.dHalf);
-      m[j].push_back(d > 0.0 ? d : -d);
-    }
-    BuildParts(o, nMaxNodes, x, m);
-  }
-  dMeanWeight = dWeights / kLastTerm;
+  std::vector<double> masses(kLastTerm);
+  for (int n = 1; n <= kLastTerm; ++n) masses[n - 1] = mass(n);
+  BuildFromMasses(masses.data(), nMaxNodes);
 }
 
 template <class T, class Term, class NodeCount, class Negligible>

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace octave_series_rule_test {  // its own names: batched with other test files (unity build)
 
@@ -109,6 +111,41 @@ TEST(OctaveSeriesRule, SharedRulesFollowTheirKeys) {
   EXPECT_NE(ruleB, ruleA);
   EXPECT_EQ(ruleB->head[1], 0.0);  // the odd masses' rule, not the first one's
   EXPECT_NE(COctaveSeriesRule::Shared(a, all, 12), ruleA);  // another node count is another rule
+}
+
+// A part's rules are made when first asked for, by whichever thread asks: rules asked for
+// at once from several threads, each in its own order, are those of a rule whose parts
+// were asked for one by one on this thread, bit for bit.
+TEST(OctaveSeriesRule, RulesMadeOnFirstUseAreTheSameOnEveryThread) {
+  const auto swinging = [](int n) { return Mass(Masses::All, n) * std::cos(0.3 * n); };  // of both signs
+  COctaveSeriesRule shared, alone;
+  shared.Build(swinging, COctaveSeriesRule::kMaxNodes);
+  alone.Build(swinging, COctaveSeriesRule::kMaxNodes);
+  const auto ask = [&shared](int nThread) {
+    for (int i = 0; i < COctaveSeriesRule::kMaxNodes; ++i) {
+      const int m = (nThread % 2 == 0 ? i : COctaveSeriesRule::kMaxNodes - 1 - i) + 1;
+      for (const COctaveSeriesRule::Octave& o : shared.octaves)
+        for (const COctaveSeriesRule::Part& part : o.parts)
+          if (m <= part.nMaxNodes) static_cast<void>(part.Weights(m));
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i) threads.emplace_back(ask, i);
+  for (std::thread& t : threads) t.join();
+  int nRules[2] = {0, 0};  // of the positive and the negative masses
+  for (int k = 0; k < COctaveSeriesRule::kOctaves; ++k)
+    for (int j = 0; j < 2; ++j) {
+      const COctaveSeriesRule::Part &a = shared.octaves[k].parts[j], &b = alone.octaves[k].parts[j];
+      ASSERT_EQ(a.nMaxNodes, b.nMaxNodes);
+      for (int m = 1; m <= a.nMaxNodes; ++m, ++nRules[j])
+        for (int i = 0; i < m; ++i) {
+          EXPECT_EQ(a.Nodes(m)[i], b.Nodes(m)[i]) << "octave " << k << " part " << j << " m " << m;
+          EXPECT_EQ(a.Weights(m)[i], b.Weights(m)[i]) << "octave " << k << " part " << j << " m " << m;
+        }
+    }
+  // Both signs take all their rules past the first octave (16 masses there).
+  for (int j = 0; j < 2; ++j)
+    EXPECT_GT(nRules[j], (COctaveSeriesRule::kOctaves - 1) * COctaveSeriesRule::kMaxNodes);
 }
 
 }  // namespace octave_series_rule_test
