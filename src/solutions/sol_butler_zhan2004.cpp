@@ -263,10 +263,44 @@ double CSolButlerZhan2004::LaplaceSolution(double, int) {
 
 namespace {
 
-// w_n of a well's own screen: sin^2(n pi L / 2b) cos^2(n pi mid / b).
-double ScreenWeight(int n, double dLB, double dMidB) {
-  const double a = std::sin(0.5 * n * kPi * dLB), b = std::cos(n * kPi * dMidB);
-  return a * a * b * b;
+// A factor of the screen weights: the sine or the cosine of (h n) pi f.
+struct TrigFactor {
+  bool bSine;
+  double h, f;
+  double Angle(int n) const { return h * n * kPi * f; }
+};
+
+// The masses w_n / n^2, n = 1..kLastTerm, at masses[n - 1], of weights w_n that weight(v, j)
+// makes of the factors' values v[i][j] at n = n0 + j. The factors come from their values at
+// the first kTrigBlock n and at every kTrigBlock-th n by the addition theorems: a sine and
+// a cosine from the library at every n were most of what the rules of new screens cost.
+// Good to a few roundings of O(1) (the angle itself is rounded to eps n pi f), and the
+// first block's values are the library's.
+constexpr int kTrigBlock = 128;
+template <size_t N, class Weight>
+void FillMasses(const TrigFactor (&factors)[N], Weight weight, double* masses) {
+  double first[N][2][kTrigBlock];  // sin and cos of the angles at n = 0..kTrigBlock - 1
+  for (size_t i = 0; i < N; ++i)
+    for (int j = 0; j < kTrigBlock; ++j) {
+      first[i][0][j] = std::sin(factors[i].Angle(j));
+      first[i][1][j] = std::cos(factors[i].Angle(j));
+    }
+  double v[N][kTrigBlock];
+  for (int n0 = 0; n0 <= COctaveSeriesRule::kLastTerm; n0 += kTrigBlock) {
+    for (size_t i = 0; i < N; ++i) {
+      const double S = std::sin(factors[i].Angle(n0)), C = std::cos(factors[i].Angle(n0));
+      const double *sj = first[i][0], *cj = first[i][1];
+      if (factors[i].bSine)
+        for (int j = 0; j < kTrigBlock; ++j) v[i][j] = S * cj[j] + C * sj[j];
+      else
+        for (int j = 0; j < kTrigBlock; ++j) v[i][j] = C * cj[j] - S * sj[j];
+    }
+    const int nEnd = std::min(kTrigBlock, COctaveSeriesRule::kLastTerm + 1 - n0);
+    for (int j = n0 == 0 ? 1 : 0; j < nEnd; ++j) {
+      const int n = n0 + j;
+      masses[n - 1] = weight(v, j) / (double(n) * n);
+    }
+  }
 }
 
 // Phi(z) = K0(rD sqrt z) / (sqrt z K1(sqrt z)): a term of a series without its mass.
@@ -324,14 +358,13 @@ constexpr double kRuleTolerance = 1e-12;
 
 }  // namespace
 
-template <class Weight>
-void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Weight w) {
+template <class Fill>
+void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Fill fill) {
   std::copy(key, key + 4, rule.key);
   rule.c = -1.0;  // the Taylor sums follow the rules
   const Rule::Key shared = {double(bObservation ? Rule::kButlerZhanObservation : Rule::kButlerZhanWell),
                             key[0], key[1], key[2], key[3]};
-  rule.octaves = Rule::Shared(
-      shared, [&w](int n) { return w(n) / (double(n) * n); }, Rule::kMaxNodes);
+  rule.octaves = Rule::SharedFromMasses(shared, fill, Rule::kMaxNodes);
 }
 
 namespace {
@@ -440,7 +473,17 @@ Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, doubl
   const double dMid = dTopB + 0.5 * dLB;
   const double key[4] = {dLB, dMid, dLB, dMid};
   if (!std::equal(key, key + 4, rule.key))
-    BuildRule(rule, key, false, [dLB, dMid](int n) { return ScreenWeight(n, dLB, dMid); });
+    BuildRule(rule, key, false, [dLB, dMid](double* masses) {
+      // w_n = sin^2(n pi L / 2b) cos^2(n pi mid / b).
+      const TrigFactor factors[] = {{true, 0.5, dLB}, {false, 1.0, dMid}};
+      FillMasses(
+          factors,
+          [](const auto& v, int j) {
+            const double a = v[0][j], b = v[1][j];
+            return a * a * b * b;
+          },
+          masses);
+    });
   return omega + 8.0 / (kPi * kPi * dLB) * RuleSeries(s, c, 1.0, rule);
 }
 
@@ -453,9 +496,11 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
   const double key[4] = {dLsB, dMid, dMB, dObsMid};
   SeriesRule& rule = m_rules[2];
   if (!std::equal(key, key + 4, rule.key))
-    BuildRule(rule, key, true, [=](int n) {
-      const double x = n * kPi;
-      return std::sin(0.5 * x * dLsB) * std::sin(0.5 * x * dMB) * std::cos(x * dMid) * std::cos(x * dObsMid);
+    BuildRule(rule, key, true, [=](double* masses) {
+      const TrigFactor factors[] = {
+          {true, 0.5, dLsB}, {true, 0.5, dMB}, {false, 1.0, dMid}, {false, 1.0, dObsMid}};
+      FillMasses(
+          factors, [](const auto& v, int j) { return v[0][j] * v[1][j] * v[2][j] * v[3][j]; }, masses);
     });
   return sA + 8.0 / (kPi * kPi * m_dMB) * RuleSeries(p, m_dC, m_dRD, rule);
 }

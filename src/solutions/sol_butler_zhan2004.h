@@ -85,10 +85,10 @@ public:
     double c = -1.0, rD = -1.0;
     double taylor[COctaveSeriesRule::kOctaves + 1][3] = {};
   };
-  // A rule for the weights w(n) of a well's own series (bObservation false) or of an
-  // observation point's; key and bObservation identify them.
-  template <class Weight>
-  static void BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Weight w);
+  // A rule for the masses of a well's own series (bObservation false) or of an observation
+  // point's, which fill(masses) writes for n = 1..kLastTerm; key and bObservation identify them.
+  template <class Fill>
+  static void BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Fill fill);
   static Complex RuleSeries(Complex s, double c, double rD, SeriesRule& rule);
 
 protected:
