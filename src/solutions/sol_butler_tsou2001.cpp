@@ -304,7 +304,10 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   } else if (bLarge) {
     v = -ClampedExp(-d3 * std::abs(m_dXw - xo)) / 2.0;
   } else if (xo > m_dXw) {
-    v = N * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) * Inverse((C - w) * O);
+    // N is (C - w) (G eA + w H): divided out here, not after rounding. With a diffusivity
+    // so large that d3 (d2 - xw) is below the rounding of 1, C - w is 0 and N / (C - w)
+    // was 0/0 (NaN at every later time).
+    v = (G * eA + w * H) * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) * Inverse(O);
   } else {
     V e, eMinus;
     ExpPair(d3 * xo, e, eMinus);  // 0 <= xo <= xw: no further than A

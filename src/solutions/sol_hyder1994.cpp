@@ -296,8 +296,10 @@ CSolHyder1994::Accuracy CSolHyder1994::AccuracyOf(int nOption) {
   // Measured against Talbot inversions of the series at 30 digits over the whole curve,
   // from the first drop of the head down to H/H0 = 1e-3 (tests/solutions/
   // kgs_tail_test.cpp): options 1 to 3 within 3e-3, option 4 within 3e-4. Each step up
-  // takes two more contour samples and a tighter stop.
-  constexpr Accuracy kAccuracy[] = {{6, 1e-6, 1e-3}, {8, 1e-7, 1e-4}, {10, 1e-8, 1e-5}, {12, 1e-9, 1e-6}};
+  // takes two more contour samples and a tighter stop. Option 4 keeps option 3's contour:
+  // one placed for 1e-9 magnified the samples' own error on a piezometer's steep front
+  // (1.1e-3 off at 2e-3 of the curve's largest, where 1e-8 leaves 1.2e-4).
+  constexpr Accuracy kAccuracy[] = {{6, 1e-6, 1e-3}, {8, 1e-7, 1e-4}, {10, 1e-8, 1e-5}, {12, 1e-8, 1e-6}};
   return kAccuracy[std::clamp(nOption, 1, 4) - 1];
 }
 

@@ -72,6 +72,22 @@ TEST(KgsTail, FrontToAThousandthAtEveryOption) {
   }
 }
 
+TEST(KgsTail, APiezometersSteepFrontAtEveryOption) {
+  // A piezometer 2.5 m out in a thin confined aquifer: its head rises from 2.3e-3 of the
+  // largest within a few hundredths of a second (gen_slug_tail_kgs_piezometer_front.py).
+  // A contour placed for 1e-9 magnified the samples' own error there: the most accurate
+  // option was 1.1e-3 off at t = 0.004 s, worse than the default.
+  const auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs_piezometer_front.csv");
+  ASSERT_EQ(rows.size(), 4u);
+  for (const int nOption : {1, 2, 3, 4}) {
+    const double dBound = nOption == 4 ? 3e-4 : 3e-3;
+    for (const auto& r : rows) {
+      const double H = KgsHead(r, nOption);
+      EXPECT_NEAR(H, r[16], dBound * r[16]) << "option " << nOption << " t " << r[15];
+    }
+  }
+}
+
 TEST(KgsTail, NoHeadBelowZeroNorRisingAgain) {
   // Unconfined and confined at the benchmark's well, specific storage down to a tenth,
   // at the test well and a piezometer: over t = 1..1e6 the test well's head only falls

@@ -119,6 +119,35 @@ TEST(ButlerTsou2001, FiniteOverTheValidityLimits) {
       }
 }
 
+// At the limits of T (or Tc) and S (or Sc) the zones' diffusivity is 1e30: past a few
+// time units every wave number's transform is that of the steady state, where the far
+// edge's mode and the well's differ by less than rounding. The drawdown beyond the well
+// was then 0/0 (NaN at every later time). With the leaky stream it holds its steady
+// value, which S does not change; without leakage it keeps rising.
+TEST(ButlerTsou2001, ADiffusivityAtTheLimitsKeepsItsSteadyStateBeyondTheWell) {
+  WellPair s;
+  s.xo = 10.0;
+  // Stream at X(s) = 0, width 10, outer edge at -100, W(b) = 10: the far edge is held just
+  // beyond the well at the stream's edge.
+  const std::vector<double> p = {0.0, 1e10, 1e-20, 0.01, 0.0, 10.0, -100.0, 10.0};
+  std::vector<double> pSteady = p;
+  pSteady[2] = 1e-12;
+  for (const double t : {1e3, 1e6}) {
+    CSolButlerTsou2001 sol, steady;
+    const double v = Evaluate(sol, p, s, t);
+    const double want = Evaluate(steady, pSteady, s, t);
+    EXPECT_NEAR(v, want, 1e-6 * want) << "t " << t;
+  }
+  // The dike's side zones at Tc = 1e10, Sc = 1e-20, a wide stream without leakage.
+  double dLast = 0.0;
+  for (const double t : {1.0, 1e3, 1e6}) {
+    CSolButlerTsou2001Dike dike;
+    const double v = Evaluate(dike, {0.0, 1.0, 2.6e-13, 1e10, 1e-20, 0.0, 0.0, 4.5e9, -100.0, 200.0}, s, t);
+    EXPECT_TRUE(std::isfinite(v) && v > dLast) << "t " << t << ": " << v;
+    dLast = v;
+  }
+}
+
 // The strip ends at X(b) + W(b): a point past that no-flow edge is outside the aquifer and
 // reads the head at the edge; a strip too narrow to hold the well is widened to reach it.
 TEST(ButlerTsou2001, PointsPastTheFarEdgeReadTheEdgeAndTheStripHoldsTheWell) {
