@@ -44,13 +44,10 @@ constexpr ParamRow kDikeRows[] = {kParamRowT, kParamRowS, RowZoneT(kKindTransmis
                                   VELD_STREAM_ROWS};
 #undef VELD_STREAM_ROWS
 
-// exp(-z) where it is more than 1e-17 in size; 0 where it is lost to rounding beside 1
-// (every such factor below is added to terms of size 1), which spares its sine and cosine.
+// Beyond this argument exp(-z) is below 1e-17, lost to rounding beside 1 (every such
+// factor below is added to terms of size 1): it is taken as 0, which spares its sine and
+// cosine.
 constexpr double kNegligibleExpArg = 40.0;
-template <class V>
-V SmallExp(V z) {
-  return std::real(z) > kNegligibleExpArg ? V(0.0) : ClampedExp(-z);
-}
 
 // exp(z) and exp(-z) for |Re z| within the exponent range, from one exponential (and
 // one sine and cosine).
@@ -65,6 +62,78 @@ void ExpPair(Complex z, Complex& plus, Complex& minus) {
   SinCos(z.imag(), s, c);
   plus = {m * c, m * s};
   minus = {c / m, -s / m};
+}
+
+// Where a mode's argument is small its difference from 1 is all the transform has:
+// e^x and 1 - e^x of x <= 0, from one exponential. 1 - e^x rounded is 1e-16/|x| of itself
+// off: below 1e-4 it is taken from expm1 (dearer than exp, and seldom needed).
+constexpr double kSmallModeArg = 1e-4;
+void ExpAndComplement(double x, double& e, double& om) {
+  if (x > -kSmallModeArg) {
+    om = -std::expm1(x);
+    e = 1.0 - om;
+  } else {
+    e = std::exp(x);
+    om = 1.0 - e;
+  }
+}
+
+// exp(-z) and 1 - exp(-z) for Re z >= 0, both to full precision; 0 and 1 where exp(-z)
+// is lost beside 1. 1 - e^-x cos y is (1 - e^-x) + e^-x (1 - cos y), a
+// sum of two terms of one sign.
+void SmallExpAndComplement(double z, double& e, double& om) {
+  if (z > kNegligibleExpArg) {
+    e = 0.0;
+    om = 1.0;
+    return;
+  }
+  ExpAndComplement(-z, e, om);
+}
+
+void SmallExpAndComplement(Complex z, Complex& e, Complex& om) {
+  if (z.real() > kNegligibleExpArg) {
+    e = 0.0;
+    om = 1.0;
+    return;
+  }
+  double m, omx, s, c;
+  ExpAndComplement(-z.real(), m, omx);
+  SinCos(z.imag(), s, c);
+  // 1 - cos y rounded is 1e-16/y^2 of itself off; that matters only beside a 1 - e^-x
+  // as small.
+  const double omc = omx < kSmallModeArg && c > 0.99 ? s * s / (1.0 + c) : 1.0 - c;
+  e = {m * c, -m * s};
+  om = {omx + m * omc, m * s};
+}
+
+// e^x and e^x - 1 of x >= 0, the second from expm1 where x is small as above.
+void ExpAndExcess(double x, double& e, double& em) {
+  if (x < kSmallModeArg) {
+    em = std::expm1(x);
+    e = 1.0 + em;
+  } else {
+    e = std::exp(x);
+    em = e - 1.0;
+  }
+}
+
+// ExpPair for Re z >= 0 with sinh z besides, to full precision where z is small (e^z -
+// e^-z would leave it to rounding): sinh x = (e^x - 1) (1 + e^-x) / 2.
+void ExpPairSinh(double z, double& dPlus, double& dMinus, double& dSinh) {
+  double em;
+  ExpAndExcess(z, dPlus, em);
+  dMinus = 1.0 / dPlus;
+  dSinh = 0.5 * em * (1.0 + dMinus);
+}
+
+void ExpPairSinh(Complex z, Complex& plus, Complex& minus, Complex& sinhZ) {
+  double m, em, s, c;
+  ExpAndExcess(z.real(), m, em);
+  const double mInv = 1.0 / m;
+  SinCos(z.imag(), s, c);
+  plus = {m * c, m * s};
+  minus = {c * mInv, -s * mInv};
+  sinhZ = {0.5 * em * (1.0 + mInv) * c, 0.5 * (m + mInv) * s};
 }
 
 // Samples of the Talbot contour at each wave number: within 1e-6 of the rise at every
@@ -266,30 +335,41 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   // roots have real parts of 0 or more): a very leaky bed or a very wide stream (c2 W,
   // b1 W beyond the exponent range) keeps the ratio of the stream's two modes instead
   // of rounding all four terms to one clamped value.
-  const double h = 1.0;
-  const V l = SmallExp(2.0 * c2 * W);
-  const V r = SmallExp(2.0 * b1 * (d1 - W));
-  const V tt = r * l;
+  // Each mode comes with its difference from 1: a narrow stream, a narrow outer zone or a
+  // large diffusivity (small c2 W, b1 (d1 - W)) leaves E - F, the outer zone's and the
+  // stream's share of the flow, no larger than the rounding of 1 - r and 1 - l.
+  V l, oml, r, omr;
+  SmallExpAndComplement(2.0 * c2 * W, l, oml);
+  SmallExpAndComplement(2.0 * b1 * (d1 - W), r, omr);
   const V D = b1 * b1 * u * m_dT1T;
-  const V E = ((h - r) * D + (h + r)) / 2.0;
-  const V F = (tt + l) / 2.0 - D * (l - tt) / 2.0;
-  const V Q3 = (E - F) * c2 * c2 * u * m_dTT3;
-  const V G = (E + F + Q3) / 2.0;
-  const V H = (E + F - Q3) / 2.0;
+  const V Dr = D * omr, r1 = 1.0 + r;
+  // E = (Dr + r1) / 2 and F = l (r1 - Dr) / 2: their sum and difference as sums of
+  // products of the complements.
+  const V EplusF = (Dr * oml + r1 * (1.0 + l)) / 2.0;
+  const V Q3 = (Dr * (1.0 + l) + oml * r1) / 2.0 * c2 * c2 * u * m_dTT3;  // (E - F) c2/d3 T/T3
+  const V G = (EplusF + Q3) / 2.0;
+  const V H = (EplusF - Q3) / 2.0;
   const V A = d3 * m_dXw;
   // Far from the well's zone edges (A beyond 600, or d3 beyond 60) the modes that
   // grow from the stream and from the far edge are lost to rounding.
   const bool bLarge = std::real(A) > 600.0 || std::real(d3) > 60.0;
-  V w = 0.0, eA = 0.0, C = 0.0, N = 0.0, O = 0.0, Q = 0.0;
+  V w = 0.0, eA = 0.0, Q = 0.0, P = 0.0;
   if (bLarge) {
     Q = -0.5 * Inverse(G * ClampedExp(A));
   } else {
-    ExpPair(A, eA, w);
-    // C = exp(A - 2 d3 d2), the far edge's mode, beside w = exp(-A).
-    C = w * SmallExp(2.0 * d3 * (d2 - m_dXw));
-    N = (C - w) * G * eA + w * (C - w) * H;
-    O = N - ((C + w) * G * eA - H * w * (C + w));
-    Q = (C + w) * Inverse(O);
+    V sinhA;
+    ExpPairSinh(A, eA, w, sinhA);
+    // The far edge's mode exp(A - 2 d3 d2) is w e2. The well's flux drop, G eA - e2 w H,
+    // is P = (1 - e2) w H + (G - H) cosh A + (G + H) sinh A, each term to full precision
+    // and, for real p, of one sign (where H < 0 the first is at most half the second).
+    // Written as G eA - e2 w H it was the difference of two values near G where the
+    // outer zone, the stream and the far edge are all within rounding of the well (a
+    // diffusivity of 1e30 and W(s) = 0): rounding, the drawdown 670 times too large at
+    // t = 1 and NaN later.
+    V e2, ome2;
+    SmallExpAndComplement(2.0 * d3 * (d2 - m_dXw), e2, ome2);
+    P = ome2 * w * H + Q3 * (eA + w) / 2.0 + EplusF * sinhA;
+    Q = -(1.0 + e2) * Inverse(2.0 * P);
   }
   const double xo = m_dXo;
   V v = 0.0;
@@ -300,14 +380,15 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
     // the head 3 % off the stream's there.
     v = Q * std::exp(-c2 * W) * (std::exp(b1 * (xo + W)) + std::exp(b1 * (W - 2.0 * d1 - xo)));
   } else if (xo < 0.0) {
-    v = Q * (E * ClampedExp(c2 * xo) + F * ClampedExp(-c2 * xo));
+    v = Q * ((Dr + r1) * ClampedExp(c2 * xo) + l * (r1 - Dr) * ClampedExp(-c2 * xo)) / 2.0;
   } else if (bLarge) {
     v = -ClampedExp(-d3 * std::abs(m_dXw - xo)) / 2.0;
   } else if (xo > m_dXw) {
-    // N is (C - w) (G eA + w H): divided out here, not after rounding. With a diffusivity
-    // so large that d3 (d2 - xw) is below the rounding of 1, C - w is 0 and N / (C - w)
-    // was 0/0 (NaN at every later time).
-    v = (G * eA + w * H) * (ClampedExp(-d3 * xo) + ClampedExp(d3 * xo - 2.0 * d3 * d2)) * Inverse(O);
+    // A cosh about the far edge: the factor (1 - e2) it shares with the well's head is
+    // divided out, not left to round (with d3 (d2 - xw) below the rounding of 1 it was
+    // 0/0). Over w, each exponential is at most 1 in size.
+    v = -(G * eA + w * H) * (ClampedExp(-d3 * (xo - m_dXw)) + ClampedExp(-d3 * (2.0 * d2 - xo - m_dXw))) *
+        Inverse(2.0 * P);
   } else {
     V e, eMinus;
     ExpPair(d3 * xo, e, eMinus);  // 0 <= xo <= xw: no further than A

@@ -124,7 +124,34 @@ TEST(ButlerTsou2001, FiniteOverTheValidityLimits) {
 // edge's mode and the well's differ by less than rounding. The drawdown beyond the well
 // was then 0/0 (NaN at every later time). With the leaky stream it holds its steady
 // value, which S does not change; without leakage it keeps rising.
-TEST(ButlerTsou2001, ADiffusivityAtTheLimitsKeepsItsSteadyStateBeyondTheWell) {
+// With W(s) = 0 besides and the far edge held just beyond the well (W(b) = 1 with X(b) =
+// -100: at two well radii), the outer zone, the stream and the far edge are all within
+// rounding of the well: the well's flux drop, a difference of two values near 1, was
+// rounding (670 times too large at t = 1, NaN at 1e3).
+TEST(ButlerTsou2001, TheStripsAtTheirLimitsKeepTheirLimitingValues) {
+  struct Case {
+    bool bDike;
+    std::vector<double> p;
+    double xs, xo, yo, t, ref;
+  } cases[] = {
+      // gen_butler_tsou_limits.py (mpmath, 30 digits); late they tend to the one-zone strip's
+      // sqrt(t / (pi S T)) / 100.2 of the side zones.
+      {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1.0, 1780.56299017426},
+      {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1e3, 56306.3456634506},
+      {true, {0.0, 1.0, 1e-3, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1e3, 17805.6299017244},
+  };
+  for (const Case& c : cases) {
+    WellPair w;
+    w.xs = c.xs;
+    w.xo = c.xo;
+    w.yo = c.yo;
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const double v = Evaluate(c.bDike ? static_cast<CSolutionBase&>(dike) : plain, c.p, w, c.t);
+    // The Fourier sum is held to 1e-5.
+    EXPECT_NEAR(v, c.ref, 1e-5 * c.ref) << "dike " << c.bDike << " T " << c.p[1] << " t " << c.t;
+  }
+
   WellPair s;
   s.xo = 10.0;
   // Stream at X(s) = 0, width 10, outer edge at -100, W(b) = 10: the far edge is held just
