@@ -355,7 +355,9 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   const bool bLarge = std::real(A) > 600.0 || std::real(d3) > 60.0;
   V w = 0.0, eA = 0.0, Q = 0.0, P = 0.0;
   if (bLarge) {
-    Q = -0.5 * Inverse(G * ClampedExp(A));
+    // exp(-A), not 1/exp(A): with A beyond the exponent range G exp(A) was infinite and
+    // its inverse NaN (T at its lower limit beside a leaky bed, a point in the stream).
+    Q = -0.5 * Inverse(G) * ClampedExp(-A);
   } else {
     V sinhA;
     ExpPairSinh(A, eA, w, sinhA);

@@ -127,7 +127,10 @@ TEST(ButlerTsou2001, FiniteOverTheValidityLimits) {
 // With W(s) = 0 besides and the far edge held just beyond the well (W(b) = 1 with X(b) =
 // -100: at two well radii), the outer zone, the stream and the far edge are all within
 // rounding of the well: the well's flux drop, a difference of two values near 1, was
-// rounding (670 times too large at t = 1, NaN at 1e3).
+// rounding (670 times too large at t = 1, NaN at 1e3). At the lower limit of T beside a
+// bed at the upper limit of leakance the mode that decays from the well to the stream is
+// below the exponent range: its inverse overflowed, and a point in the stream read NaN
+// where the drawdown is exp(-1e18) of Theis's, 0.
 TEST(ButlerTsou2001, TheStripsAtTheirLimitsKeepTheirLimitingValues) {
   struct Case {
     bool bDike;
@@ -139,6 +142,9 @@ TEST(ButlerTsou2001, TheStripsAtTheirLimitsKeepTheirLimitingValues) {
       {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1.0, 1780.56299017426},
       {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1e3, 56306.3456634506},
       {true, {0.0, 1.0, 1e-3, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1e3, 17805.6299017244},
+      // In the stream, 10 from the well in a zone of diffusivity 1e-18 (T = 1e-20, S = 1e-3).
+      {false, {0.0, 1e-20, 1e-3, 1e10, 0.0, 5.0, -100.0, 1.0}, 0.0, -2.0, 10.0, 1.0, 0.0},
+      {false, {0.0, 1e-20, 1e-3, 1e10, 0.0, 1e10, -1e10, 500.0}, 100.0, -2.0, 10.0, 1e6, 0.0},
   };
   for (const Case& c : cases) {
     WellPair w;
