@@ -68,7 +68,7 @@ void ExpPair(Complex z, Complex& plus, Complex& minus) {
 // e^x and 1 - e^x of x <= 0, from one exponential. 1 - e^x rounded is 1e-16/|x| of itself
 // off: below 1e-4 it is taken from expm1 (dearer than exp, and seldom needed).
 constexpr double kSmallModeArg = 1e-4;
-void ExpAndComplement(double x, double& e, double& om) {
+inline void ExpAndComplement(double x, double& e, double& om) {
   if (x > -kSmallModeArg) {
     om = -std::expm1(x);
     e = 1.0 - om;
@@ -90,20 +90,22 @@ void SmallExpAndComplement(double z, double& e, double& om) {
   ExpAndComplement(-z, e, om);
 }
 
-void SmallExpAndComplement(Complex z, Complex& e, Complex& om) {
+inline void SmallExpAndComplement(Complex z, Complex& e, Complex& om) {
   if (z.real() > kNegligibleExpArg) {
     e = 0.0;
     om = 1.0;
     return;
   }
-  double m, omx, s, c;
-  ExpAndComplement(-z.real(), m, omx);
-  SinCos(z.imag(), s, c);
-  // 1 - cos y rounded is 1e-16/y^2 of itself off; that matters only beside a 1 - e^-x
-  // as small.
-  const double omc = omx < kSmallModeArg && c > 0.99 ? s * s / (1.0 + c) : 1.0 - c;
-  e = {m * c, -m * s};
-  om = {omx + m * omc, m * s};
+  e = Exp(-z);
+  om = {1.0 - e.real(), -e.imag()};
+  if (z.real() < kSmallModeArg) {
+    double m, omx;
+    ExpAndComplement(-z.real(), m, omx);
+    const double c = e.real() / m, s = -e.imag() / m;
+    // 1 - cos y rounded is 1e-16/y^2 of itself off.
+    const double omc = c > 0.99 ? s * s / (1.0 + c) : 1.0 - c;
+    om.real(omx + m * omc);
+  }
 }
 
 // e^x and e^x - 1 of x >= 0, the second from expm1 where x is small as above.
