@@ -157,7 +157,12 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
     q2 = qnew;
     q += c * qnew;
     b += 2.0;
-    d = Inverse(b + a * d);
+    // 1 / w by one real division: w, a denominator of the fraction, is of the order of b
+    // (modulus 2 to about 1e5 here), far from the over- and underflow of |w|^2 that Smith's
+    // scaling guards against with two dependent divisions, the latency of the loop.
+    const Complex w = b + a * d;
+    const double dInverseNorm = 1.0 / (w.real() * w.real() + w.imag() * w.imag());
+    d = Complex(w.real() * dInverseNorm, -w.imag() * dInverseNorm);
     delh = (b * d - 1.0) * delh;
     h += delh;
     const Complex dels = q * delh;
