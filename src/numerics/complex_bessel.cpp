@@ -157,7 +157,12 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
     q2 = qnew;
     q += c * qnew;
     b += 2.0;
-    d = Inverse(b + a * d);
+    // 1 / w by one real division: w, a denominator of the fraction, is of the order of b
+    // (modulus 2 to about 1e5 here), far from the over- and underflow of |w|^2 that Smith's
+    // scaling guards against with two dependent divisions, the latency of the loop.
+    const Complex w = b + a * d;
+    const double dInverseNorm = 1.0 / (w.real() * w.real() + w.imag() * w.imag());
+    d = Complex(w.real() * dInverseNorm, -w.imag() * dInverseNorm);
     delh = (b * d - 1.0) * delh;
     h += delh;
     const Complex dels = q * delh;
@@ -167,6 +172,43 @@ void KFractionScaled(Complex z, double mu, Complex& Kmu, Complex& Kmu1) {
   h *= a1;
   Kmu = Divide(Root(kPi * Inverse(2.0 * z)), s);
   Kmu1 = Divide(Kmu * (mu + z + 0.5 - h), z);
+}
+
+// K0(z) / K1(z) from the same fraction at mu = 0 without Temme's sum: h alone gives
+// K1 / K0 = (z + 1/2 - h / 4) / z, and it settles in well under half the sum's terms
+// (|z| = 2.2: 54 against 146 on the imaginary axis; |z| = 10: 15 against 35). Here
+// h = 1 / (b_0 + a_1 / (b_1 + a_2 / (b_2 + ...))), b_i = 2 (1 + z) + 2i, a_i = -(1/4 + i (i + 1)),
+// comes from Wallis' recurrences for the numerator P and denominator Q of its convergents,
+// without a division a step (Steed's evaluation above takes a complex reciprocal each, whose
+// latency bounds the loop): the convergents differ by |a_1 ... a_n| / |Q_n Q_(n-1)|, so the
+// product of the a tells when they have settled. Against mpmath within 2.5e-16 over
+// 2.2 <= |z| <= 32 out to 89.9 degrees from the real axis.
+Complex KFractionK0OverK1(Complex z) {
+  const double b0r = 2.0 * (1.0 + z.real()), bi = 2.0 * z.imag();
+  // The convergents n - 1 and n, from n = 1: P_1 = 1, Q_1 = b_0 (P_0 = 0, Q_0 = 1).
+  double pr0 = 0.0, pi0 = 0.0, qr0 = 1.0, qi0 = 0.0;
+  double pr = 1.0, pi = 0.0, qr = b0r, qi = bi;
+  double dProduct = 1.0;  // |a_1 ... a_n|, rescaled as P and Q are (squared)
+  double br = b0r;
+  for (int i = 1; i < 100000; ++i) {
+    const double a = -(0.25 + i * (i + 1.0));
+    br += 2.0;
+    const double prn = br * pr - bi * pi + a * pr0, pin = br * pi + bi * pr + a * pi0;
+    const double qrn = br * qr - bi * qi + a * qr0, qin = br * qi + bi * qr + a * qi0;
+    pr0 = pr, pi0 = pi, qr0 = qr, qi0 = qi;
+    pr = prn, pi = pin, qr = qrn, qi = qin;
+    dProduct *= -a;
+    // |h_n - h_(n-1)| < 1e-17 |h_n| without the square roots.
+    if (dProduct * dProduct < 1e-34 * (pr * pr + pi * pi) * (qr0 * qr0 + qi0 * qi0)) break;
+    // Both grow about as (n!)^2: held far from overflow (the product's square is taken).
+    if (dProduct > 1e100 || qr * qr + qi * qi > 1e200) {
+      constexpr double f = 1e-50;
+      pr *= f, pi *= f, qr *= f, qi *= f, pr0 *= f, pi0 *= f, qr0 *= f, qi0 *= f;
+      dProduct *= f * f;
+    }
+  }
+  const Complex h = Divide(Complex(pr, pi), Complex(qr, qi));
+  return Divide(z, z + 0.5 - 0.25 * h);
 }
 
 // K_mu and K_(mu+1), |mu| <= 1/2, by Temme's series (N. M. Temme, J. Comput. Phys. 19,
@@ -315,6 +357,22 @@ ComplexKPair ScaledK01(Complex z) {
   }
   KFractionScaled(z, 0.0, k0, k1);
   return {k0, k1};
+}
+
+Complex ComplexK0OverK1(Complex z) {
+  if (!(z.real() > 0.0)) return {std::nan(""), std::nan("")};
+  if (std::norm(z) >= kHankelReach * kHankelReach) return HankelK0OverK1(z);
+  if (z.real() >= cody::kK1XLeast && WithinCodysReach(z)) {
+    Complex k0, k1;
+    cody::K01(z, kBesselScaled, k0, k1);
+    return Divide(k0, k1);
+  }
+  if (std::norm(z) <= 2.2 * 2.2) {
+    Complex k0, k1;
+    KSeries(z, k0, k1);
+    return Divide(k0, k1);
+  }
+  return KFractionK0OverK1(z);
 }
 
 namespace {

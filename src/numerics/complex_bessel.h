@@ -43,6 +43,13 @@ inline constexpr double kHankelReach = 30.0;
 Complex HankelKSum(Complex z, int nOrder);
 // K0(z) / K1(z) likewise, from the quotient of the two series.
 Complex HankelK0OverK1(Complex z);
+// K0(z) / K1(z) for Re z > 0 (NaN elsewhere), about 1e-15 relative: where neither Cody's
+// fit, nor the series about 0, nor Hankel's quotient reaches (|z| from 2.2 to kHankelReach
+// away from the real axis), from the continued fraction of K1 / K0 alone, without the sum
+// that normalizes K0 in ScaledK01: that sum takes over twice the fraction's terms there, so the
+// quotient costs a fraction of the pair. A partial-penetration series needs only the quotient
+// at its terms' arguments.
+Complex ComplexK0OverK1(Complex z);
 // The capped forms likewise, the cap on the real part of the exponent.
 inline Complex CappedK0(Complex z) {
   return ScaledK0(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));

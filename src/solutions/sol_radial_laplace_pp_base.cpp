@@ -35,13 +35,17 @@ Complex K0OverK1(Complex q, double x) {
     if (x == 1.0) return HankelK0OverK1(q);
     return Divide(HankelKSum(q * x, 0), HankelKSum(q, 1) * std::sqrt(x)) * Exp(-a);
   }
-  if (x == 1.0) {
-    const ComplexKPair k = ScaledK01(q);
-    return Divide(k.K0, k.K1);
-  }
-  const Complex r = Divide(ScaledK0(q * x), ScaledK1(q));
+  // At the well only the quotient is asked for, which costs a fraction of the pair.
+  if (x == 1.0) return ComplexK0OverK1(q);
   const Complex a = q * (x - 1.0);
-  return a.real() > kMaxExpArg ? Complex(0.0) : r * Exp(-a);
+  if (a.real() > kMaxExpArg) return 0.0;
+  // Off the well q x mostly lies beyond Hankel's reach, where his sum saves K0's fraction.
+  const Complex qx = q * x;
+  const Complex k0 = std::norm(qx) >= kHankelReach * kHankelReach
+                         ? Root(kPi * Inverse(2.0 * qx)) * HankelKSum(qx, 0)
+                         : ScaledK0(qx);
+  const Complex r = Divide(k0, ScaledK1(q));
+  return r * Exp(-a);
 }
 
 // Phi(q^2, x) of the series.

@@ -75,6 +75,26 @@ TEST(ComplexBessel, KAgreesWithMpmathOverTheRightHalfPlane) {
   EXPECT_LE(pair1.dError, kKBound) << "e^z K1 of the pair at " << pair1.strWhere;
 }
 
+// The quotient K0 / K1 of a partial-penetration series: over the whole table of K0 and K1,
+// and densely over the ring where it comes from the continued fraction alone (every branch's
+// edge within it), against mpmath; and NaN off the right half-plane.
+TEST(ComplexBessel, K0OverK1AgreesWithMpmath) {
+  CWorst all, ring;
+  for (const auto& r : test::ReadReferenceTable("complex_bessel_k01.csv")) {
+    if (!(r[0] > 0.0)) continue;
+    all.Add(ComplexK0OverK1({r[0], r[1]}), Complex(r[6], r[7]) / Complex(r[8], r[9]), At(r[0], r[1]));
+  }
+  const auto rows = test::ReadReferenceTable("complex_k0_over_k1.csv");
+  ASSERT_GT(rows.size(), 150u);
+  for (const auto& r : rows) ring.Add(ComplexK0OverK1({r[0], r[1]}), {r[2], r[3]}, At(r[0], r[1]));
+  // Near z = 1 Cody's fit sets the bound of K itself (measured 8.4e-15); over the ring
+  // 2.5e-15 (the series about 0 at |z| = 2), the fraction's part below that.
+  EXPECT_LE(all.dError, kKBound) << "K0/K1 at " << all.strWhere;
+  EXPECT_LE(ring.dError, 4e-15) << "K0/K1 at " << ring.strWhere;
+  EXPECT_TRUE(std::isnan(ComplexK0OverK1({0.0, 3.0}).real()));
+  EXPECT_TRUE(std::isnan(ComplexK0OverK1({-1.0, 0.5}).real()));
+}
+
 // Hankel's sums far out (the partial-penetration series take most terms there): the sums
 // and their quotient against the table's mpmath values, and the quotient where each shorter
 // degree begins and on the imaginary axis (mpmath, 40 digits).
