@@ -7,14 +7,11 @@
 #include <array>
 #include <cmath>
 
+#include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
-
-namespace quad_rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace quad_rules
 
 namespace {
 

@@ -8,11 +8,9 @@
 #include <new>
 #include <stdexcept>
 
-namespace veld {
+#include "numerics/quadrature_rules.h"
 
-namespace quad_rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace quad_rules
+namespace veld {
 
 namespace {
 

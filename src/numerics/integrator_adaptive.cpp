@@ -15,12 +15,9 @@
 #include <cmath>
 
 #include "numerics/integrator.h"
+#include "numerics/quadrature_rules.h"
 
 namespace veld {
-
-namespace quad_rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace quad_rules
 
 namespace {
 

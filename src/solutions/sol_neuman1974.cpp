@@ -9,6 +9,7 @@
 
 #include "numerics/complex_bessel.h"
 #include "numerics/integrator.h"
+#include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -20,10 +21,6 @@
 #include "solutions/type_curve_switches.h"
 
 namespace veld {
-
-namespace quad_rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace quad_rules
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/quadrature_rules.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/anisotropy_family.h"
@@ -16,10 +17,6 @@
 #include "solutions/type_curve_switches.h"
 
 namespace veld {
-
-namespace quad_rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace quad_rules
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "numerics/complex_arithmetic.h"
+#include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
@@ -18,10 +19,6 @@
 namespace veld {
 
 namespace {
-
-namespace quad_rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace quad_rules
 
 constexpr double kPPTolerance = 1e-7;
 constexpr double kSumTolerance = 1e-6;       // change of the accelerated sum that ends it

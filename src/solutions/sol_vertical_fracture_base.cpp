@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
-
-namespace quad_rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace quad_rules
 
 double UniformFluxFractureOnAxis(double xD, double tD) {
   if (!(tD > 0.0)) return 0.0;

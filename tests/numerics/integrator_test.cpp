@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-using namespace veld;
+#include "numerics/quadrature_rules.h"
 
-namespace rules {
-#include "numerics/quadrature_rules.inc"
-}  // namespace rules
+using namespace veld;
 
 namespace {
 
@@ -222,7 +220,7 @@ TEST(IntegratorRules, NestedRulesAreExactToTheirDegree) {
     for (int p = 0; p < nPoints; p += 2) {
       double s = 0.0;
       for (int k = 0; k < counts[r]; ++k)
-        s += rules::kNestedWeights[nOffset + k] * 2.0 * std::pow(rules::kNestedNodes[k], p);
+        s += quad_rules::kNestedWeights[nOffset + k] * 2.0 * std::pow(quad_rules::kNestedNodes[k], p);
       EXPECT_NEAR(s, 2.0 / (p + 1), 4e-15) << "rule of " << nPoints << " points, x^" << p;
     }
     nOffset += counts[r];
