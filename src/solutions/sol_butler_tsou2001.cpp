@@ -65,16 +65,16 @@ void ExpPair(Complex z, Complex& plus, Complex& minus) {
 }
 
 // Where a mode's argument is small its difference from 1 is all the transform has:
-// e^x and 1 - e^x of x <= 0, from one exponential. 1 - e^x rounded is 1e-16/|x| of itself
-// off: below 1e-4 it is taken from expm1 (dearer than exp, and seldom needed).
+// e^x and e^x - 1 from one exponential. e^x - 1 rounded is 1e-16/|x| of itself off: below
+// 1e-4 it is taken from expm1 (dearer than exp, and seldom needed).
 constexpr double kSmallModeArg = 1e-4;
-inline void ExpAndComplement(double x, double& e, double& om) {
-  if (x > -kSmallModeArg) {
-    om = -std::expm1(x);
-    e = 1.0 - om;
+inline void ExpAndExcess(double x, double& e, double& em) {
+  if (std::fabs(x) < kSmallModeArg) {
+    em = std::expm1(x);
+    e = 1.0 + em;
   } else {
     e = std::exp(x);
-    om = 1.0 - e;
+    em = e - 1.0;
   }
 }
 
@@ -87,7 +87,9 @@ void SmallExpAndComplement(double z, double& e, double& om) {
     om = 1.0;
     return;
   }
-  ExpAndComplement(-z, e, om);
+  double em;
+  ExpAndExcess(-z, e, em);
+  om = -em;
 }
 
 inline void SmallExpAndComplement(Complex z, Complex& e, Complex& om) {
@@ -99,23 +101,12 @@ inline void SmallExpAndComplement(Complex z, Complex& e, Complex& om) {
   e = Exp(-z);
   om = {1.0 - e.real(), -e.imag()};
   if (z.real() < kSmallModeArg) {
-    double m, omx;
-    ExpAndComplement(-z.real(), m, omx);
+    double m, em;
+    ExpAndExcess(-z.real(), m, em);
     const double c = e.real() / m, s = -e.imag() / m;
     // 1 - cos y rounded is 1e-16/y^2 of itself off.
     const double omc = c > 0.99 ? s * s / (1.0 + c) : 1.0 - c;
-    om.real(omx + m * omc);
-  }
-}
-
-// e^x and e^x - 1 of x >= 0, the second from expm1 where x is small as above.
-void ExpAndExcess(double x, double& e, double& em) {
-  if (x < kSmallModeArg) {
-    em = std::expm1(x);
-    e = 1.0 + em;
-  } else {
-    e = std::exp(x);
-    em = e - 1.0;
+    om.real(m * omc - em);
   }
 }
 
