@@ -308,162 +308,19 @@ Complex Phi(Complex z, double rD) {
   return BesselRatio(std::sqrt(z), rD);
 }
 
-// A bound of the size of Phi(z) at rD = 1 good to a small factor: z^-1/2 far out, a
-// logarithm near 0.
-double PhiSize(Complex z) {
-  const double a = std::abs(z);
-  return a >= 1.0 ? 1.0 / std::sqrt(a) : 1.0 + 0.5 * std::fabs(std::log(a));
-}
-
-// How far Phi(s + (n c)^2) at rD has fallen below its size at rD = 1: at most
-// exp(-(rD - 1) n c), as Re sqrt(s + (n c)^2) >= n c for Re s >= 0.
-double Decay(double rD, double nc) {
-  return rD > 1.0 ? std::exp(-(rD - 1.0) * nc) : 1.0;
-}
-
-// G(q) = K0(rD q) / (q K1(q)) and its first two derivatives with respect to q^2 at
-// real q > 0. With h = ln G, r = K0(q)/K1(q) and R = K1(rD q)/K0(rD q):
-// h' = r - rD R, h'' = r^2 + r/q - 1 - rD^2 (R^2 - R/(rD q) - 1), G' = G h',
-// G'' = G (h'' + h'^2); dG/dq^2 = G' / (2q), d2G/d(q^2)^2 = (G'' - G'/q) / (4 q^2).
-void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2) {
-  const double k0 = BesselK0(q, kBesselScaled), k1 = BesselK1(q, kBesselScaled);
-  const double r = k0 / k1;
-  double h1 = 0.0, h2 = 0.0;
-  if (rD > 1.0) {
-    const double x = rD * q;
-    const double K0x = BesselK0(x, kBesselScaled);
-    const double R = BesselK1(x, kBesselScaled) / K0x;
-    g0 = K0x * std::exp(-(rD - 1.0) * q) / (q * k1);
-    h1 = r - rD * R;
-    h2 = r * r + r / q - 1.0 - rD * rD * (R * R - R / x - 1.0);
-  } else {
-    g0 = r / q;
-    h1 = r - 1.0 / r;
-    h2 = r * r + r / q - 1.0 - (1.0 / (r * r) - 1.0 / (r * q) - 1.0);
-  }
-  const double G1 = g0 * h1, G2 = g0 * (h2 + h1 * h1);
-  g1 = G1 / (2.0 * q);
-  g2 = (G2 - G1 / q) / (4.0 * q * q);
-}
-
 using Rule = COctaveSeriesRule;
-using Octave = COctaveSeriesRule::Octave;
-constexpr int kOctaves = Rule::kOctaves;
-
-// Relative accuracy of the series the octaves' rules and the end beyond them aim at. The
-// node counts take Phi's size at an octave's start for its size on the ellipse, which
-// near the branch point is larger: at 1e-10 a slug test's tail (H/H0 = 1.6e-3) ended
-// 1e-5 off its reference, at 1e-12 1e-7.
-constexpr double kRuleTolerance = 1e-12;
-
 }  // namespace
 
 template <class Fill>
 void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Fill fill) {
   std::copy(key, key + 4, rule.key);
-  rule.c = -1.0;  // the Taylor sums follow the rules
   const Rule::Key shared = {double(bObservation ? Rule::kButlerZhanObservation : Rule::kButlerZhanWell),
                             key[0], key[1], key[2], key[3]};
-  rule.octaves = Rule::SharedFromMasses(shared, fill, Rule::kMaxNodes);
+  rule.sum.SetRule(Rule::SharedFromMasses(shared, fill, Rule::kMaxNodes));
 }
-
-namespace {
-
-void BuildTaylor(CSolButlerZhan2004::SeriesRule& rule, double c, double rD) {
-  const Rule& r = *rule.octaves;
-  rule.c = c;
-  rule.rD = rD;
-  double g0, g1, g2;
-  // The end: the weights' mean times the integral of Phi and its derivatives (see RuleSeries).
-  double e[3] = {0.0, 0.0, 0.0};
-  Rule::ForTailNodes([&](double x, double w) {
-    RatioAndDerivatives(c * x, rD, g0, g1, g2);
-    e[0] += w * g0;
-    e[1] += w * g1;
-    e[2] += 0.5 * w * g2;
-  });
-  for (int j = 0; j < 3; ++j) rule.taylor[kOctaves][j] = r.dMeanWeight * e[j];
-  for (int k = kOctaves - 1; k >= 0; --k) {
-    double d[3] = {0.0, 0.0, 0.0};
-    for (int nPart = 0; nPart < 2; ++nPart) {
-      const Rule::Part& part = r.octaves[k].parts[nPart];
-      const double dSign = nPart == 0 ? 1.0 : -1.0;
-      const int m = part.nMaxNodes;
-      for (int i = 0; i < m; ++i) {
-        const double w = part.Weights(m)[i];
-        RatioAndDerivatives(c * part.Nodes(m)[i], rD, g0, g1, g2);
-        d[0] += dSign * w * g0;
-        d[1] += dSign * w * g1;
-        d[2] += dSign * 0.5 * w * g2;
-      }
-    }
-    for (int j = 0; j < 3; ++j) rule.taylor[k][j] = rule.taylor[k + 1][j] + d[j];
-  }
-}
-
-// The nodes of an octave part's rule for the part's share of the goal: the rule errs by
-// about rho^-2m of its mass times Phi, rho the sum of the half-axes of the largest
-// ellipse about the octave (foci at its ends) on which Phi(s + (c n)^2) is analytic in n:
-// the one through the nearer of n = +-i sqrt(s) / c. (Off the test well Phi is smaller on
-// the real axis than on that ellipse; the bound of the rule's error stays that of rD = 1.)
-int OctavePartNodes(const Octave& o, const Rule::Part& part, Complex s, double c2, double dSizeGoal) {
-  const double nA = o.Start();
-  const double dEstimate = part.dMass * PhiSize(s + c2 * nA * nA);
-  const Complex iRoot = Complex(0.0, 1.0) * std::sqrt(s / c2);
-  double rho = INFINITY;
-  for (const Complex& n : {iRoot, -iRoot}) {
-    const Complex z = (n - o.dCentre) / o.dHalf;
-    rho = std::min(rho, std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0)));
-  }
-  if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
-    const double dGoal = dSizeGoal > 0.0 ? dSizeGoal : kRuleTolerance * dEstimate;
-    const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
-    return std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, part.nMaxNodes);
-  }
-  if (std::isinf(rho) || !(dEstimate > 0.0)) return 1;
-  return part.nMaxNodes;
-}
-
-}  // namespace
 
 Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRule& rule) {
-  const Rule& r = *rule.octaves;
-  const double c2 = c * c;
-  const double X = Rule::kTailStart;
-  // The first octave from which on every term is its Taylor polynomial in s.
-  int kTaylor = kOctaves + 1;
-  const double dTaylorStart = kTaylorRatio * std::abs(s) / c2;
-  if (X * X >= dTaylorStart) {
-    kTaylor = kOctaves;
-    while (kTaylor > 0) {
-      const double nA = r.octaves[kTaylor - 1].Start();
-      if (nA * nA < dTaylorStart) break;
-      --kTaylor;
-    }
-  }
-  // Off the test well all terms from n on are below Decay(n c) PhiSize(n) times their
-  // masses, whose sum is below 2/n; PhiSize falls with n to within a factor 2.
-  const auto negligible = [&](double n, double dSize) {
-    if (!(rD > 1.0) || !(dSize > 0.0)) return false;
-    const double nc = n * c;
-    return 4.0 * Decay(rD, nc) * PhiSize(s + nc * nc) / n < kRuleTolerance * dSize;
-  };
-  const auto term = [&](double n) { return Phi(s + c2 * (n * n), rD); };
-  // The goal is shared between an octave's two parts by their masses.
-  const auto nodes = [&](const Octave& o, const Rule::Part& part, double dSize) {
-    return OctavePartNodes(o, part, s, c2, kRuleTolerance * dSize * part.dMass / o.dMass);
-  };
-  const Rule::Partial<Complex> sum =
-      r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible);
-  if (!sum.bComplete) return sum.sum;
-  if (kTaylor <= kOctaves) {
-    if (rule.c != c || rule.rD != rD) BuildTaylor(rule, c, rD);
-    const double* t = rule.taylor[kTaylor];
-    return sum.sum + t[0] + s * (t[1] + s * t[2]);
-  }
-  if (std::fabs(r.dMeanWeight) / X * Decay(rD, c * X) * PhiSize(s + c2 * X * X) < kRuleTolerance * sum.dSize)
-    return sum.sum;
-  return sum.sum + r.Tail<Complex>(term);
+  return rule.sum.Sum(s, c, rD, [rD](Complex z) { return Phi(z, rD); });
 }
 
 Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "solutions/octave_series_rule.h"
+#include "solutions/octave_series_sum.h"
 #include "solutions/sol_complex_laplace_base.h"
 
 namespace veld {
@@ -65,25 +66,12 @@ public:
   // The partial-penetration series of the model, sum over n >= 1 of
   //   m_n Phi(s + y_n),  y_n = (n c)^2,  m_n = w_n / n^2,  Phi(z) = K0(rD sqrt z) / (sqrt z K1(sqrt z)),
   // with the screen weights w_n of a well's own series (rD = 1, w_n >= 0) or of an
-  // observation point seen from the test well (rD > 1, w_n of either sign), by an octave
-  // rule (made once per screen pair). At an observation point the terms fall like n^-3
-  // until n c (rD - 1) reaches about 1, exponentially beyond. An octave's part takes the
-  // nodes its share of the goal needs at s (fewer than rules in n^2 need, whose ellipse
-  // about an octave is the smaller: rho = 3 against 5.8 where s is small). Where (n c)^2 >=
-  // kTaylorRatio |s| over a whole octave, its nodes' values are their Taylor polynomials
-  // about s = 0 (good to kTaylorRatio^-3), and the octaves from there on and the end cost
-  // three products, from sums made once per c and rD. Off the test well the sum stops
-  // where exp(-(rD - 1) n c), which bounds the rest, has made it negligible. Nothing
-  // depends on where a stop test on the terms falls, so the transform is smooth in s, as
-  // the inversion needs.
-  static constexpr double kTaylorRatio = 1e4;
+  // observation point seen from the test well (rD > 1, w_n of either sign), summed by
+  // COctaveSeriesSum. At an observation point the terms fall like n^-3 until n c (rD - 1)
+  // reaches about 1, exponentially beyond.
   struct SeriesRule {
     double key[4] = {-1.0, -1.0, -1.0, -1.0};  // the screens whose weights it holds
-    std::shared_ptr<const COctaveSeriesRule> octaves;
-    // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and
-    // the end ([kOctaves]: the end alone).
-    double c = -1.0, rD = -1.0;
-    double taylor[COctaveSeriesRule::kOctaves + 1][3] = {};
+    COctaveSeriesSum sum;
   };
   // A rule for the masses of a well's own series (bObservation false) or of an observation
   // point's, which fill(masses) writes for n = 1..kLastTerm; key and bObservation identify them.

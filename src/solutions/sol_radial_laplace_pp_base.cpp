@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
@@ -56,11 +57,10 @@ T Phi(T q, double x) {
 
 }  // namespace
 
-template <class T>
-T CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, T f, double c, double x) {
+double CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, double f, double c, double x) {
   const double c2 = c * c;
   const bool bAway = x > 1.0;
-  const T q0 = Root(f);
+  const double q0 = Root(f);
   const auto q = [&](double n) { return Root(f + c2 * n * n); };
   const auto negligible = [&](double n, double) {
     return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay;
@@ -69,10 +69,10 @@ T CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, T f, double c,
   const auto nodes = [](const COctaveSeriesRule::Octave&, const COctaveSeriesRule::Part& part, double) {
     return std::min(kNodes, part.nMaxNodes);
   };
-  const COctaveSeriesRule::Partial<T> sum =
-      rule.SumOctaves<T>(COctaveSeriesRule::kOctaves, term, nodes, negligible);
+  const COctaveSeriesRule::Partial<double> sum =
+      rule.SumOctaves<double>(COctaveSeriesRule::kOctaves, term, nodes, negligible);
   if (!sum.bComplete || negligible(COctaveSeriesRule::kTailStart, 0.0)) return sum.sum;
-  return sum.sum + rule.Tail<T>(term);
+  return sum.sum + rule.Tail<double>(term);
 }
 
 CSolRadialLaplacePPBase::CSolRadialLaplacePPBase() {
@@ -110,14 +110,14 @@ bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
     const double e = m_dScreenFraction;
     const auto D = [&r](double eps) { return std::sin(eps * r.dSrcTopC) - std::sin(eps * r.dSrcBottomC); };
     const COctaveSeriesRule::Key wellKey = {COctaveSeriesRule::kRadialWell, r.dSrcTopC, r.dSrcBottomC, e};
-    if (!m_wellRule || wellKey != m_wellKey) {
+    if (!m_wellSeries.HasRule() || wellKey != m_wellKey) {
       m_wellKey = wellKey;
       // S_n = D_n^2 K0(q_n) / (eps e W_n), W_n = eps q_n K1(q_n) / 2, eps = n pi.
       const auto mass = [&](int n) {
         const double eps = n * kPi, Dn = D(eps);
         return 2.0 * Dn * Dn / (eps * eps * e);
       };
-      m_wellRule = COctaveSeriesRule::Shared(wellKey, mass, kNodes);
+      m_wellSeries.SetRule(COctaveSeriesRule::Shared(wellKey, mass, kNodes));
     }
     if (m_dRadiusD > 1.0) {
       const bool bPiezometer = m_obs.nPenetration == 2;
@@ -129,7 +129,7 @@ bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
                                           r.dObsTopC,
                                           r.dObsBottomC,
                                           r.dObsBottom - r.dObsTop};
-      if (!m_obsRule || key != m_obsKey) {
+      if (!m_obsSeries.HasRule() || key != m_obsKey) {
         m_obsKey = key;
         const double dObsSpan = std::max(r.dObsBottom - r.dObsTop, kTiny);
         // T_n = 2 c_n D_n K0(q_n r_D) / (eps q_n K1(q_n)), c_n the observation's factor.
@@ -140,7 +140,7 @@ bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
                           : (std::sin(eps * r.dObsTopC) - std::sin(eps * r.dObsBottomC)) / (eps * dObsSpan);
           return 2.0 * cn * D(eps) / eps;
         };
-        m_obsRule = COctaveSeriesRule::Shared(key, mass, kNodes);
+        m_obsSeries.SetRule(COctaveSeriesRule::Shared(key, mass, kNodes));
       }
     }
   }
@@ -158,8 +158,14 @@ CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
   m_nTerms = 0;
   if (m_bPenetration) {
     const double c = kPi * std::sqrt(m_dVerticalD);
-    r.v += RuleSum(*m_wellRule, f, c, 1.0);
-    if (bAway) r.X += RuleSum(*m_obsRule, f, c, m_dRadiusD);
+    if constexpr (std::is_same_v<T, double>) {
+      r.v += RuleSum(m_wellSeries.Rule(), f, c, 1.0);
+      if (bAway) r.X += RuleSum(m_obsSeries.Rule(), f, c, m_dRadiusD);
+    } else {
+      r.v += m_wellSeries.Sum(f, c, 1.0, [](Complex z) { return Phi(Root(z), 1.0); });
+      const double x = m_dRadiusD;
+      if (bAway) r.X += m_obsSeries.Sum(f, c, x, [x](Complex z) { return Phi(Root(z), x); }, std::abs(r.X));
+    }
     m_nTerms = COctaveSeriesRule::kLastTerm;
   }
   if (!bAway) r.X = r.v;

@@ -9,6 +9,7 @@
 
 #include "numerics/complex_bessel.h"
 #include "solutions/octave_series_rule.h"
+#include "solutions/octave_series_sum.h"
 #include "solutions/sol_radial_laplace_base.h"
 
 namespace veld {
@@ -43,13 +44,15 @@ protected:
 private:
   // A series sum over n >= 1 of m_n Phi(f + (c n)^2, x), Phi(z, x) = K0(x sqrt z) /
   // (sqrt z K1(sqrt z)), whose masses m_n do not depend on p, c or x, by an octave rule
-  // made once per screen pair. Every octave's part takes kNodes Gauss nodes whatever p
-  // (about 1e-12 of the octave where rho >= 5.8), so the transform is smooth in p, as the
-  // inversion needs. Off the test well (x > 1) the octaves stop where
-  // exp(-(x - 1) (q_n - sqrt f)) has made them negligible against the first term's decay.
+  // made once per screen pair. At real p (Stehfest's samples) every octave's part takes
+  // kNodes Gauss nodes whatever p (about 1e-12 of the octave where rho >= 5.8), so the
+  // transform is smooth in p, as the inversion needs; off the test well (x > 1) the octaves
+  // stop where exp(-(x - 1) (q_n - sqrt f)) has made them negligible against the first
+  // term's decay. At complex p (a contour's samples) COctaveSeriesSum takes the nodes each
+  // octave needs and Taylor sums where the octaves lie far beyond sqrt |f| / c: most of a
+  // contour's samples lie far from the one or the other.
   static constexpr int kNodes = 8;
-  template <class T>
-  static T RuleSum(const COctaveSeriesRule& rule, T f, double c, double x);
+  static double RuleSum(const COctaveSeriesRule& rule, double f, double c, double x);
 
   // v = the face's sum (with the skin) and X = the observation point's (v at the face),
   // f = p + the leakage.
@@ -69,7 +72,7 @@ private:
   // The test well's rule and the observation point's, with the keys of their masses (their
   // screens), while those stay.
   COctaveSeriesRule::Key m_wellKey{}, m_obsKey{};
-  std::shared_ptr<const COctaveSeriesRule> m_wellRule, m_obsRule;
+  COctaveSeriesSum m_wellSeries, m_obsSeries;
 };
 
 }  // namespace veld

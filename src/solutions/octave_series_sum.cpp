@@ -1,0 +1,163 @@
+// The partial-penetration series at complex s by octave rules and Taylor sums.
+
+#include "solutions/octave_series_sum.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/complex_arithmetic.h"
+#include "numerics/special_functions.h"
+
+namespace veld {
+
+namespace {
+
+using Complex = std::complex<double>;
+using OctaveRule = COctaveSeriesRule;
+using Octave = COctaveSeriesRule::Octave;
+constexpr int kOctaves = OctaveRule::kOctaves;
+
+// A bound of the size of Phi(z) at rD = 1 good to a small factor: z^-1/2 far out, a
+// logarithm near 0.
+double PhiSize(Complex z) {
+  const double a = std::abs(z);
+  return a >= 1.0 ? 1.0 / std::sqrt(a) : 1.0 + 0.5 * std::fabs(std::log(a));
+}
+
+// How far Phi(s + (n c)^2) at rD has fallen below its size at rD = 1: at most
+// exp(-(rD - 1) Re q), q = sqrt(s + (n c)^2), which grows with n. (Not n c: on Talbot's
+// contour Re s < 0, where q may be all but imaginary.)
+double Decay(double rD, Complex s, double nc) {
+  return rD > 1.0 ? std::exp(-(rD - 1.0) * Root(s + nc * nc).real()) : 1.0;
+}
+
+// G(q) = K0(rD q) / (q K1(q)) and its first two derivatives with respect to q^2 at
+// real q > 0. With h = ln G, r = K0(q)/K1(q) and R = K1(rD q)/K0(rD q):
+// h' = r - rD R, h'' = r^2 + r/q - 1 - rD^2 (R^2 - R/(rD q) - 1), G' = G h',
+// G'' = G (h'' + h'^2); dG/dq^2 = G' / (2q), d2G/d(q^2)^2 = (G'' - G'/q) / (4 q^2).
+void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2) {
+  const double k0 = BesselK0(q, kBesselScaled), k1 = BesselK1(q, kBesselScaled);
+  const double r = k0 / k1;
+  double h1 = 0.0, h2 = 0.0;
+  if (rD > 1.0) {
+    const double x = rD * q;
+    const double K0x = BesselK0(x, kBesselScaled);
+    const double R = BesselK1(x, kBesselScaled) / K0x;
+    g0 = K0x * std::exp(-(rD - 1.0) * q) / (q * k1);
+    h1 = r - rD * R;
+    h2 = r * r + r / q - 1.0 - rD * rD * (R * R - R / x - 1.0);
+  } else {
+    g0 = r / q;
+    h1 = r - 1.0 / r;
+    h2 = r * r + r / q - 1.0 - (1.0 / (r * r) - 1.0 / (r * q) - 1.0);
+  }
+  const double G1 = g0 * h1, G2 = g0 * (h2 + h1 * h1);
+  g1 = G1 / (2.0 * q);
+  g2 = (G2 - G1 / q) / (4.0 * q * q);
+}
+
+// The nodes of an octave part's rule for the part's share of the goal: the rule errs by
+// about rho^-2m of its mass times Phi, rho the sum of the half-axes of the largest
+// ellipse about the octave (foci at its ends) on which Phi(s + (c n)^2) is analytic in n:
+// the one through the nearer of n = +-i sqrt(s) / c. (Off the test well Phi is smaller on
+// the real axis than on that ellipse; the bound of the rule's error stays that of rD = 1.)
+int OctavePartNodes(const Octave& o, const OctaveRule::Part& part, Complex s, double c2, double dSizeGoal) {
+  const double nA = o.Start();
+  const double dEstimate = part.dMass * PhiSize(s + c2 * nA * nA);
+  const Complex iRoot = Complex(0.0, 1.0) * std::sqrt(s / c2);
+  double rho = INFINITY;
+  for (const Complex& n : {iRoot, -iRoot}) {
+    const Complex z = (n - o.dCentre) / o.dHalf;
+    rho = std::min(rho, std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0)));
+  }
+  if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
+    const double dGoal = dSizeGoal > 0.0 ? dSizeGoal : COctaveSeriesSum::kTolerance * dEstimate;
+    const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
+    return std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, part.nMaxNodes);
+  }
+  if (std::isinf(rho) || !(dEstimate > 0.0)) return 1;
+  return part.nMaxNodes;
+}
+
+}  // namespace
+
+void COctaveSeriesSum::SetRule(std::shared_ptr<const COctaveSeriesRule> octaves) {
+  m_octaves = std::move(octaves);
+  m_dC = -1.0;
+}
+
+void COctaveSeriesSum::BuildTaylor(double c, double rD) {
+  const OctaveRule& r = *m_octaves;
+  m_dC = c;
+  m_dRD = rD;
+  double g0, g1, g2;
+  // The end: the weights' mean times the integral of Phi and its derivatives (see Sum).
+  double e[3] = {0.0, 0.0, 0.0};
+  OctaveRule::ForTailNodes([&](double x, double w) {
+    RatioAndDerivatives(c * x, rD, g0, g1, g2);
+    e[0] += w * g0;
+    e[1] += w * g1;
+    e[2] += 0.5 * w * g2;
+  });
+  for (int j = 0; j < 3; ++j) m_taylor[kOctaves][j] = r.dMeanWeight * e[j];
+  for (int k = kOctaves - 1; k >= 0; --k) {
+    double d[3] = {0.0, 0.0, 0.0};
+    for (int nPart = 0; nPart < 2; ++nPart) {
+      const OctaveRule::Part& part = r.octaves[k].parts[nPart];
+      const double dSign = nPart == 0 ? 1.0 : -1.0;
+      const int m = part.nMaxNodes;
+      for (int i = 0; i < m; ++i) {
+        const double w = part.Weights(m)[i];
+        RatioAndDerivatives(c * part.Nodes(m)[i], rD, g0, g1, g2);
+        d[0] += dSign * w * g0;
+        d[1] += dSign * w * g1;
+        d[2] += dSign * 0.5 * w * g2;
+      }
+    }
+    for (int j = 0; j < 3; ++j) m_taylor[k][j] = m_taylor[k + 1][j] + d[j];
+  }
+}
+
+Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, FunctionRef<Complex(Complex)> phi,
+                              double dBeside) {
+  const OctaveRule& r = *m_octaves;
+  const double c2 = c * c;
+  const double X = OctaveRule::kTailStart;
+  // The first octave from which on every term is its Taylor polynomial in s.
+  int kTaylor = kOctaves + 1;
+  const double dTaylorStart = kTaylorRatio * std::abs(s) / c2;
+  if (X * X >= dTaylorStart) {
+    kTaylor = kOctaves;
+    while (kTaylor > 0) {
+      const double nA = r.octaves[kTaylor - 1].Start();
+      if (nA * nA < dTaylorStart) break;
+      --kTaylor;
+    }
+  }
+  // Off the test well all terms from n on are below Decay PhiSize(n) times their masses,
+  // whose sum is below 2/n; PhiSize falls with n to within a factor 2.
+  const auto negligible = [&](double n, double dSize) {
+    dSize += dBeside;
+    if (!(rD > 1.0) || !(dSize > 0.0)) return false;
+    const double nc = n * c;
+    return 4.0 * Decay(rD, s, nc) * PhiSize(s + nc * nc) / n < kTolerance * dSize;
+  };
+  const auto term = [&](double n) { return phi(s + c2 * (n * n)); };
+  // The goal is shared between an octave's two parts by their masses.
+  const auto nodes = [&](const Octave& o, const OctaveRule::Part& part, double dSize) {
+    return OctavePartNodes(o, part, s, c2, kTolerance * (dSize + dBeside) * part.dMass / o.dMass);
+  };
+  const OctaveRule::Partial<Complex> sum = r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible);
+  if (!sum.bComplete) return sum.sum;
+  if (kTaylor <= kOctaves) {
+    if (m_dC != c || m_dRD != rD) BuildTaylor(c, rD);
+    const double* t = m_taylor[kTaylor];
+    return sum.sum + t[0] + s * (t[1] + s * t[2]);
+  }
+  if (std::fabs(r.dMeanWeight) / X * Decay(rD, s, c * X) * PhiSize(s + c2 * X * X) <
+      kTolerance * (sum.dSize + dBeside))
+    return sum.sum;
+  return sum.sum + r.Tail<Complex>(term);
+}
+
+}  // namespace veld

@@ -1,0 +1,53 @@
+#pragma once
+// COctaveSeriesSum: a partial-penetration series at complex s,
+//   sum over n >= 1 of m_n Phi(s + (n c)^2, rD),  Phi(z, rD) = K0(rD sqrt z) / (sqrt z K1(sqrt z)),
+// with the masses m_n of a well's own series (rD = 1) or of an observation point seen from
+// the test well (rD > 1), by an octave rule made once per screen pair. An octave's part takes
+// the nodes its share of the goal needs at s: far from the points n = +-i sqrt(s) / c, where
+// Phi is singular, and where an octave weighs little beside the sum so far, fewer than the
+// most its rule has. Where (n c)^2 >= kTaylorRatio |s| over a whole octave, its nodes' values
+// are their Taylor polynomials about s = 0 (good to kTaylorRatio^-3), and the octaves from
+// there on and the end cost three products, from sums made once per c and rD. Off the test
+// well the sum stops where exp(-(rD - 1) Re sqrt(s + (n c)^2)), which bounds the rest, has
+// made it negligible. Nothing depends on where a stop test on the terms falls, so the
+// transform is smooth in s, as an inversion on a contour needs.
+
+#include <complex>
+#include <memory>
+
+#include "numerics/function_ref.h"
+#include "solutions/octave_series_rule.h"
+
+namespace veld {
+
+class COctaveSeriesSum {
+public:
+  using Complex = std::complex<double>;
+  static constexpr double kTaylorRatio = 1e4;
+  // Relative accuracy the octaves' rules and the end beyond them aim at. The node counts
+  // take Phi's size at an octave's start for its size on the ellipse, which near the
+  // branch point is larger: at 1e-10 a slug test's tail (H/H0 = 1.6e-3) ended 1e-5 off
+  // its reference, at 1e-12 1e-7.
+  static constexpr double kTolerance = 1e-12;
+
+  // The sum at s. phi(z) gives Phi(z, rD) at z = s + (n c)^2 (each family keeps the Bessel
+  // route its values were made by); dBeside is the size of what the sum is added to, in the
+  // sum's units, against which the terms off the test well may also fall negligible.
+  Complex Sum(Complex s, double c, double rD, FunctionRef<Complex(Complex)> phi, double dBeside = 0.0);
+
+  const COctaveSeriesRule& Rule() const { return *m_octaves; }
+  bool HasRule() const { return m_octaves != nullptr; }
+  // A new rule (new masses); the Taylor sums follow it.
+  void SetRule(std::shared_ptr<const COctaveSeriesRule> octaves);
+
+private:
+  void BuildTaylor(double c, double rD);
+
+  std::shared_ptr<const COctaveSeriesRule> m_octaves;
+  // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and the end
+  // ([kOctaves]: the end alone).
+  double m_dC = -1.0, m_dRD = -1.0;
+  double m_taylor[COctaveSeriesRule::kOctaves + 1][3] = {};
+};
+
+}  // namespace veld
