@@ -110,6 +110,27 @@ double TalbotSumLessPoles(const TalbotRule& rule, double dT, ComplexTransformRef
   return dRest + 2.0 * std::real(residue * std::exp(pole * dT));
 }
 
+// ------------------------------------------------------------- Hyperbola
+
+HyperbolaRule ComputeHyperbolaRule(int nN, double dMu, double dAlpha, double dStep, double dSpan) {
+  HyperbolaRule rule;
+  rule.dSpan = dSpan;
+  const double sinA = std::sin(dAlpha), cosA = std::cos(dAlpha);
+  for (int k = 0; k <= std::max(nN, 1); ++k) {
+    const double u = k * dStep;
+    const double ch = std::cosh(u), sh = std::sinh(u);
+    rule.nodes.push_back(dMu * Complex(1.0 - sinA * ch, cosA * sh));
+    const Complex dz = dMu * Complex(-sinA * sh, cosA * ch);
+    rule.weights.push_back((k == 0 ? 0.5 : 1.0) * dStep / std::numbers::pi * dz);
+  }
+  return rule;
+}
+
+const HyperbolaRule& WindowHyperbolaRule() {
+  static const HyperbolaRule rule = ComputeHyperbolaRule(24, 6.855, 1.075, 0.09572, std::exp2(8.0 / 3.0));
+  return rule;
+}
+
 // ------------------------------------------------------------------ de Hoog
 
 void CDeHoogInversion::SetParameters(int nM, double dAlpha, double dTolerance) {

@@ -4,6 +4,8 @@
 //   - Gaver-Stehfest on the real axis (weights per N, the weighted sum);
 //   - Talbot's contour of fixed shape (Abate and Valko 2004), also a weighted
 //     sum, of complex samples;
+//   - a hyperbolic contour (Weideman and Trefethen 2007) whose one set of samples
+//     serves a window of times;
 //   - de Hoog, Knight and Stokes (1982): a quotient-difference continued
 //     fraction of fixed order on a complex Fourier contour;
 //   - the plain Fourier series of Crump (1976), optionally accelerated by
@@ -95,6 +97,60 @@ std::array<double, N> TalbotSums(const TalbotRule& rule, double dT, Transforms&&
   }
   for (double& s : sums) s /= dT;
   return sums;
+}
+
+// ------------------------------------------------------------- Hyperbola
+
+// The trapezoid rule on the hyperbola z(u) = mu (1 + sin(i u - alpha)) for every t of a
+// window [t0, L t0]: f(t) = (1/t0) sum_k Im(w_k exp(z_k t / t0) F(z_k / t0)), k = 0..N, with
+// z_k = z(k h) and w_k = (h / pi) z'(k h), halved at k = 0 (the conjugate half of the
+// contour by symmetry; F real on the real axis, its singularities on the negative real
+// axis). Talbot's contour is made for one t; this one's samples are shared by every t of
+// the window, at an error that falls about tenfold with every two samples more.
+struct HyperbolaRule {
+  std::vector<Complex> nodes, weights;  // z_k and w_k for t0 = 1
+  double dSpan = 1.0;                   // L
+};
+HyperbolaRule ComputeHyperbolaRule(int nN, double dMu, double dAlpha, double dStep, double dSpan);
+// 25 samples for a window of L = 2^(8/3), nine nodes of a grid of three an octave. mu, alpha
+// and h were chosen for the smallest of the largest errors over transforms with known
+// inverses: branch points at 0 (1/sqrt p, ln p / p, 1/(p (1 + sqrt p))), poles on the
+// negative axis (1/(p + a), 1/(p + 1)^2), fronts (exp(-a sqrt p) / p and / sqrt p, 2 K0(a
+// sqrt p) / p), at 41 times across the window: 2e-13 of their range at the best, 3e-11
+// with each parameter 5 % off it, where Talbot's 16 samples at one time leave 1.5e-10.
+const HyperbolaRule& WindowHyperbolaRule();
+// The N transforms F(p) gives at once inverted at the times t[i] (in the window [t0, L t0])
+// from one set of samples: value[i][j] is the jth at times[i], and size[i][j] the sum of
+// the moduli of its terms, which the samples' rounding errs by a share of. The samples are
+// taken at the window's start: a response that falls by orders of magnitude across the
+// window keeps that error, a share of its size there, where Talbot's contour for one time
+// keeps a share of its size at that time.
+template <size_t N, size_t nTimes>
+struct HyperbolaInverses {
+  std::array<std::array<double, N>, nTimes> value{}, size{};
+};
+template <size_t N, size_t nTimes, class Transforms>
+HyperbolaInverses<N, nTimes> HyperbolaSums(const HyperbolaRule& rule, double t0,
+                                           const std::array<double, nTimes>& times, Transforms&& F) {
+  HyperbolaInverses<N, nTimes> r;
+  for (size_t k = 0; k < rule.nodes.size(); ++k) {
+    const Complex z = rule.nodes[k];
+    const std::array<Complex, N> values = F(z / t0);
+    for (size_t i = 0; i < nTimes; ++i) {
+      const Complex w = rule.weights[k] * std::exp(z * (times[i] / t0));
+      for (size_t j = 0; j < N; ++j) {
+        const Complex term = w * values[j];
+        r.value[i][j] += std::imag(term);
+        r.size[i][j] += std::abs(term);
+      }
+    }
+  }
+  for (size_t i = 0; i < nTimes; ++i)
+    for (size_t j = 0; j < N; ++j) {
+      r.value[i][j] /= t0;
+      r.size[i][j] /= t0;
+    }
+  return r;
 }
 
 // ------------------------------------------------------------------ de Hoog

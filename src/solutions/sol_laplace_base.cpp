@@ -32,6 +32,14 @@ const TalbotRule& ContourRule() {
   return rule;
 }
 
+// The tables' nodes on a contour come nine at a time, nodes 9j .. 9j + 8 (t from 8^j to
+// 2^(8/3) 8^j), inverted together from the 25 samples of WindowHyperbolaRule: a node alone
+// on Talbot's contour took 16, and the recovery's first value builds about a hundred.
+constexpr int kWindowNodes = 9;
+// Below this share of the sum of its terms' moduli a window's inverse is the rounding of its
+// samples (their transforms' own error, 1e-13 and less, over the terms' cancellation).
+constexpr double kWindowRounding = 1e-12;
+
 // Node k's time 2^(k/3), made so that a node an octave away differs by exactly a
 // power of 2 (and so does each of its Stehfest arguments, to the bit).
 double NodeTime(int k) {
@@ -91,18 +99,19 @@ bool CSolLaplaceBase::KindsOnContourAt(double t) const {
 
 std::array<Complex, 2> CSolLaplaceBase::ContourKinds(Complex) { return {Complex(0.0), Complex(0.0)}; }
 
-std::array<double, CSolLaplaceBase::kInvertHalfPStep + 1> CSolLaplaceBase::ContourKindsAt(double t) {
-  constexpr size_t nKinds = kInvertHalfPStep + 1;
-  return TalbotSums<nKinds>(ContourRule(), t, [this](Complex p) {
-    const auto [Q, g] = ContourKinds(p);
-    std::array<Complex, nKinds> kinds{};
-    kinds[kInvertSecondary] = Q;
-    kinds[kInvertHalfP] = g;
-    kinds[kInvertHeldRest] = 1.0 / p - Q * g;
-    kinds[kInvertSecondaryStep] = Q / p;
-    kinds[kInvertHalfPStep] = g / p;
-    return kinds;
-  });
+std::array<Complex, CSolLaplaceBase::kKinds> CSolLaplaceBase::KindTransforms(Complex p) {
+  const auto [Q, g] = ContourKinds(p);
+  std::array<Complex, kKinds> kinds{};
+  kinds[kInvertSecondary] = Q;
+  kinds[kInvertHalfP] = g;
+  kinds[kInvertHeldRest] = 1.0 / p - Q * g;
+  kinds[kInvertSecondaryStep] = Q / p;
+  kinds[kInvertHalfPStep] = g / p;
+  return kinds;
+}
+
+std::array<double, CSolLaplaceBase::kKinds> CSolLaplaceBase::ContourKindsAt(double t) {
+  return TalbotSums<kKinds>(ContourRule(), t, [this](Complex p) { return KindTransforms(p); });
 }
 
 void CSolLaplaceBase::SetStehfestN(int nN) {
@@ -196,12 +205,24 @@ double CSolLaplaceBase::TableNode(int k, int nKind) {
   auto& values = m_tables.values[static_cast<size_t>(nKind)];
   if (const auto it = values.find(k); it != values.end()) return it->second;
   double v = 0.0;
-  if (KindsOnContourAt(NodeTime(k))) {
-    // The node of every kind from the same samples.
-    const auto all = ContourKindsAt(NodeTime(k));
-    for (int j = kInvertSecondary; j <= kInvertHalfPStep; ++j)
-      m_tables.values[static_cast<size_t>(j)].emplace(k, all[static_cast<size_t>(j)]);
-    v = all[static_cast<size_t>(nKind)];
+  const int k0 = kWindowNodes * (k >= 0 ? k / kWindowNodes : -((kWindowNodes - 1 - k) / kWindowNodes));
+  if (KindsOnContourAt(NodeTime(k0))) {
+    // Every node of the window, of every kind, from the same samples.
+    std::array<double, kWindowNodes> times;
+    for (int i = 0; i < kWindowNodes; ++i) times[static_cast<size_t>(i)] = NodeTime(k0 + i);
+    const auto all = HyperbolaSums<kKinds>(WindowHyperbolaRule(), times[0], times,
+                                           [this](Complex p) { return KindTransforms(p); });
+    for (size_t i = 0; i < kWindowNodes; ++i)
+      for (size_t j = kInvertSecondary; j <= kInvertHalfPStep; ++j) {
+        // What the samples' rounding leaves of a kind that has fallen by orders of magnitude
+        // since the window's start is noise, which moved with every change of a parameter
+        // (times t, as the recovery integrates it over ln t). It is 0, as every kind is
+        // from there on.
+        const double dValue = all.value[i][j];
+        const bool bRounding = std::abs(dValue) < kWindowRounding * all.size[i][j];
+        m_tables.values[j].emplace(k0 + static_cast<int>(i), bRounding ? 0.0 : dValue);
+      }
+    v = m_tables.values[static_cast<size_t>(nKind)].at(k);
   } else {
     m_tables.bBuilding = true;
     v = DirectInvert(NodeTime(k), nKind);

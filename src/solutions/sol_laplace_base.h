@@ -196,7 +196,10 @@ private:
   // Every kept kind at t (by index, kInvertSecondary .. kInvertHalfPStep) from one set of
   // contour samples: each is built from the same two transforms, whose evaluation costs
   // far more than the weighted sums.
-  std::array<double, kInvertHalfPStep + 1> ContourKindsAt(double t);
+  static constexpr size_t kKinds = kInvertHalfPStep + 1;
+  std::array<double, kKinds> ContourKindsAt(double t);
+  // The transforms of every kept kind at complex p, from ContourKinds.
+  std::array<Complex, kKinds> KindTransforms(Complex p);
   bool KindsOnContourAt(double t) const;
   double TableNode(int k, int nKind);
   // The transform's argument where the tables' probe j (0: the smallest p their

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 #include "complex_k0_reference.h"
 #include "platform/numeric_guards.h"
@@ -186,6 +189,51 @@ TEST(TalbotInversion, SixteenSamplesInvertTheTheisTransformToOneInAMillion) {
   const TalbotRule rule = ComputeTalbotRule(16);
   EXPECT_LT(Rel(TalbotSum(rule, 2500.0, reference::TheisTransform), 8.63322470457471), 1e-6);
   EXPECT_LT(Rel(TalbotSum(rule, 0.25, reference::TheisTransform), 0.219383934395520), 1e-6);
+}
+
+// One set of 25 samples for the whole window [1, 2^(8/3)], and the same scaled to another
+// window's start: closed-form pairs with the features of a flow's responses (a branch point
+// at 0, poles on the negative axis, a front behind which the response is all but 0), each
+// at every node of the window a recovery's tables take from it, and between.
+TEST(HyperbolaInversion, OneSetOfSamplesHoldsEveryTimeOfItsWindow) {
+  struct Pair {
+    const char* pName;
+    std::function<Complex(Complex)> F;
+    std::function<double(double)> f;
+  };
+  const double pi = std::numbers::pi;
+  const std::vector<Pair> pairs = {
+      {"1/sqrt p", [](Complex p) { return 1.0 / std::sqrt(p); }, [pi](double t) { return 1.0 / std::sqrt(pi * t); }},
+      {"ln p / p", [](Complex p) { return std::log(p) / p; },
+       [](double t) { return -std::numbers::egamma - std::log(t); }},
+      {"1/(p (1 + sqrt p))", [](Complex p) { return 1.0 / (p * (1.0 + std::sqrt(p))); },
+       [](double t) { return 1.0 - std::exp(t) * std::erfc(std::sqrt(t)); }},
+      {"1/(p + 0.3)", [](Complex p) { return 1.0 / (p + 0.3); }, [](double t) { return std::exp(-0.3 * t); }},
+      {"1/(p + 1)^2", [](Complex p) { return 1.0 / ((p + 1.0) * (p + 1.0)); },
+       [](double t) { return t * std::exp(-t); }},
+      {"front e^(-2 sqrt p)/p", [](Complex p) { return std::exp(-2.0 * std::sqrt(p)) / p; },
+       [](double t) { return std::erfc(1.0 / std::sqrt(t)); }},
+      {"front e^(-7 sqrt p)/sqrt p", [](Complex p) { return std::exp(-7.0 * std::sqrt(p)) / std::sqrt(p); },
+       [pi](double t) { return std::exp(-12.25 / t) / std::sqrt(pi * t); }},
+  };
+  const HyperbolaRule& rule = WindowHyperbolaRule();
+  EXPECT_NEAR(rule.dSpan, std::exp2(8.0 / 3.0), 1e-14);
+  EXPECT_EQ(rule.nodes.size(), 25u);
+  for (double t0 : {1.0, 1e-6, 4096.0}) {
+    std::array<double, 13> times;
+    for (size_t i = 0; i < times.size(); ++i) times[i] = t0 * std::exp2(i * (8.0 / 3.0) / 12.0);
+    for (const Pair& pair : pairs) {
+      const auto r = HyperbolaSums<1>(rule, t0, times, [&](Complex p) {
+        // Each pair's inverse is of order 1 at t = 1: at another window the same function of t / t0.
+        return std::array<Complex, 1>{pair.F(p * t0) * t0};
+      });
+      for (size_t i = 0; i < times.size(); ++i) {
+        const double want = pair.f(times[i] / t0);
+        EXPECT_NEAR(r.value[i][0], want, 1e-12) << pair.pName << " t0 " << t0 << " t/t0 " << times[i] / t0;
+        EXPECT_GE(r.size[i][0], std::abs(r.value[i][0]));
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------- de Hoog
