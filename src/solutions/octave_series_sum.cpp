@@ -137,10 +137,13 @@ Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, FunctionRef<Comple
   // Off the test well all terms from n on are below Decay PhiSize(n) times their masses,
   // whose sum is below 2/n; PhiSize falls with n to within a factor 2.
   const auto negligible = [&](double n, double dSize) {
-    dSize += dBeside;
-    if (!(rD > 1.0) || !(dSize > 0.0)) return false;
+    if (!(rD > 1.0)) return false;
     const double nc = n * c;
-    return 4.0 * Decay(rD, s, nc) * PhiSize(s + nc * nc) / n < kTolerance * dSize;
+    const double dDecay = Decay(rD, s, nc);
+    // Past exp's range every term is 0, whatever the sum so far (0 too, long before a front).
+    if (dDecay == 0.0) return true;
+    dSize += dBeside;
+    return dSize > 0.0 && 4.0 * dDecay * PhiSize(s + nc * nc) / n < kTolerance * dSize;
   };
   const auto term = [&](double n) { return phi(s + c2 * (n * n)); };
   // The goal is shared between an octave's two parts by their masses.
