@@ -36,8 +36,13 @@ const TalbotRule& ContourRule() {
 // 2^(8/3) 8^j), inverted together from the 25 samples of WindowHyperbolaRule: a node alone
 // on Talbot's contour took 16, and the recovery's first value builds about a hundred.
 constexpr int kWindowNodes = 9;
-// Below this share of the sum of its terms' moduli a window's inverse is the rounding of its
-// samples (their transforms' own error, 1e-13 and less, over the terms' cancellation).
+// The window's samples are taken at its start, and its inverses err by a share of their
+// terms' moduli, the response's size there: a kind that has fallen by orders of magnitude
+// since (a leaky unit response, what storage leaves of the held head) keeps digits of noise
+// in the window, which moved with every change of a parameter (the recovery integrates it
+// times t over ln t) and defeated the interpolation in logarithms. Below this share of its
+// terms' moduli a node is inverted on its own on Talbot's contour, whose error is a share of
+// the response's size at the node's time.
 constexpr double kWindowRounding = 1e-12;
 
 // Node k's time 2^(k/3), made so that a node an octave away differs by exactly a
@@ -201,10 +206,19 @@ double CSolLaplaceBase::TableProbeP(int j) const {
                 : m_nStehfestN * (std::numbers::ln2 / NodeTime(m_tables.nLow));
 }
 
-double CSolLaplaceBase::TableNode(int k, int nKind) {
+CSolLaplaceBase::TableValue CSolLaplaceBase::TableNode(int k, int nKind) {
   auto& values = m_tables.values[static_cast<size_t>(nKind)];
-  if (const auto it = values.find(k); it != values.end()) return it->second;
-  double v = 0.0;
+  if (const auto it = values.find(k); it != values.end()) {
+    if (it->second.bResolved) return it->second;
+    // Left to the window's rounding: the node's kinds on their own (see kWindowRounding).
+    const auto all = ContourKindsAt(NodeTime(k));
+    for (size_t j = kInvertSecondary; j <= kInvertHalfPStep; ++j) {
+      TableValue& node = m_tables.values[j].at(k);
+      if (!node.bResolved) node = TableValue{all[j], true};
+    }
+    return it->second;
+  }
+  TableValue v;
   const int k0 = kWindowNodes * (k >= 0 ? k / kWindowNodes : -((kWindowNodes - 1 - k) / kWindowNodes));
   if (KindsOnContourAt(NodeTime(k0))) {
     // Every node of the window, of every kind, from the same samples.
@@ -214,18 +228,14 @@ double CSolLaplaceBase::TableNode(int k, int nKind) {
                                            [this](Complex p) { return KindTransforms(p); });
     for (size_t i = 0; i < kWindowNodes; ++i)
       for (size_t j = kInvertSecondary; j <= kInvertHalfPStep; ++j) {
-        // What the samples' rounding leaves of a kind that has fallen by orders of magnitude
-        // since the window's start is noise, which moved with every change of a parameter
-        // (times t, as the recovery integrates it over ln t). It is 0, as every kind is
-        // from there on.
         const double dValue = all.value[i][j];
-        const bool bRounding = std::abs(dValue) < kWindowRounding * all.size[i][j];
-        m_tables.values[j].emplace(k0 + static_cast<int>(i), bRounding ? 0.0 : dValue);
+        m_tables.values[j].emplace(k0 + static_cast<int>(i),
+                                   TableValue{dValue, std::abs(dValue) >= kWindowRounding * all.size[i][j]});
       }
-    v = m_tables.values[static_cast<size_t>(nKind)].at(k);
+    v = values.at(k);
   } else {
     m_tables.bBuilding = true;
-    v = DirectInvert(NodeTime(k), nKind);
+    v.dValue = DirectInvert(NodeTime(k), nKind);
     m_tables.bBuilding = false;
     values.emplace(k, v);
   }
@@ -242,12 +252,12 @@ double CSolLaplaceBase::TabulatedInvert(double t, int nKind) {
   const double dFloor = std::floor(s);
   const int k = static_cast<int>(dFloor);
   const double u = s - dFloor;
-  if (u == 0.0) return TableNode(k, nKind);
+  if (u == 0.0) return TableNode(k, nKind).dValue;
   // Nodes k - 2 .. k + 3 around u in [0, 1).
   double v[6];
   bool bPositive = true;
   for (int j = 0; j < 6; ++j) {
-    v[j] = TableNode(k - 2 + j, nKind);
+    v[j] = TableNode(k - 2 + j, nKind).dValue;
     bPositive = bPositive && v[j] > 0.0;
   }
   double dSum = 0.0;

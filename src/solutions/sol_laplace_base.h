@@ -201,7 +201,13 @@ private:
   // The transforms of every kept kind at complex p, from ContourKinds.
   std::array<Complex, kKinds> KindTransforms(Complex p);
   bool KindsOnContourAt(double t) const;
-  double TableNode(int k, int nKind);
+  // A kept inversion, and whether it stands clear of its window's rounding (else it is
+  // made again on its own when first asked for).
+  struct TableValue {
+    double dValue = 0.0;
+    bool bResolved = true;
+  };
+  TableValue TableNode(int k, int nKind);
   // The transform's argument where the tables' probe j (0: the smallest p their
   // inversions sampled, 1: the largest) is taken.
   double TableProbeP(int j) const;
@@ -213,7 +219,7 @@ private:
 
   // Copied with the solution, so that each copy keeps its own.
   struct InversionTables {
-    std::array<std::unordered_map<int, double>, kInvertHalfPStep + 1> values;  // by kind, node k
+    std::array<std::unordered_map<int, TableValue>, kInvertHalfPStep + 1> values;  // by kind, node k
     std::unordered_map<double, std::array<double, 2>> transforms;              // by p, see KeptSolution
     bool bBuilding = false;                                                    // a node is being made
     int nLow = 0, nHigh = -1;              // nodes held, nLow > nHigh when none
