@@ -683,4 +683,21 @@ Complex ComplexTanh(Complex z) {
   return {std::sinh(2.0 * x) / d, std::sin(2.0 * y) / d};
 }
 
+Complex ComplexK0xOverK1(Complex q, double x) {
+  if (std::norm(q) >= kHankelReach * kHankelReach) {
+    const Complex a = q * (x - 1.0);
+    if (a.real() > kMaxExpArg) return 0.0;
+    if (x == 1.0) return HankelK0OverK1(q);
+    return Divide(HankelKSum(q * x, 0), HankelKSum(q, 1) * std::sqrt(x)) * Exp(-a);
+  }
+  if (x == 1.0) return ComplexK0OverK1(q);
+  const Complex a = q * (x - 1.0);
+  if (a.real() > kMaxExpArg) return 0.0;
+  const Complex qx = q * x;
+  const Complex k0 = std::norm(qx) >= kHankelReach * kHankelReach
+                         ? Root(std::numbers::pi * Inverse(2.0 * qx)) * HankelKSum(qx, 0)
+                         : ScaledK0(qx);
+  return Divide(k0, ScaledK1(q)) * Exp(-a);
+}
+
 }  // namespace veld

@@ -50,6 +50,13 @@ Complex HankelK0OverK1(Complex z);
 // quotient costs a fraction of the pair. A partial-penetration series needs only the quotient
 // at its terms' arguments.
 Complex ComplexK0OverK1(Complex z);
+// K0(q x) / K1(q) for Re q > 0 and x >= 1, from the scaled functions (0 where the factor
+// exp(-(x - 1) q) between their scalings is past exp's range): the quotient alone at x = 1;
+// far out (most of a partial-penetration series' terms, and a whole contour where a
+// strongly negative skin puts it beyond |q| = 1e40) from Hankel's sums, whose square roots
+// cancel but for sqrt(1/x); off the well q x mostly lies beyond Hankel's reach, where his
+// sum saves K0's fraction.
+Complex ComplexK0xOverK1(Complex q, double x);
 // The capped forms likewise, the cap on the real part of the exponent.
 inline Complex CappedK0(Complex z) {
   return ScaledK0(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));

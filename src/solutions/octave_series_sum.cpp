@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "numerics/complex_arithmetic.h"
+#include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 
 namespace veld {
@@ -118,8 +119,12 @@ void COctaveSeriesSum::BuildTaylor(double c, double rD) {
   }
 }
 
-Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, FunctionRef<Complex(Complex)> phi,
-                              double dBeside) {
+Complex COctaveSeriesSum::Phi(Complex z, double rD) {
+  const Complex q = Root(z);
+  return Divide(ComplexK0xOverK1(q, rD), q);
+}
+
+Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, double dBeside) {
   const OctaveRule& r = *m_octaves;
   const double c2 = c * c;
   const double X = OctaveRule::kTailStart;
@@ -145,7 +150,7 @@ Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, FunctionRef<Comple
     dSize += dBeside;
     return dSize > 0.0 && 4.0 * dDecay * PhiSize(s + nc * nc) / n < kTolerance * dSize;
   };
-  const auto term = [&](double n) { return phi(s + c2 * (n * n)); };
+  const auto term = [&](double n) { return Phi(s + c2 * (n * n), rD); };
   // The goal is shared between an octave's two parts by their masses.
   const auto nodes = [&](const Octave& o, const OctaveRule::Part& part, double dSize) {
     return OctavePartNodes(o, part, s, c2, kTolerance * (dSize + dBeside) * part.dMass / o.dMass);

@@ -15,7 +15,6 @@
 #include <complex>
 #include <memory>
 
-#include "numerics/function_ref.h"
 #include "solutions/octave_series_rule.h"
 
 namespace veld {
@@ -30,10 +29,11 @@ public:
   // its reference, at 1e-12 1e-7.
   static constexpr double kTolerance = 1e-12;
 
-  // The sum at s. phi(z) gives Phi(z, rD) at z = s + (n c)^2 (each family keeps the Bessel
-  // route its values were made by); dBeside is the size of what the sum is added to, in the
-  // sum's units, against which the terms off the test well may also fall negligible.
-  Complex Sum(Complex s, double c, double rD, FunctionRef<Complex(Complex)> phi, double dBeside = 0.0);
+  // The sum at s; dBeside is the size of what the sum is added to, in the sum's units,
+  // against which the terms off the test well may also fall negligible.
+  Complex Sum(Complex s, double c, double rD, double dBeside = 0.0);
+  // Phi(z, rD), a term without its mass.
+  static Complex Phi(Complex z, double rD);
 
   const COctaveSeriesRule& Rule() const { return *m_octaves; }
   bool HasRule() const { return m_octaves != nullptr; }

@@ -39,14 +39,6 @@ constexpr OptionSetting kOptions[] = {
     {Scheme::DeHoog, 2},   {Scheme::Fourier, 2},
 };
 
-// K0(rD q) / (q K1(q)) from exponentially scaled functions: the common exp(-q)
-// cancels, the numerator keeps exp(-(rD - 1) q).
-Complex BesselRatio(Complex q, double rD) {
-  const Complex k1 = q * ComplexBesselK1(q, kBesselScaled);
-  if (rD <= 1.0) return ComplexBesselK0(q, kBesselScaled) / k1;
-  return ComplexBesselK0(rD * q, kBesselScaled) * std::exp(-(rD - 1.0) * q) / k1;
-}
-
 constexpr const char* kLengthName = "L";
 constexpr const char* kObsLengthName = "L(o)";
 
@@ -303,11 +295,6 @@ void FillMasses(const TrigFactor (&factors)[N], Weight weight, double* masses) {
   }
 }
 
-// Phi(z) = K0(rD sqrt z) / (sqrt z K1(sqrt z)): a term of a series without its mass.
-Complex Phi(Complex z, double rD) {
-  return BesselRatio(std::sqrt(z), rD);
-}
-
 using Rule = COctaveSeriesRule;
 }  // namespace
 
@@ -320,11 +307,11 @@ void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], boo
 }
 
 Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRule& rule) {
-  return rule.sum.Sum(s, c, rD, [rD](Complex z) { return Phi(z, rD); });
+  return rule.sum.Sum(s, c, rD);
 }
 
 Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const {
-  const Complex omega = dLB * BesselRatio(std::sqrt(s), 1.0);
+  const Complex omega = dLB * COctaveSeriesSum::Phi(s, 1.0);
   if (dLB >= 1.0) return omega;
   // lambda_n (1 + 2 d/L) / 2 = n pi (d + L/2) / b.
   const double dMid = dTopB + 0.5 * dLB;
@@ -347,7 +334,7 @@ Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, doubl
 Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
   // Read at the test well's own screen (a transducer there) the series is the well's own.
   if (m_dRD <= 1.0 && m_dMB == m_dLsB && m_dZ1B == m_dDB) return WellOmega(p, m_dLsB, m_dDB, m_dC, m_rules[0]);
-  const Complex sA = m_dLsB * BesselRatio(std::sqrt(p), m_dRD);
+  const Complex sA = m_dLsB * COctaveSeriesSum::Phi(p, m_dRD);
   if (!m_bObsPartial) return sA;
   const double dLsB = m_dLsB, dMB = m_dMB, dMid = m_dDB + 0.5 * m_dLsB, dObsMid = 0.5 * (m_dZ1B + m_dZ2B);
   const double key[4] = {dLsB, dMid, dMB, dObsMid};

@@ -26,27 +26,8 @@ double K0OverK1(double q, double x) {
   return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
-// The same at complex q (Re q > 0), for an inversion on a complex contour. Far out (most
-// of a series' terms, and the whole contour where a strongly negative skin puts it beyond
-// |q| = 1e40) from Hankel's expansions, whose square roots cancel but for sqrt(1/x).
 Complex K0OverK1(Complex q, double x) {
-  if (std::norm(q) >= kHankelReach * kHankelReach) {
-    const Complex a = q * (x - 1.0);
-    if (a.real() > kMaxExpArg) return 0.0;
-    if (x == 1.0) return HankelK0OverK1(q);
-    return Divide(HankelKSum(q * x, 0), HankelKSum(q, 1) * std::sqrt(x)) * Exp(-a);
-  }
-  // At the well only the quotient is asked for, which costs a fraction of the pair.
-  if (x == 1.0) return ComplexK0OverK1(q);
-  const Complex a = q * (x - 1.0);
-  if (a.real() > kMaxExpArg) return 0.0;
-  // Off the well q x mostly lies beyond Hankel's reach, where his sum saves K0's fraction.
-  const Complex qx = q * x;
-  const Complex k0 = std::norm(qx) >= kHankelReach * kHankelReach
-                         ? Root(kPi * Inverse(2.0 * qx)) * HankelKSum(qx, 0)
-                         : ScaledK0(qx);
-  const Complex r = Divide(k0, ScaledK1(q));
-  return r * Exp(-a);
+  return ComplexK0xOverK1(q, x);
 }
 
 // Phi(q^2, x) of the series.
@@ -162,9 +143,8 @@ CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
       r.v += RuleSum(m_wellSeries.Rule(), f, c, 1.0);
       if (bAway) r.X += RuleSum(m_obsSeries.Rule(), f, c, m_dRadiusD);
     } else {
-      r.v += m_wellSeries.Sum(f, c, 1.0, [](Complex z) { return Phi(Root(z), 1.0); });
-      const double x = m_dRadiusD;
-      if (bAway) r.X += m_obsSeries.Sum(f, c, x, [x](Complex z) { return Phi(Root(z), x); }, std::abs(r.X));
+      r.v += m_wellSeries.Sum(f, c, 1.0);
+      if (bAway) r.X += m_obsSeries.Sum(f, c, m_dRadiusD, std::abs(r.X));
     }
     m_nTerms = COctaveSeriesRule::kLastTerm;
   }
