@@ -37,12 +37,14 @@ const TalbotRule& ContourRule() {
 // on Talbot's contour took 16, and the recovery's first value builds about a hundred.
 constexpr int kWindowNodes = 9;
 // The window's samples are taken at its start, and its inverses err by a share of their
-// terms' moduli, the response's size there: a kind that has fallen by orders of magnitude
-// since (a leaky unit response, what storage leaves of the held head) keeps digits of noise
-// in the window, which moved with every change of a parameter (the recovery integrates it
-// times t over ln t) and defeated the interpolation in logarithms. Below this share of its
-// terms' moduli a node is inverted on its own on Talbot's contour, whose error is a share of
-// the response's size at the node's time.
+// terms' moduli, the response's size there. A kind that has fallen by orders of magnitude
+// since (a leaky unit response, what storage leaves of the held head) is the samples'
+// rounding below this share of its terms' moduli: noise of either sign that moved with
+// every change of a parameter (the recovery integrates it times t over ln t) and switched
+// the interpolation in logarithms off and on. There the node is that share instead: a
+// floor that is positive and smooth in the parameters, as Talbot's contour for one time
+// left one (about 1e-11 of the response's range over t), and that meets a positive
+// inverse where it crosses it.
 constexpr double kWindowRounding = 1e-12;
 
 // Node k's time 2^(k/3), made so that a node an octave away differs by exactly a
@@ -206,19 +208,10 @@ double CSolLaplaceBase::TableProbeP(int j) const {
                 : m_nStehfestN * (std::numbers::ln2 / NodeTime(m_tables.nLow));
 }
 
-CSolLaplaceBase::TableValue CSolLaplaceBase::TableNode(int k, int nKind) {
+double CSolLaplaceBase::TableNode(int k, int nKind) {
   auto& values = m_tables.values[static_cast<size_t>(nKind)];
-  if (const auto it = values.find(k); it != values.end()) {
-    if (it->second.bResolved) return it->second;
-    // Left to the window's rounding: the node's kinds on their own (see kWindowRounding).
-    const auto all = ContourKindsAt(NodeTime(k));
-    for (size_t j = kInvertSecondary; j <= kInvertHalfPStep; ++j) {
-      TableValue& node = m_tables.values[j].at(k);
-      if (!node.bResolved) node = TableValue{all[j], true};
-    }
-    return it->second;
-  }
-  TableValue v;
+  if (const auto it = values.find(k); it != values.end()) return it->second;
+  double v = 0.0;
   const int k0 = kWindowNodes * (k >= 0 ? k / kWindowNodes : -((kWindowNodes - 1 - k) / kWindowNodes));
   if (KindsOnContourAt(NodeTime(k0))) {
     // Every node of the window, of every kind, from the same samples.
@@ -228,21 +221,30 @@ CSolLaplaceBase::TableValue CSolLaplaceBase::TableNode(int k, int nKind) {
                                            [this](Complex p) { return KindTransforms(p); });
     for (size_t i = 0; i < kWindowNodes; ++i)
       for (size_t j = kInvertSecondary; j <= kInvertHalfPStep; ++j) {
-        const double dValue = all.value[i][j];
-        m_tables.values[j].emplace(k0 + static_cast<int>(i),
-                                   TableValue{dValue, std::abs(dValue) >= kWindowRounding * all.size[i][j]});
+        const double dValue = all.value[i][j], dRounding = kWindowRounding * all.size[i][j];
+        m_tables.values[j].emplace(k0 + static_cast<int>(i), std::abs(dValue) >= dRounding ? dValue : dRounding);
       }
     v = values.at(k);
+    // The tables' probes are taken at the ends of what their samples reached.
+    NoteTableNodes(k0, k0 + kWindowNodes - 1);
   } else {
     m_tables.bBuilding = true;
-    v.dValue = DirectInvert(NodeTime(k), nKind);
+    v = DirectInvert(NodeTime(k), nKind);
     m_tables.bBuilding = false;
     values.emplace(k, v);
+    NoteTableNodes(k, k);
   }
-  if (m_tables.nLow > m_tables.nHigh) m_tables.nLow = m_tables.nHigh = k;
-  m_tables.nLow = std::min(m_tables.nLow, k);
-  m_tables.nHigh = std::max(m_tables.nHigh, k);
   return v;
+}
+
+void CSolLaplaceBase::NoteTableNodes(int kLow, int kHigh) {
+  InversionTables& tb = m_tables;
+  if (tb.nLow > tb.nHigh) {
+    tb.nLow = kLow;
+    tb.nHigh = kHigh;
+  }
+  tb.nLow = std::min(tb.nLow, kLow);
+  tb.nHigh = std::max(tb.nHigh, kHigh);
 }
 
 double CSolLaplaceBase::TabulatedInvert(double t, int nKind) {
@@ -252,12 +254,12 @@ double CSolLaplaceBase::TabulatedInvert(double t, int nKind) {
   const double dFloor = std::floor(s);
   const int k = static_cast<int>(dFloor);
   const double u = s - dFloor;
-  if (u == 0.0) return TableNode(k, nKind).dValue;
+  if (u == 0.0) return TableNode(k, nKind);
   // Nodes k - 2 .. k + 3 around u in [0, 1).
   double v[6];
   bool bPositive = true;
   for (int j = 0; j < 6; ++j) {
-    v[j] = TableNode(k - 2 + j, nKind).dValue;
+    v[j] = TableNode(k - 2 + j, nKind);
     bPositive = bPositive && v[j] > 0.0;
   }
   double dSum = 0.0;

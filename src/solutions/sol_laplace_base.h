@@ -104,7 +104,8 @@ public:
   // The inversion nKind (kInvertSecondary .. kInvertHalfPStep) at t, interpolated in
   // ln t over 6 nodes of the grid t = 2^(k/3) (about 10 a decade): in ln of the values
   // where all are positive, else in the values. Each node is inverted the first time
-  // it is asked for and kept: the recovery's convolutions ask for these functions of
+  // it is asked for (on a contour with the other nodes of its window, every kind at once)
+  // and kept: the recovery's convolutions ask for these functions of
   // the dimensionless parameters alone at hundreds of times per value, and a fit
   // evaluates a whole curve at one parameter set.
   double TabulatedInvert(double t, int nKind);
@@ -128,9 +129,11 @@ public:
 
   // A family whose discharge (LaplaceSecondary) and unit response (LaplaceHalfP) are
   // known at complex p says so here, and the recovery's kept inversions of every kind
-  // are then made on the contour: in a leaky aquifer with storage in the well both
+  // are then made on a contour: in a leaky aquifer with storage in the well both
   // settle exponentially, and late in the recovery what is left is a small share of
-  // them that Stehfest's absolute error buries.
+  // them that Stehfest's absolute error buries. The contour that serves a window of
+  // times (WindowHyperbolaRule) needs the transforms' singularities on or near the
+  // negative real axis: a lightly damped oscillation's poles it leaves outside.
   virtual bool KindsOnContour() const { return false; }
   // LaplaceSecondary and LaplaceHalfP at complex p, for a family that says KindsOnContour.
   virtual std::array<Complex, 2> ContourKinds(Complex p);
@@ -201,13 +204,9 @@ private:
   // The transforms of every kept kind at complex p, from ContourKinds.
   std::array<Complex, kKinds> KindTransforms(Complex p);
   bool KindsOnContourAt(double t) const;
-  // A kept inversion, and whether it stands clear of its window's rounding (else it is
-  // made again on its own when first asked for).
-  struct TableValue {
-    double dValue = 0.0;
-    bool bResolved = true;
-  };
-  TableValue TableNode(int k, int nKind);
+  double TableNode(int k, int nKind);
+  // Widens the range of nodes the tables hold to kLow .. kHigh.
+  void NoteTableNodes(int kLow, int kHigh);
   // The transform's argument where the tables' probe j (0: the smallest p their
   // inversions sampled, 1: the largest) is taken.
   double TableProbeP(int j) const;
@@ -219,7 +218,7 @@ private:
 
   // Copied with the solution, so that each copy keeps its own.
   struct InversionTables {
-    std::array<std::unordered_map<int, TableValue>, kInvertHalfPStep + 1> values;  // by kind, node k
+    std::array<std::unordered_map<int, double>, kInvertHalfPStep + 1> values;  // by kind, node k
     std::unordered_map<double, std::array<double, 2>> transforms;              // by p, see KeptSolution
     bool bBuilding = false;                                                    // a node is being made
     int nLow = 0, nHigh = -1;              // nodes held, nLow > nHigh when none
