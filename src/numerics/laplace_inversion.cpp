@@ -116,7 +116,8 @@ HyperbolaRule ComputeHyperbolaRule(int nN, double dMu, double dAlpha, double dSt
   HyperbolaRule rule;
   rule.dSpan = dSpan;
   const double sinA = std::sin(dAlpha), cosA = std::cos(dAlpha);
-  for (int k = 0; k <= std::max(nN, 1); ++k) {
+  nN = std::max(nN, 1);
+  for (int k = 0; k <= nN; ++k) {
     const double u = k * dStep;
     const double ch = std::cosh(u), sh = std::sinh(u);
     rule.nodes.push_back(dMu * Complex(1.0 - sinA * ch, cosA * sh));

@@ -230,6 +230,10 @@ void COctaveSeriesRule::BuildFromMasses(const double* masses, int nMaxNodes) {
     o.dMass = o.parts[0].dMass + o.parts[1].dMass;
   }
   dMeanWeight = ((weights[0] + weights[1]) + (weights[2] + weights[3])) / kLastTerm;
+  restFromOctave[kOctaves] = std::fabs(dMeanWeight) / kTailStart;
+  for (int k = kOctaves - 1; k >= 0; --k) restFromOctave[k] = restFromOctave[k + 1] + octaves[k].dMass;
+  double dRest = restFromOctave[0];
+  for (int n = kHead; n >= 1; --n) restFromHead[n - 1] = dRest += std::fabs(head[n - 1]);
 }
 
 std::shared_ptr<const COctaveSeriesRule> COctaveSeriesRule::SharedFromMasses(

@@ -93,8 +93,8 @@ public:
 
   // The head and the octaves below nOctaves. nodes(octave, part, size) gives the nodes a
   // part takes, size that of the sum so far (the sum of its terms' moduli);
-  // negligible(n, size) tells that the terms from n on no longer count, and the sum stops
-  // there (bComplete false).
+  // negligible(n, size, rest) tells that the terms from n on no longer count, rest the sum
+  // of their masses' moduli (RestMass), and the sum stops there (bComplete false).
   template <class T>
   struct Partial {
     T sum = 0.0;
@@ -118,6 +118,12 @@ public:
 
   double head[kHead] = {};   // m_n, n = 1..kHead
   double dMeanWeight = 0.0;  // of m_n n^2 over n = 1..kLastTerm
+  // The sum of |m_n| from head term n on ([n - 1]) and from octave k on ([k]; [kOctaves] the
+  // end's, |dMeanWeight| / kTailStart as the end takes it): a series whose terms all lie
+  // below some bound from there on is below that bound times these. An observation point's
+  // masses fall like 1/n only, and each octave weighs about as much as the one before.
+  double restFromHead[kHead] = {};
+  double restFromOctave[kOctaves + 1] = {};
   Octave octaves[kOctaves];
 };
 
@@ -144,7 +150,7 @@ COctaveSeriesRule::Partial<T> COctaveSeriesRule::SumOctaves(int nOctaves, Term t
   Partial<T> r;
   for (int n = 1; n <= kHead; ++n) {
     if (head[n - 1] == 0.0) continue;
-    if (negligible(double(n), r.dSize)) {
+    if (negligible(double(n), r.dSize, restFromHead[n - 1])) {
       r.bComplete = false;
       return r;
     }
@@ -155,7 +161,7 @@ COctaveSeriesRule::Partial<T> COctaveSeriesRule::SumOctaves(int nOctaves, Term t
   for (int k = 0; k < nOctaves; ++k) {
     const Octave& o = octaves[k];
     if (o.dMass == 0.0) continue;
-    if (negligible(o.Start(), r.dSize)) {
+    if (negligible(o.Start(), r.dSize, restFromOctave[k])) {
       r.bComplete = false;
       return r;
     }

@@ -8,6 +8,7 @@
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
+#include "platform/numeric_guards.h"
 
 namespace veld {
 
@@ -27,9 +28,9 @@ double PhiSize(Complex z) {
 
 // How far Phi(s + (n c)^2) at rD has fallen below its size at rD = 1: at most
 // exp(-(rD - 1) Re q), q = sqrt(s + (n c)^2), which grows with n. (Not n c: on Talbot's
-// contour Re s < 0, where q may be all but imaginary.)
-double Decay(double rD, Complex s, double nc) {
-  return rD > 1.0 ? std::exp(-(rD - 1.0) * Root(s + nc * nc).real()) : 1.0;
+// contour Re s < 0, where q may be all but imaginary.) The exponent:
+double DecayExponent(double rD, Complex s, double nc) {
+  return rD > 1.0 ? (rD - 1.0) * Root(s + nc * nc).real() : 0.0;
 }
 
 // G(q) = K0(rD q) / (q K1(q)) and its first two derivatives with respect to q^2 at
@@ -139,16 +140,17 @@ Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, double dBeside) {
       --kTaylor;
     }
   }
-  // Off the test well all terms from n on are below Decay PhiSize(n) times their masses,
-  // whose sum is below 2/n; PhiSize falls with n to within a factor 2.
-  const auto negligible = [&](double n, double dSize) {
+  // Off the test well every term from n on is below Decay PhiSize(n) times its mass's
+  // modulus (PhiSize falls with n to within a factor 2), and 0 where the decay's exponent
+  // is past exp's range (ComplexK0xOverK1), whatever the sum so far (0 too, long before a
+  // front).
+  const auto negligible = [&](double n, double dSize, double dRest) {
     if (!(rD > 1.0)) return false;
     const double nc = n * c;
-    const double dDecay = Decay(rD, s, nc);
-    // Past exp's range every term is 0, whatever the sum so far (0 too, long before a front).
-    if (dDecay == 0.0) return true;
+    const double dExponent = DecayExponent(rD, s, nc);
+    if (dExponent > kMaxExpArg) return true;
     dSize += dBeside;
-    return dSize > 0.0 && 4.0 * dDecay * PhiSize(s + nc * nc) / n < kTolerance * dSize;
+    return dSize > 0.0 && 2.0 * std::exp(-dExponent) * PhiSize(s + nc * nc) * dRest < kTolerance * dSize;
   };
   const auto term = [&](double n) { return Phi(s + c2 * (n * n), rD); };
   // The goal is shared between an octave's two parts by their masses.
@@ -162,7 +164,7 @@ Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, double dBeside) {
     const double* t = m_taylor[kTaylor];
     return sum.sum + t[0] + s * (t[1] + s * t[2]);
   }
-  if (std::fabs(r.dMeanWeight) / X * Decay(rD, s, c * X) * PhiSize(s + c2 * X * X) <
+  if (std::fabs(r.dMeanWeight) / X * std::exp(-DecayExponent(rD, s, c * X)) * PhiSize(s + c2 * X * X) <
       kTolerance * (sum.dSize + dBeside))
     return sum.sum;
   return sum.sum + r.Tail<Complex>(term);

@@ -306,10 +306,6 @@ void CSolButlerZhan2004::BuildRule(SeriesRule& rule, const double (&key)[4], boo
   rule.sum.SetRule(Rule::SharedFromMasses(shared, fill, Rule::kMaxNodes));
 }
 
-Complex CSolButlerZhan2004::RuleSeries(Complex s, double c, double rD, SeriesRule& rule) {
-  return rule.sum.Sum(s, c, rD);
-}
-
 Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, double c, SeriesRule& rule) const {
   const Complex omega = dLB * COctaveSeriesSum::Phi(s, 1.0);
   if (dLB >= 1.0) return omega;
@@ -328,7 +324,7 @@ Complex CSolButlerZhan2004::WellOmega(Complex s, double dLB, double dTopB, doubl
           },
           masses);
     });
-  return omega + 8.0 / (kPi * kPi * dLB) * RuleSeries(s, c, 1.0, rule);
+  return omega + 8.0 / (kPi * kPi * dLB) * rule.sum.Sum(s, c, 1.0);
 }
 
 Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
@@ -346,7 +342,7 @@ Complex CSolButlerZhan2004::ObservationResponse(Complex p) const {
       FillMasses(
           factors, [](const auto& v, int j) { return v[0][j] * v[1][j] * v[2][j] * v[3][j]; }, masses);
     });
-  return sA + 8.0 / (kPi * kPi * m_dMB) * RuleSeries(p, m_dC, m_dRD, rule);
+  return sA + 8.0 / (kPi * kPi * m_dMB) * rule.sum.Sum(p, m_dC, m_dRD);
 }
 
 Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {

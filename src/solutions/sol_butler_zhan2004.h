@@ -77,7 +77,6 @@ public:
   // point's, which fill(masses) writes for n = 1..kLastTerm; key and bObservation identify them.
   template <class Fill>
   static void BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Fill fill);
-  static Complex RuleSeries(Complex s, double c, double rD, SeriesRule& rule);
 
 protected:
   // What an evaluation inverts: the response, or its integral over t_D (the pumping form).

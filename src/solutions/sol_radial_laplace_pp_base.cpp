@@ -43,7 +43,7 @@ double CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, double f,
   const bool bAway = x > 1.0;
   const double q0 = Root(f);
   const auto q = [&](double n) { return Root(f + c2 * n * n); };
-  const auto negligible = [&](double n, double) {
+  const auto negligible = [&](double n, double, double) {
     return bAway && (x - 1.0) * std::real(q(n) - q0) > kNegligibleDecay;
   };
   const auto term = [&](double n) { return Phi(q(n), x); };
@@ -52,7 +52,7 @@ double CSolRadialLaplacePPBase::RuleSum(const COctaveSeriesRule& rule, double f,
   };
   const COctaveSeriesRule::Partial<double> sum =
       rule.SumOctaves<double>(COctaveSeriesRule::kOctaves, term, nodes, negligible);
-  if (!sum.bComplete || negligible(COctaveSeriesRule::kTailStart, 0.0)) return sum.sum;
+  if (!sum.bComplete || negligible(COctaveSeriesRule::kTailStart, 0.0, 0.0)) return sum.sum;
   return sum.sum + rule.Tail<double>(term);
 }
 

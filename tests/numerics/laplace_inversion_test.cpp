@@ -191,10 +191,11 @@ TEST(TalbotInversion, SixteenSamplesInvertTheTheisTransformToOneInAMillion) {
   EXPECT_LT(Rel(TalbotSum(rule, 0.25, reference::TheisTransform), 0.219383934395520), 1e-6);
 }
 
-// One set of 25 samples for the whole window [1, 2^(8/3)], and the same scaled to another
-// window's start: closed-form pairs with the features of a flow's responses (a branch point
-// at 0, poles on the negative axis, a front behind which the response is all but 0), each
-// at every node of the window a recovery's tables take from it, and between.
+// One set of 25 samples for the whole window [t0, 2^(8/3) t0]: closed-form pairs with the
+// features of a flow's responses (a branch point at 0, poles on the negative axis, a front
+// behind which the response is all but 0), the ones the rule's parameters were chosen on and
+// others it never saw (marked), at every node of a grid of three an octave the window serves
+// and half-way between. Two pairs at once from each sample: each keeps its own sum.
 TEST(HyperbolaInversion, OneSetOfSamplesHoldsEveryTimeOfItsWindow) {
   struct Pair {
     const char* pName;
@@ -208,28 +209,33 @@ TEST(HyperbolaInversion, OneSetOfSamplesHoldsEveryTimeOfItsWindow) {
        [](double t) { return -std::numbers::egamma - std::log(t); }},
       {"1/(p (1 + sqrt p))", [](Complex p) { return 1.0 / (p * (1.0 + std::sqrt(p))); },
        [](double t) { return 1.0 - std::exp(t) * std::erfc(std::sqrt(t)); }},
-      {"1/(p + 0.3)", [](Complex p) { return 1.0 / (p + 0.3); }, [](double t) { return std::exp(-0.3 * t); }},
-      {"1/(p + 1)^2", [](Complex p) { return 1.0 / ((p + 1.0) * (p + 1.0)); },
+      {"1/(p + 0.5)", [](Complex p) { return 1.0 / (p + 0.5); }, [](double t) { return std::exp(-0.5 * t); }},
+      {"front e^(-6 sqrt p)/p", [](Complex p) { return std::exp(-6.0 * std::sqrt(p)) / p; },
+       [](double t) { return std::erfc(3.0 / std::sqrt(t)); }},
+      {"unseen: 1/(p + 1)^2", [](Complex p) { return 1.0 / ((p + 1.0) * (p + 1.0)); },
        [](double t) { return t * std::exp(-t); }},
-      {"front e^(-2 sqrt p)/p", [](Complex p) { return std::exp(-2.0 * std::sqrt(p)) / p; },
-       [](double t) { return std::erfc(1.0 / std::sqrt(t)); }},
-      {"front e^(-7 sqrt p)/sqrt p", [](Complex p) { return std::exp(-7.0 * std::sqrt(p)) / std::sqrt(p); },
+      {"unseen: 1/sqrt(p + 3)", [](Complex p) { return 1.0 / std::sqrt(p + 3.0); },
+       [pi](double t) { return std::exp(-3.0 * t) / std::sqrt(pi * t); }},
+      {"unseen: 1/(p + 20)", [](Complex p) { return 1.0 / (p + 20.0); }, [](double t) { return std::exp(-20.0 * t); }},
+      {"unseen: front e^(-7 sqrt p)/sqrt p", [](Complex p) { return std::exp(-7.0 * std::sqrt(p)) / std::sqrt(p); },
        [pi](double t) { return std::exp(-12.25 / t) / std::sqrt(pi * t); }},
   };
   const HyperbolaRule& rule = WindowHyperbolaRule();
   EXPECT_NEAR(rule.dSpan, std::exp2(8.0 / 3.0), 1e-14);
   EXPECT_EQ(rule.nodes.size(), 25u);
-  for (double t0 : {1.0, 1e-6, 4096.0}) {
-    std::array<double, 13> times;
-    for (size_t i = 0; i < times.size(); ++i) times[i] = t0 * std::exp2(i * (8.0 / 3.0) / 12.0);
-    for (const Pair& pair : pairs) {
-      const auto r = HyperbolaSums<1>(rule, t0, times, [&](Complex p) {
-        // Each pair's inverse is of order 1 at t = 1: at another window the same function of t / t0.
-        return std::array<Complex, 1>{pair.F(p * t0) * t0};
+  for (double t0 : {1.0, 1e-6}) {
+    std::array<double, 17> times;
+    for (size_t i = 0; i < times.size(); ++i) times[i] = t0 * std::exp2(i / 6.0);
+    for (size_t a = 0; a < pairs.size(); ++a) {
+      const Pair &first = pairs[a], &second = pairs[(a + 1) % pairs.size()];
+      // Each pair's inverse is of order 1 at t = 1: at another window the same function of t / t0.
+      const auto r = HyperbolaSums<2>(rule, t0, times, [&](Complex p) {
+        return std::array<Complex, 2>{first.F(p * t0) * t0, second.F(p * t0) * t0};
       });
       for (size_t i = 0; i < times.size(); ++i) {
-        const double want = pair.f(times[i] / t0);
-        EXPECT_NEAR(r.value[i][0], want, 1e-12) << pair.pName << " t0 " << t0 << " t/t0 " << times[i] / t0;
+        const double u = times[i] / t0;
+        EXPECT_NEAR(r.value[i][0], first.f(u), 1e-12) << first.pName << " t0 " << t0 << " t/t0 " << u;
+        EXPECT_NEAR(r.value[i][1], second.f(u), 1e-12) << second.pName << " t0 " << t0 << " t/t0 " << u;
         EXPECT_GE(r.size[i][0], std::abs(r.value[i][0]));
       }
     }

@@ -7,6 +7,7 @@
 // Where c is small the terms fall like n^-2 through every octave, and the end past the last
 // octave carries a share of 1e-5 of the sum.
 #include "solutions/octave_series_rule.h"
+#include "solutions/octave_series_sum.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST(OctaveSeriesRule, SumsSeriesWithClosedFormsToRounding) {
     const auto nodes = [&k](const COctaveSeriesRule::Octave&, const COctaveSeriesRule::Part& part, double) {
       return std::min(k.nNodes, part.nMaxNodes);
     };
-    const auto never = [](double, double) { return false; };
+    const auto never = [](double, double, double) { return false; };
     const COctaveSeriesRule::Partial<Complex> r =
         rule.SumOctaves<Complex>(COctaveSeriesRule::kOctaves, term, nodes, never);
     ASSERT_TRUE(r.bComplete);
@@ -146,6 +147,33 @@ TEST(OctaveSeriesRule, RulesMadeOnFirstUseAreTheSameOnEveryThread) {
   // Both signs take all their rules past the first octave (16 masses there).
   for (int j = 0; j < 2; ++j)
     EXPECT_GT(nRules[j], (COctaveSeriesRule::kOctaves - 1) * COctaveSeriesRule::kMaxNodes);
+}
+
+// A point piezometer's masses fall like 1/n only (2 cos(n pi z) D_n / (n pi)), and each
+// octave weighs about as much as the one before: where the observation point's decay
+// exp(-(rD - 1) n c) is slow, the sum may stop only where all the rest of them, not the
+// 2/n of masses that fall like n^-2, has fallen below its tolerance. Against the plain sum
+// of every term up to where exp(-(rD - 1) n c) is below 1e-30, at points on and off the real
+// axis.
+TEST(OctaveSeriesSum, AnObservationSeriesStopsWhereAllItsRestIsNegligible) {
+  const auto mass = [](int n) {
+    const double e = n * pi;
+    return 2.0 * std::cos(0.62 * e) * (std::sin(0.2 * e) - std::sin(0.6 * e)) / e;
+  };
+  auto rule = std::make_shared<COctaveSeriesRule>();
+  rule->Build(mass, 8);
+  COctaveSeriesSum series;
+  series.SetRule(rule);
+  for (const double rD : {3.0, 1.5}) {
+    for (const double c : {0.03, 0.005}) {
+      for (const Complex s : {Complex(1e-3), Complex(2e-2, 5e-2), Complex(-1e-2, 3e-2)}) {
+        Complex plain = 0.0;
+        for (int n = 1; (rD - 1.0) * c * n < 70.0; ++n) plain += mass(n) * COctaveSeriesSum::Phi(s + c * c * n * n, rD);
+        const Complex got = series.Sum(s, c, rD);
+        EXPECT_LE(std::abs(got - plain), 1e-11 * std::abs(plain)) << "rD " << rD << " c " << c << " s " << s;
+      }
+    }
+  }
 }
 
 }  // namespace octave_series_rule_test
