@@ -363,8 +363,10 @@ Complex ComplexK0OverK1(Complex z) {
   if (!(z.real() > 0.0)) return {std::nan(""), std::nan("")};
   if (std::norm(z) >= kHankelReach * kHankelReach) return HankelK0OverK1(z);
   if (z.real() >= cody::kK1XLeast && WithinCodysReach(z)) {
+    // Unscaled up to Re z = 1 and scaled beyond: neither form takes an exponential there,
+    // which the quotient would cancel.
     Complex k0, k1;
-    cody::K01(z, kBesselScaled, k0, k1);
+    cody::K01(z, z.real() <= 1.0 ? 0 : kBesselScaled, k0, k1);
     return Divide(k0, k1);
   }
   if (std::norm(z) <= 2.2 * 2.2) {

@@ -58,20 +58,32 @@ void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2
   g2 = (G2 - G1 / q) / (4.0 * q * q);
 }
 
-// The nodes of an octave part's rule for the part's share of the goal: the rule errs by
-// about rho^-2m of its mass times Phi, rho the sum of the half-axes of the largest
-// ellipse about the octave (foci at its ends) on which Phi(s + (c n)^2) is analytic in n:
-// the one through the nearer of n = +-i sqrt(s) / c. (Off the test well Phi is smaller on
-// the real axis than on that ellipse; the bound of the rule's error stays that of rD = 1.)
-int OctavePartNodes(const Octave& o, const OctaveRule::Part& part, Complex s, double c2, double dSizeGoal) {
+// What an octave's parts need to know of s to count their nodes: rho, the sum of the
+// half-axes of the largest ellipse about the octave (foci at its ends) on which
+// Phi(s + (c n)^2) is analytic in n, the one through the nearer of n = +-i sqrt(s) / c
+// (given as iRoot); and Phi's size at the octave's start. (Off the test well Phi is
+// smaller on the real axis than on that ellipse; the bound of the rule's error stays that
+// of rD = 1.)
+struct OctaveReach {
+  double dRho = INFINITY;
+  double dPhiSize = 0.0;
+};
+OctaveReach ReachOf(const Octave& o, Complex s, Complex iRoot, double c2) {
+  OctaveReach r;
   const double nA = o.Start();
-  const double dEstimate = part.dMass * PhiSize(s + c2 * nA * nA);
-  const Complex iRoot = Complex(0.0, 1.0) * std::sqrt(s / c2);
-  double rho = INFINITY;
+  r.dPhiSize = PhiSize(s + c2 * nA * nA);
   for (const Complex& n : {iRoot, -iRoot}) {
     const Complex z = (n - o.dCentre) / o.dHalf;
-    rho = std::min(rho, std::abs(z + std::sqrt(z - 1.0) * std::sqrt(z + 1.0)));
+    r.dRho = std::min(r.dRho, std::abs(z + Root(z - 1.0) * Root(z + 1.0)));
   }
+  return r;
+}
+
+// The nodes of an octave part's rule for the part's share of the goal: the rule errs by
+// about rho^-2m of its mass times Phi.
+int OctavePartNodes(const OctaveReach& reach, const OctaveRule::Part& part, double dSizeGoal) {
+  const double rho = reach.dRho;
+  const double dEstimate = part.dMass * reach.dPhiSize;
   if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
     const double dGoal = dSizeGoal > 0.0 ? dSizeGoal : COctaveSeriesSum::kTolerance * dEstimate;
     const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
@@ -153,9 +165,17 @@ Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, double dBeside) {
     return dSize > 0.0 && 2.0 * std::exp(-dExponent) * PhiSize(s + nc * nc) * dRest < kTolerance * dSize;
   };
   const auto term = [&](double n) { return Phi(s + c2 * (n * n), rD); };
-  // The goal is shared between an octave's two parts by their masses.
+  // The goal is shared between an octave's two parts by their masses; both parts see the
+  // octave's reach.
+  const Complex iRoot = Complex(0.0, 1.0) * Root(s / c2);
+  const Octave* pReached = nullptr;
+  OctaveReach reach;
   const auto nodes = [&](const Octave& o, const OctaveRule::Part& part, double dSize) {
-    return OctavePartNodes(o, part, s, c2, kTolerance * (dSize + dBeside) * part.dMass / o.dMass);
+    if (pReached != &o) {
+      reach = ReachOf(o, s, iRoot, c2);
+      pReached = &o;
+    }
+    return OctavePartNodes(reach, part, kTolerance * (dSize + dBeside) * part.dMass / o.dMass);
   };
   const OctaveRule::Partial<Complex> sum = r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible);
   if (!sum.bComplete) return sum.sum;
