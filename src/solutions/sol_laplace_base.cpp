@@ -47,11 +47,16 @@ constexpr int kWindowNodes = 9;
 // inverse where it crosses it.
 constexpr double kWindowRounding = 1e-12;
 
+// k / n rounded down (n > 0), for nodes k below 0 too.
+int FloorDiv(int k, int n) {
+  return k >= 0 ? k / n : -((n - 1 - k) / n);
+}
+
 // Node k's time 2^(k/3), made so that a node an octave away differs by exactly a
 // power of 2 (and so does each of its Stehfest arguments, to the bit).
 double NodeTime(int k) {
   static const double kThirds[3] = {1.0, std::cbrt(2.0), std::cbrt(4.0)};
-  const int q = k >= 0 ? k / 3 : -((2 - k) / 3);
+  const int q = FloorDiv(k, 3);
   return std::ldexp(kThirds[k - 3 * q], q);
 }
 
@@ -212,7 +217,7 @@ double CSolLaplaceBase::TableNode(int k, int nKind) {
   auto& values = m_tables.values[static_cast<size_t>(nKind)];
   if (const auto it = values.find(k); it != values.end()) return it->second;
   double v = 0.0;
-  const int k0 = kWindowNodes * (k >= 0 ? k / kWindowNodes : -((kWindowNodes - 1 - k) / kWindowNodes));
+  const int k0 = kWindowNodes * FloorDiv(k, kWindowNodes);
   if (KindsOnContourAt(NodeTime(k0))) {
     // Every node of the window, of every kind, from the same samples.
     std::array<double, kWindowNodes> times;

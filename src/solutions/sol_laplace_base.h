@@ -218,7 +218,7 @@ private:
 
   // Copied with the solution, so that each copy keeps its own.
   struct InversionTables {
-    std::array<std::unordered_map<int, double>, kInvertHalfPStep + 1> values;  // by kind, node k
+    std::array<std::unordered_map<int, double>, kKinds> values;                // by kind, node k
     std::unordered_map<double, std::array<double, 2>> transforms;              // by p, see KeptSolution
     bool bBuilding = false;                                                    // a node is being made
     int nLow = 0, nHigh = -1;              // nodes held, nLow > nHigh when none

@@ -30,10 +30,9 @@ Complex K0OverK1(Complex q, double x) {
   return ComplexK0xOverK1(q, x);
 }
 
-// Phi(q^2, x) of the series.
-template <class T>
-T Phi(T q, double x) {
-  return Divide(K0OverK1(q, x), q);
+// Phi(q^2, x) of the series at real p (COctaveSeriesSum has it at complex p).
+double Phi(double q, double x) {
+  return K0OverK1(q, x) / q;
 }
 
 }  // namespace
