@@ -976,6 +976,10 @@ private:
   // superposition of the request's solution (not null) for the reference distance rRef.
   const CWell* ObservationToSimulate(const EvalRequest& req, int nIndex, double& t) const;
   int Superpose(const EvalRequest& req, double rRef, double t, double& dValue, const CWell& well) const;
+  // 1 when sol's evaluations since Superpose loaded it all had a value; else 0 with
+  // dValue 0, and the reason the solution gives in the status bar (a curve goes
+  // without the point, a fit without the trial vector).
+  int ValueOrReason(const CSolutionBase& sol, double& dValue) const;
   // Steps of CheckErrors.
   void CheckPenetration();
   // An error for each well whose times, displacements, rates or weights hold NaN

@@ -180,6 +180,7 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
   const double* pParams = req.params.data();
   const int nPlotType = req.nPlotType;
   const bool bCurve = req.nMode == EvalMode::Curve;
+  sol.ClearNoValue();
 
   sol.m_dThickness = m_dThickness;
   sol.m_dAquitardThickness1 = m_dAquitardThickness1;
@@ -208,7 +209,7 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
     sol.m_bPartialPenetrationOn = true;
     sol.m_nSourceIndex = 0;
     dValue = sol.EvaluateAt(t);
-    return 1;
+    return ValueOrReason(sol, dValue);
   }
 
   sol.m_dWedgeAngle = m_dWedgeAngle;
@@ -231,9 +232,10 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
   sol.m_bGuardSign = !req.bUnguarded;
 
   const double f = m_dRateFactor;
-  // A water level with inertia overshoots; without it, pumping alone (no rate or
-  // held head below 0) never raises the level above static.
-  bool bDrawdownOnly = !sol.m_bUnderdamped;
+  // Pumping alone (no rate or held head below 0) never raises the level above static
+  // in a model whose unit response never falls; the solution says whether it is one
+  // whose route can cross 0 all the same.
+  bool bDrawdownOnly = sol.GuardsDrawdownSign();
   const size_t nSources =
       m_bMultipleWells ? m_pumpingWells.size() : std::min<size_t>(1, m_pumpingWells.size());
   double s = 0.0;
@@ -303,6 +305,7 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
     }
   }
 
+  if (!ValueOrReason(sol, dValue)) return 0;
   // Each rate step adds its step times a unit response that grows with time, so
   // with no injection the sum is never below 0; a residual drawdown is the
   // difference of two nearly equal values whose rounding and inversion errors
@@ -315,6 +318,13 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
     s = CSolutionBase::JacobBackConversion(s, m_dThickness);
   dValue = s;
   return 1;
+}
+
+int CVeldDoc::ValueOrReason(const CSolutionBase& sol, double& dValue) const {
+  if (sol.NoValueReason().empty()) return 1;
+  dValue = 0.0;
+  m_ui.SetStatusText(sol.NoValueReason());
+  return 0;
 }
 
 double CVeldDoc::ComputeReferenceDistance() {

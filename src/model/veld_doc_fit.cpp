@@ -13,6 +13,7 @@
 #include "model/veld_doc.h"
 #include "numerics/text_utils.h"
 #include "platform/ui_services.h"
+#include "solutions/solution_base.h"
 
 namespace veld {
 
@@ -64,6 +65,15 @@ std::string CVeldDocFitProblem::WhyNotComputable(std::span<const double> b) cons
     const double f = m_doc.m_paramFactors.At(i);
     return PrintfText("%s = %g is outside its valid range %g to %g", m_doc.m_paramNames.At(i).c_str(), f * v,
                       f * lo, f * hi);
+  }
+  // A model that refuses the vector, or whose route failed, tells why.
+  const EvalRequest req = m_doc.CurrentEvalRequest(Record(b));
+  if (!req.pSolution) return {};
+  for (int i = 1; i <= GetObservationCount(); ++i) {
+    double dObserved = 0.0, dWeight = 0.0, dSimulated = 0.0;
+    GetObservation(i, dObserved, dWeight);
+    if (dWeight > 0.0 && !m_doc.SimulateObservation(req, dSimulated, i) && !req.pSolution->NoValueReason().empty())
+      return req.pSolution->NoValueReason();
   }
   return {};
 }

@@ -33,8 +33,11 @@ void CVeldDoc::ComputeResiduals() {
       if (bProgress) m_ui.StepProgress();
       if (bSkip) continue;
       double s = 0.0;
-      SimulateDisplacement(well.GetObsTime(i), s, m_paramValues.Data(), well);
+      const bool bHasValue = SimulateDisplacement(well.GetObsTime(i), s, m_paramValues.Data(), well) != 0;
       well.SetResidualBase(i, s);
+      // A model without a value there (its route failed, the status bar says why)
+      // leaves no residual: its 0 is no simulated value.
+      if (!bHasValue) continue;
       if (bFirstSimulated) {
         m_dSimulatedMin = m_dSimulatedMax = s;
         bFirstSimulated = false;

@@ -26,6 +26,9 @@ class CSolGringartenRamey1973 : public CSolutionBase {
 public:
   // T, S.
   CSolGringartenRamey1973();
+  // A drawdown that grows from 0; its strip integral and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   // T / (S w^2).
   double DimensionlessTimeFactor(double r, double rw) const override;

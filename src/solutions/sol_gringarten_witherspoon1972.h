@@ -16,6 +16,9 @@ class CSolGringartenWitherspoon1972 : public CFractureRecord<CSolutionBase> {
 public:
   // Kx, Ss, Ky/Kx, Lf (kVerticalFractureRows).
   CSolGringartenWitherspoon1972();
+  // A drawdown that grows from 0; its fracture integral and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   // 4 pi T sqrt(Ky/Kx) / Q.
   double DimensionlessDrawdownFactor(double dQ) const override;
@@ -63,6 +66,9 @@ public:
 class CSolGringartenRamey1974Vertical : public CSolutionBase {
 public:
   CSolGringartenRamey1974Vertical();
+  // A drawdown that grows from 0; its slab integral and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   // T = P1, S = P2, Ky/Kx = P3, fissure length a = P4, height h = P5; the class
   // has no record of its own.

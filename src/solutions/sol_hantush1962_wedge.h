@@ -12,6 +12,9 @@ class CSolHantush1962Wedge : public CSolutionBase {
 public:
   // T, S, r/a (at r_ref).
   CSolHantush1962Wedge();
+  // A drawdown that grows from 0; its image series and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   int InitParameters(SolutionHost& host) override;
   void SetParameterFactors(SolutionHost& host) override;

@@ -58,6 +58,9 @@ public:
 class CSolHantush1967RectangularMound : public CSolutionBase {
 public:
   CSolHantush1967RectangularMound();
+  // A drawdown that grows from 0; its quadrature and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   void SetParameters(const double* pValues, double dRatio) override;
   double DimensionlessDrawdown(double t) override;

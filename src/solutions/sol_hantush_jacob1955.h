@@ -15,6 +15,9 @@ class CSolHantushJacob1955 : public CSolutionBase {
 public:
   // T, S, r/B (at r_ref), Kz/Kr, b.
   CSolHantushJacob1955();
+  // A drawdown that grows from 0; its leaky and partial-penetration series and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   int InitParameters(SolutionHost& host) override;
   void SetParameterFactors(SolutionHost& host) override;

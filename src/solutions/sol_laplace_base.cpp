@@ -361,8 +361,13 @@ double CSolLaplaceBase::ConvolutionRecoveryTabulated(double dStopD) {
     const double dOther = bEarlyFirst ? late() : early();
     if (m_convolution.ErrorCode == 0)
       s = dOther;
-    else if (bFirstFailed)
-      return 0.0;
+    else if (bFirstFailed) {
+      // Neither form has a value: 0 would read as a well that has fully recovered.
+      std::string strWhy = m_convolution.ErrorText();
+      std::replace(strWhy.begin(), strWhy.end(), '\n', ' ');
+      return NoValue("The recovery after the held head was released could not be computed: both of its "
+                     "integrals failed (" + strWhy + ").");
+    }
   }
   // The residual drawdown after the head is released lies between 0 and the head
   // that was held; only the inversions' rounding can leave that range.

@@ -62,6 +62,10 @@ private:
 class CSolLaplaceBase : public CSolutionBase {
 public:
   CSolLaplaceBase();
+  // A numerical inversion errs by a share of each value, and a residual drawdown is
+  // the difference of two nearly equal ones: in a drawdown that never falls (a water
+  // column without inertia) that error alone crosses 0.
+  bool GuardsDrawdownSign() const override { return !m_bUnderdamped; }
 
   // What StehfestInvert inverts.
   enum InversionKind : int {
@@ -153,8 +157,8 @@ public:
 
 protected:
   // The constant-head response after the head was released at dimensionless
-  // time dStopD: 1 minus the convolution from dStopD to m_dConvolutionEnd, 0
-  // when the integration fails. Late in the recovery that difference of nearly
+  // time dStopD: 1 minus the convolution from dStopD to m_dConvolutionEnd; no value
+  // (NoValue, with the integrator's reason) when both of its forms fail. Late in the recovery that difference of nearly
   // equal values is computed without it, in the equal form
   //   (1 - convolution from 0 to T) + convolution from 0 to dStopD,
   // the first term inverted from its transform (kInvertHeldRest), which is

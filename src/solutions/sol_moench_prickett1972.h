@@ -14,6 +14,9 @@ class CSolMoenchPrickett1972 : public CSolutionBase {
 public:
   // T, S, Sy, H-b (the initial head above the aquifer top).
   CSolMoenchPrickett1972();
+  // A drawdown that grows from 0; its well functions and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   // The record, with the uncounted fifth name "v" and one type-curve family.
   int InitParameters(SolutionHost& host) override;

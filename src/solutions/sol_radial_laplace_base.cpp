@@ -58,7 +58,21 @@ bool CSolRadialLaplaceBase::PrepareRadialGeometry(double t) {
   if (m_nSourceIndex == 0 && (m_dSkin < 0.0 || m_bNoSkinRadius)) rwPrime = rw * std::exp(-m_dSkin);
   m_dRadiusPrime = rwPrime;
   m_dDistance = std::max(WellDistance(), rw);
-  if (!(rwPrime > 0.0) || !(m_dStorativity > 0.0) || !(m_dTransmissivity > 0.0)) return false;
+  if (!(rwPrime > 0.0)) {
+    // The variables are scaled by the well's radius, and the limit of a vanishing
+    // radius is no curve to fit: with water in the casing the well would take all its
+    // discharge from it (drawing from the aquifer through no radius takes an infinite
+    // drawdown), without it the well becomes a line sink that this scaling cannot give.
+    if (rw > 0.0)
+      NoValue("Sw leaves the well no effective radius: r(w) exp(-Sw) is 0.");
+    else
+      NoValue(rc > 0.0 ? "r(w) = 0: a well without radius takes all of its discharge from the water "
+                         "in its casing, so the aquifer shows no drawdown. Give r(w) a value above 0."
+                       : "r(w) = 0: this solution measures distance and time by the well's radius, "
+                         "which must be above 0.");
+    return false;
+  }
+  if (!(m_dStorativity > 0.0) || !(m_dTransmissivity > 0.0)) return false;
   m_dRadiusD = std::max(WellDistance() / rwPrime, 1.0);
   m_dStorageD = rc * rc / (2.0 * m_dStorativity * rwPrime * rwPrime);
   m_dTimeD = ElapsedTime(t) * m_dTransmissivity / (m_dStorativity * rwPrime * rwPrime);

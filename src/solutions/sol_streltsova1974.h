@@ -15,6 +15,9 @@ class CSolStreltsova1974 : public CSolutionBase {
 public:
   // T, S and beta = Kz/Kr (r_ref / b)^2 (its parameter table).
   CSolStreltsova1974();
+  // A drawdown that grows from 0; its quadrature and a residual drawdown's difference of
+  // nearly equal values err by enough to cross 0 (CSolutionBase::GuardsDrawdownSign).
+  bool GuardsDrawdownSign() const override { return true; }
 
   // T, S, and beta at the evaluated distance, dRatio^2 times beta at r_ref.
   void SetParameters(const double* pValues, double dRatio) override;

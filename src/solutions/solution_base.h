@@ -215,6 +215,12 @@ public:
   // False (the root) when the class draws its curves by the evaluation chain.
   virtual bool StraightLineCurveValue(const double* pParams, double t, double r, double Q,
                                       double& dValue) const;
+  // Whether the document keeps this model's superposed drawdown at 0 or above where
+  // every rate is a withdrawal: true only where the model's unit response starts at 0
+  // and never falls, and its route (a numerical inversion, a residual drawdown taken
+  // as the difference of nearly equal values) can still cross 0 by its error. False
+  // (the root) where the model gives its values as they are.
+  virtual bool GuardsDrawdownSign() const;
   virtual double FunctionValue(double x);
   virtual void RootFunction(double t, double& f, double& df);
 
@@ -269,6 +275,11 @@ public:
   void SetTimeSearch(double dLower, double dUpper, double dTolerance);
 
   double EvaluateAt(double t);
+  // Why the evaluations since ClearNoValue have no value, empty while they all had one:
+  // parameters the model cannot take, or a route that failed, say so here instead of
+  // handing back a number that could pass for the model's.
+  const std::string& NoValueReason() const { return m_strNoValue; }
+  void ClearNoValue() { m_strNoValue.clear(); }
   void UpdatePenetrationRatios();
   double ElapsedTime(double t) const;
   double WellDistance() const;
@@ -468,6 +479,12 @@ protected:
   // class serves for two aquifer types switch their identity with it.
   void SetCode(std::uint32_t nCode);
   void Notify(SolutionNotice kind, const std::string& strText) const;
+  // Marks the evaluation as having no value, for the reason given (the first one
+  // since ClearNoValue is kept); returns 0, which the caller must not take for a value.
+  double NoValue(const std::string& strReason) {
+    if (m_strNoValue.empty()) m_strNoValue = strReason;
+    return 0.0;
+  }
   // Code, strings and help key at once: the title becomes "Group\ttext", the help
   // key "Group>topic".
   void SetIdentity(const SolutionIdentity& id);
@@ -505,6 +522,7 @@ private:
 
   SolutionNotifier m_notifier;
   CNumericsForwarder m_numericsNotifier{*this};
+  std::string m_strNoValue;
 };
 
 }  // namespace veld

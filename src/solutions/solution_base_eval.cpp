@@ -158,6 +158,8 @@ int CSolutionBase::MatchFromPoints(double* pParams, double x1, double y1, double
   return 1;
 }
 
+bool CSolutionBase::GuardsDrawdownSign() const { return false; }
+
 bool CSolutionBase::StraightLineCurveValue(const double*, double, double, double, double&) const {
   return false;
 }

@@ -146,5 +146,36 @@ TEST(DalemFit, ParameterWithoutInfluenceStaysWhileTheOthersFit) {
   }
 }
 
+// Moench (1985) with r(w) = 0, the lower end of its valid range: the model has no
+// value there (its variables are scaled by the well's radius, and with water in the
+// casing a well without radius draws nothing from the aquifer). A fit from it must
+// say so rather than end in a failure without a reason.
+TEST(DalemFit, MoenchFromAZeroWellRadiusSaysWhyItCannotStart) {
+  constexpr std::uint32_t kMoenchCase1 = 0x20003;
+  DocFitFixture d("dalem.vdr", kMoenchCase1);
+  ASSERT_TRUE(d.bOpened);
+  ASSERT_EQ(d.doc.m_paramNames[8], "r(w)");
+  ASSERT_EQ(d.doc.m_paramLowerLimit[8], 0.0);
+  d.doc.m_paramValues[8] = 0.0;
+  for (int i = 1; i <= d.doc.m_nParamCount; ++i) d.doc.m_paramActive[i] = i <= 3;
+  CLevenbergMarquardt engine;
+  EstimationSettings settings;
+  settings.bIntermediateUpdates = 0;
+  d.Load(engine, settings);
+  CVeldDocFitProblem problem(d.doc);
+  CSilentProgress progress;
+  const EstimationOutcome& out = engine.Estimate(problem, progress);
+  EXPECT_NE(out.nEnd, EstimationEnd::Converged);
+  EXPECT_NE(out.strMessage.find("r(w) = 0"), std::string::npos) << out.strMessage;
+  // Not a zero drawdown that a residual could be taken from.
+  double v = 0.0;
+  EXPECT_EQ(d.doc.SimulateObservation(v, d.Parameters().data(), 1), 0);
+  // A radius above 0 has its drawdown again.
+  std::vector<double> p = d.Parameters();
+  p[8] = 0.1;
+  ASSERT_NE(d.doc.SimulateObservation(v, p.data(), 10), 0);
+  EXPECT_GT(v, 0.0);
+}
+
 }  // namespace
 }  // namespace veld

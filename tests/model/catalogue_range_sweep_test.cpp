@@ -183,6 +183,50 @@ TEST_P(CatalogueRangeSweep, WithoutTheGuardValuesFallBelow0ByRoundingOnly) {
   }
 }
 
+// Both directions of the guards, on the values a plot draws and on those a fit
+// compares with the data: where the physics fixes the sign no value leaves its range,
+// and where the model itself crosses 0 (a straight line before its valid time, a level
+// that overshoots) every value is the model's own, the same with the guards as without.
+TEST_P(CatalogueRangeSweep, GuardsKeepThePhysicalSignAndChangeNoValueOfAModelThatCrosses0) {
+  CSweepDataSet data(GetParam());
+  int nCrossing = 0;
+  for (const auto& p : data.doc.m_solutions.Objects()) {
+    CSolutionBase& s = *p;
+    if (!data.Choose(s)) continue;
+    double dLow = 0.0, dHigh = 0.0;
+    const bool bSignFixed = PhysicalRange(data, s, dLow, dHigh);
+    const std::vector<double> params = data.RecordValues();
+    int nBelow0 = 0;
+    for (int nPlot : SweptPlots(data, s)) {
+      for (double t : SweepTimes(3)) {
+        for (bool bObservation : {false, true}) {
+          const auto eval = [&](bool bUnguarded, double& v) {
+            return bObservation ? data.EvaluateObservation(s, params, nPlot, t, v, bUnguarded)
+                                : data.Evaluate(s, params, nPlot, t, v, bUnguarded);
+          };
+          double v = 0.0, u = 0.0;
+          if (!eval(false, v)) continue;
+          char sz[96];
+          std::snprintf(sz, sizeof sz, " 0x%X plot %d t %g %s: ", static_cast<unsigned>(s.GetCode()), nPlot, t,
+                        bObservation ? "observation" : "curve");
+          const std::string strWhere = s.GetListTitle() + sz;
+          if (bSignFixed) {
+            EXPECT_GE(v, dLow) << strWhere << v;
+            EXPECT_LE(v, dHigh) << strWhere << v;
+            continue;
+          }
+          ASSERT_TRUE(eval(true, u)) << strWhere;
+          EXPECT_EQ(v, u) << strWhere << "guarded " << v << ", as the model gives it " << u;
+          if (u < 0.0) ++nBelow0;
+        }
+      }
+    }
+    if (nBelow0 > 0) ++nCrossing;
+  }
+  // The pumping catalogue's straight lines cross 0 on this data set.
+  EXPECT_TRUE(GetParam() != kTestPumping || nCrossing > 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueRangeSweep,
                          ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug),
                          [](const ::testing::TestParamInfo<int>& info) {

@@ -99,6 +99,18 @@ public:
     if (nPlot == 7) return doc.SimulateDerivative(req, t, v, 0, 1) != 0;
     return doc.SimulateCurveValue(req, t, v, 0) != 0;
   }
+  // The value a fit compares with an observation at time t of the first observation
+  // well (the superposition behind residuals and estimation), for plot type nPlot.
+  bool EvaluateObservation(CSolutionBase& s, const std::vector<double>& params, int nPlot, double t, double& v,
+                           bool bUnguarded = false) const {
+    EvalRequest req;
+    req.bUnguarded = bUnguarded;
+    req.pSolution = &s;
+    req.params = std::span<const double>(params);
+    req.nPlotType = nPlot;
+    req.nMode = EvalMode::Observation;
+    return doc.SimulateDisplacement(req, t, v, *doc.m_observationWells.front()) != 0;
+  }
 
   CRecordingUi ui;
   CMemoryProfile profile;

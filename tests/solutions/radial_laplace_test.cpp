@@ -280,8 +280,8 @@ TEST(Moench1985, FiniteOverTheValidityLimits) {
   }
 }
 
-// The well and casing radii of this family are valid from 0 to 10000; at the lower limit the
-// well has no radius and there is no drawdown to compute, which gives 0 rather than a NaN.
+// The well and casing radii of this family are valid from 0 to 10000; at the lower limit of
+// r(w) the model has no value (never a NaN), and says why.
 TEST(Moench1985, RadiiAreValidFromZeroToTenThousand) {
   CSolMoench1985Case1 sol;
   CFakeHost host;
@@ -293,7 +293,9 @@ TEST(Moench1985, RadiiAreValidFromZeroToTenThousand) {
   }
   EXPECT_EQ(rec.m_paramNames[8], "r(w)");
   sol.m_dRefDistance = 1.0;
+  sol.ClearNoValue();
   EXPECT_EQ(Evaluate(sol, {0.0, 1.0, 1.0, 0.1, 0.1, 0.0, 0.0, 0.0, 0.0, 0.1}, AtDistance(10.0), 1.0), 0.0);
+  EXPECT_NE(sol.NoValueReason().find("r(w) = 0"), std::string::npos) << sol.NoValueReason();
 }
 
 TEST(RadialLaplace, ConstantHeadRecoveryFallsFromTheHeldHead) {
