@@ -90,12 +90,7 @@ public:
   // value as computed, before the guard that keeps rounding from crossing 0.
   bool Evaluate(CSolutionBase& s, const std::vector<double>& params, int nPlot, double t, double& v,
                 bool bUnguarded = false) const {
-    EvalRequest req;
-    req.bUnguarded = bUnguarded;
-    req.pSolution = &s;
-    req.params = std::span<const double>(params);
-    req.nPlotType = nPlot;
-    req.nMode = EvalMode::Curve;
+    const EvalRequest req = Request(s, params, nPlot, EvalMode::Curve, bUnguarded);
     if (nPlot == 7) return doc.SimulateDerivative(req, t, v, 0, 1) != 0;
     return doc.SimulateCurveValue(req, t, v, 0) != 0;
   }
@@ -103,12 +98,7 @@ public:
   // well (the superposition behind residuals and estimation), for plot type nPlot.
   bool EvaluateObservation(CSolutionBase& s, const std::vector<double>& params, int nPlot, double t, double& v,
                            bool bUnguarded = false) const {
-    EvalRequest req;
-    req.bUnguarded = bUnguarded;
-    req.pSolution = &s;
-    req.params = std::span<const double>(params);
-    req.nPlotType = nPlot;
-    req.nMode = EvalMode::Observation;
+    const EvalRequest req = Request(s, params, nPlot, EvalMode::Observation, bUnguarded);
     return doc.SimulateDisplacement(req, t, v, *doc.m_observationWells.front()) != 0;
   }
 
@@ -117,6 +107,16 @@ public:
   CVeldDoc doc{ui, profile};
 
 private:
+  static EvalRequest Request(CSolutionBase& s, const std::vector<double>& params, int nPlot, EvalMode nMode,
+                             bool bUnguarded) {
+    EvalRequest req;
+    req.bUnguarded = bUnguarded;
+    req.pSolution = &s;
+    req.params = std::span<const double>(params);
+    req.nPlotType = nPlot;
+    req.nMode = nMode;
+    return req;
+  }
   CWell& AddWell(double x, double rw) {
     CWell& w = *doc.AddNewWell();
     w.SetPosition(x, 0.0);
