@@ -451,7 +451,11 @@ void CGlobalSearch::RunSimulatedAnnealing() {
   if (std::all_of(bestAt.begin(), bestAt.end(), [f](double d) { return std::fabs(d - f) <= kAnnealingEps * f; })) {
     m_nStatus = 1;
     Log(3, PrintfText("Best RSS unchanged over the last %d temperatures", kAnnealingNEPS));
+    return;
   }
+  // A walk that cooled into the minimum's valley but still improved on its best at
+  // every temperature ends close to the minimum, not on it.
+  SettleOnBest();
 }
 
 // ---- grid search ---------------------------------------------------------------------
