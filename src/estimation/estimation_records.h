@@ -90,6 +90,9 @@ const char* DeterminationReason(ParameterDetermination d);
 // What the standard-error column shows instead of a number: "not determined", or
 // "on lower bound" / "on upper bound".
 const char* DeterminationColumnText(ParameterDetermination d);
+// The outcome's line for a parameter that ended on a bound, its value in display
+// units: "S is on its lower bound (1e-05)."
+std::string OnBoundLine(const std::string& strName, ParameterDetermination d, double dShownValue);
 // One line for each reason that applies, naming its parameters in order:
 // "T, S: not determined, normal matrix singular, ...", "S: on its lower bound, no
 // standard error".
@@ -147,7 +150,6 @@ struct EstimationOutcome {
   double dRss = 0.0;             // RSS at the vector the run ends on
   int nLambdaResets = 0;         // times a large lambda was reset and central differences taken up
   bool bAllInsensitive = false;  // "All parameters insensitive!" was met
-  bool bBoundsHeld = false;      // a parameter at a bound was held there in the last iteration
   // The estimated parameters the fit did not fix, one line each with the reason
   // ("   T: not determined, no influence on the fit", "   S: on its lower bound, no
   // standard error"); empty when all were fixed.

@@ -184,6 +184,7 @@ private:
   bool Log(int nLevel, const std::string& strText, bool bDetail = false);
   bool Status(const std::string& strText);
   bool LogParameters();
+  void LogBounds();
   bool ReportStep(int nStep);
   void SyncDisplay();
   double ElapsedSeconds() const;

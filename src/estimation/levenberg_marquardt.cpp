@@ -135,6 +135,12 @@ const char* DeterminationColumnText(ParameterDetermination d) {
   }
 }
 
+std::string OnBoundLine(const std::string& strName, ParameterDetermination d, double dShownValue) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, " (%g).", dShownValue);
+  return strName + " is " + DeterminationReason(d) + buf;
+}
+
 std::vector<std::string> UndeterminedLines(std::span<const std::string> names,
                                            std::span<const ParameterDetermination> determinations) {
   std::vector<std::string> lines;

@@ -14,7 +14,6 @@
 #include "numerics/jacobi_eigen.h"
 #include "estimation/levenberg_marquardt.h"
 #include "estimation/scaled_norm.h"
-#include "numerics/text_utils.h"
 #include "platform/numeric_guards.h"
 
 namespace veld {
@@ -514,7 +513,6 @@ bool CLevenbergMarquardt::CRun::Iterate() {
     CheckInsensitive();
     out.bAllInsensitive = bAllInsensitive;
     HoldAtBounds();
-    out.bBoundsHeld = bHeld;
     ScaleAndDecompose(nIter);
     if (st.nMaxIterations == 0 || bAllInsensitive) {
       out.nCode = nResult;
@@ -685,8 +683,8 @@ const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& probl
   for (size_t k = 0; k < m_determination.size(); ++k) {
     if (!IsOnBound(m_determination[k])) continue;
     const auto a = static_cast<size_t>(m_covarianceParams[k]);
-    m_outcome.strMessage += PrintfText("\n%s is %s (%g).", m_names[a - 1].c_str(),
-                                       DeterminationReason(m_determination[k]), m_factors[a] * m_values[a]);
+    m_outcome.strMessage += '\n';
+    m_outcome.strMessage += OnBoundLine(m_names[a - 1], m_determination[k], m_factors[a] * m_values[a]);
   }
   if (c == -6)
     m_outcome.nEnd = EstimationEnd::IterationLimit;

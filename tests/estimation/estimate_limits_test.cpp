@@ -16,13 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "doc_fit_fixture.h"
 #include "estimation/estimation_records.h"
 #include "model/catalogue_sweep_data.h"
-#include "model/doc_test_helpers.h"
 #include "model/text_page.h"
 #include "model/text_page_test_sink.h"
 #include "model/veld_doc.h"
@@ -168,13 +167,9 @@ TEST(EstimateLimits, TheGuessReadsTheObservationWellAndNoRangeLeavesTheValidLimi
 }
 
 TEST(EstimateLimits, AParameterNotDeterminedIsNoEstimate) {
-  CFittingUi ui;
-  CMemoryProfile profile;
-  CVeldDoc doc{ui, profile};
-  ASSERT_EQ(doc.OnOpenDocument(std::filesystem::path(VELD_EXAMPLES_DIR) / "oude_korendijk.vdr"), 1);
-  DropStoredSolution(doc);
-  ui.QueueSolutionChoice(kTheis);
-  doc.OnMatchSolution();
+  DocFitFixtureFor<CFittingUi> ok("oude_korendijk.vdr", kTheis);
+  ASSERT_TRUE(ok.bOpened);
+  CVeldDoc& doc = ok.doc;
   ASSERT_EQ(doc.GetSolutionCode(), kTheis);
   ASSERT_GE(doc.m_nParamCount, 3);
   ASSERT_EQ(doc.m_paramNames[3], "Kz/Kr");  // fully penetrating wells: no influence

@@ -240,6 +240,21 @@ TEST(GlobalSearch, RunsThatReachTheMinimumAreCompleteAndOnlyThose) {
   }
 }
 
+// The line y = b1 + b2 x through (0, 1) and (1, 3) searched in a box whose b2 stops at
+// 1.5: the best node has b2 on that edge, and the log says so, for b2 only.
+TEST(GlobalSearch, ABestPointOnTheEdgeOfTheBoxIsReportedThere) {
+  CCurveProblem problem([](std::span<const double> b, std::span<const double> x) { return b[1] + b[2] * x[0]; },
+                        {{0.0}, {1.0}}, {1.0, 3.0});
+  CGlobalSearch search;
+  search.SetSettings(Settings(kSearchGrid, 5));
+  Attach(search, {{0.0, 0.5, 0.5}, {0.0, 0.0, 0.0}, {0.0, 2.0, 1.5}, {}});
+  CSearchRecorder progress;
+  EXPECT_EQ(search.Estimate(problem, progress), EstimationEnd::Converged);
+  EXPECT_EQ(search.GetValues()[2], 1.5);
+  EXPECT_TRUE(progress.Logged("3 b2 is on its upper bound (1.5)."));
+  EXPECT_FALSE(progress.Logged("b1 is on its"));
+}
+
 TEST(GlobalSearch, TheFirstEntryRunsTheLevenbergMarquardtEngine) {
   const NistProblem nist = LoadNistProblem("Misra1a");
   ASSERT_FALSE(nist.strName.empty());
