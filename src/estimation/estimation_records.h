@@ -73,15 +73,29 @@ enum class ParameterDetermination {
   Insensitive,    // the residuals do not change with it
   Singular,       // the normal matrix is singular in its direction (it trades off against others)
   NotComputable,  // the model has no value at the parameters the run ended on
+  AtLowerBound,   // the run ended with it on its minimum: held there, not estimated freely
+  AtUpperBound,   // ... on its maximum
 };
+// Whether d is one of the two bounds.
+inline bool IsOnBound(ParameterDetermination d) {
+  return d == ParameterDetermination::AtLowerBound || d == ParameterDetermination::AtUpperBound;
+}
 // The sentinel variance of a determination (0 for Determined), and back: any
 // variance that is not one of the sentinels is Determined.
 double DeterminationVariance(ParameterDetermination d);
 ParameterDetermination DeterminationOfVariance(double dVariance);
-// "no influence on the fit", "normal matrix singular", ... : the reason as a phrase.
+// "no influence on the fit", "normal matrix singular", ... : the reason as a phrase;
+// "on its lower bound" for a parameter the bound holds.
 const char* DeterminationReason(ParameterDetermination d);
+// What the standard-error column shows instead of a number: "not determined", or
+// "on lower bound" / "on upper bound".
+const char* DeterminationColumnText(ParameterDetermination d);
+// The outcome's line for a parameter that ended on a bound, its value in display
+// units: "S is on its lower bound (1e-05)."
+std::string OnBoundLine(const std::string& strName, ParameterDetermination d, double dShownValue);
 // One line for each reason that applies, naming its parameters in order:
-// "T, S: not determined, normal matrix singular, ...".
+// "T, S: not determined, normal matrix singular, ...", "S: on its lower bound, no
+// standard error".
 std::vector<std::string> UndeterminedLines(std::span<const std::string> names,
                                            std::span<const ParameterDetermination> determinations);
 
@@ -136,9 +150,9 @@ struct EstimationOutcome {
   double dRss = 0.0;             // RSS at the vector the run ends on
   int nLambdaResets = 0;         // times a large lambda was reset and central differences taken up
   bool bAllInsensitive = false;  // "All parameters insensitive!" was met
-  bool bBoundsHeld = false;      // a parameter at a bound was held there in the last iteration
   // The estimated parameters the fit did not fix, one line each with the reason
-  // ("   T: not determined, no influence on the fit"); empty when all were fixed.
+  // ("   T: not determined, no influence on the fit", "   S: on its lower bound, no
+  // standard error"); empty when all were fixed.
   std::string strUndetermined;
 
   // The message, the counters and the residual statistics as the results box shows them.
@@ -152,7 +166,10 @@ struct ResidualStatistics {
   double dVariance = 0.0;       // sum(r^2) / (N_act - m)
   double dStdError = 0.0;       // sqrt(variance)
   int nActiveObservations = 0;  // N_act
-  int nActiveParameters = 0;    // m
+  // m: the directions of the parameter space the fit determined. A parameter without
+  // influence, one on its bound and a direction the data cannot resolve use none of
+  // the data's degrees of freedom.
+  int nActiveParameters = 0;
 };
 
 }  // namespace veld

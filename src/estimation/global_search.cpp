@@ -194,6 +194,21 @@ bool CGlobalSearch::LogParameters() {
   return true;
 }
 
+// The best point may lie on the edge of the searched box (a grid's outer nodes are its
+// bounds): a parameter there is where the search was stopped, not where the data put it.
+void CGlobalSearch::LogBounds() {
+  for (size_t k = 0; k < m_best.size(); ++k) {
+    const bool bLower = m_best[k] == m_lb[k];
+    if (!bLower && m_best[k] != m_ub[k]) continue;
+    const size_t a = Ix(m_active[k]);
+    m_pProgress->Log(3,
+                     OnBoundLine(m_names[a - 1],
+                                 bLower ? ParameterDetermination::AtLowerBound : ParameterDetermination::AtUpperBound,
+                                 m_factors[a] * m_values[a]),
+                     false);
+  }
+}
+
 bool CGlobalSearch::ReportStep(int nStep) {
   const size_t n = Ix(m_nParams);
   std::vector<double> shown(n), changes(n);
@@ -310,6 +325,7 @@ EstimationEnd CGlobalSearch::Estimate(IEstimationProblem& problem, IGlobalSearch
     return EstimationEnd::Halted;
   }
   m_pProgress->Log(2, m_nStatus == 1 ? kMsgSearchComplete : kMsgSearchFailed, false);
+  if (m_settings.nMethod != kSearchLevenbergMarquardt) LogBounds();  // the engine's outcome names them
   if (m_settings.nMethod == kSearchLevenbergMarquardt)
     m_pProgress->Log(3, PrintfText("Iterations = %ld", m_nRssEvaluations), false);
   else
@@ -451,7 +467,11 @@ void CGlobalSearch::RunSimulatedAnnealing() {
   if (std::all_of(bestAt.begin(), bestAt.end(), [f](double d) { return std::fabs(d - f) <= kAnnealingEps * f; })) {
     m_nStatus = 1;
     Log(3, PrintfText("Best RSS unchanged over the last %d temperatures", kAnnealingNEPS));
+    return;
   }
+  // A walk that cooled into the minimum's valley but still improved on its best at
+  // every temperature ends close to the minimum, not on it.
+  SettleOnBest();
 }
 
 // ---- grid search ---------------------------------------------------------------------

@@ -184,6 +184,7 @@ private:
   bool Log(int nLevel, const std::string& strText, bool bDetail = false);
   bool Status(const std::string& strText);
   bool LogParameters();
+  void LogBounds();
   bool ReportStep(int nStep);
   void SyncDisplay();
   double ElapsedSeconds() const;
@@ -201,6 +202,9 @@ private:
   bool ContractSimplex();
   bool OneAnnealingPass(double T, int nStep);
   bool OneTemperature(double T, std::vector<double>& x, std::vector<double>& vm, std::vector<double>& fstar);
+  // An annealing that has not settled by its last temperature: the downhill simplex
+  // from the best point finishes it, and its convergence is the run's.
+  void SettleOnBest();
 
   GlobalSearchSettings m_settings;
   CRandomMT m_random;

@@ -259,6 +259,18 @@ void CGlobalSearch::RunAnnealingSimplex() {
     if (m_nStatus == 1) return;
     T *= m_settings.dDecay;
   }
+  // The thermal test compares vertex values that carry fluctuations of the size of T:
+  // from the dialog's temperature they outlast every step the run has, even when the
+  // vertices themselves came together on the minimum long ago. After the last
+  // temperature the vertices are judged as they are.
+  if (ConvergenceTest(true)) return;
+  SettleOnBest();
+}
+
+void CGlobalSearch::SettleOnBest() {
+  if (m_bStop || !Log(3, "Not settled after the last temperature: the downhill simplex goes on from the best point"))
+    return;
+  RunDownhillSimplex();
 }
 
 }  // namespace veld

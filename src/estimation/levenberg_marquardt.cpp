@@ -76,6 +76,8 @@ const char* EstimationOutcomeMessage(int nCode) {
 constexpr double kVarianceInsensitive = -1.0;
 constexpr double kVarianceSingular = -2.0;
 constexpr double kVarianceNotComputable = -3.0;
+constexpr double kVarianceAtLowerBound = -4.0;
+constexpr double kVarianceAtUpperBound = -5.0;
 
 double DeterminationVariance(ParameterDetermination d) {
   switch (d) {
@@ -85,6 +87,10 @@ double DeterminationVariance(ParameterDetermination d) {
       return kVarianceSingular;
     case ParameterDetermination::NotComputable:
       return kVarianceNotComputable;
+    case ParameterDetermination::AtLowerBound:
+      return kVarianceAtLowerBound;
+    case ParameterDetermination::AtUpperBound:
+      return kVarianceAtUpperBound;
     default:
       return 0.0;
   }
@@ -94,6 +100,8 @@ ParameterDetermination DeterminationOfVariance(double dVariance) {
   if (dVariance == kVarianceInsensitive) return ParameterDetermination::Insensitive;
   if (dVariance == kVarianceSingular) return ParameterDetermination::Singular;
   if (dVariance == kVarianceNotComputable) return ParameterDetermination::NotComputable;
+  if (dVariance == kVarianceAtLowerBound) return ParameterDetermination::AtLowerBound;
+  if (dVariance == kVarianceAtUpperBound) return ParameterDetermination::AtUpperBound;
   return ParameterDetermination::Determined;
 }
 
@@ -105,20 +113,46 @@ const char* DeterminationReason(ParameterDetermination d) {
       return "normal matrix singular, the data do not separate it from the others";
     case ParameterDetermination::NotComputable:
       return "the model cannot be computed";
+    case ParameterDetermination::AtLowerBound:
+      return "on its lower bound";
+    case ParameterDetermination::AtUpperBound:
+      return "on its upper bound";
     default:
       return "";
   }
+}
+
+const char* DeterminationColumnText(ParameterDetermination d) {
+  switch (d) {
+    case ParameterDetermination::Determined:
+      return "";
+    case ParameterDetermination::AtLowerBound:
+      return "on lower bound";
+    case ParameterDetermination::AtUpperBound:
+      return "on upper bound";
+    default:
+      return "not determined";
+  }
+}
+
+std::string OnBoundLine(const std::string& strName, ParameterDetermination d, double dShownValue) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, " (%g).", dShownValue);
+  return strName + " is " + DeterminationReason(d) + buf;
 }
 
 std::vector<std::string> UndeterminedLines(std::span<const std::string> names,
                                            std::span<const ParameterDetermination> determinations) {
   std::vector<std::string> lines;
   for (ParameterDetermination r : {ParameterDetermination::Insensitive, ParameterDetermination::Singular,
-                                   ParameterDetermination::NotComputable}) {
+                                   ParameterDetermination::NotComputable, ParameterDetermination::AtLowerBound,
+                                   ParameterDetermination::AtUpperBound}) {
     std::string strNames;
     for (size_t k = 0; k < determinations.size() && k < names.size(); ++k)
       if (determinations[k] == r) strNames += (strNames.empty() ? "" : ", ") + names[k];
-    if (!strNames.empty()) lines.push_back(strNames + ": not determined, " + DeterminationReason(r));
+    if (strNames.empty()) continue;
+    lines.push_back(IsOnBound(r) ? strNames + ": " + DeterminationReason(r) + ", no standard error"
+                                 : strNames + ": not determined, " + DeterminationReason(r));
   }
   return lines;
 }

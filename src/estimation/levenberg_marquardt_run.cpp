@@ -130,6 +130,8 @@ private:
   bool BuildNormalEquations();
   void CheckInsensitive();
   void HoldAtBounds();
+  void TakeOut(int k);
+  bool Wraps(int k) const;
   void Decompose(double& dMin, double& dMax);
   void ScaleAndDecompose(int nIteration);
   void Determine();
@@ -157,6 +159,7 @@ private:
   int nDeriv;
   bool bAllInsensitive = false;
   bool bHeld = false;  // a parameter is held at its bound in this iteration
+  int nDirections = 0; // directions of the parameter space the final matrix determines
   double dRss = 0.0, dRssOld = 0.0, dRssTrial = 0.0;
   double dLambda = 0.0, dNu = 2.0, dRemembered = 0.0;
   double dPred = 0.0, dActual = 0.0, dRho = 0.0, dAngle = 0.0;
@@ -216,9 +219,7 @@ void CLevenbergMarquardt::CRun::CheckInsensitive() {
     insensitive[Ix(k)] = Mat(A, k, k) > kInsensitive && !(dMove2 <= dNoise2) ? 0 : 1;
     if (!insensitive[Ix(k)]) continue;
     ++nInsensitive;
-    for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;
-    Mat(A, k, k) = 1.0;
-    g[Ix(k)] = 0.0;
+    TakeOut(k);
   }
   bAllInsensitive = nInsensitive == m;
   Afull = A;
@@ -232,17 +233,29 @@ void CLevenbergMarquardt::CRun::HoldAtBounds() {
   bHeld = false;
   for (int k = 0; k < m; ++k) {
     const int a = act[Ix(k)];
-    if (insensitive[Ix(k)]) continue;
-    if (E.m_kinds[Ix(a)] == kAngleKind && Lower(a) == 0.0 && Upper(a) == 180.0) continue;  // wraps
+    if (insensitive[Ix(k)] || Wraps(k)) continue;
     // On the bound, as a clamp leaves it; a start beyond it is first clamped by a step.
     const double ba = b[Ix(a)], gk = g[Ix(k)];
     if (!((ba == Upper(a) && gk > 0.0) || (ba == Lower(a) && gk < 0.0))) continue;
     bHeld = true;
-    for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;
-    Mat(A, k, k) = 1.0;
-    g[Ix(k)] = 0.0;
+    TakeOut(k);
   }
   A0 = A;
+}
+
+// Parameter k drops out of every equation of A, whatever its place in the vector:
+// its row and column become those of the identity and it has no gradient.
+void CLevenbergMarquardt::CRun::TakeOut(int k) {
+  for (int l = 0; l < m; ++l) Mat(A, k, l) = Mat(A, l, k) = 0.0;
+  Mat(A, k, k) = 1.0;
+  g[Ix(k)] = 0.0;
+}
+
+// Whether active parameter k is an angle that wraps round at its bounds rather than
+// stopping there.
+bool CLevenbergMarquardt::CRun::Wraps(int k) const {
+  const int a = act[Ix(k)];
+  return E.m_kinds[Ix(a)] == kAngleKind && Lower(a) == 0.0 && Upper(a) == 180.0;
 }
 
 // D, the unit-diagonal form of A, its eigenvalues d and the eigenvectors scaled
@@ -500,7 +513,6 @@ bool CLevenbergMarquardt::CRun::Iterate() {
     CheckInsensitive();
     out.bAllInsensitive = bAllInsensitive;
     HoldAtBounds();
-    out.bBoundsHeld = bHeld;
     ScaleAndDecompose(nIter);
     if (st.nMaxIterations == 0 || bAllInsensitive) {
       out.nCode = nResult;
@@ -535,19 +547,36 @@ bool CLevenbergMarquardt::CRun::Iterate() {
 }
 
 // Which parameters the last normal matrix fixes: not one without influence, not one
-// with a share in a direction where the matrix is singular (those directions are left
-// out of the covariance, so the others keep their variances), and none at all when
-// the model had no value. Leaves the cut-off for the covariance in dCutoff.
+// the run left on a bound (the data would have it beyond; it was held, not
+// estimated), not one with a share in a direction where the matrix is singular (those
+// directions are left out of the covariance, so the others keep their variances), and
+// none at all when the model had no value. The others' statistics are those of a fit
+// with the bound parameters held where they are. Leaves the cut-off for the
+// covariance in dCutoff and the number of determined directions in nDirections.
 void CLevenbergMarquardt::CRun::Determine() {
   auto& det = E.m_determination;
   det.assign(Ix(m), ParameterDetermination::Determined);
+  nDirections = m;
   if (!std::isfinite(dRss)) {
     det.assign(Ix(m), ParameterDetermination::NotComputable);
     return;
   }
-  // The statistics describe every estimated parameter, held at a bound or not.
-  if (bHeld) {
+  bool bOnBound = false;
+  for (int k = 0; k < m; ++k) {
+    const int a = act[Ix(k)];
+    if (insensitive[Ix(k)] || Wraps(k)) continue;
+    if (b[Ix(a)] == Lower(a))
+      det[Ix(k)] = ParameterDetermination::AtLowerBound;
+    else if (b[Ix(a)] == Upper(a))
+      det[Ix(k)] = ParameterDetermination::AtUpperBound;
+    bOnBound = bOnBound || IsOnBound(det[Ix(k)]);
+  }
+  // The last iteration's matrix may hold parameters the run has since left, or free
+  // one it has since put on a bound.
+  if (bHeld || bOnBound) {
     A = Afull;
+    for (int k = 0; k < m; ++k)
+      if (IsOnBound(det[Ix(k)])) TakeOut(k);
     double dMin = 0.0, dMax = 0.0;
     Decompose(dMin, dMax);
     if (E.m_advanced.bSvd) dCutoff = dMax / E.m_advanced.dSvdThreshold;
@@ -555,19 +584,27 @@ void CLevenbergMarquardt::CRun::Determine() {
   double dMax = 0.0;
   for (int j = 0; j < m; ++j) dMax = std::max(dMax, std::fabs(d[Ix(j)]));
   dCutoff = std::max(dCutoff, kSingularShare * dMax);
+  // A parameter taken out of the matrix stands alone with an eigenvalue of 1, which
+  // is no direction of the fit.
+  nDirections = 0;
   for (int j = 0; j < m; ++j) {
-    if (d[Ix(j)] > dCutoff) continue;
+    if (d[Ix(j)] > dCutoff) {
+      ++nDirections;
+      continue;
+    }
     for (int k = 0; k < m; ++k)
       if (std::fabs(Mat(V, k, j) * D[Ix(k)]) > kSingularLoading) det[Ix(k)] = ParameterDetermination::Singular;
   }
-  for (int k = 0; k < m; ++k)
+  for (int k = 0; k < m; ++k) {
     if (insensitive[Ix(k)]) det[Ix(k)] = ParameterDetermination::Insensitive;
+    if (insensitive[Ix(k)] || IsOnBound(det[Ix(k)])) --nDirections;
+  }
 }
 
 void CLevenbergMarquardt::CRun::Statistics() {
   const auto mm = static_cast<size_t>(m);
-  const double dDof = static_cast<double>(nAct - m);
   Determine();
+  const double dDof = static_cast<double>(nAct - nDirections);
   BuildInverse(0.0);
   std::vector<std::string> names;
   for (int k = 0; k < m; ++k) names.push_back(E.m_names[Ix(act[Ix(k)] - 1)]);
@@ -590,7 +627,7 @@ void CLevenbergMarquardt::CRun::Statistics() {
     dSum2 += r * r;
   }
   st.nActiveObservations = nAct;
-  st.nActiveParameters = m;
+  st.nActiveParameters = nDirections;
   st.dSumSquares = dSum2;
   st.dMean = nAct > 0 ? dSum / nAct : 0.0;
   st.dVariance = dSum2 / dDof;
@@ -643,6 +680,12 @@ const EstimationOutcome& CLevenbergMarquardt::Estimate(IEstimationProblem& probl
   const std::string strReason = m_outcome.strMessage;
   m_outcome.strMessage = EstimationOutcomeMessage(c);
   if (!strReason.empty()) m_outcome.strMessage += "\n" + strReason;
+  for (size_t k = 0; k < m_determination.size(); ++k) {
+    if (!IsOnBound(m_determination[k])) continue;
+    const auto a = static_cast<size_t>(m_covarianceParams[k]);
+    m_outcome.strMessage += '\n';
+    m_outcome.strMessage += OnBoundLine(m_names[a - 1], m_determination[k], m_factors[a] * m_values[a]);
+  }
   if (c == -6)
     m_outcome.nEnd = EstimationEnd::IterationLimit;
   else if (c > 0 || c == -3)

@@ -93,7 +93,7 @@ int CTextPage::DrawParameterTable(int x, int nLine, bool bAutomatic) {
     DrawLineAt(column(1), nRow, FormatNumber(dEstimate, 4), kTextCentre);
     const ParameterDetermination nDet = DeterminationOfVariance(doc.m_paramStdErrors.At(i));
     if (bAutomatic && doc.m_paramActive.At(i) && nDet != ParameterDetermination::Determined) {
-      DrawLineAt(column(2), nRow, "not determined", kTextCentre);
+      DrawLineAt(column(2), nRow, DeterminationColumnText(nDet), kTextCentre);
       undeterminedNames.push_back(doc.m_paramNames.At(i));
       undetermined.push_back(nDet);
     } else if (bAutomatic && doc.m_paramActive.At(i)) {

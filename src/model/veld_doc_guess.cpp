@@ -123,18 +123,35 @@ const CWell* SlugTestWell(CVeldDoc& doc) {
   return nullptr;
 }
 
+// The well a pumping-test guess reads: the first observation well away from the
+// pumping well that has enough points, else the first observation well. The pumped
+// well's own drawdown carries its well losses and skin, and its radius taken as the
+// distance turns them into a storativity that can be orders of magnitude off (and
+// beyond what a storativity can be). nPoints gives a well's points in the phase fitted.
+template <class PointCount>
+const CWell* PumpingGuessWell(const CVeldDoc& doc, const CWell* pSource, PointCount nPoints) {
+  if (doc.m_observationWells.empty()) return nullptr;
+  const CWell* pFirst = doc.m_observationWells.front();
+  if (!pSource || pFirst->IsConstantHeadWell()) return pFirst;
+  for (const CWell* pObs : doc.m_observationWells)
+    if (pObs != pSource && pObs->DistanceTo(*pSource) > pSource->GetRadius() && nPoints(*pObs) > 1) return pObs;
+  return pFirst;
+}
+
 }  // namespace
 
 // ---- Pumping tests ----------------------------------------------------------------------
 
 int CVeldDoc::CooperJacobFit(int nMode, double& dT, double& dS) {
+  const bool bRecovery = nMode == 1;
   const CWell* pSource = m_pumpingWells.empty() ? nullptr : m_pumpingWells.front();
-  const CWell* pObs = m_observationWells.empty() ? nullptr : m_observationWells.front();
+  const CWell* pObs = PumpingGuessWell(*this, pSource, [bRecovery](const CWell& w) {
+    return bRecovery ? w.m_nRecoveryObsCount : w.m_nPumpingObsCount;
+  });
   auto fail = [this](const char* pText) {
     m_ui.MessageBox(MessageRequest{pText, {}, MsgIcon::None, MsgButtons::Ok});
     return -2;
   };
-  const bool bRecovery = nMode == 1;
   if (!bRecovery && !HasPumpingPeriod(pSource)) return fail(kMsgNoPumpingPeriods);
   if (!bRecovery) {
     const int nBefore = !pObs                        ? 0
@@ -191,7 +208,7 @@ int CVeldDoc::ComputeInitialGuessesPumping(int nMode) {
 
 int CVeldDoc::CooperJacobFitAllData(double& dT, double& dS) {
   const CWell* pSource = m_pumpingWells.empty() ? nullptr : m_pumpingWells.front();
-  const CWell* pObs = m_observationWells.empty() ? nullptr : m_observationWells.front();
+  const CWell* pObs = PumpingGuessWell(*this, pSource, [](const CWell& w) { return w.GetPointCount(); });
   auto fail = [this](const char* pText) {
     m_ui.MessageBox(MessageRequest{pText, {}, MsgIcon::None, MsgButtons::Ok});
     return -2;

@@ -9,6 +9,30 @@
 
 namespace veld {
 
+namespace {
+
+// A search range reaches no further than the values its parameter can take: a guess's
+// 0.01 to 100 times its value (a storativity of 0.2 would be searched up to 20) or a
+// range kept from another solution is cut at the validity limits, and a range wholly
+// beyond them becomes the limits themselves.
+void KeepSearchRangesValid(ParamRecord& rec) {
+  const int n = std::clamp(rec.m_nParamCount, 0, kMaxParams);
+  for (int i = 1; i <= n; ++i) {
+    const double lo = rec.m_paramLowerLimit[i], hi = rec.m_paramUpperLimit[i];
+    if (!(lo < hi)) continue;  // no limits given
+    double& dMin = rec.m_paramMin[i];
+    double& dMax = rec.m_paramMax[i];
+    dMin = std::max(dMin, lo);
+    dMax = std::min(dMax, hi);
+    if (!(dMin <= dMax)) {
+      dMin = lo;
+      dMax = hi;
+    }
+  }
+}
+
+}  // namespace
+
 bool CVeldDoc::HasParamRecord() const {
   for (const Series<double>* p :
        {&m_paramValues, &m_paramEstimates, &m_paramInitial, &m_paramFactors, &m_paramMin, &m_paramMax,
@@ -44,6 +68,7 @@ void CVeldDoc::UpdateSolutionState(int bRefreshToolbar, int bKeepFamily) {
   // later write-back puts the old values into this solution's slots.
   if (m_bDataValid && bRecord) {
     sol.InitParameters(*this);
+    KeepSearchRangesValid(*this);
     m_pParamRecordSolution = &sol;
   }
 

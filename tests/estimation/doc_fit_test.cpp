@@ -170,11 +170,12 @@ TEST(OudeKorendijkFit, ACapBelowTheOptimumIsReachedAsFastAsTheFreeMinimum) {
     EXPECT_NEAR(b[2], S, 3e-4 * S);  // forward differences, as the free fit above
     EXPECT_LE(out.dRss, dRss * (1.0 + 1e-7));
     EXPECT_LE(out.nIterations, nFreeIterations + 2);
-    // Statistics cover T too, from the whole normal matrix at the bound.
+    // T is held on the cap, not estimated: it has no standard error; S has its own.
     std::vector<double> var(b.size(), 0.0);
     engine.GetParameterVariances(var, {}, run.doc.m_nParamCount);
-    EXPECT_GT(var[1], 0.0);
+    EXPECT_EQ(DeterminationOfVariance(var[1]), ParameterDetermination::AtUpperBound);
     EXPECT_GT(var[2], 0.0);
+    EXPECT_EQ(engine.GetResidualStatistics().nActiveParameters, 1);
   }
 }
 

@@ -191,6 +191,70 @@ TEST(GlobalSearch, AnnealingThatSettlesOnTheMinimumIsComplete) {
     EXPECT_GE(AgreeingDigits(b[static_cast<size_t>(k)], nist.certified[static_cast<size_t>(k)]), 6.0);
 }
 
+// Runs that reach Misra1a's minimum are complete, whatever their own tests make of
+// the temperature: the simplex annealing started on the minimum at the dialog's
+// temperature of 100, whose thermal test compares values fluctuating by about T and
+// so never agrees within its 100 steps; the adaptive annealing from the far start
+// with too few temperatures to settle, whose best point still improves at each. A run
+// cut off long before the minimum still fails.
+TEST(GlobalSearch, RunsThatReachTheMinimumAreCompleteAndOnlyThose) {
+  const NistProblem nist = LoadNistProblem("Misra1a");
+  ASSERT_FALSE(nist.strName.empty());
+  struct Case {
+    const char* pWhat;
+    int nMethod;
+    bool bAtMinimum;  // start on the certified values, else at start 1
+    int N, m;
+    bool bComplete;
+  };
+  const Case cases[] = {
+      {"simplex annealing from the minimum", kSearchAnnealingSimplex, true, 100, 100, true},
+      {"adaptive annealing, too few temperatures to settle", kSearchSimulatedAnnealing, false, 40, 1, true},
+      {"adaptive annealing, cut off far from the minimum", kSearchSimulatedAnnealing, false, 10, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    CCurveProblem problem(nist.model, nist.x, nist.y);
+    CGlobalSearch search;
+    search.Random().InitGenrand(20261214u);
+    GlobalSearchSettings s = Settings(c.nMethod, c.N, 100.0, c.m);
+    s.bLogScaling = 1;
+    search.SetSettings(s);
+    Attach(search, {c.bAtMinimum ? nist.certified : nist.start1, {0.0, 100.0, 1e-5}, {0.0, 1000.0, 1e-2}, {}});
+    CSearchRecorder progress;
+    const EstimationEnd end = search.Estimate(problem, progress);
+    const std::span<const double> b = search.GetValues();
+    if (!c.bComplete) {
+      EXPECT_EQ(end, EstimationEnd::IterationLimit);
+      EXPECT_TRUE(progress.Logged("2 Failed to converge!"));
+      EXPECT_LT(AgreeingDigits(b[1], nist.certified[1]), 4.0) << b[1];
+      continue;
+    }
+    EXPECT_EQ(end, EstimationEnd::Converged);
+    EXPECT_TRUE(progress.Logged("2 Estimation complete!"));
+    EXPECT_FALSE(progress.Logged("Failed to converge!"));
+    for (int k = 1; k <= 2; ++k)
+      EXPECT_GE(AgreeingDigits(b[static_cast<size_t>(k)], nist.certified[static_cast<size_t>(k)]), 4.0)
+          << "b" << k << " = " << b[static_cast<size_t>(k)];
+    EXPECT_NEAR(search.GetBestStatistics().dRss, Rss(problem, b), 1e-12 * Rss(problem, b));
+  }
+}
+
+// The line y = b1 + b2 x through (0, 1) and (1, 3) searched in a box whose b2 stops at
+// 1.5: the best node has b2 on that edge, and the log says so, for b2 only.
+TEST(GlobalSearch, ABestPointOnTheEdgeOfTheBoxIsReportedThere) {
+  CCurveProblem problem([](std::span<const double> b, std::span<const double> x) { return b[1] + b[2] * x[0]; },
+                        {{0.0}, {1.0}}, {1.0, 3.0});
+  CGlobalSearch search;
+  search.SetSettings(Settings(kSearchGrid, 5));
+  Attach(search, {{0.0, 0.5, 0.5}, {0.0, 0.0, 0.0}, {0.0, 2.0, 1.5}, {}});
+  CSearchRecorder progress;
+  EXPECT_EQ(search.Estimate(problem, progress), EstimationEnd::Converged);
+  EXPECT_EQ(search.GetValues()[2], 1.5);
+  EXPECT_TRUE(progress.Logged("3 b2 is on its upper bound (1.5)."));
+  EXPECT_FALSE(progress.Logged("b1 is on its"));
+}
+
 TEST(GlobalSearch, TheFirstEntryRunsTheLevenbergMarquardtEngine) {
   const NistProblem nist = LoadNistProblem("Misra1a");
   ASSERT_FALSE(nist.strName.empty());

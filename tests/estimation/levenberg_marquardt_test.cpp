@@ -697,6 +697,69 @@ TEST(LevenbergMarquardt, ParametersTheDataCannotFixAreReportedNotDetermined) {
   }
 }
 
+// A bound that keeps a parameter from the optimum holds it there: it is reported on
+// that bound, has no standard error, and the other parameter's statistics are those of
+// the line fitted with it fixed (one estimate, N - 1 degrees of freedom), in closed form.
+TEST(LevenbergMarquardt, AParameterHeldOnItsBoundIsNoEstimate) {
+  const LineData data;
+  const double n = 10.0;
+  struct Case {
+    const char* pWhat;
+    Params params;
+    int nHeld;
+    double dHeld;
+    const char* pLine;     // of the report's standard errors
+    const char* pOutcome;  // the outcome message's last line
+  };
+  const Case cases[] = {
+      {"intercept capped", Params{{1.0, -kOpen, 1.5}, {1.0}}, 1, 1.5, "   b1: on its upper bound, no standard error",
+       "\nb1 is on its upper bound (1.5)."},
+      {"slope held above", Params{{1.0}, {1.0, 0.6, kOpen}}, 2, 0.6, "   b2: on its lower bound, no standard error",
+       "\nb2 is on its lower bound (0.6)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    CCurveProblem problem = data.Problem();
+    EngineFixture f(c.params);
+    CSilentProgress progress;
+    const EstimationOutcome& out = f.engine.Estimate(problem, progress);
+    ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
+    const std::vector<double> b = f.Values();
+    EXPECT_EQ(b[static_cast<size_t>(c.nHeld)], c.dHeld);
+    // The free one fitted with the held one fixed: y - b1 = b2 x, or y - b2 x = b1.
+    const int nFree = 3 - c.nHeld;
+    double sxx = 0.0, sxy = 0.0, sy = 0.0;
+    for (size_t i = 0; i < data.y.size(); ++i) {
+      const double x = data.x[i][0];
+      sxx += x * x;
+      sxy += x * (data.y[i] - c.dHeld);
+      sy += data.y[i] - c.dHeld * x;
+    }
+    const double dFree = nFree == 2 ? sxy / sxx : sy / n;
+    EXPECT_NEAR(b[static_cast<size_t>(nFree)], dFree, 1e-7);
+    double rss = 0.0;
+    for (size_t i = 0; i < data.y.size(); ++i) {
+      const double x = data.x[i][0];
+      const double r = data.y[i] - (nFree == 2 ? c.dHeld + dFree * x : dFree + c.dHeld * x);
+      rss += r * r;
+    }
+    const double s2 = rss / (n - 1.0);
+    const ResidualStatistics& st = f.engine.GetResidualStatistics();
+    EXPECT_EQ(st.nActiveParameters, 1);
+    EXPECT_NEAR(st.dVariance, s2, 1e-9 * s2);
+    std::vector<double> var(3, 0.0);
+    f.engine.GetParameterVariances(var, {}, 2);
+    EXPECT_TRUE(IsOnBound(DeterminationOfVariance(var[static_cast<size_t>(c.nHeld)])));
+    const double dVarFree = nFree == 2 ? s2 / sxx : s2 / n;
+    EXPECT_NEAR(var[static_cast<size_t>(nFree)], dVarFree, 1e-6 * dVarFree);
+    EXPECT_EQ(out.strUndetermined, c.pLine);
+    const std::string strMessage = out.strMessage;
+    ASSERT_GT(strMessage.size(), std::string(c.pOutcome).size());
+    EXPECT_EQ(strMessage.substr(strMessage.size() - std::string(c.pOutcome).size()), c.pOutcome);
+    EXPECT_EQ(strMessage.rfind("Estimation complete!", 0), 0u) << strMessage;
+  }
+}
+
 // A model without a value at the start ends the run with the reason, and with no
 // statistic that pretends to be a number.
 TEST(LevenbergMarquardt, AStartTheModelCannotComputeSaysWhy) {

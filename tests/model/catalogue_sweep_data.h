@@ -22,9 +22,11 @@ namespace veld::test {
 
 inline constexpr double kStopTime = 1000.0;  // pumping stops, recovery follows
 
-class CSweepDataSet {
+// Ui: the document's user interface (a test may answer the sheets it opens).
+template <class Ui = CRecordingUi>
+class CSweepDataSetFor {
 public:
-  explicit CSweepDataSet(int nTestType) {
+  explicit CSweepDataSetFor(int nTestType) {
     doc.m_nTestType = nTestType;
     doc.m_dThickness = 50.0;
     switch (nTestType) {
@@ -102,9 +104,28 @@ public:
     return doc.SimulateDisplacement(req, t, v, *doc.m_observationWells.front()) != 0;
   }
 
-  CRecordingUi ui;
+  Ui ui;
   CMemoryProfile profile;
   CVeldDoc doc{ui, profile};
+
+  // Theis drawdown of 100 m3/min with T = 1 m2/min, S = 1e-4 at distance r, and its
+  // recovery after kStopTime.
+  static double TheisAt(double r, double t) {
+    const auto s = [r](double te) {
+      return te > 0.0 ? 100.0 / (4.0 * M_PI) * -std::expint(-r * r * 1e-4 / (4.0 * te)) : 0.0;
+    };
+    return s(t) - s(t - kStopTime);
+  }
+  // Observations at the times every well of the data set is read at.
+  template <class Fn>
+  static void SetObservations(CWell& w, Fn fnValue) {
+    int i = 1;
+    for (double lg = -0.5; lg <= 3.45; lg += 0.25) {
+      const double t = std::pow(10.0, lg);
+      w.SetObservation(t, fnValue(t), 1.0, i++);
+    }
+    w.ComputeObsRange();
+  }
 
 private:
   static EvalRequest Request(CSolutionBase& s, const std::vector<double>& params, int nPlot, EvalMode nMode,
@@ -123,22 +144,7 @@ private:
     w.SetRadii(rw, rw, rw, 0.0, 0.0);
     return w;
   }
-  static void SetObservations(CWell& w, double (*fnValue)(double)) {
-    int i = 1;
-    for (double lg = -0.5; lg <= 3.45; lg += 0.25) {
-      const double t = std::pow(10.0, lg);
-      w.SetObservation(t, fnValue(t), 1.0, i++);
-    }
-    w.ComputeObsRange();
-  }
-
-  // Theis drawdown of 100 m3/min with T = 1 m2/min, S = 1e-4 at 10 m, and its recovery.
-  static double TheisAt10m(double t) {
-    const auto s = [](double te) {
-      return te > 0.0 ? 100.0 / (4.0 * M_PI) * -std::expint(-0.0025 / te) : 0.0;
-    };
-    return s(t) - s(t - kStopTime);
-  }
+  static double TheisAt10m(double t) { return TheisAt(10.0, t); }
   void BuildPumping() {
     CWell& pw = AddWell(0.0, 0.1);
     pw.AddRatePeriod(0.0, 100.0, 1);
@@ -171,6 +177,8 @@ private:
     SetObservations(w, &SlugHead);
   }
 };
+
+using CSweepDataSet = CSweepDataSetFor<>;
 
 // The name a parameterised test gives the data set of a test type.
 inline const char* TestTypeLabel(int nTestType) {
