@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -70,6 +72,37 @@ TEST(DoughertyBabu1984, AgreesWithReferenceFromFrontToTail) {
             << nStehfest;
       }
   }
+}
+
+// Each accuracy option the pumping members offer, over the same table: "0 (default)" is
+// Stehfest's route (about 1e-4 on the arrival front), the others Talbot's contour with more
+// samples each; an option is at least as accurate as the one below it, and the first
+// contour already far more accurate than the default. The options once changed no value.
+TEST(DoughertyBabu1984, EachAccuracyOptionIsAtLeastAsAccurateAsTheOneBelow) {
+  const auto rows = test::ReadReferenceTable("../solutions/dougherty_babu_front_tail.csv");
+  double dWorst[5] = {};
+  for (int nOption = 1; nOption <= 4; ++nOption) {
+    for (const auto& r : rows) {
+      WellPair s = PartiallyPenetratingPair(r[7], 2);
+      s.b = r[0];
+      s.rw = r[3];
+      s.dSrcTop = r[5];
+      s.dSrcBottom = r[6];
+      s.dObsDepth = r[8];
+      CSolDoughertyBabu1984 sol;
+      sol.SetSelectedOption(nOption);
+      const double v = 4.0 * std::numbers::pi * Evaluate(sol, {0.0, 1.0, r[1], r[2], 0.0, r[3], r[4]}, s, r[9]);
+      dWorst[nOption] = std::max(dWorst[nOption], std::abs(v / r[10] - 1.0));
+    }
+    std::printf("Dougherty-Babu option %d: worst relative error %.3g\n", nOption, dWorst[nOption]);
+  }
+  // The table is good to about 1e-7 (its series in double precision, inverted at 15
+  // digits): below that the contours' errors are the table's.
+  constexpr double kTableAccuracy = 1e-7;
+  EXPECT_LT(dWorst[1], 3e-4);
+  EXPECT_LT(dWorst[2], 1e-2 * dWorst[1]);
+  for (int nOption = 3; nOption <= 4; ++nOption)
+    EXPECT_LE(dWorst[nOption], std::max(dWorst[nOption - 1], kTableAccuracy)) << nOption;
 }
 
 TEST(DoughertyBabu1984, SlugTestWithFullPenetrationIsCooperBredehoeftPapadopulos) {
