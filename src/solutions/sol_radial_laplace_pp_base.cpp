@@ -74,8 +74,8 @@ const std::vector<std::string>& CSolRadialLaplacePPBase::AccuracyOptionNames() {
 
 int CSolRadialLaplacePPBase::ContourSamples() const {
   // Against mpmath from the arrival front to the tail (tests/solutions/
-  // sol_dougherty_babu1984_test.cpp): Stehfest about 1e-4 on the front; Talbot's 12, 16
-  // and 24 samples 1e-6, 1e-8 and the series' own 1e-10.
+  // pumping_front_accuracy_test.cpp): Stehfest's route 8e-6 to 3e-4 of the drawdown,
+  // Talbot's 12, 16 and 24 samples 8e-9, 1e-11 and 7e-13.
   constexpr int kSamples[] = {0, 12, 16, 24};
   if (m_optionNames.empty() || m_nSelectedOption < 1 || m_nSelectedOption > 4) return 0;
   return kSamples[m_nSelectedOption - 1];

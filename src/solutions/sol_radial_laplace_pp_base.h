@@ -5,9 +5,9 @@
 // itself (a stop test on its terms cost thousands of terms a sample where they fall
 // like n^-3, and a stop that moved with p was noise to the inversion). The inversion is
 // what limits a value, and the option chooses it: "0 (default)" Stehfest's 14 terms (10
-// late), about 1e-4 of the drawdown on the arrival front and a few 1e-6 later; the higher
-// options Talbot's contour with more samples each (ContourSamples), for a family that
-// gives its leakage at complex p.
+// late), up to about 1e-4 of the drawdown on the arrival front; the higher options
+// Talbot's contour with more samples each (ContourSamples), for a family that gives its
+// leakage at complex p (a family whose own inversions the option cannot reach offers none).
 
 #include <array>
 #include <memory>

@@ -116,4 +116,38 @@ TEST(PumpingFrontAccuracy, StehfestFamiliesStayAccurateLongAfterTheFront) {
   std::printf("Stehfest families long after the front: worst relative error %.3g\n", dWorst);
 }
 
+// The accuracy options of the members that offer them (the partial-penetration base's:
+// Stehfest at "0 (default)", Talbot's contour with more samples at each option above), over
+// both tables: each option at least as accurate as the one below it, the first contour far
+// more than Stehfest. Before, no option changed a value.
+TEST(PumpingFrontAccuracy, EachAccuracyOptionIsAtLeastAsAccurateAsTheOneBelow) {
+  for (int nCase : {0, 2, 3}) {
+    for (const Member& m : MembersOf(nCase)) {
+      if (m.make()->GetOptionNames().empty()) continue;
+      const size_t nOptions = m.make()->GetOptionNames().size();
+      std::vector<double> worst(nOptions + 1, 0.0);
+      for (const char* pTable : {"../solutions/pumping_fronts.csv", "../solutions/pumping_late.csv"})
+        for (const auto& r : test::ReadReferenceTable(pTable)) {
+          if (static_cast<int>(r[0]) != nCase) continue;
+          for (size_t k = 1; k <= nOptions; ++k) {
+            const auto sol = m.make();
+            sol->SetSelectedOption(static_cast<int>(k));
+            WellPair w;
+            w.b = b;
+            w.rw = rw;
+            w.dSrcBottom = w.dObsBottom = b;
+            if (m.bPiezometer) w.nObsPen = 2;
+            const double got = Evaluate(*sol, m.params, w, r[1]);
+            worst[k] = std::max(worst[k], std::fabs(got - r[2]) / r[2]);
+          }
+        }
+      for (size_t k = 1; k <= nOptions; ++k)
+        std::printf("%s option %zu: worst relative error %.3g\n", m.strName.c_str(), k, worst[k]);
+      EXPECT_LT(worst[2], 1e-2 * worst[1]) << m.strName;
+      // Below 1e-9 the contours' errors are their samples' rounding.
+      for (size_t k = 3; k <= nOptions; ++k) EXPECT_LE(worst[k], std::max(worst[k - 1], 1e-9)) << m.strName << " " << k;
+    }
+  }
+}
+
 }  // namespace pumping_front_accuracy_test
