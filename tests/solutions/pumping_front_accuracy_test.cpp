@@ -80,6 +80,16 @@ std::vector<Member> MembersOf(int nCase) {
   }
 }
 
+// The wells of the tables, as member m observes them.
+WellPair WellsOf(const Member& m) {
+  WellPair w;
+  w.b = b;
+  w.rw = rw;
+  w.dSrcBottom = w.dObsBottom = b;
+  if (m.bPiezometer) w.nObsPen = 2;
+  return w;
+}
+
 // Each member of a table's cases against its reference s at time t, within dTolerance of
 // it relative; returns the worst relative error.
 double CheckAgainst(const char* pTable, size_t nRows, double dTolerance) {
@@ -89,12 +99,7 @@ double CheckAgainst(const char* pTable, size_t nRows, double dTolerance) {
   for (const auto& r : rows) {
     for (const Member& m : MembersOf(static_cast<int>(r[0]))) {
       const auto sol = m.make();
-      WellPair w;
-      w.b = b;
-      w.rw = rw;
-      w.dSrcBottom = w.dObsBottom = b;
-      if (m.bPiezometer) w.nObsPen = 2;
-      const double got = Evaluate(*sol, m.params, w, r[1]);
+      const double got = Evaluate(*sol, m.params, WellsOf(m), r[1]);
       dWorst = std::max(dWorst, std::fabs(got - r[2]) / r[2]);
       EXPECT_NEAR(got, r[2], dTolerance * r[2]) << m.strName << " t " << r[1];
     }
@@ -132,12 +137,7 @@ TEST(PumpingFrontAccuracy, EachAccuracyOptionIsAtLeastAsAccurateAsTheOneBelow) {
           for (size_t k = 1; k <= nOptions; ++k) {
             const auto sol = m.make();
             sol->SetSelectedOption(static_cast<int>(k));
-            WellPair w;
-            w.b = b;
-            w.rw = rw;
-            w.dSrcBottom = w.dObsBottom = b;
-            if (m.bPiezometer) w.nObsPen = 2;
-            const double got = Evaluate(*sol, m.params, w, r[1]);
+            const double got = Evaluate(*sol, m.params, WellsOf(m), r[1]);
             worst[k] = std::max(worst[k], std::fabs(got - r[2]) / r[2]);
           }
         }
