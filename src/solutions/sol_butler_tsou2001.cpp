@@ -18,6 +18,9 @@ namespace veld {
 namespace {
 
 constexpr int kKindLeakance = 8;
+constexpr const char* kMsgWellAcrossStream =
+    "The pumping well stands in the stream strip or beyond it, outside its own zone.\nThe drawdown is computed "
+    "for the well on the stream's edge.\n\nExecution continuing...";
 constexpr int kMaxFourierIntervals = 50;
 constexpr double kFourierTolerance = 1e-5;
 constexpr double kFourierDecayEnd = 40.0;
@@ -219,10 +222,18 @@ int CSolButlerTsou2001::InitParameters(SolutionHost& host) {
 double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   m_dOuterX = std::min(m_dOuterX, m_dStreamX - m_dStreamWidth);
   const double rw = m_src.dWellRadius;
-  // The well stands in its own zone, beside the stream: on the stream's edge or across
-  // it the strips would not hold it (every wave number's transform divides by 0 there),
-  // so it is kept a well radius off the edge, as the far boundary is kept beyond it.
-  m_dXw = std::max(m_src.dX - m_dStreamX, rw);
+  // The well stands in its own zone, beside the stream. On the stream's edge it is at
+  // that zone's limit, which the transform holds (there the zone's two modes are 1).
+  // Across the edge, in the stream strip or beyond, the strips hold no well: it is taken
+  // to the edge, and the user is told (once while it stays across).
+  const double xw = m_src.dX - m_dStreamX;
+  if (!(xw >= 0.0)) {
+    if (!m_bAcrossEdgeTold) Notify(SolutionNotice::Message, kMsgWellAcrossStream);
+    m_bAcrossEdgeTold = true;
+  } else {
+    m_bAcrossEdgeTold = false;
+  }
+  m_dXw = std::max(xw, 0.0);
   m_dDist1 = std::abs(m_dOuterX - m_dStreamX);
   // The far boundary stands beyond the well, as the near one beyond the stream: a
   // narrower strip would leave the pumping well outside the aquifer.

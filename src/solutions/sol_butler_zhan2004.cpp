@@ -27,17 +27,21 @@ constexpr ParamRow kRows[] = {
      ParamMember(&CSolButlerZhan2004::m_dObsEffectiveLength)},  // Le(o)
 };
 
-// Option (1-based): inversion and the consecutive converged series terms. The
-// list offers the first four; a stored 5 selects the Fourier series.
-enum class Scheme { Adaptive, DeHoog, Fourier };
+// Option (1-based): the inversion and the tolerance it is held to behind the front (on it
+// 1e-4 serves every option, see Invert). The list offers the adaptive scheme at 1e-4 and at
+// 1e-6, the default: against mpmath over whole curves (tests/solutions/
+// sol_butler_zhan2004_test.cpp) 4e-7 and 1e-7 of the value, where a tighter tolerance
+// only magnifies the samples' rounding on the deeper shift it asks for (1e-8 ends 4e-7
+// off, 1e-10 2e-5) and de Hoog's fixed 35 terms are 3e-4 off: the list offers nothing
+// above the default. A stored 5 selects the Fourier series; any other value the default.
+enum class Scheme { Adaptive, Fourier };
 struct OptionSetting {
   Scheme nScheme;
-  int nConverged;
+  double dTolerance;
 };
-constexpr OptionSetting kOptions[] = {
-    {Scheme::Adaptive, 1}, {Scheme::Adaptive, 2}, {Scheme::DeHoog, 1},
-    {Scheme::DeHoog, 2},   {Scheme::Fourier, 2},
-};
+constexpr OptionSetting kFaster = {Scheme::Adaptive, 1e-4};
+constexpr OptionSetting kDefault = {Scheme::Adaptive, 1e-6};
+constexpr OptionSetting kFourier = {Scheme::Fourier, 1e-5};
 
 constexpr const char* kLengthName = "L";
 constexpr const char* kObsLengthName = "L(o)";
@@ -59,7 +63,7 @@ CSolButlerZhan2004::CSolButlerZhan2004() {
   m_nParamCount = 5;
   m_paramRows = kRows;
   m_nInitialGuessKind = kGuessSlugStraightLine;
-  m_optionNames = {"0 (faster)", "1 (default)", "2", "3"};
+  m_optionNames = {"0 (faster)", "1 (default)"};
   m_nSelectedOption = 2;
 }
 
@@ -208,9 +212,7 @@ double CSolButlerZhan2004::LargestValueFloor(Response nResponse, ComplexTransfor
 }
 
 double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F) {
-  const int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 5 ? m_nSelectedOption : 1;
-  const OptionSetting& o = kOptions[nOption - 1];
-  m_nConvergedTerms = o.nConverged;
+  const OptionSetting& o = m_nSelectedOption == 1 ? kFaster : m_nSelectedOption == 5 ? kFourier : kDefault;
   if (nRegion == Region::BelowFit) {
     // Below the range a user fits a value needs a few digits only; ahead of a front the
     // schemes would spend hundreds of transforms on a value a million times below the
@@ -221,21 +223,15 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef
     for (int k = 0; k <= 2 * kBelowFitOrder; ++k) samples[k] = F(c.Node(k));
     return m_belowFit.InvertSamples(samples, kBelowFitOrder, tD);
   }
-  switch (o.nScheme) {
-    case Scheme::DeHoog:
-      SetDeHoogParameters(35, 0.0, 1e-4);
-      return InvertDeHoog(tD, F);
-    case Scheme::Fourier:
-      SetInversionParameters(10, 0.0, 1e-5);
-      return InvertDeHoog2(tD, F);
-    case Scheme::Adaptive:
-      break;
+  if (o.nScheme == Scheme::Fourier) {
+    SetInversionParameters(10, 0.0, o.dTolerance);
+    return InvertDeHoog2(tD, F);
   }
   // On a front the transforms that the contour's deeper shift for 1e-6 weighs most
   // carry the rounding of the terms that cancel ahead of it: 1e-4 is more accurate there
   // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
   // cheaper.
-  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : 1e-6, Adaptive().GetEvaluationLimit());
+  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : o.dTolerance, Adaptive().GetEvaluationLimit());
   return InvertLaplace3(tD, F);
 }
 
@@ -354,8 +350,11 @@ Complex CSolButlerZhan2004::SlugTransform(Complex p) {
   const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
   const bool bObs = m_dRD > 1.0;
   if (bObs && m_bObsInertia) {
+    // The observation well's own column on the test well's time scale: its time
+    // t_D / rho makes its transform variable rho p, so each of its terms (friction,
+    // inertia, storage against the aquifer's Omega_o) carries one rho per power of p.
     const Complex Do = 1.0 + p * (m_dFDo + m_dLambdaO * p +
-                                  m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_rules[1]));
+                                  m_dRho * m_dCDo * WellOmega(m_dRho * p, m_dMB, m_dZ1B, m_dCo, m_rules[1]));
     return m_dCD * ObservationResponse(p) / (D * Do);
   }
   if (bObs || m_bTransducer) return m_dCD * ObservationResponse(p) / D;

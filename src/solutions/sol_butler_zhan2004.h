@@ -40,9 +40,6 @@ public:
 
   bool m_bObsInertia = false;  // the observation well's column has inertia
   bool m_bTransducer = false;  // of the last evaluation: pressure read at the test well's screen
-  // Consecutive converged series terms the option names; the series below sum by fixed
-  // rules and stop on bounds, so the option's inversion is what it changes.
-  int m_nConvergedTerms = 2;
 
   // Dimensionless groups of the last evaluation.
   double m_dRD = 1.0;       // r / rw
@@ -85,7 +82,8 @@ protected:
   Complex ResponseTransform(Complex p, Response nResponse) {
     return nResponse == Response::Integral ? SlugTransform(p) / p : SlugTransform(p);
   }
-  // The option's inversion of F at t_D; the option also sets m_nConvergedTerms. Below the
+  // The option's inversion of F at t_D (the series sum by fixed rules and stop on bounds,
+  // so the inversion is what an option changes). Below the
   // range a user fits (1e-3 of the curve's largest value) one de Hoog pass of fixed
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };

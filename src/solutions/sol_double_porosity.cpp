@@ -30,25 +30,28 @@ constexpr double kLargeBlockArgument = 50.0;
 
 }  // namespace
 
-double BlockExchangeTerm(BlockShape nShape, double dSigmaP, double dGamma, double dFractureSkin) {
+template <class T>
+T BlockExchangeTerm(BlockShape nShape, T dSigmaP, double dGamma, double dFractureSkin) {
   if (!(dGamma > 0.0)) return 0.0;
   if (std::isinf(dGamma)) return dSigmaP;
-  const double x = std::sqrt(dSigmaP) / dGamma;
+  // On a contour x is complex; its real part decides where tanh(x) is 1 to rounding.
+  const T x = std::sqrt(dSigmaP) / dGamma;
+  const bool bLarge = std::real(x) > kLargeBlockArgument;
   const double g2 = dGamma * dGamma;
   if (nShape == BlockShape::kSlab) {
-    const double v = x > kLargeBlockArgument ? x : x * std::tanh(x);
+    const T v = bLarge ? x : x * std::tanh(x);
     return g2 * v / (1.0 + dFractureSkin * v);
   }
   // x coth(x) - 1 loses its digits to cancellation below x of a few (2e-12 of itself at
   // x = 0.01, noise that 14 Stehfest terms amplify to 1e-3 of a recovery); Lambert's
   // continued fraction x^2 / (3 + x^2 / (5 + x^2 / (7 + ...))) has only positive terms,
   // and twelve levels hold it to rounding up to x = 4.
-  double v;
-  if (x > kLargeBlockArgument) {
+  T v;
+  if (bLarge) {
     v = x - 1.0;
-  } else if (x < 4.0) {
-    const double x2 = x * x;
-    double d = 27.0;
+  } else if (std::abs(x) < 4.0) {
+    const T x2 = x * x;
+    T d = 27.0;
     for (int k = 12; k >= 1; --k) d = 2.0 * k + 1.0 + x2 / d;
     v = x2 / d;
   } else {
@@ -56,6 +59,8 @@ double BlockExchangeTerm(BlockShape nShape, double dSigmaP, double dGamma, doubl
   }
   return 3.0 * g2 * v / (1.0 + dFractureSkin * v);
 }
+template double BlockExchangeTerm(BlockShape, double, double, double);
+template Complex BlockExchangeTerm(BlockShape, Complex, double, double);
 
 CSolDoublePorosity::CSolDoublePorosity() {
   m_bComposite = true;

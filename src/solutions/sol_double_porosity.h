@@ -18,7 +18,9 @@ enum class BlockShape { kSlab, kSphere };
 // tanh(x) taken as 1 above x = 50 so that nothing overflows. Blocks without
 // conductivity (gamma 0) give nothing; blocks that equilibrate at once (gamma
 // infinite) give sigma p.
-double BlockExchangeTerm(BlockShape nShape, double dSigmaP, double dGamma, double dFractureSkin);
+// At real p (Stehfest's samples) and complex p (a contour's).
+template <class T>
+T BlockExchangeTerm(BlockShape nShape, T dSigmaP, double dGamma, double dFractureSkin);
 
 // The display factors of the double-porosity records: K and Ss per unit thickness
 // b of the data set, and K' (parameter 3) in the conductivity unit.

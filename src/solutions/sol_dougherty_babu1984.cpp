@@ -87,6 +87,9 @@ CSolDoughertyBabu1984CHRecovery::CSolDoughertyBabu1984CHRecovery() {
   SetConstantHeadRecoveryDefaults();
   SetStehfestN(kHeldHeadStehfestN);
   m_bContourKinds = true;  // as the constant-head member's
+  // Its values are the recovery's, whose kinds are inverted on the window's contour
+  // whatever the option: it offers none.
+  m_optionNames.clear();
 }
 
 CSolDoughertyBabu1984Slug::CSolDoughertyBabu1984Slug() {

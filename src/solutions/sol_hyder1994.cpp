@@ -289,17 +289,38 @@ double CSolHyder1994::DimensionlessDrawdown(double t) {
 
   const int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 4 ? m_nSelectedOption : 1;
   const double tD = ElapsedTime(t) * m_dKr * L / (rc * rc);
-  return InvertSeries(tD, AccuracyOf(nOption));
+  const Accuracy acc = AccuracyOf(nOption);
+  if (acc.nContours == 1) return InvertSeries(tD, acc);
+  // Contours for ever smaller shifts, each a tenth of the last: the shift's error falls with
+  // it, and the samples' rounding, magnified by exp(gamma t), grows. Behind the front the
+  // values settle as the shift falls; on the steep front they part again (at 2.5e-2 of
+  // the largest value 6e-6, 5e-5 and 2e-4 off for 1e-6, 1e-7 and 1e-8). The deepest value
+  // is taken where the values settle, the first where they part, by weights smooth in
+  // both differences.
+  Accuracy a = acc;
+  double v[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    v[k] = InvertSeries(tD, a);
+    a.dContourTolerance *= 0.1;
+  }
+  const double dSettle = (v[0] - v[1]) * (v[0] - v[1]), dPart = (v[1] - v[2]) * (v[1] - v[2]);
+  const double w = dSettle + dPart > 0.0 ? dSettle / (dSettle + dPart) : 1.0;
+  return w * v[2] + (1.0 - w) * v[0];
 }
 
 CSolHyder1994::Accuracy CSolHyder1994::AccuracyOf(int nOption) {
   // Measured against Talbot inversions of the series at 30 digits over the whole curve,
   // from the first drop of the head down to H/H0 = 1e-3 (tests/solutions/
-  // kgs_tail_test.cpp): options 1 to 3 within 3e-3, option 4 within 3e-4. Each step up
-  // takes two more contour samples and a tighter stop. Option 4 keeps option 3's contour:
-  // one placed for 1e-9 magnified the samples' own error on a piezometer's steep front
-  // (1.1e-3 off at 2e-3 of the curve's largest, where 1e-8 leaves 1.2e-4).
-  constexpr Accuracy kAccuracy[] = {{6, 1e-6, 1e-3}, {8, 1e-7, 1e-4}, {10, 1e-8, 1e-5}, {12, 1e-8, 1e-6}};
+  // kgs_tail_test.cpp), and on piezometers' steep fronts: options 1 to 3 within 3e-3,
+  // option 4 within 3e-4, each at least as accurate as the one below it. Each step up
+  // takes two more contour samples and a tighter stop of the series (its change from one
+  // block to the next; a slowly converging observation series kept 3e-5 of itself past a
+  // stop at 1e-6, 4e-8 past one at 1e-9). A contour placed for a smaller shift magnifies
+  // the samples' own error on a steep front (1e-8 left 2e-4 at 2.5e-2 of an unconfined
+  // piezometer's largest value, 1e-9 1.6e-3): option 3 stays at 1e-7, and option 4 weighs
+  // three contours (see DimensionlessDrawdown).
+  constexpr Accuracy kAccuracy[] = {
+      {6, 1e-6, 1e-3, 1}, {8, 1e-7, 1e-5, 1}, {10, 1e-7, 1e-7, 1}, {12, 1e-6, 1e-9, 3}};
   return kAccuracy[std::clamp(nOption, 1, 4) - 1];
 }
 

@@ -56,12 +56,14 @@ public:
   std::vector<double> m_obsSums;
 
   // The inversion of the accuracy option: de Hoog's order M (2M + 1 samples), the
-  // tolerance that places its contour, and the relative change between blocks that
-  // ends the series.
+  // tolerance that places its contour, the relative change between blocks that
+  // ends the series, and how many contours (each for a tenth of the last's tolerance)
+  // are weighed.
   struct Accuracy {
     int nM;
     double dContourTolerance;
     double dTolerance;
+    int nContours;
   };
   static Accuracy AccuracyOf(int nOption);
 

@@ -35,6 +35,10 @@ double CSolMoench1984::LeakageFunction(double p) {
   return BlockExchangeTerm(m_nShape, m_dSigma * p, m_dGamma, m_dFractureSkin);
 }
 
+Complex CSolMoench1984::ContourLeakage(Complex p) const {
+  return BlockExchangeTerm(m_nShape, m_dSigma * p, m_dGamma, m_dFractureSkin);
+}
+
 CSolMoench1984Slab::CSolMoench1984Slab() : CSolMoench1984(BlockShape::kSlab) {
   SetIdentity({kGroupFractured, 1, 840, "Moench (1984) w/slab-shaped blocks",
                "Type curve solution for a pumping/recovery test in a double-porosity fractured aquifer with "

@@ -15,6 +15,8 @@ public:
   // partial-penetration inversion.
   double DimensionlessDrawdown(double t) override;
   double LeakageFunction(double p) override;
+  // The same at complex p, for the options that invert on a contour.
+  Complex ContourLeakage(Complex p) const override;
 
   double m_dSigma = 1.0;  // sigma'
   double m_dGamma = 1.0;  // gamma

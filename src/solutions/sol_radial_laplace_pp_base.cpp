@@ -8,6 +8,7 @@
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/laplace_inversion.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -63,13 +64,34 @@ CSolRadialLaplacePPBase::CSolRadialLaplacePPBase() {
   m_bVariableRate = true;
   m_bUnderdamped = false;
   m_nSelectedOption = 1;
-  m_optionNames = {"0 (default)", "1", "2", "3 (high)"};
+  m_optionNames = AccuracyOptionNames();
+}
+
+const std::vector<std::string>& CSolRadialLaplacePPBase::AccuracyOptionNames() {
+  static const std::vector<std::string> kNames = {"0 (default)", "1", "2", "3 (high)"};
+  return kNames;
+}
+
+int CSolRadialLaplacePPBase::ContourSamples() const {
+  // Against mpmath from the arrival front to the tail (tests/solutions/
+  // pumping_front_accuracy_test.cpp): Stehfest's route 8e-6 to 3e-4 of the drawdown,
+  // Talbot's 12, 16 and 24 samples 8e-9, 1e-11 and 7e-13.
+  constexpr int kSamples[] = {0, 12, 16, 24};
+  if (m_optionNames.empty() || m_nSelectedOption < 1 || m_nSelectedOption > 4) return 0;
+  return kSamples[m_nSelectedOption - 1];
 }
 
 double CSolRadialLaplacePPBase::DimensionlessDrawdown(double t) {
   if (!PreparePenetration(t)) return 0.0;
   if (InConstantHeadRecovery(t)) return ConstantHeadRecovery();
-  return Inverse();
+  const int nSamples = ContourSamples();
+  if (nSamples == 0 || !(m_dTimeD > kContourMinTime)) return Inverse();
+  static const std::array<TalbotRule, 4> kRules = {TalbotRule{}, ComputeTalbotRule(12), ComputeTalbotRule(16),
+                                                   ComputeTalbotRule(24)};
+  const TalbotRule& rule = kRules[static_cast<size_t>(m_nSelectedOption - 1)];
+  const auto both = TalbotSums<2>(rule, m_dTimeD, [this](Complex p) { return Transforms(p, p + ContourLeakage(p)); });
+  m_dAuxResult = both[1];
+  return std::max(both[0], kTiny);
 }
 
 bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
@@ -158,12 +180,19 @@ T CSolRadialLaplacePPBase::StorageFactor(T p, const FaceAndPoint<T>& s) const {
   return F;
 }
 
-double CSolRadialLaplacePPBase::LaplaceSolution(double p, int /*i*/) {
+template <class T>
+std::array<T, 2> CSolRadialLaplacePPBase::Transforms(T p, T f) {
   const double e = m_dScreenFraction;
-  const FaceAndPoint<double> s = Sums(p + LeakageFunction(p));
-  m_dAuxResult = e / (p * s.v);
-  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) return 2.0 * s.X / (p * e) * StorageFactor(p, s);
-  return m_dRadiusD > 1.0 ? s.X / (p * s.v * e) : 1.0 / p;
+  const FaceAndPoint<T> s = Sums(f);
+  const T Q = e / (p * s.v);
+  if (!m_bConstantHead || m_bRecoveryMode || m_bAgarwalMode) return {2.0 * s.X / (p * e) * StorageFactor(p, s), Q};
+  return {m_dRadiusD > 1.0 ? s.X / (p * s.v * e) : T(1.0) / p, Q};
+}
+
+double CSolRadialLaplacePPBase::LaplaceSolution(double p, int /*i*/) {
+  const std::array<double, 2> both = Transforms(p, p + LeakageFunction(p));
+  m_dAuxResult = both[1];
+  return both[0];
 }
 
 std::array<Complex, 2> CSolRadialLaplacePPBase::ContourKinds(Complex p) {

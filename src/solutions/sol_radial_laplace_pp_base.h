@@ -2,10 +2,17 @@
 // CSolRadialLaplacePPBase: the radial Laplace base with partially penetrating
 // source and observation wells and the storage of the observation well. The
 // vertical flow adds a series over n pi to the transform, summed to about 1e-10 of
-// itself whatever the selected option (a stop test on its terms cost thousands of terms a
-// sample where they fall like n^-3, and a stop that moved with p was noise to the inversion).
+// itself (a stop test on its terms cost thousands of terms a sample where they fall
+// like n^-3, and a stop that moved with p was noise to the inversion). The inversion is
+// what limits a value, and the option chooses it: "0 (default)" Stehfest's 14 terms (10
+// late), up to about 1e-4 of the drawdown on the arrival front; the higher options
+// Talbot's contour with more samples each (ContourSamples), for a family that gives its
+// leakage at complex p (a family whose own inversions the option cannot reach offers none).
 
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "numerics/complex_bessel.h"
 #include "solutions/octave_series_rule.h"
@@ -31,6 +38,11 @@ public:
 
   // Terms the series of the last LaplaceSolution covers.
   int GetSeriesTermCount() const { return m_nTerms; }
+
+  // Samples of Talbot's contour the selected option inverts with, 0 for Stehfest's route.
+  int ContourSamples() const;
+  // The options' list: a family whose leakage is known at real p only offers none.
+  static const std::vector<std::string>& AccuracyOptionNames();
 
 protected:
   bool PenetrationEvaluated() const { return m_bPenetration; }
@@ -66,6 +78,10 @@ private:
   // screened observation well 1 / (1 + p C_Do) besides.
   template <class T>
   T StorageFactor(T p, const FaceAndPoint<T>& s) const;
+  // The transform of the response the evaluation asks for (pumping or held head) and of
+  // the discharge, at p with the leakage already added to it in f.
+  template <class T>
+  std::array<T, 2> Transforms(T p, T f);
 
   bool m_bPenetration = false;
   int m_nTerms = 0;

@@ -24,12 +24,6 @@ constexpr ParamRow kRows[] = {
     {kSlotPumpingCasingRadius, 53, kKindLength, 0.0, 1e4, ParamMember(&CSolShapiro1989::m_dObsCasing)},
 };
 
-// Option 3 leaves the two-term Fourier series for the adaptive scheme only once the
-// column has swung many times (tD^2 alpha) and the casing storage is large against
-// the time (sqrt(tD) C_D), where the short series no longer settles.
-constexpr double kInertiaThreshold = 1e5;
-constexpr double kStorageThreshold = 1e8;
-
 }  // namespace
 
 CSolShapiro1989::CSolShapiro1989() {
@@ -43,7 +37,10 @@ CSolShapiro1989::CSolShapiro1989() {
   m_bUnderdamped = true;
   m_nParamCount = 5;
   m_paramRows = kRows;
-  m_optionNames = {"0 (default)", "1", "2", "3 (research)"};
+  // The contour with the column's poles taken out is within 1e-10 of mpmath's inversions
+  // over the whole range (tests/solutions/sol_shapiro1989_test.cpp), the rounding of its
+  // samples; the complex layer's other schemes (de Hoog's 35 terms, the Fourier series)
+  // are 1e-5 to 4e-4 off: there is no accuracy to choose, so no option is offered.
 }
 
 int CSolShapiro1989::InitParameters(SolutionHost& host) {
@@ -69,32 +66,16 @@ double CSolShapiro1989::DimensionlessDrawdown(double t) {
 }
 
 double CSolShapiro1989::Invert(double tD) {
-  int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 4 ? m_nSelectedOption : 1;
-  if (nOption == 3 && tD * tD * m_dAlpha >= kInertiaThreshold && std::sqrt(tD) * m_dCD >= kStorageThreshold)
-    nOption = 1;
-  switch (nOption) {
-    case 2:
-      SetDeHoogParameters(35, 0.0, 1e-4);
-      return InvertDeHoog(tD);
-    case 3:
-      SetFourierSeries(2);
-      return InvertDeHoog2(tD);
-    case 4:
-      SetFourierSeries(10);
-      return InvertDeHoog2(tD);
-    default: {
-      // The aquifer's drawdown rises from 0 and the column's damped swing about it never
-      // turns back below 0: a negative value is the rounding (about 1e-12 of the largest)
-      // of the pair's oscillation and the rest cancelling before the arrival.
-      const auto F = [this](Complex p) { return ComplexLaplaceSolution(p); };
-      ColumnPole pole;
-      if (!KeptColumnPole(pole)) return std::max(ContourInvert(tD, F), 0.0);
-      // Res F at p+ = 2 K0(r_D q) / (p B'(p)).
-      const Complex q = std::sqrt(pole.w);
-      const Complex residue = 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q) / (pole.w * pole.slope);
-      return std::max(ContourInvert(tD, F, pole.w, residue), 0.0);
-    }
-  }
+  // The aquifer's drawdown rises from 0 and the column's damped swing about it never
+  // turns back below 0: a negative value is the rounding (about 1e-12 of the largest)
+  // of the pair's oscillation and the rest cancelling before the arrival.
+  const auto F = [this](Complex p) { return ComplexLaplaceSolution(p); };
+  ColumnPole pole;
+  if (!KeptColumnPole(pole)) return std::max(ContourInvert(tD, F), 0.0);
+  // Res F at p+ = 2 K0(r_D q) / (p B'(p)).
+  const Complex q = std::sqrt(pole.w);
+  const Complex residue = 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q) / (pole.w * pole.slope);
+  return std::max(ContourInvert(tD, F, pole.w, residue), 0.0);
 }
 
 bool CSolShapiro1989::KeptColumnPole(ColumnPole& pole) {
@@ -105,17 +86,6 @@ bool CSolShapiro1989::KeptColumnPole(ColumnPole& pole) {
   }
   pole = m_pole;
   return m_bPoleFound;
-}
-
-void CSolShapiro1989::SetFourierSeries(int nTermsPerBlock) {
-  // Late, the terms fall off only as log(j)/j until j h reaches the column's frequency,
-  // and their partial sums swing about the limit by about one term: the plain stop
-  // test ran to its cap of 50000 terms and still stopped on a swing (1e-2 off). Wynn's
-  // epsilon on the partial sums takes the limit of the swing within a few hundred terms.
-  // Nothing here reads Converged(), so its second series is not summed.
-  SetInversionParameters(nTermsPerBlock, 0.0, 1e-5);
-  SetAcceleration(true);
-  SetConvergenceCheck(false);
 }
 
 double CSolShapiro1989::Displacement(double t) {

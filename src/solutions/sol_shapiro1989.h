@@ -5,12 +5,11 @@
 // the storage C_D = r_c^2 / (2 r_w^2 S); a small alpha lets the column oscillate.
 // The transform in t_D = T t / (S r_w^2),
 //   2 K0(r_D q) / (p (1 + p^2 / alpha + C_D q K0(q) / K1(q))),  q = sqrt(p),
-// is inverted at complex p by the scheme the option selects: Stehfest's real
-// samples cannot follow the oscillation. The column rings: its denominator has one
+// is inverted at complex p: Stehfest's real samples cannot follow the oscillation. The column rings: its denominator has one
 // pair of zeros p+-, q = sqrt(p+-) in the first and fourth quadrants (a winding count of
 // B over 1e-20 <= alpha <= 1e-5 and 0 <= C_D <= 1e20 finds no other) whose damping ratio
 // stays below 0.99: the two never merge, and their residues stay within 0.75 of 2 K0(r_D q).
-// The default route takes the pair out of the transform and inverts the rest on Talbot's
+// The inversion takes the pair out of the transform and inverts the rest on Talbot's
 // contour (ContourInvert): the adaptive de Hoog scheme, which it replaces, stopped on a
 // chance agreement after tens of swings and jumped by up to 9 per cent.
 
@@ -38,13 +37,11 @@ public:
   double LaplaceSolution(double p, int i) override;
   Complex ComplexLaplaceSolution(Complex p) override;
 
-  // The inversion the option selects (a stored option outside 1..4 counts as 1).
+  // The inverse at t_D: the column's pole pair taken out, the rest on Talbot's contour.
   double Invert(double tD);
   // The column's pole p+ (FindColumnPole) for the present alpha and C_D, kept while they
   // stay; false where it was not found.
   bool KeptColumnPole(ColumnPole& pole);
-  // The Fourier series of options 3 and 4 (tolerance 1e-5), its partial sums accelerated.
-  void SetFourierSeries(int nTermsPerBlock);
 
   double m_dAlpha = 1e-12;      // alpha, the inertia of the well's column (parameter 3)
   double m_dObsRadius = 1.0;    // r(w) (parameter 4)

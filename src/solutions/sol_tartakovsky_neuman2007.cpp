@@ -357,6 +357,9 @@ CSolTartakovskyNeuman2007B::CSolTartakovskyNeuman2007B() {
   // 0 at the storativity's lower limit; 10 keep it near 1e-4 and follow the arrival
   // front (8 are 4e-3 off at 1e-3 of the later drawdown).
   SetStehfestN(10);
+  // Its inversions are its own (the Hankel integrals' and the residual's contour): the
+  // confined base's accuracy options would not reach them.
+  m_optionNames.clear();
   m_integrand.SetOwner(this);
   m_integrand.SetNotifier(GetNumericsNotifier());
   m_integrand.RelTolerance = kIntervalToleranceB;

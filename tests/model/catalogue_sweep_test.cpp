@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -97,6 +98,67 @@ TEST_P(CatalogueSweep, ValuesAtTheValidityLimitsAreFiniteWhereDefined) {
 
 INSTANTIATE_TEST_SUITE_P(TestTypes, CatalogueSweep,
                          ::testing::Values(kTestPumping, kTestConstantHead, kTestSlug),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(TestTypeLabel(info.param));
+                         });
+
+// Each solution that offers accuracy options, at its own parameters: each option the list
+// offers gives values of its own. An option that changes nothing promises the user an
+// accuracy the route does not have; a route that cannot honour its options offers none.
+// (How accurate each option is, against independent references, is for each solution's
+// own tests: Dougherty-Babu, Butler-Zhan, KGS, Shapiro.)
+class CatalogueOptions : public ::testing::TestWithParam<int> {};
+
+TEST_P(CatalogueOptions, EachOfferedOptionChangesTheValues) {
+  const int nTestType = GetParam();
+  CSweepDataSet data(nTestType);
+  int nWalked = 0;
+  for (auto& pSolution : data.doc.m_solutions.Objects()) {
+    CSolutionBase& s = *pSolution;
+    const int nOptions = static_cast<int>(s.GetOptionNames().size());
+    if (nOptions == 0 || !data.Choose(s)) continue;
+    ASSERT_FALSE(data.doc.IsParamRecordStale()) << "the data set has errors";
+    ++nWalked;
+    const std::string strTitle = s.GetListTitle();
+    const std::vector<double> params = data.RecordValues();
+    const std::vector<int> offered = data.OfferedPlots(s);
+    // The curve a user fits: the displacement, a constant-head test's discharge, or the
+    // recovery of a recovery-only solution.
+    int nPlot = offered.front();
+    for (int n : {6, 1, 12})
+      if (std::find(offered.begin(), offered.end(), n) != offered.end()) {
+        nPlot = n;
+        break;
+      }
+    std::vector<std::vector<double>> values(static_cast<size_t>(nOptions));
+    double dMax = 0.0;
+    for (int k = 1; k <= nOptions; ++k) {
+      s.SetSelectedOption(k);
+      for (int i = -4; i <= 16; ++i) {
+        const double t = std::pow(10.0, 0.25 * i) + (nPlot == 12 ? kStopTime : 0.0);
+        double v = 0.0;
+        if (!data.Evaluate(s, params, nPlot, t, v)) v = 0.0;
+        values[static_cast<size_t>(k - 1)].push_back(v);
+        if (std::isfinite(v)) dMax = std::max(dMax, std::abs(v));
+      }
+    }
+    s.SetSelectedOption(s.FindDefaultOption());
+    for (int a = 0; a < nOptions; ++a)
+      for (int b = a + 1; b < nOptions; ++b) {
+        double dLargest = 0.0;
+        for (size_t i = 0; i < values[0].size(); ++i)
+          dLargest = std::max(dLargest, std::abs(values[static_cast<size_t>(a)][i] - values[static_cast<size_t>(b)][i]));
+        // Rounding moves a value by 1e-15 of the curve; an option's route by far more.
+        EXPECT_GT(dLargest, 1e-13 * dMax) << strTitle << ": options \"" << s.GetOptionNames()[static_cast<size_t>(a)]
+                                          << "\" and \"" << s.GetOptionNames()[static_cast<size_t>(b)]
+                                          << "\" give the same values";
+      }
+  }
+  EXPECT_GT(nWalked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTestType, CatalogueOptions,
+                         ::testing::Values(kTestPumping, kTestSlug, kTestConstantHead),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(TestTypeLabel(info.param));
                          });

@@ -73,17 +73,28 @@ TEST(KgsTail, FrontToAThousandthAtEveryOption) {
 }
 
 TEST(KgsTail, APiezometersSteepFrontAtEveryOption) {
-  // A piezometer 2.5 m out in a thin confined aquifer: its head rises from 2.3e-3 of the
-  // largest within a few hundredths of a second (gen_slug_tail_kgs_piezometer_front.py).
-  // A contour placed for 1e-9 magnified the samples' own error there: the most accurate
-  // option was 1.1e-3 off at t = 0.004 s, worse than the default.
-  const auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs_piezometer_front.csv");
-  ASSERT_EQ(rows.size(), 4u);
-  for (const int nOption : {1, 2, 3, 4}) {
-    const double dBound = nOption == 4 ? 3e-4 : 3e-3;
-    for (const auto& r : rows) {
-      const double H = KgsHead(r, nOption);
-      EXPECT_NEAR(H, r[16], dBound * r[16]) << "option " << nOption << " t " << r[15];
+  // A piezometer 2.5 m out in a thin aquifer: confined, its head rises from 2.3e-3 of the
+  // largest within a few hundredths of a second (gen_slug_tail_kgs_piezometer_front.py);
+  // below a water table from 7e-3 of a smaller largest value
+  // (gen_slug_tail_kgs_unconfined_front.py). A contour placed for 1e-9 magnified the
+  // samples' own error there: the most accurate option was 1.1e-3 off at t = 0.004 s,
+  // worse than the default. Each option is at least as accurate as the one below it.
+  for (const char* pTable :
+       {"../solutions/slug_tail_kgs_piezometer_front.csv", "../solutions/slug_tail_kgs_unconfined_front.csv"}) {
+    const auto rows = test::ReadReferenceTable(pTable);
+    ASSERT_GE(rows.size(), 3u) << pTable;
+    double dWorst[5] = {};
+    for (const int nOption : {1, 2, 3, 4}) {
+      const double dBound = nOption == 4 ? 3e-4 : 3e-3;
+      for (const auto& r : rows) {
+        const double H = KgsHead(r, nOption);
+        dWorst[nOption] = std::max(dWorst[nOption], std::fabs(H / r[16] - 1.0));
+        EXPECT_NEAR(H, r[16], dBound * r[16]) << pTable << " option " << nOption << " t " << r[15];
+      }
+      std::printf("KGS model, %s, option %d: worst relative error %.3g\n", pTable, nOption, dWorst[nOption]);
+      if (nOption > 1) {
+        EXPECT_LE(dWorst[nOption], dWorst[nOption - 1]) << pTable << " option " << nOption;
+      }
     }
   }
 }

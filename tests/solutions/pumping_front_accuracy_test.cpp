@@ -80,6 +80,16 @@ std::vector<Member> MembersOf(int nCase) {
   }
 }
 
+// The wells of the tables, as member m observes them.
+WellPair WellsOf(const Member& m) {
+  WellPair w;
+  w.b = b;
+  w.rw = rw;
+  w.dSrcBottom = w.dObsBottom = b;
+  if (m.bPiezometer) w.nObsPen = 2;
+  return w;
+}
+
 // Each member of a table's cases against its reference s at time t, within dTolerance of
 // it relative; returns the worst relative error.
 double CheckAgainst(const char* pTable, size_t nRows, double dTolerance) {
@@ -89,12 +99,7 @@ double CheckAgainst(const char* pTable, size_t nRows, double dTolerance) {
   for (const auto& r : rows) {
     for (const Member& m : MembersOf(static_cast<int>(r[0]))) {
       const auto sol = m.make();
-      WellPair w;
-      w.b = b;
-      w.rw = rw;
-      w.dSrcBottom = w.dObsBottom = b;
-      if (m.bPiezometer) w.nObsPen = 2;
-      const double got = Evaluate(*sol, m.params, w, r[1]);
+      const double got = Evaluate(*sol, m.params, WellsOf(m), r[1]);
       dWorst = std::max(dWorst, std::fabs(got - r[2]) / r[2]);
       EXPECT_NEAR(got, r[2], dTolerance * r[2]) << m.strName << " t " << r[1];
     }
@@ -114,6 +119,35 @@ TEST(PumpingFrontAccuracy, StehfestFamiliesFollowTheArrivalFrontAtTheirDefaults)
 TEST(PumpingFrontAccuracy, StehfestFamiliesStayAccurateLongAfterTheFront) {
   const double dWorst = CheckAgainst("../solutions/pumping_late.csv", 19, 1e-4);
   std::printf("Stehfest families long after the front: worst relative error %.3g\n", dWorst);
+}
+
+// The accuracy options of the members that offer them (the partial-penetration base's:
+// Stehfest at "0 (default)", Talbot's contour with more samples at each option above), over
+// both tables: each option at least as accurate as the one below it, the first contour far
+// more than Stehfest. Before, no option changed a value.
+TEST(PumpingFrontAccuracy, EachAccuracyOptionIsAtLeastAsAccurateAsTheOneBelow) {
+  for (int nCase : {0, 2, 3}) {
+    for (const Member& m : MembersOf(nCase)) {
+      if (m.make()->GetOptionNames().empty()) continue;
+      const size_t nOptions = m.make()->GetOptionNames().size();
+      std::vector<double> worst(nOptions + 1, 0.0);
+      for (const char* pTable : {"../solutions/pumping_fronts.csv", "../solutions/pumping_late.csv"})
+        for (const auto& r : test::ReadReferenceTable(pTable)) {
+          if (static_cast<int>(r[0]) != nCase) continue;
+          for (size_t k = 1; k <= nOptions; ++k) {
+            const auto sol = m.make();
+            sol->SetSelectedOption(static_cast<int>(k));
+            const double got = Evaluate(*sol, m.params, WellsOf(m), r[1]);
+            worst[k] = std::max(worst[k], std::fabs(got - r[2]) / r[2]);
+          }
+        }
+      for (size_t k = 1; k <= nOptions; ++k)
+        std::printf("%s option %zu: worst relative error %.3g\n", m.strName.c_str(), k, worst[k]);
+      EXPECT_LT(worst[2], 1e-2 * worst[1]) << m.strName;
+      // Below 1e-9 the contours' errors are their samples' rounding.
+      for (size_t k = 3; k <= nOptions; ++k) EXPECT_LE(worst[k], std::max(worst[k - 1], 1e-9)) << m.strName << " " << k;
+    }
+  }
 }
 
 }  // namespace pumping_front_accuracy_test

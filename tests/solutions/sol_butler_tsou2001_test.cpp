@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "../numerics/reference_table.h"
@@ -137,11 +138,12 @@ TEST(ButlerTsou2001, TheStripsAtTheirLimitsKeepTheirLimitingValues) {
     std::vector<double> p;
     double xs, xo, yo, t, ref;
   } cases[] = {
-      // gen_butler_tsou_limits.py (mpmath, 30 digits); late they tend to the one-zone strip's
-      // sqrt(t / (pi S T)) / 100.2 of the side zones.
-      {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1.0, 1780.56299017426},
-      {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1e3, 56306.3456634506},
-      {true, {0.0, 1.0, 1e-3, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.0, 10.0, 0.0, 1e3, 17805.6299017244},
+      // gen_butler_tsou_limits.py (mpmath, 30 digits), the well a radius (0.1) off the
+      // stream's edge; late they tend to the one-zone strip's sqrt(t / (pi S T)) / 100.2 of
+      // the side zones.
+      {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.1, 10.0, 0.0, 1.0, 1780.56299017426},
+      {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.1, 10.0, 0.0, 1e3, 56306.3456634506},
+      {true, {0.0, 1.0, 1e-3, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.1, 10.0, 0.0, 1e3, 17805.6299017244},
       // In the stream, 10 from the well in a zone of diffusivity 1e-18 (T = 1e-20, S = 1e-3).
       {false, {0.0, 1e-20, 1e-3, 1e10, 0.0, 5.0, -100.0, 1.0}, 0.0, -2.0, 10.0, 1.0, 0.0},
       {false, {0.0, 1e-20, 1e-3, 1e10, 0.0, 1e10, -1e10, 500.0}, 100.0, -2.0, 10.0, 1e6, 0.0},
@@ -206,9 +208,38 @@ TEST(ButlerTsou2001, PointsPastTheFarEdgeReadTheEdgeAndTheStripHoldsTheWell) {
   EXPECT_TRUE(std::isfinite(v) && v > 0.0) << v;
 }
 
-// A well on the stream's edge, or across it in the stream strip, is outside its zone:
-// it is held a well radius off the edge, so every time gives a finite drawdown of 0 or
-// more (the transform divided by 0 at every wave number there).
+// A well on the stream's edge is at the limit of its own zone: against the strips'
+// Green's function with the well there (gen_butler_tsou_on_edge.py, mpmath), where the
+// well once moved a well radius into its zone without a word (3.8e-3 of the drawdown
+// off). Across the edge, in the stream strip or beyond, the strips hold no well: it
+// reads the on-edge drawdown and the user is told, once while it stays there.
+TEST(ButlerTsou2001, AWellOnTheStreamsEdgeIsTheLimitAndAcrossItTheUserIsTold) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_on_edge.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  // Stream at X(s) = 0, width 5, outer edge at -50, far edge at 450: the strips of the table.
+  const std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0};
+  for (const auto& r : rows) {
+    CSolButlerTsou2001 sol;
+    std::vector<std::string> heard;
+    sol.SetNotifier([&](SolutionNotice, const std::string& str) { heard.push_back(str); });
+    WellPair s;
+    s.xs = 0.0;
+    s.xo = r[0];
+    s.yo = r[1];
+    const double v = Evaluate(sol, p, s, r[2]);
+    // The Fourier sum is held to 1e-5.
+    EXPECT_NEAR(v, r[3], 2e-5 * r[3]) << "x " << r[0] << " y " << r[1] << " t " << r[2];
+    EXPECT_TRUE(heard.empty());
+    for (const double xs : {-0.5, -3.0}) {
+      s.xs = xs;
+      EXPECT_EQ(Evaluate(sol, p, s, r[2]), v) << "well at " << xs;
+    }
+    EXPECT_EQ(heard.size(), 1u) << "x " << r[0] << " y " << r[1];
+  }
+}
+
+// A well on the stream's edge, or across it in the stream strip, gives a finite
+// drawdown of 0 or more at every time.
 TEST(ButlerTsou2001, AWellOnOrAcrossTheStreamsEdgeIsHeldBesideIt) {
   for (const double xs : {0.0, -0.5, -1.0}) {
     CSolButlerTsou2001 sol;

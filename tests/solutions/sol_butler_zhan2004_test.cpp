@@ -88,7 +88,11 @@ TEST(ButlerZhan2004, WithoutInertiaIsCooperBredehoeftPapadopulos) {
 }
 
 TEST(ButlerZhan2004, OscillatingWellsMatchTheHighPrecisionInversion) {
-  // The cases of gen_butler_zhan.py, in its order.
+  // The cases of gen_butler_zhan.py, in its order. In case 3 the observation well is half
+  // the test well's radius (rho = rwo^2 / rw^2 = 1/4): its column's storage against the
+  // aquifer enters on the test well's time scale as rho C_Do Omega_o(rho p), as its
+  // inertia and friction do with rho; without that rho the value was 0.07 off at 8 s
+  // (the swing 60 % too small).
   std::vector<Wells> cases(3);
   cases[1].r = 1.0;
   cases[1].z1 = 3.0;
@@ -203,14 +207,17 @@ std::vector<Wells> TailCases() {
 
 TEST(ButlerZhan2004, PartialPenetrationMatchesTheReferenceOverTheWholeCurve) {
   // From the front down to H/H0 = 1e-3 at the test well, and to 1e-3 of the curve's
-  // largest value at an observation well: every option the list offers within 3e-4, the
-  // default within 3e-5. Case 4 also for the model itself, which sees the observation
-  // well without its inertia, as the test-well class does.
+  // largest value at an observation well: every option within 3e-4, the default within
+  // 3e-5 and at least as accurate as the faster option below it (stored options 3 and 4,
+  // once de Hoog's fixed 35 terms, no longer offered, act as the default). Case 4 also for
+  // the model itself, which sees the observation well without its inertia, as the
+  // test-well class does.
   const std::vector<Wells> cases = TailCases();
   const auto rows = SolutionTable("butler_zhan_tail.csv");
   ASSERT_EQ(rows.size(), 72u);
+  double dWorstOf[5] = {};
   for (int nOption = 1; nOption <= 4; ++nOption) {
-    double dWorst = 0.0;
+    double& dWorst = dWorstOf[nOption];
     for (const auto& row : rows) {
       const int nCase = static_cast<int>(row[0]);
       std::vector<std::unique_ptr<CSolButlerZhan2004>> sols;
@@ -233,6 +240,7 @@ TEST(ButlerZhan2004, PartialPenetrationMatchesTheReferenceOverTheWholeCurve) {
     }
     std::printf("Butler-Zhan option %d against the tail reference: worst relative error %.3g\n", nOption, dWorst);
   }
+  EXPECT_LE(dWorstOf[2], dWorstOf[1]);
 }
 
 TEST(ButlerZhan2004, OverdampedTestWellHeadNeverFallsBelowZero) {
@@ -255,8 +263,8 @@ TEST(ButlerZhan2004, OverdampedTestWellHeadNeverFallsBelowZero) {
 }
 
 TEST(ButlerZhan2004, InversionOptionsAgree) {
-  // Option 1 stops a series at its first converged term, 2 after two, 3 and 4 are de
-  // Hoog with M = 35; 5, stored but not offered, is the Fourier series. The screen a third of the
+  // Option 1 holds the adaptive scheme to 1e-4, 2 to 1e-6; 3 and 4, stored by older data
+  // sets, act as 2; 5, stored but not offered, is the Fourier series. The screen a third of the
   // aquifer down has runs of vanishing terms (n = 5, 6, 7, ...), which say nothing
   // about convergence.
   std::vector<Wells> cases(4);
@@ -399,7 +407,7 @@ TEST(ButlerZhan2004, CatalogueHoldsTheModelOutsideAndTheSlugClassesInside) {
     const CSolutionBase* p = cat.Find(nCode);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetShortName(), "Butler-Zhan");
-    EXPECT_EQ(p->GetOptionNames(), (std::vector<std::string>{"0 (faster)", "1 (default)", "2", "3"}));
+    EXPECT_EQ(p->GetOptionNames(), (std::vector<std::string>{"0 (faster)", "1 (default)"}));
     EXPECT_EQ(p->GetSelectedOption(), 2);
     EXPECT_TRUE(p->m_bPartialPenetration && p->m_bUnderdamped && p->m_bListed);
     EXPECT_EQ(p->m_nFamilyKind, 7);

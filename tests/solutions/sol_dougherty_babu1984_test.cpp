@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +23,21 @@ using namespace veld::solution_tests;
 namespace {
 
 constexpr double kStehfest8 = 2e-3;
+
+// 4 pi T s / Q of a row of dougherty_babu_front_tail.csv (b, S, Kz/Kr, r_w, r_c, the screen
+// from d to l below the top, r, z, t, s_D) at an option, with nStehfest terms (0: the class's).
+double FrontTailValue(const test::ReferenceRow& r, int nOption, int nStehfest) {
+  WellPair s = PartiallyPenetratingPair(r[7], 2);
+  s.b = r[0];
+  s.rw = r[3];
+  s.dSrcTop = r[5];
+  s.dSrcBottom = r[6];
+  s.dObsDepth = r[8];
+  CSolDoughertyBabu1984 sol;
+  sol.SetSelectedOption(nOption);
+  if (nStehfest > 0) sol.SetStehfestN(nStehfest);
+  return 4.0 * std::numbers::pi * Evaluate(sol, {0.0, 1.0, r[1], r[2], 0.0, r[3], r[4]}, s, r[9]);
+}
 
 }  // namespace
 
@@ -52,24 +69,37 @@ TEST(DoughertyBabu1984, AgreesWithReferenceFromFrontToTail) {
   const auto rows = test::ReadReferenceTable("../solutions/dougherty_babu_front_tail.csv");
   ASSERT_GE(rows.size(), 90u);
   for (const auto& r : rows) {
-    // b, S, Kz/Kr, r_w, r_c, the screen from d to l below the top, r, z, t, s_D
-    WellPair s = PartiallyPenetratingPair(r[7], 2);
-    s.b = r[0];
-    s.rw = r[3];
-    s.dSrcTop = r[5];
-    s.dSrcBottom = r[6];
-    s.dObsDepth = r[8];
     for (int nOption = 1; nOption <= 4; ++nOption)
       for (int nStehfest : {8, 16}) {
-        CSolDoughertyBabu1984 sol;
-        sol.SetSelectedOption(nOption);
-        sol.SetStehfestN(nStehfest);
-        const double v = 4.0 * std::numbers::pi * Evaluate(sol, {0.0, 1.0, r[1], r[2], 0.0, r[3], r[4]}, s, r[9]);
+        const double v = FrontTailValue(r, nOption, nStehfest);
         EXPECT_NEAR(v, r[10], (nStehfest == 8 ? 3e-3 : 3e-4) * r[10])
             << "b " << r[0] << " r " << r[7] << " z " << r[8] << " t " << r[9] << " option " << nOption << " N "
             << nStehfest;
       }
   }
+}
+
+// Each accuracy option the pumping members offer, over the same table: "0 (default)" is
+// Stehfest's route (about 1e-4 on the arrival front), the others Talbot's contour with more
+// samples each; an option is at least as accurate as the one below it, and the first
+// contour already far more accurate than the default. The options once changed no value.
+TEST(DoughertyBabu1984, EachAccuracyOptionIsAtLeastAsAccurateAsTheOneBelow) {
+  const auto rows = test::ReadReferenceTable("../solutions/dougherty_babu_front_tail.csv");
+  double dWorst[5] = {};
+  for (int nOption = 1; nOption <= 4; ++nOption) {
+    for (const auto& r : rows) {
+      const double v = FrontTailValue(r, nOption, 0);
+      dWorst[nOption] = std::max(dWorst[nOption], std::abs(v / r[10] - 1.0));
+    }
+    std::printf("Dougherty-Babu option %d: worst relative error %.3g\n", nOption, dWorst[nOption]);
+  }
+  // The table is good to about 1e-7 (its series in double precision, inverted at 15
+  // digits): below that the contours' errors are the table's.
+  constexpr double kTableAccuracy = 1e-7;
+  EXPECT_LT(dWorst[1], 3e-4);
+  EXPECT_LT(dWorst[2], 1e-2 * dWorst[1]);
+  for (int nOption = 3; nOption <= 4; ++nOption)
+    EXPECT_LE(dWorst[nOption], std::max(dWorst[nOption - 1], kTableAccuracy)) << nOption;
 }
 
 TEST(DoughertyBabu1984, SlugTestWithFullPenetrationIsCooperBredehoeftPapadopulos) {

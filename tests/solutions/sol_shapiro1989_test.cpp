@@ -36,42 +36,37 @@ double ShapiroSD(CSolShapiro1989& sol, double rD, double CD, double alpha, doubl
 
 TEST(Shapiro1989, AgreesWithHighPrecisionInversion) {
   // Rows of an undamped (C_D = 0) and of a lightly damped oscillating column, of
-  // casing storage with and without inertia. The worst relative errors: 1e-10 for
-  // the contour of option 1 (the column's poles taken out; the adaptive de Hoog scheme it
-  // used before, 1.1e-6), 7e-5 for the 35-term de Hoog of option 2,
-  // 3.6e-4 for the Fourier series of options 3 and 4.
+  // casing storage with and without inertia: within 1e-10 on the contour (the column's
+  // poles taken out; the adaptive de Hoog scheme it used before, 1.1e-6). The solution
+  // offers no options: an option stored by an older data set (2 to 4, once de Hoog's 35
+  // terms, 7e-5 off, and the Fourier series, 3.6e-4 off where the default is within
+  // 8e-11) inverts as the default does.
   const auto rows = test::ReadReferenceTable("../solutions/shapiro1989.csv");
   ASSERT_EQ(rows.size(), 18u);
-  struct OptionTolerance {
-    int nOption;
-    double dRelative;
-  };
-  const OptionTolerance kOptions[] = {{1, 1e-8}, {2, 1e-4}, {3, 5e-4}, {4, 5e-4}};
-  for (const OptionTolerance& o : kOptions) {
+  for (int nOption = 1; nOption <= 4; ++nOption) {
     for (const auto& r : rows) {
       CSolShapiro1989 sol;
-      sol.SetSelectedOption(o.nOption);
+      sol.SetSelectedOption(nOption);
       ASSERT_EQ(r.size(), 5u);
       const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
-      EXPECT_NEAR(v, r[4], o.dRelative * r[4])
-          << "option " << o.nOption << " rD " << r[0] << " CD " << r[1] << " alpha " << r[2] << " tD " << r[3];
+      EXPECT_NEAR(v, r[4], 1e-8 * r[4])
+          << "option " << nOption << " rD " << r[0] << " CD " << r[1] << " alpha " << r[2] << " tD " << r[3];
     }
   }
 }
 
 TEST(Shapiro1989, RingingColumnFromTheFrontToTheTail) {
   // r_D = 100, C_D = 1250, alpha = 1e-6 (the benchmark's well) up to t_D = 1e11: the
-  // Fourier series of options 3 and 4 stopped on a swing of their partial sums there,
-  // 1.6e-2 off at t_D = 1e8.
+  // Fourier series once offered as options 3 and 4 stopped on a swing of its partial sums
+  // there, 1.6e-2 off at t_D = 1e8. Every stored option inverts as the default.
   const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_tail.csv");
   ASSERT_EQ(rows.size(), 8u);
-  const double kRelative[] = {1e-8, 1e-4, 3e-4, 3e-4};
   for (int nOption = 1; nOption <= 4; ++nOption)
     for (const auto& r : rows) {
       CSolShapiro1989 sol;
       sol.SetSelectedOption(nOption);
       const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
-      EXPECT_NEAR(v, r[4], kRelative[nOption - 1] * r[4]) << "option " << nOption << " tD " << r[3];
+      EXPECT_NEAR(v, r[4], 1e-8 * r[4]) << "option " << nOption << " tD " << r[3];
     }
 }
 
@@ -146,13 +141,13 @@ TEST(Shapiro1989, OptionsDistanceAndGuards) {
   stray.SetSelectedOption(7);
   EXPECT_EQ(ShapiroSD(stray, 50.0, 100.0, 1e-6, 3000.0), ShapiroSD(first, 50.0, 100.0, 1e-6, 3000.0));
 
-  // Option 3 takes the adaptive scheme only where both tD^2 alpha >= 1e5 and
-  // sqrt(tD) C_D >= 1e8; at alpha = 1e-12 that needs tD of about 3.2e8.
-  CSolShapiro1989 adaptive, third;
-  third.SetSelectedOption(3);
-  const double CD = 1e4;
-  EXPECT_EQ(ShapiroSD(third, 50.0, CD, 1e-12, 3.3e8), ShapiroSD(adaptive, 50.0, CD, 1e-12, 3.3e8));
-  EXPECT_NE(ShapiroSD(third, 50.0, CD, 1e-12, 3.1e8), ShapiroSD(adaptive, 50.0, CD, 1e-12, 3.1e8));
+  // So does every option an older data set stored.
+  for (int nOption = 2; nOption <= 4; ++nOption) {
+    CSolShapiro1989 stored;
+    stored.SetSelectedOption(nOption);
+    for (double tD : {3.1e8, 3.3e8})
+      EXPECT_EQ(ShapiroSD(stored, 50.0, 1e4, 1e-12, tD), ShapiroSD(first, 50.0, 1e4, 1e-12, tD)) << nOption;
+  }
 
   // A point inside the source's radius is evaluated at the radius.
   CSolShapiro1989 inside, atRadius;
@@ -222,7 +217,7 @@ TEST(Shapiro1989, RecordFromTheNamedSlots) {
   EXPECT_EQ(sol.GetCode(), 0x10010u);
   EXPECT_EQ(sol.GetShortName(), "Shapiro");
   EXPECT_EQ(sol.GetTitle(), "Confined\tShapiro (1989)");
-  EXPECT_EQ(sol.GetOptionNames().size(), 4u);
+  EXPECT_TRUE(sol.GetOptionNames().empty());
   EXPECT_FALSE(sol.m_bListed);
   EXPECT_TRUE(sol.m_bUnderdamped && sol.m_bAgarwal && sol.m_bComposite && sol.m_bBoundaries);
 }

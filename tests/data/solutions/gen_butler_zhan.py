@@ -6,6 +6,15 @@ published Laplace transform in t_D = K t / (Ss rw^2) with mpmath, by Talbot's an
 de Hoog's method, written only when the two agree to 1e-12. The test well penetrates
 fully (its own series converges too slowly for mpmath); the series of a partially
 penetrating observation well is summed to 1e-25.
+
+The observation well's own column (Do below) on the test well's time scale, from its
+dimensional balance: its level w rises with the inflow pi rco^2 dw/dt, which draws the
+aquifer's head at its screen down by (pi rco^2 s w / (2 pi K M)) Omega_o, Omega_o the
+radial (and vertical) flow term of a well of radius rwo; in t_D = K t / (Ss rw^2) the
+Laplace variable of the dimensional time is s = p K / (Ss rw^2), so the argument of
+Omega_o is (s Ss / K) rwo^2 = rho p and the factor is p rco^2 / (2 rw^2 M Ss) = rho CDo p.
+The column's inertia (Le(o)/g) s^2 w and friction likewise carry rho^2 (in Lambda_o) and
+rho (in FDo): Do = 1 + p (FDo + Lambda_o p + rho CDo Omega_o(rho p)).
 Run from this folder:
     python3 gen_butler_zhan.py
 The output starts with a comment line naming this script; do not edit it."""
@@ -104,7 +113,7 @@ def transform(c):
         om = omega(p)
         D = 1 + p * (FD + Lam * p + CD * om)
         if rD > 1 and c["inertia"]:
-            Do = 1 + p * (FDo + LamO * p + CDo * omega_o(p))
+            Do = 1 + p * (FDo + LamO * p + rho * CDo * omega_o(p))
             return CD * sA(p) / (D * Do)
         if rD > 1:
             return CD * sA(p) / D

@@ -132,7 +132,7 @@ def transform(c):
         om = omega(p, Ls, d, cw)
         D = 1 + p * (Lam * p + CD * om)
         if rD > 1 and c["cls"] == 1:
-            Do = 1 + p * (LamO * p + CDo * omega(rho * p, M, z1, co))
+            Do = 1 + p * (LamO * p + rho * CDo * omega(rho * p, M, z1, co))  # see gen_butler_zhan.py
             return CD * sA(p) / (D * Do)
         if rD > 1:
             return CD * sA(p) / D

@@ -25,25 +25,30 @@ TIMES = [0.004, 0.0055, 0.008, 0.03]
 
 
 def point(task):
-    t, method = task
+    case, t, method = task
     mp.mp.dps = 30
-    k = Kgs(*CASE)
+    k = Kgs(*case)
     if method == "talbot":
         return t, method, k.head(t)
     return t, method, mp.invertlaplace(k.transform, k.tscale * mp.mpf(t), method="dehoog")
 
 
-if __name__ == "__main__":
-    tasks = [(t, m) for t in TIMES for m in ("talbot", "dehoog")]
+def write_front(case, times, name, methods=("talbot", "dehoog")):
+    """Each time of the case by the methods, written to name where they agree."""
+    tasks = [(case, t, m) for t in times for m in methods]
     with Pool(int(os.environ.get("JOBS", "3"))) as pool:
         values = pool.map(point, tasks)
     got = {(t, m): v for t, m, v in values}
     rows = []
-    for t in TIMES:
-        a, b = got[(t, "talbot")], got[(t, "dehoog")]
+    for t in times:
+        a, b = got[(t, methods[0])], got[(t, methods[-1])]
         if abs(a - b) > mp.mpf("1e-12") * abs(a):
             sys.stderr.write("t %g: the methods disagree (%s, %s)\n" % (t, mp.nstr(a, 15), mp.nstr(b, 15)))
             continue
-        rows.append([repr(float(x)) for x in CASE] + [repr(t), fmt(a)])
-    write("slug_tail_kgs_piezometer_front.csv", ["unconfined", "b", "d", "L", "rw", "rc", "Kr", "Ss", "KzKr", "Krs",
-                                                 "Sss", "KzKrs", "rsk", "r", "zp", "t", "H/H0"], rows)
+        rows.append([repr(float(x)) for x in case] + [repr(t), fmt(a)])
+    write(name, ["unconfined", "b", "d", "L", "rw", "rc", "Kr", "Ss", "KzKr", "Krs", "Sss", "KzKrs", "rsk", "r", "zp",
+                 "t", "H/H0"], rows)
+
+
+if __name__ == "__main__":
+    write_front(CASE, TIMES, "slug_tail_kgs_piezometer_front.csv")
