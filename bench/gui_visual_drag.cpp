@@ -98,10 +98,12 @@ void BM_DragStep(benchmark::State& state, std::uint32_t nCode, bool bActiveCurve
     state.SkipWithError("the drag did not start");
     return;
   }
-  std::vector<double> before(ds.doc.m_paramValues.Data(), ds.doc.m_paramValues.Data() + ds.doc.m_nParamCount + 1);
+  std::vector<double> before(ds.doc.m_paramValues.Data(),
+                             ds.doc.m_paramValues.Data() + ds.doc.m_nParamCount + 1);
   ds.Step();
   bool bChanged = false;
-  for (int i = 1; i <= ds.doc.m_nParamCount; ++i) bChanged |= ds.doc.m_paramValues[i] != before[static_cast<size_t>(i)];
+  for (int i = 1; i <= ds.doc.m_nParamCount; ++i)
+    bChanged |= ds.doc.m_paramValues[i] != before[static_cast<size_t>(i)];
   if (!bChanged) {
     state.SkipWithError("the drag did not change the parameters");
     return;
@@ -122,8 +124,8 @@ const bool kRegistered = [] {
     char szCode[16];
     std::snprintf(szCode, sizeof szCode, "%05X", e.nCode);
     for (const bool bActive : {false, true}) {
-      const std::string strName = std::string("BM_DragStep/") + szCode + "/" + e.pClassName +
-                                  (bActive ? "/active" : "/shift");
+      const std::string strName =
+          std::string("BM_DragStep/") + szCode + "/" + e.pClassName + (bActive ? "/active" : "/shift");
       benchmark::RegisterBenchmark(strName.c_str(), BM_DragStep, e.nCode, bActive)
           ->Unit(benchmark::kMillisecond)
           ->MinTime(0.3);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +17,6 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
@@ -360,7 +360,8 @@ void DownhillSimplexDlgTest::ARunPumpsAtAFixedRateNotAfterEveryEvaluation() {
   QVERIFY(nEvaluations > 10000);
   const qint64 nInterval = CDownhillSimplexDlg::kPumpInterval.count();
   QVERIFY2(nPasses <= nMs / nInterval + 3,
-           qPrintable(QStringLiteral("%1 passes in %2 ms, %3 evaluations").arg(nPasses).arg(nMs).arg(nEvaluations)));
+           qPrintable(
+               QStringLiteral("%1 passes in %2 ms, %3 evaluations").arg(nPasses).arg(nMs).arg(nEvaluations)));
   // What the run reported is all shown at its end.
   QVERIFY(d.LogText().contains(QStringLiteral("Elapsed CPU time")));
   QCOMPARE(d.dlg.Iterations()->item(0)->text().section(QLatin1Char('\t'), 0, 0), QStringLiteral("3"));

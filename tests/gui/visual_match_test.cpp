@@ -452,7 +452,8 @@ void CVisualMatchTest::dragWithoutActiveCurvesShiftsTheCachedCurves() {
   const QPoint from = v.WindowAt(0.0, -1.0), to = v.WindowAt(0.7, -0.6);
   QVERIFY(v.view.GetDevicePlotRect().contains(from) && v.view.GetDevicePlotRect().contains(to));
   const QPoint offset = v.view.GetPlot().GetPlotRect().topLeft() - v.view.GetDevicePlotRect().topLeft();
-  const QPointF step = v.view.GetPlot().DeviceToData(to + offset) - v.view.GetPlot().DeviceToData(from + offset);
+  const QPointF step =
+      v.view.GetPlot().DeviceToData(to + offset) - v.view.GetPlot().DeviceToData(from + offset);
   v.Send(QEvent::MouseButtonPress, from, Qt::LeftButton);
   v.Send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
   v.Send(QEvent::MouseMove, to, Qt::LeftButton);

@@ -388,7 +388,8 @@ void CDownhillSimplexDlg::ShowPending() {
   const size_t nLines = m_pendingLines.size();
   const size_t nKept = static_cast<size_t>(kMaxIterationLines);
   const size_t nFirst = nLines > nKept ? nLines - nKept : 0;
-  for (size_t i = nFirst; i < nLines; ++i) ShowIterationLine(m_pendingLines[i].nIteration, m_pendingLines[i].dRss);
+  for (size_t i = nFirst; i < nLines; ++i)
+    ShowIterationLine(m_pendingLines[i].nIteration, m_pendingLines[i].dRss);
   m_pendingLines.clear();
   if (m_bParametersPending) FillParameterList(m_pendingShown, m_pendingChanges);
   m_bParametersPending = false;

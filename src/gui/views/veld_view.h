@@ -563,7 +563,7 @@ private:
   int m_nDragResolution = 0;  // curve steps of the refreshes of the drag under way
   // Seconds the last curve refresh took per step of its resolution (0: none timed yet).
   double m_dRefreshSecondsPerStep = 0.0;
-  int m_bCoordsShown = 0;     // tracking shows coordinates in the status pane
+  int m_bCoordsShown = 0;  // tracking shows coordinates in the status pane
   double m_dSlope = 0.0;
   // What the status bar shows while a drag goes on (the slope), kept across repaints.
   QString m_strDragMessage;
