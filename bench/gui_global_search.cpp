@@ -11,8 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "estimation/global_search.h"
@@ -74,16 +76,23 @@ void Run(benchmark::State& state, bool bDialog) {
     state.SkipWithError("the example did not open");
     return;
   }
-  CDownhillSimplexDlg dlg(ds.env);
-  dlg.OnInitDialog();
-  if (bDialog) dlg.show();
   CVeldDocFitProblem problem(ds.doc);
   CSilentSearchProgress silent;
   long nEvaluations = 0;
+  std::unique_ptr<CDownhillSimplexDlg> pDlg;
   for (auto _ : state) {
+    // A dialog of its own for every run, as the user opens one: its log starts empty.
     state.PauseTiming();
+    pDlg.reset();
     ds.Restore();
+    pDlg = std::make_unique<CDownhillSimplexDlg>(ds.env);
+    CDownhillSimplexDlg& dlg = *pDlg;
     dlg.Attach(ds.doc);
+    dlg.OnInitDialog();
+    if (bDialog) {
+      dlg.show();
+      QCoreApplication::processEvents();
+    }
     dlg.Search().Random().InitGenrand(kSeed);
     state.ResumeTiming();
     if (bDialog) {
@@ -101,6 +110,9 @@ void Run(benchmark::State& state, bool bDialog) {
     }
     nEvaluations = dlg.Search().GetFunctionEvaluations();
   }
+  state.PauseTiming();
+  pDlg.reset();
+  state.ResumeTiming();
   state.counters["evaluations"] = static_cast<double>(nEvaluations);
   state.counters["per_evaluation"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(nEvaluations),
@@ -116,7 +128,8 @@ void BM_SearchDialog(benchmark::State& state) {
 
 void SearchArgs(benchmark::internal::Benchmark* b) {
   b->ArgName("method")->Unit(benchmark::kMillisecond);
-  for (const int n : {kSearchSimulatedAnnealing, kSearchDownhillSimplex, kSearchAnnealingSimplex, kSearchGrid})
+  for (const int n :
+       {kSearchSimulatedAnnealing, kSearchDownhillSimplex, kSearchAnnealingSimplex, kSearchGrid})
     b->Arg(n);
 }
 BENCHMARK(BM_SearchEngine)->Apply(SearchArgs);
