@@ -119,7 +119,7 @@ int CVeldView::NextDragResolution() const {
   // A pointer moves some 60 times a second; the refresh takes about half of a step,
   // the repaint over the still picture the rest.
   constexpr double kBudgetSeconds = 0.008;
-  constexpr int kFirstSteps = 50, kFewestSteps = 10;
+  constexpr int kFirstSteps = 50, kFewestSteps = 5;
   const int nFull = std::max(1, m_doc.m_nCurveResolution);
   const int nFewest = std::min(kFewestSteps, nFull);
   if (!(m_dRefreshSecondsPerStep > 0)) return std::min(kFirstSteps, nFull);
