@@ -110,9 +110,6 @@ void Run(benchmark::State& state, bool bDialog) {
     }
     nEvaluations = dlg.Search().GetFunctionEvaluations();
   }
-  state.PauseTiming();
-  pDlg.reset();
-  state.ResumeTiming();
   state.counters["evaluations"] = static_cast<double>(nEvaluations);
   state.counters["per_evaluation"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(nEvaluations),
