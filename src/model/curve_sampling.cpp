@@ -23,7 +23,8 @@ int SampleWellCurve(const CVeldDoc& doc, const EvalRequest& req, int nObsWell, c
     dDivisor = r * r;
   }
   const double xMin = spec.dXMin, xMax = spec.dXMax;
-  const double dStep = (xMax - xMin) / std::max(1, doc.m_nCurveResolution);
+  const double dStep =
+      (xMax - xMin) / std::max(1, spec.nResolution > 0 ? spec.nResolution : doc.m_nCurveResolution);
   const double p = spec.dDeviceUnit;
   const bool bRefine = doc.m_nPeriodResolution > 0 && !bSlug && pSource;
   const double f0 = doc.m_nPeriodResolution == 1 ? 0.5 : 0.1;

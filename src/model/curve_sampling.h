@@ -29,6 +29,9 @@ struct CurveSampling {
   bool bYLog = false;
   // The derivative curve d s / d ln t instead of the curve itself.
   bool bDerivative = false;
+  // Steps across the x axis; 0: the document's curve resolution. A drag that
+  // recomputes its curves takes fewer while the pointer moves.
+  int nResolution = 0;
 };
 
 // Asked after every point; 0 goes on, anything else stops the sampling.

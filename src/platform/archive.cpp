@@ -46,23 +46,40 @@ CArchive::CArchive(std::vector<std::uint8_t> bytes)
 
 // --- writing -----------------------------------------------------------------------
 
+std::uint8_t* CArchive::Extend(std::size_t n) {
+  const std::size_t nOld = m_buf.size();
+  m_buf.resize(nOld + n);
+  return m_buf.data() + nOld;
+}
+
+namespace {
+
+// The low nBytes bytes of u at p, least significant first.
+template <std::size_t nBytes>
+void PutLittleEndian(std::uint8_t* p, std::uint64_t u) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &u, nBytes);
+  } else {
+    for (std::size_t k = 0; k < nBytes; ++k) p[k] = static_cast<std::uint8_t>(u >> (8 * k));
+  }
+}
+
+}  // namespace
+
 void CArchive::WriteByte(std::uint8_t n) {
   m_buf.push_back(n);
 }
 
 void CArchive::WriteWord(std::uint16_t n) {
-  m_buf.push_back(static_cast<std::uint8_t>(n));
-  m_buf.push_back(static_cast<std::uint8_t>(n >> 8));
+  PutLittleEndian<2>(Extend(2), n);
 }
 
 void CArchive::WriteInt(std::int32_t n) {
-  const auto u = static_cast<std::uint32_t>(n);
-  for (int k = 0; k < 32; k += 8) m_buf.push_back(static_cast<std::uint8_t>(u >> k));
+  PutLittleEndian<4>(Extend(4), static_cast<std::uint32_t>(n));
 }
 
 void CArchive::WriteDouble(double d) {
-  const auto u = std::bit_cast<std::uint64_t>(d);
-  for (int k = 0; k < 64; k += 8) m_buf.push_back(static_cast<std::uint8_t>(u >> k));
+  PutLittleEndian<8>(Extend(8), std::bit_cast<std::uint64_t>(d));
 }
 
 void CArchive::WriteBytes(const void* p, std::size_t n) {
@@ -106,13 +123,15 @@ void CArchive::WriteString(std::string_view strUtf8) {
   WriteByte(kLongerLength);
   WriteWord(kWideMark);
   WriteStringLength(static_cast<std::uint32_t>(wide.size()));
-  for (char16_t u : wide) WriteWord(static_cast<std::uint16_t>(u));
+  std::uint8_t* p = Extend(2 * wide.size());
+  for (std::size_t i = 0; i < wide.size(); ++i) PutLittleEndian<2>(p + 2 * i, wide[i]);
 }
 
 void CArchive::WriteList(const std::vector<double>& values) {
   const std::size_t n = std::min(values.size(), kMaxListCount);
   WriteWord(static_cast<std::uint16_t>(n));
-  for (std::size_t i = 0; i < n; ++i) WriteDouble(values[i]);
+  std::uint8_t* p = Extend(8 * n);
+  for (std::size_t i = 0; i < n; ++i) PutLittleEndian<8>(p + 8 * i, std::bit_cast<std::uint64_t>(values[i]));
 }
 
 // --- reading -----------------------------------------------------------------------
@@ -387,18 +406,26 @@ bool ReadUserFile(const std::filesystem::path& path, const UserFileLimits& limit
   const auto nTotal = static_cast<std::size_t>(nSize);
   std::string data;
   std::size_t nDone = 0;
+  // A string is filled when it grows: it grows by a step just before a read overwrites
+  // that step, while the step is in the cache, rather than all at once beforehand, which
+  // would go through the whole of the memory once more.
+  constexpr std::size_t kStep = std::size_t{1} << 20;
   for (bool bFirst = true;; bFirst = false) {
     const std::size_t nWant = std::min(kPiece, nTotal - nDone);
     try {
-      data.resize(bFirst ? nWant : nTotal);
+      data.reserve(bFirst ? nWant : nTotal);
     } catch (const std::bad_alloc&) {
       return fail(std::to_string(nSize) + " bytes, more than memory holds");
     }
     std::size_t nGot = 0;
     while (nGot < nWant) {
-      const ssize_t r = ::read(fd, data.data() + nDone + nGot, nWant - nGot);
+      const std::size_t nAt = nDone + nGot;
+      const std::size_t nAsk = std::min(kStep, nWant - nGot);
+      data.resize(nAt + nAsk);
+      const ssize_t r = ::read(fd, data.data() + nAt, nAsk);
       if (r < 0 && errno == EINTR) continue;
       if (r < 0) return fail(SystemText(errno));
+      data.resize(nAt + static_cast<std::size_t>(r));
       if (r == 0) break;  // the file shrank since it was opened: what is there is read
       nGot += static_cast<std::size_t>(r);
     }
@@ -497,7 +524,8 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 // Whether a name is one CreateTemporary gives for the target: ".<name>.<8 hex digits>~".
 bool IsTemporaryName(const std::string& strName, const std::string& strTarget) {
   const std::string strStart = "." + strTarget + ".";
-  if (strName.size() != strStart.size() + 9 || strName.compare(0, strStart.size(), strStart) != 0) return false;
+  if (strName.size() != strStart.size() + 9 || strName.compare(0, strStart.size(), strStart) != 0)
+    return false;
   if (strName.back() != '~') return false;
   return std::all_of(strName.begin() + static_cast<std::ptrdiff_t>(strStart.size()), strName.end() - 1,
                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });

@@ -199,6 +199,8 @@ private:
   void Refill(std::size_t n, std::size_t nFieldStart);
   // Reads an unsigned little-endian number of 1..8 bytes.
   std::uint64_t TakeLittleEndian(int nBytes, std::size_t nFieldStart);
+  // Store mode: n more bytes at the end of the buffer, for a field to fill at once.
+  std::uint8_t* Extend(std::size_t n);
   void WriteStringLength(std::uint32_t n);
   // The length of a string; bWide tells whether 16-bit characters were announced.
   std::uint32_t ReadStringLength(bool& bWide, std::size_t nFieldStart);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +84,8 @@ private slots:
   void TheViewCommandIsOneUndoStep();
   void TheListsKeepAHundredStepsAndShowADashForAChangeFromZero();
   void TheToolboxTakesTheValuesReachedAndHandsBackItsOwn();
+  void CancelHaltsARunningSearch();
+  void ARunPumpsAtAFixedRateNotAfterEveryEvaluation();
 };
 
 void DownhillSimplexDlgTest::FieldsFollowTheMethod() {
@@ -304,6 +307,65 @@ void DownhillSimplexDlgTest::TheToolboxTakesTheValuesReachedAndHandsBackItsOwn()
   QCOMPARE(dlg.CurrentValues()[1], 0.4);
   QCOMPARE(dlg.Iterations()->count(), 0);
   QCOMPARE(k.doc.m_bUndoEnabled, 0);
+}
+
+void DownhillSimplexDlgTest::CancelHaltsARunningSearch() {
+  // A grid of 9999 x 9999 nodes would run for hours: Cancel (or closing the window)
+  // during the run stops it at once and leaves the dialog idle, the best point kept.
+  Korendijk k;
+  QVERIFY(k.bOpened);
+  Dialog d(k);
+  d.Choose(kSearchGrid, 9999);
+  int nCancels = 0;
+  QTimer::singleShot(150, [&] {
+    ++nCancels;
+    d.dlg.OnCancel();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  d.dlg.EstimateAction()->trigger();
+  QCOMPARE(nCancels, 1);
+  QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY(!d.dlg.IsRunning());
+  QVERIFY(d.dlg.isVisible());  // a Cancel during the run only stops the run
+  QCOMPARE(d.dlg.LogView()->document()->lastBlock().text(), QStringLiteral("Estimation aborted!"));
+  QVERIFY(d.dlg.Search().GetRssEvaluations() < 9999L * 9999L);
+  QVERIFY(d.dlg.EstimateAction()->isEnabled());
+  QVERIFY(k.RssAt(d.dlg.CurrentValues()) <= d.dlg.Search().GetInitialRss() * (1.0 + 1e-12));
+  // Cancel when idle closes the dialog and gives back the opening values.
+  d.dlg.OnCancel();
+  QCOMPARE(d.dlg.result(), IDCANCEL);
+  QCOMPARE(k.doc.m_paramValues[1], k.T0);
+}
+
+void DownhillSimplexDlgTest::ARunPumpsAtAFixedRateNotAfterEveryEvaluation() {
+  // A timer of no interval fires once for every pass of the event loop: a run that
+  // pumped after every evaluation would see it fire about as often as it evaluates.
+  Korendijk k;
+  QVERIFY(k.bOpened);
+  Dialog d(k);
+  d.Choose(kSearchSimulatedAnnealing, 3);
+  d.dlg.MField()->setText(QStringLiteral("5"));
+  int nPasses = 0;
+  QTimer ticker;
+  ticker.setInterval(0);
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++nPasses; });
+  ticker.start();
+  QElapsedTimer clock;
+  clock.start();
+  d.dlg.EstimateAction()->trigger();
+  const qint64 nMs = clock.elapsed();
+  ticker.stop();
+  const long nEvaluations = d.dlg.Search().GetFunctionEvaluations();
+  QVERIFY(nEvaluations > 10000);
+  const qint64 nInterval = CDownhillSimplexDlg::kPumpInterval.count();
+  QVERIFY2(nPasses <= nMs / nInterval + 3,
+           qPrintable(
+               QStringLiteral("%1 passes in %2 ms, %3 evaluations").arg(nPasses).arg(nMs).arg(nEvaluations)));
+  // What the run reported is all shown at its end.
+  QVERIFY(d.LogText().contains(QStringLiteral("Elapsed CPU time")));
+  QCOMPARE(d.dlg.Iterations()->item(0)->text().section(QLatin1Char('\t'), 0, 0), QStringLiteral("3"));
+  QCOMPARE(d.dlg.ProgressBar()->value(), 100);
 }
 
 QTEST_MAIN(DownhillSimplexDlgTest)

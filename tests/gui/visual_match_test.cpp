@@ -90,6 +90,23 @@ struct Fixture {
 double T(const CVeldDoc& d) {
   return d.m_paramValues[1];
 }
+
+// The curve of a kind a well keeps, as (x, y) in axis values.
+std::vector<QPointF> CachedCurve(CWell& well, int nKind) {
+  std::vector<QPointF> points;
+  well.SelectCurveArrays(nKind);
+  double x = 0, y = 0;
+  for (int i = 0; well.GetCurvePoint(i, x, y); ++i) points.emplace_back(x, y);
+  return points;
+}
+
+// The curve's y at x, linear between its points; NaN outside them.
+double CurveAt(const std::vector<QPointF>& c, double x) {
+  for (size_t i = 1; i < c.size(); ++i)
+    if (c[i - 1].x() <= x && x <= c[i].x() && c[i].x() > c[i - 1].x())
+      return c[i - 1].y() + (c[i].y() - c[i - 1].y()) * (x - c[i - 1].x()) / (c[i].x() - c[i - 1].x());
+  return std::nan("");
+}
 double S(const CVeldDoc& d) {
   return d.m_paramValues[2];
 }
@@ -112,6 +129,8 @@ private slots:
   void horizontalOnlyDragKeepsT();
   void lineAnchorStaysWithTheFlowPlot();
   void quickNeumanMatchNeedsItsFamilyTables();
+  void dragWithoutActiveCurvesShiftsTheCachedCurves();
+  void dragWithActiveCurvesRecomputesTheCurvesAsItGoes();
 };
 
 void CVisualMatchTest::dragOnTheisMovesTAndSByTheShift() {
@@ -226,6 +245,10 @@ void CVisualMatchTest::doubleClickOutsidePlotOpensFormat() {
 
 void CVisualMatchTest::dragPaintsCurvesOverStillPicture() {
   Fixture v;
+  // Active curves are computed while dragging, here with all their points (few enough
+  // to keep up with the pointer), so the drag draws what a whole redraw draws.
+  v.f.m_doc.m_bActiveTypeCurves = 1;
+  v.f.m_doc.m_nCurveResolution = 50;
   v.view.OnCommand(ID_VIEW_LOG_AXES);
   v.Paint();
   v.view.OnCommand(ID_MATCH_VISUAL);
@@ -408,6 +431,93 @@ void CVisualMatchTest::quickNeumanMatchNeedsItsFamilyTables() {
   QCOMPARE(messages.back().strText, d.m_pSolution->GetShortName() +
                                         " requires valid partial penetration type curves to perform visual "
                                         "estimation!");
+}
+
+void CVisualMatchTest::dragWithoutActiveCurvesShiftsTheCachedCurves() {
+  // Without active curves the Theis curves keep their shape: each step of the pointer
+  // moves the curves the wells keep by the step, and the release computes them once
+  // at the parameters reached.
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.m_bActiveTypeCurves = 0;
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching() && !v.view.GetActiveCurves());
+  v.Paint();
+  QVERIFY(d.m_observationWells.size() >= 1);
+  std::vector<std::vector<QPointF>> before;
+  for (CWell* p : d.m_observationWells) before.push_back(CachedCurve(*p, 1));
+  QVERIFY(before[0].size() > 50);
+  const QPoint from = v.WindowAt(0.0, -1.0), to = v.WindowAt(0.7, -0.6);
+  QVERIFY(v.view.GetDevicePlotRect().contains(from) && v.view.GetDevicePlotRect().contains(to));
+  const QPoint offset = v.view.GetPlot().GetPlotRect().topLeft() - v.view.GetDevicePlotRect().topLeft();
+  const QPointF step =
+      v.view.GetPlot().DeviceToData(to + offset) - v.view.GetPlot().DeviceToData(from + offset);
+  v.Send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  v.Send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+  v.Send(QEvent::MouseMove, to, Qt::LeftButton);
+  v.Paint();
+  for (size_t w = 0; w < before.size(); ++w) {
+    const std::vector<QPointF> moved = CachedCurve(*d.m_observationWells[w], 1);
+    QCOMPARE(moved.size(), before[w].size());
+    for (size_t i = 0; i < moved.size(); ++i) {
+      QVERIFY(std::fabs(moved[i].x() - before[w][i].x() - step.x()) < 1e-9);
+      QVERIFY(std::fabs(moved[i].y() - before[w][i].y() - step.y()) < 1e-9);
+    }
+  }
+  const std::vector<QPointF> moved = CachedCurve(*d.m_observationWells[0], 1);
+  v.Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  v.Paint();
+  const std::vector<QPointF> released = CachedCurve(*d.m_observationWells[0], 1);
+  v.view.SetRecomputeCurves(1);
+  v.view.repaint();
+  const std::vector<QPointF> recomputed = CachedCurve(*d.m_observationWells[0], 1);
+  QCOMPARE(released.size(), recomputed.size());
+  for (size_t i = 0; i < released.size(); ++i) QCOMPARE(released[i], recomputed[i]);
+  // The Theis curve of the new T and S is the old one moved: where both are drawn the
+  // moved points lie on the recomputed curve.
+  int nCompared = 0;
+  for (const QPointF& pt : moved) {
+    const double y = CurveAt(recomputed, pt.x());
+    if (std::isnan(y)) continue;
+    QVERIFY2(std::fabs(y - pt.y()) < 2e-3, qPrintable(QString::number(y - pt.y())));
+    ++nCompared;
+  }
+  QVERIFY(nCompared > 50);
+}
+
+void CVisualMatchTest::dragWithActiveCurvesRecomputesTheCurvesAsItGoes() {
+  // Active curves change their shape: a drag computes them anew, with as many points
+  // as keep up with the pointer, and at the data set's resolution once released.
+  Fixture v;
+  CVeldDoc& d = v.f.m_doc;
+  d.m_nCurveResolution = 2000;
+  v.view.OnCommand(ID_VIEW_LOG_AXES);
+  v.Paint();
+  d.m_bActiveTypeCurves = 1;
+  v.view.OnCommand(ID_MATCH_VISUAL);
+  QVERIFY(v.view.IsVisualMatching() && v.view.GetActiveCurves());
+  v.Paint();
+  const size_t nFull = CachedCurve(*d.m_observationWells[0], 1).size();
+  const QPoint from = v.WindowAt(0.0, -1.0), to = v.WindowAt(0.7, -0.6);
+  v.Send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  v.Send(QEvent::MouseMove, to, Qt::LeftButton);
+  QVERIFY(v.view.GetDragResolution() > 0);
+  QVERIFY(v.view.GetDragResolution() <= d.m_nCurveResolution);
+  // The curve held is the one of the parameters reached, at each of its points.
+  const std::vector<QPointF> dragged = CachedCurve(*d.m_observationWells[0], 1);
+  QVERIFY(dragged.size() >= 10 && dragged.size() <= nFull);
+  const std::vector<double> params(d.m_paramValues.Data(), d.m_paramValues.Data() + kParamRecordSize);
+  const EvalRequest req{d.m_pSolution, params, kViewDisplacementTime, EvalMode::Curve};
+  for (size_t i = 0; i < dragged.size(); i += 7) {
+    double s = 0.0;
+    d.SimulateCurveValue(req, std::pow(10.0, dragged[i].x()), s, 0);
+    QVERIFY(std::fabs(std::log10(s) - dragged[i].y()) < 1e-9);
+  }
+  v.Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  v.Paint();
+  QCOMPARE(CachedCurve(*d.m_observationWells[0], 1).size(), nFull);
 }
 
 QTEST_MAIN(CVisualMatchTest)

@@ -285,8 +285,12 @@ void CDownhillSimplexDlg::OnEstimate() {
   s.bLogScaling = m_bLogScaling;
   m_search.SetSettings(s);
   m_bRunning = true;
+  // The run shows itself first after one interval: a short one shows only its end.
+  m_nextPump = std::chrono::steady_clock::now() + kPumpInterval;
+  m_nPollsUnclocked = 0;
   const EstimationEnd end = m_search.Estimate(*m_pProblem, *this);
   m_bRunning = false;
+  ShowPending();
   if (end == EstimationEnd::Refused) {
     Log(2, m_search.GetRefusal(), false);
     Env().ui.Message(m_search.GetRefusal());
@@ -358,8 +362,70 @@ void CDownhillSimplexDlg::closeEvent(QCloseEvent* pEvent) {
 // ---- what a run shows ----------------------------------------------------------------
 
 bool CDownhillSimplexDlg::Poll() {
+  // Between two pumps an evaluation costs a count, and every few a look at the clock.
+  if (++m_nPollsUnclocked < kPollsPerClockCheck) return !m_bStopRequest;
+  m_nPollsUnclocked = 0;
+  const auto tStart = std::chrono::steady_clock::now();
+  if (tStart < m_nextPump) return !m_bStopRequest;
+  ShowPending();
   QCoreApplication::processEvents();
+  // Views that redraw slowly (sync display) do not take the run over: the next pump
+  // waits at least as long as this one took.
+  const auto tEnd = std::chrono::steady_clock::now();
+  m_nextPump = tEnd + std::max<std::chrono::steady_clock::duration>(kPumpInterval, tEnd - tStart);
   return !m_bStopRequest;
+}
+
+void CDownhillSimplexDlg::ShowIterationLine(int nIteration, double dRss) {
+  // Newest on top; the oldest line goes at the bottom.
+  while (m_pIterations->count() >= kMaxIterationLines)
+    delete m_pIterations->takeItem(m_pIterations->count() - 1);
+  m_pIterations->insertItem(0, QString::asprintf("%d\t%.3G", nIteration, dRss));
+}
+
+void CDownhillSimplexDlg::ShowPending() {
+  // Of many lines only the newest hundred would stay in the list.
+  const size_t nLines = m_pendingLines.size();
+  const size_t nKept = static_cast<size_t>(kMaxIterationLines);
+  const size_t nFirst = nLines > nKept ? nLines - nKept : 0;
+  for (size_t i = nFirst; i < nLines; ++i)
+    ShowIterationLine(m_pendingLines[i].nIteration, m_pendingLines[i].dRss);
+  m_pendingLines.clear();
+  if (m_bParametersPending) FillParameterList(m_pendingShown, m_pendingChanges);
+  m_bParametersPending = false;
+  for (const double d : m_pendingBars) m_pChart->AddBar(d);
+  m_pendingBars.clear();
+  if (!m_pendingLog.empty()) {
+    QTextCursor cursor(m_pLog->document());
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    for (const PendingLogEntry& e : m_pendingLog) {
+      QString str = QString::fromStdString(e.strText);
+      str.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (e.nLevel >= 3) str.prepend(QLatin1Char('\t'));
+      QTextCharFormat format;
+      format.setFontWeight(e.nLevel <= 2 ? QFont::Bold : QFont::Normal);
+      format.setFontItalic(e.nLevel == 2 || e.nLevel == 4);
+      cursor.insertBlock();
+      cursor.insertText(str, format);
+    }
+    cursor.endEditBlock();
+    m_pLog->setTextCursor(cursor);
+    m_pLog->ensureCursorVisible();
+    m_pendingLog.clear();
+  }
+  if (m_bStatusPending) m_pStatus->setText(QString::fromStdString(m_strPendingStatus));
+  m_bStatusPending = false;
+  if (m_nPendingSteps > 0) {
+    // The bar steps round and round: a run has no known length.
+    int n = m_pProgress->value();
+    for (int i = 0; i < m_nPendingSteps; ++i) {
+      n += kProgressStep;
+      if (n > m_pProgress->maximum()) n = m_pProgress->minimum();
+    }
+    m_pProgress->setValue(n);
+  }
+  m_nPendingSteps = 0;
 }
 
 void CDownhillSimplexDlg::FillParameterList(std::span<const double> shown, std::span<const double> changes) {
@@ -383,34 +449,26 @@ void CDownhillSimplexDlg::ShowCurrentParameters() {
 }
 
 bool CDownhillSimplexDlg::OnIteration(const IterationRecord& it) {
-  // Newest on top; the oldest line goes at the bottom.
-  while (m_pIterations->count() >= kMaxIterationLines)
-    delete m_pIterations->takeItem(m_pIterations->count() - 1);
-  m_pIterations->insertItem(0, QString::asprintf("%d\t%.3G", it.nIteration, it.dRss));
-  FillParameterList(it.values, it.changes);
-  if (it.bChartPoint) m_pChart->AddBar(it.dChartPoint);
+  m_pendingLines.push_back(PendingLine{it.nIteration, it.dRss});
+  m_pendingShown.assign(it.values.begin(), it.values.end());
+  m_pendingChanges.assign(it.changes.begin(), it.changes.end());
+  m_bParametersPending = true;
+  if (it.bChartPoint) m_pendingBars.push_back(it.dChartPoint);
+  if (!m_bRunning) ShowPending();
   return Poll();
 }
 
 bool CDownhillSimplexDlg::Log(int nLevel, const std::string& strText, bool bDetail) {
   if (bDetail && !IsDetailed()) return Poll();
-  QString str = QString::fromStdString(strText);
-  str.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (nLevel >= 3) str.prepend(QLatin1Char('\t'));
-  QTextCharFormat format;
-  format.setFontWeight(nLevel <= 2 ? QFont::Bold : QFont::Normal);
-  format.setFontItalic(nLevel == 2 || nLevel == 4);
-  QTextCursor cursor(m_pLog->document());
-  cursor.movePosition(QTextCursor::End);
-  cursor.insertBlock();
-  cursor.insertText(str, format);
-  m_pLog->setTextCursor(cursor);
-  m_pLog->ensureCursorVisible();
+  m_pendingLog.push_back(PendingLogEntry{nLevel, strText});
+  if (!m_bRunning) ShowPending();
   return Poll();
 }
 
 bool CDownhillSimplexDlg::SetStatusText(const std::string& strText) {
-  m_pStatus->setText(QString::fromStdString(strText));
+  m_strPendingStatus = strText;
+  m_bStatusPending = true;
+  if (!m_bRunning) ShowPending();
   return Poll();
 }
 
@@ -419,15 +477,18 @@ bool CDownhillSimplexDlg::IsDetailed() const {
 }
 
 void CDownhillSimplexDlg::OnBegin() {
+  m_pendingLines.clear();
+  m_pendingBars.clear();
+  m_bParametersPending = false;
+  m_nPendingSteps = 0;
   m_pIterations->clear();
   m_pChart->Reset();
   m_pProgress->setValue(0);
 }
 
 void CDownhillSimplexDlg::OnRssEvaluation() {
-  // The bar steps round and round: a run has no known length.
-  const int n = m_pProgress->value() + kProgressStep;
-  m_pProgress->setValue(n > m_pProgress->maximum() ? m_pProgress->minimum() : n);
+  ++m_nPendingSteps;
+  if (!m_bRunning) ShowPending();
 }
 
 }  // namespace veld

@@ -7,6 +7,7 @@
 // parameter record; Cancel gives back the values it had when the dialog opened.
 
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,11 @@ public:
   const CGlobalSearch& Search() const { return m_search; }
   CGlobalSearch& Search() { return m_search; }
 
-  // IGlobalSearchProgress: each pumps the events and answers false after Abort.
+  // IGlobalSearchProgress: each answers false after Abort. While a run goes on what it
+  // shows waits for the next pump, which comes at a fixed rate (Poll checks the clock):
+  // a run costs about what the engine alone takes, however many evaluations it makes.
+  static constexpr std::chrono::milliseconds kPumpInterval{60};
+  static constexpr int kPollsPerClockCheck = 8;
   bool Poll() override;
   bool OnIteration(const IterationRecord& it) override;
   bool Log(int nLevel, const std::string& strText, bool bDetail) override;
@@ -100,6 +105,9 @@ private:
   void FillParameterList(std::span<const double> shown, std::span<const double> changes);
   void ShowCurrentParameters();
   void TakeDocumentValues();
+  // Puts what the run reported since the last pump into the controls.
+  void ShowPending();
+  void ShowIterationLine(int nIteration, double dRss);
 
   CVeldDoc* m_pDoc = nullptr;
   std::unique_ptr<CVeldDocFitProblem> m_pProblem;
@@ -118,6 +126,26 @@ private:
   int m_nDetailed = 0;
   bool m_bRunning = false;
   bool m_bStopRequest = false;
+
+  // Reported by the run, not shown yet (the newest last).
+  struct PendingLine {
+    int nIteration;
+    double dRss;
+  };
+  struct PendingLogEntry {
+    int nLevel;
+    std::string strText;
+  };
+  std::vector<PendingLine> m_pendingLines;
+  std::vector<double> m_pendingBars;
+  std::vector<double> m_pendingShown, m_pendingChanges;
+  bool m_bParametersPending = false;
+  std::vector<PendingLogEntry> m_pendingLog;
+  std::string m_strPendingStatus;
+  bool m_bStatusPending = false;
+  int m_nPendingSteps = 0;
+  std::chrono::steady_clock::time_point m_nextPump{};
+  int m_nPollsUnclocked = 0;
 
   QAction* m_pProperties = nullptr;
   QAction* m_pToolbox = nullptr;

@@ -99,6 +99,9 @@ struct CPlotViewState {
   std::function<int()> fnPump;
   // The layers this drawing paints (kPlotLayer...).
   int nLayers = kPlotLayersAll;
+  // Steps of a curve across the x axis when the caches are refilled; 0: the document's
+  // curve resolution.
+  int nCurveResolution = 0;
 };
 
 // The document's first pumping well, or null when it has none.

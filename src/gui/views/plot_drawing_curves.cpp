@@ -246,6 +246,7 @@ void CPlotDrawing::RunTypeCurves(CurvePass& pass, const CPlotViewState& st, int 
   spec.bXLog = st.bXLog != 0;
   spec.bYLog = st.bYLog != 0;
   spec.bDerivative = nKind == 6;
+  spec.nResolution = st.nCurveResolution;
   const bool bFamily = (nKind & 0xFF) == CWell::kCurveKindFamily;
 
   for (size_t n = 0; n < d.m_observationWells.size(); ++n) {

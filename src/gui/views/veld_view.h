@@ -386,6 +386,10 @@ public:
   // The pointer moved to a window position during a drag: the curves or the slope
   // line follow.
   void DragStep(const QPoint& ptWindow);
+  // Steps across the x axis of the curves a drag recomputes while the pointer moves
+  // (0 before the first such refresh of a drag); the drag's end draws them at the data
+  // set's curve resolution.
+  int GetDragResolution() const { return m_nDragResolution; }
   // The commands of the view's pop-up menu for its test type and mode (0: a separator);
   // empty when the test type has none.
   std::vector<int> ContextMenuCommands() const;
@@ -486,6 +490,12 @@ private:
   // Computes the solution curves of a plot mode into the wells' caches when a
   // recomputation is due, so that the paint only replays them (veld_view_draw.cpp).
   void RefreshPlotCurves();
+  // Moves the type curves cached in the observation wells by an axis-value step, as a
+  // drag without active curves does instead of computing them anew.
+  void ShiftCachedCurves(double dx, double dy);
+  // The resolution a drag that recomputes its curves takes next, from what the last
+  // refresh cost.
+  int NextDragResolution() const;
   // Between curve points: the host's pump, then whether ESC was pressed meanwhile.
   int PumpDuringCurves();
   // ESC stopped the curves: Type curve(s) goes off and the user is told how to turn it on.
@@ -550,7 +560,10 @@ private:
   int m_bSlopeTool = 0;
   int m_bHorizontalOnly = 0;  // the solution's curves move along x only
   int m_bDragMoved = 0;       // the drag under way changed the parameters
-  int m_bCoordsShown = 0;     // tracking shows coordinates in the status pane
+  int m_nDragResolution = 0;  // curve steps of the refreshes of the drag under way
+  // Seconds the last curve refresh took per step of its resolution (0: none timed yet).
+  double m_dRefreshSecondsPerStep = 0.0;
+  int m_bCoordsShown = 0;  // tracking shows coordinates in the status pane
   double m_dSlope = 0.0;
   // What the status bar shows while a drag goes on (the slope), kept across repaints.
   QString m_strDragMessage;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -91,16 +93,42 @@ void CVeldView::RefreshPlotCurves() {
   if (m_pHost && !m_bDragging) st.fnPump = [this] { return PumpDuringCurves(); };
   CPlotDrawing drawing(m_doc, m_plot);
   drawing.Layout(dc, PlotTarget(), st);
+  // A drag keeps up with the pointer: its curves take the steps that fit the time of
+  // one step of the pointer, and the release computes them at full resolution.
+  const int nFull = std::max(1, m_doc.m_nCurveResolution);
+  const bool bDragRefresh = m_bDragging && m_bVisualMatching;
+  if (bDragRefresh) m_nDragResolution = st.nCurveResolution = NextDragResolution();
+  const int nSteps = bDragRefresh ? st.nCurveResolution : nFull;
   const bool bHint = ShowsCancelHint();
   if (bHint) m_pHost->SetMessageText(QString::fromUtf8(kMsgCancelTypeCurves));
   m_bAbort = 0;  // an ESC pressed before the computation began stops nothing
+  const auto tStart = std::chrono::steady_clock::now();
   drawing.RefreshCurves(st);
+  if (drawing.GetRefreshStop() == kCurvesGoOn)
+    m_dRefreshSecondsPerStep =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count() / nSteps;
   m_bAbort = 0;
   if (bHint) m_pHost->SetMessageText(QString());
   // A stopped refresh leaves only complete curves in the caches: the paint replays them.
   m_bRecomputeCurves = 0;
   update();
   if (drawing.GetRefreshStop() == kCurvesAbort) OnCurvesAborted();
+}
+
+int CVeldView::NextDragResolution() const {
+  // A pointer moves some 60 times a second; the refresh takes about half of a step,
+  // the repaint over the still picture the rest.
+  constexpr double kBudgetSeconds = 0.008;
+  constexpr int kFirstSteps = 50, kFewestSteps = 5;
+  const int nFull = std::max(1, m_doc.m_nCurveResolution);
+  const int nFewest = std::min(kFewestSteps, nFull);
+  if (!(m_dRefreshSecondsPerStep > 0)) return std::min(kFirstSteps, nFull);
+  const double dSteps = kBudgetSeconds / m_dRefreshSecondsPerStep;
+  // Within a drag the steps change by a factor of two at most: one refresh slowed by
+  // the machine's load is no reason to drop most of the points at once.
+  const int nNow = m_nDragResolution;
+  const double dBounded = nNow > 0 ? std::clamp(dSteps, 0.5 * nNow, 2.0 * nNow) : dSteps;
+  return static_cast<int>(std::clamp(dBounded, static_cast<double>(nFewest), static_cast<double>(nFull)));
 }
 
 int CVeldView::PumpDuringCurves() {

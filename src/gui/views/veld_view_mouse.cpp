@@ -219,6 +219,7 @@ QPointF CVeldView::AxisValuesAt(const QPoint& ptPlot) const {
 void CVeldView::BeginDrag(const QPoint& pt) {
   m_bDragging = 1;
   m_bDragMoved = 0;
+  m_nDragResolution = 0;
   m_strDragMessage.clear();
   // The held button keeps the pointer's events here; DragStep clamps it to the plot.
   m_ptAnchor = m_ptPrevious = m_ptCurrent = pt + PlotOffset();
@@ -286,9 +287,24 @@ void CVeldView::DragStep(const QPoint& ptWindow) {
   update();
   if (nResult != 1) return;
   m_bDragMoved = 1;
-  m_bRecomputeCurves = 1;
-  m_bForceRecompute = 1;
-  RefreshPlotCurves();
+  if (DrawsLine() || m_bActiveCurves) {
+    // The curves change their shape with the parameters: computed anew, as coarsely
+    // as keeps up with the pointer (the release draws them at full resolution).
+    m_bRecomputeCurves = 1;
+    m_bForceRecompute = 1;
+    RefreshPlotCurves();
+    return;
+  }
+  // Without active curves the type curves keep their shape and move with the pointer:
+  // the step costs the same whatever the solution takes to evaluate.
+  ShiftCachedCurves(b.x() - a.x(), m_bHorizontalOnly ? 0.0 : b.y() - a.y());
+}
+
+void CVeldView::ShiftCachedCurves(double dx, double dy) {
+  for (CWell* pWell : m_doc.m_observationWells) {
+    pWell->OffsetCurve(dx, dy, 1);
+    pWell->OffsetCurve(dx, dy, 6);
+  }
 }
 
 bool CVeldView::DrawsLine() const {
@@ -337,6 +353,9 @@ void CVeldView::mouseReleaseEvent(QMouseEvent* pEvent) {
     doc.ApplySolutionToDocument(1, 1);
     for (int i = 1; i <= doc.m_nParamCount; ++i) doc.m_paramSaved[i] = doc.m_paramValues[i];
     doc.UpdateAllViews(1);
+    // The curves moved or were drawn coarsely while dragging: this view computes them
+    // once at the final parameters, whatever the data set's auto-refresh says.
+    m_bRecomputeCurves = 1;
     Invalidate(true);
   }
 }
