@@ -1,6 +1,8 @@
 #include "gui/framework/grid_cell_edit.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -76,6 +78,14 @@ bool CGridCellEdit::HandleKey(QKeyEvent* pEvent) {
   if (nMsg != 0) {
     emit SendToPage(nMsg);
     return true;
+  }
+  // Rows or columns pasted into one cell would end up as one text; they are the table's.
+  if (pEvent->matches(QKeySequence::Paste)) {
+    const QString strClip = QGuiApplication::clipboard()->text().trimmed();
+    if (strClip.contains(QLatin1Char('\t')) || strClip.contains(QLatin1Char('\n'))) {
+      emit SendToPage(WM_GRID_PASTE);
+      return true;
+    }
   }
   if (pEvent->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
     setText(m_strStart);
