@@ -48,6 +48,11 @@ bool ClaimShortcut(QEvent* pEvent, bool bEscape) {
 
 }  // namespace
 
+bool ClipboardHoldsCells() {
+  const QString strClip = QGuiApplication::clipboard()->text().trimmed();
+  return strClip.contains(QLatin1Char('\t')) || strClip.contains(QLatin1Char('\n'));
+}
+
 CGridCellEdit::CGridCellEdit(QWidget* pParent) : CTipEdit(pParent) {
   setFrame(false);
 }
@@ -80,12 +85,9 @@ bool CGridCellEdit::HandleKey(QKeyEvent* pEvent) {
     return true;
   }
   // Rows or columns pasted into one cell would end up as one text; they are the table's.
-  if (pEvent->matches(QKeySequence::Paste)) {
-    const QString strClip = QGuiApplication::clipboard()->text().trimmed();
-    if (strClip.contains(QLatin1Char('\t')) || strClip.contains(QLatin1Char('\n'))) {
-      emit SendToPage(WM_GRID_PASTE);
-      return true;
-    }
+  if (pEvent->matches(QKeySequence::Paste) && ClipboardHoldsCells()) {
+    emit SendToPage(WM_GRID_PASTE);
+    return true;
   }
   if (pEvent->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
     setText(m_strStart);

@@ -468,8 +468,9 @@ void CMyGridPage::OnGridKeyDown(QKeyEvent* pEvent) {
       break;
     default: {
       if (pEvent->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return;  // mnemonics
-      // Ctrl+V on the grid is its Paste, as the button.
-      if (pEvent->matches(QKeySequence::Paste) && !m_bForwardingKey && !EditorHasFocus()) {
+      // Ctrl+V of rows or columns on the grid is its Paste, as the button; a single value
+      // opens the cell's editor and goes into it.
+      if (pEvent->matches(QKeySequence::Paste) && !m_bForwardingKey && !EditorHasFocus() && ClipboardHoldsCells()) {
         OnPaste();
         break;
       }
