@@ -168,6 +168,8 @@ constexpr RateUnit kRateUnits[12] = {
 class DosReader {
 public:
   DosReader(CVeldDoc& doc, DosFile& file) : m_doc(doc), m_f(file) {}
+  // The units of the codes as a "units" record gives them (time, length, rate).
+  void SetUnitCodes(int nTime, int nLength, int nRate);
 
   // The records from the first keyword on; 1 when the reading ended normally.
   int Run(std::string& strError);
@@ -350,12 +352,21 @@ bool DosReader::MoreWells() {
   return true;
 }
 
+// The codes a "units" record would give for the format's own units: minutes, feet, consistent.
+constexpr int kDosDefaultTimeCode = 1;
+constexpr int kDosDefaultLengthCode = 0;
+constexpr int kDosDefaultRateCode = 0;
+
 bool DosReader::Units() {
   double dTime = 0, dLength = 0, dRate = 0;
   if (!m_f.ReadValues(dTime, dLength, dRate)) return false;
+  SetUnitCodes(To16(dTime), To16(dLength), To16(dRate));
+  return true;
+}
+
+void DosReader::SetUnitCodes(int nTime, int nLength, int nRate) {
   static const char* const kTimes[] = {"sec", "min", "day"};
   static const char* const kLengths[] = {"ft", "m", "cm"};
-  const int nTime = To16(dTime), nLength = To16(dLength), nRate = To16(dRate);
   const bool bTime = nTime >= 0 && nTime <= 2, bLength = nLength >= 0 && nLength <= 2;
   CVeldDoc& d = m_doc;
   d.m_nTimeCode = nTime + 1;
@@ -379,7 +390,6 @@ bool DosReader::Units() {
     d.m_strRateTimeUnits = u.pTime;
   }
   d.ComputeUnitFactors();
-  return true;
 }
 
 bool DosReader::Slug(int nLevel) {
@@ -580,6 +590,9 @@ int CVeldDoc::ReadDosDataSetText(std::string text, std::string& strError) {
   DosFile file(std::move(text), m_ui);
   DosReader reader(*this, file);
   reader.m_nPumpingRecord = static_cast<int>(m_oldPumpingWells.size()) - 1;
+  // A data set without a "units" record is in the units the format starts from (minutes,
+  // feet, consistent rates), not in whatever units new data sets were last given.
+  reader.SetUnitCodes(kDosDefaultTimeCode, kDosDefaultLengthCode, kDosDefaultRateCode);
   std::string strTitle;
   file.ReadLine(kTitleChars, strTitle);
   m_strTitle = strTitle;

@@ -172,6 +172,10 @@ std::string ImportTextRefusal(std::string_view start) {
   return {};
 }
 
+std::string ImportRefusalMessage(const std::string& strWhy, const std::string& strGeneral) {
+  return strWhy.empty() ? strGeneral : strWhy + "\n\n" + strGeneral;
+}
+
 int CImportFile::Open(const std::string& strName, UiServices* pProgressUi, std::string* pError) {
   UserFileLimits limits;
   limits.nMaxBytes = kMaxImportFileBytes;
@@ -405,6 +409,7 @@ void CImportFile::AnalyzeColumns(ImportLayout& layout) {
   }();
   m_bInRecord = true;
   m_bLineEnded = false;
+  m_bQuoteOpen = false;
   int nColumn = 0;
   bool bYearFirst = false;
   while (m_nPos < nLineEnd && !m_bLineEnded) {

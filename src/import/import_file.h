@@ -41,6 +41,7 @@ const CLoggerTypeEntry* LoggerTable();
 
 // Date formats of a layout and of the record readers.
 inline constexpr int kDateMonthFirst = 0;
+inline constexpr int kDateDayFirst = 2;  // DD/MM/YYYY
 inline constexpr int kDateYearFirst = 4;
 inline constexpr int kDateCompact = 6;
 
@@ -69,6 +70,20 @@ struct ImportLayout {
   int append = 0;
 };
 
+// What the dates of a file's records say about the order of day and month in them.
+enum class DateOrder {
+  Same,        // nothing to decide: no such dates, or both orders read every record alike
+  MonthFirst,  // a day above 12 in the second place, or only month first reads a steady clock
+  DayFirst,    // a day above 12 in the first place, or only day first reads a steady clock
+  Unknown,     // both orders read the records as plausible times, and different ones
+  Neither,     // a number above 12 in the first place in one record, in the second in another
+};
+struct DateOrderCheck {
+  DateOrder nOrder = DateOrder::Same;
+  int nRecord = 0;       // the record that decides (or, for Unknown, the first read differently)
+  std::string strDate;   // its date text
+};
+
 // How the bytes of a file were taken as text.
 enum class ImportEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
@@ -83,6 +98,9 @@ inline constexpr std::uint64_t kMaxImportFileBytes = std::uint64_t{4} << 30;
 // Why the start of a file is no import text ("the file is empty", "not a text file"),
 // or nothing.
 std::string ImportTextRefusal(std::string_view start);
+// The message that refuses an import file: why it cannot be read first, when that is known,
+// then the general text.
+std::string ImportRefusalMessage(const std::string& strWhy, const std::string& strGeneral);
 
 class CImportFile {
 public:
@@ -161,12 +179,24 @@ public:
   // Unset, the suggestion is taken.
   std::function<std::string(const std::string&, const std::string&)> fnAskYear;
 
+  // Why a file without a data line may still hold records, for the user: fields parted by
+  // semicolons (the lists of a desktop that writes decimal commas). Empty when nothing
+  // such is seen.
+  std::string NoDataLineHint() const;
+
   // ---- the single readers, exposed for the wizards' tests -------------------------------------
-  // The next field; emptyField tells whether it came out empty.
+  // The next field; emptyField tells whether it came out empty. In comma mode a comma
+  // between double quotes belongs to the field, and a number field may group its digits
+  // by thousands with such commas.
   std::string ReadField();
   int ReadNumberField(double& d);
   int ReadClockTime(int nAmPm, double& dSeconds);
   int ReadDateMDY(long& nDay);
+  int ReadDateDMY(long& nDay);
+  // Reads the dates and clock times of every record from the layout's start row on (the
+  // position is left anywhere) and tells which order of month and day they are written in.
+  // Only a layout that reads a date column month first or day first has anything to decide.
+  DateOrderCheck CheckDateOrder(const ImportLayout& layout);
   int ReadDateYMD(long& nDay);
   int ReadCompactDateTime(long& nDay, double& dSeconds);
   // Makes a short year four digits long, asking once for each run of the same short year.
@@ -184,6 +214,9 @@ public:
   int m_bEmptyLastValue = 0;
   int m_bEndOfFile = 0;
   int m_bRecordFailed = 0;
+  // Records left out for a "NaN" in a number column, and the line of the first.
+  int m_nNaNRecords = 0;
+  int m_nFirstNaNLine = 0;
   long m_nFirstDay = 0;
   double m_dFirstSeconds = -1.0;
   std::string m_strLastShortYear;
@@ -195,6 +228,15 @@ private:
   };
   int ReadRecord(int nColumns, const RecordColumns& cols, double& t, double& v, double& w,
                  const std::string& strTimeUnit, int nDateFormat);
+  // One record: 1 read, 0 failed, -1 left out for a "NaN" (the reader is past it).
+  int ReadRecordOnce(int nColumns, const RecordColumns& cols, double& t, double& v, double& w,
+                     const std::string& strTimeUnit, int nDateFormat);
+  int ReadDateMonthDay(bool bDayFirst, long& nDay);
+  // Moves to the next line that holds anything and starts a record there; false at the end.
+  bool BeginRecord();
+  // Ends a record; one read whole goes on past the rest of its line (columns beyond the
+  // layout's).
+  void EndRecord(bool bRead);
   void AnalyzeColumns(ImportLayout& layout);
   int Analyze(ImportLayout& layout, bool bRates);
   int OpenText(std::string bytes, const std::string& strName);
@@ -209,6 +251,8 @@ private:
   bool m_bOpen = false;
   bool m_bLineEnded = false;  // inside a record: a field ended at the line's LF
   bool m_bInRecord = false;
+  bool m_bQuoteOpen = false;  // comma mode: the last field ended inside double quotes
+  bool m_bNaNInRecord = false;  // a number field of the record read "NaN"
   ImportEncoding m_nEncoding = ImportEncoding::Ansi;
   UiServices* m_pProgressUi = nullptr;
   int m_nPercentShown = 0;

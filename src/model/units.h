@@ -9,6 +9,7 @@
 
 namespace veld {
 
+class CVeldDoc;
 class Profile;
 
 // Cubic data-length units per rate volume unit (ft, m, cm against ft, m, gal, L, Imp. gal).
@@ -43,6 +44,31 @@ double RateConversionFactor(UnitsSheetData& units);
 // The four settings become the defaults of new data sets; the rate only outside slug
 // tests (nTestType 2), whose editor offers no rate.
 void SaveUnitsDefaults(Profile& profile, const UnitsSheetData& units, int nTestType);
+
+// Exact sizes of the units a data set counts in: metres in a length unit ("ft", "m",
+// "cm"), seconds in a time unit ("sec" ... "year"; a month is 30.4375 days, a year 365.25)
+// and cubic metres in a rate volume unit ("ft", "m", "gal", "L", "Imp. gal"); 0 for a
+// text outside these.
+double MetresPerLengthUnit(const std::string& strUnit);
+double SecondsPerTimeUnit(const std::string& strUnit);
+double CubicMetresPerVolumeUnit(const std::string& strUnit);
+
+// The units the numbers of a data set's wells are written in.
+struct WellUnits {
+  std::string strLength = "ft";
+  std::string strTime = "min";
+  std::string strRateVolume = "ft";
+  std::string strRateTime = "min";
+};
+// What one unit of each kind of the first set is in the second (1 where either is unknown).
+struct WellUnitFactors {
+  double dLength = 1.0;
+  double dTime = 1.0;
+  double dRate = 1.0;
+};
+WellUnitFactors UnitFactorsBetween(const WellUnits& from, const WellUnits& to);
+// The units of a data set's wells.
+WellUnits WellUnitsOf(const CVeldDoc& doc);
 
 // The unit a transmissivity is shown in: from the conductivity's length and time units.
 std::string TransmissivityUnitLabel(const std::string& strKLength, const std::string& strKTime);

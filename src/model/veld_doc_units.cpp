@@ -64,6 +64,52 @@ double RateVolumeFactor(const std::string& strLength, const std::string& strVolu
   return r < 0 || c < 0 ? 1.0 : kTable[r][c];
 }
 
+double MetresPerLengthUnit(const std::string& strUnit) {
+  static constexpr std::pair<std::string_view, double> kUnits[] = {{"ft", 0.3048}, {"m", 1.0}, {"cm", 0.01}};
+  for (const auto& [name, d] : kUnits)
+    if (strUnit == name) return d;
+  return 0.0;
+}
+
+double SecondsPerTimeUnit(const std::string& strUnit) {
+  static constexpr std::pair<std::string_view, double> kUnits[] = {
+      {"sec", 1.0},         {"min", 60.0},          {"day", 86400.0},
+      {"week", 604800.0},   {"month", 2629800.0},   {"year", 31557600.0}};
+  for (const auto& [name, d] : kUnits)
+    if (strUnit == name) return d;
+  return 0.0;
+}
+
+double CubicMetresPerVolumeUnit(const std::string& strUnit) {
+  static constexpr double kFoot = 0.3048;
+  static constexpr std::pair<std::string_view, double> kUnits[] = {{"ft", kFoot * kFoot * kFoot},
+                                                                   {"m", 1.0},
+                                                                   {"gal", 0.003785411784},
+                                                                   {"L", 0.001},
+                                                                   {"Imp. gal", 0.00454609}};
+  for (const auto& [name, d] : kUnits)
+    if (strUnit == name) return d;
+  return 0.0;
+}
+
+WellUnitFactors UnitFactorsBetween(const WellUnits& from, const WellUnits& to) {
+  const auto ratio = [](double a, double b) { return a > 0.0 && b > 0.0 ? a / b : 1.0; };
+  WellUnitFactors f;
+  f.dLength = ratio(MetresPerLengthUnit(from.strLength), MetresPerLengthUnit(to.strLength));
+  f.dTime = ratio(SecondsPerTimeUnit(from.strTime), SecondsPerTimeUnit(to.strTime));
+  const double dFromRateTime = SecondsPerTimeUnit(from.strRateTime);
+  const double dToRateTime = SecondsPerTimeUnit(to.strRateTime);
+  const double dFromVolume = CubicMetresPerVolumeUnit(from.strRateVolume);
+  const double dToVolume = CubicMetresPerVolumeUnit(to.strRateVolume);
+  if (dFromRateTime > 0.0 && dToRateTime > 0.0 && dFromVolume > 0.0 && dToVolume > 0.0)
+    f.dRate = (dFromVolume / dFromRateTime) / (dToVolume / dToRateTime);
+  return f;
+}
+
+WellUnits WellUnitsOf(const CVeldDoc& doc) {
+  return {doc.m_strLengthUnits, doc.m_strTimeUnits, doc.m_strRateVolumeUnits, doc.m_strRateTimeUnits};
+}
+
 double TimeUnitLength(const std::string& strDataTime, const std::string& strUnit) {
   // Rows: data time unit. Columns: sec, min, day. A month is 30.4375 days, a year 365.25.
   static constexpr double kTable[6][3] = {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/series.h"
+#include "model/units.h"
 #include "model/well_filter.h"
 #include "platform/colorref.h"
 #include "platform/numeric_guards.h"
@@ -265,12 +266,18 @@ public:
   void FromPWObject(const CPWObject& rec);
   void FromOWObject(const COWObject& rec);
   // Replaces this well by a well of another data-set file that the user chooses (file dialog,
-  // then the well chooser); the well keeps its own list index and test type. 0 only when the
+  // then the well chooser); the well keeps its own list index and test type, and the copy's
+  // numbers are converted into the units of this well's data set. A well that holds
+  // observations or rate periods is replaced only when the user agrees. 0 only when the
   // document to read the file into cannot be made (no UiServices or Profile, or no memory).
-  int ImportFromDataSet();
+  int ImportFromDataSet(const WellUnits& units);
   // The same from a data set already read: "File contains no wells." when it has none, else
   // the chooser; 1 when a well was copied.
-  int ImportFromDocument(const CVeldDoc& source);
+  int ImportFromDocument(const CVeldDoc& source, const WellUnits& units);
+  // Every number of the well that has a unit, multiplied by the factor of its kind
+  // (positions, radii, depths and displacements by the length's, times by the time's, rates
+  // by the rate's); the ranges follow.
+  void ConvertUnits(const WellUnitFactors& factors);
 
   // ---- state ----------------------------------------------------------------------------------
   // Shows the memory message; marks the well out of memory (not to be saved) when

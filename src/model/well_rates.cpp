@@ -117,6 +117,9 @@ void CWell::ClipToRecovery(double& dStart, double& dEnd) const {
 }
 
 void CWell::RefreshRates() {
+  // The range as a data set read from its file has it: a well saved again unchanged is
+  // written the same.
+  ComputeRateRange();
   ScanRecovery();
   UpdateConstantHeadCounts();
 }

@@ -1,6 +1,7 @@
 // The well record of the data-set file, copying a well, and filling a well from
 // the older per-type records.
 
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -301,7 +302,13 @@ void CWell::FromOWObject(const COWObject& rec) {
 
 // ---- importing a well of another data set ----------------------------------------------------
 
-int CWell::ImportFromDataSet() {
+namespace {
+const char* const kMsgReplaceWell =
+    "The well \"%s\" holds %d observation(s) and %d rate period(s). Replace it with the well \"%s\" of "
+    "the other data set?";
+}  // namespace
+
+int CWell::ImportFromDataSet(const WellUnits& units) {
   if (!m_pUi || !m_pProfile) return 0;
   std::unique_ptr<CVeldDoc> pSource;
   try {
@@ -310,11 +317,11 @@ int CWell::ImportFromDataSet() {
     return 0;
   }
   FileDialogRequest rq = DataSetFileDialogRequest(true);
-  if (m_pUi->RunFileDialog(rq) && pSource->OnOpenDocument(rq.strFileName)) ImportFromDocument(*pSource);
+  if (m_pUi->RunFileDialog(rq) && pSource->OnOpenDocument(rq.strFileName)) ImportFromDocument(*pSource, units);
   return 1;
 }
 
-int CWell::ImportFromDocument(const CVeldDoc& source) {
+int CWell::ImportFromDocument(const CVeldDoc& source, const WellUnits& units) {
   if (!m_pUi) return 0;
   if (source.m_wells.empty()) {
     m_pUi->Message(kMsgNoWellsInFile, MsgIcon::Information);
@@ -326,15 +333,45 @@ int CWell::ImportFromDocument(const CVeldDoc& source) {
   if (rq.nSelected < 0 || rq.nSelected >= static_cast<int>(source.m_wells.size()) ||
       !source.m_wells[rq.nSelected])
     return 0;
+  const CWell& chosen = *source.m_wells[rq.nSelected];
+  if (m_nObsCount > 0 || m_nRateCount > 0) {
+    char szAsk[512];
+    std::snprintf(szAsk, sizeof szAsk, kMsgReplaceWell, m_strName.c_str(), m_nObsCount, m_nRateCount,
+                  chosen.m_strName.c_str());
+    if (m_pUi->Message(szAsk, MsgIcon::Question, MsgButtons::YesNo) != IDYES) return 0;
+  }
   // The copy brings the other data set's position and test type; the well stays
-  // where it is in this data set.
+  // where it is in this data set, and its numbers take this data set's units.
   const int nIndex = m_nIndex;
   const int nTestType = m_nTestType;
-  CopyFrom(*source.m_wells[rq.nSelected]);
+  CopyFrom(chosen);
   m_nIndex = nIndex;
   m_nTestType = nTestType;
+  ConvertUnits(UnitFactorsBetween(WellUnitsOf(source), units));
+  m_strLengthUnits = units.strLength;
+  m_strTimeUnits = units.strTime;
   if (IsConstantHeadWell()) ReserveObservations(m_nRateCount);
   return 1;
+}
+
+void CWell::ConvertUnits(const WellUnitFactors& f) {
+  for (double* p : {&m_dX, &m_dY, &m_dWellRadius, &m_dCasingRadius, &m_dSkinRadius, &m_dEquipmentRadius,
+                    &m_dPackerRadius, &m_dScreenTop, &m_dScreenBottom, &m_dPiezometerDepth, &m_dHorizontalDepth,
+                    &m_dHorizontalLength, &m_dConstantHead, &m_dInitialDisplacement,
+                    &m_dExpectedInitialDisplacement, &m_dStaticWaterColumn, &m_dTransducerDepth})
+    *p *= f.dLength;
+  for (int i = 1; i <= m_nObsCount; ++i) {
+    m_dTimes[i] *= f.dTime;
+    m_dValues[i] *= f.dLength;
+  }
+  for (int i = 1; i <= m_nRateCount; ++i) {
+    m_dRateTimes[i] *= f.dTime;
+    m_dRates[i] *= f.dRate;
+  }
+  m_bChanged = 1;
+  ComputeObsRange();
+  ComputeRateRange();
+  RefreshRates();
 }
 
 }  // namespace veld

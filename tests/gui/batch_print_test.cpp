@@ -205,6 +205,20 @@ private slots:
     QVERIFY(pOpen->IsModified());
   }
 
+  // Printing a data set that is open and unchanged leaves it unchanged: closing it asks
+  // nothing.
+  void aBatchMarksNoDataSetModified() {
+    BatchApp b;
+    QVERIFY(b.Start(m_strB));
+    CVeldApp& app = b.app;
+    CVeldDoc* pOpen = app.DocManager().Document(0);
+    pOpen->SetModifiedFlag(false);
+    RunBatch(app, {m_strA, m_strB}, {kViewDisplacementTime, kViewComposite, kViewReport});
+    QVERIFY(!b.sink.pages.empty());
+    QCOMPARE(app.DocManager().DocumentCount(), 1);
+    QVERIFY(!pOpen->IsModified());
+  }
+
   void theActiveDataSetsRangeHoldsWhereTheBatchWouldScaleItself() {
     BatchApp b;
     QVERIFY(b.Start(m_strA));

@@ -59,7 +59,7 @@ private slots:
     page.FileEdit()->setText(QStringLiteral("/nonexistent/x.dat"));
     page.OnViewImportFile();
     QCOMPARE(ui.Messages().back().strText,
-             std::string("Unable to open specified import file!\n\n/nonexistent/x.dat: No such file or directory"));
+             std::string("/nonexistent/x.dat: No such file or directory\n\nUnable to open specified import file!"));
 
     page.FileEdit()->setText(QStringLiteral(VELD_TEST_DATA_DIR "/keyword/whole_data_set.dat"));
     WithModal<CPreviewTextDlg>(

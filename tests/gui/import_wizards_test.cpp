@@ -12,8 +12,10 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "gui/app/qt_ui_services.h"
 #include "gui/framework/balloon_tip.h"
@@ -200,8 +202,9 @@ private slots:
     SetText(wizard.m_filePage.FileEdit(), m_dir.path() + QStringLiteral("/missing.txt"));
     Next(wizard);
     QCOMPARE(wizard.GetActiveIndex(), 0);
-    QVERIFY(
-        BalloonText(wizard.m_filePage).startsWith(QStringLiteral("Unable to open specified import file.")));
+    // The reason first, then the general advice.
+    QVERIFY(BalloonText(wizard.m_filePage).startsWith(m_dir.path() + QStringLiteral("/missing.txt: ")));
+    QVERIFY(BalloonText(wizard.m_filePage).contains(QStringLiteral("\n\nUnable to open specified import file.")));
     // Browse puts the chosen path in as it is: names differ by case here.
     const std::string strFile = WriteFile("Obs.TXT", "Time Drawdown\n1 0.5\n2 0.7\n3 0.8\n");
     ui.QueueFileDialog(strFile);
@@ -451,12 +454,27 @@ private slots:
       SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(c.strPath));
       Next(wizard);
       QCOMPARE(wizard.GetActiveIndex(), 0);
+      // The reason comes first.
       QCOMPARE(BalloonText(wizard.m_filePage),
-               QStringLiteral("Unable to open specified import file.\n\nVerify that file exists and is not "
-                              "already in use by another application.\n\n") +
-                   QString::fromStdString(c.strPath + ": " + c.strWhy));
+               QString::fromStdString(c.strPath + ": " + c.strWhy) +
+                   QStringLiteral("\n\nUnable to open specified import file.\n\nVerify that file exists and is "
+                                  "not already in use by another application."));
     }
     std::filesystem::remove(strBig);
+
+    // Fields parted by semicolons, decimal commas: refused with the hint why.
+    {
+      CWell semi(&ui);
+      CObsImportWizard wizard(env);
+      wizard.SetWell(&semi);
+      QVERIFY(wizard.Create());
+      SetText(wizard.m_filePage.FileEdit(),
+              QString::fromStdString(WriteFile("semi.csv", "Time;Level\n1;0,52\n2;0,61\n")));
+      ui.QueueAnswer(IDNO);
+      Next(wizard);
+      QCOMPARE(wizard.GetActiveIndex(), 0);
+      QVERIFY(ui.Messages().back().strText.find("semicolons") != std::string::npos);
+    }
 
     // Header lines only: told at step 1.
     CWell well(&ui);
@@ -482,6 +500,68 @@ private slots:
         "\n\nNo record was retained: the filters removed every record read, so nothing was imported. Check "
         "the filter settings (by default times must increase from record to record)."));
     QCOMPARE(ui.Messages().back().nIcon, MsgIcon::Exclamation);
+  }
+
+  // Dates written day first are read so before anything is stored: a file whose dates show
+  // their order (a midnight that month first would read as a jump of a month) imports right
+  // and says how it read them; where the dates cannot tell, the user is asked (Cancel stores
+  // nothing); dates that no order reads all are refused and the well keeps what it held.
+  void dayFirstDatesImportRightOrAreRefusedBeforeStoring() {
+    const std::string strMidnight = WriteFile(
+        "dayfirst.txt",
+        "Date Time Level\n10/04/2024 23:00:00 1.0\n10/04/2024 23:30:00 1.1\n11/04/2024 00:00:00 1.2\n"
+        "11/04/2024 00:30:00 1.3\n");
+    const std::string strDaily =
+        WriteFile("daily.txt", "Date Time Level\n01/04/2024 12:00:00 1\n02/04/2024 12:00:00 2\n03/04/2024 12:00:00 3\n");
+    const std::string strMixed =
+        WriteFile("mixed.txt", "Date Time Level\n12/04/2024 12:00:00 1\n13/04/2024 12:00:00 2\n04/14/2024 12:00:00 3\n");
+    struct Case {
+      std::string strFile;
+      int nAnswer;                 // to the question, 0 for none asked
+      std::vector<double> times;   // stored, in minutes; empty: nothing stored
+      const char* pszTold;         // in the last message
+    };
+    const Case cases[] = {
+        {strMidnight, 0, {30.0, 60.0, 90.0}, "Dates were read day first (DD/MM/YYYY), as record 3"},
+        {strDaily, IDYES, {1440.0, 2880.0}, "Dates were read day first (DD/MM/YYYY)."},
+        {strDaily, IDNO, {44640.0, 86400.0},  // 2024 is a leap year
+        "Dates were read month first (MM/DD/YYYY)."},
+        {strDaily, IDCANCEL, {}, "Are the dates written day first"},
+        {strMixed, 0, {}, "Nothing was imported"},
+    };
+    for (const Case& c : cases) {
+      CRecordingUi ui;
+      CMemoryProfile profile;
+      FrameworkEnv env{profile, ui, {}, {}};
+      CWell well(&ui);
+      well.SetObservation(5.0, 0.5, 1.0, 1);
+      CObsImportWizard wizard(env);
+      wizard.SetWell(&well);
+      wizard.SetUnits("m", "min");
+      QVERIFY(wizard.Create());
+      SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(c.strFile));
+      Next(wizard);
+      QVERIFY(wizard.m_structurePage.Check("useDateTime")->isChecked());
+      wizard.m_structurePage.Check("useTime")->setChecked(false);
+      Next(wizard);
+      QCOMPARE(wizard.GetActiveIndex(), 2);
+      if (c.nAnswer) ui.QueueAnswer(c.nAnswer);
+      Finish(wizard);
+      const std::string strCase = c.strFile + " " + std::to_string(c.nAnswer);
+      QVERIFY2(!ui.Messages().empty(), strCase.c_str());
+      const std::string& strTold = ui.Messages().back().strText;
+      QVERIFY2(strTold.find(c.pszTold) != std::string::npos, (strCase + ": " + strTold).c_str());
+      if (c.times.empty()) {
+        QVERIFY2(wizard.GetModalResult() != ID_WIZFINISH, strCase.c_str());
+        QCOMPARE(well.GetObsCount(), 1);
+        QCOMPARE(well.GetObsTime(1), 5.0);
+        continue;
+      }
+      QCOMPARE(wizard.GetModalResult(), ID_WIZFINISH);
+      QVERIFY2(well.GetObsCount() == static_cast<int>(c.times.size()), strCase.c_str());
+      for (int i = 1; i <= well.GetObsCount(); ++i)
+        QVERIFY2(std::abs(well.GetObsTime(i) - c.times[i - 1]) < 1e-9, (strCase + " " + std::to_string(well.GetObsTime(i))).c_str());
+    }
   }
 
   // A file imported with elapsed time leaves no date or clock column behind: the next import

@@ -15,6 +15,7 @@
 #include "gui/editors/transform_dlg.h"
 #include "gui/editors/well_obs.h"
 #include "gui/editors/well_rates.h"
+#include "gui/framework/grid_cell_edit.h"
 #include "gui/framework/ms_flex_grid.h"
 #include "model/well.h"
 #include "platform/recording_ui.h"
@@ -147,6 +148,60 @@ private slots:
     QVERIFY(well.HasRecovery());
   }
 
+  // Copy carries each value whole and Paste stores what it reads: the rows of one well
+  // pasted into another are the same doubles, none merged as a repeated time. A cell
+  // opened and left as it was keeps its value too.
+  void copyAndPasteCarryTheExactValues() {
+    const std::vector<std::vector<double>> obs = {
+        {1234567.5, 1363.258, 1.0}, {1234567.75, 0.123456789, 0.5}, {0.123456789, 1234567.75, 1.0},
+        {1363.258, 1234567.5, 2.0}, {1e-7 / 3.0, 2.0 / 3.0, 1.0}};
+    CWell source;
+    for (size_t i = 0; i < obs.size(); ++i) source.SetObservation(obs[i][0], obs[i][1], obs[i][2], int(i) + 1);
+    source.SortObservations();
+    CWellObs from(m_env, &source);
+    Show(from);
+    // Opening a cell and leaving it without a change keeps what it held.
+    CMyFlexGrid& g = from.Grid();
+    g.setFocus();
+    g.SetCol(1);
+    g.SetRow(3);
+    from.BeginEdit();
+    QCOMPARE(from.CellEdit()->text(), QStringLiteral("1363.258"));
+    from.CommitEdit();
+    from.OnSelectAll();
+    from.OnCopy();
+
+    CWell target;
+    CWellObs to(m_env, &target);
+    Show(to);
+    to.OnPaste();
+    to.EndEdit();
+    QCOMPARE(target.GetObsCount(), source.GetObsCount());
+    for (int i = 1; i <= source.GetObsCount(); ++i) {
+      QCOMPARE(target.m_dTimes[i], source.m_dTimes[i]);
+      QCOMPARE(target.m_dValues[i], source.m_dValues[i]);
+      QCOMPARE(target.m_dWeights[i], source.m_dWeights[i]);
+    }
+    QVERIFY(m_ui.Messages().empty());
+  }
+
+  // What a store leaves out is told: a row with an empty cell, a repeated time, and lines
+  // of pasted text that could not become rows.
+  void rowsLeftOutAreTold() {
+    CWell well;
+    CWellObs page(m_env, &well);
+    Show(page);
+    page.PasteText(QStringLiteral("1\t0.1\t1\n\t0.3\t1\n2\t0.2\t1\n"));
+    QCOMPARE(m_ui.Messages().size(), size_t{1});
+    QVERIFY(m_ui.Messages().back().strText.find("1 line(s)") != std::string::npos);
+    page.PasteText(QStringLiteral("2\t0.4\t1\n3\t\t1\n"));
+    page.EndEdit();
+    QCOMPARE(well.GetObsCount(), 2);
+    const std::string& strTold = m_ui.Messages().back().strText;
+    QVERIFY2(strTold.find("row 5") != std::string::npos, strTold.c_str());
+    QVERIFY2(strTold.find("time 2") != std::string::npos, strTold.c_str());
+  }
+
   void mathTransformsTimeThenTakesTheTrendOff() {
     CWell well;
     well.SetObservation(2.0, 10.0, 1.0, 1);
@@ -228,6 +283,21 @@ private slots:
     QCOMPARE(report.strCaption, std::string("Filtering Results"));
     QCOMPARE(report.nIcon, MsgIcon::Information);
     QCOMPARE(m_profile.GetProfileInt("ObsFilters", "RetentionInterval", 0), 3);
+  }
+
+  // The filters go through the selected rows: the question before says which, so that one
+  // selected cell is not taken for the whole table.
+  void theFilterQuestionSaysWhichRowsItGoesThrough() {
+    CWell well;
+    for (int i = 1; i <= 10; ++i) well.SetObservation(i, 0.1 * i, 1.0, i);
+    CWellObs page(m_env, &well);
+    Show(page);
+    SelectRows(page, 2, 2);
+    m_ui.QueueAnswer(IDNO);
+    WithModal<CObsFilterDlg>([&] { page.OnFilters(); }, [](CObsFilterDlg& dlg) { dlg.accept(); });
+    const std::string& strAsked = m_ui.Messages().back().strText;
+    QVERIFY2(strAsked.find("rows 2 to 2, 1 of the table's 10") != std::string::npos, strAsked.c_str());
+    QCOMPARE(page.GetDataRows(), 10);
   }
 
   void rateFilterSaysWhereTimeStoppedAdvancing() {

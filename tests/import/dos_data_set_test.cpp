@@ -251,6 +251,25 @@ TEST(DosDataSet, EveryRecordKindReadsChecksAndSavesAsDataSet) {
   }
 }
 
+// A data set without a "units" record is in the format's own units (minutes, feet,
+// consistent rates), whatever units new data sets were last given.
+TEST(DosDataSet, WithoutAUnitsRecordTheFormatsOwnUnits) {
+  CDosUi ui;
+  CMemoryProfile profile;
+  profile.WriteProfileString("Settings", "LengthUnits", "m");
+  profile.WriteProfileString("Settings", "TimeUnits", "day");
+  CVeldDoc doc(ui, profile);
+  doc.OnNewDocument();
+  ASSERT_EQ(doc.m_strLengthUnits, "m");
+  std::string strError;
+  ASSERT_EQ(doc.ReadDosDataSet(Fixture("recovery.dat"), strError), 1) << strError;
+  EXPECT_EQ(doc.m_strLengthUnits, "ft");
+  EXPECT_EQ(doc.m_strTimeUnits, "min");
+  EXPECT_EQ(doc.m_strRateUnits, "consistent");
+  EXPECT_EQ(doc.m_strRateUnitText, "cu. ft/min");
+  EXPECT_EQ(doc.m_strHyKUnits, "ft/min");
+}
+
 // The format's own rules: case, fields on the keyword's line, quoted names, limits.
 TEST(DosDataSet, FormatRules) {
   const fs::path dir = Folder("rules");

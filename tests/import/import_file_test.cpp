@@ -275,6 +275,96 @@ TEST(ImportFileRecords, EmptyCsvFieldsReadAsZeroButAreMarkedEmpty) {
   EXPECT_FALSE(file.DataFollowsFailure());
 }
 
+// In a comma file a comma between double quotes belongs to its field: a quoted number may
+// group its digits by thousands, and a quoted name with a comma is one column, so the
+// columns after it stay where the header says. A comma that is no thousands grouping
+// ("1,5") fails the record rather than reading as another number.
+TEST(ImportFileRecords, CommasBetweenQuotesBelongToTheField) {
+  {
+    CImportFile file;
+    file.OpenBytes("1,\"1,984.949\"\n2,\"12,345,678.5\"\n3,\" 2,000 \"\n", "a.csv");
+    ImportLayout l;
+    ASSERT_EQ(file.AnalyzeDrawdownFile(l), 1);
+    EXPECT_EQ(l.columnCount, 2);
+    const std::vector<Row> rows = ReadAll(file, l);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].v, 1984.949);
+    EXPECT_EQ(rows[1].v, 12345678.5);
+    EXPECT_EQ(rows[2].v, 2000.0);
+  }
+  {
+    // name, time, value; and name, date, clock, value
+    CImportFile file;
+    file.OpenBytes("\"Site 4, north\",5,10.5\n\"a,b,c\",6,\"1,001\"\n", "a.csv");
+    double t = 0, s = 0, w = 1;
+    ASSERT_EQ(file.ReadDrawdownRecord(3, t, s, w, 2, 3, 0, 0, 0, "min", 0, 0), 1);
+    EXPECT_EQ(t, 5.0);
+    EXPECT_EQ(s, 10.5);
+    ASSERT_EQ(file.ReadDrawdownRecord(3, t, s, w, 2, 3, 0, 0, 0, "min", 0, 0), 1);
+    EXPECT_EQ(t, 6.0);
+    EXPECT_EQ(s, 1001.0);
+    CImportFile dated;
+    dated.OpenBytes("\"MW-1, deep\",\"01/15/2004 10:00:00\",12.5\n\"MW-1, deep\",01/15/2004,10:30:00,13.5\n",
+                    "b.csv");
+    ASSERT_EQ(dated.ReadDrawdownRecord(4, t, s, w, 0, 4, 0, 2, 3, "min", 0, 0), 1);
+    EXPECT_EQ(s, 12.5);
+    ASSERT_EQ(dated.ReadDrawdownRecord(4, t, s, w, 0, 4, 0, 2, 3, "min", 0, 0), 1);
+    EXPECT_EQ(t, 30.0);
+    EXPECT_EQ(s, 13.5);
+  }
+  for (const char* psz : {"1,\"1,5\"\n", "1,\"12,34.5\"\n", "1,\"1,2345\"\n", "1,\",100\"\n", "1,\"1.5,000\"\n"}) {
+    CImportFile file;
+    file.OpenBytes(psz, "a.csv");
+    double t = 0, s = 0, w = 1;
+    EXPECT_EQ(file.ReadDrawdownRecord(2, t, s, w, 1, 2, 0, 0, 0, "min", 0, 0), 0) << psz;
+    EXPECT_TRUE(file.m_bRecordFailed) << psz;
+  }
+}
+
+// The order of day and month: a number above 12 decides it, else the clock that each order
+// reads (a midnight read the wrong way is a jump of a month between two records); where both
+// clocks are steady the order is unknown, and dates that no order reads are found too.
+TEST(ImportFileDates, TheOrderOfDayAndMonthIsFoundFromTheRecords) {
+  struct Case {
+    const char* pszText;
+    DateOrder nOrder;
+    int nRecord;
+  };
+  const Case cases[] = {
+      {"10/04/2024,23:00:00,1\n10/04/2024,23:30:00,1\n11/04/2024,00:00:00,1\n11/04/2024,00:30:00,1\n",
+       DateOrder::DayFirst, 3},
+      {"04/10/2024,23:00:00,1\n04/10/2024,23:30:00,1\n04/11/2024,00:00:00,1\n04/11/2024,00:30:00,1\n",
+       DateOrder::MonthFirst, 3},
+      {"12/04/2024,23:00:00,1\n13/04/2024,00:00:00,1\n", DateOrder::DayFirst, 2},
+      {"04/12/2024,23:00:00,1\n04/13/2024,00:00:00,1\n", DateOrder::MonthFirst, 2},
+      {"12/04/2024,23:00:00,1\n13/04/2024,00:00:00,1\n04/14/2024,00:00:00,1\n", DateOrder::Neither, 3},
+      {"01/04/2024,12:00:00,1\n02/04/2024,12:00:00,1\n03/04/2024,12:00:00,1\n", DateOrder::Unknown, 2},
+      {"05/05/2024,12:00:00,1\n05/05/2024,12:30:00,1\n", DateOrder::Same, 0},
+      {"03/04/2024,12:00:00,1\n03/04/2024,13:00:00,1\n", DateOrder::Same, 0},
+  };
+  for (const Case& c : cases) {
+    CImportFile file;
+    file.OpenBytes(c.pszText, "a.csv");
+    ImportLayout l;
+    ASSERT_EQ(file.AnalyzeDrawdownFile(l), 1) << c.pszText;
+    ASSERT_EQ(l.dateColumn, 1);
+    ASSERT_EQ(l.clockColumn, 2);
+    const DateOrderCheck check = file.CheckDateOrder(l);
+    EXPECT_EQ(check.nOrder, c.nOrder) << c.pszText;
+    EXPECT_EQ(check.nRecord, c.nRecord) << c.pszText;
+  }
+  // Read day first, the midnight is half an hour after 23:30.
+  CImportFile file;
+  file.OpenBytes(cases[0].pszText, "a.csv");
+  ImportLayout l;
+  ASSERT_EQ(file.AnalyzeDrawdownFile(l), 1);
+  l.dateFormat = kDateDayFirst;
+  const std::vector<Row> rows = ReadAll(file, l);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[2].t, 60.0);
+  EXPECT_EQ(rows[3].t, 90.0);
+}
+
 // A field of number characters that is no number fails its record instead of reading as 0,
 // a record never takes its values from the next line, and a failure with data after it is
 // one the caller can report.
@@ -291,7 +381,7 @@ TEST(ImportFileRecords, ALineThatDoesNotParseFailsAndIsFound) {
       {"1 10\n2 1.2.3\n3 30\n", 1, 1, true, 2},
       {"1 10\n2\n3 30\n", 1, 1, true, 2},  // no value: never the next line's time
       {"1 10\n2 20\n3\n", 2, 1, false, 3},
-      {"1 10\nNaN 20\n3 30\n", 1, 0, true, 2},
+      {"1 10\nNaN 20\n3 30\n4 nan\n", 2, 0, false, 5},  // a NaN record is left out, not the end
       {"1 10\n2 20\nEND OF DATA\n", 2, 0, false, 3},
   };
   for (const Case& c : cases) {
@@ -304,6 +394,16 @@ TEST(ImportFileRecords, ALineThatDoesNotParseFailsAndIsFound) {
     EXPECT_EQ(file.m_bRecordFailed, c.bFailed) << c.pszText;
     EXPECT_EQ(file.DataFollowsFailure(), c.bDataAfter) << c.pszText;
     EXPECT_EQ(file.GetRecordLine(), c.nLine) << c.pszText;
+  }
+  {
+    CImportFile file;
+    file.OpenBytes("1 10\nNaN 20\n3 30\n4 nan\n5 50\n", "a.txt");
+    double t = 0, s = 0, w = 1;
+    std::vector<double> times;
+    while (file.ReadDrawdownRecord(2, t, s, w, 1, 2, 0, 0, 0, "min", 0, 0)) times.push_back(t);
+    EXPECT_EQ(times, (std::vector<double>{1, 3, 5}));
+    EXPECT_EQ(file.m_nNaNRecords, 2);
+    EXPECT_EQ(file.m_nFirstNaNLine, 2);
   }
   double d = 0;
   for (const char* psz : {"+", "-", ".", "e5", "1e", "--1", "+-1"}) {

@@ -15,6 +15,7 @@
 
 #include "model/data_set_file.h"
 #include "model/veld_doc.h"
+#include "model/well_table.h"
 #include "platform/archive.h"
 #include "platform/recording_ui.h"
 
@@ -97,6 +98,28 @@ TEST(DocSave, SavedDataSetOpensAgain) {
   EXPECT_EQ(b.doc.GetDocTitle(), "test.vdr");
   EXPECT_EQ(b.doc.m_bLoadFailed, 0);
   EXPECT_TRUE(b.ui.Messages().empty());
+}
+
+// Rate periods stored as a table stores them (the well editor, the wizards) are saved as
+// the file reads them back: saving the data set again unchanged writes the same bytes.
+TEST(DocSave, ADataSetSavedAgainUnchangedKeepsItsBytes) {
+  const fs::path dir = Folder("resave");
+  Doc a;
+  a.doc.m_nTestType = 1;
+  a.doc.m_wells.push_back(std::make_unique<CWell>());
+  CWell& w = *a.doc.m_wells.back();
+  w.SetName("PW");
+  StoreRateRows(w, {{0.0, 500.0}, {100.0, 250.0}});
+  StoreObservationRows(w, {{1.0, 0.5, 1.0}, {2.0, 0.7, 1.0}});
+  a.doc.BuildWellLists();
+  a.doc.CheckErrors();  // as every edit ends
+  const fs::path first = dir / "first.vdr";
+  ASSERT_EQ(a.doc.OnSaveDocument(first), 1);
+  Doc b;
+  ASSERT_EQ(b.doc.OnOpenDocument(first), 1);
+  const fs::path second = dir / "second.vdr";
+  ASSERT_EQ(b.doc.OnSaveDocument(second), 1);
+  EXPECT_EQ(Bytes(first), Bytes(second));
 }
 
 TEST(DocSave, OpenReportsFilesItCannotRead) {
@@ -308,7 +331,7 @@ TEST(DocSave, ImportingAWellFromAnotherDataSet) {
   target.SetIndex(3);
   target.SetTestType(2);
   ui.QueueImportWell(1);
-  ASSERT_EQ(target.ImportFromDocument(source.doc), 1);
+  ASSERT_EQ(target.ImportFromDocument(source.doc, WellUnits{}), 1);
   ASSERT_EQ(ui.ImportWellDialogs().size(), 1u);
   EXPECT_EQ(ui.ImportWellDialogs()[0].pDocument, &source.doc);
   EXPECT_EQ(target.GetName(), "OW-1");
@@ -317,16 +340,63 @@ TEST(DocSave, ImportingAWellFromAnotherDataSet) {
   EXPECT_EQ(target.GetTestType(), 2);
 
   // Cancel, or a choice outside the list, changes nothing.
-  EXPECT_EQ(target.ImportFromDocument(source.doc), 0);
+  EXPECT_EQ(target.ImportFromDocument(source.doc, WellUnits{}), 0);
   ui.QueueImportWell(2);
-  EXPECT_EQ(target.ImportFromDocument(source.doc), 0);
+  EXPECT_EQ(target.ImportFromDocument(source.doc, WellUnits{}), 0);
   EXPECT_EQ(target.GetName(), "OW-1");
 
   Doc empty;
-  EXPECT_EQ(target.ImportFromDocument(empty.doc), 0);
+  EXPECT_EQ(target.ImportFromDocument(empty.doc, WellUnits{}), 0);
   ASSERT_FALSE(ui.Messages().empty());
   EXPECT_EQ(ui.Messages().back().strText, "File contains no wells.");
   EXPECT_EQ(ui.Messages().back().nIcon, MsgIcon::Information);
+}
+
+// A well copied from a data set in seconds and metres into one in days and feet holds
+// its numbers in days and feet (1 ft = 0.3048 m exactly; the rates in cubic feet a day),
+// and a well that holds data is replaced only when the user agrees.
+TEST(DocSave, AWellImportedFromAnotherDataSetTakesThisDataSetsUnits) {
+  Doc source;
+  source.doc.m_strLengthUnits = "m";
+  source.doc.m_strTimeUnits = "sec";
+  source.doc.m_strRateVolumeUnits = "m";
+  source.doc.m_strRateTimeUnits = "sec";
+  source.doc.m_wells.push_back(std::make_unique<CWell>());
+  CWell& from = *source.doc.m_wells.back();
+  from.SetName("PW-1");
+  from.SetPosition(10.0, 0.0);
+  from.SetRadii(0.05, 0.05, 0.05, 0.0, 0.0);
+  from.SetObservation(60.0, 1.0, 1.0, 1);
+  from.AddRatePeriod(0.0, 0.01, 1);
+  from.AddRatePeriod(120.0, 0.0, 2);
+
+  CRecordingUi ui;
+  CMemoryProfile profile;
+  CWell target(&ui, &profile);
+  target.SetName("OW-9");
+  target.SetObservation(5.0, 0.5, 1.0, 1);
+  const WellUnits daysFeet{"ft", "day", "ft", "day"};
+  ui.QueueImportWell(0);
+  ui.QueueAnswer(IDNO);
+  EXPECT_EQ(target.ImportFromDocument(source.doc, daysFeet), 0);
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_NE(ui.Messages().back().strText.find("\"OW-9\" holds 1 observation(s)"), std::string::npos);
+  EXPECT_EQ(target.GetName(), "OW-9");
+  EXPECT_EQ(target.GetObsTime(1), 5.0);
+
+  ui.QueueImportWell(0);
+  ui.QueueAnswer(IDYES);
+  ASSERT_EQ(target.ImportFromDocument(source.doc, daysFeet), 1);
+  EXPECT_EQ(target.GetName(), "PW-1");
+  EXPECT_DOUBLE_EQ(target.GetX(), 32.808398950131235);
+  EXPECT_DOUBLE_EQ(target.GetRadius(), 0.16404199475065617);
+  ASSERT_EQ(target.GetObsCount(), 1);
+  EXPECT_DOUBLE_EQ(target.GetObsTime(1), 0.0006944444444444445);
+  EXPECT_DOUBLE_EQ(target.GetObsValue(1), 3.280839895013123);
+  ASSERT_EQ(target.GetRateCount(), 2);
+  EXPECT_DOUBLE_EQ(target.GetRate(1), 30511.872047366138);
+  EXPECT_DOUBLE_EQ(target.GetRateTime(2), 120.0 / 86400.0);
+  EXPECT_EQ(target.GetLengthUnits(), "ft");
 }
 
 TEST(DocSave, ImportFromDataSetOpensTheChosenFile) {
@@ -334,23 +404,23 @@ TEST(DocSave, ImportFromDataSetOpensTheChosenFile) {
   const fs::path file = SaveOld(dir, "other");
 
   CWell lonely;  // no UiServices: no document can be made to read into
-  EXPECT_EQ(lonely.ImportFromDataSet(), 0);
+  EXPECT_EQ(lonely.ImportFromDataSet(WellUnits{}), 0);
 
   CRecordingUi ui;
   CMemoryProfile profile;
   CWell target(&ui, &profile);
-  EXPECT_EQ(target.ImportFromDataSet(), 1);  // the file dialog cancelled
+  EXPECT_EQ(target.ImportFromDataSet(WellUnits{}), 1);  // the file dialog cancelled
   ASSERT_EQ(ui.FileDialogs().size(), 1u);
   EXPECT_TRUE(ui.FileDialogs()[0].bOpen);
   EXPECT_EQ(ui.FileDialogs()[0].strFileName, "*.vdr");
   EXPECT_EQ(ui.FileDialogs()[0].strFilter, "VELDORAN-Windows (*.vdr)|*.vdr|All files (*.*)|*.*||");
 
   ui.QueueFileDialog((dir / "missing.vdr").string());
-  EXPECT_EQ(target.ImportFromDataSet(), 1);
+  EXPECT_EQ(target.ImportFromDataSet(WellUnits{}), 1);
   EXPECT_EQ(ui.Messages().back().strText.rfind("Failed to open document.", 0), 0u);
 
   ui.QueueFileDialog(file.string());
-  EXPECT_EQ(target.ImportFromDataSet(), 1);
+  EXPECT_EQ(target.ImportFromDataSet(WellUnits{}), 1);
   EXPECT_EQ(ui.Messages().back().strText, "File contains no wells.");
   EXPECT_EQ(target.GetName(), "New Well");
 }

@@ -22,6 +22,7 @@
 #include "gui/matching/match_toolbox_sheet.h"
 #include "gui/matching/solution_sheet.h"
 #include "gui/tools/mound_dlg.h"
+#include "gui/framework/my_dialog.h"
 #include "gui/views/veld_view.h"
 #include "gui/wizards/dos_import_wizard.h"
 #include "gui/wizards/import_wizards.h"
@@ -30,11 +31,6 @@
 #include "model/data_set_file.h"
 
 namespace veld {
-
-namespace {
-// Room beside a window's title for the title bar's icon and its three buttons.
-constexpr int kTitleBarButtonsWidth = 160;
-}  // namespace
 
 CQtUiServices::CQtUiServices() = default;
 CQtUiServices::~CQtUiServices() = default;
@@ -78,8 +74,7 @@ int CQtUiServices::MessageBox(const MessageRequest& rq) {
   // at least as wide as the caption and the title bar's buttons. The box fixes its own size,
   // so the width is asked for by a spacer in its layout.
   if (auto* pGrid = qobject_cast<QGridLayout*>(box.layout())) {
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    const int nWidth = title.horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+    const int nWidth = TitleBarWidth(box.windowTitle());
     pGrid->addItem(new QSpacerItem(nWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), pGrid->rowCount(),
                    0, 1, pGrid->columnCount());
   }

@@ -100,8 +100,16 @@ void CVeldApp::OnFileBatchPrint() {
 
   // Data sets open before the batch are the user's: the batch neither closes them
   // nor forgets their changes.
+  // Printing switches their views from mode to mode, which changes none of their data: a
+  // data set that takes no formats keeps the modified flag it had.
   std::vector<const CVeldDoc*> openBefore;
-  for (int i = 0; i < m_pDocManager->DocumentCount(); ++i) openBefore.push_back(m_pDocManager->Document(i));
+  std::vector<std::pair<CVeldDoc*, bool>> flagsBefore;
+  for (int i = 0; i < m_pDocManager->DocumentCount(); ++i) {
+    CVeldDoc* pOpen = m_pDocManager->Document(i);
+    openBefore.push_back(pOpen);
+    flagsBefore.emplace_back(pOpen, pOpen->IsModified());
+  }
+  std::vector<const CVeldDoc*> formatted;
 
   CPrinterBatchSink printer;
   CBatchPrintSink& sink = pBatchPrintSink ? *pBatchPrintSink : printer;
@@ -119,7 +127,10 @@ void CVeldApp::OnFileBatchPrint() {
       if (row.nMode == kViewErrorLog) continue;
       if (!wizard.IsPlotChecked(row.nMode) || !pView->IsPlotTypeAvailable(row.nMode)) continue;
       pView->OnCommand(row.nCommand);
-      if (bFormats && pDoc != pSourceDoc) ApplySourceFormats(*pSource, *pView, row, bIgnoreX, bIgnoreY);
+      if (bFormats && pDoc != pSourceDoc) {
+        ApplySourceFormats(*pSource, *pView, row, bIgnoreX, bIgnoreY);
+        formatted.push_back(pDoc);
+      }
       if (!bDialogShown) {
         bDialogShown = true;
         // Cancel in the print dialog ends the whole batch.
@@ -140,6 +151,8 @@ void CVeldApp::OnFileBatchPrint() {
     }
   }
   sink.EndBatch();
+  for (const auto& [pOpen, bModified] : flagsBefore)
+    if (std::find(formatted.begin(), formatted.end(), pOpen) == formatted.end()) pOpen->SetModifiedFlag(bModified);
   ScheduleIdle();
 }
 

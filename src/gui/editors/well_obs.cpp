@@ -1,9 +1,12 @@
 #include "gui/editors/well_obs.h"
 
+#include <algorithm>
+
 #include "gui/editors/filter_dlg.h"
 #include "gui/editors/transform_dlg.h"
 #include "gui/framework/grid_cell_edit.h"
 #include "gui/framework/ms_flex_grid.h"
+#include "model/paste_text.h"
 #include "model/veld_doc.h"
 #include "model/well.h"
 
@@ -67,6 +70,28 @@ void CWellObs::StoreRecord(GridRows rows) {
   if (m_pWell) StoreObservationRows(*m_pWell, rows);
 }
 
+bool CWellObs::IsBlankRow(int nGridRow) const {
+  return Grid().GetTextMatrix(nGridRow, kWeightColumn - 2).isEmpty() &&
+         Grid().GetTextMatrix(nGridRow, kWeightColumn - 1).isEmpty();
+}
+
+QString CWellObs::DroppedOnStore(const GridRows& rows) const {
+  std::vector<double> times;
+  times.reserve(rows.size());
+  for (const std::vector<double>& r : rows) times.push_back(r.at(0));
+  std::sort(times.begin(), times.end());
+  size_t nRepeated = 0;
+  double dFirst = 0.0;
+  for (size_t i = 1; i < times.size(); ++i) {
+    if (times[i] != times[i - 1]) continue;
+    if (nRepeated++ == 0) dFirst = times[i];
+  }
+  if (nRepeated == 0) return {};
+  return tr("Not stored: %1 observation(s) whose time repeats an earlier one (time %2); the first of each time is kept.")
+      .arg(nRepeated)
+      .arg(QString::fromStdString(ExactNumberText(dFirst)));
+}
+
 void CWellObs::ClearRow(int nDataRow) {
   CWellSeriesPage::ClearRow(nDataRow);
   Grid().SetTextMatrix(nDataRow + Grid().GetFixedRows(), kWeightColumn, QStringLiteral("1"));
@@ -105,7 +130,7 @@ void CWellObs::OnFilters() {
   if (dlg.DoModal() != IDOK) return;
   ObsFilterRecord rec;
   dlg.GetFilterSpec(&rec);
-  if (!Confirm("Proceed with filter operations?")) return;
+  if (!ConfirmFilter(nFirst, nLast)) return;
   FilterRows(nFirst, nLast, [&rec](double& t, double& s) { return ObsFilterCallback(rec, t, s); });
   // "Filtered" counts the observations that went through the filter, "retained" those it kept.
   ReportFiltering(QStringLiteral("No. of observations filtered = %1\nNo. of observations retained = %2")

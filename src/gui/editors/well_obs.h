@@ -17,6 +17,10 @@ public:
 
   GridRows LoadRecord() override;
   void StoreRecord(GridRows rows) override;
+  // A row with neither time nor displacement: the weight alone may be the page's default.
+  bool IsBlankRow(int nGridRow) const override;
+  // The observations whose time repeats an earlier one: only the first of a time is kept.
+  QString DroppedOnStore(const GridRows& rows) const override;
   // A row the page clears or appends gets the weight 1 unless it has one.
   void ClearRow(int nDataRow) override;
   void AppendRow(const QStringList& strings) override;

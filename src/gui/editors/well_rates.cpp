@@ -118,7 +118,7 @@ void CWellRates::OnFilters() {
   if (dlg.DoModal() != IDOK) return;
   RateFilterRecord rec;
   dlg.GetFilterSpec(&rec);
-  if (!Confirm("Proceed with filter operations?")) return;
+  if (!ConfirmFilter(nFirst, nLast)) return;
   double dStopTime = 0.0;
   FilterRows(nFirst, nLast, [&](double& t, double& Q) {
     const bool bKeep = RatesFilterCallback(rec, t, Q);

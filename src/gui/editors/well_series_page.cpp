@@ -59,9 +59,7 @@ bool CWellSeriesPage::OnWizardFinish() {
 void CWellSeriesPage::OnImport() {
   CommitEdit();
   if (!m_pWell) return;
-  GridRows rows;
-  if (!ReadRows(rows)) return;  // a cell that is not a number: the user has been told
-  StoreRecord(std::move(rows));
+  if (!StoreRows()) return;  // a cell that is not a number: the user has been told
   if (RunImport(*m_pWell)) SetModified(true);
   FillGrid();
 }
@@ -75,6 +73,19 @@ void CWellSeriesPage::SelectedRows(int& nFirst, int& nLast) {
 
 bool CWellSeriesPage::Confirm(const char* pszQuestion) {
   const MessageRequest rq{pszQuestion, kCaptionConfirm, MsgIcon::Question, MsgButtons::YesNo};
+  return Env().ui.MessageBox(rq) == IDYES;
+}
+
+bool CWellSeriesPage::ConfirmFilter(int nFirst, int nLast) {
+  const int nFixed = Grid().GetFixedRows();
+  const QString strText =
+      tr("Proceed with filter operations?\n\nThe filters go through the selected rows only: rows %1 to %2, %3 "
+         "of the table's %4. To filter the whole table, Select All first.")
+          .arg(nFirst - nFixed + 1)
+          .arg(nLast - nFixed + 1)
+          .arg(nLast - nFirst + 1)
+          .arg(GetDataRows());
+  const MessageRequest rq{strText.toStdString(), kCaptionConfirm, MsgIcon::Question, MsgButtons::YesNo};
   return Env().ui.MessageBox(rq) == IDYES;
 }
 

@@ -68,6 +68,9 @@ protected:
   void SelectedRows(int& nFirst, int& nLast);
   // "Proceed with ... operations?" answered Yes.
   bool Confirm(const char* pszQuestion);
+  // "Proceed with filter operations?", saying which rows the filters go through (the
+  // selected ones), answered Yes.
+  bool ConfirmFilter(int nFirst, int nLast);
   // The Math of the rows nFirst..nLast; only the cells that change are written.
   void TransformRows(int nFirst, int nLast, const TransformSpec& spec);
   // Writes the row's cells ("%g"; a NaN leaves the cell empty).

@@ -274,8 +274,8 @@ void CWellListCtrl::OnWellModify() {
 void CWellListCtrl::OnWellImport() {
   const int nRow = FirstSelected();
   CWell* p = WellAt(nRow);
-  if (!p) return;
-  p->ImportFromDataSet();
+  if (!p || !m_pDoc) return;
+  p->ImportFromDataSet(WellUnitsOf(*m_pDoc));
   m_bChanged = true;
   FillRows();
   SelectOnly(nRow);

@@ -1,6 +1,8 @@
 #include "gui/framework/grid_cell_edit.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -46,6 +48,11 @@ bool ClaimShortcut(QEvent* pEvent, bool bEscape) {
 
 }  // namespace
 
+bool ClipboardHoldsCells() {
+  const QString strClip = QGuiApplication::clipboard()->text().trimmed();
+  return strClip.contains(QLatin1Char('\t')) || strClip.contains(QLatin1Char('\n'));
+}
+
 CGridCellEdit::CGridCellEdit(QWidget* pParent) : CTipEdit(pParent) {
   setFrame(false);
 }
@@ -75,6 +82,11 @@ bool CGridCellEdit::HandleKey(QKeyEvent* pEvent) {
   if (pEvent->key() == Qt::Key_Backtab && isModified()) nMsg = WM_GRID_PREVCELL;
   if (nMsg != 0) {
     emit SendToPage(nMsg);
+    return true;
+  }
+  // Rows or columns pasted into one cell would end up as one text; they are the table's.
+  if (pEvent->matches(QKeySequence::Paste) && ClipboardHoldsCells()) {
+    emit SendToPage(WM_GRID_PASTE);
     return true;
   }
   if (pEvent->key() == Qt::Key_Escape && mods == Qt::NoModifier) {

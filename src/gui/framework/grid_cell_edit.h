@@ -25,6 +25,12 @@ inline constexpr unsigned WM_GRID_NEXTCELL = 0x515;
 inline constexpr unsigned WM_GRID_PREVCELL = 0x516;
 inline constexpr unsigned WM_GRID_CELLUP = 0x517;
 inline constexpr unsigned WM_GRID_CELLDOWN = 0x518;
+// Ctrl+V with more than one cell on the Clipboard: the page's Paste, not the box's.
+inline constexpr unsigned WM_GRID_PASTE = 0x519;
+
+// Whether the Clipboard holds more than one cell (a TAB or a line break inside its text):
+// such a paste is the table's Paste; a single value goes into the cell being edited.
+bool ClipboardHoldsCells();
 
 // The grid cell an editor was opened on, in grid coordinates.
 class CGridEditedCell {

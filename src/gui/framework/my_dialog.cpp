@@ -1,6 +1,9 @@
 #include "gui/framework/my_dialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include <QAbstractButton>
 
@@ -34,8 +37,20 @@ void CMyDialog::OnOK() {
 
 void CMyDialog::OnCancel() { EndDialog(IDCANCEL); }
 
+namespace {
+// Room beside a window's title for the title bar's icon and its three buttons.
+constexpr int kTitleBarButtonsWidth = 160;
+}  // namespace
+
+int TitleBarWidth(const QString& strTitle) {
+  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  return title.horizontalAdvance(strTitle) + kTitleBarButtonsWidth;
+}
+
 int CMyDialog::DoModal() {
   if (!m_bInitialized) OnInitDialog();
+  // A dialog of few fields is narrower than its title, which the title bar would cut short.
+  setMinimumWidth(std::max(minimumWidth(), TitleBarWidth(windowTitle())));
   const int n = exec();
   return n == QDialog::Rejected ? IDCANCEL : n;
 }

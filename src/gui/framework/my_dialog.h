@@ -13,6 +13,10 @@ namespace veld {
 class CDataExchange;
 class CQuickTipCtrl;
 
+// The width a window needs for its whole title: the title's text in the title bar's font,
+// and the bar's icon and buttons.
+int TitleBarWidth(const QString& strTitle);
+
 class CMyDialog : public QDialog {
   Q_OBJECT
 public:

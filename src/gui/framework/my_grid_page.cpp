@@ -14,12 +14,15 @@
 #include "gui/framework/grid_cell_edit.h"
 #include "gui/framework/ms_flex_grid.h"
 #include "gui/framework/my_property_sheet.h"
+#include "model/paste_text.h"
 
 namespace veld {
 
 namespace {
 
-constexpr int kDefaultColumnPixels = 90;  // narrowest data column before widths are remembered
+constexpr int kDefaultColumnPixels = 90;
+const char* const kMsgDiscard = "Close and discard the changes you made?";
+const char* const kCaptionDiscard = "Confirm";  // narrowest data column before widths are remembered
 
 struct ButtonDef {
   int nId;
@@ -189,8 +192,7 @@ void CMyGridPage::FillGrid() {
 
 void CMyGridPage::EndEdit() {
   CommitEdit();
-  GridRows rows;
-  if (ReadRows(rows)) StoreRecord(std::move(rows));
+  StoreRows();
 }
 
 void CMyGridPage::SaveColumnWidths() {
@@ -259,6 +261,12 @@ void CMyGridPage::SetCellValue(int nGridRow, int nGridCol, double dValue) {
     m_pGrid->SetTextMatrix(nGridRow, nGridCol, QString());
   else
     m_pGrid->SetValueMatrix(nGridRow, nGridCol, dValue, QString::asprintf("%g", dValue));
+}
+
+QString CMyGridPage::GetCellText(int nGridRow, int nGridCol) const {
+  if (const std::optional<double> exact = m_pGrid->GetValueMatrix(nGridRow, nGridCol))
+    return QString::fromStdString(ExactNumberText(*exact));
+  return m_pGrid->GetTextMatrix(nGridRow, nGridCol);
 }
 
 std::optional<double> CMyGridPage::GetCellValue(int nGridRow, int nGridCol) const {
@@ -365,7 +373,7 @@ void CMyGridPage::BeginEdit(int /*nUnused*/) {
     nOffset = (rc.height() - nBoxHeight) / 2 + 1;
   }
   m_pEdit->setGeometry(rc.left() + 1, rc.top() + 1 + nOffset, rc.width() - 1, nHeight);
-  m_pEdit->Start(g.GetText());
+  m_pEdit->Start(GetCellText(nRow, nCol));
   m_pEdit->SetEntryKind(nKind);
   m_pEdit->SetCell(nRow, nCol);
   m_bEditActive = true;
@@ -379,14 +387,19 @@ void CMyGridPage::CommitEdit() {
 }
 
 // The editor's text reaches the cell only while that cell is still the one edited;
-// otherwise the typing is dropped.
+// otherwise the typing is dropped. An editor that held the focus hands it to the grid
+// before it hides: hidden with the focus, it would pass it on to the next button, which
+// then takes the digits and Enter meant for the next cell (a move that scrolls commits
+// here before the current cell changes).
 void CMyGridPage::CommitAt(int nRow, int nCol) {
   if (!m_bEditActive && !m_bListActive) return;
+  if (EditorHasFocus()) m_pGrid->setFocus(Qt::OtherFocusReason);
   if (m_bListActive && m_pList->GetRow() == nRow && m_pList->GetCol() == nCol)
     m_pGrid->SetTextMatrix(nRow, nCol, m_pList->currentText());
-  if (m_bEditActive && m_pEdit->GetRow() == nRow && m_pEdit->GetCol() == nCol) {
+  // A box left as it was opened leaves the cell alone: it keeps its value and how it shows it.
+  if (m_bEditActive && m_pEdit->GetRow() == nRow && m_pEdit->GetCol() == nCol && m_pEdit->isModified()) {
     m_pGrid->SetTextMatrix(nRow, nCol, m_pEdit->text());
-    if (m_pEdit->isModified() && m_bMarkModified) SetModified(true);
+    if (m_bMarkModified) SetModified(true);
   }
   m_bEditActive = false;
   m_bListActive = false;
@@ -428,7 +441,10 @@ void CMyGridPage::OnGridKeyDown(QKeyEvent* pEvent) {
     // Focus moves and closing the sheet stay the dialog's.
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+      return;
     case Qt::Key_Escape:
+      // Esc with no cell open is the sheet's Cancel: entries are not thrown away unasked.
+      if (SheetHoldsChanges() && !ConfirmDiscard()) break;
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -452,6 +468,12 @@ void CMyGridPage::OnGridKeyDown(QKeyEvent* pEvent) {
       break;
     default: {
       if (pEvent->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return;  // mnemonics
+      // Ctrl+V of rows or columns on the grid is its Paste, as the button; a single value
+      // opens the cell's editor and goes into it.
+      if (pEvent->matches(QKeySequence::Paste) && !m_bForwardingKey && !EditorHasFocus() && ClipboardHoldsCells()) {
+        OnPaste();
+        break;
+      }
       // A key the editor did not take comes back up to the grid: it ends here. Starting
       // the editor again would send it back down without end, and would throw away
       // what was typed in the box.
@@ -469,6 +491,19 @@ void CMyGridPage::OnGridKeyDown(QKeyEvent* pEvent) {
     }
   }
   pEvent->accept();
+}
+
+bool CMyGridPage::SheetHoldsChanges() const {
+  const CMyPropertySheet* pSheet = GetSheet();
+  if (!pSheet) return IsModified();
+  for (int i = 0; i < pSheet->GetPageCount(); ++i)
+    if (pSheet->GetPage(i)->IsModified()) return true;
+  return false;
+}
+
+bool CMyGridPage::ConfirmDiscard() {
+  const MessageRequest rq{kMsgDiscard, kCaptionDiscard, MsgIcon::Question, MsgButtons::YesNo};
+  return Env().ui.MessageBox(rq) == IDYES;
 }
 
 bool CMyGridPage::EditorHasFocus() const {
@@ -521,6 +556,9 @@ void CMyGridPage::OnEditorMessage(unsigned nMsg) {
       break;
     case WM_GRID_CELLDOWN:
       OnCellDown();
+      break;
+    case WM_GRID_PASTE:
+      OnPaste();
       break;
     default:
       break;

@@ -102,6 +102,10 @@ public:
   // Shows the value ("%g"; a NaN empties the cell) and keeps it exactly: reading the cell
   // gives the value itself until its text is changed.
   void SetCellValue(int nGridRow, int nGridCol, double dValue);
+  // The text a cell stands for, as Copy writes it and the cell editor opens with: the
+  // shortest text of the value the cell keeps (which reads back to that very value), or
+  // the cell's text as typed.
+  QString GetCellText(int nGridRow, int nGridCol) const;
   // Reads values.size() cells; false when one is not a number (its value is NaN).
   bool GetRowValues(int nGridRow, std::vector<double>& values) const;
   std::optional<double> GetCellValue(int nGridRow, int nGridCol) const;
@@ -111,8 +115,22 @@ public:
   // Shows the rows (at least one, empty when there are none) with the first cell current.
   void ShowRows(const GridRows& rows);
   // The rows whose cells are all filled, as numbers; false (and the user told, the cell
-  // selected) at the first cell that is not a number.
-  bool ReadRows(GridRows& rows);
+  // selected) at the first cell that is not a number. pIncomplete receives the numbers of
+  // the rows left out for an empty cell that hold text in another.
+  bool ReadRows(GridRows& rows, std::vector<int>* pIncomplete = nullptr);
+  // Reads the rows and hands them to StoreRecord; the rows that do not reach the record
+  // (an empty cell, or what the page's DroppedOnStore names) are told to the user. False
+  // when a cell is not a number (nothing is stored).
+  bool StoreRows();
+  // Whether a row that is not complete holds nothing the user gave (by default: no cell
+  // holds text); such a row is left out without a word.
+  virtual bool IsBlankRow(int nGridRow) const;
+  // What storing these rows leaves out beyond the incomplete rows, said for the user;
+  // empty for nothing.
+  virtual QString DroppedOnStore(const GridRows& rows) const {
+    (void)rows;
+    return {};
+  }
   // False (and the user told) at the first cell of a number column that is not a number.
   bool CheckCells();
 
@@ -136,7 +154,7 @@ public:
   // The lines of pasted text split into fields (SplitPasteText of model/paste_text.h):
   // TAB and comma separate, blanks separate between values; lines with an empty first
   // field are left out.
-  static std::vector<QStringList> SplitPasteText(const QString& strText, int nFields);
+  static std::vector<QStringList> SplitPasteText(const QString& strText, int nFields, int* pLeftOut = nullptr);
 
   // Moves: the messages of the in-cell editors, and the keys of the grid.
   void OnEditorMessage(unsigned nMsg);
@@ -170,6 +188,12 @@ private:
   void OnDblClick();
   void OnGridKeyDown(QKeyEvent* pEvent);
   bool EditorHasFocus() const;
+  // False (and the user told) when nNew more rows pass what a table holds.
+  bool RoomForRows(int nNew);
+  // Whether a page of the sheet (or this page alone) was changed; and the user's Yes to
+  // throwing the changes away.
+  bool SheetHoldsChanges() const;
+  bool ConfirmDiscard();
   void MoveTo(int nRow, int nCol);
   void MoveDown(int nCol);
   void MoveUp(int nCol);

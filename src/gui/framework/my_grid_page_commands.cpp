@@ -27,6 +27,11 @@ const char* const kMsgTooManyRows =
     "Nothing was pasted: the Clipboard holds %1 rows, and with the rows already filled (%2) that is more "
     "than "
     "the %3 a table can hold.";
+const char* const kMsgIncompleteRows = "Not stored: %1 row(s) with an empty cell (row %2).";
+const char* const kMsgLinesLeftOut = "Not pasted: %1 line(s) of the Clipboard whose first field is empty.";
+const char* const kMsgTableFull =
+    "No row was added: %1 more row(s) and the %2 rows of the table are more than the %3 a table can hold.";
+constexpr size_t kRowsNamed = 10;  // rows a message names before "..."
 constexpr int kAddRowsDefault = 10;
 }  // namespace
 
@@ -80,7 +85,7 @@ bool CMyGridPage::CheckCells() {
 
 // One pass: every cell is read once. A number column refuses text that is not a number
 // in any row; a complete row refuses it in any column, since the record is all numbers.
-bool CMyGridPage::ReadRows(GridRows& rows) {
+bool CMyGridPage::ReadRows(GridRows& rows, std::vector<int>* pIncomplete) {
   CMyFlexGrid& g = Grid();
   const int nFields = g.GetCols() - g.GetFixedCols();
   GridRows read;
@@ -106,9 +111,37 @@ bool CMyGridPage::ReadRows(GridRows& rows) {
         return false;
       }
     }
-    if (bComplete) read.push_back(values);  // a row with an empty cell is not part of the record
+    if (bComplete) {
+      read.push_back(values);
+    } else if (pIncomplete && !IsBlankRow(r)) {
+      pIncomplete->push_back(r - g.GetFixedRows() + 1);  // a row with an empty cell is not part of the record
+    }
   }
   rows = std::move(read);
+  return true;
+}
+
+bool CMyGridPage::IsBlankRow(int nGridRow) const {
+  for (int c = Grid().GetFixedCols(); c < Grid().GetCols(); ++c)
+    if (!Grid().GetTextMatrix(nGridRow, c).isEmpty()) return false;
+  return true;
+}
+
+bool CMyGridPage::StoreRows() {
+  GridRows rows;
+  std::vector<int> incomplete;
+  if (!ReadRows(rows, &incomplete)) return false;
+  QStringList notes;
+  if (!incomplete.empty()) {
+    QStringList numbers;
+    for (size_t i = 0; i < incomplete.size() && i < kRowsNamed; ++i) numbers << QString::number(incomplete[i]);
+    if (incomplete.size() > kRowsNamed) numbers << QStringLiteral("...");
+    notes << QString::fromLatin1(kMsgIncompleteRows).arg(incomplete.size()).arg(numbers.join(QStringLiteral(", ")));
+  }
+  const QString strMore = DroppedOnStore(rows);
+  if (!strMore.isEmpty()) notes << strMore;
+  StoreRecord(std::move(rows));
+  if (!notes.isEmpty()) Env().ui.Message(notes.join(QLatin1Char('\n')).toStdString(), MsgIcon::Information);
   return true;
 }
 
@@ -136,6 +169,7 @@ void CMyGridPage::SetRowsFixed(bool bFixed) {
 void CMyGridPage::OnInsertRow() {
   if (m_bRowsFixed) return;
   CommitEdit();
+  if (!RoomForRows(1)) return;
   CMyFlexGrid& g = Grid();
   const int nRow = m_nDataRows > 0 ? g.GetRow() : g.GetFixedRows();
   g.SetRedraw(false);
@@ -154,7 +188,15 @@ void CMyGridPage::OnAddRows() {
   CAddRowsDlg dlg(Env(), this);
   dlg.SetHelpKey(GetHelpKey());
   dlg.SetRowCount(kAddRowsDefault);
-  if (dlg.DoModal() == IDOK) AddRows(dlg.GetRowCount());
+  if (dlg.DoModal() == IDOK && RoomForRows(dlg.GetRowCount())) AddRows(dlg.GetRowCount());
+}
+
+// A table holds no more rows than a series: a row beyond would be lost when it is stored.
+bool CMyGridPage::RoomForRows(int nNew) {
+  if (m_nDataRows + nNew <= kMaxSeriesIndex) return true;
+  Env().ui.Message(
+      QString::fromLatin1(kMsgTableFull).arg(nNew).arg(m_nDataRows).arg(kMaxSeriesIndex).toStdString());
+  return false;
 }
 
 void CMyGridPage::OnDeleteRows() {
@@ -192,7 +234,7 @@ void CMyGridPage::OnCopy() {
   QString str;
   for (int r = nRow0; r <= nRow1; ++r) {
     for (int c = nCol0; c <= nCol1; ++c) {
-      str += g.GetTextMatrix(r, c);
+      str += GetCellText(r, c);
       str += c < nCol1 ? QStringLiteral("\t") : QStringLiteral("\r\n");
     }
   }
@@ -213,7 +255,8 @@ void CMyGridPage::OnPaste() {
 bool CMyGridPage::PasteText(const QString& strText) {
   if (m_bRowsFixed) return false;
   CMyFlexGrid& g = Grid();
-  const std::vector<QStringList> rows = SplitPasteText(strText, g.GetCols() - g.GetFixedCols());
+  int nLeftOut = 0;
+  const std::vector<QStringList> rows = SplitPasteText(strText, g.GetCols() - g.GetFixedCols(), &nLeftOut);
   const int nNew = static_cast<int>(rows.size());
   // A table holds no more rows than a series: refuse the paste whole rather than cut it.
   const int nHeld = RowsHoldingText();
@@ -230,12 +273,13 @@ bool CMyGridPage::PasteText(const QString& strText) {
   g.SetRedraw(true);
   GoToRow(nNew > 0 ? nLastRow + 1 : nLastRow, g.GetFixedCols());
   SetModified(true);
+  if (nLeftOut > 0) Env().ui.Message(QString::fromLatin1(kMsgLinesLeftOut).arg(nLeftOut).toStdString(), MsgIcon::Information);
   return nNew > 0;
 }
 
-std::vector<QStringList> CMyGridPage::SplitPasteText(const QString& strText, int nFields) {
+std::vector<QStringList> CMyGridPage::SplitPasteText(const QString& strText, int nFields, int* pLeftOut) {
   std::vector<QStringList> rows;
-  for (const PasteRow& cells : veld::SplitPasteText(strText.toStdString(), nFields)) {
+  for (const PasteRow& cells : veld::SplitPasteText(strText.toStdString(), nFields, pLeftOut)) {
     QStringList& fields = rows.emplace_back();
     fields.reserve(static_cast<qsizetype>(cells.size()));
     for (const std::string& cell : cells) fields.append(QString::fromStdString(cell));

@@ -103,7 +103,7 @@ void CDosImportPage::OnViewImportFile() {
   CImportFile file;
   std::string strWhy;
   if (!file.Open(m_strFileName, &Env().ui, &strWhy)) {
-    Env().ui.Message("Unable to open specified import file!\n\n" + strWhy, MsgIcon::Exclamation);
+    Env().ui.Message(ImportRefusalMessage(strWhy, "Unable to open specified import file!"), MsgIcon::Exclamation);
     m_pFile->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -203,7 +203,7 @@ bool CImportTransformPage::OnWizardFinish() {
     std::string strWhy;
     if (!fresh.Open(m_copy.fileName, &Env().ui, &strWhy)) {
       RefuseAt(Field("timeShift"),
-               tr(kMsgCannotReopen) + QStringLiteral("\n\n") + QString::fromStdString(strWhy));
+               QString::fromStdString(ImportRefusalMessage(strWhy, tr(kMsgCannotReopen).toStdString())));
       return false;
     }
     pFile = &fresh;
@@ -217,6 +217,7 @@ bool CImportTransformPage::OnWizardFinish() {
     dlg.DoModal();
     return dlg.GetYearText();
   };
+  if (!SettleDateOrder(file)) return false;
   if (IsRates()) {
     RateFilterRecord& r = m_rateFilter;
     r.bSubtractTime = m_bSubtractTime;
@@ -385,8 +386,49 @@ bool CImportTransformPage::ConfirmRoom(const CImportFile& file, int nStored, con
   return Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation, MsgButtons::YesNo) == IDYES;
 }
 
-void CImportTransformPage::Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, int nKept,
-                                  const char* pszError) {
+bool CImportTransformPage::SettleDateOrder(CImportFile& file) {
+  m_strDateNote.clear();
+  const DateOrderCheck check = file.CheckDateOrder(m_copy);
+  const QString strWhere = tr("record %1 (\"%2\")").arg(check.nRecord).arg(QString::fromStdString(check.strDate));
+  switch (check.nOrder) {
+    case DateOrder::Same:
+      return true;
+    case DateOrder::MonthFirst:
+      m_copy.dateFormat = kDateMonthFirst;
+      return true;
+    case DateOrder::DayFirst:
+      m_copy.dateFormat = kDateDayFirst;
+      m_strDateNote = tr("\nDates were read day first (DD/MM/YYYY), as %1 shows.").arg(strWhere);
+      return true;
+    case DateOrder::Neither:
+      Env().ui.Message(tr("Nothing was imported: the dates of the file can be read neither all month first "
+                          "(MM/DD/YYYY) nor all day first (DD/MM/YYYY); %1 disagrees with an earlier record.")
+                           .arg(strWhere)
+                           .toStdString(),
+                       MsgIcon::Exclamation);
+      return false;
+    case DateOrder::Unknown:
+      break;
+  }
+  const QString strAsk =
+      tr("The dates of the file can be read month first (MM/DD/YYYY) or day first (DD/MM/YYYY), and the two "
+         "give different times from %1 on.\n\nAre the dates written day first (DD/MM/YYYY)?")
+          .arg(strWhere);
+  const int nAnswer = Env().ui.Message(strAsk.toStdString(), MsgIcon::Question, MsgButtons::YesNoCancel);
+  if (nAnswer != IDYES && nAnswer != IDNO) return false;
+  m_copy.dateFormat = nAnswer == IDYES ? kDateDayFirst : kDateMonthFirst;
+  m_strDateNote = nAnswer == IDYES ? tr("\nDates were read day first (DD/MM/YYYY).")
+                                   : tr("\nDates were read month first (MM/DD/YYYY).");
+  return true;
+}
+
+void CImportTransformPage::Report(const QString& strCountsOnly, CImportFile& file, bool bFailed, int nRead,
+                                  int nKept, const char* pszError) {
+  QString strCounts = strCountsOnly + m_strDateNote;
+  if (file.m_nNaNRecords > 0)
+    strCounts += tr("\nNo. of records left out for a NaN value = %1 (the first on line %2)")
+                     .arg(file.m_nNaNRecords)
+                     .arg(file.m_nFirstNaNLine);
   if (bFailed) {
     const QString strText =
         strCounts + QString::fromLatin1(pszError).arg(nRead + 1) + QLatin1String(kMsgViewError);

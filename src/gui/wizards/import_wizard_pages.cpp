@@ -184,9 +184,10 @@ bool CImportFilePage::OnKillActive() {
   // Step 2 has no layout to offer for a file without data: say so here, where another
   // file can be chosen, and go on only when the user will give the layout by hand.
   if (!bFound) {
-    const std::string strText =
-        "No data line was found in the file: no line holds the numbers of a record.\n\nGo on and enter "
-        "the starting row and the columns by hand?";
+    const std::string strHint = file.NoDataLineHint();
+    const std::string strText = "No data line was found in the file: no line holds the numbers of a record." +
+                                (strHint.empty() ? std::string() : "\n\n" + strHint) +
+                                "\n\nGo on and enter the starting row and the columns by hand?";
     if (Env().ui.Message(strText, MsgIcon::Exclamation, MsgButtons::YesNo) != IDYES) {
       m_pFile->setFocus();
       return false;
@@ -203,9 +204,7 @@ bool CImportFilePage::OnKillActive() {
 bool CImportFilePage::OpenImportFile(CImportFile& file, const std::string& strName) {
   std::string strWhy;
   if (file.Open(strName, &Env().ui, &strWhy)) return true;
-  QString strText = tr(kMsgCannotOpen);
-  if (!strWhy.empty()) strText += QStringLiteral("\n\n") + QString::fromStdString(strWhy);
-  RefuseAt(m_pFile, strText);
+  RefuseAt(m_pFile, QString::fromStdString(ImportRefusalMessage(strWhy, tr(kMsgCannotOpen).toStdString())));
   return false;
 }
 

@@ -174,6 +174,12 @@ private:
   bool ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat, std::size_t& nRecords);
   void Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, int nKept,
               const char* pszError);
+  // Dates read in the order of day and month they are written in, before anything is
+  // stored: an order the dates show is taken (and told in the report), the user is asked
+  // where they cannot tell, and dates that no order reads stop the import. False: nothing
+  // is imported.
+  bool SettleDateOrder(CImportFile& file);
+  QString m_strDateNote;  // the report's line on the order of the dates
   bool m_bActivated = false;
 };
 
