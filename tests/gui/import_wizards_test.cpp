@@ -51,6 +51,16 @@ void SetText(QLineEdit* pEdit, const QString& str) {
   pEdit->setText(str);
 }
 
+// A layout given by hand at step 2: elapsed time and displacement columns.
+void EnterLayout(CImportStructurePage& step2, int nColumns, int nStartRow, int nTimeColumn, int nValueColumn) {
+  SetText(step2.Field("columns"), QString::number(nColumns));
+  SetText(step2.Field("startRow"), QString::number(nStartRow));
+  SetText(step2.Field("timeColumn"), QString::number(nTimeColumn));
+  SetText(step2.Field("valueColumn"), QString::number(nValueColumn));
+  step2.Check("useTime")->setChecked(true);
+  step2.Check("useValue")->setChecked(true);
+}
+
 }  // namespace
 
 class ImportWizardsTest : public QObject {
@@ -287,12 +297,7 @@ private slots:
         Next(wizard);
         QCOMPARE(wizard.GetActiveIndex(), 1);
         CImportStructurePage& step2 = wizard.m_structurePage;
-        SetText(step2.Field("startRow"), QStringLiteral("2"));
-        SetText(step2.Field("columns"), QStringLiteral("2"));
-        SetText(step2.Field("timeColumn"), QStringLiteral("1"));
-        SetText(step2.Field("valueColumn"), QStringLiteral("2"));
-        step2.Check("useTime")->setChecked(true);
-        step2.Check("useValue")->setChecked(true);
+        EnterLayout(step2, 2, 2, 1, 2);
       }
       Next(wizard);
       ui.QueueAnswer(IDNO);
@@ -548,12 +553,7 @@ private slots:
       Next(wizard);
       QCOMPARE(wizard.GetActiveIndex(), 1);
       CImportStructurePage& step2 = wizard.m_structurePage;
-      SetText(step2.Field("columns"), QStringLiteral("3"));
-      SetText(step2.Field("startRow"), QStringLiteral("2"));
-      SetText(step2.Field("timeColumn"), QStringLiteral("2"));
-      SetText(step2.Field("valueColumn"), QStringLiteral("3"));
-      step2.Check("useTime")->setChecked(true);
-      step2.Check("useValue")->setChecked(true);
+      EnterLayout(step2, 3, 2, 2, 3);
       Next(wizard);
       QCOMPARE(wizard.GetActiveIndex(), 2);
       const std::size_t nBefore = ui.Messages().size();
