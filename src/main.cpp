@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
     };
   };
   if (!veldApp.InitInstance(strCommandLine)) return 1;
+  if (!profile.Refusal().empty())
+    ui.Message("The settings file was not read: " + profile.Refusal() +
+                   ".\n\nThis session starts with the default settings and keeps what it changes until it ends.",
+               veld::MsgIcon::Exclamation);
   const int nResult = app.exec();
   profile.Sync();
   return nResult;

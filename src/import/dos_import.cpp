@@ -20,7 +20,14 @@ namespace {
 constexpr int kErrorLogPlot = 17;
 
 void ShowImportError(UiServices& ui, const std::filesystem::path& file, const std::string& strError) {
-  ui.Message("An error occurred while importing " + PathForMessage(file) + " (" + strError +
+  // A file that could not be read as text ("<path>: <why>": a pipe, a device, a folder, a
+  // binary or too large file) has no format errors to look for, and names its path once.
+  const std::string strPath = PathForMessage(file);
+  if (strError.starts_with(strPath + ": ")) {
+    ui.Message("An error occurred while importing " + strError + ".", MsgIcon::Stop);
+    return;
+  }
+  ui.Message("An error occurred while importing " + strPath + " (" + strError +
                  ").\nCheck for format errors in data set.",
              MsgIcon::Stop);
 }

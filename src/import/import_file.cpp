@@ -513,30 +513,6 @@ bool CImportFile::DataFollowsFailure() const {
   return false;
 }
 
-std::size_t CImportFile::CountRecordsAhead() const {
-  const std::string_view text(m_strText);
-  // The end of the last data line, looked for from the end of the file.
-  std::size_t nEnd = text.size();
-  while (nEnd > m_nPos) {
-    std::size_t nStart = text.rfind('\n', nEnd - 1);
-    nStart = nStart == std::string_view::npos || nStart < m_nPos ? m_nPos : nStart + 1;
-    if (IsDataLine(text.substr(nStart, nEnd - nStart))) break;
-    nEnd = nStart == m_nPos ? m_nPos : nStart - 1;
-  }
-  std::size_t nLines = 0;
-  const char* p = text.data() + m_nPos;
-  const char* const pEnd = text.data() + std::max(nEnd, m_nPos);
-  while (p < pEnd) {
-    const void* pLf = std::memchr(p, '\n', static_cast<std::size_t>(pEnd - p));
-    const char* pStop = pLf ? static_cast<const char*>(pLf) : pEnd;
-    const char* q = p;
-    while (q < pStop && (*q == ' ' || *q == '\t' || *q == '\r' || *q == '\f' || *q == '\v')) ++q;
-    if (q < pStop) ++nLines;
-    p = pStop + 1;
-  }
-  return nLines;
-}
-
 // ---- progress ---------------------------------------------------------------------------------
 
 void CImportFile::OpenProgress(UiServices* pUi, const std::string& strCaption) {

@@ -165,10 +165,6 @@ public:
   bool DataFollowsFailure() const;
   // 1-based line on which the last record began.
   int GetRecordLine() const;
-  // The lines from the reader's position to the last data line of the file that are not
-  // blank: the records an import from here would read (a trailer after the data is not
-  // counted), found without reading them.
-  std::size_t CountRecordsAhead() const;
 
   // Progress of an import in percent of the text read, through the UiServices' window.
   void OpenProgress(UiServices* pUi, const std::string& strCaption);

@@ -28,8 +28,14 @@ bool IsWhole(double m) {
   return m - std::floor(m) <= 8.0 * DBL_EPSILON * m;
 }
 
-// The k with 1 <= v x 10^-k < 10; log10 alone may land a hair off at exact
-// powers of ten.
+// True for the v that have a decade: positive and finite. An infinite limit (t/r^2 of
+// radii near the smallest double) has none, and comes back from the roundings as it is.
+bool HasDecade(double v) {
+  return v > 0.0 && v <= DBL_MAX;
+}
+
+// The k with 1 <= v x 10^-k < 10 for HasDecade(v); log10 alone may land a hair off at
+// exact powers of ten.
 int Decade(double v) {
   int k = static_cast<int>(std::floor(std::log10(v)));
   const double m = Scale(v, -k);
@@ -43,6 +49,7 @@ int Decade(double v) {
 }  // namespace
 
 double NiceUp(double v) {
+  if (!HasDecade(v)) return v;
   const int k = Decade(v);
   const double m = Scale(v, -k);
   const double r = Scale(IsWhole(m) ? std::floor(m) : std::ceil(m), k);
@@ -54,10 +61,12 @@ double NiceDown(double v) {
 }
 
 double DecadeBelow(double v) {
+  if (!HasDecade(v)) return v;
   return Scale(1.0, Decade(v));
 }
 
 double DecadeAbove(double v) {
+  if (!HasDecade(v)) return v;
   const int k = Decade(v);
   const double m = Scale(v, -k);  // 1 <= m < 10
   return Scale(1.0, m - 1.0 <= 8.0 * DBL_EPSILON ? k : k + 1);

@@ -6,6 +6,8 @@
 
 namespace veld {
 
+// A v that is not positive and finite (infinity, NaN) comes back unchanged from each.
+//
 // For v > 0: 10^k x ceil(v / 10^k) with k = floor(log10 v). up(0.37) = 0.4, up(7) = 7.
 double NiceUp(double v);
 // For v < 0: -NiceUp(-v).

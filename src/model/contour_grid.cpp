@@ -7,7 +7,6 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "model/aq_boundary.h"
@@ -16,6 +15,7 @@
 #include "model/veld_doc.h"
 #include "model/well.h"
 #include "platform/code_page.h"
+#include "platform/user_file.h"
 #include "solutions/sol_hantush1967_mound.h"
 #include "solutions/solution_base.h"
 
@@ -221,14 +221,10 @@ bool WriteSurferAsciiGrid(const std::string& strPath, std::span<const double> va
                           double dXMax, double dYMin, double dYMax, int nColumns, int nRows,
                           std::string& strError) {
   const std::string strBytes = FormatSurferAsciiGrid(values, dXMin, dXMax, dYMin, dYMax, nColumns, nRows);
-  std::ofstream file(std::filesystem::path(strPath), std::ios::binary | std::ios::trunc);
-  if (file) file.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
-  if (file) file.close();
-  if (!file) {
-    strError = "An error occurred while writing " + strPath + ".";
-    return false;
-  }
-  return true;
+  std::string strWhy;
+  if (WriteUserFile(strPath, strBytes, "grid file", &strWhy)) return true;
+  strError = "An error occurred while writing " + strWhy + ".";
+  return false;
 }
 
 std::string FormatPostFile(std::span<const std::unique_ptr<CWell>> wells) {
@@ -242,16 +238,13 @@ std::string FormatPostFile(std::span<const std::unique_ptr<CWell>> wells) {
   return out;
 }
 
-bool WritePostFile(const std::string& strPath, std::span<const std::unique_ptr<CWell>> wells, bool bAppend) {
-  const std::filesystem::path path(strPath);
+bool WritePostFile(const std::string& strPath, std::span<const std::unique_ptr<CWell>> wells, bool bAppend,
+                   std::string& strError) {
   std::error_code ec;
-  const bool bExists = std::filesystem::exists(path, ec);
-  if (bExists && !bAppend) return true;
-  std::ofstream file(path, std::ios::binary | (bExists ? std::ios::app : std::ios::trunc));
-  if (!file) return false;
-  const std::string strBytes = FormatPostFile(wells);
-  file.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
-  return true;
+  if (std::filesystem::exists(std::filesystem::path(strPath), ec) && !bAppend) return true;
+  if (WriteUserFile(strPath, FormatPostFile(wells), "posting file", &strError, true)) return true;
+  strError = "An error occurred while writing " + strError + ".";
+  return false;
 }
 
 void ApplyMoundRecord(CSolutionBase& solution, const MoundContourRecord& rec) {

@@ -102,8 +102,8 @@ GridRunEnd ComputeGridNodes(CVeldDoc& doc, const ContourGridSpec& spec, std::spa
 // CR LF. Numbers are written the same in every locale.
 std::string FormatSurferAsciiGrid(std::span<const double> values, double dXMin, double dXMax, double dYMin,
                                   double dYMax, int nColumns, int nRows);
-// Creates (or empties) the file and writes the grid; false with the reason in
-// strError when the file cannot be written.
+// Writes the grid into a new or regular file (WriteUserFile); false with the reason in
+// strError when the file cannot be written (a pipe, a device, a full disk).
 bool WriteSurferAsciiGrid(const std::string& strPath, std::span<const double> values, double dXMin,
                           double dXMax, double dYMin, double dYMax, int nColumns, int nRows,
                           std::string& strError);
@@ -112,8 +112,9 @@ bool WriteSurferAsciiGrid(const std::string& strPath, std::span<const double> va
 std::string FormatPostFile(std::span<const std::unique_ptr<CWell>> wells);
 // A post file that does not exist is created with the lines; an existing one gets them
 // appended with bAppend and is left untouched without. False when the file had to be
-// created and could not be: the run then goes on without a post file.
-bool WritePostFile(const std::string& strPath, std::span<const std::unique_ptr<CWell>> wells, bool bAppend);
+// created or written, with the reason in strError: the run then goes on without a post file.
+bool WritePostFile(const std::string& strPath, std::span<const std::unique_ptr<CWell>> wells, bool bAppend,
+                   std::string& strError);
 
 // Gives a mound solution the calculator's inputs: K, Sy, the centre, the radius (circular
 // area) or the side lengths (rectangular area), w, h(0), t(0) and the record's boundaries.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/text_page.h"
+#include "platform/user_file.h"
 
 namespace veld {
 
@@ -122,17 +123,11 @@ int ReportFormForPath(const std::string& strPath) {
 }
 
 bool WriteReportFile(const std::string& strPath, const std::string& strText, std::string& strWhy) {
-  errno = 0;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> pFile(std::fopen(strPath.c_str(), "wb"), &std::fclose);
-  if (!pFile) {
-    strWhy = std::strerror(errno);
-    return false;
-  }
-  const bool bWritten = std::fwrite(strText.data(), 1, strText.size(), pFile.get()) == strText.size();
-  const int nWriteErrno = errno;
-  const bool bClosed = std::fclose(pFile.release()) == 0;
-  if (bWritten && bClosed) return true;
-  strWhy = std::strerror(bWritten ? errno : nWriteErrno);
+  std::string strError;
+  if (WriteUserFile(strPath, strText, "report file", &strError)) return true;
+  // The message names the path itself: only the reason is kept.
+  const std::string strPrefix = PathForMessage(strPath) + ": ";
+  strWhy = strError.starts_with(strPrefix) ? strError.substr(strPrefix.size()) : strError;
   return false;
 }
 

@@ -81,8 +81,9 @@ std::string ReportFooterLine(const ReportStamp& stamp);
 // stands in it after its first character, else text.
 int ReportFormForPath(const std::string& strPath);
 
-// Creates (or truncates) the file and writes the text as it stands. False when the file
-// cannot be created or written, with the system's reason in strWhy.
+// Writes the text as it stands into a new or regular file (WriteUserFile): a pipe, device
+// or folder is refused unopened. False when the file cannot be written, with the reason in
+// strWhy.
 bool WriteReportFile(const std::string& strPath, const std::string& strText, std::string& strWhy);
 
 // The message that reports a report file that could not be written.

@@ -12,6 +12,7 @@
 #include "model/veld_doc.h"
 #include "platform/archive.h"
 #include "platform/ui_services.h"
+#include "platform/user_file.h"
 
 namespace veld {
 
@@ -41,8 +42,9 @@ int CVeldDoc::OnOpenDocument(const std::filesystem::path& path) {
   // m_bLoadFailed stays set when reading stops: the half-read document is discarded.
   try {
     Serialize(*pArchive);
-  } catch (const CArchiveException&) {
-    m_ui.Message(kMsgUnexpectedFormat);
+  } catch (const CArchiveException& e) {
+    // Which file, and where it ends or goes wrong ("Unexpected end of file at byte 812").
+    m_ui.Message(std::string(kMsgUnexpectedFormat) + "\n\n" + PathForMessage(path) + ": " + e.what());
     return 0;
   } catch (const std::bad_alloc&) {
     // The file describes more than memory holds.

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -443,6 +444,15 @@ bool ReadUserFile(const std::filesystem::path& path, const UserFileLimits& limit
   return true;
 }
 
+std::string UserFileRefusal(const std::filesystem::path& path, const UserFileLimits& limits) {
+  std::string strWhy;
+  std::uint64_t nSize = 0;
+  const int fd = OpenRegularFile(path, limits.nMaxBytes, limits.pszKind, limits.pszKind, nSize, strWhy);
+  if (fd < 0) return PathForMessage(path) + ": " + strWhy;
+  ::close(fd);
+  return {};
+}
+
 bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* pError) {
   std::unique_ptr<CArchive> pArchive =
       CArchive::OpenForLoad(path, std::numeric_limits<std::uint64_t>::max(), pError);
@@ -502,44 +512,75 @@ bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
   return true;
 }
 
-// A new file beside the target that no one else has: its descriptor and name, or -1.
-// New files take the mode 0666 less the user's umask, as any file the user makes.
+// The start of the names of the target's temporaries: "." and the target's name, cut so
+// that the whole name (with ".<8 hex digits>~") fits the longest name the folder allows.
+// Cut between characters, not inside one: UTF-8 continuation bytes start with 10.
+std::string TemporaryStem(const std::filesystem::path& dir, const std::string& strTarget) {
+  constexpr long kTail = 11;  // the leading "." and ".<8 hex digits>~"
+  long nNameMax = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  if (nNameMax <= kTail) nNameMax = NAME_MAX;
+  std::size_t nKeep = std::min(strTarget.size(), static_cast<std::size_t>(nNameMax - kTail));
+  while (nKeep > 0 && nKeep < strTarget.size() && (static_cast<unsigned char>(strTarget[nKeep]) & 0xC0) == 0x80)
+    --nKeep;
+  return "." + strTarget.substr(0, nKeep) + ".";
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// A new file beside the target that no one else has, held locked while the save runs so
+// that a cleanup beside it (RemoveStaleTemporaries, in this or another program) knows it is
+// in use: its descriptor and name, or -1. New files take the mode 0666 less the user's
+// umask, as any file the user makes.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& tmp) {
   static std::mt19937_64 random{std::random_device{}()};
-  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+  const std::filesystem::path dir = FolderOf(target);
+  const std::string strStem = TemporaryStem(dir, target.filename().string());
   for (int nTry = 0; nTry < 100; ++nTry) {
     char sz[32];
-    std::snprintf(sz, sizeof sz, ".%08llx~", static_cast<unsigned long long>(random() & 0xFFFFFFFFu));
-    std::string strName(1, '.');
-    strName.append(target.filename().string()).append(sz);
-    tmp = dir / strName;
+    std::snprintf(sz, sizeof sz, "%08llx~", static_cast<unsigned long long>(random() & 0xFFFFFFFFu));
+    tmp = dir / (strStem + sz);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    // Held locked while the save runs: a later save beside it then knows it is in use.
-    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // Between the open and the lock another save's cleanup may take the file for stale and
+    // remove it (it holds the lock while it does): once locked, the file is this save's only
+    // while the name still leads to it.
+    int nLock = 0;
+    while ((nLock = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat mine {}, named {};
+    if (nLock == 0 && ::fstat(fd, &mine) == 0 && ::stat(tmp.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+        mine.st_ino == named.st_ino)
+      return fd;
+    ::close(fd);
   }
+  errno = EEXIST;
   return -1;
 }
 
-// Whether a name is one CreateTemporary gives for the target: ".<name>.<8 hex digits>~".
-bool IsTemporaryName(const std::string& strName, const std::string& strTarget) {
-  const std::string strStart = "." + strTarget + ".";
-  if (strName.size() != strStart.size() + 9 || strName.compare(0, strStart.size(), strStart) != 0)
-    return false;
+// Whether a name is one CreateTemporary gives: the stem, 8 hex digits and "~".
+bool IsTemporaryName(const std::string& strName, const std::string& strStem) {
+  if (strName.size() != strStem.size() + 9 || strName.compare(0, strStem.size(), strStem) != 0) return false;
   if (strName.back() != '~') return false;
-  return std::all_of(strName.begin() + static_cast<std::ptrdiff_t>(strStart.size()), strName.end() - 1,
+  return std::all_of(strName.begin() + static_cast<std::ptrdiff_t>(strStem.size()), strName.end() - 1,
                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 // A save that was killed leaves its temporary file behind. The ones beside the target
-// that no save holds locked any more are removed; anything else in the folder is left.
+// that no save holds locked any more are removed before a save writes its own, so that
+// when they are what fills the disk the save still finds room; anything else in the
+// folder is left.
 void RemoveStaleTemporaries(const std::filesystem::path& target) {
-  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  const std::string strTarget = target.filename().string();
+  const std::filesystem::path dir = FolderOf(target);
+  const std::string strStem = TemporaryStem(dir, target.filename().string());
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::filesystem::path path = it->path();
-    if (!IsTemporaryName(path.filename().string(), strTarget)) continue;
+    if (!IsTemporaryName(path.filename().string(), strStem)) continue;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
     if (fd < 0) continue;
     struct stat st {};
@@ -549,10 +590,37 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
   }
 }
 
-}  // namespace
+// What a writer of a file the user names (an export, a report, a grid) finds at the path:
+// nothing, or a regular file it may write; else false with the reason (errno, or the text
+// of what the path is instead).
+bool MayWriteRegularFile(const std::filesystem::path& path, const char* pszKind, bool& bExists,
+                         struct stat& st, int& nError, std::string& strNot) {
+  bExists = ::stat(path.c_str(), &st) == 0;
+  if (!bExists && errno != ENOENT) {
+    nError = errno;
+    return false;
+  }
+  if (!bExists) return true;
+  if (!S_ISREG(st.st_mode)) {
+    strNot = NotAFileText(st.st_mode, pszKind);
+    return false;
+  }
+  // A file without any write bit is read-only to everyone, as an editor sees it:
+  // root, whom the system lets write anything, is refused too.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    nError = EACCES;
+    return false;
+  }
+  if (::access(path.c_str(), W_OK) != 0) {
+    nError = errno;
+    return false;
+  }
+  return true;
+}
 
-bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                    std::string* pError) {
+// The saving of WriteFileBytes, for any bytes and kind of file.
+bool ReplaceFile(const std::filesystem::path& path, const void* pData, std::size_t nBytes, const char* pszKind,
+                 std::string* pError) {
   auto fail = [&](int nError) {
     if (pError) *pError = PathForMessage(path) + ": " + SystemText(nError);
     return false;
@@ -562,28 +630,24 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::ui
   if (target.empty()) return fail(nError);
 
   struct stat st {};
-  const bool bExists = ::stat(target.c_str(), &st) == 0;
-  if (!bExists && errno != ENOENT) return fail(errno);
-  if (bExists) {
-    if (!S_ISREG(st.st_mode)) {
-      if (pError) *pError = PathForMessage(path) + ": " + NotAFileText(st.st_mode, "data-set file");
-      return false;
-    }
-    // A file without any write bit is read-only to everyone, as an editor sees it:
-    // root, whom the system lets write anything, is refused too.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(EACCES);
-    if (::access(target.c_str(), W_OK) != 0) return fail(errno);
+  bool bExists = false;
+  std::string strNot;
+  if (!MayWriteRegularFile(target, pszKind, bExists, st, nError, strNot)) {
+    if (strNot.empty()) return fail(nError);
+    if (pError) *pError = PathForMessage(path) + ": " + strNot;
+    return false;
   }
 
+  RemoveStaleTemporaries(target);
   std::filesystem::path tmp;
   const int fd = CreateTemporary(target, tmp);
   if (fd < 0) return fail(errno);
   auto discard = [&](int nWhy) {
-    ::close(fd);
     ::unlink(tmp.c_str());
+    ::close(fd);
     return fail(nWhy);
   };
-  if (!WriteAll(fd, bytes.data(), bytes.size())) return discard(errno);
+  if (!WriteAll(fd, static_cast<const std::uint8_t*>(pData), nBytes)) return discard(errno);
   if (bExists) {
     // The owner first: a change of owner clears the set-id bits that the mode restores.
     if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
@@ -591,19 +655,11 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::ui
     }
     if (::fchmod(fd, st.st_mode & 07777) != 0) return discard(errno);
   }
-  // Only bytes that reached the disk may replace the old file.
+  // Only bytes that reached the disk may replace the old file; the lock is held through
+  // the rename, so no cleanup beside it takes the temporary away before.
   if (::fsync(fd) != 0) return discard(errno);
-  if (::close(fd) != 0) {
-    const int nWhy = errno;
-    ::unlink(tmp.c_str());
-    return fail(nWhy);
-  }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    const int nWhy = errno;
-    ::unlink(tmp.c_str());
-    return fail(nWhy);
-  }
-  RemoveStaleTemporaries(target);
+  if (::rename(tmp.c_str(), target.c_str()) != 0) return discard(errno);
+  if (::close(fd) != 0) return fail(errno);
   // The rename itself is kept once the folder is on the disk.
   const int fdDir = ::open(tmp.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fdDir >= 0) {
@@ -611,6 +667,41 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::ui
     ::close(fdDir);
   }
   return true;
+}
+
+// Appends to a regular file (made when missing); nothing else is opened, so a pipe
+// without a reader never holds the writer.
+bool AppendToFile(const std::filesystem::path& path, const void* pData, std::size_t nBytes, const char* pszKind,
+                  std::string* pError) {
+  auto fail = [&](int nError, const std::string& strNot = {}) {
+    if (pError) *pError = PathForMessage(path) + ": " + (strNot.empty() ? SystemText(nError) : strNot);
+    return false;
+  };
+  struct stat st {};
+  bool bExists = false;
+  int nError = 0;
+  std::string strNot;
+  if (!MayWriteRegularFile(path, pszKind, bExists, st, nError, strNot)) return fail(nError, strNot);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return fail(errno);
+  const FdCloser closer{fd};
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  if (!S_ISREG(st.st_mode)) return fail(0, NotAFileText(st.st_mode, pszKind));
+  if (!WriteAll(fd, static_cast<const std::uint8_t*>(pData), nBytes) || ::fsync(fd) != 0) return fail(errno);
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                    std::string* pError) {
+  return ReplaceFile(path, bytes.data(), bytes.size(), "data-set file", pError);
+}
+
+bool WriteUserFile(const std::filesystem::path& path, std::string_view bytes, const char* pszKind,
+                   std::string* pError, bool bAppend) {
+  return bAppend ? AppendToFile(path, bytes.data(), bytes.size(), pszKind, pError)
+                 : ReplaceFile(path, bytes.data(), bytes.size(), pszKind, pError);
 }
 
 }  // namespace veld

@@ -1,6 +1,7 @@
 #pragma once
 // The one way a file the user names is read whole (a data set, an older keyword data
-// set, an import text file, a logo bitmap), and the path as a message shows it.
+// set, an import text file, a logo bitmap) and written (an export, a report, a grid),
+// and the path as a message shows it.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +28,19 @@ struct UserFileLimits {
 // reason ("<path>: <why>") in *pError.
 bool ReadUserFile(const std::filesystem::path& path, const UserFileLimits& limits, std::string& bytes,
                   std::string* pError = nullptr);
+
+// Why ReadUserFile would refuse the path before reading any of it (what it is, when not a
+// regular file; its size, when over the limit; the system's reason, when it cannot be
+// looked at), as "<path>: <why>"; empty when it would read it.
+std::string UserFileRefusal(const std::filesystem::path& path, const UserFileLimits& limits);
+
+// Writes the bytes to a file the user names, as a data set is saved (WriteFileBytes in
+// platform/archive.h): only a regular file or a new one is written, a folder, named pipe
+// or device is refused without opening it ("a named pipe, not a <kind>"), and a write
+// that fails (a full disk) leaves the old file and is told. With bAppend the bytes go
+// at the end of the file in place. False with the reason ("<path>: <why>") in *pError.
+bool WriteUserFile(const std::filesystem::path& path, std::string_view bytes, const char* pszKind,
+                   std::string* pError = nullptr, bool bAppend = false);
 
 // A path as a message shows it: a very long one keeps its start and its end.
 std::string PathForMessage(const std::filesystem::path& path);

@@ -1,11 +1,14 @@
 // Bitmap files (hand-built bytes): both row orders, colour tables, refusals, and
 // painting; and the off-screen button.
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "gui/framework/dib.h"
 #include "gui/framework/offscreen_button.h"
@@ -145,6 +148,25 @@ private slots:
       QCOMPARE(m_ui.Messages()[0].strText, std::string("Unable to load device-independent bitmap!"));
     }
     alarm(0);
+  }
+
+  // A 2x2 bitmap padded to 2 GB (sparse) is refused on its first piece, at once, rather
+  // than read whole; a few bytes after the rows are no reason to refuse.
+  void aFileLongerThanItsHeadersSayIsNotReadWhole() {
+    const QByteArray bmp = MakeBmp(2, 2, 24, {Bgr({kRed, kBlue}), Bgr({kGreen, kWhite})});
+    CDib dib;
+    QVERIFY(dib.Load(Write(QStringLiteral("trailing.bmp"), bmp + QByteArray(100, 'x')), &m_ui));
+    const QString strPadded = Write(QStringLiteral("padded.bmp"), bmp);
+    std::error_code ec;
+    std::filesystem::resize_file(strPadded.toStdString(), std::uintmax_t{2} << 30, ec);
+    if (ec) QSKIP("the file system holds no 2 GB file");
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!dib.Load(strPadded, &m_ui));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(m_ui.Messages().size(), size_t(1));
+    QCOMPARE(m_ui.Messages()[0].strText, std::string("Unable to load device-independent bitmap!"));
+    std::filesystem::remove(strPadded.toStdString());
   }
 
   void missingFileFailsQuietly() {

@@ -18,6 +18,11 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -630,13 +635,52 @@ void CExportTest::clipboardHoldsPictureImageAndText() {
               .strError.isEmpty());
 }
 
+// A folder that does not exist, a named pipe no one reads (which held File > Export in
+// open() for ever) and a write that fails part-way as on a full disk (which left a 0-byte
+// file and said nothing): each is told with its reason, and a file the export would
+// have replaced stays as it was.
 void CExportTest::unwritableFileIsReported() {
   ExampleView ex;
-  Export(
-      ex, [&] { ex.pView->ExportPlotData(); }, QStringLiteral("/nonexistent-folder/xy.dat"));
+  const QString strDir = OutputDir();
+  const QString strPipe = strDir + QStringLiteral("/pipe.dat");
+  QFile::remove(strPipe);
+  QCOMPARE(::mkfifo(QFile::encodeName(strPipe).constData(), 0600), 0);
+  const QString strFull = strDir + QStringLiteral("/full.dat");
+  {
+    QFile f(strFull);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("old\n");
+  }
+  struct Case {
+    QString strPath;
+    std::string strWhy;
+  } const cases[] = {{QStringLiteral("/nonexistent-folder/xy.dat"), "No such file or directory"},
+                     {strPipe, "a named pipe, not a file to export to"}};
+  alarm(20);  // a writer held by the pipe ends the test instead of hanging it
+  for (const Case& c : cases) {
+    ex.ui.Clear();
+    Export(ex, [&] { ex.pView->ExportPlotData(); }, c.strPath);
+    QCOMPARE(ex.ui.Messages().size(), size_t(1));
+    QCOMPARE(ex.ui.Messages().back().strText,
+             "Unable to write file!\n\n" + c.strPath.toStdString() + ": " + c.strWhy);
+    QCOMPARE(ex.ui.Messages().back().nIcon, MsgIcon::Exclamation);
+  }
+  alarm(0);
+  // The full disk: a limit on the size of written files (the soft one only, so that it can
+  // be raised again) fails the write part-way.
+  rlimit before{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = before;
+  limit.rlim_cur = 64;
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  ex.ui.Clear();
+  Export(ex, [&] { ex.pView->ExportPlotData(); }, strFull);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, previous);
   QCOMPARE(ex.ui.Messages().size(), size_t(1));
-  QCOMPARE(ex.ui.Messages().back().strText, std::string("Unable to open file!"));
-  QCOMPARE(ex.ui.Messages().back().nIcon, MsgIcon::Exclamation);
+  QCOMPARE(ex.ui.Messages()[0].strText, "Unable to write file!\n\n" + strFull.toStdString() + ": File too large");
+  QCOMPARE(ReadAll(strFull), QByteArray("old\n"));
 }
 
 QTEST_MAIN(CExportTest)

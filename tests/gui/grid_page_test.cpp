@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <tuple>
 
 #include "gui/app/qt_profile.h"
 #include "gui/framework/add_rows_dlg.h"
@@ -210,8 +212,8 @@ private slots:
     Show(page);
     CMyFlexGrid& g = page.Grid();
     const QString strTyped = QStringLiteral("-1.5e+3x");
-    const std::pair<int, QString> cases[] = {
-        {1, strTyped}, {2, QStringLiteral("-15+3")}, {3, QStringLiteral("-1.5e+3")}};
+    const QString strExpectedReal = QStringLiteral("-1.5e+3");
+    const std::pair<int, QString> cases[] = {{1, strTyped}, {2, QStringLiteral("-15+3")}, {3, strExpectedReal}};
     for (const auto& [nCol, strExpected] : cases) {
       g.SetCol(nCol);
       g.SetRow(1);
@@ -222,6 +224,26 @@ private slots:
       page.CommitEdit();
       QCOMPARE(g.GetTextMatrix(1, nCol), strExpected);
     }
+
+    // Alt or Meta with a digit or a letter that is no mnemonic, pressed while a number
+    // is edited, is no character of it (0.25 stayed 0.25, not 0.255).
+    g.SetCol(3);
+    g.SetRow(1);
+    page.BeginEdit();
+    page.CellEdit()->Start(QStringLiteral("0.25"));
+    page.CellEdit()->end(false);
+    const std::tuple<int, QString, Qt::KeyboardModifier> keys[] = {{Qt::Key_5, QStringLiteral("5"), Qt::AltModifier},
+                                                                  {Qt::Key_E, QStringLiteral("e"), Qt::AltModifier},
+                                                                  {Qt::Key_Q, QStringLiteral("q"), Qt::AltModifier},
+                                                                  {Qt::Key_5, QStringLiteral("5"), Qt::MetaModifier}};
+    for (const auto& [nKey, strKey, mods] : keys) {
+      QKeyEvent press(QEvent::KeyPress, nKey, mods, strKey);
+      QApplication::sendEvent(page.CellEdit(), &press);
+      QCOMPARE(page.CellEdit()->text(), QStringLiteral("0.25"));
+    }
+    page.CommitEdit();
+    QCOMPARE(g.GetTextMatrix(1, 3), QStringLiteral("0.25"));
+    g.SetTextMatrix(1, 3, strExpectedReal);
 
     // A key on the grid opens the editor, and the key is its first character.
     g.SetCol(3);

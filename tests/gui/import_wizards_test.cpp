@@ -53,6 +53,16 @@ void SetText(QLineEdit* pEdit, const QString& str) {
   pEdit->setText(str);
 }
 
+// A layout given by hand at step 2: elapsed time and displacement columns.
+void EnterLayout(CImportStructurePage& step2, int nColumns, int nStartRow, int nTimeColumn, int nValueColumn) {
+  SetText(step2.Field("columns"), QString::number(nColumns));
+  SetText(step2.Field("startRow"), QString::number(nStartRow));
+  SetText(step2.Field("timeColumn"), QString::number(nTimeColumn));
+  SetText(step2.Field("valueColumn"), QString::number(nValueColumn));
+  step2.Check("useTime")->setChecked(true);
+  step2.Check("useValue")->setChecked(true);
+}
+
 }  // namespace
 
 class ImportWizardsTest : public QObject {
@@ -290,12 +300,7 @@ private slots:
         Next(wizard);
         QCOMPARE(wizard.GetActiveIndex(), 1);
         CImportStructurePage& step2 = wizard.m_structurePage;
-        SetText(step2.Field("startRow"), QStringLiteral("2"));
-        SetText(step2.Field("columns"), QStringLiteral("2"));
-        SetText(step2.Field("timeColumn"), QStringLiteral("1"));
-        SetText(step2.Field("valueColumn"), QStringLiteral("2"));
-        step2.Check("useTime")->setChecked(true);
-        step2.Check("useValue")->setChecked(true);
+        EnterLayout(step2, 2, 2, 1, 2);
       }
       Next(wizard);
       ui.QueueAnswer(IDNO);
@@ -404,9 +409,10 @@ private slots:
       Finish(wizard);
       QCOMPARE(ui.Messages().size(), nBefore + (nAnswer == IDYES ? 2 : 1));
       const MessageRequest& ask = ui.Messages()[nBefore];
-      QCOMPARE(ask.strText, std::string("The file holds 70000 records from its starting row on, but a well "
-                                        "holds at most 65535 observations: the last 4465 records cannot be "
-                                        "imported.\n\nImport the first 65535 records and leave the rest out?"));
+      QCOMPARE(ask.strText, std::string("The file holds 70000 records that the filters keep from its starting "
+                                        "row on, but a well holds at most 65535 observations: the last 4465 "
+                                        "records cannot be imported.\n\nImport the first 65535 records and "
+                                        "leave the rest out?"));
       QCOMPARE(ask.nButtons, MsgButtons::YesNo);
       if (nAnswer == IDNO) {
         QCOMPARE(wizard.GetActiveIndex(), 2);  // still open: Cancel or another try
@@ -427,7 +433,7 @@ private slots:
 
   // What is no import text is refused at step 1 with its reason: a named pipe, a
   // sparse 2 GB file of zero bytes (refused after its first piece), an empty and a binary file. A file of text without a
-  // data line is told there too. Records that the filters all drop are no success.
+  // data line is told there too.
   void whatIsNoImportTextIsRefusedAtStepOne() {
     const std::string strFifo = (m_dir.path() + QStringLiteral("/pipe.txt")).toStdString();
     QCOMPARE(::mkfifo(strFifo.c_str(), 0600), 0);
@@ -496,9 +502,6 @@ private slots:
     Next(wizard);
     Finish(wizard);
     QCOMPARE(well.GetObsCount(), 0);
-    QVERIFY(ui.Messages().back().strText.ends_with(
-        "\n\nNo record was retained: the filters removed every record read, so nothing was imported. Check "
-        "the filter settings (by default times must increase from record to record)."));
     QCOMPARE(ui.Messages().back().nIcon, MsgIcon::Exclamation);
   }
 
@@ -562,6 +565,108 @@ private slots:
       for (int i = 1; i <= well.GetObsCount(); ++i)
         QVERIFY2(std::abs(well.GetObsTime(i) - c.times[i - 1]) < 1e-9, (strCase + " " + std::to_string(well.GetObsTime(i))).c_str());
     }
+  }
+
+  // Records that the filters all drop leave the well as it was (its 100 observations, its 3
+  // periods), and the report names the filters that dropped them, transformation included.
+  void aPassThatKeepsNothingLeavesTheWellAsItWas() {
+    const std::string strFile = WriteFile("down.txt", "Time Level\n0 1\n-1 2\n-2 3\n");
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    {
+      CWell well(&ui);
+      for (int i = 1; i <= 100; ++i) well.SetObservation(i, 0.5 * i, 1.0, i);
+      CObsImportWizard wizard(env);
+      wizard.SetWell(&well);
+      QVERIFY(wizard.Create());
+      SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(strFile));
+      Next(wizard);
+      Next(wizard);
+      Finish(wizard);
+      QCOMPARE(well.GetObsCount(), 100);
+      QCOMPARE(well.GetObsValue(100), 50.0);
+      QCOMPARE(ui.Messages().back().strText,
+               std::string("No. of records read from file = 3\nNo. of records retained = 0\n\nThe filters "
+                           "removed every record read, so nothing was imported and the well was left as it "
+                           "was.\nFilters: Discard time <= 0.0"));
+      QCOMPARE(ui.Messages().back().nIcon, MsgIcon::Exclamation);
+    }
+    CWell well(&ui);
+    for (int i = 1; i <= 3; ++i) well.AddRatePeriod(10.0 * i, 2.0, i);
+    CRatesImportWizard wizard(env);
+    wizard.SetWell(&well);
+    QVERIFY(wizard.Create());
+    SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(WriteFile("up.txt", "Time Rate\n1 1\n2 2\n")));
+    Next(wizard);
+    Next(wizard);
+    wizard.m_transformPage.Check("subtractTime")->setChecked(true);
+    SetText(wizard.m_transformPage.Field("timeShift"), QStringLiteral("5"));
+    Finish(wizard);
+    QCOMPARE(well.GetRateCount(), 3);
+    QCOMPARE(well.GetRateTime(3), 30.0);
+    QCOMPARE(ui.Messages().back().strText,
+             std::string("No. of records read from file = 2\nNo. of records retained = 0\n\nThe filters "
+                         "removed every record read, so nothing was imported and the well was left as it "
+                         "was.\nFilters: Discard time < 0.0; Discard rate < 0.0\nApplied before them: Subtract from time: "
+                         "5"));
+  }
+
+  // The count ahead is what the filters keep, read as the import reads it: rows that begin
+  // with a station name count, and a filter that keeps 1 in 20 of 100,000 rows (the first
+  // and every 20th after it) leaves 5,001, which fit.
+  void theCountAheadIsWhatTheFiltersKeep() {
+    std::string strNames = "Station Time Level\n";
+    for (int i = 1; i <= 70000; ++i) strNames += "MW-1 " + std::to_string(i) + " 0." + std::to_string(i % 97) + "\n";
+    std::string strRows = "Time Level\n";
+    for (int i = 1; i <= 100000; ++i) strRows += std::to_string(i) + " " + std::to_string(i % 89) + "\n";
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    FrameworkEnv env{profile, ui, {}, {}};
+    {
+      CWell well(&ui);
+      CObsImportWizard wizard(env);
+      wizard.SetWell(&well);
+      QVERIFY(wizard.Create());
+      SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(WriteFile("names.txt", strNames)));
+      ui.QueueAnswer(IDYES);  // no line holds only numbers: the layout is given by hand
+      Next(wizard);
+      QCOMPARE(wizard.GetActiveIndex(), 1);
+      CImportStructurePage& step2 = wizard.m_structurePage;
+      EnterLayout(step2, 3, 2, 2, 3);
+      Next(wizard);
+      QCOMPARE(wizard.GetActiveIndex(), 2);
+      const std::size_t nBefore = ui.Messages().size();
+      ui.QueueAnswer(IDYES);
+      Finish(wizard);
+      QCOMPARE(ui.Messages().size(), nBefore + 2);
+      QCOMPARE(ui.Messages()[nBefore].strText,
+               std::string("The file holds 70000 records that the filters keep from its starting row on, but a "
+                           "well holds at most 65535 observations: the last 4465 records cannot be imported."
+                           "\n\nImport the first 65535 records and leave the rest out?"));
+      QCOMPARE(well.GetObsCount(), 65535);
+      QCOMPARE(well.GetObsTime(65535), 65535.0);
+      QVERIFY(ui.Messages().back().strText.ends_with(
+          "No. of records not imported (a well holds at most 65535) = 4465\n\nFile import successful!"));
+    }
+    CWell well(&ui);
+    CObsImportWizard wizard(env);
+    wizard.SetWell(&well);
+    QVERIFY(wizard.Create());
+    SetText(wizard.m_filePage.FileEdit(), QString::fromStdString(WriteFile("rows.txt", strRows)));
+    Next(wizard);
+    Next(wizard);
+    ObsFilterRecord& rec = wizard.m_transformPage.m_obsFilter;
+    rec.bEveryNth = rec.bDecimate = 1;
+    rec.nEvery = 20;
+    const std::size_t nBefore = ui.Messages().size();
+    Finish(wizard);
+    QCOMPARE(ui.Messages().size(), nBefore + 1);  // no question: nothing is lost
+    QCOMPARE(well.GetObsCount(), 5001);
+    QCOMPARE(ui.Messages().back().strText,
+             std::string("No. of observations read from file = 100000\nNo. of observations retained = 5001\nNo. "
+                         "of duplicate observations removed = 0\nNo. of observations in data set = 5001\n\nFile "
+                         "import successful!"));
   }
 
   // A file imported with elapsed time leaves no date or clock column behind: the next import

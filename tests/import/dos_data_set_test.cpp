@@ -495,8 +495,7 @@ TEST(DosDataSet, WhatIsNoKeywordDataSetIsRefusedWithItsReason) {
     std::string strError;
     EXPECT_EQ(a.doc.OpenDosDataSet(c.path), 0) << c.path;
     ASSERT_EQ(a.Texts().size(), 1u) << c.path;
-    EXPECT_EQ(a.Texts()[0], "An error occurred while importing " + c.path.string() + " (" + c.path.string() +
-                                ": " + c.strWhy + ").\nCheck for format errors in data set.");
+    EXPECT_EQ(a.Texts()[0], "An error occurred while importing " + c.path.string() + ": " + c.strWhy + ".");
   }
   fs::remove(big);
 

@@ -496,19 +496,3 @@ TEST(ImportFileOpen, OnlyTextFilesAreReadAndEmptyOrBinaryOnesAreRefused) {
   EXPECT_EQ(ui.nDone, ui.nSteps);
 }
 
-// The records ahead of the reader, counted without reading them: blank lines and a
-// trailer after the last data line are no records.
-TEST(ImportFileRecords, RecordsAheadAreCountedToTheLastDataLine) {
-  struct Case {
-    std::string strText;
-    std::size_t nRecords;
-  };
-  for (const Case& c : {Case{"Time Level\n1 2\n2 3\n3 4\n", 3}, Case{"Time Level\n1 2\n\n2 3\n  \n3 4", 3},
-                        Case{"Time Level\n1 2\n2 3\nEND OF DATA FILE\n\n", 2}, Case{"Time Level\n", 0},
-                        Case{"Time Level\n1 2\n", 1}}) {
-    CImportFile file;
-    file.OpenBytes(c.strText, "a.txt");
-    file.SkipLines(2);
-    EXPECT_EQ(file.CountRecordsAhead(), c.nRecords) << c.strText;
-  }
-}

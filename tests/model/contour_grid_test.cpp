@@ -201,15 +201,16 @@ TEST_F(ContourGrid, PostFileIsCreatedAppendedOrLeftAlone) {
   m_doc.m_wells[0]->SetName("P\xC3\xA9 1");  // written in the Windows code page
   const fs::path dir = OutputDir("post");
   const std::string strLines = "0\t0\t\"P\xE9 1\"\r\n30\t40\t\"OW1\"\r\n";
+  std::string strError;
   for (const bool bAppend : {false, true}) {
     const fs::path path = dir / (bAppend ? "New With Append.dat" : "New.dat");
-    EXPECT_TRUE(WritePostFile(path.string(), m_doc.m_wells, bAppend));
+    EXPECT_TRUE(WritePostFile(path.string(), m_doc.m_wells, bAppend, strError));
     EXPECT_EQ(ReadAll(path), strLines);
     // An existing file: appended to only when asked.
-    EXPECT_TRUE(WritePostFile(path.string(), m_doc.m_wells, bAppend));
+    EXPECT_TRUE(WritePostFile(path.string(), m_doc.m_wells, bAppend, strError));
     EXPECT_EQ(ReadAll(path), bAppend ? strLines + strLines : strLines);
   }
-  EXPECT_FALSE(WritePostFile((dir / "missing" / "post.dat").string(), m_doc.m_wells, false));
+  EXPECT_FALSE(WritePostFile((dir / "missing" / "post.dat").string(), m_doc.m_wells, false, strError));
 }
 
 TEST(MoundGrid, RectangularAreaTakesItsSides) {

@@ -947,7 +947,12 @@ TEST(DataSections, AFileCutAtAnySectionBoundaryDoesNotOpen) {
       const auto [nOpened, strMessage] =
           Open(file, {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)});
       EXPECT_EQ(nOpened, 0);
-      EXPECT_EQ(strMessage, k == 0 && n < ends[0] ? "Invalid File Format!" : "Unexpected file format.");
+      if (k == 0 && n < ends[0])
+        EXPECT_EQ(strMessage, "Invalid File Format!");
+      else
+        EXPECT_TRUE(strMessage.starts_with("Unexpected file format.\n\n" + file.string() +
+                                           ": Unexpected end of file at byte "))
+            << strMessage;
     }
   }
   // In memory, every shorter prefix fails in the same way: the reader raises the
@@ -1017,7 +1022,7 @@ TEST(DataSections, CorruptCountsGiveTheOpenMessageWithoutAHugeAllocation) {
     }
     const auto [nOpened, strMessage] = Open(file, bad);
     EXPECT_EQ(nOpened, 0);
-    EXPECT_EQ(strMessage, "Unexpected file format.");
+    EXPECT_TRUE(strMessage.starts_with("Unexpected file format.\n\n" + file.string() + ": ")) << strMessage;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -66,6 +68,25 @@ TEST(AxisScale, RoundsOutwardToOneDigitOrADecade) {
   EXPECT_EQ(NiceUp(1.5e308), 1.5e308);  // 2e308 does not exist
   EXPECT_EQ(DecadeBelow(3e-320), 1e-320);
   EXPECT_EQ(NiceUp(2.5e-310), 3e-310);
+  // Beyond them (t/r^2 with radius and distance 1e-160 is infinite): no decade, the value stays.
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (double (*f)(double) : {&NiceUp, &DecadeBelow, &DecadeAbove}) {
+    EXPECT_EQ(f(kInf), kInf);
+    EXPECT_TRUE(std::isnan(f(std::numeric_limits<double>::quiet_NaN())));
+  }
+  EXPECT_EQ(NiceDown(-kInf), -kInf);
+}
+
+// An observation well and a pumping well 1e-160 apart with that radius: t/r^2 overflows
+// to infinity, and the t/r^2 plot's axes keep that end as it is and round the other.
+TEST_F(AxesTest, AnInfiniteTimeOverRadiusSquaredKeepsItsEnd) {
+  SetDataRanges();
+  m_doc.m_dTimeR2Min = 2.5;
+  m_doc.m_dTimeR2Max = std::numeric_limits<double>::infinity();
+  m_doc.AutoScaleAxes(2);
+  EXPECT_EQ(m_doc.m_xLogMin[2], 1.0);
+  EXPECT_EQ(m_doc.m_xLogMax[2], std::numeric_limits<double>::infinity());
+  EXPECT_EQ(m_doc.m_xLinMax[2], std::numeric_limits<double>::infinity());
 }
 
 TEST_F(AxesTest, NewDocumentHasNoSettingsYet) {

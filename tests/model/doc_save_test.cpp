@@ -138,7 +138,12 @@ TEST(DocSave, OpenReportsFilesItCannotRead) {
   EXPECT_EQ(cut.doc.OnOpenDocument(dir / "cut.vdr"), 0);
   EXPECT_EQ(cut.doc.m_bLoadFailed, 1);
   ASSERT_EQ(cut.ui.Messages().size(), 1u);
-  EXPECT_EQ(cut.ui.Messages()[0].strText, "Unexpected file format.");
+  // The message names the file and where it ends.
+  EXPECT_EQ(cut.ui.Messages()[0].strText.rfind("Unexpected file format.\n\n" + (dir / "cut.vdr").string() +
+                                                   ": Unexpected end of file at byte ",
+                                               0),
+            0u)
+      << cut.ui.Messages()[0].strText;
   EXPECT_TRUE(cut.doc.GetPathName().empty());
 
   // Not a data set: the reader's own message, and only that.

@@ -14,6 +14,8 @@
 #include <bit>
 #include <fstream>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -471,6 +473,89 @@ TEST(Archive, TheNextSaveRemovesWhatAKilledSaveLeft) {
   Bytes back;
   ASSERT_TRUE(ReadFileBytes(file, back, &strError));
   EXPECT_EQ(back, (Bytes{4, 5}));
+}
+
+// Two programs saving one file at the same time: neither takes the other's temporary for
+// one a killed save left (between its creation and its lock, or between the end of its
+// writing and its rename), so every save of both succeeds and the file is one of them whole.
+TEST(Archive, TwoSaversOfOneFileBothSucceedEveryTime) {
+  namespace fs = std::filesystem;
+  const fs::path dir = EmptyFolder("archive_two_savers");
+  const fs::path file = dir / "shared.vdr";
+  constexpr int kSaves = 400;
+  pid_t pids[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    pids[k] = ::fork();
+    ASSERT_GE(pids[k], 0);
+    if (pids[k] == 0) {
+      const Bytes bytes(std::size_t{16} << 10, static_cast<std::uint8_t>(k + 1));
+      int nFailed = 0;
+      for (int i = 0; i < kSaves; ++i) nFailed += WriteFileBytes(file, bytes) ? 0 : 1;
+      ::_exit(std::min(nFailed, 250));
+    }
+  }
+  for (pid_t pid : pids) {
+    int nStatus = 0;
+    ::waitpid(pid, &nStatus, 0);
+    ASSERT_TRUE(WIFEXITED(nStatus));
+    EXPECT_EQ(WEXITSTATUS(nStatus), 0) << "saves that failed";
+  }
+  Bytes back;
+  ASSERT_TRUE(ReadFileBytes(file, back));
+  ASSERT_EQ(back.size(), std::size_t{16} << 10);
+  EXPECT_TRUE(std::all_of(back.begin(), back.end(), [&](std::uint8_t b) { return b == back[0]; }));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A name of 250 bytes (the longest a folder takes is 255) is saved in place, and what a
+// killed save of it left is known for its temporary and removed by the next save.
+TEST(Archive, ANameNearTheLongestIsSavedInPlace) {
+  namespace fs = std::filesystem;
+  const fs::path dir = EmptyFolder("archive_long_name");
+  const std::string strName = std::string(246, 'n') + ".vdr";
+  const fs::path file = dir / strName;
+  std::string strError;
+  ASSERT_TRUE(WriteFileBytes(file, Bytes{1, 2, 3}, &strError)) << strError;
+  const fs::path left = dir / ("." + strName.substr(0, 244) + ".0badf00d~");
+  std::ofstream(left) << "x";
+  ASSERT_TRUE(fs::exists(left));
+  ASSERT_TRUE(WriteFileBytes(file, Bytes{4, 5}, &strError)) << strError;
+  Bytes back;
+  ASSERT_TRUE(ReadFileBytes(file, back, &strError)) << strError;
+  EXPECT_EQ(back, (Bytes{4, 5}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Temporaries that killed saves left, filling the disk: the next save removes them first
+// and finds room. Needs a small file system of its own (a tmpfs, mounted where allowed).
+TEST(Archive, StaleTemporariesThatFillTheDiskMakeRoomForTheSave) {
+  namespace fs = std::filesystem;
+  const fs::path dir = EmptyFolder("archive_full_disk");
+  if (::system(("mount -t tmpfs -o size=512k tmpfs '" + dir.string() + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "no tmpfs may be mounted here";
+  struct Unmount {
+    fs::path dir;
+    ~Unmount() { (void)::system(("umount '" + dir.string() + "'").c_str()); }
+  } unmount{dir};
+  const fs::path file = dir / "a.vdr";
+  const Bytes bytes(std::size_t{200} << 10, 9);
+  std::string strError;
+  ASSERT_TRUE(WriteFileBytes(file, bytes, &strError)) << strError;
+  // Killed saves' temporaries until the disk is full.
+  for (int i = 0;; ++i) {
+    char sz[32];
+    std::snprintf(sz, sizeof sz, ".a.vdr.%08x~", i);
+    std::ofstream out(dir / sz, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) break;
+  }
+  const Bytes next(std::size_t{100} << 10, 4);
+  ASSERT_TRUE(WriteFileBytes(file, next, &strError)) << strError;
+  Bytes back;
+  ASSERT_TRUE(ReadFileBytes(file, back, &strError)) << strError;
+  EXPECT_EQ(back, next);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 // The one reader of files a user names: what is not a regular file, or is larger than the

@@ -2,6 +2,10 @@
 // The user's preferences on QSettings under "Quillmarsh"/"VELDORAN for Windows".
 // VELD_SETTINGS_DIR, when set, moves the store into that folder (an INI file):
 // tests and CI never touch the real user's settings.
+//
+// The settings file is looked at before it is read: one that is no regular file (a named
+// pipe would hold the start for ever) or far larger than settings are is left alone, and
+// the session keeps its settings in memory; Refusal() tells why.
 
 #include <memory>
 
@@ -23,9 +27,13 @@ public:
   bool WriteProfileString(const std::string& strSection, const std::string& strEntry,
                           const std::string& strValue) override;
   void Sync();
+  // Why the settings file was not read ("<path>: <why>"); empty when it was.
+  const std::string& Refusal() const { return m_strRefusal; }
 
 private:
   std::unique_ptr<QSettings> m_pSettings;
+  CMemoryProfile m_memory;  // the session's settings when the file was refused
+  std::string m_strRefusal;
 };
 
 }  // namespace veld

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "gui/framework/dialog_buttons.h"
 #include "gui/framework/number_edit.h"
 #include "gui/framework/spin_buttons.h"
+#include "numerics/text_utils.h"
 
 namespace veld {
 
@@ -227,6 +229,44 @@ bool CRateFilterDlg::GetFilterSpec(RateFilterRecord* pRec) const {
   rec.dWindowFrom = m_dFromTime;
   rec.dWindowTo = m_dToTime;
   return true;
+}
+
+// ---- the rules in words
+
+namespace {
+QString Number(double x) {
+  return QString::fromStdString(FormatG(x));
+}
+QString Window(int bWindow, double dFrom, double dTo) {
+  return bWindow ? QObject::tr("Apply filters within time window from %1 to %2").arg(Number(dFrom), Number(dTo))
+                 : QString();
+}
+QString JoinRules(QStringList rules) {
+  rules.removeAll(QString());
+  return rules.isEmpty() ? QObject::tr("no filter") : rules.join(QStringLiteral("; "));
+}
+}  // namespace
+
+QString DescribeFilterRules(const ObsFilterRecord& rec) {
+  return JoinRules({
+      rec.bMinTime ? QObject::tr("Discard time <= %1").arg(QString::number(rec.dMinTime, 'f', 1)) : QString(),
+      rec.bMinValue ? QObject::tr("Discard displacement <= %1").arg(QString::number(rec.dMinValue, 'f', 1))
+                    : QString(),
+      rec.bLogTime ? QObject::tr("Retain change in log time >= %1").arg(Number(rec.dMinLogTimeChange)) : QString(),
+      rec.bValueChange ? QObject::tr("Retain change in displacement >= %1").arg(Number(rec.dMinValueChange))
+                       : QString(),
+      rec.bEveryNth ? QObject::tr("Retain 1 observation in %1").arg(rec.nEvery) : QString(),
+      Window(rec.bWindow, rec.dWindowFrom, rec.dWindowTo),
+  });
+}
+
+QString DescribeFilterRules(const RateFilterRecord& rec) {
+  return JoinRules({
+      rec.bMinTime ? QObject::tr("Discard time < %1").arg(QString::number(rec.dMinTime, 'f', 1)) : QString(),
+      rec.bMinRate ? QObject::tr("Discard rate < %1").arg(QString::number(rec.dMinRate, 'f', 1)) : QString(),
+      rec.bRateChange ? QObject::tr("Retain change in rate >= %1").arg(Number(rec.dMinRateChange)) : QString(),
+      Window(rec.bWindow, rec.dWindowFrom, rec.dWindowTo),
+  });
 }
 
 }  // namespace veld

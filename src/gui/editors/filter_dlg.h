@@ -104,4 +104,9 @@ private:
   QLineEdit* m_pMinRate;
 };
 
+// The rules a filter record holds, in the dialogs' words ("Discard time <= 0.0; ..."),
+// for messages that must say what the filters were; "no filter" when none is on.
+QString DescribeFilterRules(const ObsFilterRecord& rec);
+QString DescribeFilterRules(const RateFilterRecord& rec);
+
 }  // namespace veld

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +18,9 @@ namespace {
 const char* const kMsgUnreadable = "Unable to load device-independent bitmap!";
 const char* const kMsgTooLarge = "DIB is too large";
 constexpr int kFileHeaderSize = 14;
+// What a bitmap file may hold after the bytes its headers count (the writers of some add
+// a little) before it is taken for something else.
+constexpr std::uintmax_t kTrailSlack = std::uintmax_t{1} << 20;
 
 qint64 Le(const QByteArray& a, int nAt, int nBytes) {
   qint64 v = 0;
@@ -73,6 +77,7 @@ bool CDib::Load(const QString& strPath, UiServices* pUi) {
   // first piece read, so a forged one has nothing more read and allocates nothing.
   // What the user is told: a file that cannot be opened fails quietly.
   const char* pszWhy = std::filesystem::is_regular_file(status) ? nullptr : kMsgUnreadable;
+  const std::uintmax_t nFileSize = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(path, ec) : 0;
   UserFileLimits limits;
   limits.nMaxBytes = 0xFFFFFFFFu;  // the file header counts the bytes in 32 bits
   limits.pszKind = "bitmap";
@@ -93,6 +98,13 @@ bool CDib::Load(const QString& strPath, UiServices* pUi) {
       pszWhy = kMsgTooLarge;
       return "too large";
     }
+    // The headers say how long the bitmap is (the file header's size, the offset of the
+    // pixels and their size, the bytes the rows need): a file far longer holds something
+    // else after it, and is refused on its first piece instead of being read whole.
+    const qint64 nDeclared = std::max({Le(head, 2, 4), NeededBytes(head.left(kFileHeaderSize + 40)),
+                                       head.size() >= 38 ? Le(head, 10, 4) + Le(head, 34, 4) : 0});
+    if (nDeclared > 0 && nFileSize > static_cast<std::uintmax_t>(nDeclared) + kTrailSlack)
+      return "longer than its headers say";
     return {};
   };
   std::string bytes;

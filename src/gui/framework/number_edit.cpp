@@ -28,9 +28,19 @@ bool CTipEdit::AcceptsTyped(QChar /*c*/) const {
 void CTipEdit::keyPressEvent(QKeyEvent* pEvent) {
   // A key pressed with Ctrl, Alt or Meta is a shortcut (paste among them), not a
   // character typed into the field.
-  const bool bShortcut = pEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const Qt::KeyboardModifiers mods = pEvent->modifiers();
+  const bool bShortcut = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  // Alt or Meta with a character is a mnemonic (or one no control has): the line edit
+  // would type the character, so it goes on to the dialog instead. Ctrl with Alt is the
+  // AltGr of some keyboards, whose characters are typed.
+  const QString strText = pEvent->text();
+  if ((mods & (Qt::AltModifier | Qt::MetaModifier)) && !(mods & Qt::ControlModifier) && !strText.isEmpty() &&
+      strText.at(0).isPrint()) {
+    pEvent->ignore();
+    return;
+  }
   if (!bShortcut) {
-    for (const QChar c : pEvent->text()) {
+    for (const QChar c : strText) {
       if (c.unicode() < 32 || c.unicode() == 127 || AcceptsTyped(c)) continue;
       QApplication::beep();
       pEvent->accept();

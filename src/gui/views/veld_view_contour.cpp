@@ -138,7 +138,11 @@ void CVeldView::CreateGridFile() {
     }
   }
 
-  if (!strPostFile.empty() && !WritePostFile(strPostFile, doc.m_wells, bAddWellData)) strPostFile.clear();
+  std::string strPostError;
+  if (!strPostFile.empty() && !WritePostFile(strPostFile, doc.m_wells, bAddWellData, strPostError)) {
+    ui.MessageBox(MessageRequest{strPostError, {}, MsgIcon::Exclamation, MsgButtons::Ok});
+    strPostFile.clear();
+  }
   if (doc.m_bRunSurfer) {
     CNoAutomationDriver none;
     IAutomationDriver& driver = m_pAutomation ? *m_pAutomation : none;

@@ -24,12 +24,13 @@
 #include "gui/views/veld_view.h"
 #include "model/veld_doc.h"
 #include "platform/ui_services.h"
+#include "platform/user_file.h"
 
 namespace veld {
 
 namespace {
 
-constexpr const char* kMsgUnableToOpen = "Unable to open file!";
+constexpr const char* kMsgUnableToWrite = "Unable to write file!";
 constexpr const char* kMsgNotANumber = "Please enter a number.";
 
 // The clipboard formats of the picture (the registered type and the older name that
@@ -87,11 +88,11 @@ void CVeldView::ExportFile(const char* pFilter, const char* pExt,
   if (!m_doc.Ui().RunFileDialog(rq) || rq.strFileName.empty()) return;
   CWaitCursor wait(&m_doc.Ui());
   const std::string strBytes = fnContents();
-  std::ofstream file(QFile::encodeName(QString::fromStdString(rq.strFileName)).toStdString(),
-                     std::ios::binary | std::ios::trunc);
-  if (file) file.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
-  if (!file)
-    m_doc.Ui().MessageBox(MessageRequest{kMsgUnableToOpen, {}, MsgIcon::Exclamation, MsgButtons::Ok});
+  std::string strWhy;
+  if (!WriteUserFile(QFile::encodeName(QString::fromStdString(rq.strFileName)).toStdString(), strBytes,
+                     "file to export to", &strWhy))
+    m_doc.Ui().MessageBox(MessageRequest{std::string(kMsgUnableToWrite) + "\n\n" + strWhy, {},
+                                         MsgIcon::Exclamation, MsgButtons::Ok});
 }
 
 void CVeldView::ExportPlotData() {

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "gui/editors/editor_fields.h"
 #include "gui/editors/filter_dlg.h"
@@ -27,10 +29,6 @@ const char* const kMsgViewError =
 const char* const kMsgSuccess = "\n\nFile import successful!";
 // A file whose every line failed, or that held no record at all, is no success.
 const char* const kMsgNothingRead = "\n\nNo records could be read from the file.";
-// Records were read, but the filters (by default: time must increase) kept none.
-const char* const kMsgNothingKept =
-    "\n\nNo record was retained: the filters removed every record read, so nothing was imported. Check "
-    "the filter settings (by default times must increase from record to record).";
 const char* const kMsgCannotReopen =
     "Unable to open specified import file.\n\nVerify that file exists and is not already in use by another "
     "application.";
@@ -47,19 +45,33 @@ constexpr TransformEntries kObsEntries{"TimeSubtract", "DisplacementSubtract", "
                                        "DisplacementMultiplier"};
 constexpr TransformEntries kRateEntries{"TimeSubtract", "RateSubtract", "TimeMultiplier", "RateMultiplier"};
 
-// The records the file may hold: its length over the length of the line the reader is at.
-int EstimateRecords(const CImportFile& file) {
-  const std::string& text = file.GetText();
-  const std::size_t nPos = file.GetCurrentPosition();
-  const std::size_t nEnd = text.find('\n', nPos);
-  const std::size_t nLine = (nEnd == std::string::npos ? text.size() : nEnd + 1) - nPos;
-  if (nLine == 0 || text.empty()) return 0;
-  return static_cast<int>(std::min<std::size_t>(text.size() / nLine, kMaxSeriesIndex));
-}
-// The records of the file that a full well left unread: all there were less those read.
-std::size_t RecordsLeft(std::size_t nRecords, int nRead) {
-  return nRecords > static_cast<std::size_t>(nRead) ? nRecords - static_cast<std::size_t>(nRead) : 0;
-}
+// The counts of one pass over the file: the records the filters kept, stored or not, and
+// how many had been read when the last one that fits was kept.
+struct PassCounts {
+  std::size_t nKept = 0;
+  int nReadWhenFull = -1;
+  bool bFailed = false;
+
+  bool Full(int nRoom) const { return nKept >= static_cast<std::size_t>(nRoom); }
+  // Counts a kept record (nRead records read so far); true while it still fits.
+  bool Keep(int nRead, int nRoom) {
+    if (Full(nRoom)) {
+      ++nKept;
+      return false;
+    }
+    if (++nKept == static_cast<std::size_t>(nRoom)) nReadWhenFull = nRead;
+    return true;
+  }
+  // A record that fails beyond what fits is in no part that is imported.
+  void NoteFailure(const CImportFile& file) {
+    if (nReadWhenFull < 0) bFailed = file.m_bRecordFailed || file.DataFollowsFailure();
+  }
+  // The records read up to the last one stored: what the report calls read from the file.
+  int Read(int nRead) const { return nReadWhenFull >= 0 ? nReadWhenFull : nRead; }
+  std::size_t LeftOut(int nRoom) const {
+    return Full(nRoom) ? nKept - static_cast<std::size_t>(nRoom) : 0;
+  }
+};
 
 // The line of the counts that tells what a full well left out of the file.
 QString LeftOutText(std::size_t nLeftOut) {
@@ -243,30 +255,28 @@ bool CImportTransformPage::OnWizardFinish() {
 }
 
 bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
-  ObsFilterRecord& rec = m_obsFilter;
+  // The pass runs on a copy: a second Finish starts the filters afresh.
+  ObsFilterRecord rec = m_obsFilter;
   const ImportLayout& l = m_copy;
-  bool bFailed = false;
-  int nRemoved = 0;
-  std::size_t nLeftOut = 0;
+  const int nStored = l.append ? well.GetObsCount() : 0;
+  const int nRoom = std::max(kMaxSeriesIndex - nStored, 0);
+  struct Observation {
+    double t, s, w;
+  };
+  // The records the filters keep, read to the end of the file before the well is touched:
+  // what does not fit is counted, and a pass that keeps nothing leaves the well as it was.
+  std::vector<Observation> kept;
+  PassCounts counts;
   file.SkipLines(l.startRow);
-  std::size_t nRecords = 0;
-  if (!ConfirmRoom(file, l.append ? well.GetObsCount() : 0, tr("observations"), nRecords)) return false;
-  const int nSeenBefore = rec.nSeen;
   {
     const CWaitCursor wait(&Env().ui);
     file.OpenProgress(&Env().ui, kCaptionImporting);
-    if (!l.append) well.ClearObservations();
-    // New observations follow the stored ones (the constant-head view's point numbering is
-    // not where they are stored).
-    int n = well.GetObsCount();
-    const int nEstimate = EstimateRecords(file);
-    if (nEstimate > 0) well.ReserveObservations(std::min(n + nEstimate, kMaxSeriesIndex));
     double t = 0.0, s = 0.0, w = 1.0;
-    while (n < kMaxSeriesIndex) {
+    for (;;) {
       w = 1.0;
       if (!file.ReadDrawdownRecord(l.columnCount, t, s, w, l.timeColumn, l.valueColumn, l.weightColumn,
                                    l.dateColumn, l.clockColumn, m_strTimeUnit, l.dateFormat, l.ampmColumn)) {
-        bFailed = file.m_bRecordFailed || file.DataFollowsFailure();
+        counts.NoteFailure(file);
         break;
       }
       // A record without its value (or another number asked for) is counted, not imported.
@@ -274,23 +284,33 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
       if (file.m_bEmptyLastValue) rec.bStop = 1;
       const bool bKeep = ObsFilterCallback(rec, t, s);
       rec.bStop = bStop;
-      if (bKeep && well.SetObservation(t, s, w, n + 1)) ++n;
+      if (!bKeep) continue;
+      if (counts.Keep(rec.nSeen, nRoom)) kept.push_back({t, s, w});
     }
-    if (n >= kMaxSeriesIndex) nLeftOut = RecordsLeft(nRecords, rec.nSeen - nSeenBefore);
-    well.SortObservations();
-    nRemoved = well.RemoveDuplicateTimes();
     file.CloseProgress();
   }
+  if (counts.nKept == 0) return ReportNothingStored(counts.bFailed, file, rec.nSeen, DescribeFilterRules(rec));
+  if (!ConfirmRoom(counts.nKept, nStored, tr("observations"))) return false;
+
+  if (!l.append) well.ClearObservations();
+  // New observations follow the stored ones (the constant-head view's point numbering is
+  // not where they are stored).
+  int n = well.GetObsCount();
+  well.ReserveObservations(n + static_cast<int>(kept.size()));
+  for (const Observation& o : kept)
+    if (well.SetObservation(o.t, o.s, o.w, n + 1)) ++n;
+  well.SortObservations();
+  const int nRemoved = well.RemoveDuplicateTimes();
   const QString strCounts =
       QStringLiteral(
           "No. of observations read from file = %1\nNo. of observations retained = %2\nNo. of "
           "duplicate observations removed = %3\nNo. of observations in data set = %4")
-          .arg(rec.nSeen)
-          .arg(rec.nKept)
+          .arg(counts.Read(rec.nSeen))
+          .arg(kept.size())
           .arg(nRemoved)
           .arg(well.GetPointCount()) +
-      LeftOutText(nLeftOut);
-  Report(strCounts, file, bFailed, rec.nSeen, rec.nKept, "\n\nAn error occurred while importing record no. %1.");
+      LeftOutText(counts.LeftOut(nRoom));
+  Report(strCounts, file, counts.bFailed, counts.Read(rec.nSeen), "\n\nAn error occurred while importing record no. %1.");
 
   Profile& p = Env().profile;
   const char* pszSection = kObsImportSection;
@@ -310,28 +330,25 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
 }
 
 bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
-  RateFilterRecord& rec = m_rateFilter;
+  RateFilterRecord rec = m_rateFilter;
   const ImportLayout& l = m_copy;
   const bool bSlug = well.GetTestType() == 2;
-  bool bFailed = false;
-  std::size_t nLeftOut = 0;
+  const int nStored = l.append && !bSlug ? well.GetRateCount() : 0;
+  const int nRoom = std::max(kMaxSeriesIndex - nStored, 0);
+  struct Period {
+    double t, Q;
+  };
+  std::vector<Period> kept;
+  PassCounts counts;
   file.SkipLines(l.startRow);
-  std::size_t nRecords = 0;
-  if (!ConfirmRoom(file, l.append && !bSlug ? well.GetRateCount() : 0, tr("pumping periods"), nRecords))
-    return false;
-  const int nSeenBefore = rec.nSeen;
   {
     const CWaitCursor wait(&Env().ui);
     file.OpenProgress(&Env().ui, kCaptionImporting);
-    if (!l.append) well.ClearRates();
-    int n = l.append && !bSlug ? well.GetRateCount() : 0;
-    const int nEstimate = EstimateRecords(file);
-    if (nEstimate > 0) well.ReserveRates(std::min(n + nEstimate, kMaxSeriesIndex));
     double t = 0.0, Q = 0.0;
-    while (n < kMaxSeriesIndex) {
+    for (;;) {
       if (!file.ReadRateRecord(l.columnCount, t, Q, l.timeColumn, l.rateColumn, l.dateColumn, l.clockColumn,
                                m_strTimeUnit, l.dateFormat, l.ampmColumn)) {
-        bFailed = file.m_bRecordFailed || file.DataFollowsFailure();
+        counts.NoteFailure(file);
         break;
       }
       const int bStop = rec.bStop;
@@ -339,23 +356,32 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
       const bool bKeep = RatesFilterCallback(rec, t, Q);
       rec.bStop = bStop;
       if (!bKeep) continue;
-      if (rec.bMerged && n >= 1) well.AddRatePeriod(rec.dMergedStart, rec.dMergedRate, n);
-      if (well.AddRatePeriod(t, Q, n + 1)) ++n;
+      // A merge rewrites the period kept before, which is always one of this pass.
+      const bool bFull = counts.Full(nRoom);
+      if (!bFull && rec.bMerged && !kept.empty()) kept.back() = {rec.dMergedStart, rec.dMergedRate};
+      if (counts.Keep(rec.nSeen, nRoom)) kept.push_back({t, Q});
     }
-    if (n >= kMaxSeriesIndex) nLeftOut = RecordsLeft(nRecords, rec.nSeen - nSeenBefore);
-    well.SortRates();
     file.CloseProgress();
   }
+  if (counts.nKept == 0) return ReportNothingStored(counts.bFailed, file, rec.nSeen, DescribeFilterRules(rec));
+  if (!ConfirmRoom(counts.nKept, nStored, tr("pumping periods"))) return false;
+
+  if (!l.append) well.ClearRates();
+  int n = nStored;
+  well.ReserveRates(n + static_cast<int>(kept.size()));
+  for (const Period& r : kept)
+    if (well.AddRatePeriod(r.t, r.Q, n + 1)) ++n;
+  well.SortRates();
   const QString strCounts =
       QStringLiteral(
           "No. of pumping periods read from file = %1\nNo. of periods retained = %2\nNo. of "
           "redundant periods removed = %3\nNo. of periods in data set = %4")
-          .arg(rec.nSeen)
-          .arg(rec.nKept)
+          .arg(counts.Read(rec.nSeen))
+          .arg(kept.size())
           .arg(0)
           .arg(bSlug ? 0 : well.GetRateCount()) +
-      LeftOutText(nLeftOut);
-  Report(strCounts, file, bFailed, rec.nSeen, rec.nKept, "\n\nAn error occurred while importing record no. %1!");
+      LeftOutText(counts.LeftOut(nRoom));
+  Report(strCounts, file, counts.bFailed, counts.Read(rec.nSeen), "\n\nAn error occurred while importing record no. %1!");
 
   Profile& p = Env().profile;
   const char* pszSection = kRatesImportSection;
@@ -367,21 +393,33 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
   return true;
 }
 
-// A well holds at most kMaxSeriesIndex entries of a series: a file that holds more is
-// told before anything is stored, and the user may stop. The reader stands at the start row.
-bool CImportTransformPage::ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat,
-                                       std::size_t& nRecords) {
+// A well holds at most kMaxSeriesIndex entries of a series: when the filters keep more
+// than fit, the user is told before anything is stored and may stop.
+// The transformation ticked on this page, in its own words; empty when none is.
+QString CImportTransformPage::TransformText() const {
+  const QString strValue = IsRates() ? tr("rate") : tr("displacement");
+  QStringList parts;
+  if (m_bSubtractTime) parts << tr("Subtract from time: %1").arg(QString::fromStdString(FormatG(m_dTimeShift)));
+  if (m_bSubtractValue)
+    parts << tr("Subtract from %1: %2").arg(strValue, QString::fromStdString(FormatG(m_dValueShift)));
+  if (m_bMultiplyTime) parts << tr("Multiply time by: %1").arg(QString::fromStdString(FormatG(m_dTimeFactor)));
+  if (m_bMultiplyValue)
+    parts << tr("Multiply %1 by: %2").arg(strValue, QString::fromStdString(FormatG(m_dValueFactor)));
+  return parts.join(QStringLiteral("; "));
+}
+
+bool CImportTransformPage::ConfirmRoom(std::size_t nKept, int nStored, const QString& strWhat) {
   const std::size_t nRoom = static_cast<std::size_t>(std::max(kMaxSeriesIndex - nStored, 0));
-  nRecords = file.CountRecordsAhead();
-  if (nRecords <= nRoom) return true;
+  if (nKept <= nRoom) return true;
   const QString strText =
-      tr("The file holds %1 records from its starting row on, but a well holds at most %2 %3%4: the last %5 "
-         "records cannot be imported.\n\nImport the first %6 records and leave the rest out?")
-          .arg(nRecords)
+      tr("The file holds %1 records that the filters keep from its starting row on, but a well holds at most "
+         "%2 %3%4: the last %5 records cannot be imported.\n\nImport the first %6 records and leave the rest "
+         "out?")
+          .arg(nKept)
           .arg(kMaxSeriesIndex)
           .arg(strWhat)
           .arg(nStored > 0 ? tr(" (%1 are stored already)").arg(nStored) : QString())
-          .arg(nRecords - nRoom)
+          .arg(nKept - nRoom)
           .arg(nRoom);
   return Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation, MsgButtons::YesNo) == IDYES;
 }
@@ -422,8 +460,32 @@ bool CImportTransformPage::SettleDateOrder(CImportFile& file) {
   return true;
 }
 
+// Nothing reached the well: it is left as it was, and the report says why.
+bool CImportTransformPage::ReportNothingStored(bool bFailed, CImportFile& file, int nRead,
+                                               const QString& strFilter) {
+  QString strText = tr("No. of records read from file = %1\nNo. of records retained = 0").arg(nRead);
+  if (bFailed) {
+    strText += tr("\n\nAn error occurred while importing record no. %1.").arg(nRead + 1) +
+               QLatin1String(kMsgViewError);
+    if (Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation, MsgButtons::YesNo) == IDYES)
+      ViewImportFileSelectRow(Env(), file, file.GetRecordLine(), this);
+    return true;
+  }
+  if (nRead == 0) {
+    strText += QLatin1String(kMsgNothingRead);
+  } else {
+    strText += tr("\n\nThe filters removed every record read, so nothing was imported and the well was left as "
+                  "it was.\nFilters: %1")
+                   .arg(strFilter);
+    const QString strTransform = TransformText();
+    if (!strTransform.isEmpty()) strText += tr("\nApplied before them: %1").arg(strTransform);
+  }
+  Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation);
+  return true;
+}
+
 void CImportTransformPage::Report(const QString& strCountsOnly, CImportFile& file, bool bFailed, int nRead,
-                                  int nKept, const char* pszError) {
+                                  const char* pszError) {
   QString strCounts = strCountsOnly + m_strDateNote;
   if (file.m_nNaNRecords > 0)
     strCounts += tr("\nNo. of records left out for a NaN value = %1 (the first on line %2)")
@@ -434,10 +496,6 @@ void CImportTransformPage::Report(const QString& strCountsOnly, CImportFile& fil
         strCounts + QString::fromLatin1(pszError).arg(nRead + 1) + QLatin1String(kMsgViewError);
     if (Env().ui.Message(strText.toStdString(), MsgIcon::Exclamation, MsgButtons::YesNo) == IDYES)
       ViewImportFileSelectRow(Env(), file, file.GetRecordLine(), this);
-  } else if (nRead == 0) {
-    Env().ui.Message((strCounts + QLatin1String(kMsgNothingRead)).toStdString(), MsgIcon::Exclamation);
-  } else if (nKept == 0) {
-    Env().ui.Message((strCounts + QLatin1String(kMsgNothingKept)).toStdString(), MsgIcon::Exclamation);
   } else {
     Env().ui.Message((strCounts + QLatin1String(kMsgSuccess)).toStdString(), MsgIcon::Information);
   }

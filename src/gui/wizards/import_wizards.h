@@ -168,12 +168,14 @@ protected:
 private:
   bool ImportObservations(CImportFile& file, CWell& well);
   bool ImportRates(CImportFile& file, CWell& well);
+  // Tells, before anything is stored, that the filters kept more records (nKept) than fit
+  // beside the nStored that stay; false when the user stops.
+  bool ConfirmRoom(std::size_t nKept, int nStored, const QString& strWhat);
   // The closing report; on a failed record the user may view where it happened.
-  // Tells, before anything is stored, that the file holds more records than fit; false
-  // when the user stops. nRecords: the records the file holds from the reader on.
-  bool ConfirmRoom(const CImportFile& file, int nStored, const QString& strWhat, std::size_t& nRecords);
-  void Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, int nKept,
-              const char* pszError);
+  void Report(const QString& strCounts, CImportFile& file, bool bFailed, int nRead, const char* pszError);
+  // The report of a pass that stored nothing (strFilter: the filters' rules in words).
+  bool ReportNothingStored(bool bFailed, CImportFile& file, int nRead, const QString& strFilter);
+  QString TransformText() const;
   // Dates read in the order of day and month they are written in, before anything is
   // stored: an order the dates show is taken (and told in the report), the user is asked
   // where they cannot tell, and dates that no order reads stop the import. False: nothing
