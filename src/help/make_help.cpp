@@ -317,8 +317,13 @@ int main(int argc, char** argv) {
       if (t.strKey == kSearchKey) {
         strBody = "<ul>\n";
         std::vector<std::pair<std::string, std::string>> entries;
+        std::map<std::string, int> uses;
         for (const auto& [strKey, strTitle] : titles)
-          if (strKey != kSearchKey) entries.emplace_back(strTitle, strKey);
+          if (strKey != kSearchKey) ++uses[strTitle];
+        // Pages of one title (solutions of one name in several groups) are told apart by
+        // their keys.
+        for (const auto& [strKey, strTitle] : titles)
+          if (strKey != kSearchKey) entries.emplace_back(uses[strTitle] > 1 ? strTitle + " (" + strKey + ")" : strTitle, strKey);
         std::sort(entries.begin(), entries.end());
         for (const auto& [strTitle, strKey] : entries)
           strBody += "<li><a href=\"" + Escape(PageFileOf(strKey)) + "\">" + Escape(strTitle) + "</a></li>\n";
@@ -338,9 +343,15 @@ int main(int argc, char** argv) {
     for (const auto& [strKey, list] : byKey) {
       if (std::any_of(topics.begin(), topics.end(), [&](const Topic& t) { return t.strKey == strKey; }))
         continue;
+      // The solutions the chooser offers under the key; the others share the key only as
+      // members of its family and have their sections on the solutions page.
+      std::vector<const SolutionInfo*> shown;
+      for (const SolutionInfo* p : list)
+        if (p->bOffered) shown.push_back(p);
+      if (shown.empty()) shown = list;
       std::string strBody;
-      for (const SolutionInfo* p : list) strBody += SolutionSection(*p);
-      Write(out / HelpPageName(strKey), Page(list.front()->strName, strBody));
+      for (const SolutionInfo* p : shown) strBody += SolutionSection(*p);
+      Write(out / HelpPageName(strKey), Page(shown.front()->strName, strBody));
     }
     return 0;
   } catch (const std::exception& e) {

@@ -65,7 +65,7 @@ int ToInt(double d) {
 // The file as one stream, with the line of the read position for the messages.
 class DosFile {
 public:
-  DosFile(std::string text, UiServices& ui) : m_text(std::move(text)), m_in(m_text), m_ui(ui) {}
+  explicit DosFile(std::string text) : m_text(std::move(text)), m_in(m_text) {}
 
   // Up to nChars characters of the line, the line end included when reached; false at
   // the end of the file. The last CR and the last LF are removed.
@@ -118,11 +118,10 @@ public:
     return ((ReadNumber(values, false) == kNumGood) && ...);
   }
 
-  // The message of a failed record, with its keyword and line; also kept as the
-  // import's error text.
+  // The cause of a failed record, with its keyword and line, kept as the import's error
+  // text: the one message of the failed import names it with the file.
   int Fail(const std::string& strWhat, int nLine = 0) {
     m_strError = Located(strWhat, nLine);
-    m_ui.Message(m_strError);
     return kNumBad;
   }
   std::string Located(const std::string& strWhat, int nLine = 0) const {
@@ -149,7 +148,6 @@ public:
 private:
   std::string m_text;
   std::istringstream m_in;
-  UiServices& m_ui;
 };
 
 // The rate unit strings of rate codes 1..12.
@@ -587,7 +585,7 @@ int CVeldDoc::ReadDosDataSetText(std::string text, std::string& strError) {
   if (m_oldPumpingWells.empty()) m_oldPumpingWells.push_back(CPWObject::CreateObject(&m_ui));
   if (m_oldObservationWells.empty()) m_oldObservationWells.push_back(COWObject::CreateObject(&m_ui));
 
-  DosFile file(std::move(text), m_ui);
+  DosFile file(std::move(text));
   DosReader reader(*this, file);
   reader.m_nPumpingRecord = static_cast<int>(m_oldPumpingWells.size()) - 1;
   // A data set without a "units" record is in the units the format starts from (minutes,

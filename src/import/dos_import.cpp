@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -38,6 +39,40 @@ void ReportImportError(CVeldDoc& doc, const std::filesystem::path& file, const s
   doc.m_nPlotType = kErrorLogPlot;
 }
 
+// Where a converted file goes: its name with ".vdr", or, when a file of that name is there
+// already, the first of "name (2).vdr", "name (3).vdr", ... that is free.
+std::filesystem::path FreeDataSetName(const std::filesystem::path& source) {
+  namespace fs = std::filesystem;
+  fs::path target = source;
+  target.replace_extension(".vdr");
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
+    target = source.parent_path() / (source.stem().string() + " (" + std::to_string(n) + ").vdr");
+  return target;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string str;
+  for (const std::string& s : names) str += (str.empty() ? "" : ", ") + s;
+  return str;
+}
+
+// The closing message of a folder conversion: the count, and what was not converted or was
+// written under a name of its own.
+std::string ConversionSummary(int nConverted, const std::vector<std::string>& failed,
+                              const std::vector<std::string>& renamed) {
+  if (failed.empty() && renamed.empty())
+    return "Successful conversion of " + std::to_string(nConverted) + " data sets from DOS to Windows format!";
+  std::string str = "Converted " + std::to_string(nConverted) + " of " +
+                    std::to_string(nConverted + static_cast<int>(failed.size())) +
+                    " data sets from DOS to Windows format.";
+  if (!failed.empty()) str += "\nNot converted: " + JoinNames(failed) + ".";
+  if (!renamed.empty())
+    str += "\nA data set of the same name was there already, so these were saved beside it: " +
+           JoinNames(renamed) + ".";
+  return str;
+}
+
 }  // namespace
 
 int CVeldDoc::ImportDosDataSets(int bFromNewDataSet) {
@@ -67,23 +102,39 @@ int CVeldDoc::ImportDosDataSets(int bFromNewDataSet) {
   std::sort(files.begin(), files.end());  // a steady order whatever the file system lists
 
   // Each file becomes a data set of its own: read into a fresh document, nothing of the
-  // files before it (their wells, their values) carries over, and this document stays as it is.
+  // files before it (their wells, their values) carries over. The last file is read into
+  // this document, which is left holding it. A data set already beside a file is kept: the
+  // conversion goes beside it under a free name, and the summary says so.
   int nConverted = 0;
-  for (const fs::path& file : files) {
-    CVeldDoc converted(m_ui, m_profile);
+  bool bFailed = false;
+  std::vector<std::string> failed;
+  std::vector<std::string> renamed;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path& file = files[i];
+    std::unique_ptr<CVeldDoc> pFresh;
+    if (i + 1 < files.size()) pFresh = std::make_unique<CVeldDoc>(m_ui, m_profile);
+    CVeldDoc& converted = pFresh ? *pFresh : *this;
     converted.CreatePlotFonts();
     std::string strError;
-    if (converted.ReadDosDataSet(file, strError)) {
-      fs::path target = file;
-      target.replace_extension(".vdr");
-      if (converted.OnSaveDocument(target)) ++nConverted;
-    } else {
-      ShowImportError(m_ui, file, strError);
+    if (!converted.ReadDosDataSet(file, strError)) {
+      ReportImportError(converted, file, strError);
+      bFailed = true;
+      failed.push_back(file.filename().string());
+      continue;
     }
+    const fs::path target = FreeDataSetName(file);
+    if (!converted.OnSaveDocument(target)) {
+      failed.push_back(file.filename().string());
+      continue;
+    }
+    ++nConverted;
+    if (target.stem() != file.stem())
+      renamed.push_back(file.filename().string() + " as " + target.filename().string());
   }
-  m_ui.Message(
-      "Successful conversion of " + std::to_string(nConverted) + " data sets from DOS to Windows format!",
-      MsgIcon::Information);
+  // A failed file shows its Error Log, as a failed single import does.
+  if (bFailed) m_nPlotType = kErrorLogPlot;
+  m_ui.Message(ConversionSummary(nConverted, failed, renamed),
+               failed.empty() ? MsgIcon::Information : MsgIcon::Exclamation);
   UpdateAllViews(6);
   return 1;
 }

@@ -332,18 +332,11 @@ int CTextPage::DrawReportSolution(int c) {
     DrawLineAt(x0, ++c, strAux, 0);
     AppendNumber(doc.m_pSolution->GetAuxValue(), 0);
   }
-  // The visual table holds the values the solution was last set up with. A later
-  // automatic fit that moved the parameters away from them leaves it describing
-  // parameters the data set no longer has: then only the automatic results stand.
-  bool bVisualStale = false;
-  if (doc.m_bResultsValid)
-    for (int i = 1; i <= doc.m_nParamCount && !bVisualStale; ++i)
-      bVisualStale = doc.m_paramInitial.At(i) != doc.m_paramValues.At(i);
-  if (!bVisualStale) {
-    DrawRuleLine(++c);
-    DrawLineAt(x0, ++c, Caption(kCapVisualResults), kTextUnderline);
-    c = DrawParameterTable(x0, c + 1, false);
-  }
+  // Both tables stand: the visual one with the values of the last visual match, the
+  // automatic one beside it with what the last fit made of them.
+  DrawRuleLine(++c);
+  DrawLineAt(x0, ++c, Caption(kCapVisualResults), kTextUnderline);
+  c = DrawParameterTable(x0, c + 1, false);
   if (doc.m_bResultsValid) {
     DrawRuleLine(++c);
     DrawLineAt(x0, ++c, Caption(kCapAutomaticResults), kTextUnderline);

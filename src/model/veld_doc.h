@@ -472,6 +472,8 @@ public:
   void MarkDataChanged(int bResultsValid);
   void UpdateDataSummary();
   void CountObservationsInPeriods();
+  // The range of displacement per unit rate of the points (the data transform 4).
+  void UpdateNormalizedDisplacementRange();
   void ComputePumpingWellRange();
   void ComputeResultRanges();
   // r(w) of the first observation well, times sqrt(Kz/Kr) when its screen is

@@ -148,9 +148,16 @@ void CVeldDoc::ComputeAxisDefaults(int t) {
     xg0 = PositiveOr(a, 0.01);
     xg1 = PositiveOr(b, 1440.0);
     double c = m_dDispMin, d = m_dDispMax;
+    // Displacement per unit rate (a constant-head test's s/Q) is what plot types 1 and 2
+    // show under the data transform 4; the held head itself would leave every point
+    // outside the axes.
+    const bool bPerRate = (m_nTransformCode & 0xFF) == 4 && (t == 1 || t == 2);
     if (bFew) {
       c = 0.01;
       d = 1.0;
+    } else if (bPerRate) {
+      c = m_dNormDispMin;
+      d = m_dNormDispMax;
     } else if (t == 1 && m_viewOptions[kViewShowDerivative]) {
       c = std::min(c, m_dDerivMin);
       d = std::max(d, m_dDerivMax);

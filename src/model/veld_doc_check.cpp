@@ -169,6 +169,7 @@ void CVeldDoc::UpdateDataSummary() {
     if (q0 != 0.0) m_dSwQMin = pSource->m_dConstantHead / q0;
     if (q1 != 0.0) m_dSwQMax = pSource->m_dConstantHead / q1;
   }
+  UpdateNormalizedDisplacementRange();
 
   std::int64_t n = 0;
   for (const CWell* p : m_observationWells) n += p->GetPointCount();
@@ -179,6 +180,30 @@ void CVeldDoc::UpdateDataSummary() {
     m_ui.Message(kMsgDataSetObservationLimit);
   else if (n > 0)
     ReserveObservationSpace(m_nObservations);
+}
+
+void CVeldDoc::UpdateNormalizedDisplacementRange() {
+  // Displacement per unit rate of the source, point by point as the displacement plots
+  // show it under the data transform 4 (a constant-head test's s/Q): its axes take their
+  // range from here, so every point drawn lies inside them.
+  m_dNormDispMin = m_dNormDispMax = 0.0;
+  if (m_pumpingWells.empty()) return;
+  const CWell& src = *m_pumpingWells.front();
+  const int nKind = GetTimeTransformKind(1);
+  bool bFirst = true;
+  for (const CWell* pWell : m_observationWells) {
+    for (int i = 1; i <= pWell->GetPointCount(); ++i) {
+      const double t = pWell->GetObsTime(i);
+      if (m_nTestType == kTestConstantHead && !src.IsPumpingAt(t)) continue;
+      if (src.RateAt(t) == 0.0) continue;
+      double s = pWell->GetValueAt(i, t, nKind);
+      CorrectDisplacement(s, t, 4);
+      if (!std::isfinite(s)) continue;
+      m_dNormDispMin = bFirst ? s : std::min(m_dNormDispMin, s);
+      m_dNormDispMax = bFirst ? s : std::max(m_dNormDispMax, s);
+      bFirst = false;
+    }
+  }
 }
 
 void CVeldDoc::CountObservationsInPeriods() {

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include <vector>
+
+#include "estimation/estimation_records.h"
 #include "model/data_set_sections.h"
 #include "model/series_io.h"
 #include "model/veld_doc.h"
@@ -123,6 +126,62 @@ int SerializeParameterRecord(CVeldDoc& d, CArchive& ar, const DataSetContext& ct
 
 // ---- section 30: estimation results -----------------------------------------------------------
 
+// A parameter the last estimation could not determine has a negative marker as its
+// variance in memory (DeterminationOfVariance) and no correlations (NaN). The file keeps
+// the format's own meaning, which every reader understands: its variance is 0, as an
+// inactive parameter's is, and its correlations are 0, as the format's rule gives for a
+// variance of 0. The reason is kept on the correlation diagonal, which is 1 for a
+// determined parameter: the marker's number times kReasonUnit, which shows as 0.00.
+constexpr double kReasonUnit = 1e-300;
+
+// Positions (1-based) of the active parameters: the rows of the correlation matrix.
+std::vector<int> ActivePositions(const CVeldDoc& d, int m) {
+  std::vector<int> active;
+  for (int i = 1; i <= m; ++i)
+    if (d.m_paramActive.At(i)) active.push_back(i);
+  return active;
+}
+
+void SerializeVariancesAndCorrelations(CVeldDoc& d, CArchive& ar, int m) {
+  const std::vector<int> active = ActivePositions(d, m);
+  const int k = static_cast<int>(active.size());
+  auto diagonal = [&](int r) { return (r - 1) * k + r; };  // r: 1-based row among the active
+  if (ar.IsStoring()) {
+    for (int i = 1; i <= m; ++i) {
+      const double v = d.m_paramStdErrors.At(i);
+      ar.WriteDouble(v < 0.0 ? 0.0 : v);
+    }
+    std::vector<double> corr(static_cast<std::size_t>(m) * m + 1, 0.0);
+    for (int j = 1; j <= m * m; ++j) {
+      const double c = d.m_paramCorrelations.At(j);
+      corr[static_cast<std::size_t>(j)] = std::isfinite(c) ? c : 0.0;
+    }
+    for (int r = 1; r <= k; ++r) {
+      const ParameterDetermination nDet = DeterminationOfVariance(d.m_paramStdErrors.At(active[r - 1]));
+      if (nDet != ParameterDetermination::Determined && diagonal(r) <= m * m)
+        corr[static_cast<std::size_t>(diagonal(r))] = -d.m_paramStdErrors.At(active[r - 1]) * kReasonUnit;
+    }
+    for (int j = 1; j <= m * m; ++j) ar.WriteDouble(corr[static_cast<std::size_t>(j)]);
+    return;
+  }
+  SerializeElements(ar, d.m_paramStdErrors, 1, m);
+  SerializeElements(ar, d.m_paramCorrelations, 1, m * m);
+  // A variance of 0 with a reason on the diagonal is a parameter that was not determined.
+  for (int r = 1; r <= k; ++r) {
+    const int i = active[r - 1];
+    if (d.m_paramStdErrors.At(i) != 0.0 || diagonal(r) > m * m) continue;
+    const double dReason = d.m_paramCorrelations.At(diagonal(r)) / kReasonUnit;
+    const double dMarker = -std::round(dReason);
+    if (!(dReason > 0.5 && dReason < 3.5) ||
+        DeterminationOfVariance(dMarker) == ParameterDetermination::Determined)
+      continue;
+    if (i < d.m_paramStdErrors.GetSize()) d.m_paramStdErrors[i] = dMarker;
+    for (int j = 1; j <= k; ++j)
+      for (const int idx : {(r - 1) * k + j, (j - 1) * k + r})
+        if (idx < d.m_paramCorrelations.GetSize()) d.m_paramCorrelations[idx] = std::nan("");
+  }
+}
+
 bool SerializeEstimationResults(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx, int m) {
   ar.Word(d.m_bResultsValid);
   if (ctx.Has(0x352)) {
@@ -175,8 +234,7 @@ bool SerializeEstimationResults(CVeldDoc& d, CArchive& ar, const DataSetContext&
     // Standard errors and correlations of the m stored positions; what lies beyond
     // the record's room is read past.
     if (ar.IsLoading()) ar.CheckRemaining((static_cast<std::uint64_t>(m) + std::uint64_t{1} * m * m) * 8);
-    SerializeElements(ar, d.m_paramStdErrors, 1, m);
-    SerializeElements(ar, d.m_paramCorrelations, 1, m * m);
+    SerializeVariancesAndCorrelations(d, ar, m);
   }
   if (!ctx.Has(0x349)) return true;
   ar.Long(d.m_nResiduals);

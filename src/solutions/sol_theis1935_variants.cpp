@@ -53,11 +53,11 @@ constexpr ParamRow kRecoveryRows[] = {
 // ---- Papadopulos (1965) ----------------------------------------------------------------
 
 CSolPapadopulos1965::CSolPapadopulos1965() {
-  // The citation and help key stay those of the reference member.
+  // The help key stays that of the reference member; the citation is its own paper.
   SetIdentity({kGroupConfined, 7, 154, "Papadopulos (1965)",
                "Type curve solution for a pumping/recovery test in an anisotropic confined aquifer with variable rate "
                "and partial penetration.",
-               "Theis (1935); Hantush (1961)", nullptr});
+               "Papadopulos (1965)", nullptr});
   m_bListed = false;  // until the profile says otherwise
   m_bPartialPenetration = false;
   m_bPartialPenetrationDefault = false;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <set>
 
@@ -176,6 +177,68 @@ private slots:
     QCOMPARE(QFileInfo(Opened(app, HELP_FINDER, std::string())).fileName(), QString::fromLatin1(kHelpIndexPage));
   }
 
+  // The examples page tells each example data set as it is: its kind of test and aquifer as
+  // the examples' source notes (examples/data/README.md) give them, and the solution the
+  // data set holds.
+  void theExamplesPageTellsEachExampleAsItIs() {
+    const QString strPage = ReadAll(HelpDir().filePath(QStringLiteral("Help_Examples.html")));
+    const QString strNotes = ReadAll(QStringLiteral(VELD_EXAMPLES_DIR "/data/README.md"));
+    QVERIFY(!strPage.isEmpty() && !strNotes.isEmpty());
+    const struct {
+      const char* pszDataSet;
+      const char* pszSource;  // the first column of the notes' row
+    } examples[] = {{"oude_korendijk.vdr", "oudekorendijk_h30.dat"}, {"dalem.vdr", "dalem_p30.txt"},
+                    {"vennebulten.vdr", "venne_shallow.txt"},     {"dawsonville.vdr", "dawsonville_slug.txt"},
+                    {"hardinxveld.vdr", "recovery.txt"}};
+    static const QRegularExpression kAquifer(QStringLiteral("\\b(confined|leaky|unconfined) aquifer"));
+    static const QRegularExpression kTest(QStringLiteral("\\b(pumping|slug)( and recovery)? "));
+    for (const auto& e : examples) {
+      const QString strRow = strNotes.split(QLatin1Char('\n')).filter(QStringLiteral("| ") + QLatin1String(e.pszSource)).value(0);
+      QVERIFY2(!strRow.isEmpty(), e.pszSource);
+      const QString strAquifer = kAquifer.match(strRow).captured(0);
+      const QString strTest = kTest.match(strRow).captured(1) == QLatin1String("slug") ? QStringLiteral("slug test")
+                                                                                         : QStringLiteral("pumping test");
+      QVERIFY2(!strAquifer.isEmpty(), e.pszSource);
+      const QString strLine = strPage.split(QLatin1Char('\n')).filter(QLatin1String(e.pszDataSet)).value(0);
+      QVERIFY2(!strLine.isEmpty(), e.pszDataSet);
+      QVERIFY2(strLine.contains(strAquifer), qPrintable(strLine + QStringLiteral(" / ") + strAquifer));
+      QVERIFY2(strLine.contains(strTest), qPrintable(strLine + QStringLiteral(" / ") + strTest));
+      CRecordingUi ui;
+      CMemoryProfile profile;
+      CVeldDoc doc(ui, profile);
+      QCOMPARE(doc.OnOpenDocument(std::string(VELD_EXAMPLES_DIR) + "/" + e.pszDataSet), 1);
+      QVERIFY(doc.m_pSolution);
+      // The solution's name up to its year, as the chooser shows it.
+      std::string strName = doc.m_pSolution->GetTitle();
+      strName = strName.substr(strName.find('\t') + 1);
+      strName = strName.substr(0, strName.find(')') + 1);
+      QVERIFY2(strLine.contains(QString::fromStdString(strName)),
+               qPrintable(strLine + QStringLiteral(" / ") + QString::fromStdString(strName)));
+    }
+  }
+
+  // The index tells every page apart, and the page a solution's Help opens describes the
+  // solutions the chooser offers under that key.
+  void theIndexAndTheSolutionPagesTellTheSolutionsApart() {
+    static const QRegularExpression kEntry(QStringLiteral("<li><a href=\"[^\"]*\">([^<]*)</a></li>"));
+    QStringList entries;
+    for (auto m = kEntry.globalMatch(ReadAll(HelpDir().filePath(QString::fromLatin1(kHelpIndexPage)))); m.hasNext();)
+      entries << m.next().captured(1);
+    QVERIFY(entries.size() > 80);
+    QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), entries.size());
+    CRecordingUi ui;
+    CMemoryProfile profile;
+    CVeldDoc doc(ui, profile);
+    std::set<std::string> offeredKeys;
+    for (int i = 0; i < doc.m_solutions.GetSize(); ++i)
+      if (const CSolutionBase* p = doc.m_solutions[i]; p && p->m_bListed) offeredKeys.insert(p->GetHelpKey());
+    QVERIFY(offeredKeys.count("Confined>Theis"));
+    for (const std::string& strKey : offeredKeys) {
+      const QString strPage = ReadAll(HelpDir().filePath(QString::fromStdString(HelpPageName(strKey))));
+      QVERIFY2(!strPage.contains(QStringLiteral("not offered by the solution chooser")), strKey.c_str());
+    }
+  }
+
   // The Help menu's commands open pages of the help folder, Help > Examples its own.
   void theHelpMenuOpensPagesThatExist() {
     CRecordingUi ui;
@@ -196,6 +259,9 @@ private slots:
     for (const QString& strPage : opened) QVERIFY2(QFileInfo::exists(strPage), qPrintable(strPage));
     QCOMPARE(QFileInfo(opened[0]).fileName(), QStringLiteral("Help_Examples.html"));
     QCOMPARE(QFileInfo(opened[1]).fileName(), QStringLiteral("pumping_test_example.html"));
+    // Contents and Index opens the contents, Search the alphabetical index.
+    QCOMPARE(QFileInfo(opened[4]).fileName(), QString::fromLatin1(kHelpContentsPage));
+    QCOMPARE(QFileInfo(opened[5]).fileName(), QString::fromLatin1(kHelpIndexPage));
     QVERIFY(ui.Messages().empty());
   }
 };

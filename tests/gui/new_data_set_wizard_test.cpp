@@ -3,7 +3,9 @@
 // steps, the forward-solution step refusing a first time not below the last, and the Oude
 // Korendijk pumping test entered through the wizard (and the well editor for its second
 // observation well), which must pass the data check and draw the plot of the example.
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <functional>
 
 #include "gui/app/qt_ui_services.h"
+#include "gui/editors/aquifer_data_sheet.h"
 #include "gui/editors/well_edit_sheet.h"
 #include "gui/framework/ms_flex_grid.h"
 #include "gui/views/veld_view.h"
@@ -104,6 +107,7 @@ private slots:
   void theUnitsStepRelabelsTheLaterSteps();
   void aFirstTimeNotBelowTheLastIsRefused();
   void oudeKorendijkThroughTheWizard();
+  void aNewConstantHeadDataSetShowsItsPoints();
 };
 
 void CNewDataSetWizardTest::chooserShowsEachDescription() {
@@ -413,6 +417,70 @@ void CNewDataSetWizardTest::oudeKorendijkThroughTheWizard() {
   b.save(QStringLiteral(VELD_TEST_OUTPUT_DIR "/example_oude_korendijk.png"));
   QCOMPARE(a.size(), b.size());
   QVERIFY(a == b);
+}
+
+// A new constant-head data set in metres: the aquifer step's Advanced sheet labels its lengths
+// in metres, and the Displacement-Time plot scales y to s/Q of the held well (1.5 m over 150,
+// 120 and 100 m³/day: 0.01 to 0.015), so that every point lies inside the axes.
+void CNewDataSetWizardTest::aNewConstantHeadDataSetShowsItsPoints() {
+  CWizardUi ui;
+  QStringList advancedUnits;
+  ui.m_script = [&](CPTWizard& w) {
+    ui.Next(w);
+    Choose(w.m_units, "length", QStringLiteral("m"));
+    Choose(w.m_units, "time", QStringLiteral("min"));
+    Choose(w.m_units, "rate", QStringLiteral("m\u00b3/day"));
+    while (w.GetActivePage() != &w.m_aquifer) ui.Next(w);
+    QPushButton* pAdvanced = nullptr;
+    for (QPushButton* p : w.m_aquifer.findChildren<QPushButton*>())
+      if (p->text().contains(QStringLiteral("Advanced"))) pAdvanced = p;
+    QVERIFY(pAdvanced && pAdvanced->isVisible());
+    QTimer::singleShot(0, [&] {
+      auto* pSheet = qobject_cast<CAquiferDataSheet*>(QApplication::activeModalWidget());
+      if (!pSheet) return;
+      for (int i = 0; i < pSheet->GetPageCount(); ++i) {
+        pSheet->SetActivePage(i);
+        for (const QLabel* p : pSheet->GetPage(i)->findChildren<QLabel*>(QStringLiteral("units")))
+          if (!p->text().isEmpty()) advancedUnits << p->text();
+      }
+      pSheet->reject();
+    });
+    pAdvanced->click();
+    while (w.GetActivePage() != &w.m_rates) ui.Next(w);
+    QVERIFY(w.m_rates.PasteText(QStringLiteral("0\t150\n10\t120\n100\t100\n")));
+    while (w.GetActivePage() != &w.m_constantHead) ui.Next(w);
+    SetText(w.m_constantHead, "head", QStringLiteral("1.5"));
+    ui.WalkToTheEnd(w);
+  };
+  CVeldDoc doc(ui, ui.m_profile);
+  ui.QueueNewDataSetChoice("Constant-Head Test");
+  QCOMPARE(doc.OnNewDocument(), 1);
+  QCOMPARE(doc.m_nTestType, kTestConstantHead);
+  QVERIFY(!advancedUnits.isEmpty());
+  for (const QString& str : advancedUnits) QCOMPARE(str, QStringLiteral("m"));
+
+  doc.CheckErrors();
+  // The data transform of the constant-head solutions: the plots show s/Q.
+  doc.m_nTransformCode = 4;
+  CLanguageHost host;
+  CVeldView view(doc);
+  view.SetHost(&host);
+  view.resize(1200, 900);
+  view.SetPlotMode(kViewDisplacementTime);
+  QCoreApplication::processEvents();
+  view.grab();
+  const double yMin = view.GetYMin(), yMax = view.GetYMax();
+  for (const double q : {150.0, 120.0}) {
+    const double y = 1.5 / q;
+    QVERIFY2(yMin <= y && y <= yMax, qPrintable(QStringLiteral("s/Q %1 outside %2..%3").arg(y).arg(yMin).arg(yMax)));
+  }
+  // The axis is the points' own, not the held head's.
+  QVERIFY2(yMax < 0.5, qPrintable(QStringLiteral("y up to %1 (transform %2, s/Q %3..%4, solution %5)")
+                                      .arg(yMax)
+                                      .arg(doc.m_nTransformCode)
+                                      .arg(doc.m_dNormDispMin)
+                                      .arg(doc.m_dNormDispMax)
+                                      .arg(doc.GetSolutionCode(), 0, 16)));
 }
 
 QTEST_MAIN(CNewDataSetWizardTest)

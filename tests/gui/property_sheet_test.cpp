@@ -329,11 +329,13 @@ private slots:
     sheet.show();
     sheet.HelpButton()->click();  // empty key: the search
     sheet.Tabs()->setCurrentIndex(1);
-    QTest::keyClick(&sheet, Qt::Key_F1);  // help to page is off: not handled
-    QCOMPARE(m_help.size(), size_t(1));
-    sheet.SetHelpToPage(true);
+    // F1 reaches the active page with help to page off as with it on.
     QTest::keyClick(&sheet, Qt::Key_F1);
     QCOMPARE(m_help, (std::vector<std::pair<int, std::string>>{{HELP_FINDER, ""}, {HELP_KEYWORD_LINK, "Units"}}));
+    sheet.SetHelpToPage(true);
+    QTest::keyClick(&sheet, Qt::Key_F1);
+    QCOMPARE(m_help.size(), size_t(3));
+    QCOMPARE(m_help.back(), (std::pair<int, std::string>{HELP_KEYWORD_LINK, "Units"}));
   }
 
   void positionIsRememberedAndKeptOnTheScreen() {

@@ -159,7 +159,7 @@ private slots:
   void recoveryExampleOffersResidualDrawdown();
   void laterCommandsStayDisabled();
   void firstPlotStateOfASlugTestShowsNormalizedHead();
-  void distanceDrawdownStartsFromATimeEveryWellReaches();
+  void distanceDrawdownWithoutATimeChangesNothing();
 };
 
 void CVeldViewTest::modeTableKeepsMenuOrder() {
@@ -886,9 +886,9 @@ void CVeldViewTest::firstPlotStateOfASlugTestShowsNormalizedHead() {
   QCOMPARE(v.view.GetYMax(), 1.0);
 }
 
-// A data set whose distance-drawdown time was never set (-1) does not open on an
-// empty plot: the time becomes the last one at which every observation well has data.
-void CVeldViewTest::distanceDrawdownStartsFromATimeEveryWellReaches() {
+// A data set whose distance-drawdown time was never set (-1): Distance Drawdown shows the
+// balloon naming the Distance page, draws no point and leaves the data set as it was.
+void CVeldViewTest::distanceDrawdownWithoutATimeChangesNothing() {
   ViewFixture v;
   v.BuildPumpingTest();
   v.f.SetObs(v.f.AddWell("OW2", 60, 0), {{1.0, 0.2}, {10.0, 0.5}, {80.0, 0.7}});
@@ -896,9 +896,12 @@ void CVeldViewTest::distanceDrawdownStartsFromATimeEveryWellReaches() {
   doc.CheckErrors();
   v.Choose(0x1005A);
   QCOMPARE(doc.m_dDistanceDrawdownTime, -1.0);
+  v.f.m_ui.Clear();
   v.view.OnCommand(ID_VIEW_DISTANCE_DRAWDOWN);
   QCOMPARE(v.view.GetViewMode(), kViewDistanceDrawdown);
-  QCOMPARE(doc.m_dDistanceDrawdownTime, 80.0);
+  QCOMPARE(doc.m_dDistanceDrawdownTime, -1.0);
+  QCOMPARE(v.f.m_ui.Balloons().size(), size_t(1));
+  QCOMPARE(v.f.m_ui.Balloons().front().strText, std::string(kMsgDistanceTimeHint));
   // A time the user set stays.
   v.view.OnCommand(ID_VIEW_DISPLACEMENT_TIME);
   doc.m_dDistanceDrawdownTime = 10.0;

@@ -358,7 +358,8 @@ TEST(DosDataSet, FailuresNameTheRecordAndLine) {
     Doc a;
     std::string strError;
     EXPECT_EQ(a.doc.ReadDosDataSet(Write(dir, std::to_string(n++) + ".dat", c.pText), strError), 0);
-    EXPECT_EQ(a.Texts(), std::vector<std::string>{c.pMessage});
+    // The cause is the error text; the import names it with the file in its one message.
+    EXPECT_TRUE(a.Texts().empty());
     EXPECT_EQ(strError, c.pMessage);
     EXPECT_EQ(a.doc.m_nTestType, kTestNone);
   }
@@ -402,8 +403,12 @@ TEST(DosDataSet, ImportAndFolderConversion) {
     ASSERT_EQ(texts.size(), 3u);  // the broken file, the recovery hint, the summary
     EXPECT_EQ(texts[0], "An error occurred while importing " + (dir / "broken.dat").string() +
                             " (invalid keyword--\" bogus\").\nCheck for format errors in data set.");
-    EXPECT_EQ(texts[2], "Successful conversion of 3 data sets from DOS to Windows format!");
+    EXPECT_EQ(texts[2], "Converted 3 of 4 data sets from DOS to Windows format.\nNot converted: broken.dat.");
+    EXPECT_EQ(a.ui.Messages().back().nIcon, MsgIcon::Exclamation);
     EXPECT_EQ(a.doc.GetPathName(), fs::path());  // the document stays untitled
+    // It holds the last file read, and a failed file shows the Error Log.
+    EXPECT_EQ(a.doc.m_strTitle, "Pumping test at Well Field 3");
+    EXPECT_EQ(a.doc.m_nPlotType, 17);
     for (const char* p : {"whole_data_set.vdr", "SLUG.vdr", "recovery.vdr"}) {
       Doc b;
       EXPECT_EQ(b.doc.OnOpenDocument(dir / p), 1) << p;
@@ -448,11 +453,14 @@ TEST(DosDataSet, FolderConversionGivesEachFileItsOwnDataSet) {
     Doc a;
     a.ui.bConvertAll = 1;
     a.ui.strFileName = (dir / "b.dat").string();
-    const std::string strTitle = a.doc.m_strTitle;
     EXPECT_EQ(a.doc.ImportDosDataSets(1), 1);
-    EXPECT_EQ(a.doc.m_strTitle, strTitle);
     EXPECT_EQ(a.Texts().back(), "Successful conversion of " + std::string(dir == both ? "2" : "1") +
                                     " data sets from DOS to Windows format!");
+    // The document is left holding the last file, with its own wells only.
+    std::vector<std::string> held;
+    for (const CWell* p : a.doc.m_pumpingWells) held.push_back("P:" + p->GetName());
+    for (const CWell* p : a.doc.m_observationWells) held.push_back("O:" + p->GetName());
+    EXPECT_EQ(held.size(), 2u);
   }
   auto wells = [](const fs::path& path) {
     Doc d;
@@ -554,4 +562,36 @@ TEST(DosDataSet, OpenFromFileOpen) {
   EXPECT_EQ(doc.OpenDosDataSet(missing), 0);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(ui.Messages()[0].nIcon, MsgIcon::Stop);
+}
+
+// A folder of nine files, six of which fail (one of them ends early) and one of which has a
+// data set of its name beside it already: that data set is kept and the conversion goes
+// beside it under a free name; each failed file gives one message; the summary counts the
+// three conversions of nine, names the failures and the new name.
+TEST(DosDataSet, FolderConversionKeepsExistingDataSetsAndCountsFailures) {
+  const fs::path dir = Folder("taken");
+  fs::copy_file(Fixture("whole_data_set.dat"), dir / "a.dat");
+  fs::copy_file(Fixture("pwrate_radius.dat"), dir / "b.dat");
+  fs::copy_file(Fixture("recovery.dat"), dir / "c.dat");
+  Write(dir, "b.vdr", "kept");
+  for (const char* p : {"d.dat", "e.dat", "f.dat", "g.dat", "h.dat"}) Write(dir, p, "T\nbogus\n");
+  Write(dir, "i.dat", "T\nsthick\n");  // ends early
+  Doc a;
+  a.ui.bConvertAll = 1;
+  a.ui.strFileName = (dir / "a.dat").string();
+  EXPECT_EQ(a.doc.ImportDosDataSets(1), 1);
+  std::ifstream kept(dir / "b.vdr");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  Doc b;
+  EXPECT_EQ(b.doc.OnOpenDocument(dir / "b (2).vdr"), 1);
+  const std::vector<std::string> texts = a.Texts();
+  int nEarly = 0;
+  for (const std::string& str : texts) nEarly += str.find("Unexpected end-of-file") != std::string::npos;
+  EXPECT_EQ(nEarly, 1);
+  EXPECT_EQ(texts.back(),
+            "Converted 3 of 9 data sets from DOS to Windows format.\nNot converted: d.dat, e.dat, f.dat, g.dat, "
+            "h.dat, i.dat.\nA data set of the same name was there already, so these were saved beside it: "
+            "b.dat as b (2).vdr.");
+  // The last file failed: the document holds it and shows its Error Log.
+  EXPECT_EQ(a.doc.m_nPlotType, 17);
 }

@@ -289,10 +289,9 @@ TEST_F(ReportPage, SolutionWithVisualAndAutomaticResults) {
   EXPECT_LT(nStatistics, SectionRow("NOTES"));
 }
 
-// A visual match of T, then an automatic fit that moved T: the visual table would show
-// a T the data set no longer has beside the fitted one, so only the automatic results
-// stand. A later change (results no longer valid) brings the visual table back.
-TEST_F(ReportPage, AnAutomaticFitThatMovedTheParametersReplacesTheVisualTable) {
+// A visual match of T, then an automatic fit that moved T: both tables stand, the visual
+// one with the T of the visual match, the automatic one with the fitted T.
+TEST_F(ReportPage, AnAutomaticFitThatMovedTheParametersKeepsTheVisualTable) {
   ChooseTheis();
   const double T = m_doc.m_paramValues[1];
   m_doc.m_paramInitial[1] = 1.7 * T;  // the visual match, before the fit
@@ -301,8 +300,18 @@ TEST_F(ReportPage, AnAutomaticFitThatMovedTheParametersReplacesTheVisualTable) {
   m_doc.m_nEstimateCount = 2;
   m_doc.m_bResultsValid = 1;
   Draw();
-  EXPECT_EQ(SectionRow("VISUAL ESTIMATION RESULTS"), -1);
-  EXPECT_GT(SectionRow("AUTOMATIC ESTIMATION RESULTS"), SectionRow("SOLUTION"));
+  const int nVisual = SectionRow("VISUAL ESTIMATION RESULTS");
+  const int nAutomatic = SectionRow("AUTOMATIC ESTIMATION RESULTS");
+  EXPECT_GT(nVisual, SectionRow("SOLUTION"));
+  EXPECT_GT(nAutomatic, nVisual);
+  auto tRow = [&](int nFrom) {
+    for (int r = nFrom + 1; r < nFrom + 12; ++r)
+      if (m_sink.RowText(r).rfind("T", 0) == 0) return m_sink.RowText(r);
+    return std::string();
+  };
+  const double dFactor = m_doc.m_paramFactors.At(1);
+  EXPECT_NE(tRow(nVisual).find(FormatNumber(1.7 * T * dFactor, 4)), std::string::npos) << tRow(nVisual);
+  EXPECT_NE(tRow(nAutomatic).find(FormatNumber(T * dFactor, 4)), std::string::npos) << tRow(nAutomatic);
   m_doc.MarkDataChanged(0);
   Draw();
   EXPECT_GT(SectionRow("VISUAL ESTIMATION RESULTS"), SectionRow("SOLUTION"));

@@ -485,8 +485,9 @@ TEST(TheisFamily, CodesStringsAndSwitches) {
   const Row rows[] = {
       {&ref, 0x10001, "Theis", "Confined\tTheis (1935)/Hantush (1961)", "Theis (1935); Hantush (1961)",
        "Confined>Theis", 4, 0},
-      {&pap, 0x10007, "Papadopulos (anisotropic)", "Confined\tPapadopulos (1965)",
-       "Theis (1935); Hantush (1961)", "Confined>Theis", 4, 0},
+      // Papadopulos (1965) cites its own paper; its help is the Theis family's page.
+      {&pap, 0x10007, "Papadopulos (anisotropic)", "Confined\tPapadopulos (1965)", "Papadopulos (1965)",
+       "Confined>Theis", 4, 0},
       {&rec, 0x10004, "Theis (Recovery)", "Confined\tTheis (1935) residual drawdown/recovery", "Theis (1935)",
        "Confined>Theis Recovery", 2, 0x200},
       {&recU, 0x3000A, "Theis (Recovery)", "Unconfined\tTheis (1935) residual drawdown/recovery",

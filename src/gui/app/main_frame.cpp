@@ -315,13 +315,13 @@ bool CMainFrame::OnCommand(int nID) {
       return help(HELP_KEYWORD_LINK, "slug test example");
     case ID_HELP_MORE_EXAMPLES:
       return help(HELP_KEYWORD_LINK, "more examples");
-    case ID_HELP_INDEX:
     case ID_HELP_FINDER:
     case ID_DEFAULT_HELP:
-      return help(HELP_FINDER, "");
+      return help(HELP_FINDER, "");  // the alphabetical index of the pages
+    case ID_HELP_INDEX:
     case ID_HELP_USING:
     case ID_HELP:
-      return help(0, "");  // the table of contents
+      return help(0, "");  // the contents page, which leads to the index as well
     case ID_CONTEXT_HELP:
       QWhatsThis::enterWhatsThisMode();
       return true;

@@ -95,6 +95,9 @@ public:
     if (fnSetReportLanguage) fnSetReportLanguage(nLanguage);
   }
   void ShowContextMenu(const std::vector<int>& commands, const QPoint& ptGlobal) override;
+  void WinHelp(int nCommand, const std::string& strKey) override {
+    if (fnHelp) fnHelp(nCommand, strKey);
+  }
 
   // The idle check: with no data-set window active the combos are emptied and
   // disabled and the indicators blanked, once; true when it did that work.

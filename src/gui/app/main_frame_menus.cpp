@@ -23,6 +23,11 @@ QAction* CMainFrame::MakeAction(int nID, const QString& strText, const QString& 
   auto* pAction = new QAction(strText, this);
   pAction->setData(nID);
   if (!strPrompt.isEmpty()) pAction->setStatusTip(strPrompt);
+  // What's This on a toolbar button tells what its command does.
+  QString strWhat = strPrompt.isEmpty() ? strText : strPrompt;
+  strWhat.remove(QLatin1Char('&'));
+  if (strWhat.endsWith(QStringLiteral("..."))) strWhat.chop(3);
+  pAction->setWhatsThis(strWhat);
   // The frame holds every action, so the keys work wherever the focus is in it
   // (a toolbar combo, a data-set window) and never over a modal dialog.
   if (!key.isEmpty()) pAction->setShortcut(key);

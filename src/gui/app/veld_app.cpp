@@ -1,5 +1,6 @@
 #include "gui/app/veld_app.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -235,6 +236,16 @@ void CVeldApp::ShowTipAtStartup() {
 
 bool CVeldApp::eventFilter(QObject* pWatched, QEvent* pEvent) {
   switch (pEvent->type()) {
+    case QEvent::QueryWhatsThis:
+    case QEvent::WhatsThis:
+      // What's This on a part of a window without a text of its own opens the help of the
+      // window it belongs to (the contents for the main window), rather than nothing.
+      if (auto* pWidget = qobject_cast<QWidget*>(pWatched); pWidget && !HasWhatsThisText(pWidget)) {
+        if (pEvent->type() == QEvent::WhatsThis) ShowHelpOfWindow(pWidget->window());
+        pEvent->accept();
+        return true;
+      }
+      break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:
@@ -357,7 +368,18 @@ std::intptr_t CVeldApp::SendToView(unsigned nMsg, std::uintptr_t wParam, std::in
 
 QString CVeldApp::HelpFolder() const {
   if (!m_strHelpFolder.isEmpty()) return m_strHelpFolder;
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(kHelpFolderName);
+  return HelpFolderOf(QCoreApplication::applicationDirPath());
+}
+
+QString CVeldApp::HelpFolderOf(const QString& strProgramDir) {
+  // Beside the program where it was built; in the data folder where it was installed.
+  const QString strName = QString::fromLatin1(kHelpFolderName);
+  const QStringList candidates{strProgramDir + QLatin1Char('/') + strName,
+                               strProgramDir + QStringLiteral("/../share/veldoran/") + strName};
+  for (const QString& strFolder : candidates)
+    if (QFileInfo::exists(strFolder + QLatin1Char('/') + QString::fromLatin1(kHelpContentsPage)))
+      return QDir::cleanPath(strFolder);
+  return candidates.front();
 }
 
 bool CVeldApp::OpenUrl(const QUrl& url) {
@@ -369,6 +391,21 @@ void CVeldApp::HelpContext(unsigned nContextId) {
     WinHelp(HELP_CONTENTS, std::string());
   else
     WinHelp(HELP_CONTEXT, QStringLiteral("0x%1").arg(nContextId, 0, 16).toStdString());
+}
+
+bool CVeldApp::HasWhatsThisText(const QWidget* pWidget) {
+  for (const QWidget* p = pWidget; p; p = p->isWindow() ? nullptr : p->parentWidget())
+    if (!p->whatsThis().isEmpty()) return true;
+  return false;
+}
+
+void CVeldApp::ShowHelpOfWindow(QWidget* pWindow) {
+  // A sheet, page or dialog answers with its own page, as its Help button does.
+  if (QAbstractButton* pHelp = FindHelpButton(pWindow); pHelp && pHelp->isVisible() && pHelp->isEnabled()) {
+    pHelp->click();
+    return;
+  }
+  WinHelp(HELP_CONTENTS, std::string());
 }
 
 void CVeldApp::WinHelp(int nCommand, const std::string& strKey) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QStringList>
 #include <QUrl>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,8 +69,11 @@ public:
   void WinHelp(int nCommand, const std::string& strKey);
   // Context help by id: 0 shows the contents, any other id is looked up as "0x<hex>".
   void HelpContext(unsigned nContextId);
-  // The folder of the HTML help pages: "help" beside the program unless set.
+  // The folder of the HTML help pages: unless set, the one HelpFolderOf finds.
   QString HelpFolder() const;
+  // The help folder of a program in the folder given: "help" beside it, else the installed
+  // data folder "../share/veldoran/help"; the first when neither holds the pages.
+  static QString HelpFolderOf(const QString& strProgramDir);
   void SetHelpFolder(const QString& strFolder) { m_strHelpFolder = strFolder; }
 
   // File > Open and the open path every way of opening ends in.
@@ -132,6 +136,10 @@ protected:
 
 private:
   std::vector<CCmdTarget*> CommandChain() const;
+  // What's This: whether the widget or one of its parents in its window has a text, and
+  // the help of a window without one.
+  static bool HasWhatsThisText(const QWidget* pWidget);
+  void ShowHelpOfWindow(QWidget* pWindow);
   void CloseSplash();
   void ShowTipAtStartup();
   void OnIdleTimer();

@@ -46,6 +46,7 @@ CAQSystemPage::CAQSystemPage(const FrameworkEnv& env, QWidget* pParent)
       m_pName(MakeNameEdit(this)),
       m_pModel(MakeList(this, "model", ModelChoices())) {
   SetCaption(tr("System"));
+  SetHelpKey(kAquiferSystemHelpKey);
   QGridLayout* pGrid = MakePageGrid(this);
   AddRow(pGrid, tr("&Name:"), m_pName);
   AddRow(pGrid, tr("Model:"), m_pModel);
@@ -74,6 +75,7 @@ CAQUnitPage::CAQUnitPage(const FrameworkEnv& env, QWidget* pParent)
       m_pType(MakeList(this, "type", {tr("Aquifer"), tr("Aquitard")})),
       m_pActive(new QCheckBox(tr("&Active"), this)) {
   SetCaption(tr("Unit"));
+  SetHelpKey(kAquiferSystemHelpKey);
   m_pActive->setObjectName(QStringLiteral("active"));
   connect(m_pActive, &QCheckBox::clicked, this, &CMyPropertyPage::OnEditChange);
   QGridLayout* pGrid = MakePageGrid(this);
@@ -110,6 +112,7 @@ CAQLayerPage::CAQLayerPage(const FrameworkEnv& env, QWidget* pParent)
       m_pDoublePorosity(new QCheckBox(tr("&Double-porosity layer"), this)),
       m_pUnits(new QLabel(this)) {
   SetCaption(tr("Layer"));
+  SetHelpKey(kAquiferSystemHelpKey);
   m_pSublayers->setObjectName(QStringLiteral("sublayers"));
   m_pDoublePorosity->setObjectName(QStringLiteral("doublePorosity"));
   m_pUnits->setObjectName(QStringLiteral("units"));

@@ -19,6 +19,9 @@ class QLineEdit;
 
 namespace veld {
 
+// The help page of the aquifer system's pages: the system, its units and layers.
+inline constexpr const char* kAquiferSystemHelpKey = "Aquifer System";
+
 class CIntegerEdit;
 class CNumberEdit;
 

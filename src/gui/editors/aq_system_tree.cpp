@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "gui/editors/aq_system_pages.h"
 #include "gui/framework/data_exchange.h"
 #include "model/aq_system.h"
 
@@ -205,6 +206,7 @@ void CAQSystemTree::contextMenuEvent(QContextMenuEvent* pEvent) {
 CLayerListPage::CLayerListPage(const FrameworkEnv& env, QWidget* pParent)
     : CMyPropertyPage(env, pParent), m_pTree(new CAQSystemTree(this)), m_pModel(new QComboBox(this)) {
   SetCaption(tr("Model"));
+  SetHelpKey(kAquiferSystemHelpKey);
   m_pTree->setObjectName(QStringLiteral("tree"));
   m_pModel->setObjectName(QStringLiteral("model"));
   m_pModel->addItems({tr("Single-layer model"), tr("Multi-layer model")});

@@ -147,6 +147,9 @@ void CAquiferGeneralPage::OnAdvanced() {
   if (!m_pDoc) return;
   CAquiferDataSheet sheet(Env(), AquiferSheetMode::Wizard, m_nTestType, this);
   sheet.LoadAdvancedFromDocument(*m_pDoc);
+  // In a wizard the data set takes its units only at Finish: the lengths are in the units
+  // this page shows, the ones chosen on the Units step.
+  sheet.SetLengthUnits(GetLengthUnits());
   if (sheet.DoModal() == IDOK) sheet.StoreAdvancedToDocument(*m_pDoc);
 }
 

@@ -42,6 +42,7 @@ public:
   void LoadRecord(const AquiferRecord& rec);
   void StoreRecord(AquiferRecord& rec) const;
   void SetLengthUnits(const std::string& str) { m_strLengthUnits = str; }
+  const std::string& GetLengthUnits() const { return m_strLengthUnits; }
   bool OnSetActive() override;
 
 protected:

@@ -20,6 +20,7 @@ CFDRadialPage::CFDRadialPage(const FrameworkEnv& env, QWidget* pParent)
       m_pStepMultiplier(MakeNumberField(this, "stepMultiplier")) {
   setObjectName(QStringLiteral("CFDRadial"));
   SetCaption(SheetCaption());
+  SetHelpKey("Radial Grid");
   m_pColumns->setObjectName(QStringLiteral("columns"));
   for (QLineEdit* p : {m_pColumns, m_pInnerRadius, m_pSpacing, m_pInitialStep, m_pStepMultiplier})
     connect(p, &QLineEdit::textEdited, this, &CMyPropertyPage::OnEditChange);

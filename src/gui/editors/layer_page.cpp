@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "gui/editors/aq_system_pages.h"
 #include "gui/framework/grid_cell_edit.h"
 #include "gui/framework/ms_flex_grid.h"
 #include "model/aq_system.h"
@@ -17,6 +18,7 @@ constexpr int kLayerColumns = 3;  // name, thickness, count
 
 CLayerPage::CLayerPage(const FrameworkEnv& env, QWidget* pParent) : CMyGridPage(env, pParent) {
   SetCaption(tr("Layers"));
+  SetHelpKey(kAquiferSystemHelpKey);
   SetHeaderFormat(QStringLiteral("No.|Name|Thickness|Count"));
   SetColumnType(0, kGridText);
   SetColumnType(1, kGridReal);

@@ -323,7 +323,12 @@ bool CMSFlexGrid::eventFilter(QObject* pWatched, QEvent* pEvent) {
 }
 
 void CMyFlexGrid::keyPressEvent(QKeyEvent* pEvent) {
-  if (pEvent->key() == Qt::Key_F1 && pEvent->modifiers() == Qt::NoModifier && !m_strHelpKey.empty()) {
+  if (pEvent->key() == Qt::Key_F1 && pEvent->modifiers() == Qt::NoModifier) {
+    // Without a key of its own the grid leaves F1 to the page or dialog around it.
+    if (m_strHelpKey.empty()) {
+      pEvent->ignore();
+      return;
+    }
     m_env.ShowHelpTopic(m_strHelpKey);
     pEvent->accept();
     return;

@@ -305,7 +305,8 @@ void CMyGridPage::OnSearch() {
   }
   const int nCol = g.GetCol();
   CSearchValueDlg dlg(Env(), this);
-  dlg.SetHelpKey(m_strSearchHelpKey);
+  // Without a key of its own the search is explained on the grid page's own page.
+  dlg.SetHelpKey(m_strSearchHelpKey.empty() ? GetHelpKey() : m_strSearchHelpKey);
   dlg.m_strColumnLabel = g.GetTextMatrix(g.GetFixedRows() - 1, nCol).toStdString();
   if (dlg.DoModal() != IDOK || dlg.m_strValue.empty()) return;
   // Numbers compare as numbers ("1e2" finds 100); text that is not a number matches nothing.

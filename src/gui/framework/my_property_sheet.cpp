@@ -384,7 +384,6 @@ void CMyPropertySheet::keyPressEvent(QKeyEvent* pEvent) {
 }
 
 bool CMyPropertySheet::OnHelpInfo() {
-  if (!m_bHelpToPage) return false;
   if (CMyPropertyPage* pPage = GetActivePage()) pPage->ShowHelp();
   return true;
 }

@@ -92,7 +92,8 @@ public:
   void reject() override { OnCancel(); }
 
 protected:
-  // F1: with help to page, the active page's help; otherwise not handled.
+  // F1: the active page's help. Without help to page the platform's own handling would
+  // ask the active page for its help as well, so both ways end there.
   virtual bool OnHelpInfo();
   void keyPressEvent(QKeyEvent* pEvent) override;
   void closeEvent(QCloseEvent* pEvent) override;

@@ -11,6 +11,7 @@ namespace veld {
 CSelectWellDlg::CSelectWellDlg(const FrameworkEnv& env, QWidget* pParent)
     : CMyDialog(env, pParent), m_pList(new QListWidget(this)) {
   setWindowTitle(tr("Select Name of Well"));
+  SetHelpKey("Select Name of Well");
   m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
   m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });

@@ -94,7 +94,7 @@ CSolutionTree::CSolutionTree(const FrameworkEnv& env, const CVeldDoc& doc, QWidg
   m_pTree->setDragEnabled(false);
   m_pTree->setMinimumSize(360, 300);
   pLeftLayout->addWidget(m_pTree);
-  m_pDescription = new QLabel(QStringLiteral("Description text here...."), pLeft);
+  m_pDescription = new QLabel(pLeft);  // the chosen solution's description
   m_pDescription->setWordWrap(true);
   m_pDescription->setMinimumHeight(48);
   pLeftLayout->addWidget(m_pDescription);
@@ -382,7 +382,7 @@ void CSolutionTree::ShowHelp() {
       ShowHelpTopic("Constant-Head Test Solutions");
       break;
     default:
-      ShowHelpTopic(std::string());
+      ShowHelpTopic("Match>Solution");
       break;
   }
 }

@@ -100,6 +100,7 @@ CMoundDlg::CMoundDlg(const FrameworkEnv& env, bool bRectangular, QWidget* pParen
     p->setAutoDefault(false);
   }
   QPushButton* pHelp = pButtons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
+  pHelp->setObjectName(QString::fromLatin1(kHelpButtonName));
   pLayout->addWidget(pButtons);
   connect(pButtons, &QDialogButtonBox::accepted, this, &CMoundDlg::accept);
   connect(pHelp, &QPushButton::clicked, this, &CMoundDlg::ShowHelp);

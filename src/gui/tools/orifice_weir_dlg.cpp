@@ -30,6 +30,7 @@ COrificeWeirDlg::COrificeWeirDlg(const FrameworkEnv& env, QWidget* pParent)
       m_pMetric(new QRadioButton(tr("mm, L/sec"), this)),
       m_pReport(new QPushButton(tr("&Report..."), this)) {
   setWindowTitle(tr("Discharge from Orifice Weir"));
+  SetHelpKey("Orifice Weir (Tools)");
   m_pD->setObjectName(QStringLiteral("d"));
   m_pPipe->setObjectName(QStringLiteral("D"));
   m_pDUnits->setObjectName(QStringLiteral("dUnits"));
@@ -62,6 +63,7 @@ COrificeWeirDlg::COrificeWeirDlg(const FrameworkEnv& env, QWidget* pParent)
   pClose->setObjectName(QStringLiteral("close"));
   pButtons->addButton(m_pReport, QDialogButtonBox::ActionRole);
   QPushButton* pHelp = pButtons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
+  pHelp->setObjectName(QString::fromLatin1(kHelpButtonName));
   pLayout->addWidget(pButtons);
   connect(pButtons, &QDialogButtonBox::accepted, this, &COrificeWeirDlg::accept);
   connect(pHelp, &QPushButton::clicked, this, &COrificeWeirDlg::ShowHelp);

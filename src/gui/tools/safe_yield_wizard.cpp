@@ -14,6 +14,10 @@
 namespace veld {
 
 namespace {
+constexpr const char* kSafeYieldHelpKey = "Safe Yield (Tools)";
+}  // namespace
+
+namespace {
 
 constexpr double kMinInput = 1e-10;
 constexpr double kMaxInput = 1e10;
@@ -44,6 +48,7 @@ CNumberEdit* AddRow(QWidget* pPage, QGridLayout* pGrid, const QString& strLabel,
 CSafeYieldDescriptionPage::CSafeYieldDescriptionPage(const FrameworkEnv& env, QWidget* pParent)
     : CMyPropertyPage(env, pParent) {
   SetCaption(tr("Safe Yield Wizard--Description"));
+  SetHelpKey(kSafeYieldHelpKey);
   m_bFirstPage = true;
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addWidget(new QLabel(QString::fromLatin1(kTitle), this));
@@ -68,6 +73,7 @@ CSafeYieldInputPage::CSafeYieldInputPage(const FrameworkEnv& env, CSafeYieldOutp
                                          QWidget* pParent)
     : CMyPropertyPage(env, pParent), m_pOutput(pOutput), m_pSafetyFactor(new QComboBox(this)) {
   SetCaption(tr("Safe Yield Wizard--Input"));
+  SetHelpKey(kSafeYieldHelpKey);
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addWidget(new QLabel(QString::fromLatin1(kTitle), this));
 
@@ -123,6 +129,7 @@ bool CSafeYieldInputPage::OnKillActive() {
 CSafeYieldOutputPage::CSafeYieldOutputPage(const FrameworkEnv& env, QWidget* pParent)
     : CMyPropertyPage(env, pParent), m_pText(new QPlainTextEdit(this)) {
   SetCaption(tr("Safe Yield Wizard--Results"));
+  SetHelpKey(kSafeYieldHelpKey);
   m_bLastPage = true;
   m_pText->setObjectName(QStringLiteral("results"));
   m_pText->setReadOnly(true);

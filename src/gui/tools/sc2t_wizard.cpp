@@ -14,6 +14,10 @@
 namespace veld {
 
 namespace {
+constexpr const char* kSc2tHelpKey = "Estimate T From Specific Capacity (Tools)";
+}  // namespace
+
+namespace {
 
 const char* const kSc2tLengths[] = {"ft", "m"};
 const char* const kSc2tTimes[] = {"min", "day"};
@@ -105,7 +109,7 @@ CSC2TUnitsPage::CSC2TUnitsPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidge
       m_pTime(MakeUnitList(this, "time", kSc2tTimes)),
       m_pRate(MakeUnitList(this, "rate", RateUnitChoices())) {
   SetCaption(tr("SCtoT Wizard--Step 1"));
-  SetHelpKey("Tools");
+  SetHelpKey(kSc2tHelpKey);
   m_strLength = env.profile.GetProfileString(kSC2TSection, "LUnits", "ft");
   m_strTime = env.profile.GetProfileString(kSC2TSection, "TUnits", "day");
   m_strRate = env.profile.GetProfileString(kSC2TSection, "QUnits", "consistent");
@@ -209,7 +213,7 @@ CSC2TWellPage::CSC2TWellPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidget*
                                            "surface)."))),
       m_pRec(pRec) {
   SetCaption(tr("SCtoT Wizard--Step 2"));
-  SetHelpKey("Tools");
+  SetHelpKey(kSc2tHelpKey);
   QGridLayout* pGrid = CSCMeasurementFields::PageGrid(this);
   int nRow = CSCMeasurementFields::kRows;
   m_pD = AddNumberRow(this, pGrid, nRow, tr("&d:"), "d", &m_pDUnits);
@@ -265,7 +269,7 @@ CSC2TAquifer::CSC2TAquifer(const FrameworkEnv& env, SC2TRecord* pRec, QWidget* p
       m_pStepTest(new QRadioButton(tr("Step &Test:"), this)),
       m_pRec(pRec) {
   SetCaption(tr("SCtoT Wizard--Step 3"));
-  SetHelpKey("Tools");
+  SetHelpKey(kSc2tHelpKey);
   m_pUseWE->setObjectName(QStringLiteral("useWE"));
   m_pStepTest->setObjectName(QStringLiteral("stepTest"));
   QGridLayout* pGrid = MakePageGrid(this, QString());
@@ -346,7 +350,7 @@ bool CSC2TAquifer::OnKillActive() {
 CSC2TResultPage::CSC2TResultPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidget* pParent)
     : CMyReportPage(env, pParent), m_pRec(pRec) {
   SetCaption(tr("SCtoT Wizard--Step 4"));
-  SetHelpKey("Tools");
+  SetHelpKey(kSc2tHelpKey);
   m_bLastPage = true;
 }
 
@@ -371,6 +375,7 @@ CSC2TWizard::CSC2TWizard(const FrameworkEnv& env, QWidget* pParent)
   m_start.SetTitle(tr("Welcome to the SCtoT Wizard!"));
   m_start.SetTip(QString::fromLatin1(kSc2tWelcome));
   m_start.SetCaption(tr("SC to T Wizard"));
+  m_start.SetHelpKey(kSc2tHelpKey);
   for (CMyPropertyPage* p :
        std::initializer_list<CMyPropertyPage*>{&m_start, &m_units, &m_well, &m_aquifer, &m_result})
     AddPage(p);

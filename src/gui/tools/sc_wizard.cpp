@@ -5,6 +5,7 @@
 namespace veld {
 
 namespace {
+constexpr const char* kCalculateScHelpKey = "Calculate SC (Tools)";
 const char* const kScWelcome =
     "Use this wizard to calculate the specific capacity of a well.\n\nYou will need the following data for "
     "this wizard:\n\n1. pumping rate\n2. drawdown in well\n3. test duration (optional).";
@@ -16,7 +17,7 @@ CSCWellPage::CSCWellPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidget* pPa
                                            "prior to pumping."))),
       m_pRec(pRec) {
   SetCaption(tr("SC Wizard--Step 2"));
-  SetHelpKey("Tools");
+  SetHelpKey(kCalculateScHelpKey);
   m_fields.Load(env.profile, *m_pRec);
 }
 
@@ -43,7 +44,7 @@ bool CSCWellPage::OnKillActive() {
 CSCResultPage::CSCResultPage(const FrameworkEnv& env, SC2TRecord* pRec, QWidget* pParent)
     : CMyReportPage(env, pParent), m_pRec(pRec) {
   SetCaption(tr("SC Wizard--Step 3"));
-  SetHelpKey("Tools");
+  SetHelpKey(kCalculateScHelpKey);
   m_bLastPage = true;
   m_nNoChoice = 1;
 }
@@ -63,6 +64,8 @@ CSCWizard::CSCWizard(const FrameworkEnv& env, QWidget* pParent)
   m_start.SetTip(QString::fromLatin1(kScWelcome));
   m_start.SetCaption(tr("SC Wizard"));
   m_units.SetCaption(tr("SC Wizard--Step 1"));
+  m_start.SetHelpKey(kCalculateScHelpKey);
+  m_units.SetHelpKey(kCalculateScHelpKey);
   for (CMyPropertyPage* p : std::initializer_list<CMyPropertyPage*>{&m_start, &m_units, &m_well, &m_result})
     AddPage(p);
   SetWizardMode();

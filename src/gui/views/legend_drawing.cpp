@@ -475,7 +475,8 @@ void CLegendDrawing::DrawScreenLegend() {
       if (!bAll && !well.m_bShowObservations) continue;
       if (d.m_pSolution && !d.m_pSolution->m_bSecondAquiferWells && (well.m_nPenetration >> 16) != 0)
         continue;
-      if (well.GetObsCount() < 1 && !d.m_bForwardSolution) continue;
+      // The points the plots draw: a well held at constant head has its rate periods as well.
+      if (well.GetPointCount() < 1 && !d.m_bForwardSolution) continue;
       const int x = d.m_bForwardSolution ? xs : symbol(well, y);
       if (bColoured) m_dc.setPen(QColorFromRef(well.m_typeCurve.clrColor));
       track(Text(x, y, well.GetName()));

@@ -174,6 +174,11 @@ public:
     (void)commands;
     (void)ptGlobal;
   }
+  // The application's help routine, which the sheets the view opens call with their keys.
+  virtual void WinHelp(int nCommand, const std::string& strKey) {
+    (void)nCommand;
+    (void)strKey;
+  }
 };
 
 class CVeldView : public QWidget, public IDocObserver, public CCmdTarget {
@@ -517,6 +522,8 @@ private:
   bool OnUpdateSheetCommand(CCmdUI& cmdUI) const;
   // The environment of the sheets the view opens: their messages come back here.
   FrameworkEnv SheetEnv();
+  // The host's help routine, for the sheets and dialogs the view opens.
+  HelpRoutine HelpOfHost();
   // The document's slots of one axis of the current plot type for an axis kind
   // (linear or logarithmic), the shared t/t' and transformed ranges included.
   struct CAxisSlots {

@@ -107,6 +107,7 @@ void CVeldView::ExportWellData() {
   FrameworkEnv env = SheetEnv();
   CSearchValueDlg dlg(env, this);
   dlg.setWindowTitle(tr("Time"));
+  dlg.SetHelpKey("FileExport");
   if (dlg.DoModal() != IDOK || QString::fromStdString(dlg.m_strValue).trimmed().isEmpty()) return;
   double t = 0.0;
   if (!ParseNumber(dlg.m_strValue, t)) {

@@ -134,31 +134,10 @@ void CVeldView::OnViewOptions() {
   RecomputeAndRedraw();
 }
 
-namespace {
-
-// The time a distance-drawdown plot of measured data starts from when none was set: the
-// latest time at which every observation well still has readings, so that each well
-// contributes a point (0 when no well has any).
-double CommonLastObservationTime(const CVeldDoc& d) {
-  double dTime = 0.0;
-  for (const CWell* pWell : d.m_observationWells) {
-    if (!pWell || pWell->GetPointCount() <= 0) continue;
-    const double dLast = pWell->GetLastTime();
-    if (dLast > 0.0 && (dTime <= 0.0 || dLast < dTime)) dTime = dLast;
-  }
-  return dTime;
-}
-
-}  // namespace
-
 void CVeldView::OnDistanceDrawdown() {
   CVeldDoc& d = m_doc;
-  // Never set (or not positive): the plot would show nothing at all. A data set with
-  // observations starts from a time they all reach; the Distance page still edits it.
-  if (!d.m_bForwardSolution && !(d.m_dDistanceDrawdownTime > 0.0)) {
-    const double dCommon = CommonLastObservationTime(d);
-    if (dCommon > 0.0) d.m_dDistanceDrawdownTime = dCommon;
-  }
+  // A time never set stays unset: the plot shows nothing and the balloon names the page
+  // where the time is chosen, so the data set changes only by the user's own edit.
   SetPlotMode(kViewDistanceDrawdown);
   double dTime = d.m_dDistanceDrawdownTime;
   const bool bOutside = dTime <= 0.0 || dTime < d.m_dTimeMin || dTime > d.m_dTimeMax;

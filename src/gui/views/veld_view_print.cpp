@@ -56,7 +56,7 @@ bool CVeldView::OnPrintCommand(int nID) {
 }
 
 void CVeldView::OnFilePageSetup() {
-  FrameworkEnv env{m_doc.Prof(), m_doc.Ui(), {}, {}};
+  FrameworkEnv env{m_doc.Prof(), m_doc.Ui(), HelpOfHost(), {}};
   CPageSetupSheet sheet(env, this);
   sheet.SetMargins(m_doc.m_dTopMargin, m_doc.m_dBottomMargin, m_doc.m_dLeftMargin, m_doc.m_dRightMargin);
   sheet.SetOptions(m_doc.m_bShowHeader, m_doc.m_bShowFooter, m_doc.m_bRotateYLabel, GetForceYLabelRotation());

@@ -221,12 +221,18 @@ std::intptr_t CVeldView::OnSheetMessage(unsigned nMsg, std::uintptr_t wParam, st
   return 1;
 }
 
+HelpRoutine CVeldView::HelpOfHost() {
+  return [this](int nCommand, const std::string& strKey) {
+    if (m_pHost) m_pHost->WinHelp(nCommand, strKey);
+  };
+}
+
 FrameworkEnv CVeldView::SheetEnv() {
   // The sheets the view opens apply their records to this view.
-  return FrameworkEnv{
-      m_doc.Prof(), m_doc.Ui(), {}, [this](unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam) {
-        return OnSheetMessage(nMsg, wParam, lParam);
-      }};
+  return FrameworkEnv{m_doc.Prof(), m_doc.Ui(), HelpOfHost(),
+                      [this](unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam) {
+                        return OnSheetMessage(nMsg, wParam, lParam);
+                      }};
 }
 
 // ---- commands ----------------------------------------------------------------------
@@ -237,7 +243,7 @@ void CVeldView::OnMatchDownhillSimplex() {
   // and starts it again; both reach this view.
   const FrameworkEnv env{doc.Prof(),
                          doc.Ui(),
-                         {},
+                         HelpOfHost(),
                          [this](unsigned nMsg, std::uintptr_t wParam, std::intptr_t lParam) -> std::intptr_t {
                            switch (nMsg) {
                              case kMsgResetMatching:

@@ -112,6 +112,7 @@ void CViewOptionsValidTimePage::DoDataExchange(CDataExchange& dx) {
 CFamilyValueDlg::CFamilyValueDlg(const FrameworkEnv& env, const QString& strLabel, QWidget* pParent)
     : CMyDialog(env, pParent), m_pEdit(new CNumberEdit(this)) {
   setWindowTitle(tr("New Value"));
+  SetHelpKey("Family Tab (View>Options)");
   m_pEdit->SetToolTip(this, tr("New value for type curve family"));
   auto* pLayout = new QVBoxLayout(this);
   auto* pForm = new QFormLayout;

@@ -54,6 +54,7 @@ bool CImportFileDialog::DoModal() {
 CImportDateDlg::CImportDateDlg(const FrameworkEnv& env, QWidget* pParent)
     : CMyDialog(env, pParent), m_pDate(new QLabel(this)), m_pYear(new QLineEdit(this)) {
   setWindowTitle(tr("Import Date"));
+  SetHelpKey("Import Date");
   m_pDate->setObjectName(QStringLiteral("dateText"));
   m_pYear->setObjectName(QStringLiteral("year"));
   m_pYear->setMaxLength(4);

@@ -97,6 +97,7 @@ void CTextFileRichEdit::contextMenuEvent(QContextMenuEvent* pEvent) {
 CViewTextFilePage::CViewTextFilePage(const FrameworkEnv& env)
     : CMyPropertyPage(env), m_pText(new CTextFileRichEdit(this)), m_pRow(new QLineEdit(this)) {
   setWindowTitle(tr("File"));
+  SetHelpKey("View Import File");
   m_pText->setObjectName(QStringLiteral("text"));
   m_pRow->setObjectName(QStringLiteral("startingRow"));
   m_pText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -201,6 +202,7 @@ CPreviewTextDlg::CPreviewTextDlg(const FrameworkEnv& env, QWidget* pParent)
       m_pPrevious(new QPushButton(tr("< &Previous"), this)),
       m_pNext(new QPushButton(tr("&Next >"), this)) {
   setWindowTitle(tr("Preview Text File"));
+  SetHelpKey("Preview Text File");
   m_pEdit->setReadOnly(true);
   m_pEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_pEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -94,6 +94,7 @@ CForwardSolutionPage::CForwardSolutionPage(const FrameworkEnv& env, QWidget* pPa
       m_pMaxUnits(new QLabel(this)),
       m_pTUnits(new QLabel(this)) {
   SetCaption(tr("Forward Solution"));
+  SetHelpKey("Forward Solution Wizard");
   m_pMinUnits->setObjectName(QStringLiteral("minUnits"));
   m_pMaxUnits->setObjectName(QStringLiteral("maxUnits"));
   m_pTUnits->setObjectName(QStringLiteral("TUnits"));
