@@ -126,8 +126,8 @@ int SerializeParameterRecord(CVeldDoc& d, CArchive& ar, const DataSetContext& ct
 
 // ---- section 30: estimation results -----------------------------------------------------------
 
-// A parameter the last estimation could not determine has a negative marker as its
-// variance in memory (DeterminationOfVariance) and no correlations (NaN). The file keeps
+// A parameter the last estimation could not determine, or left held on a bound, has a
+// negative marker as its variance in memory (DeterminationOfVariance) and no correlations (NaN). The file keeps
 // the format's own meaning, which every reader understands: its variance is 0, as an
 // inactive parameter's is, and its correlations are 0, as the format's rule gives for a
 // variance of 0. The reason is kept on the correlation diagonal, which is 1 for a
@@ -172,8 +172,7 @@ void SerializeVariancesAndCorrelations(CVeldDoc& d, CArchive& ar, int m) {
     if (d.m_paramStdErrors.At(i) != 0.0 || diagonal(r) > m * m) continue;
     const double dReason = d.m_paramCorrelations.At(diagonal(r)) / kReasonUnit;
     const double dMarker = -std::round(dReason);
-    if (!(dReason > 0.5 && dReason < 3.5) ||
-        DeterminationOfVariance(dMarker) == ParameterDetermination::Determined)
+    if (!(dReason > 0.5) || DeterminationOfVariance(dMarker) == ParameterDetermination::Determined)
       continue;
     if (i < d.m_paramStdErrors.GetSize()) d.m_paramStdErrors[i] = dMarker;
     for (int j = 1; j <= k; ++j)

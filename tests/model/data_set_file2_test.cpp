@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "estimation/estimation_records.h"
 #include "model/data_set_file.h"
 #include "model/data_set_sections.h"
 #include "model/doc_test_helpers.h"
@@ -302,55 +303,64 @@ TEST(DataSections, ARichDataSetReadsBackFieldByFieldAndWritesTheSameBytes) {
 // variance 0 and correlations 0, the reason on the correlation diagonal as a multiple of
 // 1e-300 (shown as 0.00). Read back, the marker and the missing correlations return.
 TEST(DataSections, NotDeterminedParametersAreStoredAsOlderReadersUnderstandThem) {
-  CDocFixture a;
-  MakeRich(a);
-  CVeldDoc& d = a.m_doc;
-  std::vector<int> active;
-  for (int i = 1; i <= 15; ++i)
-    if (d.m_paramActive.At(i)) active.push_back(i);
-  ASSERT_GE(active.size(), 2u);
-  const int k = static_cast<int>(active.size());
-  const double dFirst = 0.0123456789;
-  d.m_paramStdErrors[active[0]] = dFirst;
-  d.m_paramStdErrors[active[1]] = -2.0;  // normal matrix singular
-  for (int r = 1; r <= k; ++r)
-    for (int j = 1; j <= k; ++j)
-      d.m_paramCorrelations[(r - 1) * k + j] = r == 2 || j == 2 ? std::nan("") : (r == j ? 1.0 : 0.25);
-  const std::vector<std::uint8_t> bytes = Write(d);
+  // Each marker a parameter without a standard error can carry: not determined, or held
+  // on either bound.
+  for (const ParameterDetermination nWhy :
+       {ParameterDetermination::Singular, ParameterDetermination::AtLowerBound,
+        ParameterDetermination::AtUpperBound}) {
+    SCOPED_TRACE(static_cast<int>(nWhy));
+    const double dMarker = DeterminationVariance(nWhy);
+    CDocFixture a;
+    MakeRich(a);
+    CVeldDoc& d = a.m_doc;
+    std::vector<int> active;
+    for (int i = 1; i <= 15; ++i)
+      if (d.m_paramActive.At(i)) active.push_back(i);
+    ASSERT_GE(active.size(), 2u);
+    const int k = static_cast<int>(active.size());
+    const double dFirst = 0.0123456789;
+    d.m_paramStdErrors[active[0]] = dFirst;
+    d.m_paramStdErrors[active[1]] = dMarker;
+    for (int r = 1; r <= k; ++r)
+      for (int j = 1; j <= k; ++j)
+        d.m_paramCorrelations[(r - 1) * k + j] = r == 2 || j == 2 ? std::nan("") : (r == j ? 1.0 : 0.25);
+    const std::vector<std::uint8_t> bytes = Write(d);
 
-  // The fifteen variances and the 225 correlations as they stand in the file.
-  std::uint8_t pattern[8];
-  std::memcpy(pattern, &dFirst, 8);
-  auto it = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
-  ASSERT_NE(it, bytes.end());
-  std::size_t nAt = static_cast<std::size_t>(it - bytes.begin()) - 8 * static_cast<std::size_t>(active[0] - 1);
-  auto next = [&] {
-    double v = 0.0;
-    std::memcpy(&v, &bytes[nAt], 8);
-    nAt += 8;
-    return v;
-  };
-  for (int i = 1; i <= 15; ++i) {
-    const double v = next();
-    EXPECT_GE(v, 0.0) << "variance " << i;
-    if (i == active[1]) EXPECT_EQ(v, 0.0);
-  }
-  for (int j = 1; j <= 225; ++j) {
-    const double c = next();
-    EXPECT_TRUE(std::isfinite(c)) << "correlation " << j;
-    if (j == k + 2) EXPECT_EQ(c, 2e-300);  // the diagonal of the second: the reason
-  }
+    // The fifteen variances and the 225 correlations as they stand in the file.
+    std::uint8_t pattern[8];
+    std::memcpy(pattern, &dFirst, 8);
+    auto it = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
+    ASSERT_NE(it, bytes.end());
+    std::size_t nAt =
+        static_cast<std::size_t>(it - bytes.begin()) - 8 * static_cast<std::size_t>(active[0] - 1);
+    auto next = [&] {
+      double v = 0.0;
+      std::memcpy(&v, &bytes[nAt], 8);
+      nAt += 8;
+      return v;
+    };
+    for (int i = 1; i <= 15; ++i) {
+      const double v = next();
+      EXPECT_GE(v, 0.0) << "variance " << i;
+      if (i == active[1]) EXPECT_EQ(v, 0.0);
+    }
+    for (int j = 1; j <= 225; ++j) {
+      const double c = next();
+      EXPECT_TRUE(std::isfinite(c)) << "correlation " << j;
+      if (j == k + 2) EXPECT_EQ(c, -dMarker * 1e-300);  // the diagonal of the second: the reason
+    }
 
-  Doc b;
-  EXPECT_EQ(Read(b.doc, bytes), 0u);
-  EXPECT_EQ(b.doc.m_paramStdErrors.At(active[0]), dFirst);
-  EXPECT_EQ(b.doc.m_paramStdErrors.At(active[1]), -2.0);
-  EXPECT_EQ(b.doc.m_paramCorrelations.At(1), 1.0);
-  for (int j = 1; j <= k; ++j) {
-    EXPECT_TRUE(std::isnan(b.doc.m_paramCorrelations.At(k + j))) << j;
-    EXPECT_TRUE(std::isnan(b.doc.m_paramCorrelations.At((j - 1) * k + 2))) << j;
+    Doc b;
+    EXPECT_EQ(Read(b.doc, bytes), 0u);
+    EXPECT_EQ(b.doc.m_paramStdErrors.At(active[0]), dFirst);
+    EXPECT_EQ(b.doc.m_paramStdErrors.At(active[1]), dMarker);
+    EXPECT_EQ(b.doc.m_paramCorrelations.At(1), 1.0);
+    for (int j = 1; j <= k; ++j) {
+      EXPECT_TRUE(std::isnan(b.doc.m_paramCorrelations.At(k + j))) << j;
+      EXPECT_TRUE(std::isnan(b.doc.m_paramCorrelations.At((j - 1) * k + 2))) << j;
+    }
+    EXPECT_EQ(Write(b.doc), bytes);
   }
-  EXPECT_EQ(Write(b.doc), bytes);
 }
 
 // ---- data sets of older versions ------------------------------------------------------------
@@ -1139,4 +1149,3 @@ TEST(DataSections, TheStoredSolutionBecomesCurrentUnlessItWasDeselected) {
 }
 
 }  // namespace data_set_file2_test
-
