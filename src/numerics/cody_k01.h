@@ -85,7 +85,7 @@ template <class T>
 T K0(T z, int nMode) {
   const double x = std::real(z);
   if (x <= 1.0) {
-    const T dLog = std::log(z);
+    const T dLog = Log(z);
     if (x < kKXSmall) return T(kK0P[5] / kK0Q[1]) - dLog;
     const T r = SmallK0(z * z, dLog);
     return nMode == kBesselScaled ? r * Exp(z) : r;
@@ -100,7 +100,7 @@ T K1(T z, int nMode) {
   const double x = std::real(z);
   if (x <= 1.0) {
     if (x < kKXSmall) return Inverse(z);
-    const T r = SmallK1(z, z * z, std::log(z));
+    const T r = SmallK1(z, z * z, Log(z));
     return nMode == kBesselScaled ? r * Exp(z) : r;
   }
   if (nMode != kBesselScaled && x > kK1XMax) return T(0.0);
@@ -114,7 +114,7 @@ template <class T>
 void K01(T z, int nMode, T& k0, T& k1) {
   const double x = std::real(z);
   if (x >= kKXSmall && x <= 1.0) {
-    const T dLog = std::log(z);
+    const T dLog = Log(z);
     const T zz = z * z;
     k0 = SmallK0(zz, dLog);
     k1 = SmallK1(z, zz, dLog);

@@ -26,6 +26,56 @@ inline void SinCos(double x, double& s, double& c) {
 #endif
 }
 
+// sinh and cosh of one argument from one exponential: expm1 keeps sinh's digits near 0,
+// where e^y - e^-y would cancel. Beyond |y| = 350 (no contour's root reaches that) the
+// library's, whose overflow the formula below would turn into NaN.
+inline void SinhCosh(double y, double& sh, double& ch) {
+  if (!(std::abs(y) < 350.0)) {
+    sh = std::sinh(y);
+    ch = std::cosh(y);
+    return;
+  }
+  const double e = std::expm1(std::abs(y)), inv = 1.0 / (1.0 + e);
+  sh = std::copysign(0.5 * (e + e * inv), y);
+  ch = 0.5 * ((1.0 + e) + inv);
+}
+
+// sin z and cos z together: sin x, cos x, sinh y and cosh y shared (the library takes
+// each of the four for either).
+inline void SinCos(Complex z, Complex& s, Complex& c) {
+  double sx, cx, sh, ch;
+  SinCos(z.real(), sx, cx);
+  SinhCosh(z.imag(), sh, ch);
+  s = {sx * ch, cx * sh};
+  c = {cx * ch, -sx * sh};
+}
+// Either alone, by the name both take.
+template <class T>
+T Sin(T z) {
+  T s, c;
+  SinCos(z, s, c);
+  return s;
+}
+template <class T>
+T Cos(T z) {
+  T s, c;
+  SinCos(z, s, c);
+  return c;
+}
+
+// The principal logarithm. The library's complex log takes x^2 + y^2 - 1 exactly (by
+// sorting its partial products) for log |z| near |z| = 1: a third of a small-argument
+// complex K0's cost, for digits of log |z| that K0's absolute error never sees. Moduli
+// outside 1e-150..1e150 go to the library, which scales them.
+inline double Log(double x) {
+  return std::log(x);
+}
+inline Complex Log(Complex z) {
+  const double n = std::norm(z);
+  if (!(n > 1e-300 && n < 1e300)) return std::log(z);
+  return {0.5 * std::log(n), std::atan2(z.imag(), z.real())};
+}
+
 // e^z for Re z within the exponent's range.
 inline double Exp(double x) {
   return std::exp(x);

@@ -58,12 +58,44 @@ Complex ComplexK0OverK1(Complex z);
 // sum saves K0's fraction.
 Complex ComplexK0xOverK1(Complex q, double x);
 // The capped forms likewise, the cap on the real part of the exponent.
+// (K0 itself within its range: below Re z = 1 the scaled form is the plain one times e^z,
+// which the cap's factor would take out again; the factor by modulus and angle, as the
+// library's complex exponential minds infinities.)
 inline Complex CappedK0(Complex z) {
-  return ScaledK0(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));
+  if (z.real() <= 700.0) return ComplexBesselK0(z, kBesselPlain);
+  return ScaledK0(z) * std::polar(std::exp(-std::min(z.real(), kMaxExpArg)), -z.imag());
 }
 inline Complex CappedK1(Complex z) {
-  return ScaledK1(z) * std::exp(-Complex(std::min(z.real(), kMaxExpArg), z.imag()));
+  return ScaledK1(z) * std::polar(std::exp(-std::min(z.real(), kMaxExpArg)), -z.imag());
 }
+
+// K0 about a centre z0 (Re z0 > 0) by its Taylor series, for a series whose terms take K0
+// at many arguments close together: K0 and K1 once at the centre, then 19 terms a value,
+// a fraction of the continued fraction's cost off the real axis. The coefficients come
+// from K0's equation z y'' + y' - z y = 0:
+//   a_(k+2) = (z0 a_k + a_(k-1) - (k + 1)^2 a_(k+1)) / (z0 (k + 1)(k + 2)),
+// a_0 = K0(z0), a_1 = -K1(z0). Within |z - z0| <= min(|z0| / 10, 1) the remainder is
+// below 1e-17 of the value (the series converges within |z0|, and far out, where K0
+// falls like e^-z, its terms go as 1/k!). Plain K0: a centre beyond Re z0 = 700 reaches
+// nothing.
+class CComplexK0Taylor {
+public:
+  static constexpr int kOrder = 18;
+  explicit CComplexK0Taylor(Complex z0);
+  // Whether z lies within the series' reach.
+  bool Reaches(Complex z) const { return std::norm(z - m_z0) <= m_dReachNorm; }
+  Complex operator()(Complex z) const {
+    const Complex d = z - m_z0;
+    Complex v = m_a[kOrder];
+    for (int k = kOrder - 1; k >= 0; --k) v = v * d + m_a[k];
+    return v;
+  }
+
+private:
+  Complex m_z0;
+  double m_dReachNorm = -1.0;
+  Complex m_a[kOrder + 1];
+};
 
 // J_nu(z) and Y_nu(z) of any real order nu (negative orders by downward recurrence
 // from the first order above 1). Always returns 0.

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <type_traits>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/integrator.h"
 #include "numerics/quadrature_rules.h"
@@ -28,6 +31,8 @@ constexpr double kRootTolerance = 1e-9;
 constexpr int kRootIterations = 100;
 constexpr int kMinTerms = 25;
 constexpr double kTermLevel = 20.0;
+// Below this |eta| the series' roots come in closed form (see Transform).
+constexpr double kClosedRoot = 1e-3;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
 // to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
@@ -159,16 +164,54 @@ Complex FirstStart(Complex c) {
 
 template <class T>
 T CSolNeuman1974::Transform(T p) const {
-  using std::sin;
-  using std::sqrt;
   const T c = p / (m_dSigma * m_dBeta);
   T eps = FirstStart(c);
   T dSum = 0.0;
+  // On de Hoog's contour every term is complex: the library's division, square root
+  // and sine with its care for infinities were most of a term's cost beside K0. One
+  // sine and cosine of eps give the norm's sin(2 eps) and, where both wells are fully
+  // screened, both screens' factors: the term is then K0 sin^2(eps) / (eps N).
+  //
+  // Where |c| is far beyond the root, eps = lambda - eta with lambda = (n - 1/2) pi and
+  // eta = lambda / (c + 1 + eta0 (lambda - eta0) / 3), eta0 = lambda / (c + 1), from
+  // eps cot(eta) = c: below |eta| = kClosedRoot that is the root to 1e-17 of itself
+  // (against mpmath's), without Newton's steps, and its sine
+  // and cosine are (-1)^(n-1) cos(eta) and (-1)^(n-1) sin(eta) by their series. A small
+  // beta (a pumped well's, 1e-6) puts c = p / (sigma beta) there for the whole series.
+  //
+  // The arguments of K0, psi_n = sqrt(p + beta eps_n^2), leave sqrt(p) slowly where beta
+  // is small: about it K0 comes from its Taylor series (at complex p, where off the real
+  // axis each K0 otherwise took a continued fraction of tens of steps).
+  const bool bFull = !m_bSrcPartial && m_nObsKind == 0;
+  std::optional<CComplexK0Taylor> nearRoot;
+  if constexpr (std::is_same_v<T, Complex>) nearRoot.emplace(veld::Root(p));
+  const T c1 = c + 1.0;
+  const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
+  bool bClosed = true;
   for (int n = 1; n <= m_nTerms; ++n) {
-    eps = Root(n == 1 ? eps : eps + kPi, c);
-    const T h = SourceTerm(eps);
-    const T m = ObservationTerm(eps);
-    dSum += PsiK0(sqrt(p + m_dBeta * eps * eps)) * h * m / (0.5 * (eps + 0.5 * sin(2.0 * eps)));
+    const double lambda = (n - 0.5) * kPi;
+    T sn, cs;
+    bClosed = bClosed && lambda * lambda < dClosedNorm;
+    if (bClosed) {
+      const T eta0 = Divide(T(lambda), c1);
+      const T eta = Divide(T(lambda), c1 + eta0 * (lambda - eta0) / 3.0);
+      const T e2 = eta * eta;
+      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
+      eps = lambda - eta;
+      sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
+      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
+    } else {
+      eps = Root(n == 1 ? eps : eps + kPi, c);
+      SinCos(eps, sn, cs);
+    }
+    const T dNorm = 0.5 * (eps + sn * cs);
+    const T psi = veld::Root(p + m_dBeta * eps * eps);
+    T K0;
+    if constexpr (std::is_same_v<T, Complex>)
+      K0 = nearRoot->Reaches(psi) ? (*nearRoot)(psi) : PsiK0(psi);
+    else
+      K0 = PsiK0(psi);
+    dSum += bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * SourceTerm(eps) * ObservationTerm(eps), dNorm);
   }
   return 2.0 * dSum / (p * m_dScreenFraction);
 }

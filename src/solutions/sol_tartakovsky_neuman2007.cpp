@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "numerics/complex_arithmetic.h"
@@ -58,11 +60,29 @@ constexpr const char* kDescription =
 double BesselJ0(double y) {
   return ::j0(y);
 }
+// The same kept by argument: the finite-diameter well's Hankel sums beyond their first
+// interval take the same fixed nodes between the same zeros at every sample of a contour,
+// face and observation point alike (J0 was a seventh of a residual's cost). A slot per
+// hash of the argument, overwritten on a collision.
+double KeptBesselJ0(double y) {
+  struct Slot {
+    double y = -1.0, j0 = 0.0;
+  };
+  thread_local std::array<Slot, 4096> slots;
+  std::uint64_t bits;
+  std::memcpy(&bits, &y, sizeof bits);
+  Slot& slot = slots[((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull) >> 52];
+  if (slot.y != y) slot = {y, ::j0(y)};
+  return slot.j0;
+}
 
 double CapExp(double x) {
   return std::exp(-std::min(x, kMaxExpArg));
 }
 Complex CapExp(Complex x) {
+  // e^(-x) underflows to 0 from Re x = 746 on, where the library's exponential takes its
+  // slow path for what is 0 anyway (at a thin well the kernel's e^(-2h) mostly lies there).
+  if (x.real() > 746.0) return 0.0;
   return Exp(-x);
 }
 
@@ -80,7 +100,14 @@ double OneMinusExp(double x) {
   return -std::expm1(-x);
 }
 Complex OneMinusExp(Complex x) {
-  return std::norm(x) < 1.0 ? 2.0 * std::exp(-0.5 * x) * std::sinh(0.5 * x) : 1.0 - Exp(-x);
+  if (!(std::norm(x) < 1.0)) return 1.0 - Exp(-x);
+  // With x = a + ib, m = e^(-a) - 1 and s, c the sine and cosine of b/2: 1 - e^(-x) =
+  // 2 s^2 - m cos b + i (1 + m) 2 s c, whose real part adds two terms of one sign for
+  // Re x >= 0 (the library's complex sinh and exp cost twice as much).
+  const double m = std::expm1(-x.real());
+  double sh, ch;
+  SinCos(0.5 * x.imag(), sh, ch);
+  return {2.0 * sh * sh - m * (1.0 - 2.0 * sh * sh), (1.0 + m) * 2.0 * sh * ch};
 }
 
 // The image pair e^(-h x) - e^(-h (2 - x)) at depth a less the same at b > a
@@ -485,7 +512,7 @@ T CSolTartakovskyNeuman2007B::Kernel(T p, double y) const {
   const TransformScreens screens =
       m_bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
               : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
-  return Divide(y * BesselJ0(y) * WaterTableTerm(f, e, kb, screens), p);
+  return Divide(y * KeptBesselJ0(y) * WaterTableTerm(f, e, kb, screens), p);
 }
 
 }  // namespace veld

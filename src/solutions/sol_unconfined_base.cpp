@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/complex_arithmetic.h"
 #include "platform/numeric_guards.h"
 #include "solutions/anisotropy_family.h"
 #include "solutions/leaky_parameter_names.h"
@@ -18,19 +19,22 @@ namespace {
 constexpr int kDefaultIterations = 100;
 
 // One Newton step of f(eps) = eps sin(eps) - c cos(eps), for real or complex arguments.
+// The complex sine and cosine share sin x, cos x, sinh y and cosh y, and the quotient
+// goes without the library's care for infinities: the step is where a complex series
+// spends much of its time.
 template <class T>
-T EigenStep(T eps, T c, T sn, T cs) {
-  return (eps * sn - c * cs) / ((c + T(1.0)) * sn + eps * cs);
+T EigenStep(T eps, T c) {
+  T sn, cs;
+  SinCos(eps, sn, cs);
+  return Divide(eps * sn - c * cs, (c + T(1.0)) * sn + eps * cs);
 }
-double EigenStep(double eps, double c) {
-  return EigenStep(eps, c, std::sin(eps), std::cos(eps));
+
+// |f| <= tol |eps|, for complex arguments by the squares of the moduli (no hypot).
+bool Settled(double f, double eps, double tol) {
+  return std::abs(f) <= tol * std::abs(eps);
 }
-// The complex sine and cosine share sin x, cos x, sinh y and cosh y: one set of four
-// for both instead of two, in the step the complex series spends much of its time on.
-std::complex<double> EigenStep(std::complex<double> eps, std::complex<double> c) {
-  const double x = eps.real(), y = eps.imag();
-  const double sx = std::sin(x), cx = std::cos(x), shy = std::sinh(y), chy = std::cosh(y);
-  return EigenStep(eps, c, std::complex<double>(sx * chy, cx * shy), std::complex<double>(cx * chy, -sx * shy));
+bool Settled(std::complex<double> f, std::complex<double> eps, double tol) {
+  return std::norm(f) <= tol * tol * std::norm(eps);
 }
 
 template <class T>
@@ -39,7 +43,7 @@ T Newton(T eps, T c, double tol, int maxIter) {
   for (int i = 0; i < maxIter; ++i) {
     const T f = EigenStep(eps, c);
     eps -= f;
-    if (std::abs(f) <= tol * std::abs(eps)) break;
+    if (Settled(f, eps, tol)) break;
   }
   return eps;
 }

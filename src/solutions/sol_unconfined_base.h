@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 
+#include "numerics/complex_arithmetic.h"
 #include "solutions/sol_theis1935.h"
 
 namespace veld {
@@ -64,19 +65,16 @@ protected:
   // difference of sines over its screen.
   template <class T>
   T SourceTerm(T eps) const {
-    using std::sin;
-    return m_bSrcPartial ? sin(eps * m_ratios.dSrcTopC) - sin(eps * m_ratios.dSrcBottomC) : sin(eps);
+    return m_bSrcPartial ? Sin(eps * m_ratios.dSrcTopC) - Sin(eps * m_ratios.dSrcBottomC) : Sin(eps);
   }
   // The observation point's factor: the cosine at a piezometer, the screen mean otherwise.
   template <class T>
   T ObservationTerm(T eps) const {
-    using std::cos;
-    using std::sin;
     const PenetrationRatios& q = m_ratios;
-    if (m_nObsKind == 2) return cos(eps * q.dObsDepthC);
+    if (m_nObsKind == 2) return Cos(eps * q.dObsDepthC);
     if (m_nObsKind == 1)
-      return (sin(eps * q.dObsTopC) - sin(eps * q.dObsBottomC)) / (eps * (q.dObsTopC - q.dObsBottomC));
-    return sin(eps) / eps;
+      return Divide(Sin(eps * q.dObsTopC) - Sin(eps * q.dObsBottomC), eps * (q.dObsTopC - q.dObsBottomC));
+    return Divide(Sin(eps), eps);
   }
   // Kz/Kr of the aquifer (beta b^2 / r^2) into the record after the base's store.
   void StoreAnisotropyFromBeta(SolutionHost& host) const;

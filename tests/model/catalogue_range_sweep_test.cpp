@@ -73,18 +73,6 @@ std::vector<SParamSet> ParamSets(const CSweepDataSet& data) {
   return sets;
 }
 
-// The plot types swept: those offered, less the derivative and the plots that
-// repeat Displacement-Time's values.
-std::vector<int> SweptPlots(const CSweepDataSet& data, const CSolutionBase& s) {
-  std::vector<int> plots;
-  for (int nPlot : data.OfferedPlots(s)) {
-    if (nPlot == 2 || nPlot == 7) continue;
-    if (nPlot == 12 && data.doc.m_nTestType == kTestPumping && !s.UsesRecoveryPeriodOnly()) continue;
-    plots.push_back(nPlot);
-  }
-  return plots;
-}
-
 // The range the value must lie in, or false where its sign is not fixed.
 bool PhysicalRange(const CSweepDataSet& data, const CSolutionBase& s, double& dLow, double& dHigh) {
   if (s.m_bStraightLine) return false;
@@ -115,7 +103,7 @@ TEST_P(CatalogueRangeSweep, ValuesAreFiniteAndOfTheirPhysicalSignFrom1em4To1e6) 
     double dLow = 0.0, dHigh = 0.0;
     const bool bSignFixed = PhysicalRange(data, s, dLow, dHigh);
     const std::vector<SParamSet> sets = ParamSets(data);
-    const std::vector<int> plots = SweptPlots(data, s);
+    const std::vector<int> plots = data.SweptPlots(s);
     for (size_t j = 0; j < sets.size(); ++j) {
       // With a parameter at a limit a pumping solution is swept on its first curve:
       // its other curves superpose the same unit response, and the sweep stays fast.
@@ -161,7 +149,7 @@ TEST_P(CatalogueRangeSweep, WithoutTheGuardValuesFallBelow0ByRoundingOnly) {
     double dLow = 0.0, dHigh = 0.0;
     if (!PhysicalRange(data, s, dLow, dHigh) || dLow < 0.0) continue;
     const std::vector<SParamSet> sets = ParamSets(data);
-    const std::vector<int> plots = SweptPlots(data, s);
+    const std::vector<int> plots = data.SweptPlots(s);
     for (size_t j = 0; j < sets.size(); ++j) {
       if (sets[j].bStartsMoving) continue;
       for (int nPlot : plots) {

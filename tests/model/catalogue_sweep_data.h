@@ -87,6 +87,18 @@ public:
     return plots;
   }
 
+  // The plot types a sweep over times evaluates: those offered, less the derivative
+  // and the plots that repeat Displacement-Time's values on other axes.
+  std::vector<int> SweptPlots(const CSolutionBase& s) const {
+    std::vector<int> plots;
+    for (int nPlot : OfferedPlots(s)) {
+      if (nPlot == 2 || nPlot == 7) continue;
+      if (nPlot == 12 && doc.m_nTestType == kTestPumping && !s.UsesRecoveryPeriodOnly()) continue;
+      plots.push_back(nPlot);
+    }
+    return plots;
+  }
+
   // The value a view draws for plot type nPlot at time (or distance) t at the
   // first observation well; false where the curve has no value. Unguarded, the
   // value as computed, before the guard that keeps rounding from crossing 0.

@@ -75,6 +75,34 @@ TEST(ComplexBessel, KAgreesWithMpmathOverTheRightHalfPlane) {
   EXPECT_LE(pair1.dError, kKBound) << "e^z K1 of the pair at " << pair1.strWhere;
 }
 
+// K0 by the Taylor series about a centre, at the table's points seen from centres at the
+// edge of the series' reach in eight directions; where the centre lies beyond Re 700 it
+// reaches nothing. The series adds nothing measurable to the error of K0 and K1 at its
+// centre, which lies off the table's points: there, near |z| = 1 off the axis, the pair
+// is 3e-14 from mpmath's, which the step to the edge of the reach magnifies (measured
+// 1.3e-13 at worst).
+TEST(ComplexBessel, K0TaylorAboutACentreAgreesWithMpmath) {
+  CWorst worst;
+  int nReached = 0;
+  for (const auto& r : test::ReadReferenceTable("complex_bessel_k01.csv")) {
+    const Complex z(r[0], r[1]), want(r[2], r[3]);
+    if (!(r[0] > 0.0) || !(std::abs(want) > 1e-290)) continue;
+    const double dReach = 0.99 * std::min(std::abs(z) / 11.0, 1.0);
+    for (int j = 0; j < 8; ++j) {
+      const Complex z0 = z - std::polar(dReach, j * kPi / 4.0);
+      if (!(z0.real() > 0.0)) continue;
+      const CComplexK0Taylor taylor(z0);
+      ASSERT_EQ(taylor.Reaches(z), z0.real() <= 700.0) << At(r[0], r[1]);
+      if (!taylor.Reaches(z)) continue;
+      ++nReached;
+      worst.Add(taylor(z), want, At(r[0], r[1]), 0.0);
+    }
+  }
+  EXPECT_GT(nReached, 1000);
+  EXPECT_LE(worst.dError, 3e-13) << "K0 at " << worst.strWhere;
+  EXPECT_FALSE(CComplexK0Taylor(Complex(750.0, 1.0)).Reaches(Complex(750.0, 1.0)));
+}
+
 // The quotient K0 / K1 of a partial-penetration series: over the whole table of K0 and K1,
 // and densely over the ring where it comes from the continued fraction alone (every branch's
 // edge within it), against mpmath; and NaN off the right half-plane.
