@@ -230,8 +230,8 @@ private slots:
     g.SetCol(3);
     g.SetRow(1);
     page.BeginEdit();
-    page.CellEdit()->Start(QStringLiteral("0.25"));
-    page.CellEdit()->end(false);
+    page.CellEdit()->Start(QString());
+    QTest::keyClicks(page.CellEdit(), QStringLiteral("0.25"));
     const std::tuple<int, QString, Qt::KeyboardModifier> keys[] = {{Qt::Key_5, QStringLiteral("5"), Qt::AltModifier},
                                                                   {Qt::Key_E, QStringLiteral("e"), Qt::AltModifier},
                                                                   {Qt::Key_Q, QStringLiteral("q"), Qt::AltModifier},

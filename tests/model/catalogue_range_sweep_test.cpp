@@ -185,7 +185,7 @@ TEST_P(CatalogueRangeSweep, GuardsKeepThePhysicalSignAndChangeNoValueOfAModelTha
     const bool bSignFixed = PhysicalRange(data, s, dLow, dHigh);
     const std::vector<double> params = data.RecordValues();
     int nBelow0 = 0;
-    for (int nPlot : SweptPlots(data, s)) {
+    for (int nPlot : data.SweptPlots(s)) {
       for (double t : SweepTimes(3)) {
         for (bool bObservation : {false, true}) {
           const auto eval = [&](bool bUnguarded, double& v) {

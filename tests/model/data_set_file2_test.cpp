@@ -342,12 +342,16 @@ TEST(DataSections, NotDeterminedParametersAreStoredAsOlderReadersUnderstandThem)
     for (int i = 1; i <= 15; ++i) {
       const double v = next();
       EXPECT_GE(v, 0.0) << "variance " << i;
-      if (i == active[1]) EXPECT_EQ(v, 0.0);
+      if (i == active[1]) {
+        EXPECT_EQ(v, 0.0);
+      }
     }
     for (int j = 1; j <= 225; ++j) {
       const double c = next();
       EXPECT_TRUE(std::isfinite(c)) << "correlation " << j;
-      if (j == k + 2) EXPECT_EQ(c, -dMarker * 1e-300);  // the diagonal of the second: the reason
+      if (j == k + 2) {
+        EXPECT_EQ(c, -dMarker * 1e-300);  // the diagonal of the second: the reason
+      }
     }
 
     Doc b;

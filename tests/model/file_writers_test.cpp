@@ -133,7 +133,9 @@ TEST(FileWriters, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
     ::waitpid(pid, &nStatus, 0);
     ASSERT_TRUE(WIFEXITED(nStatus));
     EXPECT_EQ(WEXITSTATUS(nStatus), 0) << "1: told as written, 2: without the reason";
-    if (w.bReplaces) EXPECT_EQ(ReadAll(file), "old\n");
+    if (w.bReplaces) {
+      EXPECT_EQ(ReadAll(file), "old\n");
+    }
   }
   // Nothing is left beside the files but the files.
   std::size_t nFiles = 0;

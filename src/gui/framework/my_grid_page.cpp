@@ -20,9 +20,9 @@ namespace veld {
 
 namespace {
 
-constexpr int kDefaultColumnPixels = 90;
+constexpr int kDefaultColumnPixels = 90;  // narrowest data column before widths are remembered
 const char* const kMsgDiscard = "Close and discard the changes you made?";
-const char* const kCaptionDiscard = "Confirm";  // narrowest data column before widths are remembered
+const char* const kCaptionDiscard = "Confirm";
 
 struct ButtonDef {
   int nId;
