@@ -126,8 +126,10 @@ public:
   // Called for a wizard step before Next is pressed.
   std::function<void(CMyPropertyPage&)> fnBeforeNext;
 
+  // The walker's own context object ends its pending ticks with it: a tick left over from
+  // one walk must not reach a walker that is gone.
   void Arm(int nTries = 100) {
-    QTimer::singleShot(10, [this, nTries] { Tick(nTries); });
+    QTimer::singleShot(10, &m_context, [this, nTries] { Tick(nTries); });
   }
 
   // Runs the action that opens windows and walks each of them.
