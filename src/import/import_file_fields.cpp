@@ -10,6 +10,7 @@
 
 #include "import/import_file.h"
 #include "import/import_text.h"
+#include "model/units.h"
 
 namespace veld {
 
@@ -333,11 +334,9 @@ namespace {
 // Seconds in one unit of the data set's time: the first unit the text names, in this order
 // ("min" before "month", which does not contain it); seconds when it names none. Older data
 // sets may count in weeks, months (30.4375 days) or years (365.25 days).
-double SecondsPerTimeUnit(const std::string& strTimeUnit) {
-  static constexpr std::pair<const char*, double> kUnits[] = {
-      {"min", 60.0}, {"day", 86400.0}, {"week", 604800.0}, {"month", 2629800.0}, {"year", 31557600.0}};
-  for (const auto& [pName, dSeconds] : kUnits)
-    if (strTimeUnit.find(pName) != std::string::npos) return dSeconds;
+double SecondsInTimeUnitText(const std::string& strTimeUnit) {
+  for (const char* pName : {"min", "day", "week", "month", "year"})
+    if (strTimeUnit.find(pName) != std::string::npos) return SecondsPerTimeUnit(pName);
   return 1.0;
 }
 }  // namespace
@@ -353,7 +352,7 @@ int CImportFile::ReadRecord(int nColumns, const RecordColumns& cols, double& t, 
 int CImportFile::ReadRecordOnce(int nColumns, const RecordColumns& cols, double& t, double& v, double& w,
                                 const std::string& strTimeUnit, int nDateFormat) {
   const bool bDates = cols.nDate > 0 && cols.nClock > 0;
-  const double dSecondsPerUnit = SecondsPerTimeUnit(strTimeUnit);
+  const double dSecondsPerUnit = SecondsInTimeUnitText(strTimeUnit);
   const double dDaysFactor = 86400.0 / dSecondsPerUnit;
   m_bRecordFailed = 0;
   m_bEmptyLastValue = 0;

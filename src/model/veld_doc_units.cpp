@@ -29,6 +29,14 @@ int IndexOf(const std::string& s, std::initializer_list<std::string_view> names)
   return -1;
 }
 
+// The size of a unit named exactly so in a table of sizes; 0 for a name not in it.
+template <std::size_t N>
+double SizeOfUnit(const std::pair<std::string_view, double> (&units)[N], const std::string& strUnit) {
+  for (const auto& [name, d] : units)
+    if (strUnit == name) return d;
+  return 0.0;
+}
+
 // The time unit found in a setting: "sec", "min" or "day", tested in that order.
 const char* FindTimeUnit(const std::string& strSetting) {
   for (const char* p : {"sec", "min", "day"})
@@ -66,18 +74,14 @@ double RateVolumeFactor(const std::string& strLength, const std::string& strVolu
 
 double MetresPerLengthUnit(const std::string& strUnit) {
   static constexpr std::pair<std::string_view, double> kUnits[] = {{"ft", 0.3048}, {"m", 1.0}, {"cm", 0.01}};
-  for (const auto& [name, d] : kUnits)
-    if (strUnit == name) return d;
-  return 0.0;
+  return SizeOfUnit(kUnits, strUnit);
 }
 
 double SecondsPerTimeUnit(const std::string& strUnit) {
   static constexpr std::pair<std::string_view, double> kUnits[] = {
       {"sec", 1.0},         {"min", 60.0},          {"day", 86400.0},
       {"week", 604800.0},   {"month", 2629800.0},   {"year", 31557600.0}};
-  for (const auto& [name, d] : kUnits)
-    if (strUnit == name) return d;
-  return 0.0;
+  return SizeOfUnit(kUnits, strUnit);
 }
 
 double CubicMetresPerVolumeUnit(const std::string& strUnit) {
@@ -87,9 +91,7 @@ double CubicMetresPerVolumeUnit(const std::string& strUnit) {
                                                                    {"gal", 0.003785411784},
                                                                    {"L", 0.001},
                                                                    {"Imp. gal", 0.00454609}};
-  for (const auto& [name, d] : kUnits)
-    if (strUnit == name) return d;
-  return 0.0;
+  return SizeOfUnit(kUnits, strUnit);
 }
 
 WellUnitFactors UnitFactorsBetween(const WellUnits& from, const WellUnits& to) {
