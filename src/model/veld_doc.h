@@ -293,7 +293,7 @@ public:
   // wells whose observations are shown, strName preselected.
   int ChooseObsWell(const std::string& strName, const std::string& strTitle = {});
 
-  // ---- older keyword data sets (import/dos_data_set.cpp, veld_doc_dos_import.cpp) ----
+  // ---- older keyword data sets (import/dos_data_set.cpp, import/dos_import.cpp) ----
   // Reads the keyword data set at the path into this document (its first wells, the
   // wells its "pwdata" and "mwells" records add, the older well records); 1 when it
   // was read to its end and passes the data check. A format error may set strError.
