@@ -1,9 +1,10 @@
 #pragma once
-// AnnotationsRecord: the nine texts that annotate a data set's plots and reports, as
-// plain values. The document fills one (CVeldDoc::GetAnnotations) and applies one
-// (CVeldDoc::StoreAnnotations); the annotations sheet moves it between its pages and
-// keeps the one it was opened with for Revert; the new-data-set wizards carry the
-// project information in one.
+// AnnotationsRecord: the annotations of a data set, the nine texts on its plots and
+// reports. The document is one (CVeldDoc derives from it, CVeldDoc::Annotations() hands
+// the whole record) and applies an edited one in CVeldDoc::StoreAnnotations. The
+// settings section of the data-set file stores the texts. Edit>Annotations edits them
+// (its sheet keeps the record it was opened with for Revert); the new-data-set wizards
+// carry the project information in one.
 
 #include <string>
 
@@ -12,10 +13,11 @@ namespace veld {
 class Profile;
 
 struct AnnotationsRecord {
-  std::string strTitle;
+  std::string m_strTitle;
   // The seven lines of project information.
-  std::string strCompany, strClient, strProjNo, strLocation, strTestWell, strObsWell, strTestDate;
-  std::string strNotes;  // end notes of the report
+  std::string m_strCompany, m_strClient, m_strProjNo, m_strLocation;
+  std::string m_strTestWell, m_strObsWell, m_strTestDate;
+  std::string m_strNotes;  // end notes of the report
   bool operator==(const AnnotationsRecord&) const = default;
 };
 

@@ -1,11 +1,14 @@
 #pragma once
-// AquiferRecord: the aquifer values and the boundary set that the aquifer data
-// sheet edits, as plain values. The document fills one (CVeldDoc::GetAquiferRecord)
-// and applies one (CVeldDoc::StoreAquiferRecord); the sheet moves it between its
-// pages and keeps the one it was opened with for Revert.
+// AquiferRecord: what the aquifer data sheet edits, as plain values: the document's
+// aquifer values and, beside them, the boundary set and the image-well settings that
+// its Boundaries page shows. The document fills one (CVeldDoc::GetAquiferRecord) and
+// applies one (CVeldDoc::StoreAquiferRecord); the sheet moves it between its pages
+// and keeps the one it was opened with for Revert.
 
 #include <array>
 #include <cstdint>
+
+#include "model/aquifer_values.h"
 
 namespace veld {
 
@@ -28,20 +31,12 @@ using BoundarySides = std::array<BoundarySide, kBoundarySides>;
 inline constexpr std::array<int, 3> kAquiferBackupSlots = {0, 1, 6};
 
 struct AquiferRecord {
-  double dThickness = 1.0;   // saturated thickness b
-  double dAnisotropy = 1.0;  // Kz/Kr
-  double dAquitardThickness1 = 1.0;
-  double dAquitardThickness2 = 0.0;
-  double dSlabThickness = 1.0;
-  double dSphereDiameter = 1.0;
-  double dFractureLength = 1.0;
-  double dFractureRadius = 1.0;
-  double dFractureDepth = 0.0;
-  double dWedgeAngle = 0.0;  // degrees
-  double dTrenchLength = 1.0;
+  // A sheet's fields start from these values until a record is loaded: the second
+  // aquitard's at 0.
+  AquiferValues values{.m_dAquitardThickness2 = 0.0};
   BoundarySides sides{};
-  double dImageTolerance = 1e-5;
-  int nReflectionLimit = 1000;
+  double m_dImageTolerance = 1e-5;
+  int m_nReflectionLimit = 1000;
   int bBoundariesEnabled = 0;
   // Values of kAquiferBackupSlots; read by the document, written back by Revert only.
   std::array<double, 3> namedBackup{};

@@ -251,30 +251,33 @@ bool WritePostFile(const std::string& strPath, std::span<const std::unique_ptr<C
 }
 
 void ApplyMoundRecord(CSolutionBase& solution, const MoundContourRecord& rec) {
-  solution.m_dConductivity = rec.dK;
-  solution.m_dSpecificYield = rec.dSy;
+  solution.m_dConductivity = rec.mound.m_dMoundK;
+  solution.m_dSpecificYield = rec.mound.m_dMoundSy;
   MoundInputs* pMound = nullptr;
   if (auto* pCircle = dynamic_cast<CSolHantush1967CircularMound*>(&solution)) {
-    pCircle->m_dRadius = rec.dR;
+    pCircle->m_dRadius = rec.mound.m_dMoundR;
     pMound = &pCircle->m_mound;
   } else if (auto* pRect = dynamic_cast<CSolHantush1967RectangularMound*>(&solution)) {
-    pRect->m_dLength = rec.dL;
-    pRect->m_dWidth = rec.dA;
+    pRect->m_dLength = rec.mound.m_dMoundXL;
+    pRect->m_dWidth = rec.mound.m_dMoundYL;
     pMound = &pRect->m_mound;
   }
   if (pMound) {
-    pMound->dCentreX = rec.dX;
-    pMound->dCentreY = rec.dY;
-    pMound->dRecharge = rec.dW;
-    pMound->dH0 = rec.dH0;
-    pMound->dStopTime = rec.dT0;
+    pMound->dCentreX = rec.mound.m_dMoundX;
+    pMound->dCentreY = rec.mound.m_dMoundY;
+    pMound->dRecharge = rec.mound.m_dMoundW;
+    pMound->dH0 = rec.mound.m_dMoundB;
+    pMound->dStopTime = rec.mound.m_dMoundT0;
   }
   if (rec.pBoundaries && rec.pBoundaries->size() >= 4) {
     CSolutionBase::BoundarySet set{};
     for (std::size_t i = 0; i < set.size(); ++i) set[i] = (*rec.pBoundaries)[i].get();
     // A record that names no tolerance or limit keeps the solution's own.
-    solution.SetBoundaries(set, rec.dTolerance > 0.0 ? rec.dTolerance : solution.m_dReflectionTolerance,
-                           rec.nReflectionLimit > 0 ? rec.nReflectionLimit : solution.m_nReflectionLimit);
+    solution.SetBoundaries(
+        set,
+        rec.mound.m_dMoundTolerance > 0.0 ? rec.mound.m_dMoundTolerance : solution.m_dReflectionTolerance,
+        rec.mound.m_nMoundReflectionLimit > 0 ? rec.mound.m_nMoundReflectionLimit
+                                              : solution.m_nReflectionLimit);
   }
 }
 
@@ -285,9 +288,9 @@ CMoundGridScope::CMoundGridScope(CVeldDoc& doc, const MoundContourRecord& rec)
       m_dThickness(doc.m_dThickness),
       m_nPumpingWells(doc.m_nPumpingWells),
       m_nObservationWells(doc.m_nObservationWells) {
-  doc.m_bBoundariesEnabled = rec.bBoundariesEnabled;
+  doc.m_bBoundariesEnabled = rec.mound.m_bMoundBoundaries;
   doc.m_nTestType = kTestPumping;
-  doc.m_dThickness = rec.dH0;
+  doc.m_dThickness = rec.mound.m_dMoundB;
   if (doc.m_pumpingWells.empty()) {
     m_pPumpingWell = std::make_unique<CWell>();
     m_pPumpingWell->AddRatePeriod(0.0, 1.0, 1);

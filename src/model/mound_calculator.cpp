@@ -30,10 +30,10 @@ bool SetMoundInputs(CSolutionBase& sol, const MoundContourRecord& rec) {
   ApplyMoundRecord(sol, rec);
   if (!rec.pBoundaries) sol.ArrangeBoundaries({});
   // The boundaries act only when the calculator enables them, as in the contour grid.
-  sol.m_bImageWellsOn = sol.m_bImageWells && rec.bBoundariesEnabled != 0;
+  sol.m_bImageWellsOn = sol.m_bImageWells && rec.mound.m_bMoundBoundaries != 0;
   SolutionWell centre;
-  centre.dX = rec.dX;
-  centre.dY = rec.dY;
+  centre.dX = rec.mound.m_dMoundX;
+  centre.dY = rec.mound.m_dMoundY;
   sol.SetObservationWell(centre);
   return true;
 }
@@ -52,20 +52,20 @@ MoundReport WriteMoundReport(CSolutionBase& sol, const MoundContourRecord& rec, 
                        : "Transient Water-Table Rise Beneath a Circular Recharge Area");
   str += f.n + f.Title("Groundwater Mounding Solution by Hantush (1967)");
   str += f.p + f.Title("Aquifer Properties:");
-  str += f.n + PrintfText("\tHydraulic conductivity, K = %g %s/%s", rec.dK, pszL, pszT);
-  str += f.n + PrintfText("\tSpecific yield, Sy = %g", rec.dSy);
-  str += f.n + PrintfText("\tInitial saturated thickness, h(0) = %g %s", rec.dH0, pszL);
+  str += f.n + PrintfText("\tHydraulic conductivity, K = %g %s/%s", rec.mound.m_dMoundK, pszL, pszT);
+  str += f.n + PrintfText("\tSpecific yield, Sy = %g", rec.mound.m_dMoundSy);
+  str += f.n + PrintfText("\tInitial saturated thickness, h(0) = %g %s", rec.mound.m_dMoundB, pszL);
   str += f.p + f.Title("Recharge Area Properties:");
-  str += f.n + PrintfText("\tRecharge rate, w = %g %s/%s", rec.dW, pszL, pszT);
+  str += f.n + PrintfText("\tRecharge rate, w = %g %s/%s", rec.mound.m_dMoundW, pszL, pszT);
   str += f.n + PrintfText("\tSimulation time, t = %g %s", rec.dT, pszT);
-  str += f.n + PrintfText("\tTime when recharge stops, t(0) = %g %s", rec.dT0, pszT);
-  str += f.n + PrintfText("\tX coordinate at center of recharge area, X = %g %s", rec.dX, pszL);
-  str += f.n + PrintfText("\tY coordinate at center of recharge area, Y = %g %s", rec.dY, pszL);
+  str += f.n + PrintfText("\tTime when recharge stops, t(0) = %g %s", rec.mound.m_dMoundT0, pszT);
+  str += f.n + PrintfText("\tX coordinate at center of recharge area, X = %g %s", rec.mound.m_dMoundX, pszL);
+  str += f.n + PrintfText("\tY coordinate at center of recharge area, Y = %g %s", rec.mound.m_dMoundY, pszL);
   if (bRect) {
-    str += f.n + PrintfText("\tLength in x direction, l = %g %s", rec.dL, pszL);
-    str += f.n + PrintfText("\tLength in y direction, a = %g %s", rec.dA, pszL);
+    str += f.n + PrintfText("\tLength in x direction, l = %g %s", rec.mound.m_dMoundXL, pszL);
+    str += f.n + PrintfText("\tLength in y direction, a = %g %s", rec.mound.m_dMoundYL, pszL);
   } else {
-    str += f.n + PrintfText("\tRadius of recharge area, R = %g %s", rec.dR, pszL);
+    str += f.n + PrintfText("\tRadius of recharge area, R = %g %s", rec.mound.m_dMoundR, pszL);
   }
   str += f.p + f.Title("Water-Table Rise at Center of Recharge Area:");
   if (bHtml) {
@@ -81,7 +81,8 @@ MoundReport WriteMoundReport(CSolutionBase& sol, const MoundContourRecord& rec, 
                  : f.n + PrintfText("\t%g\t%g", t, report.dLastRise);
   }
   if (bHtml) str += "\n</table>";
-  if (rec.dT0 < rec.dT) str += PrintfText("\n\tNote: recovery begins after %g %s.", rec.dT0, pszT);
+  if (rec.mound.m_dMoundT0 < rec.dT)
+    str += PrintfText("\n\tNote: recovery begins after %g %s.", rec.mound.m_dMoundT0, pszT);
   str += f.Rule();
   str += (bRect ? std::string("\n") : f.n) + ReportFooterLine(stamp) + f.n;
   str += f.End();

@@ -1,31 +1,25 @@
 #pragma once
-// MoundContourRecord: what a recharge-mound calculator hands to the data-set
-// view when the user asks for a contour grid of the mound. The view gives these
-// values to the document's current (mound) solution for the time of the grid
-// and restores the data set afterwards.
+// MoundContourRecord: what a recharge-mound calculator edits and hands to the
+// data-set view when the user asks for a contour grid of the mound: the data set's
+// mound inputs (MoundSettings, under the document's own names), the simulation time
+// and the calculator's boundaries. The view gives these values to the document's
+// current (mound) solution for the time of the grid and restores the data set
+// afterwards.
 
 #include <memory>
 #include <vector>
+
+#include "model/mound_settings.h"
 
 namespace veld {
 
 class CAQBoundary;
 
 struct MoundContourRecord {
-  double dK = 0.0;    // hydraulic conductivity
-  double dSy = 0.0;   // specific yield
-  double dH0 = 0.0;   // initial saturated thickness
-  double dW = 0.0;    // recharge rate
-  double dX = 0.0;    // centre x
-  double dY = 0.0;    // centre y
-  double dR = 0.0;    // radius (circular area only)
-  double dL = 0.0;    // x length (rectangular area only)
-  double dA = 0.0;    // y length (rectangular area only)
-  double dT0 = 0.0;   // time when recharge stops
-  double dT = 0.0;    // simulation time
-  int bBoundariesEnabled = 0;
-  double dTolerance = 0.0;
-  int nReflectionLimit = 0;
+  // Every value 0 until the calculator fills them; a tolerance or limit of 0 leaves
+  // the solution's own.
+  MoundSettings mound{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0};
+  double dT = 0.0;  // simulation time
   // The calculator's own four boundaries (A-B, B-C, C-D, D-A); not owned.
   const std::vector<std::unique_ptr<CAQBoundary>>* pBoundaries = nullptr;
 };

@@ -6,6 +6,7 @@
 // wells themselves (their grids are the working copy), everything else into the record.
 
 #include "model/annotations_record.h"
+#include "model/aquifer_values.h"
 #include "model/veld_doc.h"
 #include "model/well_edit_record.h"
 #include "platform/ui_services.h"
@@ -27,8 +28,9 @@ struct NewDataSetRecord {
 
   UnitsSheetData units;
   AnnotationsRecord projectInfo;  // title and the seven project texts; the end notes stay unused
-  double dThickness = 1.0;        // aquifer step: b
-  double dAnisotropy = 1.0;       // and Kz/Kr
+  // The aquifer step: b and Kz/Kr (its Advanced button writes the further values into the
+  // document at once).
+  AquiferValues aquifer;
   // The pages of the pumping (or constant-head test) well, and of the observation well;
   // in a slug test the test well's pages with b, Kz/Kr and the corrections.
   WellEditRecord pumpingWell;

@@ -56,18 +56,6 @@ struct TextPiece {
 // kind 0 and kinds above 10): "ft", "3" raised, "/min" for a rate in cubic feet.
 std::vector<TextPiece> UnitTextPieces(const CVeldDoc& doc, int nKind);
 
-// The residual statistics of the last completed automatic estimation, over the N
-// observations of positive weight and the m estimated parameters (r: weighted residual).
-struct LastEstimateResiduals {
-  double dSumOfSquares = 0.0;  // sum r^2 = variance * (N - m)
-  double dVariance = 0.0;      // sum r^2 / (N - m)
-  double dMean = 0.0;          // sum r / N
-  int nResiduals = 0;          // N
-  int nEstimates = 0;          // m
-};
-// What the document keeps of them (it stores the variance, not the sum of squares).
-LastEstimateResiduals GetLastEstimateResiduals(const CVeldDoc& doc);
-
 // What a text page draws on. Rows are device rows (the line index plus the window's
 // row offset); x is in device units of the font the sink measures with.
 class ITextSink {

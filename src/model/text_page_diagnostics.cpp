@@ -30,8 +30,17 @@ std::string FiniteNumber(double d) {
   return std::isfinite(d) ? FormatNumber(d, 4) : std::string();
 }
 
-}  // namespace
+// The residual statistics of the last completed automatic estimation, over the N
+// observations of positive weight and the m estimated parameters (r: weighted residual).
+struct LastEstimateResiduals {
+  double dSumOfSquares = 0.0;  // sum r^2 = variance * (N - m)
+  double dVariance = 0.0;      // sum r^2 / (N - m)
+  double dMean = 0.0;          // sum r / N
+  int nResiduals = 0;          // N
+  int nEstimates = 0;          // m
+};
 
+// What the document keeps of them (it stores the variance, not the sum of squares).
 LastEstimateResiduals GetLastEstimateResiduals(const CVeldDoc& doc) {
   LastEstimateResiduals st;
   st.dVariance = doc.m_dEstResidualVariance;
@@ -41,6 +50,8 @@ LastEstimateResiduals GetLastEstimateResiduals(const CVeldDoc& doc) {
   st.dSumOfSquares = st.nResiduals > st.nEstimates ? st.dVariance * (st.nResiduals - st.nEstimates) : 0.0;
   return st;
 }
+
+}  // namespace
 
 int CTextPage::DrawDiagnostics() {
   const CVeldDoc& doc = m_doc;

@@ -20,19 +20,28 @@
 #include <string>
 #include <vector>
 
+#include "model/annotations_record.h"
 #include "model/aq_boundary.h"
 #include "model/aq_system.h"
 #include "model/aquifer_record.h"
+#include "model/aquifer_values.h"
+#include "model/data_summary.h"
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
+#include "model/family_lists.h"
 #include "model/global_settings.h"
+#include "model/grid_export_settings.h"
+#include "model/image_well_settings.h"
 #include "model/log_font.h"
+#include "model/mound_settings.h"
 #include "model/ow_object.h"
 #include "model/param_record.h"
 #include "model/plot_types.h"
 #include "model/pw_object.h"
 #include "model/series.h"
+#include "model/slug_values.h"
 #include "model/solution_catalogue.h"
+#include "model/solution_selection.h"
 #include "model/undo_snapshot.h"
 #include "model/well.h"
 #include "numerics/well_func.h"
@@ -49,7 +58,6 @@ class CArchive;
 struct DataSetContext;
 struct SolutionWell;
 struct WellEditRecord;
-struct AnnotationsRecord;
 struct NewDataSetRecord;
 
 // A well as a solution sees it, with the penetration code given (the test well of
@@ -121,19 +129,13 @@ struct EstimationWindow {
   double dEnd = 0.0;
 };
 
-// Extents of one grid-export plane or section.
-struct GridExtent {
-  std::string strGridFile;  // used by the plan only
-  double dXMin = -100.0, dYMin = 0.0, dXMax = 100.0, dYMax = 1.0;
-  int nXLines = 11, nYLines = 11;
-  double dDepthMin = 0.0, dDepthMax = 1.0;  // plan only
-  double dSlice = 0.0;                      // sections only
-  double dTime = 1.0;
-};
-
 // The parameter record and the named store are the document's own members under
 // their own names; the solutions reach them, and nothing else, through SolutionHost.
-class CVeldDoc final : public ParamRecord, public NamedParamStore, public SolutionHost {
+class CVeldDoc final : public ParamRecord, public NamedParamStore, public SolutionHost,
+                       public AnnotationsRecord, public AquiferValues, public ImageWellSettings,
+                       public MoundSettings, public DataSummary, public SlugValues,
+                       public GridExportSettings, public FamilyLists, public SolutionSelection,
+                       public MatchOptions {
 public:
   // A new document with the defaults of an empty profile. The full reading of
   // the user's profile defaults comes with the profile loader.
@@ -274,7 +276,8 @@ public:
   void OnEditUnits();
 
   // ---- annotations and the new-data-set launchers (veld_doc_wizards.cpp) ----
-  AnnotationsRecord GetAnnotations() const;
+  AnnotationsRecord& Annotations() { return *this; }
+  const AnnotationsRecord& Annotations() const { return *this; }
   // The nine texts; the document is marked modified.
   void StoreAnnotations(const AnnotationsRecord& rec);
   // Edit>Annotations.
@@ -290,7 +293,7 @@ public:
   // wells whose observations are shown, strName preselected.
   int ChooseObsWell(const std::string& strName, const std::string& strTitle = {});
 
-  // ---- older keyword data sets (import/dos_data_set.cpp, veld_doc_dos_import.cpp) ----
+  // ---- older keyword data sets (import/dos_data_set.cpp, import/dos_import.cpp) ----
   // Reads the keyword data set at the path into this document (its first wells, the
   // wells its "pwdata" and "mwells" records add, the older well records); 1 when it
   // was read to its end and passes the data check. A format error may set strError.
@@ -326,6 +329,8 @@ public:
   CommandState OnUpdateHelpQuickTips(const CGlobalSettings& settings) const;
 
   // ---- solution catalogue (veld_doc_solution.cpp) ------------------------
+  SolutionSelection& Selection() { return *this; }
+  const SolutionSelection& Selection() const { return *this; }
   // The catalogue entry with this code, the first in catalogue order; null
   // when none has it.
   CSolutionBase* FindSolution(std::uint32_t nCode) const { return m_solutions.Find(nCode); }
@@ -434,6 +439,9 @@ public:
   // Match > Automatic and Match > Toolbox: the hand-over to their sheets.
   void OnMatchAutomatic();
   void OnMatchToolbox();
+  MatchOptions& Matching() { return *this; }
+  const MatchOptions& Matching() const { return *this; }
+  // The match options with the curve setting the dialogs show beside them.
   MatchOptionsRecord GetMatchOptions() const;
   void SetMatchOptions(const MatchOptionsRecord& options);
   void SetEstimationWindow(int bEnabled, double dStart, double dEnd);
@@ -455,6 +463,8 @@ public:
   void OnFamilyComboSelected(int nIndex);
 
   // ---- data check and data summary (veld_doc_check*.cpp) -----------------
+  DataSummary& Summary() { return *this; }
+  const DataSummary& Summary() const { return *this; }
   void CheckErrors();
   void BuildWellLists();
   int CheckLowResources();
@@ -478,6 +488,9 @@ public:
   double EffectiveWellRadius() const;
 
   // ---- wells of Edit>Wells and the well editor (veld_doc_wells.cpp) ----------
+  // The slug-test values beside the wells.
+  SlugValues& Slug() { return *this; }
+  const SlugValues& Slug() const { return *this; }
   // Stores an edited record into the well and, for a slug test, its aquifer and correction
   // values into the document: one undo step.
   void ApplyWellEdit(CWell& well, const WellEditRecord& rec);
@@ -538,6 +551,14 @@ public:
   void GetAxisTitles(int t, std::string& strX, std::string& strY);
 
   // ---- type-curve families (veld_doc_families.cpp) ------------------------
+  FamilyLists& Families() { return *this; }
+  const FamilyLists& Families() const { return *this; }
+  // The grid-export settings of the grid wizard (File>Export>Grid).
+  GridExportSettings& GridExport() { return *this; }
+  const GridExportSettings& GridExport() const { return *this; }
+  // The grid wizard's answers: kept (also in the user's settings) before any grid is
+  // computed; the data set is marked modified.
+  void StoreGridExport(const GridExportSettings& settings);
   // Every list a copy of its built-in table (type_curve_families.h).
   void InitFamilyLists();
   // The built-in table that the current solution code and m_nFamilyParam
@@ -559,6 +580,12 @@ public:
   void RestoreSolutionSelections();
 
   // ---- aquifer data sheet (veld_doc_aquifer.cpp) ---------------------------
+  AquiferValues& Aquifer() { return *this; }
+  const AquiferValues& Aquifer() const { return *this; }
+  ImageWellSettings& ImageWells() { return *this; }
+  const ImageWellSettings& ImageWells() const { return *this; }
+  MoundSettings& Mound() { return *this; }
+  const MoundSettings& Mound() const { return *this; }
   // The aquifer values, boundaries and image-well settings, with Kz/Kr converted
   // from the family parameter when the current solution does so, and the
   // values of kAquiferBackupSlots. Changes nothing.
@@ -642,22 +669,9 @@ public:
   std::array<std::string, 9> m_strTimeTitles;
   std::array<std::string, 6> m_strDispTitles;
 
-  // 7. Annotations.
-  std::string m_strTitle, m_strCompany, m_strClient, m_strProjNo, m_strLocation;
-  std::string m_strTestWell, m_strObsWell, m_strTestDate, m_strNotes;
+  // 7. Annotations (AnnotationsRecord, a base of the document).
 
-  // 8. Aquifer values.
-  double m_dThickness = 1.0;       // saturated thickness b
-  double m_dAnisotropy = 1.0;      // Kz/Kr
-  double m_dSlabThickness = 1.0;   // slab-shaped blocks
-  double m_dSphereDiameter = 1.0;  // spherical blocks
-  double m_dFractureLength = 1.0;  // vertical fracture
-  double m_dFractureRadius = 1.0;  // horizontal fracture
-  double m_dFractureDepth = 0.0;   // horizontal fracture below the aquifer top
-  double m_dWedgeAngle = 0.0;      // degrees
-  double m_dTrenchLength = 1.0;
-  double m_dAquitardThickness1 = 1.0;
-  double m_dAquitardThickness2 = 1.0;
+  // 8. Aquifer values (AquiferValues, a base of the document).
 
   // 9. Aquifer model objects, boundaries and the image-well and mound settings.
   // The layers of the Layers grid page and the layered aquifer system; neither is
@@ -666,18 +680,8 @@ public:
   CAQSystem m_aqSystem;
   // The four sides AB, BC, CD and DA of a rectangle, owned.
   std::vector<std::unique_ptr<CAQBoundary>> m_boundaries;
-  double m_dImageTolerance = 1e-5;  // relative convergence of image-well series
-  int m_nReflectionLimit = 1000;
-  int m_nMaxReflections = 3;
-  int m_bUseMaxReflections = 0;
-  double m_dStripXL = 0.0;
-  double m_dStripW = 1.0;
-  double m_dMoundK = 1.0, m_dMoundSy = 0.1, m_dMoundB = 1.0, m_dMoundW = 0.01;
-  double m_dMoundX = 0.0, m_dMoundY = 0.0, m_dMoundR = 1.0, m_dMoundXL = 1.0;
-  double m_dMoundYL = 1.0, m_dMoundT0 = 1.0;
-  int m_bMoundBoundaries = 0;
-  double m_dMoundTolerance = 1e-5;
-  int m_nMoundReflectionLimit = 1000;
+  // The image-well settings (ImageWellSettings) and the mound calculators' inputs
+  // (MoundSettings) are bases of the document; the boundaries of the calculators:
   std::vector<std::unique_ptr<CAQBoundary>> m_moundBoundaries;  // same corner scheme
 
   // 10. Well counts, the older per-type well records (owned) and switches.
@@ -688,43 +692,9 @@ public:
   int m_bBoundariesEnabled = 0;
   int m_bStripEnabled = 0;
 
-  // 11. Data ranges of the data summary.
-  double m_dTimeMin = 0.0, m_dTimeMax = 0.0;  // smallest positive and largest time
-  double m_dDefaultTimeMin = 0.01, m_dDefaultTimeMax = 1440.0;
-  double m_dTimeR2Min = 0.0, m_dTimeR2Max = 0.0;  // t/r^2
-  double m_dAgarwalMin = 0.0, m_dAgarwalMax = 0.0;
-  double m_dRecoveryTimeMin = 0.0, m_dRecoveryTimeMax = 0.0;
-  double m_dDispMin = 0.0, m_dDispMinPositive = 0.0, m_dDispMax = 0.0;
-  double m_dNormDispMin = 0.0, m_dNormDispMax = 0.0;
-  double m_dDerivMin = 0.0, m_dDerivMinPositive = 0.0, m_dDerivMax = 0.0;
-  double m_dRadiusMin = 0.0, m_dRadiusMax = 0.0;
-  double m_dRateMin = 0.0, m_dRateMax = 0.0;
-  double m_dRefDistance = 1.0;  // r_ref
-  int m_nObservations = 0;      // observation points of all observation wells
-  double m_dDeconvMin = 0.0, m_dDeconvMax = 0.0;  // slug-test deconvolution
-  double m_dSwQMin = 0.0, m_dSwQMax = 0.0;        // s(w)/Q at the first and last time
-  int m_nRatePeriods = 0;      // rate periods of all pumping wells
-  int m_nPumpingObs = 0;       // observation points inside the pumping interval
-  int m_nRecoveryObs = 0;      // and inside the recovery interval
-  // Flags of the data check.
-  int m_bFiniteRadii = 0;      // every pumping well has r(w) and r(c) other than 0
-  int m_bVariableRate = 0;     // the first pumping well has more than one rate period
-  int m_bAllPiezometers = 1;   // every observation well that does not pump is a piezometer
-  int m_bSinglePair = 0;       // one observation well, or no partially penetrating well
-  int m_nPartialPenCount = 0;  // partially penetrating pumping and observation wells
+  // 11. Data ranges of the data summary (DataSummary, a base of the document).
 
-  // 12. Slug-test values.
-  double m_dSlugH0 = 1.0;            // initial displacement H0
-  double m_dSlugCasingRadius = 0.1;  // r(c)
-  double m_dSlugWellRadius = 0.1;    // r(w)
-  double m_dSlugSkinRadius = 0.1;    // r(sk)
-  double m_dSlugScreenLength = 1.0;
-  double m_dSlugScreenBottom = 1.0;  // depth to the screen bottom
-  double m_dSlugDepth = 0.0;
-  double m_dSlugStaticColumn = 1.0;  // static water column H
-  std::array<int, 3> m_slugCorrections{0, 1, 1};
-  double m_dKinematicViscosity = 1.2e-6;  // square metres per second
-  double m_dGravity = 9.80665;            // metres per square second
+  // 12. Slug-test values (SlugValues, a base of the document).
 
   // 13. Units.
   std::string m_strLengthUnits = "ft";
@@ -858,27 +828,10 @@ public:
   FontRecord m_fontProjInfo{"Arial", 24, 400};
   FontRecord m_fontCurve{"Arial", 9, 400};
 
-  // 18. Solution selection and the values copied from the current solution.
-  int m_bSolutionChosen = 0;
-  int m_nSolutionGroup = 0;
-  int m_nSolutionIndex = 0;
-  std::string m_strAquiferType;
-  std::string m_strSolutionName;
-  std::string m_strSolutionTitle;
-  int m_bCompositeAvailable = 0;  // capability copies
-  int m_bRecoveryAllowed = 0;
-  int m_bImageWells = 0;
-  int m_bWellLoss = 0;
-  int m_bFirstObsWellOnly = 0;
-  int m_nSelectedOption = 1;
-  // The seven match options in their exchange order.
-  int m_bPartialPenetration = 0;
-  int m_bMultipleWells = 0;
-  int m_bActiveTypeCurves = 0;
-  // (use standard axes is m_bStandardAxes, group 15)
-  int m_nTypeAB = 0;
-  // (convergence level is m_nSelectedOption)
-  int m_bOneClickMatching = 1;
+  // 18. Solution selection and the values copied from the current solution
+  // (SolutionSelection), and the match options (MatchOptions, with the selected
+  // option); both bases of the document. The seventh option of the matching
+  // dialogs, use standard axes, is m_bStandardAxes of group 15.
 
   // 19. Page, legend and report settings.
   double m_dTopMargin = 0.5, m_dBottomMargin = 0.5, m_dLeftMargin = 0.5, m_dRightMargin = 0.5;  // inches
@@ -917,19 +870,11 @@ public:
   double m_dDecompositionThreshold = 1000000.0;
   int m_nWeightingMethod = 0;
 
-  // 21. Grid-export settings.
-  std::string m_strContourLevels, m_strPostingData;
-  int m_bGridSlice = 1;
-  int m_bRunSurfer = 0;
-  int m_nGridPlotType = 1;
-  GridExtent m_gridPlan{"", -100.0, -100.0, 100.0, 100.0, 11, 11, 0.0, 1.0, 0.0, 1.0};
-  GridExtent m_gridXZ;
-  GridExtent m_gridYZ;
+  // 21. Grid-export settings (GridExportSettings, a base of the document).
 
   // 22. Solution-specific work values (the numerical tables arrive with them).
-  // The custom type-curve families: list k (1..19) at index k - 1, starting
-  // as a copy of built-in table k.
-  std::array<std::vector<double>, 19> m_familyLists;
+  // The custom type-curve families are FamilyLists, a base of the document; the
+  // rest are run-time work values that no file or sheet holds.
   // The numerical tables, and the Quick Neuman family computed for the current
   // geometry: type A (19 x 19) and type B (19 x 25) tables in single precision,
   // family-major, with the five rounded geometry percentages they belong to.

@@ -27,23 +27,13 @@ std::array<CAQBoundary*, kBoundarySides> Sides(const std::vector<std::unique_ptr
 
 AquiferRecord CVeldDoc::GetAquiferRecord() const {
   AquiferRecord rec;
-  rec.dThickness = m_dThickness;
-  rec.dAnisotropy = m_dAnisotropy;
+  rec.values = Aquifer();
   if (m_pSolution)
     m_pSolution->FamilyToRatio(GetNamedValue(kAquiferBackupSlots[2]), m_dRefDistance, m_dThickness,
-                               rec.dAnisotropy);
-  rec.dAquitardThickness1 = m_dAquitardThickness1;
-  rec.dAquitardThickness2 = m_dAquitardThickness2;
-  rec.dSlabThickness = m_dSlabThickness;
-  rec.dSphereDiameter = m_dSphereDiameter;
-  rec.dFractureLength = m_dFractureLength;
-  rec.dFractureRadius = m_dFractureRadius;
-  rec.dFractureDepth = m_dFractureDepth;
-  rec.dWedgeAngle = m_dWedgeAngle;
-  rec.dTrenchLength = m_dTrenchLength;
+                               rec.values.m_dAnisotropy);
   rec.sides = ReadBoundarySides(ConstSides(m_boundaries));
-  rec.dImageTolerance = m_dImageTolerance;
-  rec.nReflectionLimit = m_nReflectionLimit;
+  rec.m_dImageTolerance = m_dImageTolerance;
+  rec.m_nReflectionLimit = m_nReflectionLimit;
   rec.bBoundariesEnabled = m_bBoundariesEnabled;
   for (size_t i = 0; i < kAquiferBackupSlots.size(); ++i)
     rec.namedBackup[i] = GetNamedValue(kAquiferBackupSlots[i]);
@@ -51,26 +41,21 @@ AquiferRecord CVeldDoc::GetAquiferRecord() const {
 }
 
 void CVeldDoc::StoreAquiferAdvanced(const AquiferRecord& rec) {
-  m_dAquitardThickness1 = rec.dAquitardThickness1;
-  m_dAquitardThickness2 = rec.dAquitardThickness2;
-  m_dSlabThickness = rec.dSlabThickness;
-  m_dSphereDiameter = rec.dSphereDiameter;
-  m_dFractureLength = rec.dFractureLength;
-  m_dFractureRadius = rec.dFractureRadius;
-  m_dFractureDepth = rec.dFractureDepth;
-  m_dWedgeAngle = rec.dWedgeAngle;
-  m_dTrenchLength = rec.dTrenchLength;
+  // Every value but b and Kz/Kr, which the wizard's own step holds.
+  const double dThickness = m_dThickness, dAnisotropy = m_dAnisotropy;
+  Aquifer() = rec.values;
+  m_dThickness = dThickness;
+  m_dAnisotropy = dAnisotropy;
   WriteBoundarySides(rec.sides, Sides(m_boundaries));
-  m_dImageTolerance = rec.dImageTolerance;
-  m_nReflectionLimit = rec.nReflectionLimit;
+  m_dImageTolerance = rec.m_dImageTolerance;
+  m_nReflectionLimit = rec.m_nReflectionLimit;
   m_bBoundariesEnabled = rec.bBoundariesEnabled;
 }
 
 void CVeldDoc::StoreAquiferRecord(const AquiferRecord& rec) {
   const auto write = [&] {
-    m_dThickness = rec.dThickness;
-    m_dAnisotropy = rec.dAnisotropy;
     StoreAquiferAdvanced(rec);
+    Aquifer() = rec.values;
   };
   write();
   // The solution copies its parameters into the document's fields; the edited
@@ -80,7 +65,7 @@ void CVeldDoc::StoreAquiferRecord(const AquiferRecord& rec) {
   write();
   if (m_pSolution) {
     double dBeta = GetNamedValue(kAquiferBackupSlots[2]);
-    m_pSolution->RatioToFamily(rec.dAnisotropy, m_dRefDistance, rec.dThickness, dBeta);
+    m_pSolution->RatioToFamily(rec.values.m_dAnisotropy, m_dRefDistance, rec.values.m_dThickness, dBeta);
     SetNamedValue(kAquiferBackupSlots[2], dBeta);
   }
   UpdateSolutionState(1, 0);
@@ -89,9 +74,8 @@ void CVeldDoc::StoreAquiferRecord(const AquiferRecord& rec) {
 }
 
 void CVeldDoc::RevertAquiferRecord(const AquiferRecord& rec) {
-  m_dThickness = rec.dThickness;
-  m_dAnisotropy = rec.dAnisotropy;
   StoreAquiferAdvanced(rec);
+  Aquifer() = rec.values;
   for (size_t i = 0; i < kAquiferBackupSlots.size(); ++i)
     SetNamedValue(kAquiferBackupSlots[i], rec.namedBackup[i]);
   CheckErrors();

@@ -171,18 +171,15 @@ void CVeldDoc::OnEditTestType() {
 // ---- match options and windows ---------------------------------------------------
 
 MatchOptionsRecord CVeldDoc::GetMatchOptions() const {
-  return {m_bPartialPenetration, m_bMultipleWells,   m_bActiveTypeCurves, m_bStandardAxes, m_nTypeAB,
-          m_nSelectedOption,     m_bOneClickMatching};
+  MatchOptionsRecord options;
+  static_cast<MatchOptions&>(options) = Matching();
+  options.m_bStandardAxes = m_bStandardAxes;
+  return options;
 }
 
 void CVeldDoc::SetMatchOptions(const MatchOptionsRecord& options) {
-  m_bPartialPenetration = options.bPartialPenetration;
-  m_bMultipleWells = options.bMultipleWells;
-  m_bActiveTypeCurves = options.bActiveTypeCurves;
-  m_bStandardAxes = options.bStandardAxes;
-  m_nTypeAB = options.nTypeAB;
-  m_nSelectedOption = options.nConvergenceLevel;
-  m_bOneClickMatching = options.bOneClickMatching;
+  Matching() = options;
+  m_bStandardAxes = options.m_bStandardAxes;
   if (m_pSolution) m_pSolution->SetSelectedOption(m_nSelectedOption);
 }
 
@@ -379,9 +376,9 @@ void CVeldDoc::OnMatchAutomatic() {
   } else {
     for (int i = 1; i <= n; ++i) m_paramValues[i] = m_paramSaved[i];
     ApplySolutionToDocument(0, 1);
-    m_bPartialPenetration = saved.bPartialPenetration;
-    m_bMultipleWells = saved.bMultipleWells;
-    m_nSelectedOption = saved.nConvergenceLevel;
+    m_bPartialPenetration = saved.m_bPartialPenetration;
+    m_bMultipleWells = saved.m_bMultipleWells;
+    m_nSelectedOption = saved.m_nSelectedOption;
     m_pSolution->SetSelectedOption(m_nSelectedOption);
     m_nWeightingMethod = nSavedWeighting;
   }

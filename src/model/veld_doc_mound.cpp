@@ -11,20 +11,8 @@ void CVeldDoc::RunMoundCalculator(int bRectangular) {
   rq.strLengthUnits = m_strLengthUnits;
   rq.strTimeUnits = m_strTimeUnits;
   MoundContourRecord& in = rq.inputs;
-  in.dK = m_dMoundK;
-  in.dSy = m_dMoundSy;
-  in.dH0 = m_dMoundB;
-  in.dW = m_dMoundW;
-  in.dX = m_dMoundX;
-  in.dY = m_dMoundY;
-  in.dR = m_dMoundR;
-  in.dL = m_dMoundXL;
-  in.dA = m_dMoundYL;
-  in.dT0 = m_dMoundT0;
+  in.mound = Mound();
   in.dT = 1.0;
-  in.bBoundariesEnabled = m_bMoundBoundaries;
-  in.dTolerance = m_dMoundTolerance;
-  in.nReflectionLimit = m_nMoundReflectionLimit;
   rq.boundaries = CopyBoundaries(m_moundBoundaries);
 
   // The previous solution comes back as it was: no new undo history, the same chosen flag.
@@ -34,22 +22,15 @@ void CVeldDoc::RunMoundCalculator(int bRectangular) {
   rq.pSolution = m_pSolution;
   m_bMounding = 1;
   if (m_ui.RunMoundDialog(rq)) {
-    m_dMoundK = in.dK;
-    m_dMoundSy = in.dSy;
-    m_dMoundB = in.dH0;
-    m_dMoundW = in.dW;
-    m_dMoundX = in.dX;
-    m_dMoundY = in.dY;
+    // The calculator of one shape keeps the other shape's sizes as they were.
+    MoundSettings kept = in.mound;
     if (bRectangular) {
-      m_dMoundXL = in.dL;
-      m_dMoundYL = in.dA;
+      kept.m_dMoundR = m_dMoundR;
     } else {
-      m_dMoundR = in.dR;
+      kept.m_dMoundXL = m_dMoundXL;
+      kept.m_dMoundYL = m_dMoundYL;
     }
-    m_dMoundT0 = in.dT0;
-    m_bMoundBoundaries = in.bBoundariesEnabled;
-    m_dMoundTolerance = in.dTolerance;
-    m_nMoundReflectionLimit = in.nReflectionLimit;
+    Mound() = kept;
     CopyBoundariesInto(rq.boundaries, m_moundBoundaries);
     SaveMoundSettings();
   }

@@ -413,6 +413,11 @@ void CVeldDoc::SaveMatchSettings() {
 void CVeldDoc::SaveGridSettings() {
   WriteGroup(*this, m_profile, ProfileWriter::Grid);
 }
+void CVeldDoc::StoreGridExport(const GridExportSettings& settings) {
+  GridExport() = settings;
+  SaveGridSettings();
+  SetModifiedFlag(true);
+}
 void CVeldDoc::SaveBoundarySettings() {
   WriteGroup(*this, m_profile, ProfileWriter::Boundary);
 }
@@ -439,10 +444,10 @@ void SaveUnitsDefaults(Profile& profile, const UnitsSheetData& u, int nTestType)
 
 void SaveProjectInfoDefaults(Profile& profile, const AnnotationsRecord& rec) {
   static constexpr std::pair<const char*, std::string AnnotationsRecord::*> kKeys[] = {
-      {"Company", &AnnotationsRecord::strCompany},   {"Client", &AnnotationsRecord::strClient},
-      {"ProjNo", &AnnotationsRecord::strProjNo},     {"Location", &AnnotationsRecord::strLocation},
-      {"TestWell", &AnnotationsRecord::strTestWell}, {"ObsWell", &AnnotationsRecord::strObsWell},
-      {"TestDate", &AnnotationsRecord::strTestDate},
+      {"Company", &AnnotationsRecord::m_strCompany},   {"Client", &AnnotationsRecord::m_strClient},
+      {"ProjNo", &AnnotationsRecord::m_strProjNo},     {"Location", &AnnotationsRecord::m_strLocation},
+      {"TestWell", &AnnotationsRecord::m_strTestWell}, {"ObsWell", &AnnotationsRecord::m_strObsWell},
+      {"TestDate", &AnnotationsRecord::m_strTestDate},
   };
   for (const auto& [pKey, pMember] : kKeys) profile.WriteProfileString("Settings", pKey, rec.*pMember);
 }

@@ -14,14 +14,12 @@ void CVeldDoc::ApplyWellEdit(CWell& well, const WellEditRecord& rec) {
     // The solution writes its parameter values back first, so that b and Kz/Kr of the page
     // win over the values the record held; the undo step is taken after both.
     ApplySolutionToDocument(0, 0);
-    m_dThickness = rec.dThickness;
-    m_dAnisotropy = rec.dAnisotropy;
-    m_slugCorrections[2] = rec.bFrictionalLoss;
-    m_dKinematicViscosity = rec.dKinematicViscosity;
-    m_dGravity = rec.dGravity;
-    m_slugCorrections[0] = rec.bEffectiveRadius;
-    m_slugCorrections[1] = rec.nRadiusMethod;
-    m_dSlugDepth = rec.dGravelPackPorosity;
+    m_dThickness = rec.aquifer.m_dThickness;
+    m_dAnisotropy = rec.aquifer.m_dAnisotropy;
+    m_slugCorrections = rec.slug.m_slugCorrections;
+    m_dKinematicViscosity = rec.slug.m_dKinematicViscosity;
+    m_dGravity = rec.slug.m_dGravity;
+    m_dSlugDepth = rec.slug.m_dSlugDepth;
   }
   rec.StoreInto(well);
   if (rec.IsSlug()) PushUndoState();

@@ -12,38 +12,14 @@
 
 namespace veld {
 
-namespace {
-
-// The nine annotation texts of the document and of the record, pairwise.
-using TextField = std::pair<std::string CVeldDoc::*, std::string AnnotationsRecord::*>;
-const std::array<TextField, 9> kAnnotationFields = {{
-    {&CVeldDoc::m_strTitle, &AnnotationsRecord::strTitle},
-    {&CVeldDoc::m_strCompany, &AnnotationsRecord::strCompany},
-    {&CVeldDoc::m_strClient, &AnnotationsRecord::strClient},
-    {&CVeldDoc::m_strProjNo, &AnnotationsRecord::strProjNo},
-    {&CVeldDoc::m_strLocation, &AnnotationsRecord::strLocation},
-    {&CVeldDoc::m_strTestWell, &AnnotationsRecord::strTestWell},
-    {&CVeldDoc::m_strObsWell, &AnnotationsRecord::strObsWell},
-    {&CVeldDoc::m_strTestDate, &AnnotationsRecord::strTestDate},
-    {&CVeldDoc::m_strNotes, &AnnotationsRecord::strNotes},
-}};
-
-}  // namespace
-
-AnnotationsRecord CVeldDoc::GetAnnotations() const {
-  AnnotationsRecord rec;
-  for (const auto& [pDoc, pRec] : kAnnotationFields) rec.*pRec = this->*pDoc;
-  return rec;
-}
-
 void CVeldDoc::StoreAnnotations(const AnnotationsRecord& rec) {
-  for (const auto& [pDoc, pRec] : kAnnotationFields) this->*pDoc = rec.*pRec;
+  Annotations() = rec;
   SetModifiedFlag();
 }
 
 void CVeldDoc::OnEditAnnotations() {
   // Annotations change no result: no data check, no recomputed curves.
-  AnnotationsRecord rec = GetAnnotations();
+  AnnotationsRecord rec = Annotations();
   if (!m_ui.RunAnnotationsSheet(*this, rec)) return;
   StoreAnnotations(rec);
   UpdateAllViews(0);
@@ -60,9 +36,8 @@ NewDataSetRecord BeginWizard(CVeldDoc& doc, NewDataSetKind nKind, int bSingleWel
   rec.pDocument = &doc;
   rec.units = doc.GetUnitsRecord();
   rec.units.nTestType = rec.TestType();
-  rec.projectInfo = doc.GetAnnotations();
-  rec.dThickness = doc.m_dThickness;
-  rec.dAnisotropy = doc.m_dAnisotropy;
+  rec.projectInfo = doc.Annotations();
+  rec.aquifer = doc.Aquifer();
   if (nKind != NewDataSetKind::SlugTest) rec.pPumpingWell = doc.AddNewWell();
   rec.pObsWell = bSingleWell && rec.pPumpingWell ? rec.pPumpingWell : doc.AddNewWell();
   const auto wellRecord = [&](CWell& well) {
@@ -106,11 +81,11 @@ bool RunWizard(CVeldDoc& doc, NewDataSetRecord& rec) {
 void FinishWizard(CVeldDoc& doc, const NewDataSetRecord& rec) {
   doc.StoreUnitsRecord(rec.units);
   AnnotationsRecord a = rec.projectInfo;
-  a.strNotes = doc.m_strNotes;
+  a.m_strNotes = doc.m_strNotes;
   doc.StoreAnnotations(a);
   if (rec.pPumpingWell) {
-    doc.m_dThickness = rec.dThickness;
-    doc.m_dAnisotropy = rec.dAnisotropy;
+    doc.m_dThickness = rec.aquifer.m_dThickness;
+    doc.m_dAnisotropy = rec.aquifer.m_dAnisotropy;
     rec.pumpingWell.StoreInto(*rec.pPumpingWell);
   }
 }

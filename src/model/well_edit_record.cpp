@@ -6,7 +6,7 @@ namespace veld {
 
 int WellEditRecord::SlugPenetration() const {
   // A comparison with a NaN is false either way, so such a screen counts as partial.
-  const bool bFull = !(dScreenTop > 0.0) && dThickness <= dScreenLength;
+  const bool bFull = !(dScreenTop > 0.0) && aquifer.m_dThickness <= dScreenLength;
   return bFull ? kFullPenetration : kPartialPenetration;
 }
 
@@ -52,14 +52,8 @@ WellEditRecord WellEditRecord::From(const CVeldDoc& doc, const CWell& well) {
   r.nTestType = (doc.m_nTestType >= kTestPumping && doc.m_nTestType <= kTestConstantHead) ? doc.m_nTestType
                                                                                           : kTestPumping;
   FillFromWell(r, well);
-  r.dThickness = doc.m_dThickness;
-  r.dAnisotropy = doc.m_dAnisotropy;
-  r.bFrictionalLoss = doc.m_slugCorrections[2];
-  r.dKinematicViscosity = doc.m_dKinematicViscosity;
-  r.dGravity = doc.m_dGravity;
-  r.bEffectiveRadius = doc.m_slugCorrections[0];
-  r.nRadiusMethod = doc.m_slugCorrections[1];
-  r.dGravelPackPorosity = doc.m_dSlugDepth;
+  r.aquifer = doc.Aquifer();
+  r.slug = doc.Slug();
   return r;
 }
 
@@ -119,12 +113,8 @@ void CWellEditBackup::CaptureFrom(const CVeldDoc& doc, const CWell& well) {
   m_well.CopyFrom(well);
   m_values.CaptureFrom(doc);
   m_namedValues.assign(doc.m_namedValues.begin(), doc.m_namedValues.end());
-  m_dThickness = doc.m_dThickness;
-  m_dAnisotropy = doc.m_dAnisotropy;
-  m_slugCorrections = doc.m_slugCorrections;
-  m_dKinematicViscosity = doc.m_dKinematicViscosity;
-  m_dGravity = doc.m_dGravity;
-  m_dGravelPackPorosity = doc.m_dSlugDepth;
+  m_aquifer = doc.Aquifer();
+  m_slug = doc.Slug();
   m_nUndoPos = doc.m_nUndoPos;
   m_nUndoLast = doc.m_nUndoLast;
   m_undoTail.clear();
@@ -142,12 +132,8 @@ void CWellEditBackup::RestoreTo(CVeldDoc& doc, CWell& well) const {
   // well's radii, which the write-back through the solution may have changed.
   m_values.RestoreTo(doc);
   std::copy(m_namedValues.begin(), m_namedValues.end(), doc.m_namedValues.begin());
-  doc.m_dThickness = m_dThickness;
-  doc.m_dAnisotropy = m_dAnisotropy;
-  doc.m_slugCorrections = m_slugCorrections;
-  doc.m_dKinematicViscosity = m_dKinematicViscosity;
-  doc.m_dGravity = m_dGravity;
-  doc.m_dSlugDepth = m_dGravelPackPorosity;
+  doc.Aquifer() = m_aquifer;
+  doc.Slug() = m_slug;
   const size_t nFirst = static_cast<size_t>(m_nUndoPos) + 1;
   doc.m_undoList.resize(nFirst + m_undoTail.size());
   for (size_t k = 0; k < m_undoTail.size(); ++k)

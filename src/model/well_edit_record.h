@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/aquifer_values.h"
+#include "model/slug_values.h"
 #include "model/undo_snapshot.h"
 #include "model/well.h"
 
@@ -68,16 +70,15 @@ struct WellEditRecord {
   int bDerivCurveSameAsType = 1;
   WellCurveStyle dischargeCurve;
 
-  // Slug tests: the well's expected initial displacement H(0)*, and the document's values.
+  // Slug tests: the well's expected initial displacement H(0)*, and the document's values
+  // that the slug pages show: b and Kz/Kr of its aquifer values, and of its slug-test
+  // values the corrections (m_slugCorrections: effective radius, radius method 1 Bouwer-Rice
+  // (1976), 2 Butler (1998) eq. (6.11b), 3 Butler (1998) eq. (3.1), frictional loss), the
+  // filter-pack porosity n(e) (m_dSlugDepth) and the water properties. A well edited
+  // without its document starts from these values.
   double dExpectedInitialDisplacement = 1.0;
-  double dThickness = 1.0;   // b
-  double dAnisotropy = 1.0;  // Kz/Kr
-  int bFrictionalLoss = 0;
-  double dKinematicViscosity = 1.2e-6;  // m^2/s
-  double dGravity = 9.8;                // m/s^2
-  int bEffectiveRadius = 0;
-  int nRadiusMethod = 2;  // 1 Bouwer-Rice (1976), 2 Butler (1998) eq. (6.11b), 3 Butler (1998) eq. (3.1)
-  double dGravelPackPorosity = 0.0;  // n(e)
+  AquiferValues aquifer;
+  SlugValues slug{.m_slugCorrections{0, 2, 0}, .m_dGravity = 9.8};
 
   bool IsSlug() const { return nTestType == 2; }
   bool IsTestWell() const { return nListIndex == 0; }
@@ -130,12 +131,8 @@ private:
   CWell m_well;
   CUndoSnapshot m_values;
   std::vector<double> m_namedValues;
-  double m_dThickness = 1.0;
-  double m_dAnisotropy = 1.0;
-  std::array<int, 3> m_slugCorrections{};
-  double m_dKinematicViscosity = 0.0;
-  double m_dGravity = 0.0;
-  double m_dGravelPackPorosity = 0.0;
+  AquiferValues m_aquifer;
+  SlugValues m_slug;
   // Undo history: position, last reachable entry, and every entry after the position (a
   // push overwrites the next one and may cut the rest); null where the list held none.
   int m_nUndoPos = 0;

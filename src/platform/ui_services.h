@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/match_options.h"
+
 namespace veld {
 
 class CVeldDoc;
@@ -172,17 +174,6 @@ struct ParameterToolbarRecord {
   std::vector<std::string> names;
   int nSelectedName = -1;  // index into names, -1 for none
   std::vector<double> values;
-};
-
-// The seven match options in the order the matching dialogs exchange them.
-struct MatchOptionsRecord {
-  int bPartialPenetration = 0;
-  int bMultipleWells = 0;
-  int bActiveTypeCurves = 0;
-  int bStandardAxes = 1;
-  int nTypeAB = 0;
-  int nConvergenceLevel = 1;
-  int bOneClickMatching = 1;
 };
 
 // One parameter as the matching dialogs edit it; the value and bounds in the

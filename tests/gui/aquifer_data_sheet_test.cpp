@@ -215,7 +215,7 @@ private slots:
     QVERIFY(sheet.SetActivePage(0));  // leaving validates
     sheet.OnOK();
     QCOMPARE(sheet.GetModalResult(), int(IDOK));
-    QCOMPARE(sheet.GetRecord().dAquitardThickness2, 0.0);
+    QCOMPARE(sheet.GetRecord().values.m_dAquitardThickness2, 0.0);
   }
 
   // The General page of the constant-head wizard opens the sheet on Aquitard,
@@ -445,7 +445,7 @@ private slots:
     CAquiferDataSheet sheet(m_env, AquiferSheetMode::Full, kTestPumping);
     sheet.LoadFromDocument(doc);
     QVERIFY(sheet.Create());
-    QVERIFY(std::fabs(sheet.GetRecord().dAnisotropy - 0.0027222222222222222) < 1e-17);
+    QVERIFY(std::fabs(sheet.GetRecord().values.m_dAnisotropy - 0.0027222222222222222) < 1e-17);
     Child<QLineEdit>(sheet.m_pageGeneral, "anisotropy")->setText(QStringLiteral("0.5"));
     sheet.OnOK();
     QCOMPARE(sheet.GetModalResult(), int(IDOK));
@@ -455,7 +455,7 @@ private slots:
     // Without a reference distance there is no ratio to show: the stored one stays.
     doc.m_dRefDistance = 0.0;
     doc.m_dAnisotropy = 0.25;
-    QCOMPARE(doc.GetAquiferRecord().dAnisotropy, 0.25);
+    QCOMPARE(doc.GetAquiferRecord().values.m_dAnisotropy, 0.25);
     double dBeta = 3.0;
     DelayedYieldRatioToFamily(0.5, 30.0, 0.0, dBeta);
     QCOMPARE(dBeta, 3.0);

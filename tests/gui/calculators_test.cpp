@@ -48,19 +48,19 @@ void FillRequest(MoundDialogRequest& rq, int bRectangular) {
   rq.bRectangular = bRectangular;
   rq.strLengthUnits = "ft";
   rq.strTimeUnits = "day";
-  rq.inputs.dK = 2.0;
-  rq.inputs.dSy = 0.2;
-  rq.inputs.dH0 = 10.0;
-  rq.inputs.dW = 0.01;
-  rq.inputs.dX = 5.0;
-  rq.inputs.dY = -3.0;
-  rq.inputs.dR = 40.0;
-  rq.inputs.dL = 60.0;
-  rq.inputs.dA = 30.0;
-  rq.inputs.dT0 = 3.0;
+  rq.inputs.mound.m_dMoundK = 2.0;
+  rq.inputs.mound.m_dMoundSy = 0.2;
+  rq.inputs.mound.m_dMoundB = 10.0;
+  rq.inputs.mound.m_dMoundW = 0.01;
+  rq.inputs.mound.m_dMoundX = 5.0;
+  rq.inputs.mound.m_dMoundY = -3.0;
+  rq.inputs.mound.m_dMoundR = 40.0;
+  rq.inputs.mound.m_dMoundXL = 60.0;
+  rq.inputs.mound.m_dMoundYL = 30.0;
+  rq.inputs.mound.m_dMoundT0 = 3.0;
   rq.inputs.dT = 1.0;
-  rq.inputs.dTolerance = 1e-5;
-  rq.inputs.nReflectionLimit = 1000;
+  rq.inputs.mound.m_dMoundTolerance = 1e-5;
+  rq.inputs.mound.m_nMoundReflectionLimit = 1000;
   for (int i = 0; i < 4; ++i) rq.boundaries.push_back(std::make_unique<CAQBoundary>());
 }
 
@@ -220,9 +220,9 @@ void CCalculatorsTest::MoundDialogFieldsAndUnits() {
   MoundDialogRequest back;
   FillRequest(back, 1);
   dlg.GetInputs(back);
-  QCOMPARE(back.inputs.dSy, 1.0);
-  QCOMPARE(back.inputs.dX, -12.5);
-  QCOMPARE(back.inputs.dL, 60.0);
+  QCOMPARE(back.inputs.mound.m_dMoundSy, 1.0);
+  QCOMPARE(back.inputs.mound.m_dMoundX, -12.5);
+  QCOMPARE(back.inputs.mound.m_dMoundXL, 60.0);
 
   CCircularMoundDlg circle(ui.m_env);
   circle.SetInputs(rq);
@@ -242,11 +242,11 @@ void CCalculatorsTest::MoundBoundariesReachTheRequestOnlyWithOk() {
                          [&](CMoundDlg& dlg) {
                            EditBoundaries(dlg, false);  // the sheet's Cancel keeps nothing
                            QCOMPARE(dlg.m_boundaries[0]->GetType(), kBoundaryInactive);
-                           QCOMPARE(dlg.m_inputs.bBoundariesEnabled, 0);
+                           QCOMPARE(dlg.m_inputs.mound.m_bMoundBoundaries, 0);
                            EditBoundaries(dlg, true);
                            QCOMPARE(dlg.m_boundaries[0]->GetType(), 2);
                            QCOMPARE(dlg.m_boundaries[0]->GetX2(), 100.0);
-                           QCOMPARE(dlg.m_inputs.bBoundariesEnabled, 1);
+                           QCOMPARE(dlg.m_inputs.mound.m_bMoundBoundaries, 1);
                            // The request's own boundaries wait for the dialog's OK.
                            QCOMPARE(rq.boundaries[0]->GetType(), kBoundaryInactive);
                            if (bOk)
@@ -257,7 +257,7 @@ void CCalculatorsTest::MoundBoundariesReachTheRequestOnlyWithOk() {
     QCOMPARE(bRan, bOk);
     QCOMPARE(rq.boundaries[0]->GetType(), bOk ? 2 : int(kBoundaryInactive));
     QCOMPARE(rq.boundaries[1]->GetX1(), bOk ? 100.0 : 0.0);
-    QCOMPARE(rq.inputs.bBoundariesEnabled, bOk ? 1 : 0);
+    QCOMPARE(rq.inputs.mound.m_bMoundBoundaries, bOk ? 1 : 0);
   }
 }
 
@@ -287,16 +287,16 @@ void CCalculatorsTest::MoundContourHidesTheDialogAndHandsOverTheRecord() {
                          QCOMPARE(nCalls, 1);
                          QVERIFY(!bVisibleDuringCall);
                          QVERIFY(dlg.isVisible());  // shown again, still running
-                         QCOMPARE(seen.dK, 4.0);
-                         QCOMPARE(seen.dR, 40.0);
-                         QCOMPARE(seen.dL, 0.0);  // the circular dialog fills R only
+                         QCOMPARE(seen.mound.m_dMoundK, 4.0);
+                         QCOMPARE(seen.mound.m_dMoundR, 40.0);
+                         QCOMPARE(seen.mound.m_dMoundXL, 0.0);  // the circular dialog fills R only
                          QCOMPARE(seen.dT, 9.0);
-                         QCOMPARE(seen.dT0, 3.0);
+                         QCOMPARE(seen.mound.m_dMoundT0, 3.0);
                          QCOMPARE(seen.pBoundaries, &dlg.m_boundaries);
                          Click(dlg, "ok");
                        });
   QVERIFY(bRan);
-  QCOMPARE(rq.inputs.dK, 4.0);
+  QCOMPARE(rq.inputs.mound.m_dMoundK, 4.0);
   QCOMPARE(rq.inputs.dT, 1.0);  // t stays the dialog's
 }
 

@@ -272,7 +272,8 @@ void CGridWizardTest::moundGridLeavesADataSetWithoutWellsAsItWas() {
   std::vector<std::unique_ptr<CAQBoundary>> boundaries;
   for (int i = 0; i < 4; ++i) boundaries.push_back(std::make_unique<CAQBoundary>());
   MoundContourRecord rec;
-  rec.dK = 2.0, rec.dSy = 0.2, rec.dH0 = 10.0, rec.dW = 0.01, rec.dR = 50.0, rec.dT = 30.0;
+  rec.mound.m_dMoundK = 2.0, rec.mound.m_dMoundSy = 0.2, rec.mound.m_dMoundB = 10.0,
+  rec.mound.m_dMoundW = 0.01, rec.mound.m_dMoundR = 50.0, rec.dT = 30.0;
   rec.pBoundaries = &boundaries;
   const auto lParam = reinterpret_cast<std::intptr_t>(&rec);
   QCOMPARE(view.OnSheetMessage(kMsgCircularMoundGrid, 1, lParam), 0);  // not the message: no wizard

@@ -165,7 +165,7 @@ void CMatchToolboxTest::optionsTabReachesDocumentOnOk() {
                                   sheet.OnOK();
                                 });
   QVERIFY(bOk);
-  QCOMPARE(rec.options.bOneClickMatching, 0);
+  QCOMPARE(rec.options.m_bOneClickMatching, 0);
 }
 
 // Each tweak applies at once, yet the toolbox can still go back: Cancel stays enabled and

@@ -213,7 +213,7 @@ void CUnitsAnnotationsTest::annotationsApplyThenCancelRestoresTheNineTexts() {
     s.CancelButton()->click();
   };
   doc.OnEditAnnotations();
-  QCOMPARE(doc.GetAnnotations(), kNine);
+  QCOMPARE(doc.Annotations(), kNine);
   QCOMPARE(ui.m_refreshes, 2);
   QVERIFY(view.hints.empty());  // Cancel: no notification of the command
 
@@ -221,7 +221,7 @@ void CUnitsAnnotationsTest::annotationsApplyThenCancelRestoresTheNineTexts() {
   doc.SetModifiedFlag(false);
   ui.m_script = [](CMyPropertySheet& sheet) { sheet.OnOK(); };
   doc.OnEditAnnotations();
-  QCOMPARE(doc.GetAnnotations(), kNine);
+  QCOMPARE(doc.Annotations(), kNine);
   QVERIFY(doc.IsModified());
   QCOMPARE(view.hints, std::vector<int>{0});
   doc.RemoveObserver(&view);
@@ -257,9 +257,9 @@ void CUnitsAnnotationsTest::projectInfoClearsAndRefusesLongTextsAndKeepsDefaults
   sheet.OnCancel();
   QCOMPARE(profile.GetProfileString("Settings", "Company", "?"), std::string());
   const AnnotationsRecord rec = sheet.GetRecord();
-  QCOMPARE(rec.strTitle, std::string("Title"));
-  QCOMPARE(rec.strNotes, std::string("Notes"));
-  QCOMPARE(rec.strTestDate, std::string());
+  QCOMPARE(rec.m_strTitle, std::string("Title"));
+  QCOMPARE(rec.m_strNotes, std::string("Notes"));
+  QCOMPARE(rec.m_strTestDate, std::string());
 }
 
 QTEST_MAIN(CUnitsAnnotationsTest)

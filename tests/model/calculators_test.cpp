@@ -160,19 +160,19 @@ namespace {
 
 MoundContourRecord Mound(double t, double t0) {
   MoundContourRecord rec;
-  rec.dK = 2.0;
-  rec.dSy = 0.2;
-  rec.dH0 = 10.0;
-  rec.dW = 0.01;
-  rec.dX = 50.0;
-  rec.dY = -20.0;
-  rec.dR = 40.0;
-  rec.dL = 60.0;
-  rec.dA = 30.0;
-  rec.dT0 = t0;
+  rec.mound.m_dMoundK = 2.0;
+  rec.mound.m_dMoundSy = 0.2;
+  rec.mound.m_dMoundB = 10.0;
+  rec.mound.m_dMoundW = 0.01;
+  rec.mound.m_dMoundX = 50.0;
+  rec.mound.m_dMoundY = -20.0;
+  rec.mound.m_dMoundR = 40.0;
+  rec.mound.m_dMoundXL = 60.0;
+  rec.mound.m_dMoundYL = 30.0;
+  rec.mound.m_dMoundT0 = t0;
   rec.dT = t;
-  rec.dTolerance = 1e-6;
-  rec.nReflectionLimit = 1000;
+  rec.mound.m_dMoundTolerance = 1e-6;
+  rec.mound.m_nMoundReflectionLimit = 1000;
   return rec;
 }
 
@@ -223,7 +223,7 @@ TEST(MoundReport, RowsFromATenthOfTToTAndTheRecoveryNote) {
           "\n\nWould you like to view the report?");
 
   for (double t0 : {5.0, 8.0}) {  // recharge to the end, or beyond it: no note
-    rec.dT0 = t0;
+    rec.mound.m_dMoundT0 = t0;
     EXPECT_EQ(WriteMoundReport(circle, rec, "ft", "day", false, Stamp()).strText.find("Note:"),
               std::string::npos);
   }
@@ -251,9 +251,9 @@ TEST(MoundReport, RectangularHtml) {
 // at w / Sy: 0.05 ft/day here.
 TEST(MoundReport, EarlyRiseIsRechargeOverSpecificYield) {
   MoundContourRecord rec = Mound(0.5, 10.0);
-  rec.dR = 500.0;
-  rec.dL = 1000.0;
-  rec.dA = 800.0;
+  rec.mound.m_dMoundR = 500.0;
+  rec.mound.m_dMoundXL = 1000.0;
+  rec.mound.m_dMoundYL = 800.0;
   CSolHantush1967CircularMound circle;
   CSolHantush1967RectangularMound rect;
   for (CSolutionBase* p : {static_cast<CSolutionBase*>(&circle), static_cast<CSolutionBase*>(&rect)}) {
@@ -261,7 +261,9 @@ TEST(MoundReport, EarlyRiseIsRechargeOverSpecificYield) {
     ASSERT_EQ(rises.size(), 10u);
     for (int i = 0; i < 10; ++i) {
       const double t = (i + 1) * 0.05;
-      EXPECT_NEAR(rises[i], rec.dW * t / rec.dSy, 0.01 * rec.dW * t / rec.dSy) << t;
+      EXPECT_NEAR(rises[i], rec.mound.m_dMoundW * t / rec.mound.m_dMoundSy,
+                  0.01 * rec.mound.m_dMoundW * t / rec.mound.m_dMoundSy)
+          << t;
     }
   }
 }
@@ -276,7 +278,7 @@ TEST(MoundReport, BoundariesActOnlyWhenEnabled) {
   const double dFree = WriteMoundReport(circle, rec, "ft", "day", false, Stamp()).dLastRise;
   rec.pBoundaries = &sides;
   const double dOff = WriteMoundReport(circle, rec, "ft", "day", false, Stamp()).dLastRise;
-  rec.bBoundariesEnabled = 1;
+  rec.mound.m_bMoundBoundaries = 1;
   const double dOn = WriteMoundReport(circle, rec, "ft", "day", false, Stamp()).dLastRise;
   EXPECT_EQ(dOff, dFree);
   EXPECT_LT(dOn, 0.9 * dFree);
@@ -290,15 +292,16 @@ namespace {
 class CMoundUi : public CRecordingUi {
 public:
   bool RunMoundDialog(MoundDialogRequest& rq) override {
-    seen.push_back({rq.bRectangular, rq.strLengthUnits, rq.strTimeUnits, rq.inputs.dK, rq.inputs.dR,
-                    rq.inputs.dT, rq.pSolution ? rq.pSolution->GetCode() : 0u, pDoc ? pDoc->m_bMounding : -1,
+    seen.push_back({rq.bRectangular, rq.strLengthUnits, rq.strTimeUnits, rq.inputs.mound.m_dMoundK,
+                    rq.inputs.mound.m_dMoundR, rq.inputs.dT, rq.pSolution ? rq.pSolution->GetCode() : 0u,
+                    pDoc ? pDoc->m_bMounding : -1,
                     rq.boundaries.size() == 4 ? rq.boundaries[1]->GetType() : -1});
     // What a user types, answered with OK or Cancel.
-    rq.inputs.dK = 7.5;
-    rq.inputs.dR = 123.0;
-    rq.inputs.dL = 321.0;
+    rq.inputs.mound.m_dMoundK = 7.5;
+    rq.inputs.mound.m_dMoundR = 123.0;
+    rq.inputs.mound.m_dMoundXL = 321.0;
     rq.inputs.dT = 99.0;
-    rq.inputs.bBoundariesEnabled = 1;
+    rq.inputs.mound.m_bMoundBoundaries = 1;
     if (!rq.boundaries.empty()) rq.boundaries[1]->SetGeometry(5.0, 6.0, 7.0, 8.0, kBoundaryNoFlow);
     return bAnswerOk;
   }

@@ -216,8 +216,9 @@ TEST_F(ContourGrid, PostFileIsCreatedAppendedOrLeftAlone) {
 TEST(MoundGrid, RectangularAreaTakesItsSides) {
   CSolHantush1967RectangularMound rect;
   MoundContourRecord rec;
-  rec.dK = 3.0, rec.dSy = 0.1, rec.dH0 = 8.0, rec.dW = 0.02, rec.dX = 5.0, rec.dY = 6.0, rec.dL = 40.0,
-  rec.dA = 20.0, rec.dT0 = 7.0;
+  rec.mound.m_dMoundK = 3.0, rec.mound.m_dMoundSy = 0.1, rec.mound.m_dMoundB = 8.0,
+  rec.mound.m_dMoundW = 0.02, rec.mound.m_dMoundX = 5.0, rec.mound.m_dMoundY = 6.0,
+  rec.mound.m_dMoundXL = 40.0, rec.mound.m_dMoundYL = 20.0, rec.mound.m_dMoundT0 = 7.0;
   ApplyMoundRecord(rect, rec);
   EXPECT_EQ(rect.m_dLength, 40.0);
   EXPECT_EQ(rect.m_dWidth, 20.0);
@@ -242,10 +243,11 @@ TEST(MoundGrid, ScopeRestoresADataSetWithoutWells) {
   std::vector<std::unique_ptr<CAQBoundary>> boundaries;
   for (int i = 0; i < 4; ++i) boundaries.push_back(std::make_unique<CAQBoundary>());
   MoundContourRecord rec;
-  rec.dK = 2.0, rec.dSy = 0.2, rec.dH0 = 10.0, rec.dW = 0.01, rec.dR = 5.0, rec.dT0 = 0.0, rec.dT = 3.0;
-  rec.bBoundariesEnabled = 1;
-  rec.dTolerance = 1e-5;
-  rec.nReflectionLimit = 100;
+  rec.mound.m_dMoundK = 2.0, rec.mound.m_dMoundSy = 0.2, rec.mound.m_dMoundB = 10.0,
+  rec.mound.m_dMoundW = 0.01, rec.mound.m_dMoundR = 5.0, rec.mound.m_dMoundT0 = 0.0, rec.dT = 3.0;
+  rec.mound.m_bMoundBoundaries = 1;
+  rec.mound.m_dMoundTolerance = 1e-5;
+  rec.mound.m_nMoundReflectionLimit = 100;
   rec.pBoundaries = &boundaries;
   ApplyMoundRecord(mound, rec);
   EXPECT_EQ(mound.m_dRadius, 5.0);

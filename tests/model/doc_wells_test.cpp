@@ -179,17 +179,17 @@ TEST_F(DocWellsTest, SlugRecordStoresTheWellAndTheDocumentValuesAsOneUndoStep) {
   WellEditRecord rec = WellEditRecord::From(m_doc, well);
   EXPECT_TRUE(rec.IsSlug());
   EXPECT_TRUE(rec.IsTestWell());
-  rec.dThickness = 20.0;
-  rec.dAnisotropy = 0.5;
+  rec.aquifer.m_dThickness = 20.0;
+  rec.aquifer.m_dAnisotropy = 0.5;
   rec.dScreenTop = 0.0;
   rec.dScreenLength = 20.0;
   rec.dTransducerDepth = 3.0;
-  rec.bFrictionalLoss = 1;
-  rec.dKinematicViscosity = 1e-6;
-  rec.dGravity = 9.81;
-  rec.bEffectiveRadius = 1;
-  rec.nRadiusMethod = 3;
-  rec.dGravelPackPorosity = 0.3;
+  rec.slug.m_slugCorrections[2] = 1;
+  rec.slug.m_dKinematicViscosity = 1e-6;
+  rec.slug.m_dGravity = 9.81;
+  rec.slug.m_slugCorrections[0] = 1;
+  rec.slug.m_slugCorrections[1] = 3;
+  rec.slug.m_dSlugDepth = 0.3;
   const int nPos = m_doc.m_nUndoPos;
   m_doc.ApplyWellEdit(well, rec);
   EXPECT_EQ(m_doc.m_nUndoPos, nPos + 1);
@@ -205,8 +205,8 @@ TEST_F(DocWellsTest, SlugRecordStoresTheWellAndTheDocumentValuesAsOneUndoStep) {
 
   // The record read back from the document gives the same values.
   const WellEditRecord back = WellEditRecord::From(m_doc, well);
-  EXPECT_EQ(back.nRadiusMethod, 3);
-  EXPECT_EQ(back.dGravelPackPorosity, 0.3);
+  EXPECT_EQ(back.slug.m_slugCorrections[1], 3);
+  EXPECT_EQ(back.slug.m_dSlugDepth, 0.3);
   EXPECT_EQ(back.dScreenLength, 20.0);
 }
 

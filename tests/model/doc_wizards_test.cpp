@@ -54,13 +54,13 @@ TEST_F(DocWizardsTest, AnnotationsComeBackOnOkWithHintZeroAndNoDataCheck) {
   m_doc.m_strNotes = "notes";
   m_doc.OnEditAnnotations();  // Cancel
   ASSERT_EQ(m_ui.annotationsIn.size(), 1u);
-  EXPECT_EQ(m_ui.annotationsIn[0].strTitle, "T");
-  EXPECT_EQ(m_ui.annotationsIn[0].strNotes, "notes");
+  EXPECT_EQ(m_ui.annotationsIn[0].m_strTitle, "T");
+  EXPECT_EQ(m_ui.annotationsIn[0].m_strNotes, "notes");
   EXPECT_FALSE(m_doc.IsModified());
   EXPECT_TRUE(m_view.hints.empty());
 
   m_doc.m_bDataChanged = 0;
-  m_ui.fnAnnotations = [](AnnotationsRecord& rec) { rec.strCompany = "Quillmarsh"; };
+  m_ui.fnAnnotations = [](AnnotationsRecord& rec) { rec.m_strCompany = "Quillmarsh"; };
   m_doc.OnEditAnnotations();
   EXPECT_EQ(m_doc.m_strCompany, "Quillmarsh");
   EXPECT_EQ(m_doc.m_strTitle, "T");
@@ -77,9 +77,9 @@ TEST(ProjectInfoDefaults, SevenTextsWithoutTitleAndNotes) {
   CRecordingUi ui;
   CVeldDoc doc(ui, profile);
   AnnotationsRecord expected = rec;
-  expected.strTitle.clear();
-  expected.strNotes.clear();
-  EXPECT_EQ(doc.GetAnnotations(), expected);
+  expected.m_strTitle.clear();
+  expected.m_strNotes.clear();
+  EXPECT_EQ(doc.Annotations(), expected);
 }
 
 TEST_F(DocWizardsTest, APumpingTestWizardFillsItsTwoNewWellsOnFinish) {
@@ -88,9 +88,9 @@ TEST_F(DocWizardsTest, APumpingTestWizardFillsItsTwoNewWellsOnFinish) {
     rec.units.strLengthUnits.assign(1, 'm');  // not = "m": GCC 12 warns falsely on that here
     rec.units.strRateUnits = "m\u00b3/day";
     UpdateDerivedUnits(rec.units);
-    rec.projectInfo.strTitle = "Oude Korendijk";
-    rec.projectInfo.strNotes = "not taken";
-    rec.dThickness = 7.0;
+    rec.projectInfo.m_strTitle = "Oude Korendijk";
+    rec.projectInfo.m_strNotes = "not taken";
+    rec.aquifer.m_dThickness = 7.0;
     rec.pumpingWell.strName = "PW";
     rec.obsWell.strName = "H30";
     rec.obsWell.dX = 30.0;
@@ -194,8 +194,8 @@ TEST_F(DocWizardsTest, TheConstantHeadWellIsBothWellsAndTheSlugWellBringsItsCorr
   ui.fnWizard = [](NewDataSetRecord& rec) {
     EXPECT_EQ(rec.pPumpingWell, nullptr);
     EXPECT_TRUE(rec.obsWell.IsSlug());
-    rec.obsWell.dThickness = 12.0;
-    rec.obsWell.bFrictionalLoss = 1;
+    rec.obsWell.aquifer.m_dThickness = 12.0;
+    rec.obsWell.slug.m_slugCorrections[2] = 1;
     rec.obsWell.strName = "MW-1";
     return true;
   };

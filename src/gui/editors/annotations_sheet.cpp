@@ -30,9 +30,9 @@ void DDX_TextMax(CDataExchange& dx, QLineEdit* pEdit, std::string& str, int nMax
 
 // The seven project texts in the order of their fields.
 constexpr std::array<std::string AnnotationsRecord::*, 7> kProjectTexts = {
-    &AnnotationsRecord::strCompany,  &AnnotationsRecord::strClient,   &AnnotationsRecord::strProjNo,
-    &AnnotationsRecord::strLocation, &AnnotationsRecord::strTestWell, &AnnotationsRecord::strObsWell,
-    &AnnotationsRecord::strTestDate};
+    &AnnotationsRecord::m_strCompany,  &AnnotationsRecord::m_strClient,   &AnnotationsRecord::m_strProjNo,
+    &AnnotationsRecord::m_strLocation, &AnnotationsRecord::m_strTestWell, &AnnotationsRecord::m_strObsWell,
+    &AnnotationsRecord::m_strTestDate};
 
 }  // namespace
 
@@ -87,13 +87,14 @@ CProjectInfoPage::CProjectInfoPage(const FrameworkEnv& env, QWidget* pParent)
 }
 
 void CProjectInfoPage::SetValues(const AnnotationsRecord& rec) {
-  for (auto pMember : kProjectTexts) m_values.*pMember = rec.*pMember;
-  m_values.strTitle = rec.strTitle;
+  m_values = rec;
 }
 
 void CProjectInfoPage::GetValues(AnnotationsRecord& rec) const {
-  for (auto pMember : kProjectTexts) rec.*pMember = m_values.*pMember;
-  rec.strTitle = m_values.strTitle;
+  // The end notes are not this page's: they stay as the record has them.
+  const std::string strNotes = rec.m_strNotes;
+  rec = m_values;
+  rec.m_strNotes = strNotes;
 }
 
 bool CProjectInfoPage::OnInitDialog() {
@@ -105,7 +106,7 @@ bool CProjectInfoPage::OnInitDialog() {
 void CProjectInfoPage::DoDataExchange(CDataExchange& dx) {
   for (size_t i = 0; i < m_pFields.size(); ++i)
     DDX_TextMax(dx, m_pFields[i], m_values.*kProjectTexts[i], kMaxProjectText);
-  if (m_bShowTitle) DDX_TextMax(dx, m_pTitle, m_values.strTitle, kMaxTitle);
+  if (m_bShowTitle) DDX_TextMax(dx, m_pTitle, m_values.m_strTitle, kMaxTitle);
 }
 
 bool CProjectInfoPage::OnKillActive() {
@@ -116,7 +117,7 @@ bool CProjectInfoPage::OnKillActive() {
 
 void CProjectInfoPage::OnClearAll() {
   for (auto pMember : kProjectTexts) (m_values.*pMember).clear();
-  if (m_bShowTitle) m_values.strTitle.clear();
+  if (m_bShowTitle) m_values.m_strTitle.clear();
   UpdateData(false);
   SetModified(true);
 }
@@ -165,16 +166,16 @@ CAnnotationsSheet::CAnnotationsSheet(const FrameworkEnv& env, QWidget* pParent)
 void CAnnotationsSheet::LoadFromDocument(CVeldDoc& doc, const AnnotationsRecord& rec) {
   m_pDoc = &doc;
   m_backup = rec;
-  m_pageTitle.m_strTitle = rec.strTitle;
+  m_pageTitle.m_strTitle = rec.m_strTitle;
   m_pageProjectInfo.SetValues(rec);
-  m_pageEndNotes.m_strNotes = rec.strNotes;
+  m_pageEndNotes.m_strNotes = rec.m_strNotes;
 }
 
 AnnotationsRecord CAnnotationsSheet::GetRecord() const {
   AnnotationsRecord rec;
   m_pageProjectInfo.GetValues(rec);
-  rec.strTitle = m_pageTitle.m_strTitle;
-  rec.strNotes = m_pageEndNotes.m_strNotes;
+  rec.m_strTitle = m_pageTitle.m_strTitle;
+  rec.m_strNotes = m_pageEndNotes.m_strNotes;
   return rec;
 }
 

@@ -69,15 +69,15 @@ void CAquiferDataSheet::SetLengthUnits(const std::string& str) {
 
 void CAquiferDataSheet::SetRecord(const AquiferRecord& rec) {
   m_record = rec;
-  for (CAquiferValuesPage* p : ValuePages()) p->LoadRecord(rec);
-  m_pageBoundaries.SetBoundaries(rec.sides, rec.dImageTolerance, rec.nReflectionLimit,
+  for (CAquiferValuesPage* p : ValuePages()) p->LoadRecord(rec.values);
+  m_pageBoundaries.SetBoundaries(rec.sides, rec.m_dImageTolerance, rec.m_nReflectionLimit,
                                  rec.bBoundariesEnabled);
 }
 
 AquiferRecord CAquiferDataSheet::GetRecord() const {
   AquiferRecord rec = m_record;
-  for (const CAquiferValuesPage* p : ValuePages()) p->StoreRecord(rec);
-  m_pageBoundaries.GetBoundaries(rec.sides, rec.dImageTolerance, rec.nReflectionLimit,
+  for (const CAquiferValuesPage* p : ValuePages()) p->StoreRecord(rec.values);
+  m_pageBoundaries.GetBoundaries(rec.sides, rec.m_dImageTolerance, rec.m_nReflectionLimit,
                                  rec.bBoundariesEnabled);
   return rec;
 }
@@ -105,8 +105,8 @@ void CAquiferDataSheet::StoreAdvancedToDocument(CVeldDoc& doc) const {
 void CAquiferDataSheet::SetBoundaries(const std::array<CAQBoundary*, kBoundarySides>& boundaries,
                                       double dTolerance, int nLimit, int bEnabled) {
   m_record.sides = ReadBoundarySides(AsConst(boundaries));
-  m_record.dImageTolerance = dTolerance;
-  m_record.nReflectionLimit = nLimit;
+  m_record.m_dImageTolerance = dTolerance;
+  m_record.m_nReflectionLimit = nLimit;
   m_record.bBoundariesEnabled = bEnabled;
   m_pageBoundaries.SetBoundaries(m_record.sides, dTolerance, nLimit, bEnabled);
 }

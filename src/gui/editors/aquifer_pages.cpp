@@ -46,7 +46,7 @@ CAquiferValuesPage::CAquiferValuesPage(const FrameworkEnv& env, const QString& s
 }
 
 void CAquiferValuesPage::AddField(const char* pszName, const QString& strLabel, const QString& strTip,
-                                  AquiferRule nRule, double AquiferRecord::*pMember) {
+                                  AquiferRule nRule, double AquiferValues::*pMember) {
   CNumberEdit* pEdit = MakeNumberField(this, pszName);
   pEdit->SetToolTip(this, strTip);
   auto* pLabel = new QLabel(strLabel, this);
@@ -55,7 +55,7 @@ void CAquiferValuesPage::AddField(const char* pszName, const QString& strLabel, 
   m_pGrid->addWidget(pLabel, nRow, 0);
   m_pGrid->addWidget(pEdit, nRow, 1);
   connect(pEdit, &QLineEdit::textEdited, this, &CMyPropertyPage::OnEditChange);
-  m_fields.push_back({pEdit, nRule, pMember, AquiferRecord{}.*pMember});
+  m_fields.push_back({pEdit, nRule, pMember, AquiferRecord{}.values.*pMember});
 }
 
 void CAquiferValuesPage::AddUnitsLabel(const QString& strFixed) {
@@ -67,21 +67,21 @@ void CAquiferValuesPage::AddUnitsLabel(const QString& strFixed) {
   m_pGrid->addWidget(pLabel, 0, 2);
 }
 
-double& CAquiferValuesPage::Value(double AquiferRecord::*pMember) {
+double& CAquiferValuesPage::Value(double AquiferValues::*pMember) {
   for (Field& f : m_fields)
     if (f.pMember == pMember) return f.dValue;
   Q_UNREACHABLE();
 }
 
-double CAquiferValuesPage::Value(double AquiferRecord::*pMember) const {
+double CAquiferValuesPage::Value(double AquiferValues::*pMember) const {
   return const_cast<CAquiferValuesPage*>(this)->Value(pMember);
 }
 
-void CAquiferValuesPage::LoadRecord(const AquiferRecord& rec) {
+void CAquiferValuesPage::LoadRecord(const AquiferValues& rec) {
   for (Field& f : m_fields) f.dValue = rec.*f.pMember;
 }
 
-void CAquiferValuesPage::StoreRecord(AquiferRecord& rec) const {
+void CAquiferValuesPage::StoreRecord(AquiferValues& rec) const {
   for (const Field& f : m_fields) rec.*f.pMember = f.dValue;
 }
 
@@ -114,10 +114,10 @@ void CAquiferValuesPage::DoDataExchange(CDataExchange& dx) {
 CAquiferGeneralPage::CAquiferGeneralPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("General"), "General Tab (Edit>Aquifer Data)", pParent) {
   AddField("thickness", tr("&b:"), tr("Saturated thickness"), AquiferRule::Positive,
-           &AquiferRecord::dThickness);
+           &AquiferValues::m_dThickness);
   AddField("anisotropy", tr("&Kv/Kh:"),
            tr("Vertical-to-horizontal hydraulic conductivity anisotropy ratio (Kz/Kr)"),
-           AquiferRule::AtMostOne, &AquiferRecord::dAnisotropy);
+           AquiferRule::AtMostOne, &AquiferValues::m_dAnisotropy);
   AddUnitsLabel();
   m_pAdvanced = new QPushButton(tr("&Advanced..."), this);
   m_pAdvanced->setObjectName(QStringLiteral("advanced"));
@@ -133,14 +133,12 @@ bool CAquiferGeneralPage::OnInitDialog() {
 
 void CAquiferGeneralPage::SetFromDocument(CVeldDoc& doc) {
   m_pDoc = &doc;
-  Value(&AquiferRecord::dThickness) = doc.m_dThickness;
-  Value(&AquiferRecord::dAnisotropy) = doc.m_dAnisotropy;
+  LoadRecord(doc.Aquifer());
   SetLengthUnits(doc.m_strLengthUnits);
 }
 
 void CAquiferGeneralPage::StoreToDocument(CVeldDoc& doc) const {
-  doc.m_dThickness = Value(&AquiferRecord::dThickness);
-  doc.m_dAnisotropy = Value(&AquiferRecord::dAnisotropy);
+  StoreRecord(doc.Aquifer());
 }
 
 void CAquiferGeneralPage::OnAdvanced() {
@@ -158,44 +156,44 @@ void CAquiferGeneralPage::OnAdvanced() {
 CAquitardPage::CAquitardPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Aquitard"), "Aquitard Tab (Edit>Aquifer Data)", pParent) {
   AddField("aquitard1", tr("b':"), tr("Thickness of first aquitard"), AquiferRule::Positive,
-           &AquiferRecord::dAquitardThickness1);
+           &AquiferValues::m_dAquitardThickness1);
   // 0 is the default of the second aquitard (none), so it must be accepted.
   AddField("aquitard2", tr("b\":"), tr("Thickness of second aquitard"), AquiferRule::NonNegative,
-           &AquiferRecord::dAquitardThickness2);
+           &AquiferValues::m_dAquitardThickness2);
   AddUnitsLabel();
 }
 
 CAquiferDoublePorosityPage::CAquiferDoublePorosityPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Double Porosity"), "Double-Porosity Tab (Edit>Aquifer Data)", pParent) {
   AddField("slabThickness", tr("&H:"), tr("Thickness of slab blocks"), AquiferRule::Positive,
-           &AquiferRecord::dSlabThickness);
+           &AquiferValues::m_dSlabThickness);
   AddField("sphereDiameter", tr("&D:"), tr("Diameter of spherical blocks"), AquiferRule::Positive,
-           &AquiferRecord::dSphereDiameter);
+           &AquiferValues::m_dSphereDiameter);
   AddUnitsLabel();
 }
 
 CAquiferFracturePage::CAquiferFracturePage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Single Fracture"), "Single Fracture Tab (Edit>Aquifer Data)", pParent) {
   AddField("fractureLength", tr("&L:"), tr("Length of vertical fracture"), AquiferRule::Positive,
-           &AquiferRecord::dFractureLength);
+           &AquiferValues::m_dFractureLength);
   AddField("fractureRadius", tr("&R:"), tr("Radius of horizontal fracture"), AquiferRule::Positive,
-           &AquiferRecord::dFractureRadius);
+           &AquiferValues::m_dFractureRadius);
   AddField("fractureDepth", tr("D&f:"), tr("Depth of horizontal fracture (from top of aquifer)"),
-           AquiferRule::NonNegative, &AquiferRecord::dFractureDepth);
+           AquiferRule::NonNegative, &AquiferValues::m_dFractureDepth);
   AddUnitsLabel();
 }
 
 CAquiferWedgePage::CAquiferWedgePage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Wedge"), "Wedge Tab (Edit>Aquifer Data)", pParent) {
   AddField("slopeOrientation", tr("&Slope Orientation:"), tr("Slope orientation angle"), AquiferRule::Degrees,
-           &AquiferRecord::dWedgeAngle);
+           &AquiferValues::m_dWedgeAngle);
   AddUnitsLabel(tr("degrees"));
 }
 
 CAquiferTrenchPage::CAquiferTrenchPage(const FrameworkEnv& env, QWidget* pParent)
     : CAquiferValuesPage(env, tr("Trench"), "Trench Tab (Edit>Aquifer Data)", pParent) {
   AddField("trenchLength", tr("&L:"), tr("Length of trench"), AquiferRule::Positive,
-           &AquiferRecord::dTrenchLength);
+           &AquiferValues::m_dTrenchLength);
   AddUnitsLabel();
 }
 

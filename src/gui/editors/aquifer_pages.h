@@ -1,6 +1,6 @@
 #pragma once
 // The pages of the aquifer data sheet. Each page moves its share of an
-// AquiferRecord between its fields and its members: LoadRecord before the sheet
+// AquiferRecord's values between its fields and its members: LoadRecord before the sheet
 // shows, StoreRecord when the sheet collects the edited values.
 
 #include <QString>
@@ -39,8 +39,8 @@ public:
   CAquiferValuesPage(const FrameworkEnv& env, const QString& strTab, const std::string& strHelpKey,
                      QWidget* pParent = nullptr);
 
-  void LoadRecord(const AquiferRecord& rec);
-  void StoreRecord(AquiferRecord& rec) const;
+  void LoadRecord(const AquiferValues& rec);
+  void StoreRecord(AquiferValues& rec) const;
   void SetLengthUnits(const std::string& str) { m_strLengthUnits = str; }
   const std::string& GetLengthUnits() const { return m_strLengthUnits; }
   bool OnSetActive() override;
@@ -48,19 +48,19 @@ public:
 protected:
   // A labelled field for the record member, named for tests and checked by the rule.
   void AddField(const char* pszName, const QString& strLabel, const QString& strTip, AquiferRule nRule,
-                double AquiferRecord::*pMember);
+                double AquiferValues::*pMember);
   // The unit label ("units") beside the first field, or a fixed text when one is given.
   void AddUnitsLabel(const QString& strFixed = QString());
   void DoDataExchange(CDataExchange& dx) override;
   QGridLayout* Grid() const { return m_pGrid; }
-  double& Value(double AquiferRecord::*pMember);
-  double Value(double AquiferRecord::*pMember) const;
+  double& Value(double AquiferValues::*pMember);
+  double Value(double AquiferValues::*pMember) const;
 
 private:
   struct Field {
     CNumberEdit* pEdit;
     AquiferRule nRule;
-    double AquiferRecord::*pMember;
+    double AquiferValues::*pMember;
     double dValue;
   };
   std::vector<Field> m_fields;

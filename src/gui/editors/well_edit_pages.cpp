@@ -301,8 +301,8 @@ CWellAquifer::CWellAquifer(const FrameworkEnv& env, QWidget* pParent)
 }
 
 void CWellAquifer::DoDataExchange(CDataExchange& dx) {
-  DDX_Positive(dx, m_pB, m_pRec->dThickness);
-  DDX_PositiveBelow(dx, m_pKzKr, m_pRec->dAnisotropy, 1.0);
+  DDX_Positive(dx, m_pB, m_pRec->aquifer.m_dThickness);
+  DDX_PositiveBelow(dx, m_pKzKr, m_pRec->aquifer.m_dAnisotropy, 1.0);
 }
 
 // ---- Screen (slug) ---------------------------------------------------------------------------
@@ -342,14 +342,14 @@ CWellCorrection::CWellCorrection(const FrameworkEnv& env, QWidget* pParent)
 
 void CWellCorrection::DoDataExchange(CDataExchange& dx) {
   WellEditRecord& r = *m_pRec;
-  DDX_Check(dx, m_pFriction, r.bFrictionalLoss);
-  if (!Skip(dx, m_pViscosity)) DDX_Positive(dx, m_pViscosity, r.dKinematicViscosity);
-  if (!Skip(dx, m_pGravity)) DDX_Positive(dx, m_pGravity, r.dGravity);
-  DDX_Check(dx, m_pEffective, r.bEffectiveRadius);
-  int nIndex = std::clamp(r.nRadiusMethod - 1, 0, 2);
+  DDX_Check(dx, m_pFriction, r.slug.m_slugCorrections[2]);
+  if (!Skip(dx, m_pViscosity)) DDX_Positive(dx, m_pViscosity, r.slug.m_dKinematicViscosity);
+  if (!Skip(dx, m_pGravity)) DDX_Positive(dx, m_pGravity, r.slug.m_dGravity);
+  DDX_Check(dx, m_pEffective, r.slug.m_slugCorrections[0]);
+  int nIndex = std::clamp(r.slug.m_slugCorrections[1] - 1, 0, 2);
   DDX_CBIndex(dx, m_pMethod, nIndex);
-  if (dx.m_bSaveAndValidate && !dx.Failed()) r.nRadiusMethod = nIndex + 1;
-  if (!Skip(dx, m_pPorosity)) DDX_DoubleRange(dx, m_pPorosity, r.dGravelPackPorosity, 0.0, 1.0);
+  if (dx.m_bSaveAndValidate && !dx.Failed()) r.slug.m_slugCorrections[1] = nIndex + 1;
+  if (!Skip(dx, m_pPorosity)) DDX_DoubleRange(dx, m_pPorosity, r.slug.m_dSlugDepth, 0.0, 1.0);
   if (!Skip(dx, m_pExpectedH0)) DDX_Positive(dx, m_pExpectedH0, r.dExpectedInitialDisplacement);
 }
 

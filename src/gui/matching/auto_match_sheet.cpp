@@ -357,31 +357,31 @@ void CMatchOptionsPage::SetMatchOptions(const MatchOptionsRecord& o, bool bParti
   for (const std::string& strLevel : levels) m_pLevel->addItem(QString::fromStdString(strLevel));
   m_pLevel->setEnabled(!levels.empty());
   if (!levels.empty())
-    m_pLevel->setCurrentIndex(std::clamp(o.nConvergenceLevel - 1, 0, m_pLevel->count() - 1));
-  if (!bPartialAvailable) m_options.bPartialPenetration = 0;
-  if (!bMultipleAvailable) m_options.bMultipleWells = 0;
+    m_pLevel->setCurrentIndex(std::clamp(o.m_nSelectedOption - 1, 0, m_pLevel->count() - 1));
+  if (!bPartialAvailable) m_options.m_bPartialPenetration = 0;
+  if (!bMultipleAvailable) m_options.m_bMultipleWells = 0;
   m_pPartial->setEnabled(bPartialAvailable);
   m_pMultiple->setEnabled(bMultipleAvailable);
-  m_pPartial->setChecked(m_options.bPartialPenetration != 0);
-  m_pMultiple->setChecked(m_options.bMultipleWells != 0);
-  m_pActiveCurves->setChecked(m_options.bActiveTypeCurves != 0);
-  m_pStandardAxes->setChecked(m_options.bStandardAxes != 0);
-  m_pOneClick->setChecked(m_options.bOneClickMatching != 0);
-  const bool bTypeAB = m_options.nTypeAB == 1 || m_options.nTypeAB == 2;
+  m_pPartial->setChecked(m_options.m_bPartialPenetration != 0);
+  m_pMultiple->setChecked(m_options.m_bMultipleWells != 0);
+  m_pActiveCurves->setChecked(m_options.m_bActiveTypeCurves != 0);
+  m_pStandardAxes->setChecked(m_options.m_bStandardAxes != 0);
+  m_pOneClick->setChecked(m_options.m_bOneClickMatching != 0);
+  const bool bTypeAB = m_options.m_nTypeAB == 1 || m_options.m_nTypeAB == 2;
   m_pEarly->setEnabled(bTypeAB);
   m_pLate->setEnabled(bTypeAB);
-  m_pEarly->setChecked(m_options.nTypeAB == 1);
-  m_pLate->setChecked(m_options.nTypeAB == 2);
+  m_pEarly->setChecked(m_options.m_nTypeAB == 1);
+  m_pLate->setChecked(m_options.m_nTypeAB == 2);
 }
 
 bool CMatchOptionsPage::Validate() {
-  m_options.bPartialPenetration = m_pPartial->isChecked() ? 1 : 0;
-  m_options.bMultipleWells = m_pMultiple->isChecked() ? 1 : 0;
-  m_options.bActiveTypeCurves = m_pActiveCurves->isChecked() ? 1 : 0;
-  m_options.bStandardAxes = m_pStandardAxes->isChecked() ? 1 : 0;
-  m_options.bOneClickMatching = m_pOneClick->isChecked() ? 1 : 0;
-  if (m_pEarly->isEnabled()) m_options.nTypeAB = m_pLate->isChecked() ? 2 : 1;
-  if (m_pLevel->isEnabled()) m_options.nConvergenceLevel = m_pLevel->currentIndex() + 1;
+  m_options.m_bPartialPenetration = m_pPartial->isChecked() ? 1 : 0;
+  m_options.m_bMultipleWells = m_pMultiple->isChecked() ? 1 : 0;
+  m_options.m_bActiveTypeCurves = m_pActiveCurves->isChecked() ? 1 : 0;
+  m_options.m_bStandardAxes = m_pStandardAxes->isChecked() ? 1 : 0;
+  m_options.m_bOneClickMatching = m_pOneClick->isChecked() ? 1 : 0;
+  if (m_pEarly->isEnabled()) m_options.m_nTypeAB = m_pLate->isChecked() ? 2 : 1;
+  if (m_pLevel->isEnabled()) m_options.m_nSelectedOption = m_pLevel->currentIndex() + 1;
   return true;
 }
 

@@ -37,10 +37,10 @@ CMoundDlg::CMoundDlg(const FrameworkEnv& env, bool bRectangular, QWidget* pParen
   setWindowTitle(bRectangular ? tr("Rectangular Mound") : tr("Circular Mound"));
   SetHelpKey(bRectangular ? "Rectangular Mound" : "Circular Mound");
   fnOpenFile = &OpenReportFile;
-  m_inputs.dT0 = 1.0;
+  m_inputs.mound.m_dMoundT0 = 1.0;
   m_inputs.dT = 1.0;
-  m_inputs.dTolerance = 1e-5;
-  m_inputs.nReflectionLimit = 1000;
+  m_inputs.mound.m_dMoundTolerance = 1e-5;
+  m_inputs.mound.m_nMoundReflectionLimit = 1000;
 
   struct Row {
     Field* pField;
@@ -158,19 +158,19 @@ bool CMoundDlg::OnInitDialog() {
 
 void CMoundDlg::DoDataExchange(CDataExchange& dx) {
   MoundContourRecord& in = m_inputs;
-  DDX_Positive(dx, m_K.pEdit, in.dK);
-  DDX_PositiveBelow(dx, m_Sy.pEdit, in.dSy, 1.0);
-  DDX_Positive(dx, m_H0.pEdit, in.dH0);
-  DDX_Positive(dx, m_W.pEdit, in.dW);
-  DDX_AnyDouble(dx, m_X.pEdit, in.dX);
-  DDX_AnyDouble(dx, m_Y.pEdit, in.dY);
+  DDX_Positive(dx, m_K.pEdit, in.mound.m_dMoundK);
+  DDX_PositiveBelow(dx, m_Sy.pEdit, in.mound.m_dMoundSy, 1.0);
+  DDX_Positive(dx, m_H0.pEdit, in.mound.m_dMoundB);
+  DDX_Positive(dx, m_W.pEdit, in.mound.m_dMoundW);
+  DDX_AnyDouble(dx, m_X.pEdit, in.mound.m_dMoundX);
+  DDX_AnyDouble(dx, m_Y.pEdit, in.mound.m_dMoundY);
   if (m_bRectangular) {
-    DDX_Positive(dx, m_L.pEdit, in.dL);
-    DDX_Positive(dx, m_A.pEdit, in.dA);
+    DDX_Positive(dx, m_L.pEdit, in.mound.m_dMoundXL);
+    DDX_Positive(dx, m_A.pEdit, in.mound.m_dMoundYL);
   } else {
-    DDX_Positive(dx, m_R.pEdit, in.dR);
+    DDX_Positive(dx, m_R.pEdit, in.mound.m_dMoundR);
   }
-  DDX_Positive(dx, m_T0.pEdit, in.dT0);
+  DDX_Positive(dx, m_T0.pEdit, in.mound.m_dMoundT0);
   DDX_Positive(dx, m_T.pEdit, in.dT);
 }
 
@@ -178,9 +178,9 @@ void CMoundDlg::FillContourRecord() {
   m_contour = m_inputs;
   // The circular dialog hands over its radius, the rectangular one its two lengths.
   if (m_bRectangular)
-    m_contour.dR = 0.0;
+    m_contour.mound.m_dMoundR = 0.0;
   else
-    m_contour.dL = m_contour.dA = 0.0;
+    m_contour.mound.m_dMoundXL = m_contour.mound.m_dMoundYL = 0.0;
   m_contour.pBoundaries = &m_boundaries;
 }
 
@@ -188,9 +188,11 @@ void CMoundDlg::OnBoundaries() {
   CAquiferDataSheet sheet(Env(), AquiferSheetMode::BoundariesOnly, 1, this);
   sheet.SetLengthUnits(m_strLengthUnits);
   const auto set = BoundaryArray(m_boundaries);
-  sheet.SetBoundaries(set, m_inputs.dTolerance, m_inputs.nReflectionLimit, m_inputs.bBoundariesEnabled);
+  sheet.SetBoundaries(set, m_inputs.mound.m_dMoundTolerance, m_inputs.mound.m_nMoundReflectionLimit,
+                      m_inputs.mound.m_bMoundBoundaries);
   if (sheet.DoModal() != IDOK) return;
-  sheet.GetBoundaries(set, m_inputs.dTolerance, m_inputs.nReflectionLimit, m_inputs.bBoundariesEnabled);
+  sheet.GetBoundaries(set, m_inputs.mound.m_dMoundTolerance, m_inputs.mound.m_nMoundReflectionLimit,
+                      m_inputs.mound.m_bMoundBoundaries);
 }
 
 void CMoundDlg::OnContour() {

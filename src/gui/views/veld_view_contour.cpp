@@ -59,19 +59,8 @@ void CVeldView::CreateGridFile() {
 
   const FrameworkEnv env = SheetEnv();
   CGridWizard wizard(env, this);
-  wizard.SetGridFileName(doc.m_gridPlan.strGridFile);
-  wizard.SetGridType(doc.m_bGridSlice);
-  int nType = kGridPlan;
-  for (const GridExtent* g : {&doc.m_gridPlan, &doc.m_gridXZ, &doc.m_gridYZ})
-    wizard.SetGridExtent(g->dXMin, g->dYMin, g->dXMax, g->dYMax, g->nXLines, g->nYLines, nType++);
+  wizard.LoadSettings(doc.GridExport(), doc.m_nTestType == kTestSlug ? 1 : 0);
   wizard.SetAllExtents(box.dXMin, box.dYMin, box.dXMax, box.dYMax);
-  wizard.SetDepths(doc.m_gridPlan.dDepthMin, doc.m_gridPlan.dDepthMax, doc.m_gridXZ.dSlice,
-                   doc.m_gridYZ.dSlice, doc.m_nTestType == kTestSlug ? 1 : 0);
-  wizard.SetTime(doc.m_gridPlan.dTime);
-  wizard.SetShowPlot(doc.m_bRunSurfer);
-  wizard.SetPlotOption(doc.m_nGridPlotType);
-  wizard.SetLevelFileName(doc.m_strContourLevels);
-  wizard.SetPostFileName(doc.m_strPostingData);
   wizard.SetObservationDepth(doc.m_dThickness, doc.m_dAquitardThickness1,
                              pSolution && pSolution->m_bPartialPenetration ? 1 : 0);
   wizard.SetUnitChoice(0, pSolution && pSolution->m_bSecondAquiferWells ? 1 : 0);
@@ -80,28 +69,11 @@ void CVeldView::CreateGridFile() {
 
   // The answers are kept before anything is computed: a stopped grid keeps them too.
   const int nGridType = wizard.m_file.m_nGridType;
-  GridExtent& g = nGridType == kGridSectionXZ   ? doc.m_gridXZ
-                  : nGridType == kGridSectionYZ ? doc.m_gridYZ
-                                                : doc.m_gridPlan;
-  doc.m_gridPlan.strGridFile = wizard.GetGridFileName();
-  doc.m_bGridSlice = nGridType;
-  int nIgnored = 0;
-  wizard.GetGridExtent(nIgnored, g.dXMin, g.dYMin, g.dXMax, g.dYMax, g.nXLines, g.nYLines);
-  if (nGridType == kGridSectionXZ || nGridType == kGridSectionYZ) {
-    double dSecond = 0.0;
-    wizard.GetDepthRange(g.dSlice, dSecond);
-  } else {
-    wizard.GetDepthRange(g.dDepthMin, g.dDepthMax);
-  }
-  g.dTime = wizard.GetTime();
-  doc.m_bRunSurfer = wizard.GetShowPlot();
-  doc.m_nGridPlotType = wizard.GetPlotOption();
-  doc.m_strContourLevels = wizard.GetLevelFileName();
-  doc.m_strPostingData = wizard.GetPostFileName();
+  GridExportSettings settings = doc.GridExport();
+  wizard.StoreSettings(settings);
+  doc.StoreGridExport(settings);
   const int nUnit = wizard.GetUnitChoice();
   const bool bAddWellData = wizard.GetPlotOption2() != 0;
-  doc.SaveGridSettings();
-  doc.SetModifiedFlag(true);
 
   const ContourGridSpec spec = GridSpecFromDocument(doc, nGridType, nUnit);
   std::vector<double> values;

@@ -16,6 +16,7 @@
 #include "gui/framework/number_edit.h"
 #include "gui/framework/quick_tip_ctrl.h"
 #include "gui/framework/spin_buttons.h"
+#include "model/contour_grid.h"
 
 namespace veld {
 
@@ -528,6 +529,42 @@ void CGridWizard::SetTime(double t) {
 
 double CGridWizard::GetTime() const {
   return Step2(m_file.m_nGridType).m_dTime;
+}
+
+void CGridWizard::LoadSettings(const GridExportSettings& s, int bSlugTest) {
+  SetGridFileName(s.m_gridPlan.strGridFile);
+  SetGridType(s.m_bGridSlice);
+  int nType = kGridPlan;
+  for (const GridExtent* g : {&s.m_gridPlan, &s.m_gridXZ, &s.m_gridYZ})
+    SetGridExtent(g->dXMin, g->dYMin, g->dXMax, g->dYMax, g->nXLines, g->nYLines, nType++);
+  SetDepths(s.m_gridPlan.dDepthMin, s.m_gridPlan.dDepthMax, s.m_gridXZ.dSlice, s.m_gridYZ.dSlice, bSlugTest);
+  SetTime(s.m_gridPlan.dTime);
+  SetShowPlot(s.m_bRunSurfer);
+  SetPlotOption(s.m_nGridPlotType);
+  SetLevelFileName(s.m_strContourLevels);
+  SetPostFileName(s.m_strPostingData);
+}
+
+void CGridWizard::StoreSettings(GridExportSettings& s) const {
+  const int nGridType = m_file.m_nGridType;
+  GridExtent& g = nGridType == kGridSectionXZ   ? s.m_gridXZ
+                  : nGridType == kGridSectionYZ ? s.m_gridYZ
+                                                : s.m_gridPlan;
+  s.m_gridPlan.strGridFile = GetGridFileName();
+  s.m_bGridSlice = nGridType;
+  int nIgnored = 0;
+  GetGridExtent(nIgnored, g.dXMin, g.dYMin, g.dXMax, g.dYMax, g.nXLines, g.nYLines);
+  if (nGridType == kGridSectionXZ || nGridType == kGridSectionYZ) {
+    double dSecond = 0.0;
+    GetDepthRange(g.dSlice, dSecond);
+  } else {
+    GetDepthRange(g.dDepthMin, g.dDepthMax);
+  }
+  g.dTime = GetTime();
+  s.m_bRunSurfer = GetShowPlot();
+  s.m_nGridPlotType = GetPlotOption();
+  s.m_strContourLevels = GetLevelFileName();
+  s.m_strPostingData = GetPostFileName();
 }
 
 void CGridWizard::SetUnitChoice(int nUnit, int bEnabled) {

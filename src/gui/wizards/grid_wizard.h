@@ -10,6 +10,7 @@
 
 #include "gui/framework/my_property_page.h"
 #include "gui/framework/my_property_sheet.h"
+#include "model/grid_export_settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -240,6 +241,11 @@ public:
   int GetUnitChoice() const { return m_file.m_nUnit; }
   void SetObservationDepth(double b, double bPrime, int bPartialPenetration);
   void SetUnitLabels(const std::string& strTime, const std::string& strLength);
+  // The data set's grid-export settings into the steps (a slug test's plan asks no depths),
+  // and the answers back: the files and the plot, and of the chosen grid its extent, depths
+  // and time (the other grids' stay as they were).
+  void LoadSettings(const GridExportSettings& settings, int bSlugTest);
+  void StoreSettings(GridExportSettings& settings) const;
 
   GridWizardShared m_shared;  // first: the pages hold its address
   CGridFilePage m_file;

@@ -17,6 +17,7 @@
 #include "gui/framework/quick_tip_ctrl.h"
 #include "gui/wizards/import_wizards.h"
 #include "gui/wizards/text_file_viewers.h"
+#include "import/import_store.h"
 #include "model/well.h"
 #include "numerics/text_utils.h"
 
@@ -260,12 +261,9 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
   const ImportLayout& l = m_copy;
   const int nStored = l.append ? well.GetObsCount() : 0;
   const int nRoom = std::max(kMaxSeriesIndex - nStored, 0);
-  struct Observation {
-    double t, s, w;
-  };
   // The records the filters keep, read to the end of the file before the well is touched:
   // what does not fit is counted, and a pass that keeps nothing leaves the well as it was.
-  std::vector<Observation> kept;
+  std::vector<ImportedObservation> kept;
   PassCounts counts;
   file.SkipLines(l.startRow);
   {
@@ -292,15 +290,7 @@ bool CImportTransformPage::ImportObservations(CImportFile& file, CWell& well) {
   if (counts.nKept == 0) return ReportNothingStored(counts.bFailed, file, rec.nSeen, DescribeFilterRules(rec));
   if (!ConfirmRoom(counts.nKept, nStored, tr("observations"))) return false;
 
-  if (!l.append) well.ClearObservations();
-  // New observations follow the stored ones (the constant-head view's point numbering is
-  // not where they are stored).
-  int n = well.GetObsCount();
-  well.ReserveObservations(n + static_cast<int>(kept.size()));
-  for (const Observation& o : kept)
-    if (well.SetObservation(o.t, o.s, o.w, n + 1)) ++n;
-  well.SortObservations();
-  const int nRemoved = well.RemoveDuplicateTimes();
+  const int nRemoved = StoreImportedObservations(well, kept, l.append);
   const QString strCounts =
       QStringLiteral(
           "No. of observations read from file = %1\nNo. of observations retained = %2\nNo. of "
@@ -333,12 +323,9 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
   RateFilterRecord rec = m_rateFilter;
   const ImportLayout& l = m_copy;
   const bool bSlug = well.GetTestType() == 2;
-  const int nStored = l.append && !bSlug ? well.GetRateCount() : 0;
+  const int nStored = RatePeriodsKeptByImport(well, l.append);
   const int nRoom = std::max(kMaxSeriesIndex - nStored, 0);
-  struct Period {
-    double t, Q;
-  };
-  std::vector<Period> kept;
+  std::vector<ImportedRatePeriod> kept;
   PassCounts counts;
   file.SkipLines(l.startRow);
   {
@@ -366,12 +353,7 @@ bool CImportTransformPage::ImportRates(CImportFile& file, CWell& well) {
   if (counts.nKept == 0) return ReportNothingStored(counts.bFailed, file, rec.nSeen, DescribeFilterRules(rec));
   if (!ConfirmRoom(counts.nKept, nStored, tr("pumping periods"))) return false;
 
-  if (!l.append) well.ClearRates();
-  int n = nStored;
-  well.ReserveRates(n + static_cast<int>(kept.size()));
-  for (const Period& r : kept)
-    if (well.AddRatePeriod(r.t, r.Q, n + 1)) ++n;
-  well.SortRates();
+  StoreImportedRates(well, kept, l.append);
   const QString strCounts =
       QStringLiteral(
           "No. of pumping periods read from file = %1\nNo. of periods retained = %2\nNo. of "

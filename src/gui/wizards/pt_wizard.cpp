@@ -209,10 +209,7 @@ void CPTWizard::Load(NewDataSetRecord& rec) {
   m_projectInfo.ShowTitle(true);
   m_projectInfo.SetValues(rec.projectInfo);
   if (rec.pDocument) m_aquifer.SetFromDocument(*rec.pDocument);
-  AquiferRecord aquifer;
-  aquifer.dThickness = rec.dThickness;
-  aquifer.dAnisotropy = rec.dAnisotropy;
-  m_aquifer.LoadRecord(aquifer);
+  m_aquifer.LoadRecord(rec.aquifer);
   m_aquifer.m_bShowAdvanced = true;
   m_aquifer.m_nTestType = nTestType == kTestConstantHead ? kTestConstantHead : kTestPumping;
   for (CWellEditPage* p : PumpingWellPages()) p->SetRecord(&rec.pumpingWell);
@@ -254,10 +251,7 @@ void CPTWizard::Load(NewDataSetRecord& rec) {
 void CPTWizard::Store(NewDataSetRecord& rec) const {
   m_units.GetUnits(rec.units);
   m_projectInfo.GetValues(rec.projectInfo);
-  AquiferRecord aquifer;
-  m_aquifer.StoreRecord(aquifer);
-  rec.dThickness = aquifer.dThickness;
-  rec.dAnisotropy = aquifer.dAnisotropy;
+  m_aquifer.StoreRecord(rec.aquifer);
   rec.dTimeMin = m_forward.m_dTimeMin;
   rec.dTimeMax = m_forward.m_dTimeMax;
   rec.dTransmissivity = m_forward.m_dT;
