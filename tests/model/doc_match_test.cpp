@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/auto_match_record.h"
 #include "model/doc_observer.h"
 #include "model/doc_test_helpers.h"
 #include "model/parameter.h"
