@@ -69,11 +69,9 @@ void BM_OudeKorendijkTheisFit(benchmark::State& state) {
   CSilentProgress progress;
   CLevenbergMarquardt engine;
   EstimationSettings settings;
-  settings.bIntermediateUpdates = 0;
+  settings.m_bUpdateDisplay = 0;
+  settings.m_nSensitivityMethod = static_cast<int>(state.range(0));
   engine.SetEstimationSettings(settings);
-  AdvancedEstimationSettings advanced;
-  advanced.nDerivativeMethod = static_cast<int>(state.range(0));
-  engine.SetAdvancedSettings(advanced);
   long nEvaluations = 0;
   int nIterations = 0;
   for (auto _ : state) {
@@ -140,7 +138,7 @@ void BM_Moench1997FourParameterFit(benchmark::State& state) {
   CSilentProgress progress;
   CLevenbergMarquardt engine;
   EstimationSettings settings;
-  settings.bIntermediateUpdates = 0;
+  settings.m_bUpdateDisplay = 0;
   engine.SetEstimationSettings(settings);
   const std::vector<double> start = state.range(0)
                                         ? std::vector<double>{0.0, 1.3, 7e-4, 0.13, 0.35, 2.0, 0.1, 0.1, 1.0}

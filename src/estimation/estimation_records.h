@@ -7,42 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "estimation/estimation_settings.h"
+
 namespace veld {
-
-// Estimation tab: the seven settings of the Estimation page.
-struct EstimationSettings {
-  int nMaxIterations = 25;       // iteration limit (0..9999); 0 builds the normal equations once
-  double dRtol = 1e-10;          // relative RSS criterion
-  double dBtol = 1e-10;          // parameter-change criterion over all corrections
-  double dGtol = 1e-10;          // gradient criterion
-  double dEtol = 1e-5;           // parameter-change criterion for each correction
-  int bIntermediateUpdates = 1;  // hand the vector to the problem after every iteration
-  int bActivityIndicator = 1;    // the progress window blinks its lamp
-
-  bool operator==(const EstimationSettings&) const = default;
-  // True when every value lies in the range its field accepts; otherwise pWhy (when
-  // given) names the first one that does not.
-  bool IsValid(std::string* pWhy) const;
-};
-
-// The Advanced Estimation dialog's ten settings.
-struct AdvancedEstimationSettings {
-  int nInitialLambdaMode = 0;    // 0 automatic (from the smallest eigenvalue), 1 the specified value
-  double dInitialLambda = 1e-4;  // used in mode 1 (1e-6..10)
-  int nLambdaMethod = 1;         // 0 conservative, 1 hybrid, 2 aggressive, 3 custom
-  double dGamma = 3.0;           // custom: largest reduction of lambda is a factor 1/gamma (1.1..10)
-  double dBeta = 2.0;            // custom: growth after a failure, and the update's slope (1.1..10)
-  int nP = 3;                    // custom: exponent of the update (0, 1, 3 or 5)
-  int nDerivativeMethod = 0;     // 0 forward differences, 1 central differences
-  int bSvd = 0;                  // drop eigen-components below max eigenvalue / threshold
-  double dSvdThreshold = 1e6;    // condition number from which the truncation applies (1e3..1e12)
-  int nWeightingMethod = 0;      // handed to the document before a run; the problem's weights honour it
-
-  bool operator==(const AdvancedEstimationSettings&) const = default;
-  // True when every value lies in the range its field accepts; otherwise pWhy (when
-  // given) names the first one that does not.
-  bool IsValid(std::string* pWhy) const;
-};
 
 // What the engine fits. Observations are addressed by a 1-based index; a
 // parameter vector is 1-based too (element 0 unused) and holds all n parameters.

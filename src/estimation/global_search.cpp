@@ -344,8 +344,8 @@ void CGlobalSearch::RunLevenbergMarquardt() {
   m_lm.SetParameterArrays(m_values, m_factors, m_lower, m_upper, m_activeFlags, m_kinds, m_names, m_nParams);
   m_lm.SetObservationCount(m_pProblem->GetObservationCount());
   EstimationSettings s;
-  s.nMaxIterations = m_settings.nMaxSteps;
-  s.bIntermediateUpdates = m_settings.bSyncDisplay;
+  s.m_nMaxIterations = m_settings.nMaxSteps;
+  s.m_bUpdateDisplay = m_settings.bSyncDisplay;
   m_lm.SetEstimationSettings(s);
   if (!Log(2, "Starting Levenberg-Marquardt method")) return;
   const EstimationOutcome& out = m_lm.Estimate(*m_pProblem, *m_pProgress);

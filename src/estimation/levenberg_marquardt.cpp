@@ -21,28 +21,31 @@ bool InRange(double x, double lo, double hi) {
 
 }  // namespace
 
-bool EstimationSettings::IsValid(std::string* pWhy) const {
-  if (nMaxIterations < 0 || nMaxIterations > 9999)
+bool EstimationSettings::StopCriteriaValid(std::string* pWhy) const {
+  if (m_nMaxIterations < 0 || m_nMaxIterations > 9999)
     return RefuseSetting(pWhy, "maximum iterations outside 0..9999");
-  if (!InRange(dRtol, 0.0, 1e-5)) return RefuseSetting(pWhy, "RTOL outside 0..1e-5");
-  if (!InRange(dBtol, 0.0, 1e-5)) return RefuseSetting(pWhy, "BTOL outside 0..1e-5");
-  if (!InRange(dGtol, 0.0, 1e-5)) return RefuseSetting(pWhy, "GTOL outside 0..1e-5");
-  if (!InRange(dEtol, 0.0, 1e-3)) return RefuseSetting(pWhy, "ETOL outside 0..0.001");
+  if (!InRange(m_dRTOL, 0.0, 1e-5)) return RefuseSetting(pWhy, "RTOL outside 0..1e-5");
+  if (!InRange(m_dBTOL, 0.0, 1e-5)) return RefuseSetting(pWhy, "BTOL outside 0..1e-5");
+  if (!InRange(m_dGTOL, 0.0, 1e-5)) return RefuseSetting(pWhy, "GTOL outside 0..1e-5");
+  if (!InRange(m_dETOL, 0.0, 1e-3)) return RefuseSetting(pWhy, "ETOL outside 0..0.001");
   return true;
 }
 
-bool AdvancedEstimationSettings::IsValid(std::string* pWhy) const {
-  if (nInitialLambdaMode != 0 && nInitialLambdaMode != 1)
+bool EstimationSettings::AdvancedValid(std::string* pWhy) const {
+  if (m_nInitialLambdaMode != 0 && m_nInitialLambdaMode != 1)
     return RefuseSetting(pWhy, "initial-lambda mode not 0 or 1");
-  if (!InRange(dInitialLambda, 1e-6, 10.0)) return RefuseSetting(pWhy, "initial lambda outside 1e-6..10");
-  if (nLambdaMethod < 0 || nLambdaMethod > 3) return RefuseSetting(pWhy, "lambda update method outside 0..3");
-  if (!InRange(dGamma, 1.1, 10.0)) return RefuseSetting(pWhy, "gamma outside 1.1..10");
-  if (!InRange(dBeta, 1.1, 10.0)) return RefuseSetting(pWhy, "beta outside 1.1..10");
-  if (nP != 0 && nP != 1 && nP != 3 && nP != 5) return RefuseSetting(pWhy, "p not one of 0, 1, 3, 5");
-  if (nDerivativeMethod != 0 && nDerivativeMethod != 1)
+  if (!InRange(m_dInitialLambda, 1e-6, 10.0)) return RefuseSetting(pWhy, "initial lambda outside 1e-6..10");
+  if (m_nLambdaMethod < 0 || m_nLambdaMethod > 3)
+    return RefuseSetting(pWhy, "lambda update method outside 0..3");
+  if (!InRange(m_dLambdaGamma, 1.1, 10.0)) return RefuseSetting(pWhy, "gamma outside 1.1..10");
+  if (!InRange(m_dLambdaBeta, 1.1, 10.0)) return RefuseSetting(pWhy, "beta outside 1.1..10");
+  if (m_nLambdaP != 0 && m_nLambdaP != 1 && m_nLambdaP != 3 && m_nLambdaP != 5)
+    return RefuseSetting(pWhy, "p not one of 0, 1, 3, 5");
+  if (m_nSensitivityMethod != 0 && m_nSensitivityMethod != 1)
     return RefuseSetting(pWhy, "derivative method not 0 or 1");
-  if (!InRange(dSvdThreshold, 1e3, 1e12)) return RefuseSetting(pWhy, "SVD threshold outside 1000..1e12");
-  if (nWeightingMethod < 0 || nWeightingMethod > 3)
+  if (!InRange(m_dDecompositionThreshold, 1e3, 1e12))
+    return RefuseSetting(pWhy, "SVD threshold outside 1000..1e12");
+  if (m_nWeightingMethod < 0 || m_nWeightingMethod > 3)
     return RefuseSetting(pWhy, "weighting method outside 0..3");
   return true;
 }

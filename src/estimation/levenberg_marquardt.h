@@ -45,8 +45,6 @@ public:
                            std::span<const int> kinds, int n);
   void SetEstimationSettings(const EstimationSettings& s) { m_settings = s; }
   const EstimationSettings& GetEstimationSettings() const { return m_settings; }
-  void SetAdvancedSettings(const AdvancedEstimationSettings& s) { m_advanced = s; }
-  const AdvancedEstimationSettings& GetAdvancedSettings() const { return m_advanced; }
 
   // One run from the current values. A refused run leaves everything as it was
   // (GetRefusal says why); a halted one restores the values it started from.
@@ -92,7 +90,6 @@ private:
   std::vector<int> m_covarianceParams;  // their indexes a(k)
   std::vector<ParameterDetermination> m_determination;  // of each of them
   EstimationSettings m_settings;
-  AdvancedEstimationSettings m_advanced;
   EstimationOutcome m_outcome;
   ResidualStatistics m_stats;
   std::string m_strRefusal;

@@ -84,7 +84,7 @@ public:
     g.assign(mm, 0.0);
     J = D = d = delta = predStep = lastStep = derivStep = g;
     insensitive.assign(mm, 0);
-    nDeriv = E.m_advanced.nDerivativeMethod;
+    nDeriv = E.m_settings.m_nSensitivityMethod;
   }
 
   // Runs the iteration; false when the user halted it.
@@ -284,15 +284,15 @@ void CLevenbergMarquardt::CRun::ScaleAndDecompose(int nIteration) {
   out.dCondition = dMin > 0.0 ? dMax / dMin : kLargestDouble;
   out.dMaxCondition = std::max(out.dMaxCondition, out.dCondition);
   dCutoff = 0.0;
-  if (E.m_advanced.bSvd) {
-    dCutoff = dMax / E.m_advanced.dSvdThreshold;
+  if (E.m_settings.m_bDecomposition) {
+    dCutoff = dMax / E.m_settings.m_dDecompositionThreshold;
     if (dMin <= dCutoff && nIteration > 1) dLambda = kSvdLambda;
   }
   dGradNorm2 = 0.0;
   for (int k = 0; k < m; ++k) dGradNorm2 += (g[Ix(k)] / D[Ix(k)]) * (g[Ix(k)] / D[Ix(k)]);
   if (nIteration == 1) {
-    if (E.m_advanced.nInitialLambdaMode == 1) {
-      dLambda = E.m_advanced.dInitialLambda;
+    if (E.m_settings.m_nInitialLambdaMode == 1) {
+      dLambda = E.m_settings.m_dInitialLambda;
     } else {
       const double dSmallest = *std::min_element(d.begin(), d.end());
       dLambda = std::pow(10.0, std::floor(std::log10(std::max(dSmallest, kMinAutoLambda))));
@@ -311,10 +311,10 @@ void CLevenbergMarquardt::CRun::BuildInverse(double dLam) {
 }
 
 void CLevenbergMarquardt::CRun::UpdateLambda(bool bSuccess, int nIteration, int nAttempt) {
-  const AdvancedEstimationSettings& adv = E.m_advanced;
+  const EstimationSettings& adv = E.m_settings;
   const double q = 2.0 * dRho - 1.0;
   if (bSuccess) {
-    switch (adv.nLambdaMethod) {
+    switch (adv.m_nLambdaMethod) {
       case 0:
         dLambda = std::max(dLambda * std::max(1.0 / 3.0, 1.0 - q * q * q), kLambdaFloor);
         dNu = 2.0;
@@ -328,19 +328,19 @@ void CLevenbergMarquardt::CRun::UpdateLambda(bool bSuccess, int nIteration, int 
         dLambda = dLambda / 10.0 > kLambdaFloor ? dLambda / 10.0 : kLambdaFloor;
         break;
       default:
-        dLambda =
-            std::max(dLambda * std::max(1.0 / adv.dGamma, 1.0 - (adv.dBeta - 1.0) * std::pow(q, adv.nP)),
-                     kLambdaFloor);
-        dNu = adv.dBeta;
+        dLambda = std::max(dLambda * std::max(1.0 / adv.m_dLambdaGamma,
+                                              1.0 - (adv.m_dLambdaBeta - 1.0) * std::pow(q, adv.m_nLambdaP)),
+                           kLambdaFloor);
+        dNu = adv.m_dLambdaBeta;
         break;
     }
     return;
   }
-  if (adv.nLambdaMethod == 2) {
+  if (adv.m_nLambdaMethod == 2) {
     dLambda *= 10.0;
     return;
   }
-  if (adv.nLambdaMethod == 1 && nIteration > 1 && nAttempt == 1) {
+  if (adv.m_nLambdaMethod == 1 && nIteration > 1 && nAttempt == 1) {
     dLambda = dRemembered;
     return;
   }
@@ -415,7 +415,7 @@ int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
   const EstimationSettings& st = E.m_settings;
   // The two tests on the actual reduction need an attempt that measured one: a step
   // cut back at a bound may predict no reduction and is then never evaluated.
-  if (bTrialEvaluated && dPred <= st.dRtol * dRssOld && std::fabs(dActual) <= st.dRtol * dRssOld &&
+  if (bTrialEvaluated && dPred <= st.m_dRTOL * dRssOld && std::fabs(dActual) <= st.m_dRTOL * dRssOld &&
       dRho <= 2.0)
     return -5;
   double dStep2 = 0.0, dB2 = 0.0;
@@ -424,16 +424,16 @@ int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
     dStep2 += dk * delta[Ix(k)] * dk * delta[Ix(k)];
     dB2 += dk * b[Ix(act[Ix(k)])] * dk * b[Ix(act[Ix(k)])];
   }
-  if (std::sqrt(dStep2) <= st.dBtol * (std::sqrt(dB2) + st.dBtol)) return -2;
+  if (std::sqrt(dStep2) <= st.m_dBTOL * (std::sqrt(dB2) + st.m_dBTOL)) return -2;
   // The gradient belongs to b, so it is measured against the residual norm at b.
   double dGmax = 0.0;
   for (int k = 0; k < m; ++k) {
     if (D[Ix(k)] > 0.0 && dRssOld > 0.0)
       dGmax = std::max(dGmax, std::fabs(g[Ix(k)]) / (D[Ix(k)] * std::sqrt(dRssOld)));
     else
-      dGmax = 10.0 * st.dGtol;
+      dGmax = 10.0 * st.m_dGTOL;
   }
-  if (dGmax <= st.dGtol) return -7;
+  if (dGmax <= st.m_dGTOL) return -7;
   if (bTrialEvaluated && std::fabs(dActual) <= kEps * dRssOld && dPred <= kEps * dRssOld && dRho <= 2.0)
     return -8;
   if (dGmax <= kEps) return -9;
@@ -445,7 +445,7 @@ int CLevenbergMarquardt::CRun::Attempt(int nIteration, int nAttempt) {
   int nChanged = 0;
   for (int k = 0; k < m; ++k) {
     const double dk = std::fabs(delta[Ix(k)]);
-    if (dk > kEps && dk > st.dEtol * (std::fabs(b[Ix(act[Ix(k)])]) + st.dEtol)) ++nChanged;
+    if (dk > kEps && dk > st.m_dETOL * (std::fabs(b[Ix(act[Ix(k)])]) + st.m_dETOL)) ++nChanged;
   }
   if (nChanged > 0) return nChanged;
   if (dLambda <= 1.0) return 0;
@@ -478,12 +478,12 @@ bool CLevenbergMarquardt::CRun::Report(int nIteration) {
   it.dLambda = dLambda;
   it.dRatio = dRho;
   // A zero tolerance or a zero RSS has no place on a logarithmic chart.
-  const double dRtol = E.m_settings.dRtol;
+  const double dRtol = E.m_settings.m_dRTOL;
   if (dRtol > 0.0 && dRss > 0.0 && out.dInitialRss > dRtol && std::isfinite(dRss)) {
     it.bChartPoint = true;
     it.dChartPoint = std::log(dRss / dRtol) / std::log(out.dInitialRss / dRtol);
   }
-  if (nIteration > 0 && E.m_settings.bIntermediateUpdates) {
+  if (nIteration > 0 && E.m_settings.m_bUpdateDisplay) {
     P.ApplyParameterValues(b);
     bApplied = true;
   }
@@ -503,7 +503,7 @@ bool CLevenbergMarquardt::CRun::Iterate() {
     return true;
   }
   const EstimationSettings& st = E.m_settings;
-  const int nLimit = st.nMaxIterations == 0 ? 1 : st.nMaxIterations;
+  const int nLimit = st.m_nMaxIterations == 0 ? 1 : st.m_nMaxIterations;
   dNu = 2.0;
   int nResult = m;
   for (int nIter = 1; nIter <= nLimit; ++nIter) {
@@ -514,7 +514,7 @@ bool CLevenbergMarquardt::CRun::Iterate() {
     out.bAllInsensitive = bAllInsensitive;
     HoldAtBounds();
     ScaleAndDecompose(nIter);
-    if (st.nMaxIterations == 0 || bAllInsensitive) {
+    if (st.m_nMaxIterations == 0 || bAllInsensitive) {
       out.nCode = nResult;
       return true;
     }
@@ -579,7 +579,7 @@ void CLevenbergMarquardt::CRun::Determine() {
       if (IsOnBound(det[Ix(k)])) TakeOut(k);
     double dMin = 0.0, dMax = 0.0;
     Decompose(dMin, dMax);
-    if (E.m_advanced.bSvd) dCutoff = dMax / E.m_advanced.dSvdThreshold;
+    if (E.m_settings.m_bDecomposition) dCutoff = dMax / E.m_settings.m_dDecompositionThreshold;
   }
   double dMax = 0.0;
   for (int j = 0; j < m; ++j) dMax = std::max(dMax, std::fabs(d[Ix(j)]));

@@ -266,9 +266,10 @@ void SerializeLegendAndReport(CVeldDoc& doc, CArchive& ar, const DataSetContext&
 }
 
 void SerializeEstimationSettings(CVeldDoc& doc, CArchive& ar, const DataSetContext& ctx) {
-  ar.Word(doc.m_nMaxIterations);
-  ar.Dbl(doc.m_dRTOL);
-  ar.Dbl(doc.m_dBTOL);
+  EstimationSettings& e = doc.Estimation();
+  ar.Word(e.m_nMaxIterations);
+  ar.Dbl(e.m_dRTOL);
+  ar.Dbl(e.m_dBTOL);
   if (ctx.Has(0x347)) {
     EstimationWindow& w = doc.m_windowGeneral;
     ar.Int(w.bEnabled);
@@ -278,19 +279,19 @@ void SerializeEstimationSettings(CVeldDoc& doc, CArchive& ar, const DataSetConte
     if (ar.IsLoading()) doc.m_windowRecovery = doc.m_windowCurrent = w;
   }
   if (ctx.Has(0x350)) {
-    ar.Dbl(doc.m_dGTOL);
-    ar.Dbl(doc.m_dETOL);
-    ar.Int(doc.m_nInitialLambdaMode);
-    ar.Dbl(doc.m_dInitialLambda);
-    ar.Int(doc.m_nLambdaMethod);
-    ar.Dbl(doc.m_dLambdaGamma);
-    ar.Dbl(doc.m_dLambdaBeta);
-    ar.Int(doc.m_nLambdaP);
-    ar.Int(doc.m_bDecomposition);
-    ar.Int(doc.m_nSensitivityMethod);
-    ar.Dbl(doc.m_dDecompositionThreshold);
+    ar.Dbl(e.m_dGTOL);
+    ar.Dbl(e.m_dETOL);
+    ar.Int(e.m_nInitialLambdaMode);
+    ar.Dbl(e.m_dInitialLambda);
+    ar.Int(e.m_nLambdaMethod);
+    ar.Dbl(e.m_dLambdaGamma);
+    ar.Dbl(e.m_dLambdaBeta);
+    ar.Int(e.m_nLambdaP);
+    ar.Int(e.m_bDecomposition);
+    ar.Int(e.m_nSensitivityMethod);
+    ar.Dbl(e.m_dDecompositionThreshold);
   }
-  if (ctx.Has(0x353)) ar.Int(doc.m_nWeightingMethod);
+  if (ctx.Has(0x353)) ar.Int(e.m_nWeightingMethod);
 }
 
 void CVeldDoc::SerializeSettingsSections(CArchive& ar, DataSetContext& ctx) {

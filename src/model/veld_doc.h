@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "estimation/estimation_settings.h"
 #include "model/annotations_record.h"
 #include "model/aq_boundary.h"
 #include "model/aq_system.h"
@@ -29,6 +30,7 @@
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
 #include "model/family_lists.h"
+#include "model/fit_results_record.h"
 #include "model/global_settings.h"
 #include "model/grid_export_settings.h"
 #include "model/image_well_settings.h"
@@ -58,6 +60,7 @@ class CArchive;
 struct DataSetContext;
 struct SolutionWell;
 struct WellEditRecord;
+struct AutoMatchRecord;
 struct NewDataSetRecord;
 
 // A well as a solution sees it, with the penetration code given (the test well of
@@ -122,20 +125,15 @@ const std::vector<NewDataSetEntry>& NewDataSetEntries();
 enum class NewDataSetKind { Default, PumpingTest, ConstantHeadTest, ForwardSolution, SlugTest, Template, DosImport };
 NewDataSetKind NewDataSetKindFromChoice(const std::string& strChoice);
 
-// A time window of the estimation: a switch and a start and end time.
-struct EstimationWindow {
-  int bEnabled = 0;
-  double dStart = 0.0;
-  double dEnd = 0.0;
-};
-
 // The parameter record and the named store are the document's own members under
 // their own names; the solutions reach them, and nothing else, through SolutionHost.
+// The estimation settings and the results of the last fit are records of their own
+// that the document is, so the automatic matching sheet and the engine share them.
 class CVeldDoc final : public ParamRecord, public NamedParamStore, public SolutionHost,
                        public AnnotationsRecord, public AquiferValues, public ImageWellSettings,
                        public MoundSettings, public DataSummary, public SlugValues,
                        public GridExportSettings, public FamilyLists, public SolutionSelection,
-                       public MatchOptions {
+                       public MatchOptions, public EstimationSettings, public FitResultsRecord {
 public:
   // A new document with the defaults of an empty profile. The full reading of
   // the user's profile defaults comes with the profile loader.
@@ -438,6 +436,10 @@ public:
   void OnEditTestType();
   // Match > Automatic and Match > Toolbox: the hand-over to their sheets.
   void OnMatchAutomatic();
+  // OK of the automatic sheet, as one step: the parameters (one undo step), the
+  // estimation settings, options, window and well flags, the results, the profile's
+  // match settings, the modified flag and the residuals.
+  void ApplyAutoMatch(const AutoMatchRecord& rec);
   void OnMatchToolbox();
   MatchOptions& Matching() { return *this; }
   const MatchOptions& Matching() const { return *this; }
@@ -647,12 +649,9 @@ public:
   // 3. Parameter record of the current solution (ParamRecord, a base of the
   // document: 1-based, kParamRecordSize elements, the correlations kCorrelationSize).
 
-  // 4. Estimation and residual statistics.
-  double m_dEstResidualMean = 0.0;
-  double m_dEstResidualVariance = 0.0;
-  double m_dEstResidualStdError = 0.0;
-  int m_nResidualCount = 0;
-  int m_nEstimateCount = 0;
+  // 4. Estimation and residual statistics. Those of the last automatic estimation
+  // are the fit-results record (FitResultsRecord, a base of the document); these
+  // are the residuals of the last residual computation.
   int m_bDistanceDrawdownResults = 0;
   double m_dResidualSumSquares = 0.0;
   double m_dResidualMean = 0.0;
@@ -848,27 +847,21 @@ public:
   std::array<int, 4> m_reportShow{1, 1, 1, 1};
   int m_bLegendBeside = 0;
 
-  // 20. Estimation settings and results.
-  int m_nMaxIterations = 25;
-  double m_dRTOL = 1e-10, m_dBTOL = 1e-10, m_dGTOL = 1e-10, m_dETOL = 1e-5;
-  int m_bUpdateDisplay = 1;
-  int m_bShowActivity = 1;
+  // 20. Estimation settings and results: the settings are the estimation record
+  // (EstimationSettings), the results the fit-results record (FitResultsRecord),
+  // both bases of the document. The windows: the sheet edits the one of the plot
+  // type; the evaluation uses the current one, which the sheet's runs set.
   EstimationWindow m_windowGeneral;   // other plots
   EstimationWindow m_windowRecovery;  // plot types 12 and 13
   EstimationWindow m_windowCurrent;   // the one the evaluation uses
-  int m_bResultsValid = 0;
-  int m_bStatisticsValid = 0;
-  std::string m_strEstimationResult;
-  int m_nInitialLambdaMode = 0;
-  double m_dInitialLambda = 0.0001;
-  int m_nLambdaMethod = 1;
-  double m_dLambdaGamma = 3.0;
-  double m_dLambdaBeta = 2.0;
-  int m_nLambdaP = 3;
-  int m_bDecomposition = 0;
-  int m_nSensitivityMethod = 0;
-  double m_dDecompositionThreshold = 1000000.0;
-  int m_nWeightingMethod = 0;
+  EstimationSettings& Estimation() { return *this; }
+  const EstimationSettings& Estimation() const { return *this; }
+  FitResultsRecord& FitResults() { return *this; }
+  const FitResultsRecord& FitResults() const { return *this; }
+  // The stored window of a plot type.
+  EstimationWindow& EstimationWindowOf(int nPlotType) {
+    return IsRecoveryPlot(nPlotType) ? m_windowRecovery : m_windowGeneral;
+  }
 
   // 21. Grid-export settings (GridExportSettings, a base of the document).
 

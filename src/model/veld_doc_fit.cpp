@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "estimation/levenberg_marquardt.h"
+#include "model/auto_match_record.h"
 #include "model/doc_observer.h"
 #include "model/veld_doc.h"
 #include "numerics/text_utils.h"
@@ -78,18 +79,6 @@ std::string CVeldDocFitProblem::WhyNotComputable(std::span<const double> b) cons
   return {};
 }
 
-EstimationSettings AutoMatchEstimationSettings(const AutoMatchRecord& rec) {
-  return {rec.nMaxIterations, rec.dRTOL,          rec.dBTOL,         rec.dGTOL,
-          rec.dETOL,          rec.bUpdateDisplay, rec.bShowActivity};
-}
-
-AdvancedEstimationSettings AutoMatchAdvancedSettings(const AutoMatchRecord& rec) {
-  return {rec.nInitialLambdaMode, rec.dInitialLambda, rec.nLambdaMethod,
-          rec.dLambdaGamma,       rec.dLambdaBeta,    rec.nLambdaP,
-          rec.nSensitivityMethod, rec.bDecomposition, rec.dDecompositionThreshold,
-          rec.nWeightingMethod};
-}
-
 void LoadAutoMatchEngine(CLevenbergMarquardt& engine, const AutoMatchRecord& rec) {
   const int n = static_cast<int>(rec.params.size());
   const size_t sz = static_cast<size_t>(n) + 1;
@@ -112,12 +101,14 @@ void LoadAutoMatchEngine(CLevenbergMarquardt& engine, const AutoMatchRecord& rec
     for (int i = rec.nPlotParamCount + 1; i <= n; ++i) active[static_cast<size_t>(i)] = 0;
   engine.SetParameterArrays(values, factors, lower, upper, active, kinds, names, n);
   engine.SetObservationCount(rec.nObservations);
+  engine.SetEstimationSettings(rec.settings);
 }
 
 void TakeAutoMatchResults(const CLevenbergMarquardt& engine, AutoMatchRecord& rec) {
-  rec.bResultsValid = engine.IsConverged() ? 1 : 0;
-  rec.bStatisticsValid = engine.IsCompleted() ? 1 : 0;
-  rec.strResult = engine.IsCompleted() ? engine.GetOutcomeText() : std::string();
+  FitResultsRecord& r = rec.results;
+  r.m_bResultsValid = engine.IsConverged() ? 1 : 0;
+  r.m_bStatisticsValid = engine.IsCompleted() ? 1 : 0;
+  r.m_strEstimationResult = engine.IsCompleted() ? engine.GetOutcomeText() : std::string();
   if (!engine.IsCompleted()) return;
   const int n = static_cast<int>(rec.params.size());
   // The variances follow the parameters the engine estimated, whatever the flags
@@ -130,17 +121,17 @@ void TakeAutoMatchResults(const CLevenbergMarquardt& engine, AutoMatchRecord& re
   engine.GetCorrelations(corr);
   rec.correlations.assign(corr.begin() + 1, corr.end());
   const ResidualStatistics& st = engine.GetResidualStatistics();
-  rec.results = {st.dMean, st.dVariance, st.dStdError};
-  rec.nResidualCount = st.nActiveObservations;
-  rec.nEstimateCount = st.nActiveParameters;
+  r.m_dEstResidualMean = st.dMean;
+  r.m_dEstResidualVariance = st.dVariance;
+  r.m_dEstResidualStdError = st.dStdError;
+  r.m_nResidualCount = st.nActiveObservations;
+  r.m_nEstimateCount = st.nActiveParameters;
 }
 
 bool RunAutoMatch(AutoMatchRecord& rec) {
   if (!rec.pDocument) return false;
   CLevenbergMarquardt engine;
   LoadAutoMatchEngine(engine, rec);
-  engine.SetEstimationSettings(AutoMatchEstimationSettings(rec));
-  engine.SetAdvancedSettings(AutoMatchAdvancedSettings(rec));
   CVeldDocFitProblem problem(*rec.pDocument);
   CSilentProgress progress;
   if (engine.Estimate(problem, progress).nEnd == EstimationEnd::Refused) return false;

@@ -37,12 +37,10 @@ private:
   mutable std::vector<double> m_record;
 };
 
-// Match > Automatic, the parts that need no sheet. The settings of the record's
-// Estimation page and Advanced dialog:
-EstimationSettings AutoMatchEstimationSettings(const AutoMatchRecord& rec);
-AdvancedEstimationSettings AutoMatchAdvancedSettings(const AutoMatchRecord& rec);
-// The engine loaded with the record's parameter rows and observation count; a
-// solution with fewer parameters for the plot than rows never estimates the last.
+// Match > Automatic, the parts that need no sheet.
+// The engine loaded with the record's parameter rows, observation count and
+// settings; a solution with fewer parameters for the plot than rows never
+// estimates the last.
 void LoadAutoMatchEngine(CLevenbergMarquardt& engine, const AutoMatchRecord& rec);
 // What a run leaves in the record besides the values: validity, outcome text,
 // variances, correlations and residual statistics.

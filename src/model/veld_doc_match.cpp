@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/auto_match_record.h"
 #include "model/doc_observer.h"
 #include "model/veld_doc.h"
 #include "solutions/solution_base.h"
@@ -286,36 +287,15 @@ void CVeldDoc::OnMatchAutomatic() {
   const int n = std::clamp(m_nParamCount, 0, kMaxParams);
   rec.params = MatchParameters(n);
   rec.nPlotParamCount = m_pSolution->GetParameterCount(m_nPlotType, *this);
-  rec.nMaxIterations = m_nMaxIterations;
-  rec.dRTOL = m_dRTOL;
-  rec.dBTOL = m_dBTOL;
-  rec.dGTOL = m_dGTOL;
-  rec.dETOL = m_dETOL;
-  rec.bUpdateDisplay = m_bUpdateDisplay;
-  rec.bShowActivity = m_bShowActivity;
-  rec.nInitialLambdaMode = m_nInitialLambdaMode;
-  rec.dInitialLambda = m_dInitialLambda;
-  rec.nLambdaMethod = m_nLambdaMethod;
-  rec.dLambdaGamma = m_dLambdaGamma;
-  rec.dLambdaBeta = m_dLambdaBeta;
-  rec.nLambdaP = m_nLambdaP;
-  rec.bDecomposition = m_bDecomposition;
-  rec.nSensitivityMethod = m_nSensitivityMethod;
-  rec.dDecompositionThreshold = m_dDecompositionThreshold;
-  rec.nWeightingMethod = m_nWeightingMethod;
+  rec.settings = Estimation();
   m_nSelectedOption = m_pSolution->GetSelectedOption();
   rec.options = GetMatchOptions();
   rec.nPartialPenCount = m_nPartialPenCount;
   rec.nPumpingWells = static_cast<int>(m_pumpingWells.size());
-  const bool bRecoveryPlot = IsRecoveryPlot(m_nPlotType);
-  EstimationWindow& window = bRecoveryPlot ? m_windowRecovery : m_windowGeneral;
-  m_windowCurrent = window;
-  rec.bWindow = window.bEnabled;
-  rec.dWindowStart = window.dStart;
-  rec.dWindowEnd = window.dEnd;
+  m_windowCurrent = rec.window = EstimationWindowOf(m_nPlotType);
   for (int i = 1; i <= n; ++i) m_paramSaved[i] = m_paramValues[i];
   const MatchOptionsRecord saved = rec.options;
-  const int nSavedWeighting = m_nWeightingMethod;
+  const EstimationSettings savedSettings = rec.settings;
   for (const CWell* pWell : m_observationWells) {
     rec.wellNames.push_back(pWell->GetName());
     rec.wellActive.push_back(pWell->m_bActive);
@@ -328,51 +308,7 @@ void CVeldDoc::OnMatchAutomatic() {
   m_bEstimating = 0;
   m_bUndoEnabled = 1;
   if (bOk) {
-    TakeMatchParameters(rec.params);
-    for (int i = 1; i <= n; ++i) m_paramEstimates[i] = m_paramValues[i];
-    ApplySolutionToDocument(1, 1);
-    m_nMaxIterations = rec.nMaxIterations;
-    m_dRTOL = rec.dRTOL;
-    m_dBTOL = rec.dBTOL;
-    m_dGTOL = rec.dGTOL;
-    m_dETOL = rec.dETOL;
-    m_bUpdateDisplay = rec.bUpdateDisplay;
-    m_bShowActivity = rec.bShowActivity;
-    m_nInitialLambdaMode = rec.nInitialLambdaMode;
-    m_dInitialLambda = rec.dInitialLambda;
-    m_nLambdaMethod = rec.nLambdaMethod;
-    m_dLambdaGamma = rec.dLambdaGamma;
-    m_dLambdaBeta = rec.dLambdaBeta;
-    m_nLambdaP = rec.nLambdaP;
-    m_bDecomposition = rec.bDecomposition;
-    m_nSensitivityMethod = rec.nSensitivityMethod;
-    m_dDecompositionThreshold = rec.dDecompositionThreshold;
-    m_nWeightingMethod = rec.nWeightingMethod;
-    SetMatchOptions(rec.options);
-    window = {rec.bWindow, rec.dWindowStart, rec.dWindowEnd};
-    SaveMatchSettings();
-    for (size_t i = 0; i < rec.wellActive.size() && i < m_observationWells.size(); ++i)
-      m_observationWells[i]->m_bActive = rec.wellActive[i];
-    SetModifiedFlag();
-    m_bResultsValid = rec.bResultsValid;
-    m_bStatisticsValid = rec.bStatisticsValid;
-    m_strEstimationResult = rec.strResult;
-    if (m_bStatisticsValid) {
-      for (int i = 1; i <= n && static_cast<size_t>(i) <= rec.variances.size(); ++i)
-        m_paramStdErrors[i] = rec.variances[static_cast<size_t>(i - 1)];
-      const int nCorr =
-          std::min(static_cast<int>(rec.correlations.size()), m_paramCorrelations.GetSize() - 1);
-      for (int k = 0; k < nCorr; ++k) m_paramCorrelations[k + 1] = rec.correlations[static_cast<size_t>(k)];
-      m_dEstResidualMean = rec.results[0];
-      m_dEstResidualVariance = rec.results[1];
-      m_dEstResidualStdError = rec.results[2];
-      m_nResidualCount = rec.nResidualCount;
-      m_nEstimateCount = rec.nEstimateCount;
-    }
-    // The residual plots, their statistics and the saved file follow the values
-    // the sheet handed back, whatever the user did with them after the last run.
-    m_bDataChanged = 1;
-    ComputeResiduals();
+    ApplyAutoMatch(rec);
   } else {
     for (int i = 1; i <= n; ++i) m_paramValues[i] = m_paramSaved[i];
     ApplySolutionToDocument(0, 1);
@@ -380,9 +316,35 @@ void CVeldDoc::OnMatchAutomatic() {
     m_bMultipleWells = saved.m_bMultipleWells;
     m_nSelectedOption = saved.m_nSelectedOption;
     m_pSolution->SetSelectedOption(m_nSelectedOption);
-    m_nWeightingMethod = nSavedWeighting;
+    // The runs handed the sheet's settings to the document.
+    Estimation() = savedSettings;
   }
   UpdateAllViews(1);
+}
+
+void CVeldDoc::ApplyAutoMatch(const AutoMatchRecord& rec) {
+  const int n = std::min(static_cast<int>(rec.params.size()), kMaxParams);
+  TakeMatchParameters(rec.params);
+  for (int i = 1; i <= n; ++i) m_paramEstimates[i] = m_paramValues[i];
+  ApplySolutionToDocument(1, 1);
+  Estimation() = rec.settings;
+  SetMatchOptions(rec.options);
+  EstimationWindowOf(m_nPlotType) = rec.window;
+  SaveMatchSettings();
+  for (size_t i = 0; i < rec.wellActive.size() && i < m_observationWells.size(); ++i)
+    m_observationWells[i]->m_bActive = rec.wellActive[i];
+  SetModifiedFlag();
+  FitResults() = rec.results;
+  if (m_bStatisticsValid) {
+    for (int i = 1; i <= n && static_cast<size_t>(i) <= rec.variances.size(); ++i)
+      m_paramStdErrors[i] = rec.variances[static_cast<size_t>(i - 1)];
+    const int nCorr = std::min(static_cast<int>(rec.correlations.size()), m_paramCorrelations.GetSize() - 1);
+    for (int k = 0; k < nCorr; ++k) m_paramCorrelations[k + 1] = rec.correlations[static_cast<size_t>(k)];
+  }
+  // The residual plots, their statistics and the saved file follow the values
+  // the sheet handed back, whatever the user did with them after the last run.
+  m_bDataChanged = 1;
+  ComputeResiduals();
 }
 
 void CVeldDoc::OnMatchToolbox() {

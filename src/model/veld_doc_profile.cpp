@@ -198,8 +198,8 @@ const std::array kEntries = std::to_array<ProfileEntry>({
     {"ReportSettings", "FooterRight", "", VELD_FIELD(m_strFooterRight), W::Report},
 
     // Automatic matching: intermediate updates and the activity indicator.
-    {"MatchSettings", "UpdateDisplay", "1", VELD_FIELD(m_bUpdateDisplay), W::Match},
-    {"MatchSettings", "ShowActivity", "1", VELD_FIELD(m_bShowActivity), W::Match},
+    {"MatchSettings", "UpdateDisplay", "1", VELD_FIELD(Estimation().m_bUpdateDisplay), W::Match},
+    {"MatchSettings", "ShowActivity", "1", VELD_FIELD(Estimation().m_bShowActivity), W::Match},
 
     // Grid export.
     {"GridSettings", "Slice", "1", VELD_FIELD(m_bGridSlice), W::Grid},

@@ -20,6 +20,7 @@ struct AQLayerSheetRecord;
 struct AQSystemSheetRecord;
 struct AQUnitSheetRecord;
 struct AnnotationsRecord;
+struct AutoMatchRecord;
 struct MoundDialogRequest;
 struct NewDataSetRecord;
 struct ObsFilterRecord;
@@ -186,38 +187,6 @@ struct MatchParameter {
   double dEstimate = 0.0, dInitial = 0.0;  // toolbox only
   int bActive = 0;
   int nKind = 0;
-};
-
-// Match > Automatic: what the document hands the automatic sheet and takes back on OK.
-struct AutoMatchRecord {
-  CVeldDoc* pDocument = nullptr;  // the estimators call back into it
-  int nObservations = 0;
-  int nPlotParamCount = 0;  // the solution's parameter count for the plot type
-  std::vector<MatchParameter> params;
-  int nMaxIterations = 0;
-  double dRTOL = 0.0, dBTOL = 0.0, dGTOL = 0.0, dETOL = 0.0;
-  int bUpdateDisplay = 0, bShowActivity = 0;
-  int nInitialLambdaMode = 0;
-  double dInitialLambda = 0.0;
-  int nLambdaMethod = 0;
-  double dLambdaGamma = 0.0, dLambdaBeta = 0.0;
-  int nLambdaP = 0, bDecomposition = 0, nSensitivityMethod = 0;
-  double dDecompositionThreshold = 0.0;
-  int nWeightingMethod = 0;
-  MatchOptionsRecord options;
-  int nPartialPenCount = 0, nPumpingWells = 0;
-  int bWindow = 0;
-  double dWindowStart = 0.0, dWindowEnd = 0.0;
-  std::vector<std::string> wellNames;
-  std::vector<int> wellActive;
-  // Results after OK.
-  int bResultsValid = 0;
-  int bStatisticsValid = 0;
-  std::string strResult;
-  std::vector<double> variances;     // one per parameter, 0 for inactive ones
-  std::vector<double> correlations;  // n x n of the estimated parameters, row-major
-  std::array<double, 3> results{};
-  int nResidualCount = 0, nEstimateCount = 0;
 };
 
 // Match > Toolbox: the parameters and options, edited in place on OK.

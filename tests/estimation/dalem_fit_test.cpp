@@ -42,11 +42,9 @@ TEST(DalemFit, HantushJacobReachesALeastSquaresMinimum) {
 
   CLevenbergMarquardt engine;
   EstimationSettings settings;
-  settings.bIntermediateUpdates = 0;
+  settings.m_bUpdateDisplay = 0;
+  settings.m_nSensitivityMethod = 1;  // central differences
   d.Load(engine, settings);
-  AdvancedEstimationSettings adv;
-  adv.nDerivativeMethod = 1;  // central differences
-  engine.SetAdvancedSettings(adv);
   ASSERT_EQ(engine.GetActiveCount(), 3);
   CVeldDocFitProblem problem(d.doc);
   CSilentProgress progress;
@@ -112,11 +110,9 @@ TEST(DalemFit, ParameterWithoutInfluenceStaysWhileTheOthersFit) {
     d.doc.m_paramActive[3] = bLeakageActive;
     CLevenbergMarquardt engine;
     EstimationSettings settings;
-    settings.bIntermediateUpdates = 0;
+    settings.m_bUpdateDisplay = 0;
+    settings.m_nSensitivityMethod = nDerivative;
     d.Load(engine, settings);
-    AdvancedEstimationSettings adv;
-    adv.nDerivativeMethod = nDerivative;
-    engine.SetAdvancedSettings(adv);
     CVeldDocFitProblem problem(d.doc);
     CSilentProgress progress;
     Fit f{engine.Estimate(problem, progress), std::vector<double>(static_cast<size_t>(d.doc.m_nParamCount) + 1)};
@@ -160,7 +156,7 @@ TEST(DalemFit, MoenchFromAZeroWellRadiusSaysWhyItCannotStart) {
   for (int i = 1; i <= d.doc.m_nParamCount; ++i) d.doc.m_paramActive[i] = i <= 3;
   CLevenbergMarquardt engine;
   EstimationSettings settings;
-  settings.bIntermediateUpdates = 0;
+  settings.m_bUpdateDisplay = 0;
   d.Load(engine, settings);
   CVeldDocFitProblem problem(d.doc);
   CSilentProgress progress;

@@ -47,12 +47,10 @@ TEST(DawsonvilleFit, CooperBredehoeftPapadopulosReachesTheLeastSquaresMinimum) {
 
   CLevenbergMarquardt engine;
   EstimationSettings settings;
-  settings.bIntermediateUpdates = 0;
+  settings.m_bUpdateDisplay = 0;
   const int n = d.doc.m_nParamCount;
+  settings.m_nSensitivityMethod = 1;
   d.Load(engine, settings);
-  AdvancedEstimationSettings adv;
-  adv.nDerivativeMethod = 1;
-  engine.SetAdvancedSettings(adv);
   CVeldDocFitProblem problem(d.doc);
   CSilentProgress progress;
   const EstimationOutcome& out = engine.Estimate(problem, progress);

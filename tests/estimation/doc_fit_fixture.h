@@ -65,4 +65,28 @@ struct DocFitFixtureFor {
 
 using DocFitFixture = DocFitFixtureFor<CRecordingUi>;
 
+// Every estimation setting away from its default, each inside the range the sheet
+// accepts (the values a user may enter), so a run takes them all.
+inline EstimationSettings NonDefaultEstimationSettings() {
+  EstimationSettings s;
+  s.m_nMaxIterations = 17;
+  s.m_dRTOL = 2.5e-11;
+  s.m_dBTOL = 3.5e-11;
+  s.m_dGTOL = 4.5e-11;
+  s.m_dETOL = 5.5e-6;
+  s.m_bUpdateDisplay = 0;
+  s.m_bShowActivity = 0;
+  s.m_nInitialLambdaMode = 1;
+  s.m_dInitialLambda = 0.0025;
+  s.m_nLambdaMethod = 3;
+  s.m_dLambdaGamma = 4.25;
+  s.m_dLambdaBeta = 1.75;
+  s.m_nLambdaP = 5;
+  s.m_bDecomposition = 1;
+  s.m_nSensitivityMethod = 1;
+  s.m_dDecompositionThreshold = 2.5e7;
+  s.m_nWeightingMethod = 2;
+  return s;
+}
+
 }  // namespace veld

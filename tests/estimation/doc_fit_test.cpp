@@ -80,11 +80,9 @@ TEST(OudeKorendijkFit, TheisFromTheInitialGuessReachesTheLeastSquaresMinimum) {
     OudeKorendijk run;
     CLevenbergMarquardt engine;
     EstimationSettings settings;
-    settings.bIntermediateUpdates = 0;
+    settings.m_bUpdateDisplay = 0;
+    settings.m_nSensitivityMethod = c.nDerivative;
     run.Load(engine, settings);
-    AdvancedEstimationSettings adv;
-    adv.nDerivativeMethod = c.nDerivative;
-    engine.SetAdvancedSettings(adv);
     EXPECT_EQ(engine.GetActiveCount(), 2);
     CVeldDocFitProblem problem(run.doc);
     // The document keeps the starting values while the run evaluates its trial vectors.
@@ -151,8 +149,8 @@ TEST(OudeKorendijkFit, ACapBelowTheOptimumIsReachedAsFastAsTheFreeMinimum) {
     }
     CLevenbergMarquardt engine;
     EstimationSettings settings;
-    settings.bIntermediateUpdates = 0;
-    settings.nMaxIterations = 200;
+    settings.m_bUpdateDisplay = 0;
+    settings.m_nMaxIterations = 200;
     run.Load(engine, settings);
     CVeldDocFitProblem problem(run.doc);
     CSilentProgress progress;
@@ -187,7 +185,7 @@ TEST(OudeKorendijkFit, HaltedRunLeavesTheDocumentUntouched) {
                                      ok.doc.m_paramValues.Data() + kParamRecordSize);
     CLevenbergMarquardt engine;
     EstimationSettings settings;
-    settings.bIntermediateUpdates = bIntermediate;
+    settings.m_bUpdateDisplay = bIntermediate;
     ok.Load(engine, settings);
     CVeldDocFitProblem problem(ok.doc);
     struct HaltAtTwo : CSilentProgress {

@@ -276,8 +276,8 @@ TEST(GlobalSearch, TheFirstEntryRunsTheLevenbergMarquardtEngine) {
   lm.SetParameterArrays(p.values, factors, p.lower, p.upper, active, kinds, names, 2);
   lm.SetObservationCount(problem.GetObservationCount());
   EstimationSettings s;
-  s.nMaxIterations = 100;
-  s.bIntermediateUpdates = 0;
+  s.m_nMaxIterations = 100;
+  s.m_bUpdateDisplay = 0;
   lm.SetEstimationSettings(s);
   CSilentProgress silent;
   lm.Estimate(problem, silent);

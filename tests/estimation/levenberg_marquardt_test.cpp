@@ -38,8 +38,7 @@ using Params = std::vector<ParamSpec>;
 
 // An engine loaded with the parameters, their bounds and the settings.
 struct EngineFixture {
-  explicit EngineFixture(const std::vector<ParamSpec>& params, EstimationSettings s = Quiet(),
-                         AdvancedEstimationSettings a = {}) {
+  explicit EngineFixture(const std::vector<ParamSpec>& params, EstimationSettings s = Quiet()) {
     const int n = static_cast<int>(params.size());
     std::vector<double> v{0.0}, lo{0.0}, hi{0.0}, f{1.0};
     std::vector<int> act{0}, kind{0};
@@ -57,11 +56,10 @@ struct EngineFixture {
     }
     engine.SetParameterArrays(v, f, lo, hi, act, kind, names, n);
     engine.SetEstimationSettings(s);
-    engine.SetAdvancedSettings(a);
   }
   static EstimationSettings Quiet() {
     EstimationSettings s;
-    s.bIntermediateUpdates = 0;
+    s.m_bUpdateDisplay = 0;
     return s;
   }
   std::vector<double> Values() const {
@@ -237,7 +235,7 @@ TEST(LevenbergMarquardt, ZeroMaximumBuildsTheEquationsOnceAndFailsToConverge) {
   const LineData data;
   CCurveProblem problem = data.Problem();
   EstimationSettings s = EngineFixture::Quiet();
-  s.nMaxIterations = 0;
+  s.m_nMaxIterations = 0;
   EngineFixture f(Params{{1.0}, {1.0}}, s);
   CSilentProgress progress;
   const EstimationOutcome& out = f.engine.Estimate(problem, progress);
@@ -271,7 +269,7 @@ TEST(LevenbergMarquardt, IterationLimitAndACriterionInTheLastIteration) {
   for (int nMax : {nNeeded - 1, nNeeded}) {
     CCurveProblem problem = data.Problem();
     EstimationSettings s = EngineFixture::Quiet();
-    s.nMaxIterations = nMax;
+    s.m_nMaxIterations = nMax;
     EngineFixture f(Params{{1.0}, {1.0}}, s);
     CSilentProgress progress;
     const EstimationOutcome& out = f.engine.Estimate(problem, progress);
@@ -305,12 +303,11 @@ std::vector<double> TrialsOfOneUndampedStep(double dTarget, const ParamSpec& par
   CCurveProblem problem([](B b, X) { return b[1]; }, std::vector<std::vector<double>>(5, {0.0}),
                         std::vector<double>(5, dTarget));
   problem.m_bRecord = true;
-  AdvancedEstimationSettings a;
-  a.nInitialLambdaMode = 1;
-  a.dInitialLambda = 1e-6;
   EstimationSettings s = EngineFixture::Quiet();
-  s.nMaxIterations = 1;
-  EngineFixture f(Params{param}, s, a);
+  s.m_nInitialLambdaMode = 1;
+  s.m_dInitialLambda = 1e-6;
+  s.m_nMaxIterations = 1;
+  EngineFixture f(Params{param}, s);
   CSilentProgress progress;
   f.engine.Estimate(problem, progress);
   return Seen(problem, 1);
@@ -379,11 +376,10 @@ TEST(LevenbergMarquardt, DerivativeStepsAndTheirBounds) {
     const LineData data;
     CCurveProblem problem([](B b, X x) { return 3.0 + b[1] * x[0]; }, data.x, data.y);
     problem.m_bRecord = true;
-    AdvancedEstimationSettings a;
-    a.nDerivativeMethod = c.nMethod;
     EstimationSettings s = EngineFixture::Quiet();
-    s.nMaxIterations = 0;
-    EngineFixture f(Params{c.param}, s, a);
+    s.m_nSensitivityMethod = c.nMethod;
+    s.m_nMaxIterations = 0;
+    EngineFixture f(Params{c.param}, s);
     CSilentProgress progress;
     f.engine.Estimate(problem, progress);
     // The first N calls evaluate the start; then the derivative row of observation 1.
@@ -400,11 +396,10 @@ TEST(LevenbergMarquardt, LambdaIsResetAtMostTenTimesAndTheDerivativeMethodIsRest
   ASSERT_FALSE(p.strName.empty());
   CCurveProblem problem(p.model, p.x, p.y);
   EstimationSettings s = EngineFixture::Quiet();
-  s.nMaxIterations = 1000;
-  s.dEtol = 1e-3;
-  AdvancedEstimationSettings a;
-  a.nLambdaMethod = 0;
-  EngineFixture f(Params{{p.start1[1]}, {p.start1[2]}, {p.start1[3]}}, s, a);
+  s.m_nMaxIterations = 1000;
+  s.m_dETOL = 1e-3;
+  s.m_nLambdaMethod = 0;
+  EngineFixture f(Params{{p.start1[1]}, {p.start1[2]}, {p.start1[3]}}, s);
   CSilentProgress progress;
   const EstimationOutcome& out = f.engine.Estimate(problem, progress);
   EXPECT_EQ(out.nLambdaResets, 10);
@@ -412,7 +407,7 @@ TEST(LevenbergMarquardt, LambdaIsResetAtMostTenTimesAndTheDerivativeMethodIsRest
   EXPECT_EQ(out.strMessage,
             "Estimation complete!\nCorrections satisfy convergence requirements, but lambda is still large.\n"
             "Check parameter correlations and try more iterations as required.");
-  EXPECT_EQ(f.engine.GetAdvancedSettings().nDerivativeMethod, 0);
+  EXPECT_EQ(f.engine.GetEstimationSettings().m_nSensitivityMethod, 0);
 }
 
 TEST(LevenbergMarquardt, EveryLambdaMethodFitsMisra1a) {
@@ -423,12 +418,11 @@ TEST(LevenbergMarquardt, EveryLambdaMethodFitsMisra1a) {
       SCOPED_TRACE("method " + std::to_string(nMethod) + " lambda mode " + std::to_string(nMode));
       CCurveProblem problem(p.model, p.x, p.y);
       EstimationSettings s = EngineFixture::Quiet();
-      s.nMaxIterations = 200;
-      AdvancedEstimationSettings a;
-      a.nLambdaMethod = nMethod;
-      a.nInitialLambdaMode = nMode;
-      a.nDerivativeMethod = 1;
-      EngineFixture f(Params{{p.start1[1]}, {p.start1[2]}}, s, a);
+      s.m_nMaxIterations = 200;
+      s.m_nLambdaMethod = nMethod;
+      s.m_nInitialLambdaMode = nMode;
+      s.m_nSensitivityMethod = 1;
+      EngineFixture f(Params{{p.start1[1]}, {p.start1[2]}}, s);
       CSilentProgress progress;
       const EstimationOutcome& out = f.engine.Estimate(problem, progress);
       EXPECT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
@@ -447,7 +441,7 @@ TEST(LevenbergMarquardt, HaltedRunLeavesParametersUntouched) {
                    std::to_string(nHaltPoll));
       CCurveProblem problem(p.model, p.x, p.y);
       EstimationSettings s = EngineFixture::Quiet();
-      s.bIntermediateUpdates = bIntermediate;
+      s.m_bUpdateDisplay = bIntermediate;
       EngineFixture f(Params{{p.start1[1]}, {p.start1[2]}}, s);
       CRecordingProgress progress;
       progress.m_nHaltAtPoll = nHaltPoll;
@@ -514,11 +508,10 @@ TEST(LevenbergMarquardt, RunEndsOnTheBestVectorItEvaluated) {
     SCOPED_TRACE(nMethod);
     CCurveProblem problem(ripple, data.x, data.y);
     EstimationSettings s = EngineFixture::Quiet();
-    s.dRtol = s.dBtol = s.dGtol = s.dEtol = 0.0;
-    s.nMaxIterations = 200;
-    AdvancedEstimationSettings a;
-    a.nLambdaMethod = nMethod;
-    EngineFixture f(Params{{1.0}, {1.0}}, s, a);
+    s.m_dRTOL = s.m_dBTOL = s.m_dGTOL = s.m_dETOL = 0.0;
+    s.m_nMaxIterations = 200;
+    s.m_nLambdaMethod = nMethod;
+    EngineFixture f(Params{{1.0}, {1.0}}, s);
     CRecordingProgress progress;
     const EstimationOutcome& out = f.engine.Estimate(problem, progress);
     for (size_t i = 1; i < progress.m_rss.size(); ++i)
@@ -539,10 +532,10 @@ TEST(LevenbergMarquardt, PredictionMatchesALinearModelExactlyEvenWhenClipped) {
   for (double dUpper : {kOpen, 0.3}) {
     SCOPED_TRACE(dUpper);
     CCurveProblem problem([](B b, X x) { return b[1] * 1e3 + b[2] * x[0] * 1e-3; }, data.x, data.y);
-    AdvancedEstimationSettings a;
-    a.nInitialLambdaMode = 1;
-    a.dInitialLambda = 0.5;
-    EngineFixture f(Params{{0.001}, {1.0, -kOpen, dUpper * 1e3}}, EngineFixture::Quiet(), a);
+    EstimationSettings s = EngineFixture::Quiet();
+    s.m_nInitialLambdaMode = 1;
+    s.m_dInitialLambda = 0.5;
+    EngineFixture f(Params{{0.001}, {1.0, -kOpen, dUpper * 1e3}}, s);
     CRecordingProgress progress;
     f.engine.Estimate(problem, progress);
     ASSERT_GE(progress.m_ratio.size(), 2u);
@@ -561,10 +554,10 @@ TEST(LevenbergMarquardt, NonFiniteValuesFailTheAttemptInsteadOfThePoint) {
   }
   auto model = [](B b, X xx) { return b[1] * std::sqrt(xx[0] - b[2]); };
   CCurveProblem problem(model, x, y);
-  AdvancedEstimationSettings a;
-  a.nInitialLambdaMode = 1;
-  a.dInitialLambda = 1e-6;
-  EngineFixture f(Params{{1.0}, {-20.0}}, EngineFixture::Quiet(), a);
+  EstimationSettings s = EngineFixture::Quiet();
+  s.m_nInitialLambdaMode = 1;
+  s.m_dInitialLambda = 1e-6;
+  EngineFixture f(Params{{1.0}, {-20.0}}, s);
   CRecordingProgress progress;
   const EstimationOutcome& out = f.engine.Estimate(problem, progress);
   EXPECT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
@@ -592,7 +585,7 @@ TEST(LevenbergMarquardt, ZeroRelativeToleranceShowsNoChartPoint) {
   for (double dRtol : {0.0, 1e-10}) {
     CCurveProblem problem = data.Problem();
     EstimationSettings s = EngineFixture::Quiet();
-    s.dRtol = dRtol;
+    s.m_dRTOL = dRtol;
     EngineFixture f(Params{{1.0}, {1.0}}, s);
     CRecordingProgress progress;
     f.engine.Estimate(problem, progress);
@@ -796,10 +789,10 @@ TEST(LevenbergMarquardt, SvdDropsTheNearlyDependentDirection) {
   double dVarOff = 0.0, dVarOn = 0.0;
   for (int bSvd : {0, 1}) {
     CCurveProblem problem(model, data.x, data.y);
-    AdvancedEstimationSettings a;
-    a.bSvd = bSvd;
-    a.dSvdThreshold = 1e6;
-    EngineFixture f(Params{{0.3}, {0.3}}, EngineFixture::Quiet(), a);
+    EstimationSettings s = EngineFixture::Quiet();
+    s.m_bDecomposition = bSvd;
+    s.m_dDecompositionThreshold = 1e6;
+    EngineFixture f(Params{{0.3}, {0.3}}, s);
     CSilentProgress progress;
     const EstimationOutcome& out = f.engine.Estimate(problem, progress);
     EXPECT_GT(out.dMaxCondition, 1e6);
@@ -853,14 +846,17 @@ TEST(JacobiEigen, DiagonalisesSymmetricMatrices) {
 TEST(EstimationSettings, RangesOfTheFields) {
   std::string why;
   EXPECT_TRUE(EstimationSettings{}.IsValid(&why));
-  EXPECT_TRUE(AdvancedEstimationSettings{}.IsValid(&why));
   EstimationSettings s;
-  s.dEtol = 0.002;
+  s.m_dETOL = 0.002;
   EXPECT_FALSE(s.IsValid(&why));
+  EXPECT_FALSE(s.StopCriteriaValid(&why));
+  EXPECT_TRUE(s.AdvancedValid(nullptr));  // the Advanced dialog does not answer for the page
   EXPECT_NE(why.find("ETOL"), std::string::npos);
-  AdvancedEstimationSettings a;
-  a.nP = 2;
+  EstimationSettings a;
+  a.m_nLambdaP = 2;
   EXPECT_FALSE(a.IsValid(&why));
+  EXPECT_FALSE(a.AdvancedValid(&why));
+  EXPECT_TRUE(a.StopCriteriaValid(nullptr));
   EXPECT_NE(why.find('p'), std::string::npos);
 }
 

@@ -128,12 +128,10 @@ FitResult Fit(const NistProblem& p, const std::vector<double>& start, int nDeriv
   CLevenbergMarquardt engine;
   engine.SetParameterArrays(start, factors, lower, upper, active, kinds, names, n);
   EstimationSettings settings;
-  settings.nMaxIterations = 1000;
-  if (bZeroTolerances) settings.dRtol = settings.dBtol = settings.dGtol = settings.dEtol = 0.0;
+  settings.m_nMaxIterations = 1000;
+  if (bZeroTolerances) settings.m_dRTOL = settings.m_dBTOL = settings.m_dGTOL = settings.m_dETOL = 0.0;
+  settings.m_nSensitivityMethod = nDerivative;
   engine.SetEstimationSettings(settings);
-  AdvancedEstimationSettings advanced;
-  advanced.nDerivativeMethod = nDerivative;
-  engine.SetAdvancedSettings(advanced);
   CCurveProblem problem(p.model, p.x, p.y);
   CSilentProgress progress;
   FitResult r;

@@ -37,16 +37,14 @@ TEST(VennebultenFit, NeumanReachesALeastSquaresMinimum) {
   // All four from the document's guess in one run; a second run from where the
   // first ended finds nothing better: the first one's "complete" was the minimum.
   EstimationSettings settings;
-  settings.bIntermediateUpdates = 0;
-  settings.nMaxIterations = 200;
-  AdvancedEstimationSettings adv;
-  adv.nDerivativeMethod = 1;  // central differences
+  settings.m_bUpdateDisplay = 0;
+  settings.m_nMaxIterations = 200;
+  settings.m_nSensitivityMethod = 1;  // central differences
   CVeldDocFitProblem problem(d.doc);
   CSilentProgress progress;
   std::vector<double> b(static_cast<size_t>(d.doc.m_nParamCount) + 1);
   CLevenbergMarquardt engine;
   d.Load(engine, settings);
-  engine.SetAdvancedSettings(adv);
   ASSERT_EQ(engine.GetActiveCount(), 4);
   const EstimationOutcome first = engine.Estimate(problem, progress);
   ASSERT_EQ(first.nEnd, EstimationEnd::Converged) << first.strMessage;
@@ -54,7 +52,6 @@ TEST(VennebultenFit, NeumanReachesALeastSquaresMinimum) {
   for (int i = 1; i <= 4; ++i) d.doc.m_paramValues[i] = b[static_cast<size_t>(i)];
   CLevenbergMarquardt engine2;
   d.Load(engine2, settings);
-  engine2.SetAdvancedSettings(adv);
   const EstimationOutcome& out = engine2.Estimate(problem, progress);
   ASSERT_EQ(out.nEnd, EstimationEnd::Converged) << out.strMessage;
   EXPECT_GE(out.dRss, first.dRss * (1.0 - 1e-6));

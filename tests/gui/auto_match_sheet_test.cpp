@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <functional>
 
 #include "../estimation/doc_fit_fixture.h"
+#include "../model/record_round_trip.h"
 #include "../model/text_page_test_sink.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/qt_ui_services.h"
@@ -127,6 +129,7 @@ private slots:
   void TheProgressWindowKeepsAHundredLines();
   void MatchAutomaticInTheApplication();
   void TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk();
+  void EverySettingEnteredReachesTheEngineTheDocumentAndTheFile();
   void AnInsensitiveRunIsSaidAndItsErrorIsNotDetermined();
 };
 
@@ -264,15 +267,7 @@ void AutoMatchSheetTest::AParameterBeyondThePlotIsNeverEstimated() {
   rec.params = k.doc.MatchParameters(2);
   rec.params[0].bActive = rec.params[1].bActive = 1;
   rec.nPlotParamCount = 1;
-  rec.nMaxIterations = 25;
-  rec.dRTOL = rec.dBTOL = rec.dGTOL = 1e-10;
-  rec.dETOL = 1e-5;
-  rec.nLambdaMethod = 1;
-  rec.dLambdaGamma = 3.0;
-  rec.dLambdaBeta = 2.0;
-  rec.nLambdaP = 3;
-  rec.dInitialLambda = 1e-4;
-  rec.dDecompositionThreshold = 1e6;
+  rec.settings.m_bUpdateDisplay = rec.settings.m_bShowActivity = 0;
   for (const CWell* pWell : k.doc.m_observationWells) {
     rec.wellNames.push_back(pWell->GetName());
     rec.wellActive.push_back(1);
@@ -282,8 +277,8 @@ void AutoMatchSheetTest::AParameterBeyondThePlotIsNeverEstimated() {
     sheet.OkButton()->click();
   };
   QVERIFY(k.ui.RunAutoMatchSheet(rec));
-  QCOMPARE(rec.bStatisticsValid, 1);
-  QCOMPARE(rec.nEstimateCount, 1);
+  QCOMPARE(rec.results.m_bStatisticsValid, 1);
+  QCOMPARE(rec.results.m_nEstimateCount, 1);
   QCOMPARE(rec.params[1].bActive, 1);
   QCOMPARE(rec.params[1].dValue, k.S0);
   QVERIFY(rec.params[0].dValue != k.T0);
@@ -405,7 +400,7 @@ void AutoMatchSheetTest::TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk
   bool bAutomaticOff = false, bCustomOff = false, bThresholdOff = false, bCustomOn = false,
        bThresholdOn = false;
   int nPIndex = -2;
-  AdvancedEstimationSettings taken;
+  EstimationSettings taken;
   k.ui.script = [&](CAutoMatchSheet& sheet) {
     QTimer::singleShot(0, [&] {
       CAdvancedEstimationDlg* pDlg = sheet.m_estimation.m_pAdvancedDlg;
@@ -424,7 +419,7 @@ void AutoMatchSheetTest::TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk
       pDlg->accept();
     });
     sheet.m_estimation.OnAdvanced();
-    taken = sheet.m_estimation.m_advanced;
+    taken = sheet.m_estimation.GetEstimationSettings();
     sheet.OkButton()->click();
   };
   k.doc.OnMatchAutomatic();
@@ -434,16 +429,66 @@ void AutoMatchSheetTest::TheAdvancedDialogEnablesByChoiceAndKeepsItsSettingsOnOk
   QVERIFY(bThresholdOff);
   QVERIFY(bCustomOn);
   QVERIFY(bThresholdOn);
-  QCOMPARE(taken.nLambdaMethod, 3);
-  QCOMPARE(taken.nP, 5);
-  QCOMPARE(taken.dGamma, 4.0);
-  QCOMPARE(taken.nDerivativeMethod, 1);
-  QCOMPARE(taken.bSvd, 1);
+  QCOMPARE(taken.m_nLambdaMethod, 3);
+  QCOMPARE(taken.m_nLambdaP, 5);
+  QCOMPARE(taken.m_dLambdaGamma, 4.0);
+  QCOMPARE(taken.m_nSensitivityMethod, 1);
+  QCOMPARE(taken.m_bDecomposition, 1);
   // OK of the sheet hands the settings to the data set.
   QCOMPARE(k.doc.m_nLambdaMethod, 3);
   QCOMPARE(k.doc.m_nLambdaP, 5);
   QCOMPARE(k.doc.m_nSensitivityMethod, 1);
   QCOMPARE(k.doc.m_bDecomposition, 1);
+}
+
+// The user enters every setting of the Estimation page and the Advanced dialog
+// (none its default), presses Estimate and OK: the engine ran on exactly that
+// record, and the data set and its file keep it whole.
+void AutoMatchSheetTest::EverySettingEnteredReachesTheEngineTheDocumentAndTheFile() {
+  Korendijk k;
+  QVERIFY(k.bOpened);
+  const EstimationSettings entered = NonDefaultEstimationSettings();
+  const auto text = [](double d) { return QString::number(d, 'g', 17); };
+  EstimationSettings ranWith;
+  int nWeightingDuringRun = -1;
+  k.ui.script = [&](CAutoMatchSheet& sheet) {
+    CEstimationPage& page = sheet.m_estimation;
+    page.m_pMaxIterations->setValue(entered.m_nMaxIterations);
+    page.m_pRtol->setText(text(entered.m_dRTOL));
+    page.m_pBtol->setText(text(entered.m_dBTOL));
+    page.m_pGtol->setText(text(entered.m_dGTOL));
+    page.m_pEtol->setText(text(entered.m_dETOL));
+    page.m_pUpdates->setChecked(entered.m_bUpdateDisplay != 0);
+    page.m_pActivity->setChecked(entered.m_bShowActivity != 0);
+    QTimer::singleShot(0, [&] {
+      CAdvancedEstimationDlg* pDlg = page.m_pAdvancedDlg;
+      if (!pDlg) return;
+      pDlg->m_pLambdaMode->setCurrentIndex(entered.m_nInitialLambdaMode);
+      pDlg->m_pLambda->setText(text(entered.m_dInitialLambda));
+      pDlg->m_pMethod->setCurrentIndex(entered.m_nLambdaMethod);
+      pDlg->m_pGamma->setText(text(entered.m_dLambdaGamma));
+      pDlg->m_pBeta->setText(text(entered.m_dLambdaBeta));
+      pDlg->m_pP->setCurrentIndex(pDlg->m_pP->findText(QString::number(entered.m_nLambdaP)));
+      pDlg->m_pSvd->setChecked(entered.m_bDecomposition != 0);
+      pDlg->m_pThreshold->setText(text(entered.m_dDecompositionThreshold));
+      pDlg->m_pDerivative->setCurrentIndex(entered.m_nSensitivityMethod);
+      pDlg->m_pWeighting->setCurrentIndex(entered.m_nWeightingMethod);
+      pDlg->accept();
+    });
+    page.OnAdvanced();
+    PressEstimate(sheet);
+    ranWith = page.m_engine.GetEstimationSettings();
+    nWeightingDuringRun = k.doc.m_nWeightingMethod;
+    sheet.OkButton()->click();
+  };
+  k.doc.OnMatchAutomatic();
+  QVERIFY(ranWith == entered);
+  QCOMPARE(nWeightingDuringRun, entered.m_nWeightingMethod);  // the document's weights honour it
+  QVERIFY(k.doc.Estimation() == entered);
+  QCOMPARE(k.doc.m_bStatisticsValid, 1);
+  const auto pRead = WriteAndReadBack(k.doc);
+  QVERIFY(pRead->doc.Estimation() == entered);
+  QVERIFY(pRead->doc.FitResults() == k.doc.FitResults());
 }
 
 // T a million times its worth with S held: the drawdowns no longer change with T.

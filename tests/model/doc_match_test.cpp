@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/auto_match_record.h"
 #include "model/doc_observer.h"
 #include "model/doc_test_helpers.h"
 #include "model/parameter.h"
@@ -231,13 +232,19 @@ TEST_F(MatchFixture, CancelOfTheAutomaticSheetRestoresTheValues) {
   EXPECT_EQ(doc.m_bUndoEnabled, 1);
 }
 
-// The sheet's stand-in: the user doubles T by hand and presses OK without another run.
+// The sheet's stand-in: the user doubles T by hand, changes the settings and
+// presses OK without another run.
 class CDoublingSheetUi : public CRecordingUi {
 public:
   bool RunAutoMatchSheet(AutoMatchRecord& rec) override {
     rec.params[0].dValue *= 2.0;
+    rec.settings.m_dRTOL = 2e-9;
+    rec.settings.m_nLambdaP = 5;
+    rec.window = {1, 0.5, 9.0};
+    handed = rec;
     return true;
   }
+  AutoMatchRecord handed;
 };
 
 TEST(DocMatch, OkOfTheAutomaticSheetRefillsTheResiduals) {
@@ -250,7 +257,21 @@ TEST(DocMatch, OkOfTheAutomaticSheetRefillsTheResiduals) {
   doc.OnMatchSolution();
   doc.ComputeResiduals();  // a residual plot was shown before Match > Automatic
   const double dBefore = doc.m_dResidualSumSquares;
+  doc.m_bResultsValid = 1;  // an earlier fit
+  doc.SetModifiedFlag(false);
+  HintLog views;
+  doc.AddObserver(&views);
+  const int nUndoBefore = doc.m_nUndoPos;
   doc.OnMatchAutomatic();
+  // OK is one step: the values as one undo level, the settings, window and
+  // results whole (no run: none valid), the modified flag, the views told once.
+  EXPECT_EQ(doc.m_nUndoPos, nUndoBefore + 1);
+  EXPECT_EQ(doc.Estimation(), ui.handed.settings);
+  EXPECT_EQ(doc.m_windowGeneral, ui.handed.window);
+  EXPECT_EQ(doc.FitResults(), FitResultsRecord{});
+  EXPECT_TRUE(doc.m_bModified);
+  EXPECT_EQ(views.hints, std::vector<int>{1});
+  doc.RemoveObserver(&views);
   // The weighted residuals of the values the sheet handed back, one by one.
   double dRss = 0.0;
   for (int i = 1; i <= doc.m_nObservations; ++i) {

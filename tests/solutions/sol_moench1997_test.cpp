@@ -293,7 +293,7 @@ TEST(Moench1997, FourParameterFitsFromFarStartsEndWhereANearStartDoes) {
     test::CCurveProblem problem(model, times, observed);
     CLevenbergMarquardt engine;
     EstimationSettings settings;
-    settings.bIntermediateUpdates = 0;
+    settings.m_bUpdateDisplay = 0;
     engine.SetEstimationSettings(settings);
     engine.SetParameterArrays(start, std::vector<double>(9, 1.0), lower, upper, active, kinds, names, 8);
     CSilentProgress progress;

@@ -53,8 +53,7 @@ constexpr std::array<int, 4> kPChoices{0, 1, 3, 5};
 
 // ---- Advanced Estimation --------------------------------------------------------
 
-CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings& s, UiServices& ui,
-                                               QWidget* pParent)
+CAdvancedEstimationDlg::CAdvancedEstimationDlg(const EstimationSettings& s, UiServices& ui, QWidget* pParent)
     : QDialog(pParent), m_settings(s), m_ui(ui) {
   setWindowTitle(QStringLiteral("Advanced Estimation"));
   m_pLambdaMode = new QComboBox(this);
@@ -101,23 +100,24 @@ CAdvancedEstimationDlg::CAdvancedEstimationDlg(const AdvancedEstimationSettings&
   pLayout->addLayout(pForm);
   pLayout->addWidget(pButtons);
 
-  m_pLambdaMode->setCurrentIndex(std::clamp(s.nInitialLambdaMode, 0, 1));
-  m_pLambda->setText(QFormatG(s.dInitialLambda));
-  m_pMethod->setCurrentIndex(std::clamp(s.nLambdaMethod, 0, 3));
-  m_pGamma->setText(QFormatG(s.dGamma));
-  m_pBeta->setText(QFormatG(s.dBeta));
+  m_pLambdaMode->setCurrentIndex(std::clamp(s.m_nInitialLambdaMode, 0, 1));
+  m_pLambda->setText(QFormatG(s.m_dInitialLambda));
+  m_pMethod->setCurrentIndex(std::clamp(s.m_nLambdaMethod, 0, 3));
+  m_pGamma->setText(QFormatG(s.m_dLambdaGamma));
+  m_pBeta->setText(QFormatG(s.m_dLambdaBeta));
   // A p outside the table leaves the combo where it was.
-  if (const auto* it = std::find(kPChoices.begin(), kPChoices.end(), s.nP); it != kPChoices.end())
+  if (const auto* it = std::find(kPChoices.begin(), kPChoices.end(), s.m_nLambdaP); it != kPChoices.end())
     m_pP->setCurrentIndex(static_cast<int>(it - kPChoices.begin()));
-  m_pSvd->setChecked(s.bSvd != 0);
-  m_pThreshold->setText(QFormatG(s.dSvdThreshold));
-  m_pDerivative->setCurrentIndex(std::clamp(s.nDerivativeMethod, 0, 1));
-  m_pWeighting->setCurrentIndex(std::clamp(s.nWeightingMethod, 0, 3));
+  m_pSvd->setChecked(s.m_bDecomposition != 0);
+  m_pThreshold->setText(QFormatG(s.m_dDecompositionThreshold));
+  m_pDerivative->setCurrentIndex(std::clamp(s.m_nSensitivityMethod, 0, 1));
+  m_pWeighting->setCurrentIndex(std::clamp(s.m_nWeightingMethod, 0, 3));
   connect(m_pLambdaMode, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
   connect(m_pMethod, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
   connect(m_pSvd, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
   connect(m_pP, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(kPChoices.size())) m_settings.nP = kPChoices[static_cast<size_t>(i)];
+    if (i >= 0 && i < static_cast<int>(kPChoices.size()))
+      m_settings.m_nLambdaP = kPChoices[static_cast<size_t>(i)];
   });
   UpdateEnabling();
 }
@@ -136,20 +136,20 @@ void CAdvancedEstimationDlg::UpdateEnabling() {
 }
 
 bool CAdvancedEstimationDlg::Read(UiServices& ui) {
-  AdvancedEstimationSettings s = m_settings;
-  s.nInitialLambdaMode = m_pLambdaMode->currentIndex();
-  s.nLambdaMethod = m_pMethod->currentIndex();
-  s.bSvd = m_pSvd->isChecked() ? 1 : 0;
-  s.nDerivativeMethod = m_pDerivative->currentIndex();
-  s.nWeightingMethod = m_pWeighting->currentIndex();
-  const std::array<std::pair<QLineEdit*, double*>, 4> fields{{{m_pLambda, &s.dInitialLambda},
-                                                              {m_pGamma, &s.dGamma},
-                                                              {m_pBeta, &s.dBeta},
-                                                              {m_pThreshold, &s.dSvdThreshold}}};
+  EstimationSettings s = m_settings;
+  s.m_nInitialLambdaMode = m_pLambdaMode->currentIndex();
+  s.m_nLambdaMethod = m_pMethod->currentIndex();
+  s.m_bDecomposition = m_pSvd->isChecked() ? 1 : 0;
+  s.m_nSensitivityMethod = m_pDerivative->currentIndex();
+  s.m_nWeightingMethod = m_pWeighting->currentIndex();
+  const std::array<std::pair<QLineEdit*, double*>, 4> fields{{{m_pLambda, &s.m_dInitialLambda},
+                                                              {m_pGamma, &s.m_dLambdaGamma},
+                                                              {m_pBeta, &s.m_dLambdaBeta},
+                                                              {m_pThreshold, &s.m_dDecompositionThreshold}}};
   for (const auto& [pEdit, pValue] : fields)
     if (pEdit->isEnabled() && !ReadNumber(pEdit, *pValue)) return Refuse(ui, pEdit, "Please enter a number.");
   std::string strWhy;
-  if (!s.IsValid(&strWhy)) return Refuse(ui, nullptr, strWhy);
+  if (!s.AdvancedValid(&strWhy)) return Refuse(ui, nullptr, strWhy);
   m_settings = s;
   return true;
 }
@@ -189,26 +189,26 @@ CEstimationPage::CEstimationPage(const FrameworkEnv& env, QWidget* pParent) : CM
 
 void CEstimationPage::SetEstimationSettings(const EstimationSettings& s) {
   m_settings = s;
-  m_pMaxIterations->setValue(s.nMaxIterations);
-  m_pRtol->setText(QFormatG(s.dRtol));
-  m_pBtol->setText(QFormatG(s.dBtol));
-  m_pGtol->setText(QFormatG(s.dGtol));
-  m_pEtol->setText(QFormatG(s.dEtol));
-  m_pUpdates->setChecked(s.bIntermediateUpdates != 0);
-  m_pActivity->setChecked(s.bActivityIndicator != 0);
+  m_pMaxIterations->setValue(s.m_nMaxIterations);
+  m_pRtol->setText(QFormatG(s.m_dRTOL));
+  m_pBtol->setText(QFormatG(s.m_dBTOL));
+  m_pGtol->setText(QFormatG(s.m_dGTOL));
+  m_pEtol->setText(QFormatG(s.m_dETOL));
+  m_pUpdates->setChecked(s.m_bUpdateDisplay != 0);
+  m_pActivity->setChecked(s.m_bShowActivity != 0);
 }
 
 bool CEstimationPage::Validate() {
   EstimationSettings s = m_settings;
-  s.nMaxIterations = m_pMaxIterations->value();
+  s.m_nMaxIterations = m_pMaxIterations->value();
   const std::array<std::pair<QLineEdit*, double*>, 4> fields{
-      {{m_pRtol, &s.dRtol}, {m_pBtol, &s.dBtol}, {m_pGtol, &s.dGtol}, {m_pEtol, &s.dEtol}}};
+      {{m_pRtol, &s.m_dRTOL}, {m_pBtol, &s.m_dBTOL}, {m_pGtol, &s.m_dGTOL}, {m_pEtol, &s.m_dETOL}}};
   for (const auto& [pEdit, pValue] : fields)
     if (!ReadNumber(pEdit, *pValue)) return Refuse(Env().ui, pEdit, "Please enter a number.");
-  s.bIntermediateUpdates = m_pUpdates->isChecked() ? 1 : 0;
-  s.bActivityIndicator = m_pActivity->isChecked() ? 1 : 0;
+  s.m_bUpdateDisplay = m_pUpdates->isChecked() ? 1 : 0;
+  s.m_bShowActivity = m_pActivity->isChecked() ? 1 : 0;
   std::string strWhy;
-  if (!s.IsValid(&strWhy)) return Refuse(Env().ui, nullptr, strWhy);
+  if (!s.StopCriteriaValid(&strWhy)) return Refuse(Env().ui, nullptr, strWhy);
   m_settings = s;
   return true;
 }
@@ -219,9 +219,9 @@ bool CEstimationPage::OnSetActive() {
 }
 
 void CEstimationPage::OnAdvanced() {
-  CAdvancedEstimationDlg dlg(m_advanced, Env().ui, this);
+  CAdvancedEstimationDlg dlg(m_settings, Env().ui, this);
   m_pAdvancedDlg = &dlg;
-  if (dlg.exec() == QDialog::Accepted) m_advanced = dlg.m_settings;
+  if (dlg.exec() == QDialog::Accepted) m_settings = dlg.m_settings;
 }
 
 // ---- Active Wells page ------------------------------------------------------------
@@ -298,24 +298,21 @@ void CMatchWindowPage::SetTimeUnits(const QString& strUnits) {
   m_pEndUnits->setText(strUnits);
 }
 
-void CMatchWindowPage::SetWindow(int bEnabled, double dStart, double dEnd) {
-  m_bWindow = bEnabled;
-  m_dStart = dStart;
-  m_dEnd = dEnd;
-  m_pUse->setChecked(bEnabled != 0);
-  m_pStart->setText(QFormatG(dStart));
-  m_pEnd->setText(QFormatG(dEnd));
-  m_pStart->setEnabled(bEnabled != 0);
-  m_pEnd->setEnabled(bEnabled != 0);
+void CMatchWindowPage::SetWindow(const EstimationWindow& w) {
+  m_estimationWindow = w;
+  m_pUse->setChecked(w.bEnabled != 0);
+  m_pStart->setText(QFormatG(w.dStart));
+  m_pEnd->setText(QFormatG(w.dEnd));
+  m_pStart->setEnabled(w.bEnabled != 0);
+  m_pEnd->setEnabled(w.bEnabled != 0);
 }
 
 bool CMatchWindowPage::Validate() {
-  double dStart = m_dStart, dEnd = m_dEnd;
-  if (!ReadNumber(m_pStart, dStart)) return Refuse(Env().ui, m_pStart, "Please enter a number.");
-  if (!ReadNumber(m_pEnd, dEnd)) return Refuse(Env().ui, m_pEnd, "Please enter a number.");
-  m_bWindow = m_pUse->isChecked() ? 1 : 0;
-  m_dStart = dStart;
-  m_dEnd = dEnd;
+  EstimationWindow w = m_estimationWindow;
+  if (!ReadNumber(m_pStart, w.dStart)) return Refuse(Env().ui, m_pStart, "Please enter a number.");
+  if (!ReadNumber(m_pEnd, w.dEnd)) return Refuse(Env().ui, m_pEnd, "Please enter a number.");
+  w.bEnabled = m_pUse->isChecked() ? 1 : 0;
+  m_estimationWindow = w;
   return true;
 }
 
@@ -408,13 +405,12 @@ CAutoMatchSheet::CAutoMatchSheet(const FrameworkEnv& env, AutoMatchRecord& rec, 
   AddPage(&m_window);
   AddPage(&m_options);
 
-  m_estimation.SetEstimationSettings(AutoMatchEstimationSettings(rec));
-  m_estimation.m_advanced = AutoMatchAdvancedSettings(rec);
+  m_estimation.SetEstimationSettings(rec.settings);
   const CSolutionBase* pSolution = rec.pDocument ? rec.pDocument->m_pSolution : nullptr;
   m_options.SetMatchOptions(rec.options, rec.nPartialPenCount > 0, rec.nPumpingWells > 1,
                             pSolution ? pSolution->GetOptionNames() : std::vector<std::string>{});
   if (rec.pDocument) m_window.SetTimeUnits(QString::fromStdString(rec.pDocument->m_strTimeUnits));
-  m_window.SetWindow(rec.bWindow, rec.dWindowStart, rec.dWindowEnd);
+  m_window.SetWindow(rec.window);
   for (size_t i = 0; i < rec.wellNames.size(); ++i)
     m_wells.AddItem(QString::fromStdString(rec.wellNames[i]),
                     i < rec.wellActive.size() ? rec.wellActive[i] : 0, 1);
@@ -454,34 +450,13 @@ void CAutoMatchSheet::PushToDocument() {
   CVeldDoc& doc = *m_rec.pDocument;
   m_rec.options = m_options.m_options;
   doc.SetMatchOptions(m_rec.options);
-  m_rec.bWindow = m_window.m_bWindow;
-  m_rec.dWindowStart = m_window.m_dStart;
-  m_rec.dWindowEnd = m_window.m_dEnd;
-  doc.SetEstimationWindow(m_rec.bWindow, m_rec.dWindowStart, m_rec.dWindowEnd);
+  m_rec.window = m_window.m_estimationWindow;
+  doc.SetEstimationWindow(m_rec.window.bEnabled, m_rec.window.dStart, m_rec.window.dEnd);
   m_rec.wellActive = m_wells.GetChecks();
   for (size_t i = 0; i < m_rec.wellActive.size(); ++i)
     doc.SetObservationWellFlag(static_cast<int>(i), m_rec.wellActive[i]);
-  m_rec.nWeightingMethod = m_estimation.m_advanced.nWeightingMethod;
-  doc.m_nWeightingMethod = m_rec.nWeightingMethod;
-
-  const EstimationSettings& s = m_estimation.GetEstimationSettings();
-  m_rec.nMaxIterations = s.nMaxIterations;
-  m_rec.dRTOL = s.dRtol;
-  m_rec.dBTOL = s.dBtol;
-  m_rec.dGTOL = s.dGtol;
-  m_rec.dETOL = s.dEtol;
-  m_rec.bUpdateDisplay = s.bIntermediateUpdates;
-  m_rec.bShowActivity = s.bActivityIndicator;
-  const AdvancedEstimationSettings& a = m_estimation.m_advanced;
-  m_rec.nInitialLambdaMode = a.nInitialLambdaMode;
-  m_rec.dInitialLambda = a.dInitialLambda;
-  m_rec.nLambdaMethod = a.nLambdaMethod;
-  m_rec.dLambdaGamma = a.dGamma;
-  m_rec.dLambdaBeta = a.dBeta;
-  m_rec.nLambdaP = a.nP;
-  m_rec.nSensitivityMethod = a.nDerivativeMethod;
-  m_rec.bDecomposition = a.bSvd;
-  m_rec.dDecompositionThreshold = a.dSvdThreshold;
+  m_rec.settings = m_estimation.GetEstimationSettings();
+  doc.Estimation() = m_rec.settings;
 }
 
 bool CAutoMatchSheet::ApplyChanges() {
@@ -502,15 +477,12 @@ bool CAutoMatchSheet::ApplyChanges() {
   CVeldDoc& doc = *m_rec.pDocument;
   UiServices& ui = doc.Ui();
   LoadAutoMatchEngine(engine, m_rec);
-  engine.SetEstimationSettings(m_estimation.GetEstimationSettings());
-  engine.SetAdvancedSettings(m_estimation.m_advanced);
   CVeldDocFitProblem problem(doc);
 
   m_bRunning = true;
   SetPagesEnabled(false);
   delete m_pProgress;
-  m_pProgress =
-      new CEstimationProgressDlg(m_estimation.GetEstimationSettings().bActivityIndicator != 0, this);
+  m_pProgress = new CEstimationProgressDlg(m_rec.settings.m_bShowActivity != 0, this);
   m_pProgress->show();
   const EstimationOutcome& outcome = engine.Estimate(problem, *m_pProgress);
   if (outcome.nEnd == EstimationEnd::Refused) {
@@ -574,7 +546,7 @@ void CAutoMatchSheet::OnCancel() {
   if (CVeldDoc* pDoc = m_opening.pDocument) {
     for (size_t i = 0; i < m_opening.wellActive.size(); ++i)
       pDoc->SetObservationWellFlag(static_cast<int>(i), m_opening.wellActive[i]);
-    pDoc->SetEstimationWindow(m_opening.bWindow, m_opening.dWindowStart, m_opening.dWindowEnd);
+    pDoc->SetEstimationWindow(m_opening.window.bEnabled, m_opening.window.dStart, m_opening.window.dEnd);
   }
   m_rec = m_opening;
   CMyPropertySheet::OnCancel();

@@ -16,6 +16,7 @@
 #include "gui/framework/my_property_sheet.h"
 #include "gui/matching/estimation_progress_dlg.h"
 #include "gui/matching/parameter_grid_page.h"
+#include "model/auto_match_record.h"
 #include "platform/ui_services.h"
 
 class QCheckBox;
@@ -30,14 +31,15 @@ namespace veld {
 
 class CAdvancedEstimationDlg : public QDialog {
 public:
-  CAdvancedEstimationDlg(const AdvancedEstimationSettings& s, UiServices& ui, QWidget* pParent = nullptr);
+  // The dialog shows the advanced fields of s; the rest ride along unchanged.
+  CAdvancedEstimationDlg(const EstimationSettings& s, UiServices& ui, QWidget* pParent = nullptr);
   // OK takes the fields only when every one is in range.
   void accept() override;
   // Reads the fields; false (with the reason told) when one is out of range.
   bool Read(UiServices& ui);
   void UpdateEnabling();
 
-  AdvancedEstimationSettings m_settings;
+  EstimationSettings m_settings;
   QComboBox* m_pLambdaMode = nullptr;
   QLineEdit* m_pLambda = nullptr;
   QComboBox* m_pMethod = nullptr;
@@ -57,6 +59,8 @@ class CEstimationPage : public CMyPropertyPage {
   Q_OBJECT
 public:
   explicit CEstimationPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
+  // The whole record: the page shows the stop criteria and switches, its Advanced
+  // dialog the rest.
   void SetEstimationSettings(const EstimationSettings& s);
   const EstimationSettings& GetEstimationSettings() const { return m_settings; }
   bool Validate() override;
@@ -64,7 +68,6 @@ public:
   void OnAdvanced();
 
   CLevenbergMarquardt m_engine;
-  AdvancedEstimationSettings m_advanced;
   // The Advanced dialog while it is open (tests drive it).
   QPointer<CAdvancedEstimationDlg> m_pAdvancedDlg;
 
@@ -96,12 +99,11 @@ class CMatchWindowPage : public CMyPropertyPage {
   Q_OBJECT
 public:
   explicit CMatchWindowPage(const FrameworkEnv& env, QWidget* pParent = nullptr);
-  void SetWindow(int bEnabled, double dStart, double dEnd);
+  void SetWindow(const EstimationWindow& w);
   void SetTimeUnits(const QString& strUnits);
   bool Validate() override;
 
-  int m_bWindow = 0;
-  double m_dStart = 0.0, m_dEnd = 0.0;
+  EstimationWindow m_estimationWindow;
   QCheckBox* m_pUse = nullptr;
   QLineEdit* m_pStart = nullptr;
   QLineEdit* m_pEnd = nullptr;
@@ -161,7 +163,8 @@ protected:
   bool OnInitDialog() override;
 
 private:
-  // Pushes the options, window, well flags and weighting into the document.
+  // Pushes the options, window, well flags and estimation settings into the
+  // document, whose weights honour them during a run.
   void PushToDocument();
   void TakeResults();
   void SetPagesEnabled(bool bEnabled);
