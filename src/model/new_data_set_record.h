@@ -7,8 +7,8 @@
 
 #include "model/annotations_record.h"
 #include "model/veld_doc.h"
+#include "model/units_record.h"
 #include "model/well_edit_record.h"
-#include "platform/ui_services.h"
 
 namespace veld {
 
@@ -25,7 +25,7 @@ struct NewDataSetRecord {
   CWell* pPumpingWell = nullptr;
   CWell* pObsWell = nullptr;
 
-  UnitsSheetData units;
+  UnitsRecord units;  // the units step; the data set takes it whole
   AnnotationsRecord projectInfo;  // title and the seven project texts; the end notes stay unused
   double dThickness = 1.0;        // aquifer step: b
   double dAnisotropy = 1.0;       // and Kz/Kr
