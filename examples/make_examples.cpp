@@ -108,7 +108,7 @@ public:
     m_doc.m_strTimeUnits = strTime;
     m_doc.m_strRateUnits = strRate;
     m_doc.m_strHyKUnits = strConductivity;
-    m_doc.DeriveUnitStrings();
+    m_doc.Units() = m_doc.WithDerivedStrings();
     m_doc.ComputeUnitFactors();
   }
 

@@ -8,8 +8,8 @@
 #include "model/annotations_record.h"
 #include "model/aquifer_values.h"
 #include "model/veld_doc.h"
+#include "model/units_record.h"
 #include "model/well_edit_record.h"
-#include "platform/ui_services.h"
 
 namespace veld {
 
@@ -26,7 +26,7 @@ struct NewDataSetRecord {
   CWell* pPumpingWell = nullptr;
   CWell* pObsWell = nullptr;
 
-  UnitsSheetData units;
+  UnitsRecord units;  // the units step; the data set takes it whole
   AnnotationsRecord projectInfo;  // title and the seven project texts; the end notes stay unused
   // The aquifer step: b and Kz/Kr (its Advanced button writes the further values into the
   // document at once).

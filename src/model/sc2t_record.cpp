@@ -23,13 +23,16 @@ void SetSC2TUnits(SC2TRecord& rec, const std::string& strLength, const std::stri
   rec.strTimeUnits = strTime;
   const std::string strCubic = strLength + "\u00b3/" + strTime;
   rec.strRateUnits = strRateSetting == "consistent" ? strCubic : strRateSetting;
-  rec.strTUnits = strLength + "\u00b2/" + strTime;
+  rec.strTUnits = TransmissivityUnitLabel(strLength, strTime);
   rec.strWellLossUnits = strLength + "/(" + strCubic + ")\u00b2";
-  UnitsSheetData units;
-  units.strLengthUnits = strLength;
-  units.strTimeUnits = strTime;
-  units.strRateUnits = strRateSetting;
-  rec.dRateFactor = RateConversionFactor(units);
+  UnitsRecord units;
+  units.m_strLengthUnits = strLength;
+  units.m_strTimeUnits = strTime;
+  units.m_strRateUnits = strRateSetting;
+  // A setting that names no volume or time unit converts that part with 1.
+  units.m_strRateVolumeUnits.clear();
+  units.m_strRateTimeUnits.clear();
+  rec.dRateFactor = units.RateConversionFactor();
 }
 
 const char* SC2TScreenProblem(double dD, double dL, double dB, bool& bTopField) {

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "model/report_captions.h"
 #include "model/veld_doc.h"
@@ -29,21 +32,37 @@ std::string FormatDigits(double dValue, int nDigits) {
 
 }  // namespace
 
-std::vector<TextPiece> UnitTextPieces(const CVeldDoc& doc, int nKind) {
-  const bool bGallons = doc.m_strKLengthUnits == "gal/sq. ft";
-  const std::string& strLength = doc.m_strLengthUnits;
-  const std::string& strTime = doc.m_strTimeUnits;
+std::vector<TextPiece> SuperscriptPieces(const std::string& strText) {
+  static constexpr std::pair<std::string_view, const char*> kRaised[] = {{"\u00b2", "2"}, {"\u00b3", "3"}};
+  std::vector<TextPiece> pieces;
+  std::string strRun;
+  for (std::size_t i = 0; i < strText.size();) {
+    const auto* pRaised = std::find_if(std::begin(kRaised), std::end(kRaised),
+                                       [&](const auto& r) { return strText.compare(i, r.first.size(), r.first) == 0; });
+    if (pRaised == std::end(kRaised)) {
+      strRun += strText[i++];
+      continue;
+    }
+    if (!strRun.empty()) pieces.push_back({std::exchange(strRun, {})});
+    pieces.push_back({pRaised->second, kTextSuperscript});
+    i += pRaised->first.size();
+  }
+  if (!strRun.empty()) pieces.push_back({strRun});
+  return pieces;
+}
+
+std::vector<TextPiece> UnitTextPieces(const UnitsRecord& units, int nKind) {
+  const std::string& strLength = units.m_strLengthUnits;
+  const std::string& strTime = units.m_strTimeUnits;
   switch (nKind) {
     case kUnitConductivity:
-      if (bGallons) return {{"gal"}, {"/" + doc.m_strKTimeUnits}, {"/ft"}, {"2", kTextSuperscript}};
-      return {{doc.m_strKLengthUnits}, {"/" + doc.m_strKTimeUnits}};
+      return SuperscriptPieces(units.ConductivityUnitLabel());
     case kUnitTransmissivity:
-      if (bGallons) return {{"gal"}, {"/" + doc.m_strKTimeUnits}, {"/ft"}};
-      return {{doc.m_strKLengthUnits}, {"2", kTextSuperscript}, {"/" + doc.m_strKTimeUnits}};
+      return SuperscriptPieces(units.TransmissivityUnitLabel());
     case kUnitRate:
-      if (IsVolumeUnit(doc.m_strRateVolumeUnits))
-        return {{doc.m_strRateVolumeUnits}, {"/" + doc.m_strRateTimeUnits}};
-      return {{doc.m_strRateVolumeUnits}, {"3", kTextSuperscript}, {"/" + doc.m_strRateTimeUnits}};
+      if (IsVolumeUnit(units.m_strRateVolumeUnits))
+        return {{units.m_strRateVolumeUnits}, {"/" + units.m_strRateTimeUnits}};
+      return {{units.m_strRateVolumeUnits}, {"3", kTextSuperscript}, {"/" + units.m_strRateTimeUnits}};
     case kUnitLength:
       return {{strLength}};
     case kUnitReciprocalLength:

@@ -24,6 +24,7 @@ namespace veld {
 
 class CVeldDoc;
 class CWell;
+struct UnitsRecord;
 
 // Text style bits.
 inline constexpr int kTextUnderline = 1;    // a line under the text, in the text colour
@@ -54,7 +55,9 @@ struct TextPiece {
 
 // The unit text of a kind from the data set's units, piece by piece (empty for
 // kind 0 and kinds above 10): "ft", "3" raised, "/min" for a rate in cubic feet.
-std::vector<TextPiece> UnitTextPieces(const CVeldDoc& doc, int nKind);
+std::vector<TextPiece> UnitTextPieces(const UnitsRecord& units, int nKind);
+// A unit label as pieces: its superscript two and three ("ft\u00b2/min") raised pieces.
+std::vector<TextPiece> SuperscriptPieces(const std::string& strText);
 
 // What a text page draws on. Rows are device rows (the line index plus the window's
 // row offset); x is in device units of the font the sink measures with.

@@ -140,19 +140,18 @@ int CTextPage::DrawParameterTable(int x, int nLine, bool bAutomatic) {
 }
 
 int CTextPage::DrawDerivedValues(int x, int nLine, const double* p) {
-  CVeldDoc& doc = m_doc;
+  const CVeldDoc& doc = m_doc;
+  const UnitsRecord& units = doc.Units();
   const int n = doc.m_nParamCount;
   if (n < 1 || !p) return nLine;
   const double b = doc.m_dThickness;
-  const bool bGallons = doc.m_strKLengthUnits == "gal/sq. ft";
-  const bool bCmSec = doc.m_strKLengthUnits == "cm" && doc.m_strKTimeUnits == "sec";
+  const bool bCmSec = units.ShowsConductivityInCmSec();
   const std::string& strFirst = doc.m_paramNames.At(1);
   int L = nLine + 1;  // the blank line before the derived values
   if (strFirst == "T") {
-    std::string str = PrintfText(
-        "K = T/b = %s %s", FormatNumber(doc.m_dConductivityFactor * p[1] / b, 4).c_str(),
-        bGallons ? "gal/day/ft\u00b2" : (doc.m_strKLengthUnits + "/" + doc.m_strKTimeUnits).c_str());
-    if (!bCmSec) str += " (" + FormatNumber(doc.ConvertConductivityToCmSec(p[1] / b), 4) + " cm/sec)";
+    std::string str = PrintfText("K = T/b = %s %s", FormatNumber(units.m_dConductivityFactor * p[1] / b, 4).c_str(),
+                                 units.ConductivityUnitLabel().c_str());
+    if (!bCmSec) str += " (" + FormatNumber(units.ConvertConductivityToCmSec(p[1] / b), 4) + " cm/sec)";
     DrawLineAt(x, ++L, str, 0);
   } else if (!strFirst.empty() && strFirst[0] == 'K') {
     const bool bSlug = doc.m_nTestType == kTestSlug;
@@ -160,11 +159,10 @@ int CTextPage::DrawDerivedValues(int x, int nLine, const double* p) {
     const double u = bSlug ? p[1] * b : p[1];
     if (!bCmSec)
       DrawLineAt(x, ++L,
-                 PrintfText("K = %s cm/sec", FormatNumber(doc.ConvertConductivityToCmSec(w), 4).c_str()), 0);
-    std::string str = PrintfText(
-        "T = K*b = %s %s", FormatNumber(doc.m_dTransmissivityFactor * u, 4).c_str(),
-        bGallons ? "gal/day/ft" : (doc.m_strKLengthUnits + "\u00b2/" + doc.m_strKTimeUnits).c_str());
-    if (!bCmSec) str += " (" + FormatNumber(doc.ConvertTransmissivityToSqCmSec(u), 4) + " sq. cm/sec)";
+                 PrintfText("K = %s cm/sec", FormatNumber(units.ConvertConductivityToCmSec(w), 4).c_str()), 0);
+    std::string str = PrintfText("T = K*b = %s %s", FormatNumber(units.m_dTransmissivityFactor * u, 4).c_str(),
+                                 units.TransmissivityUnitLabel().c_str());
+    if (!bCmSec) str += " (" + FormatNumber(units.ConvertTransmissivityToSqCmSec(u), 4) + " sq. cm/sec)";
     DrawLineAt(x, ++L, str, 0);
   }
   if (n >= 2 && doc.m_paramNames.At(2) == "S")

@@ -5,11 +5,10 @@
 
 #include <string>
 
-#include "platform/ui_services.h"
+#include "model/units_record.h"
 
 namespace veld {
 
-class CVeldDoc;
 class Profile;
 
 // Cubic data-length units per rate volume unit (ft, m, cm against ft, m, gal, L, Imp. gal).
@@ -35,15 +34,9 @@ void DeriveRateUnits(const std::string& strRateSetting, const std::string& strLe
 void DeriveConductivityUnits(const std::string& strHyKSetting, const std::string& strLength,
                              const std::string& strTime, std::string& strKLength, std::string& strKTime);
 
-// The units editor's record (UnitsSheetData holds the four settings and the five
-// strings derived from them): the derived strings rebuilt from the settings, and the
-// factor of a rate in the chosen rate unit into the data set's length^3/time (after
-// the derived strings are rebuilt).
-void UpdateDerivedUnits(UnitsSheetData& units);
-double RateConversionFactor(UnitsSheetData& units);
 // The four settings become the defaults of new data sets; the rate only outside slug
 // tests (nTestType 2), whose editor offers no rate.
-void SaveUnitsDefaults(Profile& profile, const UnitsSheetData& units, int nTestType);
+void SaveUnitsDefaults(Profile& profile, const UnitsRecord& units, int nTestType);
 
 // Exact sizes of the units a data set counts in: metres in a length unit ("ft", "m",
 // "cm"), seconds in a time unit ("sec" ... "year"; a month is 30.4375 days, a year 365.25)
@@ -68,10 +61,7 @@ struct WellUnitFactors {
 };
 WellUnitFactors UnitFactorsBetween(const WellUnits& from, const WellUnits& to);
 // The units of a data set's wells.
-WellUnits WellUnitsOf(const CVeldDoc& doc);
-
-// The unit a transmissivity is shown in: from the conductivity's length and time units.
-std::string TransmissivityUnitLabel(const std::string& strKLength, const std::string& strKTime);
+WellUnits WellUnitsOf(const UnitsRecord& units);
 
 // Scales of the slug-test corrections, which know only a few units: data length
 // units per metre (3.2808 for "ft", 100 for "cm", else 1) and seconds per data

@@ -44,7 +44,9 @@
 #include "model/slug_values.h"
 #include "model/solution_catalogue.h"
 #include "model/solution_selection.h"
+#include "model/test_type.h"
 #include "model/undo_snapshot.h"
+#include "model/units_record.h"
 #include "model/well.h"
 #include "numerics/well_func.h"
 #include "platform/profile.h"
@@ -67,8 +69,6 @@ struct NewDataSetRecord;
 // a slug test is coded by its screen against the aquifer, not by its own code).
 SolutionWell MakeSolutionWell(const CWell& well, int nPenetration);
 
-// Test types.
-enum TestType : int { kTestNone = 0, kTestPumping = 1, kTestSlug = 2, kTestConstantHead = 3 };
 
 // Indices into m_viewOptions (0-based) of the three switches the profile gives.
 inline constexpr int kViewShowValidDisplacement = 6;
@@ -133,7 +133,8 @@ class CVeldDoc final : public ParamRecord, public NamedParamStore, public Soluti
                        public AnnotationsRecord, public AquiferValues, public ImageWellSettings,
                        public MoundSettings, public DataSummary, public SlugValues,
                        public GridExportSettings, public FamilyLists, public SolutionSelection,
-                       public MatchOptions, public EstimationSettings, public FitResultsRecord {
+                       public MatchOptions, public EstimationSettings, public FitResultsRecord,
+                       public UnitsRecord {
 public:
   // A new document with the defaults of an empty profile. The full reading of
   // the user's profile defaults comes with the profile loader.
@@ -256,20 +257,17 @@ public:
   bool HasParamRecord() const;
   bool IsParamRecordStale() const { return !m_pSolution || m_pParamRecordSolution != m_pSolution; }
 
-  // ---- units (veld_doc_units.cpp) ----------------------------------------
-  void ComputeUnitFactors();
-  double ConvertConductivityToCmSec(double dK);
-  double ConvertTransmissivityToSqCmSec(double dT);
+  // ---- units (veld_doc_units.cpp; the conversions and labels are the record's) ----
+  UnitsRecord& Units() { return *this; }
+  const UnitsRecord& Units() const { return *this; }
+  // Fills m_paramUnits[1..m_nParamCount] from the kinds in the current units.
   void UpdateParameterUnits();
-  std::string UnitLabelForParameter(int nKind) const;
-  // The label of a parameter of unit kind nKind in the current units.
-  std::string ParameterUnitLabel(int nKind) const;
-  // Rebuilds the rate and conductivity unit strings from the two settings.
-  void DeriveUnitStrings();
-  // The nine unit strings (and the test type) as the units editor's record; applied, the
-  // factors and the parameter unit labels follow them.
-  UnitsSheetData GetUnitsRecord() const;
-  void StoreUnitsRecord(const UnitsSheetData& units);
+  // The record taken whole: the factors and the parameter unit labels follow it (the wells
+  // answer with the document's units, so they follow too).
+  void TakeUnits(const UnitsRecord& units);
+  // The units edited: taken, the data checked again, the results no longer valid, the
+  // data set modified and every view told (hint 1).
+  void ApplyUnits(const UnitsRecord& units);
   // Edit>Units.
   void OnEditUnits();
 
@@ -695,22 +693,7 @@ public:
 
   // 12. Slug-test values (SlugValues, a base of the document).
 
-  // 13. Units.
-  std::string m_strLengthUnits = "ft";
-  std::string m_strTimeUnits = "min";
-  std::string m_strRateUnits = "consistent";
-  std::string m_strRateVolumeUnits = "ft";
-  std::string m_strRateTimeUnits = "min";
-  std::string m_strRateUnitText = "cu. ft/min";
-  std::string m_strHyKUnits = "consistent";
-  std::string m_strKLengthUnits = "ft";
-  std::string m_strKTimeUnits = "min";
-  int m_nLengthCode = 1;  // unit codes of older keyword data sets
-  int m_nTimeCode = 2;
-  int m_nRateCode = 0;
-  double m_dRateFactor = 1.0;
-  double m_dConductivityFactor = 1.0;
-  double m_dTransmissivityFactor = 1.0;
+  // 13. Units: the base UnitsRecord (model/units_record.h).
 
   // 14. Test and view state.
   int m_nTestType = kTestNone;

@@ -392,7 +392,7 @@ void CVeldDoc::LoadProfileDefaults() {
   // The rate and conductivity units follow the length and time units read
   // above; the built-in "ft"/"min" forms would give a consistent rate in
   // metres a factor of cubic feet.
-  DeriveUnitStrings();
+  Units() = WithDerivedStrings();
 }
 
 void CVeldDoc::SavePageSettings() {
@@ -435,11 +435,11 @@ CommandState CVeldDoc::OnUpdateHelpQuickTips(const CGlobalSettings& settings) co
 
 // The unit and project-information defaults of new data sets, written by the editors
 // (the entries the table above reads back).
-void SaveUnitsDefaults(Profile& profile, const UnitsSheetData& u, int nTestType) {
-  profile.WriteProfileString("Settings", "LengthUnits", u.strLengthUnits);
-  profile.WriteProfileString("Settings", "TimeUnits", u.strTimeUnits);
-  if (nTestType != kTestSlug) profile.WriteProfileString("Settings", "RateUnits", u.strRateUnits);
-  profile.WriteProfileString("Settings", "HyKUnits", u.strHyKUnits);
+void SaveUnitsDefaults(Profile& profile, const UnitsRecord& u, int nTestType) {
+  profile.WriteProfileString("Settings", "LengthUnits", u.m_strLengthUnits);
+  profile.WriteProfileString("Settings", "TimeUnits", u.m_strTimeUnits);
+  if (nTestType != kTestSlug) profile.WriteProfileString("Settings", "RateUnits", u.m_strRateUnits);
+  profile.WriteProfileString("Settings", "HyKUnits", u.m_strHyKUnits);
 }
 
 void SaveProjectInfoDefaults(Profile& profile, const AnnotationsRecord& rec) {

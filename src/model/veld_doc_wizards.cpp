@@ -34,8 +34,7 @@ NewDataSetRecord BeginWizard(CVeldDoc& doc, NewDataSetKind nKind, int bSingleWel
   rec.nKind = nKind;
   rec.bSingleWell = bSingleWell;
   rec.pDocument = &doc;
-  rec.units = doc.GetUnitsRecord();
-  rec.units.nTestType = rec.TestType();
+  rec.units = doc.Units();
   rec.projectInfo = doc.Annotations();
   rec.aquifer = doc.Aquifer();
   if (nKind != NewDataSetKind::SlugTest) rec.pPumpingWell = doc.AddNewWell();
@@ -79,7 +78,7 @@ bool RunWizard(CVeldDoc& doc, NewDataSetRecord& rec) {
 // information (not the end notes), and outside slug tests the aquifer step and the pumping
 // well's pages.
 void FinishWizard(CVeldDoc& doc, const NewDataSetRecord& rec) {
-  doc.StoreUnitsRecord(rec.units);
+  doc.TakeUnits(rec.units);
   AnnotationsRecord a = rec.projectInfo;
   a.m_strNotes = doc.m_strNotes;
   doc.StoreAnnotations(a);

@@ -21,6 +21,7 @@ struct AQSystemSheetRecord;
 struct AQUnitSheetRecord;
 struct AnnotationsRecord;
 struct AutoMatchRecord;
+struct UnitsRecord;
 struct MoundDialogRequest;
 struct NewDataSetRecord;
 struct ObsFilterRecord;
@@ -67,15 +68,6 @@ struct BalloonRequest {
   int nDelayMs = 100;      // before it shows
   int nDisplayMs = 30000;  // how long it stays
   std::optional<ScreenPoint> ptAnchor;
-};
-
-// The units editor: the test type and the four settings go in (length, time,
-// rate and conductivity units); after OK all nine unit strings come back, the
-// derived ones rebuilt from the settings.
-struct UnitsSheetData {
-  int nTestType = 0;
-  std::string strLengthUnits, strTimeUnits, strRateUnits, strHyKUnits;
-  std::string strRateVolumeUnits, strRateTimeUnits, strRateUnitText, strKLengthUnits, strKTimeUnits;
 };
 
 // The well editor opened on one well (OK stores the pages back into the well).
@@ -203,8 +195,9 @@ public:
   virtual void ShowBalloonTip(const BalloonRequest& rq) = 0;
   // A short text in the help system's pop-up window; nothing is returned.
   virtual void ShowHelpPopup(const std::string& strText) = 0;
-  // Runs the units editor on the record; true after OK.
-  virtual bool RunUnitsSheet(UnitsSheetData& data) = 0;
+  // Runs the units editor on the data set's units (a slug test, nTestType 2, has no rate
+  // to choose); true after OK, with the settings chosen and the strings derived from them.
+  virtual bool RunUnitsSheet(UnitsRecord& units, int nTestType) { (void)units; (void)nTestType; return false; }
 
   // File>New: the chooser of the kind of new data set; true for OK. Without a GUI
   // the answer is Cancel, which leaves the default data set.

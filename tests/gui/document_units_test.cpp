@@ -58,11 +58,11 @@ QString ReportText(CVeldDoc& doc) {
 class CUnitsUi : public CRecordingUi {
 public:
   CUnitsUi() : m_env{m_profile, *this, {}, {}} {}
-  bool RunUnitsSheet(UnitsSheetData& data) override {
+  bool RunUnitsSheet(UnitsRecord& units, int nTestType) override {
     QTimer::singleShot(0, [this] {
       if (auto* p = qobject_cast<CUnitsSheet*>(QApplication::activeModalWidget())) m_script(*p);
     });
-    return veld::RunUnitsSheet(m_env, data, nullptr);
+    return veld::RunUnitsSheet(m_env, units, nTestType, nullptr);
   }
   // Edit>Units confirmed without a change; the rate list's text as it was shown.
   QString RateShownByEditUnits(CVeldDoc& doc) {

@@ -24,6 +24,7 @@
 #include "gui/views/veld_view.h"
 #include "gui/wizards/new_data_set_dlg.h"
 #include "gui/wizards/pt_wizard.h"
+#include "model/text_page.h"
 #include "language_host.h"
 #include "model/new_data_set_record.h"
 #include "../model/doc_test_helpers.h"
@@ -243,6 +244,7 @@ void CNewDataSetWizardTest::eachWizardShowsItsSteps() {
 
 void CNewDataSetWizardTest::theUnitsStepRelabelsTheLaterSteps() {
   CWizardUi ui;
+  QString shownT;
   ui.m_script = [&](CPTWizard& w) {
     ui.Next(w);
     QCOMPARE(w.GetActivePage(), &w.m_units);
@@ -264,9 +266,11 @@ void CNewDataSetWizardTest::theUnitsStepRelabelsTheLaterSteps() {
     // Back to the units, and the choice of feet relabels the visited steps too.
     while (w.GetActivePage() != &w.m_units) w.Wizard()->button(QWizard::BackButton)->click();
     Choose(w.m_units, "length", QStringLiteral("ft"));
-    Choose(w.m_units, "conductivity", QStringLiteral("gal/day/sq. ft"));
+    Choose(w.m_units, "conductivity", QStringLiteral("gal/min/sq. ft"));
     while (w.GetActivePage() != &w.m_forward) ui.Next(w);
-    QCOMPARE(Child<QLabel>(w.m_forward, "TUnits")->text(), QStringLiteral("gal/day/ft"));
+    // Gallons per minute per foot: the unit T is then shown in everywhere.
+    shownT = Child<QLabel>(w.m_forward, "TUnits")->text();
+    QCOMPARE(shownT, QStringLiteral("gal/min/ft"));
     ui.WalkToTheEnd(w);
   };
   CVeldDoc doc(ui, ui.m_profile);
@@ -275,6 +279,7 @@ void CNewDataSetWizardTest::theUnitsStepRelabelsTheLaterSteps() {
   QCOMPARE(doc.m_wells[0]->m_strRateUnits, std::string("m\u00b3/day"));
   QCOMPARE(doc.m_wells[1]->m_strTimeUnits, std::string("day"));
   QCOMPARE(doc.m_strKLengthUnits, std::string("gal/sq. ft"));
+  QCOMPARE(doc.ParameterUnitLabel(kUnitTransmissivity), shownT.toStdString());
   QCOMPARE(doc.m_bForwardSolution, 1);
 }
 

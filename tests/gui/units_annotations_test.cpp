@@ -31,8 +31,8 @@ public:
                 m_refreshes += nMsg == kMsgRefresh ? 1 : 0;
                 return std::intptr_t{0};
               }} {}
-  bool RunUnitsSheet(UnitsSheetData& data) override {
-    return Run([&] { return veld::RunUnitsSheet(m_env, data, nullptr); });
+  bool RunUnitsSheet(UnitsRecord& units, int nTestType) override {
+    return Run([&] { return veld::RunUnitsSheet(m_env, units, nTestType, nullptr); });
   }
   bool RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) override {
     return Run([&] { return veld::RunAnnotationsSheet(m_env, doc, rec, nullptr); });
@@ -89,11 +89,10 @@ void CUnitsAnnotationsTest::unitsPageDerivesWhatItHandsBack() {
   // "consistent" with feet and minutes: a rate in cubic feet per minute.
   sheet.OnOK();
   QCOMPARE(sheet.GetModalResult(), IDOK);
-  UnitsSheetData u;
-  sheet.GetUnits(u);
-  QCOMPARE(u.strRateUnitText, std::string("cu. ft/min"));
-  QCOMPARE(u.strRateVolumeUnits, std::string("ft"));
-  QCOMPARE(u.strRateTimeUnits, std::string("min"));
+  UnitsRecord u = sheet.m_page.m_units;
+  QCOMPARE(u.m_strRateUnitText, std::string("cu. ft/min"));
+  QCOMPARE(u.m_strRateVolumeUnits, std::string("ft"));
+  QCOMPARE(u.m_strRateTimeUnits, std::string("min"));
 
   CUnitsSheet second(env);
   second.SetUnits("ft", "min", "consistent", "consistent");
@@ -101,11 +100,11 @@ void CUnitsAnnotationsTest::unitsPageDerivesWhatItHandsBack() {
   Choose(second.m_page, "rate", QStringLiteral("m\u00b3/day"));
   Choose(second.m_page, "conductivity", QStringLiteral("cm/sec"));
   second.OnOK();
-  second.GetUnits(u);
-  QCOMPARE(u.strRateVolumeUnits, std::string("m"));
-  QCOMPARE(u.strRateTimeUnits, std::string("day"));
-  QCOMPARE(u.strKLengthUnits, std::string("cm"));
-  QCOMPARE(u.strKTimeUnits, std::string("sec"));
+  u = second.m_page.m_units;
+  QCOMPARE(u.m_strRateVolumeUnits, std::string("m"));
+  QCOMPARE(u.m_strRateTimeUnits, std::string("day"));
+  QCOMPARE(u.m_strKLengthUnits, std::string("cm"));
+  QCOMPARE(u.m_strKTimeUnits, std::string("sec"));
   QCOMPARE(second.m_page.RateConversionFactor(), 35.3145 / 1440.0);
   // Leaving the page made the choices the defaults of new data sets.
   QCOMPARE(profile.GetProfileString("Settings", "RateUnits", ""), std::string("m\u00b3/day"));
@@ -120,7 +119,7 @@ void CUnitsAnnotationsTest::aSlugTestOffersNoRate() {
   CUnitsPage page(env, &sheet);  // goes before the sheet that hosts it
   page.SetTestType(2);
   page.SetUnits("m", "sec", "gal/min", "m/day");
-  QCOMPARE(page.m_units.strRateUnits, std::string());  // a slug test's page takes no rate
+  QCOMPARE(page.m_units.m_strRateUnits, UnitsRecord().m_strRateUnits);  // a slug test's page takes no rate
   sheet.AddPage(&page);
   QVERIFY(sheet.Create());
   QVERIFY(!Child<QComboBox>(page, "rate")->isEnabled());
@@ -135,20 +134,20 @@ void CUnitsAnnotationsTest::aUnitTheListsLackIsKept() {
   CRecordingUi ui;
   CMemoryProfile profile;
   FrameworkEnv env{profile, ui, {}, {}};
-  UnitsSheetData u;
-  u.strLengthUnits = "m";
-  u.strTimeUnits = "week";
-  u.strRateUnits = "m\u00b3/day";
-  u.strHyKUnits = "m/day";
+  UnitsRecord u;
+  u.m_strLengthUnits = "m";
+  u.m_strTimeUnits = "week";
+  u.m_strRateUnits = "m\u00b3/day";
+  u.m_strHyKUnits = "m/day";
   CUnitsSheet sheet(env);
   sheet.m_page.m_units = u;
   QVERIFY(sheet.Create());
   // Shown as it is, not as a blank.
   QCOMPARE(Child<QComboBox>(sheet.m_page, "time")->currentText(), QStringLiteral("week"));
   sheet.OnOK();
-  sheet.GetUnits(u);
-  QCOMPARE(u.strTimeUnits, std::string("week"));
-  QCOMPARE(u.strRateVolumeUnits, std::string("m"));
+  u = sheet.m_page.m_units;
+  QCOMPARE(u.m_strTimeUnits, std::string("week"));
+  QCOMPARE(u.m_strRateVolumeUnits, std::string("m"));
 }
 
 void CUnitsAnnotationsTest::editUnitsThroughTheSheet() {

@@ -426,7 +426,7 @@ TEST(ImportFileProgress, StepsToAHundredPercent) {
     int MessageBox(const MessageRequest&) override { return IDOK; }
     void ShowBalloonTip(const BalloonRequest&) override {}
     void ShowHelpPopup(const std::string&) override {}
-    bool RunUnitsSheet(UnitsSheetData&) override { return false; }
+    bool RunUnitsSheet(UnitsRecord&, int) override { return false; }
     void BeginProgress(const std::string& str, int n) override {
       strTitle = str;
       nSteps = n;

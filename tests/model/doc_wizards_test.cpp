@@ -85,9 +85,9 @@ TEST(ProjectInfoDefaults, SevenTextsWithoutTitleAndNotes) {
 TEST_F(DocWizardsTest, APumpingTestWizardFillsItsTwoNewWellsOnFinish) {
   m_doc.m_strNotes = "kept";
   m_ui.fnWizard = [](NewDataSetRecord& rec) {
-    rec.units.strLengthUnits.assign(1, 'm');  // not = "m": GCC 12 warns falsely on that here
-    rec.units.strRateUnits = "m\u00b3/day";
-    UpdateDerivedUnits(rec.units);
+    rec.units.m_strLengthUnits.assign(1, 'm');  // not = "m": GCC 12 warns falsely on that here
+    rec.units.m_strRateUnits = "m\u00b3/day";
+    rec.units = rec.units.WithDerivedStrings();
     rec.projectInfo.m_strTitle = "Oude Korendijk";
     rec.projectInfo.m_strNotes = "not taken";
     rec.aquifer.m_dThickness = 7.0;
@@ -102,7 +102,6 @@ TEST_F(DocWizardsTest, APumpingTestWizardFillsItsTwoNewWellsOnFinish) {
   ASSERT_EQ(m_ui.wizards.size(), 1u);
   const NewDataSetRecord& in = m_ui.wizards[0];
   EXPECT_EQ(in.TestType(), kTestPumping);
-  EXPECT_EQ(in.units.nTestType, kTestPumping);
   EXPECT_NE(in.pPumpingWell, in.pObsWell);
   EXPECT_EQ(in.obsWell.nListIndex, 1);
 
@@ -127,8 +126,8 @@ TEST_F(DocWizardsTest, AForwardSolutionTakesTInItsShownUnit) {
   m_ui.nSingleWell = 1;
   m_ui.fnWizard = [](NewDataSetRecord& rec) {
     // Conductivity in m/day over data in feet and minutes: T is entered in m²/day.
-    rec.units.strHyKUnits = "m/day";
-    UpdateDerivedUnits(rec.units);
+    rec.units.m_strHyKUnits = "m/day";
+    rec.units = rec.units.WithDerivedStrings();
     rec.dTimeMin = 0.1;
     rec.dTimeMax = 500.0;
     rec.dTransmissivity = 100.0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <vector>
+
 #include "model/doc_test_helpers.h"
 #include "model/veld_doc.h"
 #include "platform/archive.h"
@@ -20,11 +23,29 @@ protected:
     m_doc.m_strTimeUnits = pTime;
     m_doc.m_strRateUnits = pRate;
     m_doc.m_strHyKUnits = pHyK;
-    m_doc.DeriveUnitStrings();
+    m_doc.Units() = m_doc.WithDerivedStrings();
     m_doc.ComputeUnitFactors();
   }
 
-  CRecordingUi m_ui;
+  // The units editor as a script: records what it was given and answers with the queued
+  // record (OK), or Cancel when none is queued.
+  struct CUnitsScriptUi : CRecordingUi {
+    struct Run {
+      UnitsRecord units;
+      int nTestType = 0;
+    };
+    bool RunUnitsSheet(UnitsRecord& units, int nTestType) override {
+      runs.push_back({units, nTestType});
+      if (answers.empty()) return false;
+      units = answers.front();
+      answers.pop_front();
+      return true;
+    }
+    std::vector<Run> runs;
+    std::deque<UnitsRecord> answers;
+  };
+
+  CUnitsScriptUi m_ui;
   CMemoryProfile m_profile;
   CVeldDoc m_doc{m_ui, m_profile};
 };
@@ -222,12 +243,12 @@ TEST_F(UnitsTest, ParameterUnitLabelsByKind) {
 
 namespace {
 
-UnitsSheetData Units(const char* pLength, const char* pTime, const char* pRate, const char* pHyK) {
-  UnitsSheetData u;
-  u.strLengthUnits = pLength;
-  u.strTimeUnits = pTime;
-  u.strRateUnits = pRate;
-  u.strHyKUnits = pHyK;
+UnitsRecord Units(const char* pLength, const char* pTime, const char* pRate, const char* pHyK) {
+  UnitsRecord u;
+  u.m_strLengthUnits = pLength;
+  u.m_strTimeUnits = pTime;
+  u.m_strRateUnits = pRate;
+  u.m_strHyKUnits = pHyK;
   return u;
 }
 
@@ -255,35 +276,35 @@ TEST(UnitsRecord, DerivedStringsAndRateFactorOfTheEditor) {
       {"ft", "min", "cu. m/day", "consistent", "m", "day", "cu. m/day", "ft", "min", 35.3145 / 1440.0},
   };
   for (const Case& c : cases) {
-    UnitsSheetData u = Units(c.pLength, c.pTime, c.pRate, c.pHyK);
-    EXPECT_DOUBLE_EQ(RateConversionFactor(u), c.dFactor) << c.pRate;
-    EXPECT_EQ(u.strRateVolumeUnits, c.pVolume) << c.pRate;
-    EXPECT_EQ(u.strRateTimeUnits, c.pRateTime) << c.pRate;
-    EXPECT_EQ(u.strRateUnitText, c.pLabel) << c.pRate;
-    EXPECT_EQ(u.strKLengthUnits, c.pKLength) << c.pHyK;
-    EXPECT_EQ(u.strKTimeUnits, c.pKTime) << c.pHyK;
+    const UnitsRecord settings = Units(c.pLength, c.pTime, c.pRate, c.pHyK);
+    EXPECT_DOUBLE_EQ(settings.RateConversionFactor(), c.dFactor) << c.pRate;
+    const UnitsRecord u = settings.WithDerivedStrings();
+    EXPECT_EQ(u.m_strRateVolumeUnits, c.pVolume) << c.pRate;
+    EXPECT_EQ(u.m_strRateTimeUnits, c.pRateTime) << c.pRate;
+    EXPECT_EQ(u.m_strRateUnitText, c.pLabel) << c.pRate;
+    EXPECT_EQ(u.m_strKLengthUnits, c.pKLength) << c.pHyK;
+    EXPECT_EQ(u.m_strKTimeUnits, c.pKTime) << c.pHyK;
   }
 
   // An empty setting (a list without a choice) keeps the derived strings it had.
-  UnitsSheetData u = Units("m", "day", "gal/min", "m/day");
-  UpdateDerivedUnits(u);
-  u.strRateUnits.clear();
-  u.strHyKUnits.clear();
-  UpdateDerivedUnits(u);
-  EXPECT_EQ(u.strRateVolumeUnits, "gal");
-  EXPECT_EQ(u.strRateTimeUnits, "min");
-  EXPECT_EQ(u.strKLengthUnits, "m");
+  UnitsRecord u = Units("m", "day", "gal/min", "m/day").WithDerivedStrings();
+  u.m_strRateUnits.clear();
+  u.m_strHyKUnits.clear();
+  u = u.WithDerivedStrings();
+  EXPECT_EQ(u.m_strRateVolumeUnits, "gal");
+  EXPECT_EQ(u.m_strRateTimeUnits, "min");
+  EXPECT_EQ(u.m_strKLengthUnits, "m");
 }
 
 TEST(UnitsRecord, ACubeStoredInTheWindowsCodePageReadsAsTheCube) {
   // A data set of the Windows era holds "m\xB3/day": one byte for the superscript three.
   const std::vector<std::uint8_t> bytes{6, 'm', 0xB3, '/', 'd', 'a', 'y'};
   CArchive arLoad(bytes);
-  UnitsSheetData u = Units("ft", "min", "", "consistent");
-  u.strRateUnits = arLoad.ReadString();
-  EXPECT_EQ(u.strRateUnits, "m\u00b3/day");
-  EXPECT_DOUBLE_EQ(RateConversionFactor(u), 35.3145 / 1440.0);
-  EXPECT_EQ(u.strRateVolumeUnits, "m");
+  UnitsRecord u = Units("ft", "min", "", "consistent");
+  u.m_strRateUnits = arLoad.ReadString();
+  EXPECT_EQ(u.m_strRateUnits, "m\u00b3/day");
+  EXPECT_DOUBLE_EQ(u.RateConversionFactor(), 35.3145 / 1440.0);
+  EXPECT_EQ(u.WithDerivedStrings().m_strRateVolumeUnits, "m");
 }
 
 TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
@@ -292,15 +313,13 @@ TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
   m_doc.m_nTestType = kTestSlug;
 
   m_doc.OnEditUnits();  // Cancel
-  ASSERT_EQ(m_ui.UnitsSheets().size(), 1u);
-  EXPECT_EQ(m_ui.UnitsSheets()[0].nTestType, kTestSlug);
-  EXPECT_EQ(m_ui.UnitsSheets()[0].strRateUnitText, "cu. ft/min");
+  ASSERT_EQ(m_ui.runs.size(), 1u);
+  EXPECT_EQ(m_ui.runs[0].nTestType, kTestSlug);
+  EXPECT_EQ(m_ui.runs[0].units, m_doc.Units());
   EXPECT_TRUE(view.hints.empty());
   EXPECT_FALSE(m_doc.IsModified());
 
-  UnitsSheetData u = Units("m", "day", "m\u00b3/day", "m/day");
-  UpdateDerivedUnits(u);
-  m_ui.QueueUnitsSheet(u);
+  m_ui.answers.push_back(Units("m", "day", "m\u00b3/day", "m/day").WithDerivedStrings());
   m_doc.OnEditUnits();
   EXPECT_EQ(m_doc.m_strLengthUnits, "m");
   EXPECT_EQ(m_doc.m_strRateUnitText, "m\u00b3/day");
@@ -312,7 +331,7 @@ TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
   EXPECT_EQ(view.hints, std::vector<int>{1});
 
   // OK without a change still checks and notifies.
-  m_ui.QueueUnitsSheet(m_doc.GetUnitsRecord());
+  m_ui.answers.push_back(m_doc.Units());
   m_doc.OnEditUnits();
   EXPECT_EQ(view.hints, (std::vector<int>{1, 1}));
   m_doc.RemoveObserver(&view);
@@ -320,7 +339,7 @@ TEST_F(UnitsTest, EditUnitsAppliesTheRecordOnOkOnly) {
 
 TEST(UnitsRecord, DefaultsOfNewDataSetsLeaveTheRateOfSlugTestsAlone) {
   CMemoryProfile profile;
-  const UnitsSheetData u = Units("m", "day", "gal/min", "m/day");
+  const UnitsRecord u = Units("m", "day", "gal/min", "m/day");
   SaveUnitsDefaults(profile, u, kTestSlug);
   EXPECT_EQ(profile.GetProfileString("Settings", "LengthUnits", ""), "m");
   EXPECT_EQ(profile.GetProfileString("Settings", "HyKUnits", ""), "m/day");

@@ -108,8 +108,8 @@ void CQtUiServices::ShowHelpPopup(const std::string& strText) {
   QToolTip::showText(QCursor::pos(), QString::fromStdString(strText), m_pMainWnd);
 }
 
-bool CQtUiServices::RunUnitsSheet(UnitsSheetData& data) {
-  return pEnv && veld::RunUnitsSheet(*pEnv, data, m_pMainWnd);
+bool CQtUiServices::RunUnitsSheet(UnitsRecord& units, int nTestType) {
+  return pEnv && veld::RunUnitsSheet(*pEnv, units, nTestType, m_pMainWnd);
 }
 
 bool CQtUiServices::RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) {

@@ -47,7 +47,7 @@ public:
   void ShowParameterToolbarValue(double dValue, bool bSelect) override;
   void ShowBalloonTip(const BalloonRequest& rq) override;
   void ShowHelpPopup(const std::string& strText) override;
-  bool RunUnitsSheet(UnitsSheetData& data) override;
+  bool RunUnitsSheet(UnitsRecord& units, int nTestType) override;
   bool RunAnnotationsSheet(CVeldDoc& doc, AnnotationsRecord& rec) override;
   bool ChooseNewDataSet(NewDataSetRequest& rq) override;
   bool RunPumpingTestTypeDialog(int& bSingleWell) override;

@@ -9,8 +9,8 @@
 
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/quick_tip_ctrl.h"
+#include "model/test_type.h"
 #include "model/units.h"
-#include "model/veld_doc.h"
 
 namespace veld {
 
@@ -113,16 +113,10 @@ CUnitsPage::CUnitsPage(const FrameworkEnv& env, QWidget* pParent)
 
 void CUnitsPage::SetUnits(const std::string& strLength, const std::string& strTime,
                           const std::string& strRate, const std::string& strHyK) {
-  m_units.strLengthUnits = strLength;
-  m_units.strTimeUnits = strTime;
-  if (m_nTestType != kTestSlug) m_units.strRateUnits = strRate;
-  m_units.strHyKUnits = strHyK;
-}
-
-void CUnitsPage::GetUnits(UnitsSheetData& units) const {
-  const int nTestType = units.nTestType;
-  units = m_units;
-  units.nTestType = nTestType;
+  m_units.m_strLengthUnits = strLength;
+  m_units.m_strTimeUnits = strTime;
+  if (m_nTestType != kTestSlug) m_units.m_strRateUnits = strRate;
+  m_units.m_strHyKUnits = strHyK;
 }
 
 void CUnitsPage::SetTestType(int nTestType) {
@@ -131,11 +125,7 @@ void CUnitsPage::SetTestType(int nTestType) {
 }
 
 void CUnitsPage::UpdateDerivedUnits() {
-  veld::UpdateDerivedUnits(m_units);
-}
-
-double CUnitsPage::RateConversionFactor() {
-  return veld::RateConversionFactor(m_units);
+  m_units = m_units.WithDerivedStrings();
 }
 
 bool CUnitsPage::OnInitDialog() {
@@ -148,10 +138,10 @@ bool CUnitsPage::OnInitDialog() {
 }
 
 void CUnitsPage::DoDataExchange(CDataExchange& dx) {
-  DDX_UnitList(dx, m_pLength, m_units.strLengthUnits);
-  DDX_UnitList(dx, m_pTime, m_units.strTimeUnits);
-  DDX_UnitList(dx, m_pRate, m_units.strRateUnits);
-  DDX_UnitList(dx, m_pHyK, m_units.strHyKUnits);
+  DDX_UnitList(dx, m_pLength, m_units.m_strLengthUnits);
+  DDX_UnitList(dx, m_pTime, m_units.m_strTimeUnits);
+  DDX_UnitList(dx, m_pRate, m_units.m_strRateUnits);
+  DDX_UnitList(dx, m_pHyK, m_units.m_strHyKUnits);
 }
 
 bool CUnitsPage::OnKillActive() {
@@ -169,14 +159,14 @@ CUnitsSheet::CUnitsSheet(const FrameworkEnv& env, QWidget* pParent)
   AddPage(&m_page);
 }
 
-bool RunUnitsSheet(const FrameworkEnv& env, UnitsSheetData& units, QWidget* pParent) {
+bool RunUnitsSheet(const FrameworkEnv& env, UnitsRecord& units, int nTestType, QWidget* pParent) {
   CUnitsSheet sheet(env, pParent);
   // The four choices, and the derived strings as the document has them, so that a choice
   // left empty keeps them; then the test type.
   sheet.m_page.m_units = units;
-  sheet.SetTestType(units.nTestType);
+  sheet.SetTestType(nTestType);
   if (sheet.DoModal() != IDOK) return false;
-  sheet.GetUnits(units);
+  units = sheet.m_page.m_units;
   return true;
 }
 

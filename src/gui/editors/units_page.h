@@ -1,7 +1,7 @@
 #pragma once
 // The Units page and the "Units" sheet of Edit>Units. The page offers the four unit
 // choices (length, time, pumping rate, hydraulic conductivity) and derives from them the
-// strings the document converts and labels with; it edits a UnitsSheetData record.
+// strings the document converts and labels with; it edits the data set's UnitsRecord.
 //
 // Its owners: the sheet (Edit>Units), and the new-data-set wizards, which give the page
 // its test type with SetTestType and so make it hand its units on (fnPassOn) each time
@@ -13,7 +13,7 @@
 
 #include "gui/framework/my_property_page.h"
 #include "gui/framework/my_property_sheet.h"
-#include "platform/ui_services.h"
+#include "model/units_record.h"
 
 class QComboBox;
 
@@ -32,14 +32,12 @@ public:
   // The four choices; the rate only while the page is not a slug test's (test type 2).
   void SetUnits(const std::string& strLength, const std::string& strTime, const std::string& strRate,
                 const std::string& strHyK);
-  // The nine strings (the derived five as last rebuilt).
-  void GetUnits(UnitsSheetData& units) const;
   // The wizards' call: the test type, and the units handed on when the page is left.
   void SetTestType(int nTestType);
   // The five derived strings from the four choices.
   void UpdateDerivedUnits();
   // A rate in the chosen rate unit in the data set's length^3/time.
-  double RateConversionFactor();
+  double RateConversionFactor() const { return m_units.RateConversionFactor(); }
 
   bool OnInitDialog() override;
   // Validates, rebuilds the derived strings, hands the units on (wizards) and keeps the
@@ -48,8 +46,10 @@ public:
 
   int m_nTestType = 1;  // 1 pumping, 2 slug (no rate), 3 constant head
   bool m_bPassOn = false;
-  std::function<void(const UnitsSheetData&)> fnPassOn;
-  UnitsSheetData m_units;
+  std::function<void(const UnitsRecord&)> fnPassOn;
+  // The record edited: the four choices, and the five strings derived from them as last
+  // rebuilt; the factors and the older unit codes are carried along untouched.
+  UnitsRecord m_units;
 
 protected:
   void DoDataExchange(CDataExchange& dx) override;
@@ -71,15 +71,14 @@ public:
                 const std::string& strHyK) {
     m_page.SetUnits(strLength, strTime, strRate, strHyK);
   }
-  void GetUnits(UnitsSheetData& units) const { m_page.GetUnits(units); }
   // The test type without the wizards' handing on.
   void SetTestType(int nTestType) { m_page.m_nTestType = nTestType; }
 
   CUnitsPage m_page;
 };
 
-// Runs the sheet on the record (its test type and four choices); true after OK, with the
-// nine strings in the record.
-bool RunUnitsSheet(const FrameworkEnv& env, UnitsSheetData& units, QWidget* pParent);
+// Runs the sheet on the data set's units, for a data set of test type nTestType; true after
+// OK, with the choices and the strings derived from them in the record.
+bool RunUnitsSheet(const FrameworkEnv& env, UnitsRecord& units, int nTestType, QWidget* pParent);
 
 }  // namespace veld

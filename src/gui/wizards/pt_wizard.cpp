@@ -1,7 +1,5 @@
 #include "gui/wizards/pt_wizard.h"
 
-#include "model/units.h"
-
 namespace veld {
 
 namespace {
@@ -205,7 +203,7 @@ void CPTWizard::Load(NewDataSetRecord& rec) {
   // The units step hands its choice on whenever it is left.
   m_units.m_units = rec.units;
   m_units.SetTestType(nTestType);
-  m_units.fnPassOn = [this](const UnitsSheetData& u) { PropagateUnits(u); };
+  m_units.fnPassOn = [this](const UnitsRecord& u) { PropagateUnits(u); };
   m_projectInfo.ShowTitle(true);
   m_projectInfo.SetValues(rec.projectInfo);
   if (rec.pDocument) m_aquifer.SetFromDocument(*rec.pDocument);
@@ -249,7 +247,7 @@ void CPTWizard::Load(NewDataSetRecord& rec) {
 }
 
 void CPTWizard::Store(NewDataSetRecord& rec) const {
-  m_units.GetUnits(rec.units);
+  rec.units = m_units.m_units;
   m_projectInfo.GetValues(rec.projectInfo);
   m_aquifer.StoreRecord(rec.aquifer);
   rec.dTimeMin = m_forward.m_dTimeMin;
@@ -258,16 +256,16 @@ void CPTWizard::Store(NewDataSetRecord& rec) const {
   rec.dStorativity = m_forward.m_dS;
 }
 
-void CPTWizard::PropagateUnits(const UnitsSheetData& u) {
-  const std::string& strLength = u.strLengthUnits;
-  const std::string& strTime = u.strTimeUnits;
+void CPTWizard::PropagateUnits(const UnitsRecord& u) {
+  const std::string& strLength = u.m_strLengthUnits;
+  const std::string& strTime = u.m_strTimeUnits;
   m_aquifer.SetLengthUnits(strLength);
-  for (CWellEditPage* p : PumpingWellPages()) p->SetUnits(strLength, strTime, u.strRateUnitText);
-  for (CWellEditPage* p : ObsWellPages()) p->SetUnits(strLength, strTime, u.strRateUnitText);
-  m_rates.SetUnits(strTime, u.strRateUnitText);
+  for (CWellEditPage* p : PumpingWellPages()) p->SetUnits(strLength, strTime, u.m_strRateUnitText);
+  for (CWellEditPage* p : ObsWellPages()) p->SetUnits(strLength, strTime, u.m_strRateUnitText);
+  m_rates.SetUnits(strTime, u.m_strRateUnitText);
   m_obs.SetUnits(strLength, strTime);
   // T is taken in the unit the data set reports it in, which the conductivity unit sets.
-  m_forward.SetUnits(strTime, TransmissivityUnitLabel(u.strKLengthUnits, u.strKTimeUnits));
+  m_forward.SetUnits(strTime, u.TransmissivityUnitLabel());
   RelabelMore(u);
 }
 
@@ -312,8 +310,8 @@ void CSTWizard::SetLengthUnits(const std::string& strLength, const std::string& 
   for (CWellEditPage* p : SlugPages()) p->SetUnits(strLength, strTime, std::string());
 }
 
-void CSTWizard::RelabelMore(const UnitsSheetData& u) {
-  SetLengthUnits(u.strLengthUnits, u.strTimeUnits);
+void CSTWizard::RelabelMore(const UnitsRecord& u) {
+  SetLengthUnits(u.m_strLengthUnits, u.m_strTimeUnits);
 }
 
 std::unique_ptr<CPTWizard> MakeNewDataSetWizard(const FrameworkEnv& env, NewDataSetRecord& rec,

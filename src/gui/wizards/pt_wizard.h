@@ -67,7 +67,7 @@ public:
   // After Finish: units, project information, aquifer values and the forward values.
   void Store(NewDataSetRecord& rec) const;
   // Relabels every unit-bearing step (the units step's hand-on).
-  void PropagateUnits(const UnitsSheetData& units);
+  void PropagateUnits(const UnitsRecord& units);
 
   NewDataSetKind GetKind() const { return m_nKind; }
 
@@ -92,7 +92,7 @@ protected:
   // The page of a step; null for a step this wizard does not have.
   virtual CMyPropertyPage* StepPage(WizardStep nStep);
   // The unit-bearing pages of the derived wizards.
-  virtual void RelabelMore(const UnitsSheetData& units) { (void)units; }
+  virtual void RelabelMore(const UnitsRecord& units) { (void)units; }
   // The pages of the pumping (or constant-head test) well, and of the observation well.
   std::array<CWellEditPage*, 4> PumpingWellPages();
   std::array<CWellEditPage*, 3> ObsWellPages();
@@ -123,7 +123,7 @@ public:
 
 protected:
   CMyPropertyPage* StepPage(WizardStep nStep) override;
-  void RelabelMore(const UnitsSheetData& units) override;
+  void RelabelMore(const UnitsRecord& units) override;
   std::array<CWellEditPage*, 4> SlugPages();
 };
 
