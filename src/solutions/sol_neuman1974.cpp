@@ -31,8 +31,39 @@ constexpr double kRootTolerance = 1e-9;
 constexpr int kRootIterations = 100;
 constexpr int kMinTerms = 25;
 constexpr double kTermLevel = 20.0;
-// Below this |eta| the series' roots come in closed form (see Transform).
+// Below this |eta| the series' roots come in closed form (see Transform); likewise below
+// this |c| / ((n - 1) pi), far beyond c.
 constexpr double kClosedRoot = 1e-3;
+constexpr double kBeyondRoot = 1e-2;
+// Where beta is small the series runs to thousands of terms (5130 at beta = 1e-10) and
+// still stops well before K0 cuts it off (at eps near 10 / sqrt(beta)). Beyond its first
+// kTailStart terms a fully screened pair's terms are a smooth function of the index, and
+// their sum is Gregory's: the integral from the tail's first root on, the half term there
+// and forward differences of the terms up to the kTailDifferences-th (see TailSum).
+constexpr int kTailStart = 20;
+// The tail starts this many terms beyond a singularity of the interpolant near its axis.
+constexpr int kTailBeyond = 16;
+constexpr int kTailDifferences = 6;
+// Gregory's coefficients of the forward differences at the lower end.
+constexpr double kGregory[kTailDifferences + 1] = {0.5,          -1.0 / 12.0,    1.0 / 24.0,   -19.0 / 720.0,
+                                                   3.0 / 160.0, -863.0 / 60480.0, 275.0 / 24192.0};
+// A singularity of the terms' interpolant closer than this to the real axis of the index
+// (in units of the index) moves the tail's start kTailBeyond terms beyond it.
+constexpr double kTailClearance = 16.0;
+// K0 of an argument with a real part beyond this is below 1e-18: the tail's integral ends.
+constexpr double kTailPsiEnd = 40.0;
+// The length of the tail integral's panels in the logarithm of the distance along its ray.
+constexpr double kTailPanel = 1.0;
+constexpr double kTailRayAngle = kPi / 9.0;
+// A screened pair's terms are a sum of modes z^(n-1) G(n), G smooth in the index (see
+// SplitModes): a mode that does not turn is summed from the tail on by Gregory's sum, one
+// that turns by pi turn a term by Euler's transformation, whose differences fall off as
+// 1 / (pi turn n) each: the tail starts at least kModesTailStart terms in, and at least
+// kEulerReach / (pi turn) for the least turn. Where that is beyond the series' terms the
+// series is summed term by term.
+constexpr int kModesTailStart = 40;
+constexpr double kEulerReach = 20.0;
+constexpr int kMaxModes = 16;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
 // to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
@@ -160,6 +191,175 @@ Complex FirstStart(Complex c) {
   return e.real() < 0.0 ? -e : e;
 }
 
+// The index from which a fully screened pair's series is summed as Gregory's tail. The
+// terms' interpolant in the index x,
+// f(x) = 2 c^2 K0(psi) / (eps^2 (eps^2 + c^2 + c)) with eps(x) the root of
+// eps - atan(c/eps) = (x - 1) pi (sin^2 eps = c^2 / (eps^2 + c^2) at the roots), is singular
+// near eps = -i c, where the roots turn from (n - 1/2) pi to (n - 1) pi, and at K0's branch
+// point eps = -i sqrt(p / beta). Gregory's sum holds where neither lies within
+// kTailClearance of the index's real axis beside the tail: a nearer one moves the tail's
+// start kTailBeyond terms beyond it.
+int TailStart(Complex p, Complex c, double beta) {
+  double dStart = kTailStart;
+  for (const Complex s : {Complex(c.imag(), -c.real()), Complex(0.0, -1.0) * std::sqrt(p / beta)})
+    if (std::abs(s.imag()) < kTailClearance * kPi) dStart = std::max(dStart, s.real() / kPi + kTailBeyond);
+  return static_cast<int>(dStart);
+}
+
+// The integral of the interpolant over the index from the root e0 on: with
+// dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps it is
+// (2/pi) int c^2 K0(psi) / (eps^2 (eps^2 + c^2)) d eps, without roots. It is taken along the
+// ray eps = e0 + |e0| (e^t - 1) e^(i kTailRayAngle): the roots lie above the real axis,
+// -i c and -i sqrt(p / beta) below it, i c and i sqrt(p / beta) left of the imaginary axis,
+// and on the ray K0 falls off with |eps| even where p is nearly imaginary. Where beta eps^2
+// outweighs p, K0's argument keeps within 20 degrees of the real axis, where it is cheap;
+// where p outweighs it, K0 comes from the series' Taylor expansion about sqrt(p) (near, if
+// any). In t the integrand falls off about as e^-t times K0, and the singularities keep at
+// least 25 degrees (de Hoog's p within 85 degrees of the real axis) off the real axis:
+// 10-point Gauss-Legendre on panels of kTailPanel in t leave 1e-7 of a panel next to -i c,
+// far less elsewhere, until K0 is below 1e-18 or a panel adds less than 1e-16 of the sum.
+template <class Weight>
+Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor* near, Weight&& weight) {
+  // The rule's nodes in t are a panel's start plus fixed offsets: e^t is e^start times a
+  // fixed factor.
+  constexpr int kNodes = 10;
+  struct Rule {
+    double offset[kNodes], factor[kNodes], weight[kNodes];
+  };
+  static const Rule rule = [] {
+    Rule r{};
+    for (int j = 0; j < kNodes / 2; ++j)
+      for (int side : {0, 1}) {
+        const int i = 2 * j + side;
+        const double x = side == 0 ? quad_rules::kGaussLegendre10Nodes[j] : -quad_rules::kGaussLegendre10Nodes[j];
+        r.offset[i] = 0.5 * kTailPanel * (1.0 + x);
+        r.factor[i] = std::exp(r.offset[i]);
+        r.weight[i] = 0.5 * kTailPanel * quad_rules::kGaussLegendre10Weights[j];
+      }
+    return r;
+  }();
+  const Complex d = std::abs(e0) * std::polar(1.0, kTailRayAngle);
+  Complex sum = 0.0;
+  double dStart = 1.0;  // e^t at the panel's start
+  for (int k = 0; k < 64; ++k) {
+    Complex part = 0.0;
+    for (int i = 0; i < kNodes; ++i) {
+      const double g = dStart * rule.factor[i];
+      const Complex e = e0 + (g - 1.0) * d;
+      const Complex psi = veld::Root(p + beta * e * e);
+      const Complex K0 = near && near->Reaches(psi) ? (*near)(psi) : CappedK0(psi);
+      part += rule.weight[i] * g * K0 * weight(e);
+    }
+    sum += part;
+    dStart *= std::exp(kTailPanel);
+    const Complex e = e0 + (dStart - 1.0) * d;
+    if (veld::Root(p + beta * e * e).real() > kTailPsiEnd || std::abs(part) <= 1e-16 * std::abs(sum)) break;
+  }
+  return sum * d * (2.0 / kPi);
+}
+
+// Gregory's sum of the terms from the tail's first on: the integral from its root e0, and
+// the half term and forward differences there of the terms f[0..kTailDifferences].
+template <class T>
+T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near) {
+  T dSum = 0.0;
+  T diff[kTailDifferences + 1];
+  std::copy(f, f + kTailDifferences + 1, diff);
+  for (int k = 0; k <= kTailDifferences; ++k) {
+    dSum += kGregory[k] * diff[0];
+    for (int j = 0; j + k < kTailDifferences; ++j) diff[j] = diff[j + 1] - diff[j];
+  }
+  const Complex cInverse = Divide(Complex(1.0), Complex(c));
+  const Complex I = TailIntegral(Complex(p), beta, Complex(e0), near, [cInverse](Complex e) {
+    const Complex r = e * cInverse;
+    return Divide(Complex(1.0), e * e * (1.0 + r * r));
+  });
+  if constexpr (std::is_same_v<T, Complex>)
+    return dSum + I;
+  else
+    return dSum + I.real();
+}
+
+// A mode of a screened pair's terms: at the n-th root eps_n = (n - 1) pi + phi_n the term
+// kappa e^(i omega eps_n) K0 / norm (over eps_n where the observation factor is a mean) is
+// z^(n-1) G(n) with z = e^(i pi turn), turn = omega less its nearest even integer, and
+// G(n) = kappa e^(i omega phi_n) K0 / norm, smooth in n.
+struct TailMode {
+  double omega = 0.0, turn = 0.0;
+  Complex kappa;
+};
+
+// The modes of sum_u sa_u sin(a_u eps) times sum_v sb_v {cos|sin}(b_v eps), and the least
+// turn of those that turn (1 where none does).
+double SplitModes(const double* a, const double* sa, int na, const double* b, const double* sb, int nb, bool bCos,
+                  TailMode* modes, int& nModes) {
+  nModes = 0;
+  double dLeast = 1.0;
+  for (int u = 0; u < na; ++u)
+    for (int v = 0; v < nb; ++v)
+      for (double s1 : {1.0, -1.0})
+        for (double s2 : {1.0, -1.0}) {
+          TailMode& m = modes[nModes++];
+          m.omega = s1 * a[u] + s2 * b[v];
+          m.turn = m.omega - 2.0 * std::round(0.5 * m.omega);
+          if (std::abs(m.turn) < 1e-12) m.turn = 0.0;
+          // sin x = (e^ix - e^-ix) / 2i, cos x = (e^ix + e^-ix) / 2.
+          m.kappa = sa[u] * sb[v] * Complex(0.0, -0.5 * s1) * (bCos ? Complex(0.5) : Complex(0.0, -0.5 * s2));
+          if (m.turn != 0.0) dLeast = std::min(dLeast, std::abs(m.turn));
+        }
+  return dLeast;
+}
+
+// e^(i omega phi) at phi = atan(c / eps) for omega = 0 or +-2: (1 + i w) / (1 - i w), w = c / eps.
+Complex EvenTurn(double omega, Complex w) {
+  if (omega == 0.0) return 1.0;
+  const Complex q = Divide(Complex(1.0) + Complex(0.0, 1.0) * w, Complex(1.0) - Complex(0.0, 1.0) * w);
+  return omega > 0.0 ? q : Divide(Complex(1.0), q);
+}
+
+// The modes' sum from the tail's first term on, G[j][k] mode j's G at the tail's k-th term,
+// nFirst the tail's first index, e0 its root, nPower 1 where the observation factor is a
+// mean over eps: Gregory's sum of the modes that do not turn (their integral over the
+// index is (2/pi) int kappa e^(i omega phi) K0 / eps^(1 + nPower) d eps), Euler's
+// transformation z^(nFirst-1) sum_k Delta^k G z^k / (1 - z)^(k + 1) of the others.
+Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, int nPower, const TailMode* modes,
+                     int nModes, const Complex (*G)[kTailDifferences + 1], const CComplexK0Taylor* near) {
+  Complex dSum = 0.0;
+  Complex still[kTailDifferences + 1] = {};
+  bool bStill = false;
+  for (int j = 0; j < nModes; ++j) {
+    Complex diff[kTailDifferences + 1];
+    std::copy(G[j], G[j] + kTailDifferences + 1, diff);
+    if (modes[j].turn == 0.0) {
+      bStill = true;
+      for (int k = 0; k <= kTailDifferences; ++k) still[k] += diff[k];
+      continue;
+    }
+    const Complex z = std::polar(1.0, kPi * modes[j].turn);
+    const Complex r = Divide(z, Complex(1.0) - z);
+    Complex v = 0.0, zk = Divide(Complex(1.0), Complex(1.0) - z);
+    for (int k = 0; k <= kTailDifferences; ++k) {
+      v += diff[0] * zk;
+      zk *= r;
+      for (int i = 0; i + k < kTailDifferences; ++i) diff[i] = diff[i + 1] - diff[i];
+    }
+    dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * v;
+  }
+  if (!bStill) return dSum;
+  for (int k = 0; k <= kTailDifferences; ++k) {
+    dSum += kGregory[k] * still[0];
+    for (int i = 0; i + k < kTailDifferences; ++i) still[i] = still[i + 1] - still[i];
+  }
+  return dSum + TailIntegral(p, beta, e0, near, [&](Complex e) {
+           const Complex w = Divide(c, e);
+           Complex v = 0.0;
+           for (int j = 0; j < nModes; ++j)
+             if (modes[j].turn == 0.0) v += modes[j].kappa * EvenTurn(modes[j].omega, w);
+           const Complex eInverse = Divide(Complex(1.0), e);
+           return nPower == 1 ? v * eInverse * eInverse : v * eInverse;
+         });
+}
+
 }  // namespace
 
 template <class T>
@@ -187,11 +387,38 @@ T CSolNeuman1974::Transform(T p) const {
   if constexpr (std::is_same_v<T, Complex>) nearRoot.emplace(veld::Root(p));
   const T c1 = c + 1.0;
   const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
-  bool bClosed = true;
-  for (int n = 1; n <= m_nTerms; ++n) {
+  bool bClosed = true, bBeyond = false;
+  // The tail is summed where the series would otherwise be cut before K0 cuts it, for
+  // every p of an inversion alike: de Hoog's fraction went on past its usual samples, and
+  // moved by 1e-4, where some of them had the tail and some the cut series.
+  int nTail = bFull && m_nTerms > kMinTerms ? TailStart(Complex(p), Complex(c), m_dBeta) : 0;
+  TailMode modes[kMaxModes];
+  int nModes = 0;
+  const int nPower = m_nObsKind == 2 ? 0 : 1;
+  if (!bFull && m_nTerms > kMinTerms) {
+    const PenetrationRatios& q = m_ratios;
+    const double a[2] = {m_bSrcPartial ? q.dSrcTopC : 1.0, q.dSrcBottomC};
+    const double sa[2] = {1.0, -1.0};
+    const double dObsLength = q.dObsTopC - q.dObsBottomC;
+    const double b[2] = {m_nObsKind == 2 ? q.dObsDepthC : m_nObsKind == 1 ? q.dObsTopC : 1.0, q.dObsBottomC};
+    const double sb[2] = {m_nObsKind == 1 ? 1.0 / dObsLength : 1.0, m_nObsKind == 1 ? -1.0 / dObsLength : 0.0};
+    const double dLeast = SplitModes(a, sa, m_bSrcPartial ? 2 : 1, b, sb, m_nObsKind == 1 ? 2 : 1, m_nObsKind == 2,
+                                     modes, nModes);
+    // Decided by the screens and beta alone, for every p of an inversion alike.
+    const double dEulerStart = std::max<double>(kModesTailStart, kEulerReach / (kPi * dLeast));
+    if (std::isfinite(sb[0]) && dEulerStart + kTailDifferences < m_nTerms)
+      nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta), static_cast<int>(dEulerStart));
+  }
+  Complex G[kMaxModes][kTailDifferences + 1];
+  const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
+  T tail[kTailDifferences + 1];
+  T eTail = 0.0;
+  for (int n = 1; n <= nLast; ++n) {
     const double lambda = (n - 0.5) * kPi;
     T sn, cs;
+    const double mu = lambda - 0.5 * kPi;
     bClosed = bClosed && lambda * lambda < dClosedNorm;
+    bBeyond = bBeyond || (n > 1 && std::norm(c) < (kBeyondRoot * mu) * (kBeyondRoot * mu));
     if (bClosed) {
       const T eta0 = Divide(T(lambda), c1);
       const T eta = Divide(T(lambda), c1 + eta0 * (lambda - eta0) / 3.0);
@@ -200,6 +427,21 @@ T CSolNeuman1974::Transform(T p) const {
       eps = lambda - eta;
       sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
       cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
+    } else if (bBeyond) {
+      // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
+      // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < 1e-4) on
+      // atan's series to w^7, and sin and cos of delta by theirs.
+      T delta = Divide(c, T(mu));
+      for (int k = 0; k < 3; ++k) {
+        const T w = Divide(c, mu + delta);
+        const T w2 = w * w;
+        delta = w * (1.0 - w2 * (1.0 / 3.0 - w2 * (1.0 / 5.0 - w2 / 7.0)));
+      }
+      const T d2 = delta * delta;
+      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
+      eps = mu + delta;
+      sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
+      cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
     } else {
       eps = Root(n == 1 ? eps : eps + kPi, c);
       SinCos(eps, sn, cs);
@@ -211,7 +453,28 @@ T CSolNeuman1974::Transform(T p) const {
       K0 = nearRoot->Reaches(psi) ? (*nearRoot)(psi) : PsiK0(psi);
     else
       K0 = PsiK0(psi);
-    dSum += bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * SourceTerm(eps) * ObservationTerm(eps), dNorm);
+    const T term = bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * SourceTerm(eps) * ObservationTerm(eps), dNorm);
+    if (nTail > 0 && n >= nTail) {
+      if (n == nTail) eTail = eps;
+      tail[n - nTail] = term;
+      if (!bFull) {
+        const Complex e(eps), phi = e - (n - 1) * kPi;
+        const Complex g = Divide(Complex(K0), Complex(dNorm)) * (nPower == 1 ? Divide(Complex(1.0), e) : Complex(1.0));
+        for (int j = 0; j < nModes; ++j)
+          G[j][n - nTail] = modes[j].kappa * std::exp(Complex(0.0, modes[j].omega) * phi) * g;
+      }
+    } else {
+      dSum += term;
+    }
+  }
+  const CComplexK0Taylor* near = nearRoot ? &*nearRoot : nullptr;
+  if (nTail > 0 && bFull) dSum += TailSum(p, c, m_dBeta, eTail, tail, near);
+  if (nTail > 0 && !bFull) {
+    const Complex v = ModesTailSum(Complex(p), Complex(c), m_dBeta, Complex(eTail), nTail, nPower, modes, nModes, G, near);
+    if constexpr (std::is_same_v<T, Complex>)
+      dSum += v;
+    else
+      dSum += v.real();
   }
   return 2.0 * dSum / (p * m_dScreenFraction);
 }
@@ -447,3 +710,4 @@ double CSolNeuman1974Trench::Integrand(double x) {
 }
 
 }  // namespace veld
+

@@ -94,6 +94,24 @@ TEST(Neuman1974, AgreesWithReferenceFromFrontToTail) {
   EXPECT_LT(worst, 3e-4);  // measured 2.3e-4, at the front
 }
 
+// At a pumped well's beta (1e-6) and at the parameter's lower limit (1e-10), from the
+// arrival to the delayed yield, at fully penetrating observation wells and a piezometer,
+// against the series summed to millions of roots (tests/data/solutions/
+// gen_neuman_small_beta.py). The series cut at SeriesTermCount's terms was 2.4e-4 off at
+// a fully penetrating well at beta = 1e-6 (ts = 0.3), 3.2e-5 at 1e-10, and 1.1e-3 at the
+// piezometer.
+TEST(Neuman1974, AgreesWithReferenceAtSmallBeta) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_small_beta.csv");
+  ASSERT_EQ(rows.size(), 14u);
+  double worst = 0.0;
+  for (const auto& r : rows) {
+    const double v = NeumanSD(r[0], r[1], r[2], r[3]);
+    EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << "ts " << r[0] << " beta " << r[1] << " sigma " << r[2] << " zD " << r[3];
+    worst = std::max(worst, std::abs(v / r[4] - 1.0));
+  }
+  EXPECT_LT(worst, 2e-5);  // measured 3e-6
+}
+
 TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
   // Published type A (ts) and type B (ty = sigma ts) values for beta = 0.001 and 7,
   // the family tables' telling rows; the tables use sigma = 1e-9.
