@@ -42,6 +42,7 @@
 #include "gui/framework/my_property_page.h"
 #include "gui/framework/my_property_sheet.h"
 #include "gui/views/file_export_dlg.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "gui/wizards/import_wizards.h"
 #include "gui/wizards/new_data_set_dlg.h"
@@ -114,7 +115,7 @@ struct RealDialogsUi : CQtUiServices {
 // of sheets and the steps of wizards, and closes the window.
 class HelpWalker {
 public:
-  explicit HelpWalker(CVeldApp& app) {
+  explicit HelpWalker(CVeldApp& app) : m_app(app) {
     app.fnOpenUrl = [this](const QUrl& url) {
       m_opened << url.toLocalFile();
       return true;
@@ -142,7 +143,22 @@ public:
   const QStringList& Faults() const { return m_faults; }
 
 private:
+  // A view drawing or filling its curves hands the pending events out between points
+  // and drops every key there but ESC (a timer fires there too): a window is walked once
+  // the drawing is over, when the program looks at the keys the user presses. A window
+  // that a drawing itself opened is walked after a while all the same.
+  bool Drawing() const {
+    for (const CVeldView* pView : m_app.MainFrame()->findChildren<CVeldView*>())
+      if (pView->GetDocument().m_bDrawingInProgress || CPlotDrawing::IsRefreshing(pView->GetDocument())) return true;
+    return false;
+  }
+
   void Tick(int nTries) {
+    if (Drawing() && m_nDrawingWaits++ < 1000) {
+      Arm(nTries);
+      return;
+    }
+    m_nDrawingWaits = 0;
     auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!pDlg || m_done.count(pDlg)) {
       if (nTries > 0) Arm(nTries - 1);
@@ -228,30 +244,22 @@ private:
         m_faults << QStringLiteral("%1: %2 opened %3, not a page of its own").arg(strClass, QLatin1String(pszHow), strName);
       return strName;
     };
+    QString strHelp;
     if (!pHelp || !pHelp->isVisible()) {
       m_faults << strClass + QStringLiteral(": no Help button");
     } else {
-      m_seen[strClass.toStdString()] = request("Help", [&] { pHelp->click(); });
+      strHelp = m_seen[strClass.toStdString()] = request("Help", [&] { pHelp->click(); });
     }
+    // F1, pressed as on the keyboard (through the application's shortcuts first, then to
+    // the focus), asks for the page Help asks for.
     QWidget* pTarget = &window;
     if (QWidget* pFocus = window.focusWidget(); pFocus && pFocus->isVisible()) pTarget = pFocus;
-    // The key as the window system delivers it to the focus of the active window (offscreen
-    // the main window's shortcuts would take it first, a window manager makes the dialog
-    // active and they do not).
-    // F1 is pressed as well; where it asks for a page, that page must be the window's own.
-    // Offscreen some windows do not receive it (under a window manager they do), so the
-    // count of its requests is not held against them.
-    const qsizetype nBefore = m_opened.size();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(pTarget, &press);
-    for (qsizetype i = nBefore; i < m_opened.size(); ++i) {
-      const QString strName = QFileInfo(m_opened[i]).fileName();
-      if (!QFileInfo::exists(m_opened[i]) || strName == QLatin1String(kHelpContentsPage) ||
-          strName == QLatin1String(kHelpIndexPage))
-        m_faults << QStringLiteral("%1: F1 opened %2, not a page of its own").arg(strClass, strName);
-    }
+    const QString strF1 = request("F1", [&] { QTest::keyClick(pTarget, Qt::Key_F1); });
+    if (!strF1.isEmpty() && !strHelp.isEmpty() && strF1 != strHelp)
+      m_faults << QStringLiteral("%1: F1 opened %2, Help %3").arg(strClass, strF1, strHelp);
   }
 
+  CVeldApp& m_app;
   QObject m_context;
   static QString HelpKeyOf(QObject& o) {
     if (auto* p = dynamic_cast<CMyDialog*>(&o)) return QString::fromStdString(p->GetHelpKey());
@@ -263,6 +271,7 @@ private:
   std::map<std::string, QString> m_seen;
   QStringList m_faults;
   int m_nDepth = 0;
+  int m_nDrawingWaits = 0;
 };
 
 struct App {
