@@ -212,7 +212,7 @@ private:
   // down from what a command opened).
   void ClickButtons(QDialog& window, QWidget& owner) {
     if (m_nDepth > 1) return;
-    static const QRegularExpression kOpens(QStringLiteral("\\.\\.\\.|Filter|Transform|Generate|Advanced|Options"));
+    static const QRegularExpression kOpens(QStringLiteral("\\.\\.\\.|Filter|Transform|Generate|Advanced|Options|^New$"));
     for (QPushButton* pButton : owner.findChildren<QPushButton*>()) {
       if (!pButton->isVisible() || !pButton->isEnabled()) continue;
       if (pButton->objectName() == QLatin1String(kHelpButtonName)) continue;
@@ -306,6 +306,11 @@ constexpr int kWindowCommands[] = {
     ID_TOOLS_MOUND_CIRCULAR, ID_TOOLS_MOUND_RECTANGULAR, ID_TOOLS_CALCULATE_SC, ID_TOOLS_SC_TO_T,
     ID_TOOLS_ORIFICE_WEIR, ID_TOOLS_SAFE_YIELD,        ID_TOOLS_CUSTOMIZE};
 
+constexpr std::uint32_t kCodeHantushJacob = 0x20001;
+constexpr std::uint32_t kCodeCooperJacob = 0x10002;
+constexpr std::uint32_t kCodeStepTest = 0x10005;
+constexpr int kFamilyCustom = 3;  // View > Options, Family: "Show Custom Family of Curves"
+
 }  // namespace
 
 class HelpEverywhereTest : public QObject {
@@ -349,7 +354,8 @@ private slots:
     };
 
     // Every command on a pumping, a slug and a constant-head data set (the Oude Korendijk
-    // data seen as one), plots and report.
+    // data seen as one), plots and report, and on data sets whose solution brings pages
+    // of its own.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString strConstantHead = dir.filePath(QStringLiteral("constant_head.vdr"));
@@ -362,11 +368,40 @@ private slots:
       doc.m_nTestType = kTestConstantHead;
       QVERIFY(doc.OnSaveDocument(strConstantHead.toStdString()));
     }
-    for (const QString& strPath : {Example("oude_korendijk.vdr"), Example("dawsonville.vdr"), strConstantHead}) {
+    // The solution of a code chosen on the open data set as Match > Solution chooses it.
+    auto choose = [](std::uint32_t nCode) {
+      return [nCode](CVeldDoc& doc) {
+        doc.ApplyChosenSolution(nCode, doc.GetSolutionCode());
+        doc.ApplySolutionToDocument(0, 0);
+        doc.UpdateAllViews(0);
+      };
+    };
+    struct DataSet {
+      QString strPath;
+      std::function<void(CVeldDoc&)> fnOpened;
+    };
+    const DataSet dataSets[] = {
+        {Example("oude_korendijk.vdr"), nullptr},
+        {Example("dawsonville.vdr"), nullptr},
+        {strConstantHead, nullptr},
+        // A custom family of type curves (Hantush-Jacob's r/B), a straight line
+        // (Cooper-Jacob), a step test.
+        {Example("dalem.vdr"),
+         [&](CVeldDoc& doc) {
+           choose(kCodeHantushJacob)(doc);
+           // A list of one curve, with room for more.
+           doc.m_nFamilyMode = kFamilyCustom;
+           doc.SetFamilyValueB(1);
+           doc.SetFamilyValue(0, 0.1);
+         }},
+        {Example("oude_korendijk.vdr"), choose(kCodeCooperJacob)},
+        {Example("oude_korendijk.vdr"), choose(kCodeStepTest)}};
+    for (const auto& [strPath, fnOpened] : dataSets) {
       App q;
       QVERIFY(q.Start(strPath));
       CVeldView* pView = q.app.MainFrame()->ActiveView();
       QVERIFY(pView);
+      if (fnOpened) fnOpened(pView->GetDocument());
       HelpWalker walker(q.app);
       for (const int nMode : {kViewDisplacementTime, kViewReport}) {
         pView->SetViewMode(nMode);
@@ -375,6 +410,10 @@ private slots:
           walker.Run([&] { q.app.MainFrame()->Action(nId)->trigger(); });
         }
       }
+      // View > Options of the Distance Drawdown view.
+      pView->SetViewMode(kViewDistanceDrawdown);
+      if (pView->GetViewMode() == kViewDistanceDrawdown && q.app.Router().Query(ID_VIEW_OPTIONS).bEnabled)
+        walker.Run([&] { q.app.MainFrame()->Action(ID_VIEW_OPTIONS)->trigger(); });
       // File > Export with each of its choices: the windows that follow the choice.
       pView->SetViewMode(kViewDisplacementTime);
       const QString strGrid = dir.filePath(QStringLiteral("grid.grd"));
@@ -451,10 +490,6 @@ private slots:
         "CAQSystemPage", "CAQUnitPage", "CAQLayerPage", "CLayerListPage", "CLayerPage",
         "CFDRadialPage",            // the aquifer-system sheets: no command opens them
         "CBatchPrintFormatPage",    // Batch Print step 2: data sets chosen in step 1
-        "CDistanceDrawdownPage",    // View > Options in the Distance Drawdown view
-        "CViewOptionsFamilyPage", "CFamilyValueDlg",  // a solution with a type-curve family
-        "CViewOptionsStepTestPage",                    // a step test
-        "CViewOptionsValidTimePage",                   // a straight-line solution
         "CGridSectionXZPage", "CGridSectionYZPage",    // a section grid chosen in step 1
         "CImportDateDlg",           // an imported date with a two-digit year
         "CImportWellDlg",           // Edit > Wells, Import
@@ -464,6 +499,11 @@ private slots:
     for (const std::string& strClass : WindowClassesOfTheSources())
       if (!seen.count(strClass) && !kNotWalked.count(strClass)) missing << QString::fromStdString(strClass);
     if (!missing.isEmpty()) faults << QStringLiteral("not reached: ") + missing.join(QStringLiteral(", "));
+    // The list holds only what the walk still misses.
+    QStringList reached;
+    for (const std::string& strClass : kNotWalked)
+      if (seen.count(strClass)) reached << QString::fromStdString(strClass);
+    if (!reached.isEmpty()) faults << QStringLiteral("reached, though listed as not: ") + reached.join(QStringLiteral(", "));
     for (const QString& strFault : faults) qWarning("%s", qPrintable(strFault));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
