@@ -42,6 +42,7 @@
 #include "gui/framework/my_property_page.h"
 #include "gui/framework/my_property_sheet.h"
 #include "gui/views/file_export_dlg.h"
+#include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "gui/wizards/import_wizards.h"
 #include "gui/wizards/new_data_set_dlg.h"
@@ -114,7 +115,7 @@ struct RealDialogsUi : CQtUiServices {
 // of sheets and the steps of wizards, and closes the window.
 class HelpWalker {
 public:
-  explicit HelpWalker(CVeldApp& app) {
+  explicit HelpWalker(CVeldApp& app) : m_app(app) {
     app.fnOpenUrl = [this](const QUrl& url) {
       m_opened << url.toLocalFile();
       return true;
@@ -142,7 +143,22 @@ public:
   const QStringList& Faults() const { return m_faults; }
 
 private:
+  // A view drawing or filling its curves hands the pending events out between points
+  // and drops every key there but ESC (a timer fires there too): a window is walked once
+  // the drawing is over, when the program looks at the keys the user presses. A window
+  // that a drawing itself opened is walked after a while all the same.
+  bool Drawing() const {
+    for (const CVeldView* pView : m_app.MainFrame()->findChildren<CVeldView*>())
+      if (pView->GetDocument().m_bDrawingInProgress || CPlotDrawing::IsRefreshing(pView->GetDocument())) return true;
+    return false;
+  }
+
   void Tick(int nTries) {
+    if (Drawing() && m_nDrawingWaits++ < 1000) {
+      Arm(nTries);
+      return;
+    }
+    m_nDrawingWaits = 0;
     auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!pDlg || m_done.count(pDlg)) {
       if (nTries > 0) Arm(nTries - 1);
@@ -196,7 +212,7 @@ private:
   // down from what a command opened).
   void ClickButtons(QDialog& window, QWidget& owner) {
     if (m_nDepth > 1) return;
-    static const QRegularExpression kOpens(QStringLiteral("\\.\\.\\.|Filter|Transform|Generate|Advanced|Options"));
+    static const QRegularExpression kOpens(QStringLiteral("\\.\\.\\.|Filter|Transform|Generate|Advanced|Options|^New$"));
     for (QPushButton* pButton : owner.findChildren<QPushButton*>()) {
       if (!pButton->isVisible() || !pButton->isEnabled()) continue;
       if (pButton->objectName() == QLatin1String(kHelpButtonName)) continue;
@@ -228,30 +244,22 @@ private:
         m_faults << QStringLiteral("%1: %2 opened %3, not a page of its own").arg(strClass, QLatin1String(pszHow), strName);
       return strName;
     };
+    QString strHelp;
     if (!pHelp || !pHelp->isVisible()) {
       m_faults << strClass + QStringLiteral(": no Help button");
     } else {
-      m_seen[strClass.toStdString()] = request("Help", [&] { pHelp->click(); });
+      strHelp = m_seen[strClass.toStdString()] = request("Help", [&] { pHelp->click(); });
     }
+    // F1, pressed as on the keyboard (through the application's shortcuts first, then to
+    // the focus), asks for the page Help asks for.
     QWidget* pTarget = &window;
     if (QWidget* pFocus = window.focusWidget(); pFocus && pFocus->isVisible()) pTarget = pFocus;
-    // The key as the window system delivers it to the focus of the active window (offscreen
-    // the main window's shortcuts would take it first, a window manager makes the dialog
-    // active and they do not).
-    // F1 is pressed as well; where it asks for a page, that page must be the window's own.
-    // Offscreen some windows do not receive it (under a window manager they do), so the
-    // count of its requests is not held against them.
-    const qsizetype nBefore = m_opened.size();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(pTarget, &press);
-    for (qsizetype i = nBefore; i < m_opened.size(); ++i) {
-      const QString strName = QFileInfo(m_opened[i]).fileName();
-      if (!QFileInfo::exists(m_opened[i]) || strName == QLatin1String(kHelpContentsPage) ||
-          strName == QLatin1String(kHelpIndexPage))
-        m_faults << QStringLiteral("%1: F1 opened %2, not a page of its own").arg(strClass, strName);
-    }
+    const QString strF1 = request("F1", [&] { QTest::keyClick(pTarget, Qt::Key_F1); });
+    if (!strF1.isEmpty() && !strHelp.isEmpty() && strF1 != strHelp)
+      m_faults << QStringLiteral("%1: F1 opened %2, Help %3").arg(strClass, strF1, strHelp);
   }
 
+  CVeldApp& m_app;
   QObject m_context;
   static QString HelpKeyOf(QObject& o) {
     if (auto* p = dynamic_cast<CMyDialog*>(&o)) return QString::fromStdString(p->GetHelpKey());
@@ -263,6 +271,7 @@ private:
   std::map<std::string, QString> m_seen;
   QStringList m_faults;
   int m_nDepth = 0;
+  int m_nDrawingWaits = 0;
 };
 
 struct App {
@@ -296,6 +305,11 @@ constexpr int kWindowCommands[] = {
     ID_MATCH_SOLUTION,     ID_MATCH_AUTOMATIC,         ID_MATCH_TOOLBOX,        ID_MATCH_DOWNHILL_SIMPLEX,
     ID_TOOLS_MOUND_CIRCULAR, ID_TOOLS_MOUND_RECTANGULAR, ID_TOOLS_CALCULATE_SC, ID_TOOLS_SC_TO_T,
     ID_TOOLS_ORIFICE_WEIR, ID_TOOLS_SAFE_YIELD,        ID_TOOLS_CUSTOMIZE};
+
+constexpr std::uint32_t kCodeHantushJacob = 0x20001;
+constexpr std::uint32_t kCodeCooperJacob = 0x10002;
+constexpr std::uint32_t kCodeStepTest = 0x10005;
+constexpr int kFamilyCustom = 3;  // View > Options, Family: "Show Custom Family of Curves"
 
 }  // namespace
 
@@ -340,7 +354,8 @@ private slots:
     };
 
     // Every command on a pumping, a slug and a constant-head data set (the Oude Korendijk
-    // data seen as one), plots and report.
+    // data seen as one), plots and report, and on data sets whose solution brings pages
+    // of its own.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString strConstantHead = dir.filePath(QStringLiteral("constant_head.vdr"));
@@ -353,11 +368,40 @@ private slots:
       doc.m_nTestType = kTestConstantHead;
       QVERIFY(doc.OnSaveDocument(strConstantHead.toStdString()));
     }
-    for (const QString& strPath : {Example("oude_korendijk.vdr"), Example("dawsonville.vdr"), strConstantHead}) {
+    // The solution of a code chosen on the open data set as Match > Solution chooses it.
+    auto choose = [](std::uint32_t nCode) {
+      return [nCode](CVeldDoc& doc) {
+        doc.ApplyChosenSolution(nCode, doc.GetSolutionCode());
+        doc.ApplySolutionToDocument(0, 0);
+        doc.UpdateAllViews(0);
+      };
+    };
+    struct DataSet {
+      QString strPath;
+      std::function<void(CVeldDoc&)> fnOpened;
+    };
+    const DataSet dataSets[] = {
+        {Example("oude_korendijk.vdr"), nullptr},
+        {Example("dawsonville.vdr"), nullptr},
+        {strConstantHead, nullptr},
+        // A custom family of type curves (Hantush-Jacob's r/B), a straight line
+        // (Cooper-Jacob), a step test.
+        {Example("dalem.vdr"),
+         [&](CVeldDoc& doc) {
+           choose(kCodeHantushJacob)(doc);
+           // A list of one curve, with room for more.
+           doc.m_nFamilyMode = kFamilyCustom;
+           doc.SetFamilyValueB(1);
+           doc.SetFamilyValue(0, 0.1);
+         }},
+        {Example("oude_korendijk.vdr"), choose(kCodeCooperJacob)},
+        {Example("oude_korendijk.vdr"), choose(kCodeStepTest)}};
+    for (const auto& [strPath, fnOpened] : dataSets) {
       App q;
       QVERIFY(q.Start(strPath));
       CVeldView* pView = q.app.MainFrame()->ActiveView();
       QVERIFY(pView);
+      if (fnOpened) fnOpened(pView->GetDocument());
       HelpWalker walker(q.app);
       for (const int nMode : {kViewDisplacementTime, kViewReport}) {
         pView->SetViewMode(nMode);
@@ -366,6 +410,10 @@ private slots:
           walker.Run([&] { q.app.MainFrame()->Action(nId)->trigger(); });
         }
       }
+      // View > Options of the Distance Drawdown view.
+      pView->SetViewMode(kViewDistanceDrawdown);
+      if (pView->GetViewMode() == kViewDistanceDrawdown && q.app.Router().Query(ID_VIEW_OPTIONS).bEnabled)
+        walker.Run([&] { q.app.MainFrame()->Action(ID_VIEW_OPTIONS)->trigger(); });
       // File > Export with each of its choices: the windows that follow the choice.
       pView->SetViewMode(kViewDisplacementTime);
       const QString strGrid = dir.filePath(QStringLiteral("grid.grd"));
@@ -442,10 +490,6 @@ private slots:
         "CAQSystemPage", "CAQUnitPage", "CAQLayerPage", "CLayerListPage", "CLayerPage",
         "CFDRadialPage",            // the aquifer-system sheets: no command opens them
         "CBatchPrintFormatPage",    // Batch Print step 2: data sets chosen in step 1
-        "CDistanceDrawdownPage",    // View > Options in the Distance Drawdown view
-        "CViewOptionsFamilyPage", "CFamilyValueDlg",  // a solution with a type-curve family
-        "CViewOptionsStepTestPage",                    // a step test
-        "CViewOptionsValidTimePage",                   // a straight-line solution
         "CGridSectionXZPage", "CGridSectionYZPage",    // a section grid chosen in step 1
         "CImportDateDlg",           // an imported date with a two-digit year
         "CImportWellDlg",           // Edit > Wells, Import
@@ -455,6 +499,11 @@ private slots:
     for (const std::string& strClass : WindowClassesOfTheSources())
       if (!seen.count(strClass) && !kNotWalked.count(strClass)) missing << QString::fromStdString(strClass);
     if (!missing.isEmpty()) faults << QStringLiteral("not reached: ") + missing.join(QStringLiteral(", "));
+    // The list holds only what the walk still misses.
+    QStringList reached;
+    for (const std::string& strClass : kNotWalked)
+      if (seen.count(strClass)) reached << QString::fromStdString(strClass);
+    if (!reached.isEmpty()) faults << QStringLiteral("reached, though listed as not: ") + reached.join(QStringLiteral(", "));
     for (const QString& strFault : faults) qWarning("%s", qPrintable(strFault));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
