@@ -27,6 +27,8 @@
 #include "model/aquifer_record.h"
 #include "model/aquifer_values.h"
 #include "model/data_summary.h"
+#include "model/axis_settings.h"
+#include "model/curve_settings.h"
 #include "model/doc_observer.h"
 #include "model/eval_request.h"
 #include "model/family_lists.h"
@@ -37,8 +39,10 @@
 #include "model/log_font.h"
 #include "model/mound_settings.h"
 #include "model/ow_object.h"
+#include "model/page_settings.h"
 #include "model/param_record.h"
 #include "model/plot_types.h"
+#include "model/plot_style.h"
 #include "model/pw_object.h"
 #include "model/series.h"
 #include "model/slug_values.h"
@@ -47,6 +51,7 @@
 #include "model/test_type.h"
 #include "model/undo_snapshot.h"
 #include "model/units_record.h"
+#include "model/view_state_record.h"
 #include "model/well.h"
 #include "numerics/well_func.h"
 #include "platform/profile.h"
@@ -64,6 +69,9 @@ struct SolutionWell;
 struct WellEditRecord;
 struct AutoMatchRecord;
 struct NewDataSetRecord;
+struct CPlotFormat;
+struct CReportFormat;
+struct CViewOptions;
 
 // A well as a solution sees it, with the penetration code given (the test well of
 // a slug test is coded by its screen against the aquifer, not by its own code).
@@ -78,44 +86,6 @@ inline constexpr int kViewShowButlerCD = 10;
 inline constexpr int kViewShowFamily = 3;
 // The tenth switch: the derivative is drawn on the displacement plot.
 inline constexpr int kViewShowDerivative = 9;
-
-// One value per plot type 1..14 (element 0 unused), all starting at v.
-template <class T>
-constexpr std::array<T, kAxisPlotTypes> PlotTypeArray(T v) {
-  std::array<T, kAxisPlotTypes> a{};
-  a.fill(v);
-  return a;
-}
-
-// A range that the axis scaling keeps beside the per-plot-type records: the
-// current limits and the automatic ones computed from the data.
-struct AxisRange {
-  double dMin = 0.0;
-  double dMax = 1.0;
-  double dAutoMin = 0.0;
-  double dAutoMax = 1.0;
-};
-
-// A font as the data set keeps it. The GUI makes a QFont from it; the heights
-// are those of the fonts created for screen and printer (0 while none exists).
-struct FontRecord {
-  std::string strFaceName = "Arial";
-  int nPointSize = 11;
-  int nWeight = 400;  // 400 is the normal weight
-  int nScreenHeight = 0;
-  int nPrinterHeight = 0;
-
-  // The screen font made from the record (CVeldDoc::CreatePlotFonts): every field
-  // 0 except face name, height and weight. None exists while the height is 0.
-  bool HasScreenFont() const { return nScreenHeight != 0; }
-  LogFont ScreenFont() const {
-    LogFont lf;
-    lf.nHeight = nScreenHeight;
-    lf.nWeight = nWeight;
-    lf.strFaceName = strFaceName;
-    return lf;
-  }
-};
 
 // The entries of the new-data-set chooser in their list order; "Default" first.
 const std::vector<NewDataSetEntry>& NewDataSetEntries();
@@ -134,7 +104,8 @@ class CVeldDoc final : public ParamRecord, public NamedParamStore, public Soluti
                        public MoundSettings, public DataSummary, public SlugValues,
                        public GridExportSettings, public FamilyLists, public SolutionSelection,
                        public MatchOptions, public EstimationSettings, public FitResultsRecord,
-                       public UnitsRecord {
+                       public UnitsRecord, public ViewStateRecord, public CurveSettings,
+                       public AxisSettings, public PlotStyle, public PageSettings {
 public:
   // A new document with the defaults of an empty profile. The full reading of
   // the user's profile defaults comes with the profile loader.
@@ -155,6 +126,18 @@ public:
   IDocObserver* GetFirstView() const { return m_observers.empty() ? nullptr : m_observers.front(); }
   void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
   bool IsModified() const { return m_bModified; }
+
+  // ---- the display records (bases), whole ------------------------------------
+  ViewStateRecord& ViewState() { return *this; }
+  const ViewStateRecord& ViewState() const { return *this; }
+  CurveSettings& Curves() { return *this; }
+  const CurveSettings& Curves() const { return *this; }
+  AxisSettings& Axes() { return *this; }
+  const AxisSettings& Axes() const { return *this; }
+  PlotStyle& Style() { return *this; }
+  const PlotStyle& Style() const { return *this; }
+  PageSettings& Page() { return *this; }
+  const PageSettings& Page() const { return *this; }
 
   // ---- lifecycle, fonts and residuals (veld_doc_lifecycle.cpp, veld_doc_fonts.cpp,
   // veld_doc_residuals.cpp) ------------------------------------------------------
@@ -218,6 +201,31 @@ public:
   // Takes the path and, as the document's title, its file name.
   void SetPathName(const std::filesystem::path& path);
   const std::string& GetDocTitle() const { return m_strDocTitle; }
+
+  // ---- display sheets (veld_doc_display.cpp) ------------------------------
+  // Each applies its sheet's record: stores the values, asks for what they change to
+  // be recomputed, marks the document modified and sends its update hint. None of it
+  // is undoable (the undo history holds parameter values only).
+  // View > Options (with bDerivativeOnly, Show Derivative's derivative page only); the
+  // normalized-head switch goes through SetShowNormalizedHead and the record learns
+  // the value accepted. Hint kHintRecomputeCurves.
+  void ApplyViewOptions(CViewOptions& options, bool bDerivativeOnly = false);
+  // Distance Drawdown's own question for the time. Hint kHintRecomputeCurves.
+  void ApplyDistanceDrawdownTime(double dTime);
+  // Format Plot of plot type t (1..14): the axes on the scales the record names, the
+  // graph, legend and curve pens; the axis titles are reloaded. Hint kHintErase (a view
+  // takes the new ranges when it next updates its plot state).
+  void ApplyPlotFormat(int t, const CPlotFormat& format);
+  // Format Report: the report font (recreated), colour, switches and the header and
+  // footer texts. Hint kHintErase.
+  void ApplyReportFormat(const CReportFormat& format);
+  // File > Page Setup (and batch printing's copy of the active data set's). Hint kHintErase.
+  void ApplyPageSettings(const PageSettings& page);
+  // The special range that stands in for the limits of an axis of plot type t on one
+  // scale, by the current solution and transform.
+  SpecialAxisRange SpecialRangeOf(int t, bool bX, bool bLog) const;
+  // The axis of plot type t on one scale as it is drawn (the special range included).
+  AxisScaleView CurrentScaleView(int t, bool bX, bool bLog) const;
 
   // ---- parameter record and named store (veld_doc_params.cpp) ------------
   // Puts the constructor defaults into the named store and the aquifer members.
@@ -699,10 +707,9 @@ public:
   int m_nTestType = kTestNone;
   std::vector<std::string> m_errorList;
   std::vector<std::string> m_obsDataList;
-  int m_nPlotType = 17;
-  std::array<int, 11> m_viewOptions{1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  std::array<int, kAxisPlotTypes> m_xLogAxis{0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  std::array<int, kAxisPlotTypes> m_yLogAxis{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0};
+  // The plot type, the View > Options switches and the axis kinds: ViewStateRecord,
+  // a base. The axis permissions, the family values and the transform code below are
+  // the current solution's, copied when it is chosen, and not stored.
   std::array<int, 5> m_axisPermissions{};
   int m_nFamilyKind = 0;
   int m_nFamilyParam = 0;
@@ -722,21 +729,8 @@ public:
   int m_bDrawingInProgress = 0;
   int m_bPrintPreview = 0;
 
-  // 15. Curve and derivative settings.
-  double m_dCriticalU = 0.01;
-  double m_dRecoveryStorativity = 0.001;
-  int m_nFamilyMode = 1;
-  double m_dFamilyUpperMultiplier = 2.0;
-  double m_dFamilyLowerMultiplier = 0.5;
-  int m_nCurveResolution = 100;
-  int m_nPeriodResolution = 1;
-  int m_bStandardAxes = 1;
-  int m_nDerivMethod = 1;
-  int m_nDerivParam = 1;
-  double m_dDerivParam1 = 0.2, m_dDerivParam2 = 0.2;
-  int m_bSlugDerivOfLog = 0;
-  double m_dDistanceDrawdownTime = -1.0;  // plot type 14; -1 until set
-  double m_dWellLossTime = 1.0;  // prediction time of the step-test well efficiency
+  // 15. Curve and derivative settings: CurveSettings, a base. What follows is run-time
+  // state of drawing and matching, not stored.
   // Makes the pointer forms of the evaluation give curve points (EvalMode::Curve);
   // plot drawing asks with requests of its own instead.
   int m_bDrawingCurves = 0;
@@ -756,79 +750,17 @@ public:
   std::array<LineAnchor, kAxisPlotTypes> m_lineAnchors{};
   int m_nActiveTypeCurve = 0;
   int m_bAdjustStorage = 1;
-  double m_dReservedValue = 0.0;  // stored after the distance-drawdown time
 
-  // 16. Axis settings: the record of each plot type 1..14 (element 0 unused).
-  std::array<double, kAxisPlotTypes> m_xLastMin{}, m_xLastMax{}, m_yLastMin{}, m_yLastMax{};  // View>Format's
-  std::array<double, kAxisPlotTypes> m_xLinMin{}, m_xLinMax{}, m_yLinMin{}, m_yLinMax{};      // linear axis
-  std::array<double, kAxisPlotTypes> m_xLogMin{}, m_xLogMax{}, m_yLogMin{}, m_yLogMax{};      // logarithmic axis
-  std::array<double, kAxisPlotTypes> m_xAutoLinMin{}, m_xAutoLinMax{}, m_yAutoLinMin{}, m_yAutoLinMax{};
-  std::array<double, kAxisPlotTypes> m_xAutoLogMin{}, m_xAutoLogMax{}, m_yAutoLogMin{}, m_yAutoLogMax{};
-  // 1: the current range follows the automatic one.
-  std::array<int, kAxisPlotTypes> m_xAutoLin = PlotTypeArray(1), m_xAutoLog = PlotTypeArray(1);
-  std::array<int, kAxisPlotTypes> m_yAutoLin = PlotTypeArray(1), m_yAutoLog = PlotTypeArray(1);
-  // Major intervals of a linear axis; -1 until the plot type has settings.
-  std::array<int, kAxisPlotTypes> m_xIntervals = PlotTypeArray(-1), m_yIntervals = PlotTypeArray(-1);
-  // Minor ticks per interval (linear) and per decade (logarithmic).
-  std::array<int, kAxisPlotTypes> m_xMinorLin = PlotTypeArray(-1), m_xMinorLog = PlotTypeArray(-1);
-  std::array<int, kAxisPlotTypes> m_yMinorLin = PlotTypeArray(-1), m_yMinorLog = PlotTypeArray(-1);
-  std::array<int, kAxisPlotTypes> m_xLabelStep = PlotTypeArray(1), m_yLabelStep = PlotTypeArray(1);
-  // Grid lines: 0 none, 1 major, 2 major and minor ("GraphLines" of the profile).
-  std::array<int, kAxisPlotTypes> m_xGrid{}, m_yGrid{};
-  std::array<int, kAxisPlotTypes> m_plotFrame{};
-  // Special ranges: t/t' on the x axis of plot type 12 (and of 1 and 7 for the
-  // Theis recovery solutions); the y ranges of plot type 1 under displacement
-  // transforms 2 (normalized), 3 (transformed) and 5 (equivalent drawdown).
-  AxisRange m_ratioRange{1.0, 100.0, 1.0, 100.0};
-  AxisRange m_normLinRange{0.0, 1.0, 0.0, 1.0};
-  AxisRange m_normLogRange{0.001, 1.0, 0.001, 1.0};
-  AxisRange m_transLogRange{0.001, 1.0, 0.001, 1.0};
-  AxisRange m_equivLinRange{0.0, 1.0, 0.0, 1.0};
-  int m_nXLabelUnits = 0;
-  int m_nYLabelUnits = 0;
-  std::array<std::string, kAxisPlotTypes> m_xTitles;  // 1-based by plot type
-  std::array<std::string, kAxisPlotTypes> m_yTitles;
-  int m_nGraphLines = 0;
-  int m_nMinorGraphLines = 0;
-  int m_nBase10Format = 0;
-  double m_dScaleFactor = 1.0;
+  // 16. Axis settings: AxisSettings, a base.
 
-  // 17. Colours, line styles and fonts. Curve kinds in the order type curve,
-  // family, Theis curve, fitted line, derivative curve, discharge curve.
-  COLORREF m_clrReport = 0, m_clrAxes = 0, m_clrLegend = 0, m_clrLegendTitle = 0, m_clrProjInfo = 0;
-  std::array<COLORREF, 6> m_curveColors{16711680, 8421504, 255, 16711680, 16711680, 16711680};
-  int m_nAxisStyle = 0;  // line style of the axes
-  int m_nAxisThickness = 1;
-  int m_nTickStyle = 0;  // line style of the ticks
-  int m_nTickThickness = 1;
-  std::array<int, 6> m_curveStyles{0, 2, 2, 0, 0, 0};
-  std::array<int, 6> m_curveThickness{1, 1, 1, 1, 1, 1};
-  FontRecord m_fontReport{"Arial", 11, 400};
-  FontRecord m_fontAxes{"Arial", 11, 400};
-  FontRecord m_fontLegend{"Arial", 11, 400};
-  FontRecord m_fontLegendTitle{"Arial", 36, 400};
-  FontRecord m_fontProjInfo{"Arial", 24, 400};
-  FontRecord m_fontCurve{"Arial", 9, 400};
+  // 17. Colours, line styles and fonts: PlotStyle, a base.
 
   // 18. Solution selection and the values copied from the current solution
   // (SolutionSelection), and the match options (MatchOptions, with the selected
   // option); both bases of the document. The seventh option of the matching
   // dialogs, use standard axes, is m_bStandardAxes of group 15.
 
-  // 19. Page, legend and report settings.
-  double m_dTopMargin = 0.5, m_dBottomMargin = 0.5, m_dLeftMargin = 0.5, m_dRightMargin = 0.5;  // inches
-  int m_bShowHeader = 1;
-  int m_bShowFooter = 1;
-  // File > Page Setup: the y-axis title of a printed plot is rotated (else stacked).
-  int m_bRotateYLabel = 1;
-  std::string m_strHeaderLeft, m_strHeaderRight, m_strFooterLeft, m_strFooterRight;
-  std::string m_strLogoPath;
-  int m_bShowLogo = 0;
-  // Legend: title, file time stamp, project info, aquifer data, well data, shadow.
-  std::array<int, 6> m_legendShow{1, 1, 1, 1, 1, 1};
-  // Report: title, project info, aquifer data, well data.
-  std::array<int, 4> m_reportShow{1, 1, 1, 1};
-  int m_bLegendBeside = 0;
+  // 19. Page, legend and report settings: PageSettings, a base.
 
   // 20. Estimation settings and results: the settings are the estimation record
   // (EstimationSettings), the results the fit-results record (FitResultsRecord),

@@ -20,39 +20,25 @@ constexpr std::uint16_t kLongArrayCount = 0xFFFF;
 // Files of version 1.00 kept their fonts in three blocks of this size.
 constexpr std::size_t kOldFontBlock = 50;
 
-// The file keeps six values per axis: the range last applied through View>Format,
-// the linear range and the logarithmic range; the automatic ranges are the record's
-// saved copy of the last four.
-struct AxisRefs {
-  std::array<double*, 6> values;
-  std::array<double*, 4> saved;
-};
-AxisRefs XAxis(CVeldDoc& d, int t) {
-  return {{&d.m_xLastMin[t], &d.m_xLastMax[t], &d.m_xLinMin[t], &d.m_xLinMax[t], &d.m_xLogMin[t],
-           &d.m_xLogMax[t]},
-          {&d.m_xAutoLinMin[t], &d.m_xAutoLinMax[t], &d.m_xAutoLogMin[t], &d.m_xAutoLogMax[t]}};
-}
-AxisRefs YAxis(CVeldDoc& d, int t) {
-  return {{&d.m_yLastMin[t], &d.m_yLastMax[t], &d.m_yLinMin[t], &d.m_yLinMax[t], &d.m_yLogMin[t],
-           &d.m_yLogMax[t]},
-          {&d.m_yAutoLinMin[t], &d.m_yAutoLinMax[t], &d.m_yAutoLogMin[t], &d.m_yAutoLogMax[t]}};
-}
-
-void SerializeAxisValues(CArchive& ar, const AxisRefs& axis) {
-  for (double* p : axis.values) ar.Dbl(*p);
-  if (ar.IsLoading())
-    for (int i = 0; i < 4; ++i) *axis.saved[i] = *axis.values[i + 2];
-}
-
-// The five words of an axis: major intervals and the two minor-tick counts hold -1
-// until the plot type has settings, so they come back sign-extended.
-void SerializeAxisWords(CArchive& ar, int& nIntervals, int& nMinorLin, int& nMinorLog, int& nLabelStep,
-                        int& nGrid) {
-  ar.SignedWord(nIntervals);
-  ar.SignedWord(nMinorLin);
-  ar.SignedWord(nMinorLog);
-  ar.Word(nLabelStep);
-  ar.Word(nGrid);
+// The file keeps per axis six values, the range last applied through View>Format,
+// the linear range and the logarithmic range (the automatic ranges are the record's
+// saved copy of the last four), then five words: major intervals and the two
+// minor-tick counts, which hold -1 until the plot type has settings and so come back
+// sign-extended, the label step and the grid.
+void SerializeAxis(CArchive& ar, AxisSettings& axes, int t, bool bX) {
+  PlotAxisRecord r = axes.AxisRecord(t, bX);
+  for (double* p : {&r.dLastMin, &r.dLastMax, &r.dLinMin, &r.dLinMax, &r.dLogMin, &r.dLogMax}) ar.Dbl(*p);
+  ar.SignedWord(r.nIntervals);
+  ar.SignedWord(r.nMinorLin);
+  ar.SignedWord(r.nMinorLog);
+  ar.Word(r.nLabelStep);
+  ar.Word(r.nGrid);
+  if (ar.IsStoring()) return;
+  r.dAutoLinMin = r.dLinMin;
+  r.dAutoLinMax = r.dLinMax;
+  r.dAutoLogMin = r.dLogMin;
+  r.dAutoLogMax = r.dLogMax;
+  axes.SetAxisRecord(t, bX, r);
 }
 
 // Reads one whole axis record of a plot type this program does not keep.
@@ -62,20 +48,14 @@ void SkipAxisRecord(CArchive& ar, const DataSetContext& ctx) {
   for (int i = 0; i < (ctx.Has(0x114) ? 11 : 10); ++i) ar.ReadWord();
 }
 
+// The axes of plot type from, with its frame, become those of plot type to (the titles stay).
 void CopyAxisRecord(CVeldDoc& d, int to, int from) {
-  const AxisRefs xs = XAxis(d, from), xt = XAxis(d, to), ys = YAxis(d, from), yt = YAxis(d, to);
-  for (int i = 0; i < 6; ++i) {
-    *xt.values[i] = *xs.values[i];
-    *yt.values[i] = *ys.values[i];
+  for (bool bX : {true, false}) {
+    PlotAxisRecord r = d.AxisRecord(from, bX);
+    r.strTitle = d.AxisRecord(to, bX).strTitle;
+    d.SetAxisRecord(to, bX, r);
   }
-  for (int i = 0; i < 4; ++i) {
-    *xt.saved[i] = *xs.saved[i];
-    *yt.saved[i] = *ys.saved[i];
-  }
-  for (auto* a : {&d.m_xIntervals, &d.m_xMinorLin, &d.m_xMinorLog, &d.m_xLabelStep, &d.m_xGrid,
-                  &d.m_yIntervals, &d.m_yMinorLin, &d.m_yMinorLog, &d.m_yLabelStep, &d.m_yGrid,
-                  &d.m_plotFrame, &d.m_xAutoLin, &d.m_xAutoLog, &d.m_yAutoLin, &d.m_yAutoLog})
-    (*a)[to] = (*a)[from];
+  d.m_plotFrame[static_cast<std::size_t>(to)] = d.m_plotFrame[static_cast<std::size_t>(from)];
 }
 
 // The raised half and quarter of the root-time titles: the bytes 0xAB and 0xAC
@@ -172,12 +152,8 @@ void SerializeAxisRecords(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) 
       SkipAxisRecord(ar, ctx);
       continue;
     }
-    SerializeAxisValues(ar, XAxis(d, t));
-    SerializeAxisWords(ar, d.m_xIntervals[t], d.m_xMinorLin[t], d.m_xMinorLog[t], d.m_xLabelStep[t],
-                       d.m_xGrid[t]);
-    SerializeAxisValues(ar, YAxis(d, t));
-    SerializeAxisWords(ar, d.m_yIntervals[t], d.m_yMinorLin[t], d.m_yMinorLog[t], d.m_yLabelStep[t],
-                       d.m_yGrid[t]);
+    SerializeAxis(ar, d.Axes(), t, true);
+    SerializeAxis(ar, d.Axes(), t, false);
     if (ctx.Has(0x114))
       ar.Word(d.m_plotFrame[t]);
     else

@@ -20,7 +20,7 @@
 #include "gui/app/veld_mdi_child_wnd.h"
 #include "gui/framework/command_ids.h"
 #include "gui/views/veld_view.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"

@@ -18,7 +18,7 @@
 #include "gui/framework/command_ids.h"
 #include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
 #include "platform/recording_ui.h"
@@ -42,6 +42,8 @@ public:
       view.GetAxisSettings(format);
       xAxes.push_back(format.x);
     }
+    modified.push_back(view.GetDocument().IsModified());
+    leftMargins.push_back(view.GetDocument().m_dLeftMargin);
     pages.emplace_back(
         QFileInfo(QString::fromStdString(view.GetDocument().GetPathName().string())).fileName(),
         view.GetViewMode());
@@ -50,6 +52,8 @@ public:
   bool bAcceptDialog = true;
   std::vector<std::pair<QString, int>> pages;
   std::vector<CAxisFormat> xAxes;  // of the plots, as printed
+  std::vector<bool> modified;      // the data set printed was marked modified
+  std::vector<double> leftMargins;
 };
 
 // The printer's own sink, writing a PDF file instead of asking for a printer.
@@ -231,6 +235,7 @@ private slots:
     format.x.dMax = 700.0;
     format.x.bAuto = 1;
     pSource->SetAxisSettings(format);
+    pSource->GetDocument().m_dLeftMargin = 1.5;
     RunBatch(b.app, {m_strB, m_strSlug}, {kViewDisplacementTime}, [](CBatchPrintFormatPage& page) {
       page.ApplyRadio()->click();
       page.IgnoreXCheck()->setChecked(true);
@@ -241,6 +246,10 @@ private slots:
     QCOMPARE(b.sink.xAxes[0].dMin, 2.0);
     QCOMPARE(b.sink.xAxes[0].dMax, 700.0);
     QCOMPARE(b.sink.xAxes[1].bAuto, 1);
+    // The data set that took the formats is changed by them, its page setup included.
+    QVERIFY(b.sink.modified[0]);
+    QCOMPARE(b.sink.leftMargins[0], 1.5);
+    QCOMPARE(b.sink.leftMargins[1], 0.5);
     QCOMPARE(b.app.DocManager().DocumentCount(), 1);  // the active data set stays open
   }
 };

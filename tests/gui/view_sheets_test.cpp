@@ -24,7 +24,7 @@
 #include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/view_options_sheet.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 #include "gui/views/zoom_dlg.h"
 #include "language_host.h"
 #include "with_modal.h"
@@ -257,6 +257,8 @@ void CViewSheetsTest::ratioRangeSharedForRecoverySolutions() {
   v.f.Choose(sol, {1.0, 1.0, 0.0});
   d.m_xLogAxis[mode] = 1;
   d.m_xLogAxis[kViewResidualDrawdown] = 1;
+  // The range is set by hand: the scaling of the plot the views fall back to keeps it.
+  d.m_xAutoLog[kViewResidualDrawdown] = 0;
   v.view.SetPlotMode(mode);
   CPlotFormat f;
   v.view.GetAxisSettings(f);
@@ -268,7 +270,6 @@ void CViewSheetsTest::ratioRangeSharedForRecoverySolutions() {
   QCOMPARE(d.m_xLogMin[mode] == 2.0, !shared);
   if (!shared) return;
   // Plot type 12 reads the same range.
-  d.m_xAutoLog[kViewResidualDrawdown] = 0;
   v.view.SetPlotMode(kViewResidualDrawdown);
   CPlotFormat g;
   v.view.GetAxisSettings(g);

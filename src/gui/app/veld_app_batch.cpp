@@ -11,7 +11,7 @@
 #include "gui/framework/command_ids.h"
 #include "gui/views/veld_print.h"
 #include "gui/views/veld_view.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 #include "model/veld_doc.h"
 
 namespace veld {
@@ -24,13 +24,9 @@ void ApplySourceFormats(CVeldView& source, CVeldView& view, const ViewModeRow& r
                         bool bIgnoreY) {
   CVeldDoc& src = source.GetDocument();
   CVeldDoc& doc = view.GetDocument();
-  doc.m_dTopMargin = src.m_dTopMargin;
-  doc.m_dBottomMargin = src.m_dBottomMargin;
-  doc.m_dLeftMargin = src.m_dLeftMargin;
-  doc.m_dRightMargin = src.m_dRightMargin;
-  doc.m_bShowHeader = src.m_bShowHeader;
-  doc.m_bShowFooter = src.m_bShowFooter;
-  doc.m_bRotateYLabel = src.m_bRotateYLabel;
+  PageSettings page = doc.Page();
+  page.TakePageSetup(src.Page());
+  doc.ApplyPageSettings(page);
   source.OnCommand(row.nCommand);
   if (IsPlotMode(row.nMode)) {
     CPlotFormat format;

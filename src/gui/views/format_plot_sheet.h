@@ -7,7 +7,7 @@
 
 #include "gui/framework/my_property_page.h"
 #include "gui/framework/my_property_sheet.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 
 class QAbstractButton;
 class QCheckBox;

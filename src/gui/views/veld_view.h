@@ -499,13 +499,6 @@ private:
   FrameworkEnv SheetEnv();
   // The host's help routine, for the sheets and dialogs the view opens.
   HelpRoutine HelpOfHost();
-  // The document's slots of one axis of the current plot type for an axis kind
-  // (linear or logarithmic), the shared t/t' and transformed ranges included.
-  struct CAxisSlots {
-    double *pMin, *pMax, *pAutoMin, *pAutoMax;
-    int *pAuto, *pMinor;
-  };
-  CAxisSlots AxisSlots(bool bX, int bLog) const;
   void OnToggleViewState(int nIndex);
   void StoreViewStateInDocument();
 

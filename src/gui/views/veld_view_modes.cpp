@@ -170,13 +170,14 @@ void CVeldView::UpdatePlotState() {
   }
   doc.AutoScaleAxes(t);
 
-  const CAxisSlots x = AxisSlots(true, m_bXLog), y = AxisSlots(false, m_bYLog);
-  m_dXMin = *x.pMin;
-  m_dXMax = *x.pMax;
-  m_nXMinorTicks = *x.pMinor;
-  m_dYMin = *y.pMin;
-  m_dYMax = *y.pMax;
-  m_nYMinorTicks = *y.pMinor;
+  const AxisScaleView x = doc.CurrentScaleView(t, true, m_bXLog != 0);
+  const AxisScaleView y = doc.CurrentScaleView(t, false, m_bYLog != 0);
+  m_dXMin = x.dMin;
+  m_dXMax = x.dMax;
+  m_nXMinorTicks = x.nMinor;
+  m_dYMin = y.dMin;
+  m_dYMax = y.dMax;
+  m_nYMinorTicks = y.nMinor;
 }
 
 void CVeldView::FillViewCombo() {

@@ -7,7 +7,7 @@
 #include "gui/views/plot_drawing.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/view_options_sheet.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 #include "model/veld_doc.h"
 #include "model/well.h"
 #include "solutions/solution_base.h"
@@ -82,39 +82,10 @@ void CVeldView::GetViewOptions(CViewOptions& o) {
 }
 
 void CVeldView::ApplyViewOptions(CViewOptions& o) {
-  CVeldDoc& d = m_doc;
-  if (!m_bDerivativeOnly) {
-    for (std::size_t i = 0; i < o.show.size(); ++i)
-      if (i != kStateNormalizedHead) m_viewState[i] = d.m_viewOptions[i] = o.show[i];
-    o.show[kStateNormalizedHead] = d.SetShowNormalizedHead(o.show[kStateNormalizedHead]);
-    m_viewState[kStateNormalizedHead] = o.show[kStateNormalizedHead];
-    d.NotifySolutionChanged();
-    d.m_dCriticalU = o.dCriticalU;
-    d.m_dRecoveryStorativity = o.dRecoveryS;
-    d.m_nFamilyMode = o.nFamilyMode;
-    d.m_dFamilyUpperMultiplier = o.dMaxMultiplier;
-    d.m_dFamilyLowerMultiplier = o.dMinMultiplier;
-  }
-  if (d.m_nDerivMethod != o.nDerivMethod || d.m_nDerivParam != o.nSmoothing ||
-      d.m_bSlugDerivOfLog != o.bSlugLogDerivative || d.m_dDerivParam1 != o.dSpaneL ||
-      d.m_dDerivParam2 != o.dBourdetL)
-    d.m_bDerivativesDirty = 1;
-  d.m_nDerivMethod = o.nDerivMethod;
-  d.m_nDerivParam = o.nSmoothing;
-  d.m_bSlugDerivOfLog = o.bSlugLogDerivative;
-  d.m_dDerivParam1 = o.dSpaneL;
-  d.m_dDerivParam2 = o.dBourdetL;
-  if (m_bDerivativeOnly) return;
-  d.m_dWellLossTime = o.dStepTestTime;
-  if (!o.customFamily.empty()) {
-    const int n = static_cast<int>(o.customFamily.size());
-    d.SetFamilyValueB(n);
-    for (int i = 0; i < n; ++i) d.SetFamilyValue(i, o.customFamily[static_cast<std::size_t>(i)]);
-    d.UpdateParameterToolbar();
-  }
-  d.m_nCurveResolution = o.nCurveResolution;
-  d.m_nPeriodResolution = o.nPumpingPeriods;
-  d.m_dDistanceDrawdownTime = o.dDistanceTime;
+  m_doc.ApplyViewOptions(o, m_bDerivativeOnly != 0);
+  // The view shows what the document took (the normalized head as its rule decided).
+  if (!m_bDerivativeOnly)
+    for (std::size_t i = 0; i < o.show.size(); ++i) m_viewState[i] = o.show[i];
 }
 
 void CVeldView::OnViewOptions() {
@@ -131,7 +102,6 @@ void CVeldView::OnViewOptions() {
   sheet.GetOptions(options);
   ApplyViewOptions(options);
   d.SaveOptionsSettings();
-  d.SetModifiedFlag();
   RecomputeAndRedraw();
 }
 
@@ -158,8 +128,7 @@ void CVeldView::OnDistanceDrawdown() {
   sheet.SetDistanceRange(d.m_dTimeMin, d.m_dTimeMax);
   if (sheet.DoModal() != IDOK) return;
   sheet.GetOptions(options);
-  d.m_dDistanceDrawdownTime = options.dDistanceTime;
-  d.SetModifiedFlag();
+  d.ApplyDistanceDrawdownTime(options.dDistanceTime);
   OnViewRefresh();
 }
 
@@ -178,7 +147,6 @@ void CVeldView::OnShowDerivative() {
     sheet.GetOptions(options);
     ApplyViewOptions(options);
     m_doc.SaveOptionsSettings();
-    m_doc.SetModifiedFlag();
     RecomputeAndRedraw();
   }
   m_bDerivativeOnly = 0;

@@ -58,16 +58,16 @@ bool CVeldView::OnPrintCommand(int nID) {
 void CVeldView::OnFilePageSetup() {
   FrameworkEnv env{m_doc.Prof(), m_doc.Ui(), HelpOfHost(), {}};
   CPageSetupSheet sheet(env, this);
-  sheet.SetMargins(m_doc.m_dTopMargin, m_doc.m_dBottomMargin, m_doc.m_dLeftMargin, m_doc.m_dRightMargin);
-  sheet.SetOptions(m_doc.m_bShowHeader, m_doc.m_bShowFooter, m_doc.m_bRotateYLabel, GetForceYLabelRotation());
+  PageSettings page = m_doc.Page();
+  sheet.SetMargins(page.m_dTopMargin, page.m_dBottomMargin, page.m_dLeftMargin, page.m_dRightMargin);
+  sheet.SetOptions(page.m_bShowHeader, page.m_bShowFooter, page.m_bRotateYLabel, GetForceYLabelRotation());
   if (sheet.DoModal() != IDOK) return;
-  sheet.GetMargins(m_doc.m_dTopMargin, m_doc.m_dBottomMargin, m_doc.m_dLeftMargin, m_doc.m_dRightMargin);
+  sheet.GetMargins(page.m_dTopMargin, page.m_dBottomMargin, page.m_dLeftMargin, page.m_dRightMargin);
   int bForce = 0;
-  sheet.GetOptions(m_doc.m_bShowHeader, m_doc.m_bShowFooter, m_doc.m_bRotateYLabel, bForce);
+  sheet.GetOptions(page.m_bShowHeader, page.m_bShowFooter, page.m_bRotateYLabel, bForce);
   SetForceYLabelRotation(bForce);
+  m_doc.ApplyPageSettings(page);
   m_doc.SavePageSettings();
-  m_doc.SetModifiedFlag();
-  if (m_nViewMode == kViewReport) Invalidate(true);
 }
 
 }  // namespace veld

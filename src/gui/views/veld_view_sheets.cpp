@@ -11,50 +11,13 @@
 #include "gui/views/format_report_sheet.h"
 #include "gui/views/veld_view.h"
 #include "gui/views/view_options_sheet.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 #include "gui/views/zoom_dlg.h"
 #include "model/mound_contour_record.h"
 #include "model/veld_doc.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
-
-CVeldView::CAxisSlots CVeldView::AxisSlots(bool bX, int bLog) const {
-  CVeldDoc& d = m_doc;
-  const int t = m_nViewMode;
-  if (bX) {
-    if (!bLog)
-      return {&d.m_xLinMin[t],     &d.m_xLinMax[t],  &d.m_xAutoLinMin[t],
-              &d.m_xAutoLinMax[t], &d.m_xAutoLin[t], &d.m_xMinorLin[t]};
-    const std::uint32_t nCode = d.GetSolutionCode();
-    const bool bRatio = t == kViewResidualDrawdown ||
-                        ((t == kViewDisplacementTime || t == kViewDerivativeTime) && IsRecoveryCode(nCode));
-    if (bRatio)
-      return {&d.m_ratioRange.dMin,     &d.m_ratioRange.dMax, &d.m_ratioRange.dAutoMin,
-              &d.m_ratioRange.dAutoMax, &d.m_xAutoLog[t],     &d.m_xMinorLog[t]};
-    return {&d.m_xLogMin[t],     &d.m_xLogMax[t],  &d.m_xAutoLogMin[t],
-            &d.m_xAutoLogMax[t], &d.m_xAutoLog[t], &d.m_xMinorLog[t]};
-  }
-  const int c = d.m_nTransformCode & 0xFF;
-  const bool bDisplacement = t == kViewDisplacementTime;
-  AxisRange* pSpecial = nullptr;
-  if (!bLog) {
-    if (bDisplacement && (c == 2 || c == 3)) pSpecial = &d.m_normLinRange;
-    if (bDisplacement && c == kTransformPeres) pSpecial = &d.m_equivLinRange;
-    if (pSpecial)
-      return {&pSpecial->dMin,     &pSpecial->dMax,  &pSpecial->dAutoMin,
-              &pSpecial->dAutoMax, &d.m_yAutoLin[t], &d.m_yMinorLin[t]};
-    return {&d.m_yLinMin[t],     &d.m_yLinMax[t],  &d.m_yAutoLinMin[t],
-            &d.m_yAutoLinMax[t], &d.m_yAutoLin[t], &d.m_yMinorLin[t]};
-  }
-  if (bDisplacement && c == 2) pSpecial = &d.m_normLogRange;
-  if (bDisplacement && c == 3) pSpecial = &d.m_transLogRange;
-  if (pSpecial)
-    return {&pSpecial->dMin,     &pSpecial->dMax,  &pSpecial->dAutoMin,
-            &pSpecial->dAutoMax, &d.m_yAutoLog[t], &d.m_yMinorLog[t]};
-  return {&d.m_yLogMin[t],     &d.m_yLogMax[t],  &d.m_yAutoLogMin[t],
-          &d.m_yAutoLogMax[t], &d.m_yAutoLog[t], &d.m_yMinorLog[t]};
-}
 
 // ---- Format Plot -----------------------------------------------------------------
 
@@ -63,17 +26,18 @@ void CVeldView::GetAxisSettings(CPlotFormat& f) const {
   if (!IsPlotMode(t)) return;
   CVeldDoc& d = m_doc;
   const auto getAxis = [&](CAxisFormat& a, bool bX, int bLog) {
-    const CAxisSlots s = AxisSlots(bX, bLog);
+    const AxisScaleView s = d.CurrentScaleView(t, bX, bLog != 0);
+    const PlotAxisRecord r = d.AxisRecord(t, bX);
     a.bLog = bLog;
-    a.dMin = *s.pMin;
-    a.dMax = *s.pMax;
-    a.dAutoMin = *s.pAutoMin;
-    a.dAutoMax = *s.pAutoMax;
-    a.bAuto = *s.pAuto;
-    a.nMinor = *s.pMinor;
-    a.nMajor = bX ? d.m_xIntervals[t] : d.m_yIntervals[t];
-    a.nLabelSpacing = bX ? d.m_xLabelStep[t] : d.m_yLabelStep[t];
-    a.strTitle = bX ? d.m_xTitles[t] : d.m_yTitles[t];
+    a.dMin = s.dMin;
+    a.dMax = s.dMax;
+    a.dAutoMin = s.dAutoMin;
+    a.dAutoMax = s.dAutoMax;
+    a.bAuto = s.bAuto;
+    a.nMinor = s.nMinor;
+    a.nMajor = r.nIntervals;
+    a.nLabelSpacing = r.nLabelStep;
+    a.strTitle = r.strTitle;
     a.nUnitsFormat = bX ? d.m_nXLabelUnits : d.m_nYLabelUnits;
   };
   getAxis(f.x, true, m_bXLog);
@@ -109,54 +73,17 @@ void CVeldView::SetAxisSettings(const CPlotFormat& f) {
   const int t = m_nViewMode;
   // A record made for other axis kinds belongs to other slots.
   if (!IsPlotMode(t) || f.x.bLog != m_bXLog || f.y.bLog != m_bYLog) return;
-  CVeldDoc& d = m_doc;
-  const auto setAxis = [&](const CAxisFormat& a, bool bX) {
-    const CAxisSlots s = AxisSlots(bX, a.bLog);
-    *s.pMin = a.dMin;
-    *s.pMax = a.dMax;
-    *s.pAuto = a.bAuto;
-    *s.pMinor = a.nMinor;
-    (bX ? d.m_xLastMin : d.m_yLastMin)[t] = a.dMin;
-    (bX ? d.m_xLastMax : d.m_yLastMax)[t] = a.dMax;
-    (bX ? d.m_xIntervals : d.m_yIntervals)[t] = a.nMajor;
-    (bX ? d.m_xLabelStep : d.m_yLabelStep)[t] = a.nLabelSpacing;
-    (bX ? d.m_xTitles : d.m_yTitles)[t] = a.strTitle;
-    (bX ? d.m_nXLabelUnits : d.m_nYLabelUnits) = a.nUnitsFormat;
-  };
-  setAxis(f.x, true);
-  setAxis(f.y, false);
+  CPlotFormat format = f;
+  // A logo that does not load is forgotten rather than failing every printout.
+  if (!format.strLogoFile.empty() && !CDib().Load(QString::fromStdString(format.strLogoFile), &m_doc.Ui()))
+    format.strLogoFile.clear();
+  m_doc.ApplyPlotFormat(t, format);
   m_dXMin = f.x.dMin;
   m_dXMax = f.x.dMax;
   m_nXMinorTicks = f.x.nMinor;
   m_dYMin = f.y.dMin;
   m_dYMax = f.y.dMax;
   m_nYMinorTicks = f.y.nMinor;
-
-  d.m_clrAxes = f.clrAxes;
-  d.m_dScaleFactor = f.dMagnification;
-  d.m_plotFrame[t] = f.bOriginUpperLeft;
-  const int nGrid = !f.bShowGraphPaper ? 0 : f.bAllTicks ? 2 : 1;
-  d.m_xGrid[t] = d.m_yGrid[t] = d.m_nGraphLines = nGrid;
-  d.m_nMinorGraphLines = f.bAllTicks;
-  d.m_nAxisThickness = f.nBorderThickness;
-  d.m_nTickThickness = f.nTickThickness;
-  d.m_nBase10Format = f.bBase10;
-  d.m_clrLegend = f.clrLegend;
-  d.m_clrLegendTitle = f.clrTitle;
-  d.m_clrProjInfo = f.clrProjInfo;
-  d.m_bShowLogo = f.nLegendStyle;
-  d.m_strLogoPath = f.strLogoFile;
-  // A logo that does not load is forgotten rather than failing every printout.
-  if (!d.m_strLogoPath.empty() && !CDib().Load(QString::fromStdString(d.m_strLogoPath), &d.Ui()))
-    d.m_strLogoPath.clear();
-  d.m_legendShow = f.legendShow;
-  for (std::size_t i = 0; i < kFormatCurveKinds.size(); ++i) {
-    const auto k = static_cast<std::size_t>(kFormatCurveKinds[i]);
-    d.m_curveColors[k] = f.curveColors[i];
-    d.m_curveStyles[k] = f.curveStyles[i];
-    d.m_curveThickness[k] = f.curveThickness[i];
-  }
-  d.LoadAxisTitles();
 }
 
 // ---- Format Report -----------------------------------------------------------------
@@ -177,17 +104,7 @@ void CVeldView::GetReportFormat(CReportFormat& f) const {
 }
 
 void CVeldView::SetReportFormat(const CReportFormat& f) {
-  CVeldDoc& d = m_doc;
-  d.m_fontReport.strFaceName = f.font.strFaceName;
-  d.m_fontReport.nPointSize = f.font.nPointSize;
-  d.m_fontReport.nWeight = f.font.nWeight;
-  d.CreatePlotFonts();
-  d.m_clrReport = f.clrText;
-  d.m_reportShow = {f.ShowTitle, f.ShowProjInfo, f.ShowAquiferData, f.ShowWellData};
-  d.m_strHeaderLeft = f.HeaderLeft;
-  d.m_strHeaderRight = f.HeaderRight;
-  d.m_strFooterLeft = f.FooterLeft;
-  d.m_strFooterRight = f.FooterRight;
+  m_doc.ApplyReportFormat(f);
   if (m_pHost) m_pHost->SetReportLanguage(f.nLanguage);
 }
 
@@ -205,7 +122,6 @@ std::intptr_t CVeldView::OnSheetMessage(unsigned nMsg, std::uintptr_t wParam, st
       break;
     case kMsgApplyViewOptions:
       ApplyViewOptions(*reinterpret_cast<CViewOptions*>(lParam));
-      m_doc.SetModifiedFlag();
       RecomputeAndRedraw();
       return 1;
     case kMsgCircularMoundGrid:
@@ -215,7 +131,6 @@ std::intptr_t CVeldView::OnSheetMessage(unsigned nMsg, std::uintptr_t wParam, st
     default:
       return 0;
   }
-  m_doc.SetModifiedFlag();
   OnResetMatchState();
   Invalidate(true);
   return 1;
@@ -291,7 +206,6 @@ void CVeldView::OnViewFormat() {
     sheet.GetFormat(format);
     SetReportFormat(format);
     m_doc.SaveReportSettings(GetLogPixelsY());
-    m_doc.SetModifiedFlag();
     OnViewRefresh();
     return;
   }
@@ -304,9 +218,7 @@ void CVeldView::OnViewFormat() {
   if (sheet.DoModal() != IDOK) return;
   sheet.GetFormat(format);
   SetAxisSettings(format);
-  if (t == kViewDisplacementTime || t == kViewComposite || t == kViewDerivativeTime) m_doc.LoadAxisTitles();
   m_doc.SaveAxesSettings(GetLogPixelsY());
-  m_doc.SetModifiedFlag();
   m_bRecomputeCurves = 1;
   Invalidate(true);
 }

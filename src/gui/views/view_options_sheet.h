@@ -11,7 +11,7 @@
 #include "gui/framework/my_dialog.h"
 #include "gui/framework/my_property_page.h"
 #include "gui/framework/my_property_sheet.h"
-#include "gui/views/view_records.h"
+#include "model/display_formats.h"
 
 class QComboBox;
 class QLabel;

@@ -1,13 +1,14 @@
 #pragma once
 // The records the Format Plot, Format Report and View Options sheets edit. The view
-// fills a record from the document, the sheet edits it, and the view stores it back
-// (on OK, and on Apply and Revert through the private messages 0x505 to 0x507).
+// fills a record from the document, the sheet edits it, and the document applies it
+// (CVeldDoc::ApplyPlotFormat, ApplyReportFormat, ApplyViewOptions) on OK, and on
+// Apply and Revert through the view's private messages 0x505 to 0x507.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "model/veld_doc.h"
+#include "model/plot_style.h"
 
 namespace veld {
 
