@@ -6,7 +6,8 @@
 #   - estimation/ (the fitting engines) stands on numerics/ and platform/;
 #   - nothing outside gui/ and main.cpp includes gui/ or a Qt header.
 # Run as: cmake -DSRC_DIR=<src> -P check_layers.cmake
-set(solution_model_records model/param_record.h model/series.h model/aq_boundary.h model/my_object.h)
+set(solution_model_records model/param_record.h model/series.h model/aq_boundary.h model/my_object.h
+    model/plot_types.h model/solution_codes.h)
 
 file(GLOB_RECURSE files ${SRC_DIR}/*.h ${SRC_DIR}/*.hpp ${SRC_DIR}/*.cpp ${SRC_DIR}/*.inc)
 set(offenders "")

@@ -18,8 +18,6 @@ namespace veld {
 
 namespace {
 
-constexpr int kErrorLogPlot = 17;
-
 void ShowImportError(UiServices& ui, const std::filesystem::path& file, const std::string& strError) {
   // A file that could not be read as text ("<path>: <why>": a pipe, a device, a folder, a
   // binary or too large file) has no format errors to look for, and names its path once.
@@ -36,7 +34,7 @@ void ShowImportError(UiServices& ui, const std::filesystem::path& file, const st
 // The data set read into this document failed: the Error Log shows what its check found.
 void ReportImportError(CVeldDoc& doc, const std::filesystem::path& file, const std::string& strError) {
   ShowImportError(doc.Ui(), file, strError);
-  doc.m_nPlotType = kErrorLogPlot;
+  doc.m_nPlotType = kViewErrorLog;
 }
 
 // Where a converted file goes: its name with ".vdr", or, when a file of that name is there
@@ -132,7 +130,7 @@ int CVeldDoc::ImportDosDataSets(int bFromNewDataSet) {
       renamed.push_back(file.filename().string() + " as " + target.filename().string());
   }
   // A failed file shows its Error Log, as a failed single import does.
-  if (bFailed) m_nPlotType = kErrorLogPlot;
+  if (bFailed) m_nPlotType = kViewErrorLog;
   m_ui.Message(ConversionSummary(nConverted, failed, renamed),
                failed.empty() ? MsgIcon::Information : MsgIcon::Exclamation);
   UpdateAllViews(6);

@@ -47,7 +47,7 @@ bool ShowWithObjectModel(IAutomationDriver& driver, UiServices& ui, const Contou
 
   const bool bLevels = FileThere(rq.strLevelFile);
   std::optional<CContourAutomation> map;
-  if (rq.nPlotType == 1) {
+  if (rq.nPlotType == kGridPlotContour) {
     map.emplace(shapes.CallObject19(rq.strGridFile));
     if (bLevels) {
       CContourAutomation levels = map->GetDispatch51();
@@ -75,7 +75,7 @@ bool ShowWithObjectModel(IAutomationDriver& driver, UiServices& ui, const Contou
     bOverlay = true;
   }
   std::optional<CContourAutomation> contours;
-  if (rq.nPlotType == 3) {
+  if (rq.nPlotType == kGridPlotSurfaceFilled) {
     contours.emplace(shapes.CallObject19(rq.strGridFile));
     CContourAutomation levels = contours->GetDispatch51();
     CContourAutomation level = levels.CallObject0b(1);
@@ -91,7 +91,7 @@ bool ShowWithObjectModel(IAutomationDriver& driver, UiServices& ui, const Contou
     CContourAutomation selection = plot.GetDispatch51();
     CContourAutomation overlay = selection.CallObject23();
     selection.Call22();
-    if (rq.nPlotType == 3) {
+    if (rq.nPlotType == kGridPlotSurfaceFilled) {
       CContourAutomation members = overlay.GetDispatch51();
       for (std::int32_t i = 1; i <= members.GetLong3(); ++i) {
         CContourAutomation member = members.CallObject0b(i);
@@ -123,7 +123,7 @@ void ShowWithCommandSet(IAutomationDriver& driver, UiServices& ui, const Contour
   if (bAttached) app.CallBool1(0);
   app.Call26(0);
   const bool bLevels = FileThere(rq.strLevelFile);
-  if (rq.nPlotType == 1) {
+  if (rq.nPlotType == kGridPlotContour) {
     if (bLevels)
       app.CallBool54c(rq.strGridFile, 0, rq.strLevelFile);
     else
@@ -140,7 +140,7 @@ void ShowWithCommandSet(IAutomationDriver& driver, UiServices& ui, const Contour
     app.CallBool55(rq.strPostFile);
     bOverlay = true;
   }
-  if (rq.nPlotType == 3) {
+  if (rq.nPlotType == kGridPlotSurfaceFilled) {
     if (bLevels)
       app.CallBool54c(rq.strGridFile, 1, rq.strLevelFile);
     else
@@ -150,7 +150,7 @@ void ShowWithCommandSet(IAutomationDriver& driver, UiServices& ui, const Contour
   if (bOverlay) {
     app.CallLong78();
     app.CallBool66();
-    if (rq.nPlotType == 3) app.CallBool67("Contours", 0);
+    if (rq.nPlotType == kGridPlotSurfaceFilled) app.CallBool67("Contours", 0);
   }
   app.CallLong79();
   app.Call26(1);

@@ -89,15 +89,21 @@ private:
   std::unique_ptr<IDispatchObject> m_pObject;
 };
 
+// How the contouring program shows a grid (the grid settings' plot type, the grid
+// wizard's options in order).
+inline constexpr int kGridPlotContour = 1;
+inline constexpr int kGridPlotSurface = 2;
+inline constexpr int kGridPlotSurfaceFilled = 3;  // a surface with filled contours
+
 // What the grid creation hands over: the files it wrote (the post file empty when
-// none was written), the grid type (1 plan, 2 X-Z, 3 Y-Z), the plot type (1 contour,
-// 2 surface, 3 surface with filled contours) and the length unit of the axis titles.
+// none was written), the grid type (1 plan, 2 X-Z, 3 Y-Z), the plot type (above)
+// and the length unit of the axis titles.
 struct ContourDisplayRequest {
   std::string strGridFile;
   std::string strLevelFile;  // may be empty
   std::string strPostFile;   // may be empty
   int nGridType = 1;
-  int nPlotType = 1;
+  int nPlotType = kGridPlotContour;
   std::string strLengthUnit;
 };
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "model/aq_boundary.h"
+#include "model/contour_automation.h"
 #include "model/eval_request.h"
 #include "model/mound_contour_record.h"
 #include "model/veld_doc.h"
@@ -102,7 +103,9 @@ ContourGridSpec GridSpecFromDocument(const CVeldDoc& doc, int nGridType, int nUn
   spec.dDepthMax = g.dDepthMax;
   spec.dSlice = g.dSlice;
   spec.dTime = g.dTime;
-  spec.dSign = (doc.m_nGridPlotType == 2 || doc.m_nGridPlotType == 3) && !doc.m_bMounding ? -1.0 : 1.0;
+  const bool bSurface =
+      doc.m_nGridPlotType == kGridPlotSurface || doc.m_nGridPlotType == kGridPlotSurfaceFilled;
+  spec.dSign = bSurface && !doc.m_bMounding ? -1.0 : 1.0;
   return spec;
 }
 

@@ -18,7 +18,7 @@ int SampleWellCurve(const CVeldDoc& doc, const EvalRequest& req, int nObsWell, c
 
   // On the t/r^2 plot the abscissa is time over the squared distance.
   double dDivisor = 1.0;
-  if (req.nPlotType == 2 && !bSlug) {
+  if (req.nPlotType == kViewComposite && !bSlug) {
     const double r = std::max(pSource->DistanceTo(well), pSource->GetRadius());
     dDivisor = r * r;
   }
@@ -31,7 +31,8 @@ int SampleWellCurve(const CVeldDoc& doc, const EvalRequest& req, int nObsWell, c
   const bool bXLog = spec.bXLog, bYLog = spec.bYLog;
   // Plot type 12 shows t/t'; without a time transform of its own the curve is evaluated at
   // the elapsed time that ratio stands for.
-  const bool bRatio = req.nPlotType == 12 && (doc.m_nTransformCode & 0xFF00) == 0 && pSource;
+  const bool bRatio =
+      req.nPlotType == kViewResidualDrawdown && (doc.m_nTransformCode & 0xFF00) == 0 && pSource;
   const double tr = pSource ? pSource->m_dRecoveryStart : 0.0;
 
   int nPoints = 0;

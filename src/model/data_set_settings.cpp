@@ -35,12 +35,12 @@ std::string VersionText(int nMajor, int nMinor) {
 
 std::uint32_t RenumberRetiredSolutionCode(std::uint32_t nCode) {
   switch (nCode) {
-    case 0x10013:
-      return 0x10014;
-    case 0x4000B:
-      return 0x4000C;
-    case 0x4000F:
-      return 0x4000E;
+    case kCodeDoughertyBabu1984CHRecovery:
+      return kCodeDoughertyBabu1984CH;
+    case kCodeGringartenWitherspoon1972Recovery:
+      return kCodeOzkanRaghavan1991CH;
+    case kCodeGringartenRameyRaghavan1974Recovery:
+      return kCodeOzkanRaghavan1991InfiniteConductivity;
     default:
       return nCode;
   }
@@ -194,7 +194,7 @@ void SerializePlotDisplay(CVeldDoc& doc, CArchive& ar, DataSetContext& ctx) {
   // A page view stored after the plot types of an older file keeps its identity.
   if (n < kStoredPlotTypes && doc.m_nPlotType > n) doc.m_nPlotType += kStoredPlotTypes - n;
   // A plot type that no view has comes only from a damaged file: show the default page.
-  if (doc.m_nPlotType < 1 || doc.m_nPlotType > kPlotTypeCount) doc.m_nPlotType = kPlotTypeCount;
+  if (!IsPlotType(doc.m_nPlotType)) doc.m_nPlotType = kPlotTypeCount;
 }
 
 void SerializeSolutionSelection(CVeldDoc& doc, CArchive& ar, const DataSetContext&) {

@@ -3,6 +3,8 @@
 // observers and calls OnUpdate with a bit mask of the hints below (0 for a plain
 // redraw); the bits combine.
 
+#include "model/plot_types.h"
+
 namespace veld {
 
 enum DocUpdateHint : int {
@@ -13,24 +15,6 @@ enum DocUpdateHint : int {
   kHintRefresh = 16,           // refresh
   kHintErase = 32,             // erase
 };
-
-// The plot types that show the current solution's curves (time-displacement and
-// its variants, recovery, distance-displacement): the ones an update of the
-// parameters has to redraw.
-inline bool ShowsSolutionCurves(int nPlotType) {
-  switch (nPlotType) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 12:
-    case 13:
-    case 14:
-      return true;
-    default:
-      return false;
-  }
-}
 
 class IDocObserver {
 public:

@@ -15,10 +15,6 @@ namespace veld {
 class CAQBoundary;
 class CSolutionBase;
 
-// The solution codes of the two calculators.
-inline constexpr unsigned kCircularMoundCode = 0x30009;
-inline constexpr unsigned kRectangularMoundCode = 0x30008;
-
 struct MoundDialogRequest {
   int bRectangular = 0;
   std::string strLengthUnits;

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/solution_codes.h"
+
 namespace veld {
 
 class CSolutionBase;

@@ -75,14 +75,12 @@ const std::string& CTextPage::Caption(int nRow) const {
 }
 
 int CTextPage::DrawPage(int nViewMode) {
-  // The view modes (plot types) of the three pages.
-  constexpr int kDiagnosticsMode = 15, kReportMode = 16, kErrorLogMode = 17;
   switch (nViewMode) {
-    case kDiagnosticsMode:
+    case kViewDiagnostics:
       return DrawDiagnostics();
-    case kReportMode:
+    case kViewReport:
       return DrawReport();
-    case kErrorLogMode:
+    case kViewErrorLog:
       return DrawErrorLogPage();
     default:
       return -1;

@@ -20,7 +20,8 @@ namespace {
 
 // Solutions of the damped slug response, whose critical damping the page states.
 bool IsDampedSlugSolution(std::uint32_t nCode) {
-  return nCode == 0x10700 || nCode == 0x10800 || nCode == 0x10D00 || nCode == 0x30C00;
+  return nCode == kCodeConfinedSlug1792 || nCode == kCodeConfinedSlug2048 || nCode == kCodeButler1998 ||
+         nCode == kCodeSpringerGelhar1991;
 }
 
 // A number of the statistics columns, or nothing when it is not a finite number: a

@@ -31,10 +31,6 @@ inline constexpr int kCoordinateDigits = 10;
 inline constexpr int kPenPartial = 1;
 inline constexpr int kPenPiezometer = 2;
 inline constexpr int kPenHorizontal = 3;
-inline constexpr int kPenAquitardFull = 0x10000;
-inline constexpr int kPenAquitardPartial = 0x10001;
-inline constexpr int kPenAquitardPiezometer = 0x10002;
-inline constexpr int kPenUnpumpedFull = 0x20000;
 
 std::tm LocalTime(std::time_t t) {
   std::tm tmLocal{};

@@ -29,6 +29,7 @@
 #include "model/log_font.h"
 #include "model/ow_object.h"
 #include "model/param_record.h"
+#include "model/plot_types.h"
 #include "model/pw_object.h"
 #include "model/series.h"
 #include "model/solution_catalogue.h"
@@ -54,10 +55,6 @@ struct NewDataSetRecord;
 // A well as a solution sees it, with the penetration code given (the test well of
 // a slug test is coded by its screen against the aquifer, not by its own code).
 SolutionWell MakeSolutionWell(const CWell& well, int nPenetration);
-
-// Plot types 1..17; per-plot-type arrays with axes run 1..14 (15 entries).
-inline constexpr int kPlotTypeCount = 17;
-inline constexpr int kAxisPlotTypes = 15;
 
 // Test types.
 enum TestType : int { kTestNone = 0, kTestPumping = 1, kTestSlug = 2, kTestConstantHead = 3 };

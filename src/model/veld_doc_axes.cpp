@@ -12,24 +12,18 @@ namespace veld {
 
 namespace {
 
-constexpr int kFirstAxisPlot = 1;
-constexpr int kLastAxisPlot = 14;
-
-bool HasAxes(int t) {
-  return t >= kFirstAxisPlot && t <= kLastAxisPlot;
-}
-
 // Plot types whose x axis is a time or a function of it and whose y axis is
 // the displacement: 1, 2, 8 to 11, 13 and 14 (the distance-drawdown plot
 // reads the distance instead of the time).
 bool IsDisplacementPlot(int t) {
-  return t == 1 || t == 2 || (t >= 8 && t <= 11) || t == 13 || t == 14;
+  return t == kViewDisplacementTime || t == kViewComposite || IsFlowPlot(t) || t == kViewAgarwal ||
+         t == kViewDistanceDrawdown;
 }
 
 // The x range (a, b) of the displacement plots, and of plot type 12. With
 // fewer than two observations the default time range.
 void DisplacementXRange(const CVeldDoc& d, int t, double& a, double& b) {
-  if (t == 12) {
+  if (t == kViewResidualDrawdown) {
     a = 1.0;
     b = 1440.0;
     return;
@@ -43,23 +37,23 @@ void DisplacementXRange(const CVeldDoc& d, int t, double& a, double& b) {
   a = tmin;
   b = tmax;
   switch (t) {
-    case 2:
+    case kViewComposite:
       a = d.m_dTimeR2Min;
       b = d.m_dTimeR2Max;
       break;
-    case 8:  // square roots
+    case kViewLinearFlow:  // square roots
       if (tmin > 0.0) a = std::sqrt(tmin);
       if (tmax > 0.0) b = std::sqrt(tmax);
       break;
-    case 9:  // fourth roots
+    case kViewBilinearFlow:  // fourth roots
       if (tmin > 0.0) a = std::sqrt(std::sqrt(tmin));
       if (tmax > 0.0) b = std::sqrt(std::sqrt(tmax));
       break;
-    case 11:  // reciprocal square roots: the order turns round
+    case kViewSphericalFlow:  // reciprocal square roots: the order turns round
       if (tmax > 0.0) a = 1.0 / std::sqrt(tmax);
       if (tmin > 0.0) b = 1.0 / std::sqrt(tmin);
       break;
-    case 14:
+    case kViewDistanceDrawdown:
       a = d.m_dRadiusMin;
       b = d.m_dRadiusMax;
       break;
@@ -126,12 +120,12 @@ void CVeldDoc::ResetSpecialRanges() {
 }
 
 void CVeldDoc::ComputeAxisDefaults(int t) {
-  if (!HasAxes(t)) return;
+  if (!IsPlotMode(t)) return;
   m_xIntervals[t] = 5;
   m_xMinorLin[t] = 5;
   m_xMinorLog[t] = 10;
   m_xLabelStep[t] = 1;
-  m_yIntervals[t] = t == 5 ? 6 : 5;
+  m_yIntervals[t] = t == kViewNormalProbability ? 6 : 5;
   m_yMinorLin[t] = 5;
   m_yMinorLog[t] = 10;
   m_yLabelStep[t] = 1;
@@ -151,14 +145,15 @@ void CVeldDoc::ComputeAxisDefaults(int t) {
     // Displacement per unit rate (a constant-head test's s/Q) is what plot types 1 and 2
     // show under the data transform 4; the held head itself would leave every point
     // outside the axes.
-    const bool bPerRate = (m_nTransformCode & 0xFF) == 4 && (t == 1 || t == 2);
+    const bool bPerRate =
+        (m_nTransformCode & 0xFF) == 4 && (t == kViewDisplacementTime || t == kViewComposite);
     if (bFew) {
       c = 0.01;
       d = 1.0;
     } else if (bPerRate) {
       c = m_dNormDispMin;
       d = m_dNormDispMax;
-    } else if (t == 1 && m_viewOptions[kViewShowDerivative]) {
+    } else if (t == kViewDisplacementTime && m_viewOptions[kViewShowDerivative]) {
       c = std::min(c, m_dDerivMin);
       d = std::max(d, m_dDerivMax);
     }
@@ -169,25 +164,25 @@ void CVeldDoc::ComputeAxisDefaults(int t) {
     ResetSpecialRanges();
   } else {
     switch (t) {
-      case 3:
-      case 4:
-        xl0 = t == 3 ? tmin : m_dSimulatedMin;
-        xl1 = xg1 = t == 3 ? tmax : m_dSimulatedMax;
+      case kViewResidualTime:
+      case kViewResidualSimulated:
+        xl0 = t == kViewResidualTime ? tmin : m_dSimulatedMin;
+        xl1 = xg1 = t == kViewResidualTime ? tmax : m_dSimulatedMax;
         xg0 = PositiveOr(xl0, 0.01);
         yl0 = yg0 = m_dResidualMin;
         yl1 = yg1 = m_dResidualMax;
         break;
-      case 5:
+      case kViewNormalProbability:
         xl0 = m_dResidualMin;
         xl1 = m_dResidualMax;
         yl0 = -3.0;
         yl1 = 3.0;
         break;
-      case 6:
-      case 7:
+      case kViewDischargeTime:
+      case kViewDerivativeTime:
         xl0 = xg0 = bFew ? 0.01 : tmin;
         if (!bFew) xg0 = PositiveOr(tmin, 0.01);
-        if (t == 6) {
+        if (t == kViewDischargeTime) {
           xl1 = bFew ? 1000.0 : tmax;
           xg1 = bFew ? 1440.0 : PositiveOr(tmax, 1440.0);
           const double r0 = m_nRatePeriods > 0 ? m_dRateMin : 0.0;
@@ -203,7 +198,7 @@ void CVeldDoc::ComputeAxisDefaults(int t) {
           yg1 = bFew ? 1.0 : PositiveOr(m_dDerivMax, 1.0);
         }
         break;
-      case 12:
+      case kViewResidualDrawdown:
         xl0 = xg0 = 1.0;
         xl1 = xg1 = 1440.0;
         yl0 = yg0 = m_dDispMin;
@@ -217,17 +212,17 @@ void CVeldDoc::ComputeAxisDefaults(int t) {
   m_xAutoLinMax[t] = xl1;
   m_yAutoLinMin[t] = yl0;
   m_yAutoLinMax[t] = yl1;
-  if (t != 5) {  // the normal probability plot has linear axes only
+  if (t != kViewNormalProbability) {  // the normal probability plot has linear axes only
     m_xAutoLogMin[t] = xg0;
     m_xAutoLogMax[t] = xg1;
     m_yAutoLogMin[t] = yg0;
     m_yAutoLogMax[t] = yg1;
   }
-  if (t == 1) RoundPlainDisplacementRanges();
+  if (t == kViewDisplacementTime) RoundPlainDisplacementRanges();
   NiceLinearRange(t, 0);
-  if (t != 5) NiceLogRange(t, 0);
-  if (t == 12) ComputeRatioRange();
-  if (t == 13) ComputeAgarwalRange();
+  if (t != kViewNormalProbability) NiceLogRange(t, 0);
+  if (t == kViewResidualDrawdown) ComputeRatioRange();
+  if (t == kViewAgarwal) ComputeAgarwalRange();
 }
 
 void CVeldDoc::RoundPlainDisplacementRanges() {
@@ -236,30 +231,30 @@ void CVeldDoc::RoundPlainDisplacementRanges() {
   // later (with no data to rescale from) would show ranges that were never set.
   const int D = m_nTransformCode & 0xFF;
   if (D == 2 || D == 5) {
-    double y0 = m_yAutoLinMin[1], y1 = m_yAutoLinMax[1];
+    double y0 = m_yAutoLinMin[kViewDisplacementTime], y1 = m_yAutoLinMax[kViewDisplacementTime];
     RoundLinear(y0, y1, kDblMin);
-    m_yAutoLinMin[1] = y0;
-    m_yAutoLinMax[1] = y1;
-    if (m_yAutoLin[1]) {
-      m_yLinMin[1] = y0;
-      m_yLinMax[1] = y1;
+    m_yAutoLinMin[kViewDisplacementTime] = y0;
+    m_yAutoLinMax[kViewDisplacementTime] = y1;
+    if (m_yAutoLin[kViewDisplacementTime]) {
+      m_yLinMin[kViewDisplacementTime] = y0;
+      m_yLinMax[kViewDisplacementTime] = y1;
     }
   }
   if (D == 2) {
-    double y0 = m_yAutoLogMin[1], y1 = m_yAutoLogMax[1];
+    double y0 = m_yAutoLogMin[kViewDisplacementTime], y1 = m_yAutoLogMax[kViewDisplacementTime];
     RoundLog(y0, y1);
-    m_yAutoLogMin[1] = y0;
-    m_yAutoLogMax[1] = y1;
-    if (m_yAutoLog[1]) {
-      m_yLogMin[1] = y0;
-      m_yLogMax[1] = y1;
+    m_yAutoLogMin[kViewDisplacementTime] = y0;
+    m_yAutoLogMax[kViewDisplacementTime] = y1;
+    if (m_yAutoLog[kViewDisplacementTime]) {
+      m_yLogMin[kViewDisplacementTime] = y0;
+      m_yLogMax[kViewDisplacementTime] = y1;
     }
   }
 }
 
 void CVeldDoc::AutoScaleAxes(int t) {
   SetShowNormalizedHead(m_viewOptions[kViewShowNormalizedHead]);
-  if (!HasAxes(t)) return;
+  if (!IsPlotMode(t)) return;
   if (m_xIntervals[t] <= 0) {
     ComputeAxisDefaults(t);
     return;
@@ -278,7 +273,7 @@ void CVeldDoc::AutoScaleAxes(int t) {
     SetIfPositive(m_yAutoLogMax[t], b);
   };
 
-  if (IsDisplacementPlot(t) || t == 12) {
+  if (IsDisplacementPlot(t) || t == kViewResidualDrawdown) {
     if (n == 0) return;
     double a, b;
     DisplacementXRange(*this, t, a, b);
@@ -290,9 +285,9 @@ void CVeldDoc::AutoScaleAxes(int t) {
     return;
   }
   switch (t) {
-    case 3:
-    case 4:
-      if (t == 3)
+    case kViewResidualTime:
+    case kViewResidualSimulated:
+      if (t == kViewResidualTime)
         setX(m_dTimeMin, m_dTimeMax);
       else
         setX(m_dSimulatedMin, m_dSimulatedMax);
@@ -300,18 +295,18 @@ void CVeldDoc::AutoScaleAxes(int t) {
       NiceLinearRange(t, 0);
       NiceLogRange(t, 0);
       break;
-    case 5:
+    case kViewNormalProbability:
       m_xAutoLinMin[t] = m_dResidualMin;
       m_xAutoLinMax[t] = m_dResidualMax;
       NiceLinearRange(t, 0);
       break;
-    case 6:
+    case kViewDischargeTime:
       if (n > 0) setX(m_dTimeMin, m_dTimeMax);
       setY(m_dRateMin, m_dRateMax, m_dRateMin);
       NiceLinearRange(t, 0);
       NiceLogRange(t, 0);
       break;
-    case 7:
+    case kViewDerivativeTime:
       if (n == 0) return;
       setX(m_dTimeMin, m_dTimeMax);
       setY(m_dDerivMin, m_dDerivMax, m_dDerivMinPositive);
@@ -327,7 +322,8 @@ void CVeldDoc::ScaleDisplacementAxis(int t) {
   const int D = m_nTransformCode & 0xFF;
   const double smin = m_dDispMin, smax = m_dDispMax;
   const double H0 = m_dSlugH0, h2 = 2.0 * m_dSlugStaticColumn;
-  const bool bDeriv = (t == 1 || t == 2) && m_viewOptions[kViewShowDerivative];
+  const bool bDeriv =
+      (t == kViewDisplacementTime || t == kViewComposite) && m_viewOptions[kViewShowDerivative];
   auto plainLinear = [&] {
     m_yAutoLinMin[t] = smin;
     m_yAutoLinMax[t] = smax;
@@ -340,7 +336,8 @@ void CVeldDoc::ScaleDisplacementAxis(int t) {
       m_normLinRange.dAutoMin = q < 0.0 ? -1.0 : 0.0;
       m_normLinRange.dAutoMax = 1.0;
       if (q > 0.0) {
-        if (t == 1 && bDeriv && m_dDerivMinPositive > 0.0) q = std::min(q, m_dDerivMinPositive);
+        if (t == kViewDisplacementTime && bDeriv && m_dDerivMinPositive > 0.0)
+          q = std::min(q, m_dDerivMinPositive);
         m_normLogRange.dAutoMin = q;
       }
       m_normLogRange.dAutoMax = 1.0;
@@ -359,12 +356,12 @@ void CVeldDoc::ScaleDisplacementAxis(int t) {
     if (b0 || b1) {
       double q = b0 && b1 ? std::min(f0, f1) : (b0 ? f0 : f1);
       if (q > 0.0) {
-        if (t == 1 && bDeriv && m_dDerivMin > 0.0) q = std::min(q, m_dDerivMin);
+        if (t == kViewDisplacementTime && bDeriv && m_dDerivMin > 0.0) q = std::min(q, m_dDerivMin);
         m_transLogRange.dAutoMin = q;
       }
     }
     m_transLogRange.dAutoMax = 1.0;
-  } else if (D == 4 && (t == 1 || t == 2 || t == 7)) {
+  } else if (D == 4 && (t == kViewDisplacementTime || t == kViewComposite || t == kViewDerivativeTime)) {
     m_yAutoLinMin[t] = m_dNormDispMin;
     m_yAutoLinMax[t] = m_dNormDispMax;
     SetIfPositive(m_yAutoLogMin[t], m_dNormDispMin);
@@ -387,9 +384,11 @@ void CVeldDoc::ScaleDisplacementAxis(int t) {
 }
 
 void CVeldDoc::NiceLinearRange(int t, int bEqualSpan) {
-  if (!HasAxes(t)) return;
+  if (!IsPlotMode(t)) return;
   const int D = m_nTransformCode & 0xFF;
-  AxisRange* pSpecial = t == 1 && D == 2 ? &m_normLinRange : t == 1 && D == 5 ? &m_equivLinRange : nullptr;
+  AxisRange* pSpecial = t == kViewDisplacementTime && D == 2   ? &m_normLinRange
+                        : t == kViewDisplacementTime && D == 5 ? &m_equivLinRange
+                                                               : nullptr;
 
   double x0 = m_xAutoLinMin[t], x1 = m_xAutoLinMax[t];
   // A zero-width x range (all residuals or simulated values equal) is widened
@@ -409,7 +408,7 @@ void CVeldDoc::NiceLinearRange(int t, int bEqualSpan) {
   if (pSpecial) {
     pSpecial->dAutoMin = y0;
     pSpecial->dAutoMax = y1;
-    if (m_yAutoLin[1]) {
+    if (m_yAutoLin[kViewDisplacementTime]) {
       pSpecial->dMin = y0;
       pSpecial->dMax = y1;
     }
@@ -424,10 +423,10 @@ void CVeldDoc::NiceLinearRange(int t, int bEqualSpan) {
 }
 
 void CVeldDoc::NiceLogRange(int t, int bEqualSpan) {
-  if (!HasAxes(t)) return;
+  if (!IsPlotMode(t)) return;
   const int D = m_nTransformCode & 0xFF;
   // The transformed range of D = 3 changes only through its defaults and View>Format.
-  AxisRange* pSpecial = t == 1 && D == 2 ? &m_normLogRange : nullptr;
+  AxisRange* pSpecial = t == kViewDisplacementTime && D == 2 ? &m_normLogRange : nullptr;
 
   double x0 = m_xAutoLogMin[t], x1 = m_xAutoLogMax[t];
   RoundLog(x0, x1);
@@ -445,7 +444,7 @@ void CVeldDoc::NiceLogRange(int t, int bEqualSpan) {
   if (pSpecial) {
     pSpecial->dAutoMin = y0;
     pSpecial->dAutoMax = y1;
-    if (m_yAutoLog[1]) {
+    if (m_yAutoLog[kViewDisplacementTime]) {
       pSpecial->dMin = y0;
       pSpecial->dMax = y1;
     }
@@ -490,14 +489,14 @@ void CVeldDoc::ComputeRatioRange() {
   const double tr = m_dRecoveryTimeMin;
   const double r = tr != tp ? tr / (tr - tp) : 0.0;
   m_ratioRange.dAutoMax = r > 0.0 && std::isfinite(r) ? DecadeAbove(r) : 100.0;
-  if (m_xAutoLog[12]) {
+  if (m_xAutoLog[kViewResidualDrawdown]) {
     m_ratioRange.dMin = m_ratioRange.dAutoMin;
     m_ratioRange.dMax = m_ratioRange.dAutoMax;
   }
-  m_xAutoLinMin[13] = m_dAgarwalMin;
-  m_xAutoLinMax[13] = m_dAgarwalMax;
-  SetIfPositive(m_xAutoLogMin[13], m_dAgarwalMin);
-  SetIfPositive(m_xAutoLogMax[13], m_dAgarwalMax);
+  m_xAutoLinMin[kViewAgarwal] = m_dAgarwalMin;
+  m_xAutoLinMax[kViewAgarwal] = m_dAgarwalMax;
+  SetIfPositive(m_xAutoLogMin[kViewAgarwal], m_dAgarwalMin);
+  SetIfPositive(m_xAutoLogMax[kViewAgarwal], m_dAgarwalMax);
   NiceLinearRange(13, 0);
   NiceLogRange(13, 0);
 }

@@ -45,9 +45,6 @@ constexpr const char* kMsgScreenAboveTop = "Depth to top of screen < 0.";
 constexpr const char* kMsgTransducerBelowWell = "Depth of transducer > well depth.";
 constexpr const char* kMsgNoPiezometers = "Solution is valid for obs. wells only (not piezometers).";
 
-constexpr std::uint32_t kQuickNeuman = 0x30004;
-constexpr std::uint32_t kStreltsova = 0x30005;
-
 int Kind(const CWell& w) {
   return w.m_nPenetration & 0xFFFF;
 }
@@ -59,7 +56,9 @@ bool AnswersYes(UiServices& ui, const char* pQuestion) {
 // The KGS model (Hyder et al. 1994) and the multiwell solution that need
 // observation wells with a casing.
 bool NeedsObsWellCasing(std::uint32_t nCode) {
-  return nCode == 0x10400 || nCode == 0x10500 || nCode == 0x30400 || nCode == 0x30500 || nCode == 0x11000;
+  return nCode == kCodeHyder1994Confined || nCode == kCodeHyder1994ConfinedSkin ||
+         nCode == kCodeHyder1994Unconfined || nCode == kCodeHyder1994UnconfinedSkin ||
+         nCode == kCodeButlerZhan2004Slug;
 }
 
 }  // namespace
@@ -189,7 +188,7 @@ void CVeldDoc::UpdateNormalizedDisplacementRange() {
   m_dNormDispMin = m_dNormDispMax = 0.0;
   if (m_pumpingWells.empty()) return;
   const CWell& src = *m_pumpingWells.front();
-  const int nKind = GetTimeTransformKind(1);
+  const int nKind = GetTimeTransformKind(kViewDisplacementTime);
   bool bFirst = true;
   for (const CWell* pWell : m_observationWells) {
     for (int i = 1; i <= pWell->GetPointCount(); ++i) {
@@ -376,12 +375,14 @@ void CVeldDoc::CheckPumpingTest() {
 
   NotifySolutionChanged();
   // The Quick Neuman curves are tabulated for one geometry; the data may have moved it.
-  if (m_pSolution && m_pSolution->GetCode() == kQuickNeuman) DeselectSolution();
+  if (m_pSolution && m_pSolution->GetCode() == kCodeQuickNeuman) DeselectSolution();
   if (m_pSolution && !m_bAllPiezometers) {
     const std::uint32_t nCode = m_pSolution->GetCode();
-    const char* pText = nCode == kStreltsova                     ? kMsgStreltsova
-                        : (nCode == 0x40004 || nCode == 0x40011) ? kMsgGringartenRamey
-                                                                 : nullptr;
+    const char* pText =
+        nCode == kCodeStreltsova1974 ? kMsgStreltsova
+        : (nCode == kCodeGringartenRamey1974Horizontal || nCode == kCodeGringartenRamey1974Recovery)
+            ? kMsgGringartenRamey
+            : nullptr;
     if (pText) {
       m_ui.Message(pText, MsgIcon::Exclamation);
       DeselectSolution();

@@ -171,10 +171,11 @@ void CVeldDoc::ComputeObservedDerivatives() {
   const int nKind = GetTimeTransformKind();
   const bool bDeconvolution = (m_nTransformCode & 0xFF) == kTransformPeres;
   const bool bPumpingOnly = (m_pSolution && m_pSolution->UsesPumpingPeriodOnly()) ||
-                            (m_nPlotType == 1 && m_nTestType == kTestConstantHead);
-  const bool bRecoveryOnly = (m_pSolution && m_pSolution->UsesRecoveryPeriodOnly()) || m_nPlotType == 13;
+                            (m_nPlotType == kViewDisplacementTime && m_nTestType == kTestConstantHead);
+  const bool bRecoveryOnly =
+      (m_pSolution && m_pSolution->UsesRecoveryPeriodOnly()) || m_nPlotType == kViewAgarwal;
   int nCode = m_nTransformCode;
-  if (m_nPlotType == 13 && ((nCode >> 8) & 0xFF) == 0) nCode = 0x800;
+  if (m_nPlotType == kViewAgarwal && ((nCode >> 8) & 0xFF) == 0) nCode = 0x800;
   const bool bLogH = m_nTestType == kTestSlug && m_bSlugDerivOfLog;
   const int nMethod = m_nDerivMethod;
   const int nWindow = nMethod * m_nDerivParam + 1;

@@ -21,10 +21,6 @@ namespace veld {
 
 namespace {
 
-bool IsTheisRecoveryLine(std::uint32_t nCode) {
-  return nCode == 0x10004 || nCode == 0x3000a;
-}
-
 // Rate of the last period before recovery (the reference rate of a source).
 double LastPumpingRate(const CWell& well) {
   return well.GetRate(std::min(well.m_nPumpingPeriods, well.GetRateCount()));
@@ -87,7 +83,7 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
   double dStart = 0.0, dEnd = 0.0;
   const int bWindow = GetTimeWindow(dStart, dEnd);
 
-  if (m_nPlotType == 14) {
+  if (m_nPlotType == kViewDistanceDrawdown) {
     CWell* pWell = DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
     if (!pWell) return 0;
     double w = 0.0;
@@ -101,7 +97,7 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
   if (!pWell) return 0;
   const double t = pWell->GetObsTime(k);
   double s = pWell->GetValue(k, GetTimeTransformKind());
-  if (m_pSolution && m_pSolution->m_bConstantHead && m_nPlotType != 12 && m_nPlotType != 13)
+  if (m_pSolution && m_pSolution->m_bConstantHead && !IsRecoveryPlot(m_nPlotType))
     CorrectDisplacement(s, t, 0);
   double w = pWell->m_bActive ? pWell->GetWeight(k, m_nWeightingMethod) : 0.0;
   if (bWindow) {
@@ -110,7 +106,7 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
     // reading: the recovery plots and the recovery-only solutions leave it out (the
     // window itself ends at the recovery start, inclusive).
     const bool bRecoveryOnly =
-        m_nPlotType == 12 || m_nPlotType == 13 || (m_pSolution && m_pSolution->UsesRecoveryPeriodOnly());
+        IsRecoveryPlot(m_nPlotType) || (m_pSolution && m_pSolution->UsesRecoveryPeriodOnly());
     if (bRecoveryOnly && !m_pumpingWells.empty() && !(t > m_pumpingWells.front()->m_dRecoveryStart)) w = 0.0;
   }
   // Points outside the pumped aquifer carry a layer code in the high half.
@@ -124,7 +120,7 @@ int CVeldDoc::GetObservationForFit(double& dValue, double& dWeight, int nIndex) 
 
 const CWell* CVeldDoc::ObservationToSimulate(const EvalRequest& req, int nIndex, double& t) const {
   t = 0.0;
-  if (req.nPlotType == 14) {
+  if (req.nPlotType == kViewDistanceDrawdown) {
     t = m_dDistanceDrawdownTime;
     return DistanceDrawdownWell(m_observationWells, m_bFirstObsWellOnly, nIndex);
   }
@@ -133,7 +129,7 @@ const CWell* CVeldDoc::ObservationToSimulate(const EvalRequest& req, int nIndex,
   if (pWell) {
     t = pWell->GetObsTime(k);
     const CSolutionBase* pSol = req.pSolution;
-    if (req.nPlotType == 13 || (pSol && pSol->m_bConstantHead && pSol->UsesRecoveryPeriodOnly())) {
+    if (req.nPlotType == kViewAgarwal || (pSol && pSol->m_bConstantHead && pSol->UsesRecoveryPeriodOnly())) {
       double s = 0.0;
       TransformTime(t, s, 0x800);
     }
@@ -224,8 +220,8 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
   const bool bConstantHead = sol.m_bConstantHead;
   const bool bPumpingOnly = sol.UsesPumpingPeriodOnly();
   const bool bRecoveryOnly = sol.UsesRecoveryPeriodOnly();
-  const bool bResidual = (bCurve && nPlotType == 12) || bRecoveryOnly || (bConstantHead && nPlotType == 12);
-  const bool bAgarwal = nPlotType == 13;
+  const bool bResidual = ((bCurve || bConstantHead) && nPlotType == kViewResidualDrawdown) || bRecoveryOnly;
+  const bool bAgarwal = nPlotType == kViewAgarwal;
   sol.m_bAgarwalMode = bAgarwal;
   sol.m_bPartialPenetrationOn = m_bPartialPenetration != 0;
   sol.m_bRecoveryMode = bResidual;
@@ -243,7 +239,7 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
     const CWell& src = *m_pumpingWells[u];
     double tt = t;
     double d = src.DistanceTo(well);
-    if (nPlotType == 14 && bCurve) {
+    if (nPlotType == kViewDistanceDrawdown && bCurve) {
       // The curve of the distance-drawdown plot runs over distance: the point
       // at distance t from the source toward the well, at the plot's time.
       // Inside the pumping well's radius the point is on its screen, as the
@@ -295,9 +291,9 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
         }
       } else {
         sol.m_dConstantHead = src.m_dConstantHead;
-        if (nPlotType == 6 && bCurve)
+        if (nPlotType == kViewDischargeTime && bCurve)
           s += sol.ScaledResponse(tt) / f;
-        else if (nPlotType == 12)
+        else if (nPlotType == kViewResidualDrawdown)
           s += sol.EvaluateAt(tt);
         else
           s += sol.UnscaledResponse(tt) * f;
@@ -423,8 +419,8 @@ void CVeldDoc::TransformTime(double& t, double& s, int nCode) const {
 }
 
 int CVeldDoc::GetTimeTransformKind(int nPlotType) const {
-  if (nPlotType == 13) return 1;
-  if (nPlotType == 14) return 3;
+  if (nPlotType == kViewAgarwal) return 1;
+  if (nPlotType == kViewDistanceDrawdown) return 3;
   if (m_pSolution && (m_pSolution->m_nDefaultTransform & 0xFF) == kTransformPeres) return 2;
   return 0;
 }
@@ -449,7 +445,7 @@ int CVeldDoc::SimulateCurveValue(const EvalRequest& req, double t, double& dValu
     const double Q = LastPumpingRate(src) * m_dRateFactor;
     double r = std::max(src.DistanceTo(well), src.GetRadius());
     double tLine = t;
-    if (req.nPlotType == 14) {
+    if (req.nPlotType == kViewDistanceDrawdown) {
       r = t;
       tLine = m_dDistanceDrawdownTime;
     }
@@ -464,7 +460,7 @@ int CVeldDoc::SimulateCurveValue(const EvalRequest& req, double t, double& dValu
 
   double s = 0.0;
   const int nResult = SimulateDisplacement(req, t, s, well);
-  if (req.nPlotType != 6 && !sol.m_bConstantHead) CorrectDisplacement(s, t, 0);
+  if (req.nPlotType != kViewDischargeTime && !sol.m_bConstantHead) CorrectDisplacement(s, t, 0);
   dValue = s;
   return nResult;
 }
@@ -517,7 +513,7 @@ int CVeldDoc::MatchFromPoints(double x1, double y1, double x2, double y2, int bX
       y1 = std::pow(10.0, y1);
       y2 = std::pow(10.0, y2);
     }
-    if (m_nPlotType == 12 && !m_pumpingWells.empty()) {
+    if (m_nPlotType == kViewResidualDrawdown && !m_pumpingWells.empty()) {
       // t/t' back to t.
       const double tr = m_pumpingWells.front()->m_dRecoveryStart;
       x1 = tr * (x1 + kTiny) / (x1 + kTiny - 1.0);
@@ -535,7 +531,7 @@ int CVeldDoc::MatchFromPoints(double x1, double y1, double x2, double y2, int bX
     sol.m_dDistance =
         std::max(src.DistanceTo(*m_observationWells[static_cast<size_t>(m_nMatchObsWell)]), src.GetRadius());
   }
-  if (m_nPlotType == 6) std::swap(y1, y2);
+  if (m_nPlotType == kViewDischargeTime) std::swap(y1, y2);
   const int nResult = sol.MatchFromPoints(m_paramValues.Data(), x1, y1, x2, y2);
   // The solution only says the drag cannot be matched; the user hears it here.
   if (nResult == kMatchInvalidSlope) {
@@ -556,7 +552,7 @@ double CVeldDoc::CooperJacobValidTime(int nObsWell) {
                               pSource->GetRadius());
     a *= r * r;
   }
-  if (m_pSolution && IsTheisRecoveryLine(m_pSolution->GetCode()))
+  if (m_pSolution && IsRecoveryCode(m_pSolution->GetCode()))
     return a * m_dRecoveryStorativity + (pSource ? pSource->m_dRecoveryStart : 0.0);
   return a * S;
 }

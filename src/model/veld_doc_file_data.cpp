@@ -73,30 +73,30 @@ void UpgradeWellRadii(CVeldDoc& doc, const DataSetContext& ctx) {
   bool bCasing = false;
   if (!ctx.Has(0x34E)) {
     switch (nCode) {
-      case 0x10003:
+      case kCodePapadopulosCooper1967:
         bWell = true;
         bCasing = ctx.Has(0x307);
         break;
-      case 0x10009:
-      case 0x1000C:
-      case 0x10012:
-      case 0x10014:
-      case 0x10017:
-      case 0x10018:
-      case 0x20006:
-      case 0x20009:
-      case 0x2000A:
-      case 0x40012:
-      case 0x40013:
-      case 0x40014:
-      case 0x40015:
-      case 0x20003:
-      case 0x20004:
-      case 0x40001:
-      case 0x40002:
+      case kCodeDoughertyBabu1984:
+      case kCodeJacobLohman1952:
+      case kCodeHurstClarkBrauer1969:
+      case kCodeDoughertyBabu1984CH:
+      case kCodeBarker1988:
+      case kCodeBarker1988CH:
+      case kCodeHantush1959CH:
+      case kCodeMoench1985Case1CH:
+      case kCodeLeaky10:
+      case kCodeBarker1988Slab:
+      case kCodeBarker1988SlabCH:
+      case kCodeBarker1988Sphere:
+      case kCodeBarker1988SphereCH:
+      case kCodeMoench1985Case1:
+      case kCodeMoench1985Case2:
+      case kCodeMoench1984Slab:
+      case kCodeMoench1984Sphere:
         bWell = bCasing = true;
         break;
-      case 0x30006:
+      case kCodeMoench1997:
         bWell = true;
         bCasing = ctx.Has(0x34B);
         break;
@@ -104,7 +104,8 @@ void UpgradeWellRadii(CVeldDoc& doc, const DataSetContext& ctx) {
         break;
     }
   }
-  if (!ctx.Has(0x402) && (nCode == 0x40001 || nCode == 0x40002)) bWell = bCasing = true;
+  if (!ctx.Has(0x402) && (nCode == kCodeMoench1984Slab || nCode == kCodeMoench1984Sphere))
+    bWell = bCasing = true;
   CWell& w = *doc.m_pumpingWells.front();
   // The slots as read; the document's accessors already answer with the well's radii.
   if (bWell) w.m_dWellRadius = doc.m_namedValues[kSlotWellRadius];

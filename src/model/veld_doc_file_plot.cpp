@@ -191,11 +191,11 @@ void SerializeAxisExtras(CVeldDoc& d, CArchive& ar, const DataSetContext& ctx) {
   if (!ctx.Has(0x302)) {
     // Older files had one logarithmic y range for every transform, and the
     // recovery solution drew t/t' on plot type 1.
-    d.m_normLogRange.dMin = d.m_transLogRange.dMin = d.m_yLogMin[1];
-    d.m_normLogRange.dMax = d.m_transLogRange.dMax = d.m_yLogMax[1];
-    if (d.GetSolutionCode() == 0x10004) {
-      d.m_ratioRange.dMin = d.m_xLogMin[1];
-      d.m_ratioRange.dMax = d.m_xLogMax[1];
+    d.m_normLogRange.dMin = d.m_transLogRange.dMin = d.m_yLogMin[kViewDisplacementTime];
+    d.m_normLogRange.dMax = d.m_transLogRange.dMax = d.m_yLogMax[kViewDisplacementTime];
+    if (d.GetSolutionCode() == kCodeTheis1935Recovery) {
+      d.m_ratioRange.dMin = d.m_xLogMin[kViewDisplacementTime];
+      d.m_ratioRange.dMax = d.m_xLogMax[kViewDisplacementTime];
       CopyAxisRecord(d, 12, 1);
     }
     return;

@@ -323,7 +323,7 @@ void CVeldDoc::FinishLoad(const DataSetContext& ctx) {
       }
     }
   }
-  if (nCode == 0x30006 && !ctx.Has(0x34B) && !m_pumpingWells.empty()) {
+  if (nCode == kCodeMoench1997 && !ctx.Has(0x34B) && !m_pumpingWells.empty()) {
     SetNamedValue(kSlotCasingRadius, m_pumpingWells.front()->GetCasingRadius());
     m_namedActive[kSlotCasingRadius] = 0;
   }
@@ -334,14 +334,14 @@ void CVeldDoc::FinishLoad(const DataSetContext& ctx) {
   UpdateSolutionState(1, 0);
   m_bLoadFailed = 0;
 
-  if ((nCode == 0x10004 || nCode == 0x3000A) && m_nPlotType == 1) m_nPlotType = 12;
+  if (IsRecoveryCode(nCode) && m_nPlotType == kViewDisplacementTime) m_nPlotType = kViewResidualDrawdown;
   // Plot types the file's version did not have get ranges from the data.
-  if (!ctx.Has(0x10F) && m_nTestType == kTestPumping) AutoScaleAxes(6);
-  if (!ctx.Has(0x112)) AutoScaleAxes(7);
+  if (!ctx.Has(0x10F) && m_nTestType == kTestPumping) AutoScaleAxes(kViewDischargeTime);
+  if (!ctx.Has(0x112)) AutoScaleAxes(kViewDerivativeTime);
   if (!ctx.Has(0x235))
-    for (int t = 8; t <= 11; ++t) AutoScaleAxes(t);
-  if (!ctx.Has(0x349)) AutoScaleAxes(14);
-  if (!ctx.Has(0x350)) AutoScaleAxes(13);
+    for (int t = kViewLinearFlow; t <= kViewSphericalFlow; ++t) AutoScaleAxes(t);
+  if (!ctx.Has(0x349)) AutoScaleAxes(kViewDistanceDrawdown);
+  if (!ctx.Has(0x350)) AutoScaleAxes(kViewAgarwal);
   UpdateAllViews(7);
 }
 

@@ -25,7 +25,7 @@ CVeldDocFitProblem::CVeldDocFitProblem(CVeldDoc& doc)
     : m_doc(doc), m_record(static_cast<size_t>(kParamRecordSize), 0.0) {}
 
 int CVeldDocFitProblem::GetObservationCount() const {
-  if (m_doc.m_nPlotType == 14) {
+  if (m_doc.m_nPlotType == kViewDistanceDrawdown) {
     const auto nWells = static_cast<int>(m_doc.m_observationWells.size());
     return m_doc.m_bFirstObsWellOnly ? std::min(nWells, 1) : nWells;
   }

@@ -328,11 +328,12 @@ double CVeldDoc::ComputeShapeFactor() {
   const double H = m_dSlugScreenBottom;
   const double b = m_dThickness;
   const std::uint32_t nCode = m_pSolution ? m_pSolution->GetCode() : 0;
-  if (nCode == 0x10100 || nCode == 0x30100 || nCode == 0x30C00) {
+  if (nCode == kCodeBouwerRice1976Confined || nCode == kCodeBouwerRice1976Unconfined ||
+      nCode == kCodeSpringerGelhar1991) {
     // ln(Re/rw) of the Bouwer-Rice curve fits, the reciprocal of their shape factor.
     return 1.0 / BouwerRiceShapeFactor(L, rw, H, b, nullptr);
   }
-  if (nCode == 0x30600) return m_wellFunc.InterpolateTable(L, rw, b);
+  if (nCode == kCodeDagan1978PartSubmerged) return m_wellFunc.InterpolateTable(L, rw, b);
   double f = L / rw;
   if (L != b && b != H) f /= 2.0;
   return std::log(f + std::sqrt(f * f + 1.0));

@@ -15,9 +15,6 @@ namespace {
 // Opening a file selects its stored solution without starting a new history.
 bool g_bRestartUndo = true;
 
-constexpr std::uint32_t kPapadopulos = 0x10007;
-constexpr std::uint32_t kQuickNeuman = 0x30004;
-
 }  // namespace
 
 std::uint32_t CVeldDoc::SelectSolution(std::uint32_t nCode) {
@@ -92,25 +89,25 @@ void CVeldDoc::ApplyChosenSolution(std::uint32_t nCode, std::uint32_t nBefore) {
           m_yLogAxis[static_cast<size_t>(t)] = 0;
         }
     } else if (nLogX == 0 && nSemiLogFlag == 1) {
-      m_xLogAxis[1] = 0;
-      m_yLogAxis[1] = 1;
-    } else if (nCode == 0x10700 || nCode == 0x10800 || nCode == 0x10D00 || nCode == 0x11300 ||
-               nCode == 0x30C00) {
-      if (m_xLogAxis[1] == 0 && m_yLogAxis[1] == 1) {
-        m_xLogAxis[1] = nLogX;
-        m_yLogAxis[1] = nSemiLogFlag;
+      m_xLogAxis[kViewDisplacementTime] = 0;
+      m_yLogAxis[kViewDisplacementTime] = 1;
+    } else if (nCode == kCodeConfinedSlug1792 || nCode == kCodeConfinedSlug2048 || nCode == kCodeButler1998 ||
+               nCode == kCodePeres1989 || nCode == kCodeSpringerGelhar1991) {
+      if (m_xLogAxis[kViewDisplacementTime] == 0 && m_yLogAxis[kViewDisplacementTime] == 1) {
+        m_xLogAxis[kViewDisplacementTime] = nLogX;
+        m_yLogAxis[kViewDisplacementTime] = nSemiLogFlag;
       }
     }
     nHint = 16;
-    if (m_nPlotType >= 3 && m_nPlotType <= 5) {
-      m_nPlotType = 1;
+    if (IsResidualPlot(m_nPlotType)) {
+      m_nPlotType = kViewDisplacementTime;
       nHint = 18;
     }
-    if (m_nTestType == kTestPumping && (nCode == 0x10004 || nCode == 0x3000A)) {
-      m_nPlotType = 12;
+    if (m_nTestType == kTestPumping && IsRecoveryCode(nCode)) {
+      m_nPlotType = kViewResidualDrawdown;
       nHint += 2;
     } else if (m_nTestType == kTestConstantHead && sol.UsesRecoveryPeriodOnly()) {
-      m_nPlotType = 13;
+      m_nPlotType = kViewAgarwal;
       nHint += 2;
     }
     if (!sol.m_bComposite) nHint += 8;
@@ -128,15 +125,15 @@ void CVeldDoc::ApplyChosenSolution(std::uint32_t nCode, std::uint32_t nBefore) {
 }
 
 void CVeldDoc::OnMatchPapadopulos() {
-  CSolutionBase* pSolution = FindSolution(kPapadopulos);
+  CSolutionBase* pSolution = FindSolution(kCodePapadopulos1965);
   if (!pSolution) return;
   pSolution->m_bListed = false;
-  SelectSolution(kPapadopulos);
+  SelectSolution(kCodePapadopulos1965);
   UpdateAllViews(0);
 }
 
 bool CVeldDoc::IsPapadopulosListed() const {
-  const CSolutionBase* pSolution = FindSolution(kPapadopulos);
+  const CSolutionBase* pSolution = FindSolution(kCodePapadopulos1965);
   return pSolution && pSolution->m_bListed;
 }
 
@@ -165,7 +162,7 @@ void CVeldDoc::OnEditTestType() {
   m_strSolutionTitle.clear();
   m_strSolutionName.clear();
   CheckErrors();
-  m_nPlotType = 17;
+  m_nPlotType = kViewErrorLog;
   UpdateAllViews(18);
   MarkDataChanged(0);
   SetModifiedFlag();
@@ -201,7 +198,7 @@ void CVeldDoc::SetObservationWellFlag(int i, int bActive) {
 bool CVeldDoc::ShowsMatchCurves() const {
   // The discharge plot shows the curve of a constant-head solution only.
   return ShowsSolutionCurves(m_nPlotType) &&
-         (m_nPlotType != 6 || (m_pSolution && m_pSolution->m_bConstantHead));
+         (m_nPlotType != kViewDischargeTime || (m_pSolution && m_pSolution->m_bConstantHead));
 }
 
 void CVeldDoc::ApplyParameterValuesAndNotify(const double* pValues) {
@@ -218,7 +215,7 @@ int CVeldDoc::GetTimeWindow(int nPlotType, double& dStart, double& dEnd) const {
   int bResult = 0;
   if (m_pSolution) {
     const CWell* pSource = m_pumpingWells.empty() ? nullptr : m_pumpingWells.front();
-    const bool bRecoveryPlot = nPlotType == 12 || nPlotType == 13;
+    const bool bRecoveryPlot = IsRecoveryPlot(nPlotType);
     bool bPumping = false;
     bool bRecovery = false;
     if (m_pSolution->m_bConstantHead) {
@@ -278,7 +275,7 @@ void CVeldDoc::TakeMatchParameters(const std::vector<MatchParameter>& params) {
 
 void CVeldDoc::OnMatchAutomatic() {
   if (!m_bObsDataValid || !EnsureSolution() || !m_pSolution || IsParamRecordStale()) return;
-  if (m_pSolution->GetCode() == kQuickNeuman &&
+  if (m_pSolution->GetCode() == kCodeQuickNeuman &&
       !ComputeTypeCurves(m_nPartialPenCount > 0 && m_bPartialPenetration)) {
     m_ui.Message(
         "Quick Neuman requires valid partial penetration type curves to perform automatic estimation!");
@@ -286,7 +283,8 @@ void CVeldDoc::OnMatchAutomatic() {
   }
   AutoMatchRecord rec;
   rec.pDocument = this;
-  rec.nObservations = m_nPlotType == 14 ? static_cast<int>(m_observationWells.size()) : m_nObservations;
+  rec.nObservations =
+      m_nPlotType == kViewDistanceDrawdown ? static_cast<int>(m_observationWells.size()) : m_nObservations;
   UpdateParameterUnits();
   const int n = std::clamp(m_nParamCount, 0, kMaxParams);
   rec.params = MatchParameters(n);
@@ -312,7 +310,7 @@ void CVeldDoc::OnMatchAutomatic() {
   rec.options = GetMatchOptions();
   rec.nPartialPenCount = m_nPartialPenCount;
   rec.nPumpingWells = static_cast<int>(m_pumpingWells.size());
-  const bool bRecoveryPlot = m_nPlotType == 12 || m_nPlotType == 13;
+  const bool bRecoveryPlot = IsRecoveryPlot(m_nPlotType);
   EstimationWindow& window = bRecoveryPlot ? m_windowRecovery : m_windowGeneral;
   m_windowCurrent = window;
   rec.bWindow = window.bEnabled;

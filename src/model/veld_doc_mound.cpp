@@ -29,7 +29,8 @@ void CVeldDoc::RunMoundCalculator(int bRectangular) {
 
   // The previous solution comes back as it was: no new undo history, the same chosen flag.
   const int bChosenBefore = m_bSolutionChosen;
-  const std::uint32_t nPrevious = SelectSolution(bRectangular ? kRectangularMoundCode : kCircularMoundCode);
+  const std::uint32_t nPrevious =
+      SelectSolution(bRectangular ? kCodeHantush1967RectangularMound : kCodeHantush1967CircularMound);
   rq.pSolution = m_pSolution;
   m_bMounding = 1;
   if (m_ui.RunMoundDialog(rq)) {

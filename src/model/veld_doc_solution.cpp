@@ -129,19 +129,19 @@ int CVeldDoc::SetShowNormalizedHead(int nValue) {
   if (m_nTestType == kTestSlug) {
     nSwitch = nValue;
     switch (GetSolutionCode()) {
-      case 0x10100:
-      case 0x10300:
-      case 0x10600:
-      case 0x30100:
-      case 0x30200:
-      case 0x30F00:
+      case kCodeBouwerRice1976Confined:
+      case kCodeHvorslev1951Confined:
+      case kCodeDagan1978Confined:
+      case kCodeBouwerRice1976Unconfined:
+      case kCodeHvorslev1951Unconfined:
+      case kCodeDagan1978:
         // The straight-line slug methods plot a falling head as normalized head.
         if (m_dSlugH0 < 0.0) nSwitch = 1;
         m_nTransformCode = nSwitch == 1 ? 2 : 0;
         break;
-      case 0x11300:  // the deconvolution keeps its own transform
+      case kCodePeres1989:  // the deconvolution keeps its own transform
         break;
-      case 0x30600:  // partially submerged screen: always normalized
+      case kCodeDagan1978PartSubmerged:  // partially submerged screen: always normalized
         nSwitch = 1;
         m_nTransformCode = 3;
         break;

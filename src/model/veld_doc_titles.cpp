@@ -75,7 +75,7 @@ void AppendUnit(std::string& strTitle, const std::string& strUnit, int nLabelUni
 // The y title of plot type 2 follows that of plot type 1 for the plain and
 // the corrected displacement while a pumping test shows its composite plot.
 bool CompositeFollows(const CVeldDoc& d, int D) {
-  return (D != 2 && D != 3 && D != 5) && d.m_nTestType == kTestPumping && d.m_nPlotType == 2;
+  return (D != 2 && D != 3 && D != 5) && d.m_nTestType == kTestPumping && d.m_nPlotType == kViewComposite;
 }
 
 }  // namespace
@@ -123,29 +123,31 @@ void CVeldDoc::StoreAxisTitles() {
   const int T = (m_nTransformCode >> 8) & 0xFF;
   const int D = m_nTransformCode & 0xFF;
   const size_t k = TimeTemplate(T);
-  m_xTitles[1] = m_strTimeTitles[k];
-  m_xTitles[2] = m_strTimeTitles[k + 1];
-  m_xTitles[7] = m_strTimeTitles[k + 2];
+  m_xTitles[kViewDisplacementTime] = m_strTimeTitles[k];
+  m_xTitles[kViewComposite] = m_strTimeTitles[k + 1];
+  m_xTitles[kViewDerivativeTime] = m_strTimeTitles[k + 2];
   const int j = DispTemplate(D);
-  m_yTitles[1] = j < 0 ? std::string(kTransformedDisplacement) : m_strDispTitles[static_cast<size_t>(j)];
-  if (CompositeFollows(*this, D)) m_yTitles[2] = m_yTitles[1];
+  m_yTitles[kViewDisplacementTime] =
+      j < 0 ? std::string(kTransformedDisplacement) : m_strDispTitles[static_cast<size_t>(j)];
+  if (CompositeFollows(*this, D)) m_yTitles[kViewComposite] = m_yTitles[kViewDisplacementTime];
 }
 
 void CVeldDoc::LoadAxisTitles() {
   const int T = (m_nTransformCode >> 8) & 0xFF;
   const int D = m_nTransformCode & 0xFF;
   const size_t k = TimeTemplate(T);
-  m_strTimeTitles[k] = m_xTitles[1];
-  m_strTimeTitles[k + 1] = m_xTitles[2];
-  m_strTimeTitles[k + 2] = m_xTitles[7];
+  m_strTimeTitles[k] = m_xTitles[kViewDisplacementTime];
+  m_strTimeTitles[k + 1] = m_xTitles[kViewComposite];
+  m_strTimeTitles[k + 2] = m_xTitles[kViewDerivativeTime];
   const int j = DispTemplate(D);
   if (j >= 0)
-    m_strDispTitles[static_cast<size_t>(j)] = CompositeFollows(*this, D) ? m_yTitles[2] : m_yTitles[1];
+    m_strDispTitles[static_cast<size_t>(j)] =
+        CompositeFollows(*this, D) ? m_yTitles[kViewComposite] : m_yTitles[kViewDisplacementTime];
 }
 
 void CVeldDoc::GetAxisTitles(int t, std::string& strX, std::string& strY) {
   StoreAxisTitles();
-  if (t < 1 || t >= kAxisPlotTypes) {
+  if (!IsPlotMode(t)) {
     strX.clear();
     strY.clear();
     return;
@@ -159,29 +161,29 @@ void CVeldDoc::GetAxisTitles(int t, std::string& strX, std::string& strY) {
 
   std::string u;
   switch (t) {
-    case 2:
+    case kViewComposite:
       u = Tu + "/" + L + "^2";
       break;
-    case 4:
-    case 5:
-    case 14:
+    case kViewResidualSimulated:
+    case kViewNormalProbability:
+    case kViewDistanceDrawdown:
       u = L;
       break;
-    case 8:
+    case kViewLinearFlow:
       u = Tu + "^" + kHalf;
       break;
-    case 9:
+    case kViewBilinearFlow:
       u = Tu + "^" + kQuarter;
       break;
-    case 11:
+    case kViewSphericalFlow:
       u = Tu + "^-^" + kHalf;
       break;
-    case 12:
+    case kViewResidualDrawdown:
       break;
     default:
       // The recovery lines put t/t', which has no unit, on the x axis of the plot types 1
       // and 7; the residual plots keep elapsed time.
-      if ((t != 1 && t != 7) || (nCode != 0x10004 && nCode != 0x3000A)) u = Tu;
+      if ((t != kViewDisplacementTime && t != kViewDerivativeTime) || !IsRecoveryCode(nCode)) u = Tu;
       break;
   }
   AppendUnit(strX, u, m_nXLabelUnits);
@@ -197,11 +199,11 @@ void CVeldDoc::GetAxisTitles(int t, std::string& strX, std::string& strY) {
   std::string strPerTime = "1/";
   strPerTime += Tu;
   std::string w;
-  if (t == 5) {
+  if (t == kViewNormalProbability) {
     // a standard normal deviate has no unit
-  } else if (t == 6) {
+  } else if (t == kViewDischargeTime) {
     w = rateUnit();
-  } else if (t == 7) {
+  } else if (t == kViewDerivativeTime) {
     const bool bLog = m_bSlugDerivOfLog != 0;
     if (m_nTestType != kTestSlug) {
       strY += " ds/d(log(t))";
@@ -218,7 +220,7 @@ void CVeldDoc::GetAxisTitles(int t, std::string& strX, std::string& strY) {
     if (D == 2 || D == 3) {
       w += '/';
       w += L;  // a ratio of lengths
-    } else if (D == 4 && t != 12 && t != 13) {
+    } else if (D == 4 && !IsRecoveryPlot(t)) {
       w += '/';
       w += rateUnit();
     } else if (D == 5) {

@@ -76,16 +76,16 @@ double CWell::GetScreenLength() const {
 void CWell::GetPenetrationName(std::string& strName) const {
   switch (m_nPenetration) {
     case 0:
-    case 0x10000:
-    case 0x20000:
+    case kPenAquitardFull:
+    case kPenUnpumpedFull:
       strName = "Full";
       break;
     case 1:
-    case 0x10001:
+    case kPenAquitardPartial:
       strName = "Partial";
       break;
     case 2:
-    case 0x10002:
+    case kPenAquitardPiezometer:
       strName = "Piezometer";
       break;
     case 3:

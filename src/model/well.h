@@ -59,6 +59,12 @@ struct WellCurveStyle {
 
 // Penetration kinds (low 16 bits of the penetration code).
 enum WellPenetration : int { kFullPenetration = 0, kPartialPenetration = 1, kPiezometer = 2, kHorizontalWell = 3 };
+// The penetration codes of wells outside the pumped aquifer of a two-aquifer system: the
+// unit in the high half (1 the aquitard, 2 the unpumped aquifer) over the configuration.
+inline constexpr int kPenAquitardFull = 1 << 16 | kFullPenetration;
+inline constexpr int kPenAquitardPartial = 1 << 16 | kPartialPenetration;
+inline constexpr int kPenAquitardPiezometer = 1 << 16 | kPiezometer;
+inline constexpr int kPenUnpumpedFull = 2 << 16 | kFullPenetration;
 
 class CWell {
 public:

@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "model/solution_codes.h"
 #include "model/well.h"
 #include "platform/numeric_guards.h"
 
@@ -38,10 +39,10 @@ LabelRule RuleFor(int nSelector) {
       return LabelRule::FirstAbove;
     case 3:
     case 0xFF01:
-    case 0x10001:
-    case 0x10003:
-    case 0x20001:
-    case 0x30001:
+    case kCodeTheis1935Hantush1961:
+    case kCodePapadopulosCooper1967:
+    case kCodeHantushJacob1955:
+    case kCodeTheis1935Unconfined:
       return LabelRule::BackBelow;
     case 4:
       return LabelRule::FlattestSlope;
@@ -53,21 +54,21 @@ LabelRule RuleFor(int nSelector) {
       return LabelRule::SteepestSlope;
     case 8:
     case 0xFF06:
-    case 0x20002:
+    case kCodeHantush1960:
       return LabelRule::SlopeNearOne;
     case 9:
     case 0xFF07:
-    case 0x40004:
+    case kCodeGringartenRamey1974Horizontal:
       return LabelRule::SlopeNearHalf;
     case 6:
     case 0xFF04:
-    case 0x20005:
-    case 0x30003:
-    case 0x30004:
-    case 0x30005:
-    case 0x30006:
-    case 0x40001:
-    case 0x40002:
+    case kCodeNeumanWitherspoon1969:
+    case kCodeNeuman1974:
+    case kCodeQuickNeuman:
+    case kCodeStreltsova1974:
+    case kCodeMoench1997:
+    case kCodeMoench1984Slab:
+    case kCodeMoench1984Sphere:
       return LabelRule::LogFlattest;
     default:
       return LabelRule::Middle;

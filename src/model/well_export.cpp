@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "model/plot_types.h"
 #include "model/well.h"
 #include "numerics/text_utils.h"
 
@@ -38,7 +39,7 @@ void CWell::WriteCurvePoints(std::ostream& file, int nKind, int bXLog, int bYLog
 
 void CWell::WriteDataPoints(std::ostream& file, int nPlotKind, double dScale, const CWell* pPumping) const {
   if (!(dScale > 0.0)) return;
-  if (nPlotKind == 6) {
+  if (nPlotKind == kViewDischargeTime) {
     for (int k = 1; k <= m_nRateCount; ++k) WritePoint(file, GetRateTime(k), GetRate(k));
     return;
   }
@@ -56,16 +57,16 @@ int CWell::GetPlotPoint(int i, double& x, double& y, int nPlotKind, double dScal
   const double ti = m_dTimes.At(i);
   const double si = m_dValues.At(i);
   switch (nPlotKind) {
-    case 1:
-    case 10:
+    case kViewDisplacementTime:
+    case kViewRadialFlow:
       x = t / dScale;
       y = s;
       return 0;
-    case 3:
+    case kViewResidualTime:
       x = t;
       y = Residual(i, 0);
       return 0;
-    case 4: {
+    case kViewResidualSimulated: {
       // The simulated value the residual was formed against (a constant-head test well
       // keeps its periods' values apart).
       int nPeriod = 0;
@@ -74,31 +75,31 @@ int CWell::GetPlotPoint(int i, double& x, double& y, int nPlotKind, double dScal
       y = Residual(i, 0);
       return 0;
     }
-    case 7:
+    case kViewDerivativeTime:
       x = t;
       y = GetDerivative(i);
       return 0;
-    case 8:
+    case kViewLinearFlow:
       x = std::sqrt(ti);
       y = si;
       return 0;
-    case 9:
+    case kViewBilinearFlow:
       x = std::pow(ti, 0.25);
       y = si;
       return 0;
-    case 11: {
+    case kViewSphericalFlow: {
       const double r = std::sqrt(ti);
       if (!(r > 0.0)) return 1;
       x = 1.0 / r;
       y = si;
       return 0;
     }
-    case 12:
+    case kViewResidualDrawdown:
       if (!(t > dScale)) return 1;
       x = t / (t - dScale);
       y = s;
       return 0;
-    case 13:
+    case kViewAgarwal:
       if (!pPumping || !pPumping->IsRecoveryAt(t)) return 1;
       x = pPumping->AgarwalTime(t);
       y = ChangeFromReference(i);

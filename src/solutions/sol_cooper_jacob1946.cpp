@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/plot_types.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
@@ -76,7 +77,7 @@ int CSolCooperJacob1946::MatchFromPoints(double* pParams, double x1, double y1, 
   double t0 = 0.0, m = 0.0;
   if (!LineThroughPoints(x1, y1, x2, y2, t0, m)) return 0;
   // The Displacement-Time and Agarwal plots show t, the others t/r^2.
-  if ((m_nMatchPlotType == 1 || m_nMatchPlotType == 13) && m_dRefDistance > 0.0)
+  if ((m_nMatchPlotType == kViewDisplacementTime || m_nMatchPlotType == kViewAgarwal) && m_dRefDistance > 0.0)
     t0 /= m_dRefDistance * m_dRefDistance;
   m_dTransmissivity = m_dRefRate * kLn10 / (4.0 * kPi * m);
   m_dStorativity = kTimeConstant * m_dTransmissivity * std::max(t0, kSmallestTime);

@@ -23,12 +23,7 @@ namespace veld {
 
 class CSolHyder1994 : public CSolLaplaceBase {
 public:
-  static constexpr std::uint32_t kConfined = 0x10400;
-  static constexpr std::uint32_t kConfinedSkin = 0x10500;
-  static constexpr std::uint32_t kUnconfined = 0x30400;
-  static constexpr std::uint32_t kUnconfinedSkin = 0x30500;
-
-  explicit CSolHyder1994(std::uint32_t nCode = kConfined);
+  explicit CSolHyder1994(std::uint32_t nCode = kCodeHyder1994Confined);
   // Code, strings, skin switch and parameter table of one of the four places.
   void SetSolutionId(std::uint32_t nCode);
   bool HasSkin() const { return GetIndex() == 0x500; }

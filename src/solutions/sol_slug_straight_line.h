@@ -12,14 +12,14 @@ namespace veld {
 
 class CSolBouwerRice1976 : public CShapeFactorBase, public CSolSlugStraightLine {
 public:
-  explicit CSolBouwerRice1976(std::uint32_t nCode = 0x30100);
+  explicit CSolBouwerRice1976(std::uint32_t nCode = kCodeBouwerRice1976Unconfined);
   // The whole code; group 1 takes the confined title, description and help key.
   void SetVariant(std::uint32_t nCode);
 };
 
 class CSolHvorslev1951 : public CHvorslevShapeFactorBase, public CSolSlugStraightLine {
 public:
-  explicit CSolHvorslev1951(std::uint32_t nCode = 0x10300);
+  explicit CSolHvorslev1951(std::uint32_t nCode = kCodeHvorslev1951Confined);
   void SetSolutionId(std::uint32_t nCode);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/plot_types.h"
 #include "platform/ui_services.h"
 #include "solutions/solution_strings.h"
 
@@ -198,7 +199,8 @@ void CSolutionBase::ApplyRootParameterFactors(const std::string* pNames, double*
 }
 
 int CSolutionBase::ParameterCountForPlot(int nPlotType, const std::string& strLastName) const {
-  if (m_bConstantHead && (nPlotType == 1 || nPlotType == 6) && strLastName == m_strCasingRadiusName)
+  if (m_bConstantHead && (nPlotType == kViewDisplacementTime || nPlotType == kViewDischargeTime) &&
+      strLastName == m_strCasingRadiusName)
     return m_nParamCount - 1;
   return m_nParamCount;
 }

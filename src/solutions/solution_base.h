@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "model/solution_codes.h"
 #include "numerics/numerics_notifier.h"
 #include "solutions/solution_host.h"
 #include "solutions/solution_params.h"
@@ -239,11 +240,11 @@ public:
   // The screen length of each is derived from its screen; the source has no
   // piezometer depth and no layer code. They run for every source of every value,
   // so they stay inline: the record a caller builds is then stored once.
-  static constexpr std::uint32_t kLayerCodeSolution = 0x20005;  // the one solution reading layer codes
   void SetObservationWell(const SolutionWell& well) {
     CopyWell(m_obs, well);
-    // Only the two-aquifer solution evaluates points outside the pumped aquifer.
-    if (GetCode() != kLayerCodeSolution) m_obs.nPenetration &= 0xFFFF;
+    // Only the two-aquifer solution evaluates points outside the pumped aquifer (the one
+    // solution reading layer codes).
+    if (GetCode() != kCodeNeumanWitherspoon1969) m_obs.nPenetration &= 0xFFFF;
     m_obs.dScreenLength = well.dScreenBottom - well.dScreenTop;
   }
   void SetPumpingWellEx(const SolutionWell& well, double dHorizontalLength, double dHorizontalDepth) {

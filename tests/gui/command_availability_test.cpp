@@ -253,7 +253,7 @@ private slots:
     const QByteArray where = QTest::currentDataTag();
 
     // Every view mode the data set offers, and the check marks before and after Quick Tips.
-    for (int nMode = 1; nMode <= kViewModeCount; ++nMode) {
+    for (int nMode = 1; nMode <= kPlotTypeCount; ++nMode) {
       if (!pView->IsPlotTypeAvailable(nMode)) continue;
       pView->SetViewMode(nMode);
       CheckRules(q, where.constData());

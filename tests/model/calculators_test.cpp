@@ -11,6 +11,7 @@
 #include "model/mound_calculator.h"
 #include "model/orifice_weir.h"
 #include "model/safe_yield.h"
+#include "model/solution_codes.h"
 #include "model/text_page.h"
 #include "model/veld_doc.h"
 #include "platform/profile.h"
@@ -338,7 +339,7 @@ TEST(MoundCommand, InputsReachTheDocumentOnlyOnOk) {
   EXPECT_EQ(ui.seen[0].strTime, "day");
   EXPECT_EQ(ui.seen[0].dK, 3.0);
   EXPECT_EQ(ui.seen[0].dT, 1.0);
-  EXPECT_EQ(ui.seen[0].nCode, kCircularMoundCode);
+  EXPECT_EQ(ui.seen[0].nCode, kCodeHantush1967CircularMound);
   EXPECT_EQ(ui.seen[0].bMounding, 1);
   EXPECT_EQ(doc.m_dMoundK, 3.0);
   EXPECT_EQ(doc.m_moundBoundaries[1]->GetType(), kBoundaryInactive);
@@ -364,7 +365,7 @@ TEST(MoundCommand, InputsReachTheDocumentOnlyOnOk) {
   doc.OnToolsRectangularMound();
   ASSERT_EQ(ui.seen.size(), 3u);
   EXPECT_EQ(ui.seen[2].bRect, 1);
-  EXPECT_EQ(ui.seen[2].nCode, kRectangularMoundCode);
+  EXPECT_EQ(ui.seen[2].nCode, kCodeHantush1967RectangularMound);
   EXPECT_EQ(ui.seen[2].dK, 7.5);
   EXPECT_EQ(ui.seen[2].dT, 1.0);
   EXPECT_EQ(ui.seen[2].nSideType, kBoundaryNoFlow);

@@ -57,7 +57,7 @@ TEST(KgsModel, FullyPenetratingIsCooperBredehoeftPapadopulos) {
   const auto rows = SlugTable("cbp_f.csv");
   ASSERT_EQ(rows.size(), 50u);
   for (const int nOption : {1, 4}) {
-    Model m(CSolHyder1994::kConfined, nOption);
+    Model m(kCodeHyder1994Confined, nOption);
     m.well.rc = m.well.rw = 1.0;
     m.well.dTop = 0.0;
     m.well.dBottom = m.well.b;
@@ -74,7 +74,7 @@ TEST(KgsModel, FullyPenetratingIsCooperBredehoeftPapadopulos) {
 TEST(KgsModel, FullyPenetratingObservationWellIsCooperBredehoeftPapadopulos) {
   const auto rows = SlugTable("kgs_cbp_obs.csv");
   ASSERT_EQ(rows.size(), 20u);
-  Model m(CSolHyder1994::kConfined, 4);
+  Model m(kCodeHyder1994Confined, 4);
   m.well.rc = m.well.rw = 1.0;
   m.well.dTop = 0.0;
   m.well.dBottom = m.well.b;
@@ -101,7 +101,7 @@ TEST(KgsModel, PartialPenetrationMatchesTheHighPrecisionInversion) {
        {Bounds{1, 3e-2, 1e-3}, Bounds{2, 1.5e-3, 2e-4}, Bounds{3, 1.5e-3, 2e-4}, Bounds{4, 1.5e-4, 2e-5}}) {
     double dWorstBody = 0.0, dWorstTail = 0.0;
     for (const auto& r : rows) {
-      Model m(r[0] != 0.0 ? CSolHyder1994::kUnconfined : CSolHyder1994::kConfined, c.nOption);
+      Model m(r[0] != 0.0 ? kCodeHyder1994Unconfined : kCodeHyder1994Confined, c.nOption);
       m.well.b = r[1];
       m.well.dTop = r[2];
       m.well.dBottom = r[2] + r[3];
@@ -131,7 +131,7 @@ constexpr double kSameForm = 1e-9;
 TEST(KgsModel, ASkinOfNoThicknessChangesNothingEvenWhenItConductsFarBetter) {
   for (const double r : {0.0, 1.0}) {
     for (const double dKrSkin : {1e-9, 1e-2, 1e20}) {
-      Model plain(CSolHyder1994::kConfined), skin(CSolHyder1994::kConfinedSkin);
+      Model plain(kCodeHyder1994Confined), skin(kCodeHyder1994ConfinedSkin);
       plain.Load(1e-4, 1e-5, 0.3);
       skin.Load(1e-4, 1e-5, 0.3, dKrSkin, 1e-3, 0.3);
       skin.sol.m_dSkinRadius = skin.well.rw;
@@ -154,11 +154,11 @@ TEST(KgsModel, ASkinZoneOfTheFormationsPropertiesChangesNothing) {
     double r;  // 0: the test well
   };
   // Observation points outside and inside the skin radius (3 rw = 0.15).
-  for (const Case c : {Case{CSolHyder1994::kConfined, CSolHyder1994::kConfinedSkin, 0.0},
-                       Case{CSolHyder1994::kConfined, CSolHyder1994::kConfinedSkin, 1.0},
-                       Case{CSolHyder1994::kConfined, CSolHyder1994::kConfinedSkin, 0.1},
-                       Case{CSolHyder1994::kUnconfined, CSolHyder1994::kUnconfinedSkin, 0.0},
-                       Case{CSolHyder1994::kUnconfined, CSolHyder1994::kUnconfinedSkin, 1.0}}) {
+  for (const Case c : {Case{kCodeHyder1994Confined, kCodeHyder1994ConfinedSkin, 0.0},
+                       Case{kCodeHyder1994Confined, kCodeHyder1994ConfinedSkin, 1.0},
+                       Case{kCodeHyder1994Confined, kCodeHyder1994ConfinedSkin, 0.1},
+                       Case{kCodeHyder1994Unconfined, kCodeHyder1994UnconfinedSkin, 0.0},
+                       Case{kCodeHyder1994Unconfined, kCodeHyder1994UnconfinedSkin, 1.0}}) {
     Model plain(c.nPlain), skin(c.nSkin);
     plain.Load(1e-4, 1e-5, 0.3);
     skin.Load(1e-4, 1e-5, 0.3, 1e-4, 1e-5, 0.3);
@@ -174,7 +174,7 @@ TEST(KgsModel, ASkinZoneOfTheFormationsPropertiesChangesNothing) {
     }
   }
   // A skin ten times less permeable than the formation slows the fall of the head.
-  Model plain(CSolHyder1994::kConfined), skin(CSolHyder1994::kConfinedSkin);
+  Model plain(kCodeHyder1994Confined), skin(kCodeHyder1994ConfinedSkin);
   plain.Load(1e-4, 1e-5, 0.3);
   skin.Load(1e-4, 1e-5, 0.3, 1e-5, 1e-5, 0.3);
   skin.sol.m_dSkinRadius = 3.0 * skin.well.rw;
@@ -182,7 +182,7 @@ TEST(KgsModel, ASkinZoneOfTheFormationsPropertiesChangesNothing) {
 }
 
 TEST(KgsModel, StartTimesOptionsAndSweep) {
-  Model m(CSolHyder1994::kConfined);
+  Model m(kCodeHyder1994Confined);
   m.Load(1e-4, 1e-5, 1.0);
   EXPECT_EQ(m.sol.DimensionlessDrawdown(0.0), 1.0);
   EXPECT_EQ(m.sol.Displacement(-1.0), m.well.H0);
@@ -190,8 +190,8 @@ TEST(KgsModel, StartTimesOptionsAndSweep) {
   EXPECT_EQ(m.sol.DimensionlessDrawdown(0.0), 0.0);
 
   // Every option, every aquifer type, over the validity limits: finite heads in [-0.5, 1].
-  for (const std::uint32_t nCode : {CSolHyder1994::kConfined, CSolHyder1994::kConfinedSkin,
-                                    CSolHyder1994::kUnconfined, CSolHyder1994::kUnconfinedSkin})
+  for (const std::uint32_t nCode : {kCodeHyder1994Confined, kCodeHyder1994ConfinedSkin,
+                                    kCodeHyder1994Unconfined, kCodeHyder1994UnconfinedSkin})
     for (const int nOption : {1, 4})
       for (const double kz : {1e-6, 1e-2, 1.0})
         for (const double Ss : {1e-7, 1e-4})
@@ -216,7 +216,7 @@ TEST(KgsModel, RecordShowsConductivityAndSpecificStorage) {
   host.m_values[kSlotThickness] = 10.0;
   host.m_values[kSlotKzKr] = 0.5;
   host.m_values[kSlotSkinConductivity] = 3e-5;
-  CSolHyder1994 skin(CSolHyder1994::kUnconfinedSkin);
+  CSolHyder1994 skin(kCodeHyder1994UnconfinedSkin);
   ASSERT_EQ(skin.InitParameters(host), 6);
   const ParamRecord& rec = host.Params();
   EXPECT_EQ(rec.m_paramNames[1], "Kr");
@@ -239,7 +239,7 @@ TEST(KgsModel, RecordShowsConductivityAndSpecificStorage) {
   EXPECT_DOUBLE_EQ(p[1], 1e-4);
   EXPECT_DOUBLE_EQ(p[4], 1.5e-5);
 
-  CSolHyder1994 plain(CSolHyder1994::kConfined);
+  CSolHyder1994 plain(kCodeHyder1994Confined);
   EXPECT_EQ(plain.InitParameters(host), 3);
   EXPECT_EQ(host.Params().m_nFamilyParamCount, 2);
 }

@@ -23,8 +23,8 @@ namespace {
 // One row of the table: the model, loaded as the document loads it.
 double KgsHead(const test::ReferenceRow& r, int nOption) {
   const bool bSkin = r[12] > r[4];
-  const std::uint32_t nCode = r[0] != 0.0 ? (bSkin ? CSolHyder1994::kUnconfinedSkin : CSolHyder1994::kUnconfined)
-                                          : (bSkin ? CSolHyder1994::kConfinedSkin : CSolHyder1994::kConfined);
+  const std::uint32_t nCode = r[0] != 0.0 ? (bSkin ? kCodeHyder1994UnconfinedSkin : kCodeHyder1994Unconfined)
+                                          : (bSkin ? kCodeHyder1994ConfinedSkin : kCodeHyder1994Confined);
   CSolHyder1994 sol(nCode);
   sol.SetSelectedOption(nOption);
   SlugTestWell w;
@@ -106,7 +106,7 @@ TEST(KgsTail, NoHeadBelowZeroNorRisingAgain) {
   for (const bool bUnconfined : {true, false})
     for (const double Ss : {1e-5, 1e-6})
       for (const double r : {0.0, 1.5}) {
-        CSolHyder1994 sol(bUnconfined ? CSolHyder1994::kUnconfined : CSolHyder1994::kConfined);
+        CSolHyder1994 sol(bUnconfined ? kCodeHyder1994Unconfined : kCodeHyder1994Confined);
         SlugTestWell w;
         const double p[] = {0.0, 1e-4, Ss, 0.5};
         w.LoadInto(sol, p);

@@ -44,7 +44,8 @@ namespace {
 
 // The plots an automatic estimation runs on (not the derivative plot).
 bool IsMatchPlot(int nPlotType) {
-  return ShowsSolutionCurves(nPlotType) && nPlotType != 6 && nPlotType != 7;
+  return ShowsSolutionCurves(nPlotType) && nPlotType != kViewDischargeTime &&
+         nPlotType != kViewDerivativeTime;
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ void CDocCommandTarget::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(m_doc.IsObsDataValid() && !bVisual && !m_doc.m_bPrintPreview &&
                    !m_doc.m_bForwardSolution &&
                    (IsMatchPlot(m_doc.m_nPlotType) ||
-                    (m_doc.m_nPlotType == 6 && m_doc.m_nTestType == kTestConstantHead)));
+                    (m_doc.m_nPlotType == kViewDischargeTime && m_doc.m_nTestType == kTestConstantHead)));
       break;
     case ID_MATCH_PAPADOPULOS:
       cmdUI.Enable(true);

@@ -49,52 +49,56 @@ std::array<bool, kExportKindCount> ExportAvailability(const CVeldDoc& doc, int t
   a[kExportPlotData] = IsPlotMode(t) && bPoints;
   a[kExportWellData] = bPoints && bChosen && bNoErrors;
   a[kExportTypeCurveDimensional] =
-      (IsOneOf(t, {1, 2, 7, 12, 13, 14}) || (t == 6 && doc.m_nTestType == kTestConstantHead)) && bChosen &&
-      (doc.IsObsDataValid() || (bNoErrors && doc.m_bForwardSolution)) && bTypeCurvesShown;
+      (IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewDerivativeTime, kViewResidualDrawdown,
+                   kViewAgarwal, kViewDistanceDrawdown}) ||
+       (t == kViewDischargeTime && doc.m_nTestType == kTestConstantHead)) &&
+      bChosen && (doc.IsObsDataValid() || (bNoErrors && doc.m_bForwardSolution)) && bTypeCurvesShown;
   if (a[kExportTypeCurveDimensional] && !doc.m_pSolution->m_bStraightLine) {
     const CWell* pSource = FirstPumpingWell(doc);
     a[kExportTypeCurveDimensionless] =
         (doc.m_nTestType == kTestPumping && doc.m_pumpingWells.size() == 1 && pSource->GetRateCount() == 1) ||
-        (doc.m_nTestType == kTestConstantHead && t == 6) || (doc.m_nTestType == kTestSlug && t == 1);
+        (doc.m_nTestType == kTestConstantHead && t == kViewDischargeTime) ||
+        (doc.m_nTestType == kTestSlug && t == kViewDisplacementTime);
   }
   a[kExportWindowsMetafile] = a[kExportEnhancedMetafile] = true;
-  a[kExportGridFile] = IsOneOf(t, {1, 2, 12, 13, 14}) && bNoErrors && bChosen &&
-                       doc.m_nTestType != kTestSlug && bTypeCurvesShown;
+  a[kExportGridFile] = IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewResidualDrawdown, kViewAgarwal,
+                                   kViewDistanceDrawdown}) &&
+                       bNoErrors && bChosen && doc.m_nTestType != kTestSlug && bTypeCurvesShown;
   return a;
 }
 
 void WritePlotData(std::ostream& file, const CVeldDoc& doc, int t) {
-  if (t == 6) {
+  if (t == kViewDischargeTime) {
     for (const CWell* p : doc.m_pumpingWells) p->WriteDataPoints(file, 6, 1.0, nullptr);
     return;
   }
-  if (t == 5) {
+  if (t == kViewNormalProbability) {
     const int n = doc.m_nResiduals;
     for (int i = 1; i <= n; ++i)
       file << FormatG(doc.m_sortedResiduals.At(i)) << '\t'
            << FormatG(NormalQuantileForRank(static_cast<unsigned>(i), static_cast<unsigned>(n))) << kLineEnd;
     return;
   }
-  if (t == 3 || t == 4) {
+  if (t == kViewResidualTime || t == kViewResidualSimulated) {
     // Observations the fit left out (another period, weight 0) have no residual to show.
     ForEachShownResidual(doc, t, [&](const CWell*, double x, double y) {
       file << FormatG(x) << '\t' << FormatG(y) << kLineEnd;
     });
     return;
   }
-  if (t == 14 || !IsPlotMode(t)) return;
+  if (t == kViewDistanceDrawdown || !IsPlotMode(t)) return;
   const CWell* pSource = FirstPumpingWell(doc);
   for (const CWell* p : doc.m_observationWells) {
     const CWell& w = *p;
     if (w.GetPointCount() < 1) continue;
-    if (t == 2) {
+    if (t == kViewComposite) {
       const double r = pSource ? pSource->DistanceTo(w) : 0.0;
       if (r <= 0.0) continue;
       w.WriteDataPoints(file, 1, r * r, nullptr);
-    } else if (t == 12 || t == 13) {
+    } else if (IsRecoveryPlot(t)) {
       if (pSource) w.WriteDataPoints(file, t, pSource->m_dRecoveryStart, pSource);
     } else {
-      w.WriteDataPoints(file, t == 10 ? 1 : t, 1.0, nullptr);
+      w.WriteDataPoints(file, t == kViewRadialFlow ? kViewDisplacementTime : t, 1.0, nullptr);
     }
   }
 }
@@ -111,7 +115,7 @@ void WriteWellData(std::ostream& file, CVeldDoc& doc, double t) {
 }
 
 void WriteTypeCurves(std::ostream& file, CVeldDoc& doc, int t, int bXLog, int bYLog, bool bDimensionless) {
-  const int nKind = t == 7 ? 6 : 1;
+  const int nKind = t == kViewDerivativeTime ? 6 : 1;
   const CWell* pSource = FirstPumpingWell(doc);
   CSolutionBase* pSolution = doc.m_pSolution;
   for (CWell* p : doc.m_observationWells) {

@@ -468,7 +468,7 @@ void CLegendDrawing::DrawScreenLegend() {
     track(Text(xs, y, "Obs. Wells", kTextUnderline));
     y += 5 * lh / 4;
     const bool bColoured = d.m_observationWells.size() > 1 && !m_ctx.bMono;
-    const bool bAll = m_ctx.nPlotType >= 3 && m_ctx.nPlotType <= 5;
+    const bool bAll = IsResidualPlot(m_ctx.nPlotType);
     for (std::size_t i = 0; i < d.m_observationWells.size(); ++i) {
       const CWell& well = *d.m_observationWells[i];
       if (d.m_bFirstObsWellOnly && i > 0) break;
@@ -538,7 +538,7 @@ void CLegendDrawing::DrawParametersBox(int x0, int y0) {
   const int n = d.m_pSolution
                     ? std::min(d.m_pSolution->GetParameterCount(m_ctx.nPlotType, d), d.m_nParamCount)
                     : d.m_nParamCount;
-  const bool bDerived = !(m_ctx.nPlotType >= 3 && m_ctx.nPlotType <= 5);
+  const bool bDerived = !IsResidualPlot(m_ctx.nPlotType);
   const int nDerived = bDerived && d.m_pSolution ? d.m_pSolution->ReportDerivedParameters(d) : 0;
   const int nRecord = d.m_nParamCount + nDerived;
   int w = 0;

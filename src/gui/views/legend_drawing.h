@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "model/plot_types.h"
+
 class QPainter;
 
 namespace veld {
@@ -37,7 +39,7 @@ struct CLegendContext {
   int nAxisCharWidth = 8;    // pcw: the axis font's average character width
   int nAxisLineHeight = 16;  // plh: the axis font's line height
   QRect rcFrame;             // printing: the page area inside the margins (L, Tp, R, B)
-  int nPlotType = 1;         // 1..14
+  int nPlotType = kViewDisplacementTime;  // 1..14
   std::array<int, 11> viewState{1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0};
   bool bPrinting = false;
   bool bLandscape = false;

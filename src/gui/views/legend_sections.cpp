@@ -41,7 +41,8 @@ std::string ShortenPath(const std::string& strPath) {
   return p.root_name().string() + strSeparator + "..." + strSeparator + p.filename().string();
 }
 
-constexpr int kSolutionCritical[] = {0x10700, 0x10800, 0x10D00, 0x30C00};
+constexpr int kSolutionCritical[] = {kCodeConfinedSlug1792, kCodeConfinedSlug2048, kCodeButler1998,
+                                     kCodeSpringerGelhar1991};
 
 }  // namespace
 
@@ -157,7 +158,8 @@ int CLegendDrawing::DrawLegendProjectInfo(int x1, int x2, int mid, int& y) {
 
 bool CLegendDrawing::ShowsAquiferData() const {
   const int nCode = SolutionCode();
-  return nCode != 0x10001 && nCode != 0x30001 && nCode != 0x20001 && nCode != 0x20002;
+  return nCode != kCodeTheis1935Hantush1961 && nCode != kCodeTheis1935Unconfined &&
+         nCode != kCodeHantushJacob1955 && nCode != kCodeHantush1960;
 }
 
 int CLegendDrawing::DrawLegendAquiferData(int x1, int x2, int mid, int& y) {
@@ -173,29 +175,30 @@ int CLegendDrawing::DrawLegendAquiferData(int x1, int x2, int mid, int& y) {
     DrawLabelValue(x2, y, Cap(nCaption), dValue, nUnit, true);
   };
   switch (nCode) {
-    case 0x40001:
+    case kCodeMoench1984Slab:
       second(kCapSlabBlock, d.m_dSlabThickness, kUnitLength);
       break;
-    case 0x40002:
+    case kCodeMoench1984Sphere:
       second(kCapSphereBlock, d.m_dSphereDiameter, kUnitLength);
       break;
-    case 0x40003:
-    case 0x4000B:
-    case 0x4000C:
+    case kCodeGringartenWitherspoon1972:
+    case kCodeGringartenWitherspoon1972Recovery:
+    case kCodeOzkanRaghavan1991CH:
       second(kCapFractureLength, d.m_dFractureLength, kUnitLength);
       break;
-    case 0x40004:
-    case 0x40011:
+    case kCodeGringartenRamey1974Horizontal:
+    case kCodeGringartenRamey1974Recovery:
       second(kCapFractureRadius, d.m_dFractureRadius, kUnitLength);
       break;
-    case 0x10008:
+    case kCodeMurdoch1994:
       second(kCapTrenchLength, d.m_dTrenchLength, kUnitLength);
       break;
     default: {
-      const bool bPumping =
-          d.m_nTestType == kTestPumping && nCode != 0x30003 && nCode != 0x30004 && nCode != 0x30005;
-      const bool bSlug = d.m_nTestType == kTestSlug && nCode != 0x10400 && nCode != 0x10500 &&
-                         nCode != 0x30400 && nCode != 0x30500;
+      const bool bPumping = d.m_nTestType == kTestPumping && nCode != kCodeNeuman1974 &&
+                            nCode != kCodeQuickNeuman && nCode != kCodeStreltsova1974;
+      const bool bSlug = d.m_nTestType == kTestSlug && nCode != kCodeHyder1994Confined &&
+                         nCode != kCodeHyder1994ConfinedSkin && nCode != kCodeHyder1994Unconfined &&
+                         nCode != kCodeHyder1994UnconfinedSkin;
       if (bPumping || bSlug)
         second(kCapAnisotropy, d.m_dAnisotropy, kUnitNone);
       else if (x1 == x2)
@@ -216,7 +219,7 @@ int CLegendDrawing::DrawLegendAquiferData(int x1, int x2, int mid, int& y) {
 std::vector<const CWell*> CLegendDrawing::LegendObservationWells(bool bSkipFirst) const {
   std::vector<const CWell*> wells;
   const auto& list = m_doc.m_observationWells;
-  const bool bAll = m_ctx.nPlotType >= 3 && m_ctx.nPlotType <= 5;
+  const bool bAll = IsResidualPlot(m_ctx.nPlotType);
   for (std::size_t i = bSkipFirst ? 1 : 0; i < list.size(); ++i)
     if (bAll || list[i]->m_bShowObservations) wells.push_back(list[i]);
   return wells;
@@ -379,7 +382,7 @@ void CLegendDrawing::DrawLegendSolution(int x1, int x2, int mid, int& y) {
   int w = 0;
   for (int i = 1; i <= n; ++i) w = std::max(w, TextWidth(d.m_paramNames.At(i)));
   y += 3 * lh / 2;
-  const bool bEstimates = m_ctx.nPlotType >= 3 && m_ctx.nPlotType <= 5;
+  const bool bEstimates = IsResidualPlot(m_ctx.nPlotType);
   for (int i = 1; i <= n; ++i) {
     const int xp = (i % 2 == 1) ? x1 : x2;
     Text(xp, y, d.m_paramNames.At(i));

@@ -174,26 +174,26 @@ void CPlotDrawing::DrawPlot(QPainter& dc, const QRect& rcTarget, CPlotViewState&
   const bool bDataShown = bStill && st.viewState[0] != 0;
   m_plot.SetClip(dc, bPrinting || st.bMetafile ? kClipComputed : kClipRegion);
   switch (t) {
-    case 1:
-    case 2:
-    case 7:
-    case 12:
-    case 13:
-    case 14: {
+    case kViewDisplacementTime:
+    case kViewComposite:
+    case kViewDerivativeTime:
+    case kViewResidualDrawdown:
+    case kViewAgarwal:
+    case kViewDistanceDrawdown: {
       if (bDataShown) DrawObservedData(dc, st);
       CurvePass pass;
       pass.pDc = &dc;
       if (bMoving) RunSolutionCurves(pass, st);
       break;
     }
-    case 6:
+    case kViewDischargeTime:
       if (bDataShown) DrawDischargeData(dc, st);
       if (bMoving) DrawDischargeCurves(dc, st);
       break;
-    case 8:
-    case 9:
-    case 10:
-    case 11: {
+    case kViewLinearFlow:
+    case kViewBilinearFlow:
+    case kViewRadialFlow:
+    case kViewSphericalFlow: {
       if (bDataShown) DrawObservedData(dc, st);
       if (bStill) DrawFlowSlopeLine(dc, st);
       CurvePass pass;

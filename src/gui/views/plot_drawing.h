@@ -26,6 +26,7 @@
 #include <string>
 
 #include "model/eval_request.h"
+#include "model/plot_types.h"
 #include "platform/colorref.h"
 
 class QPainter;
@@ -60,7 +61,7 @@ inline constexpr int kPlotLayersAll = kPlotLayerStill | kPlotLayerMoving;
 // What of the view's state a drawing reads. The view fills it before every drawing
 // (and before every refresh); printing and export fill it from the same view.
 struct CPlotViewState {
-  int nPlotType = 1;  // 1..14
+  int nPlotType = kViewDisplacementTime;  // 1..14
   int bXLog = 0, bYLog = 0;
   double dXMin = 1.0, dXMax = 10.0, dYMin = 1.0, dYMax = 10.0;  // axis limits in data values
   int nXMinorTicks = 0, nYMinorTicks = 0;

@@ -23,13 +23,8 @@ namespace veld {
 
 namespace {
 
-constexpr std::uint32_t kTheisCode = 0x10001;
-constexpr std::uint32_t kTheisStepCode = 0x10005;
-constexpr std::uint32_t kCooperJacobCode = 0x10002;
 // The vertical-fracture solution compares with the anisotropic Theis curve of its own
 // anisotropy: the fracture length, its fourth parameter, becomes the angle 0.
-constexpr std::uint32_t kFractureCode = 0x40003;
-constexpr std::uint32_t kAnisotropicTheisCode = 0x10007;
 // The named slot of the specific yield.
 constexpr int kSpecificYieldSlot = 5;
 // The cache of the second reference curve: the Theis or Cooper-Jacob curve at the
@@ -79,10 +74,11 @@ CurvePen DocPen(const CVeldDoc& d, int k) {
 // Unconfined solutions whose late time follows the Theis curve, or the Cooper-Jacob line,
 // of the specific yield: they show that second reference beside the first.
 bool HasLateTimeTheis(std::uint32_t nCode) {
-  return nCode == 0x30003 || nCode == 0x30004 || nCode == 0x30006 || (nCode >= 0x3000C && nCode <= 0x3000F);
+  return nCode == kCodeNeuman1974 || nCode == kCodeQuickNeuman || nCode == kCodeMoench1997 ||
+         (nCode >= kCodeMathiasButler2006 && nCode <= kCodeTartakovskyNeuman2007);
 }
 bool HasLateTimeLine(std::uint32_t nCode) {
-  return nCode == 0x30003 || nCode == 0x30004 || nCode == 0x30006;
+  return nCode == kCodeNeuman1974 || nCode == kCodeQuickNeuman || nCode == kCodeMoench1997;
 }
 
 // The specific yield of the parameter vector on show: the entry of the solution that
@@ -123,8 +119,8 @@ int CPlotDrawing::RefreshCurves(const CPlotViewState& st) {
   const int t = st.nPlotType;
   // A paint or refresh that this refresh's pump delivers sees the caches being refilled.
   CRefreshScope scope(m_doc);
-  if (t == 1 || t == 2 || t == 7 || t == 12 || t == 13 || t == 14 || t == 6) RunSolutionCurves(pass, st);
-  if (t == 10) RunRadialFlowLine(pass, st);
+  if (ShowsSolutionCurves(t)) RunSolutionCurves(pass, st);
+  if (t == kViewRadialFlow) RunRadialFlowLine(pass, st);
   return pass.nPoints;
 }
 
@@ -133,12 +129,12 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
   const int t = st.nPlotType;
   if (!d.m_bSolutionChosen || !d.m_pSolution || !d.IsDataValid()) return;
   const std::uint32_t nCode = d.GetSolutionCode();
-  if (nCode == 0x30004 && !d.m_bTypeCurvesReady) return;
+  if (nCode == kCodeQuickNeuman && !d.m_bTypeCurvesReady) return;
   QPainter* pDc = pass.pDc;
 
   if (pDc && st.viewState[kPlotShowValidTime] && (st.nMatchMode == 2 || st.nMatchMode == 4))
     DrawValidTimeLines(*pDc, st);
-  if (pDc && st.viewState[kPlotShowHeadRange] && d.m_nTestType == kTestSlug && t != 7)
+  if (pDc && st.viewState[kPlotShowHeadRange] && d.m_nTestType == kTestSlug && t != kViewDerivativeTime)
     DrawHeadRangeLines(*pDc, st);
 
   // Every curve of the solution on show is a request for it with the record's values.
@@ -148,7 +144,8 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
 
   // Family of type curves around the current value of the family parameter.
   const int nFamilyParam = d.m_nFamilyParam;
-  if (st.viewState[3] && nFamilyParam >= 1 && nFamilyParam <= d.m_nParamCount && t != 7 && t != 14) {
+  if (st.viewState[3] && nFamilyParam >= 1 && nFamilyParam <= d.m_nParamCount && t != kViewDerivativeTime &&
+      t != kViewDistanceDrawdown) {
     const CurvePen pen = DocPen(d, kPenFamily);
     const double dSaved = params[static_cast<size_t>(nFamilyParam)];
     auto member = [&](double v) { params[static_cast<size_t>(nFamilyParam)] = v; };
@@ -180,12 +177,13 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
   // ideal confined aquifer. The solution names which member of the family it compares with;
   // it is evaluated with the parameters of the solution on show. Unconfined solutions add
   // the Theis curve of the specific yield, which their late time follows.
-  if (st.viewState[kPlotShowTheis] && sol.m_viewValues[1] && t != 7 && t != 14) {
+  if (st.viewState[kPlotShowTheis] && sol.m_viewValues[1] && t != kViewDerivativeTime &&
+      t != kViewDistanceDrawdown) {
     const CurvePen pen = DocPen(d, kPenTheis);
-    std::uint32_t nRefCode = sol.m_viewValues[0] ? kTheisStepCode : kTheisCode;
+    std::uint32_t nRefCode = sol.m_viewValues[0] ? kCodeTheis1935StepTest : kCodeTheis1935Hantush1961;
     std::vector<double> refParams = params;
-    if (nCode == kFractureCode) {
-      nRefCode = kAnisotropicTheisCode;
+    if (nCode == kCodeGringartenWitherspoon1972) {
+      nRefCode = kCodePapadopulos1965;
       if (refParams.size() > 4) refParams[4] = 0.0;
     }
     CSolutionBase* pRef = d.FindSolution(nRefCode);
@@ -203,8 +201,9 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
 
   if (st.viewState[2]) {
     const CurvePen pen = DocPen(d, kPenTypeCurve);
-    if (t != 7) RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr, request);
-    if (t == 7 || (t != 12 && t != 14 && st.viewState[9])) {
+    if (t != kViewDerivativeTime) RunTypeCurves(pass, st, 1, pen.nStyle, pen.nWidth, pen.clr, request);
+    if (t == kViewDerivativeTime ||
+        (t != kViewResidualDrawdown && t != kViewDistanceDrawdown && st.viewState[9])) {
       const CurvePen penDeriv = DocPen(d, kPenDerivative);
       RunTypeCurves(pass, st, 6, penDeriv.nStyle, penDeriv.nWidth, penDeriv.clr, request);
     }
@@ -213,10 +212,10 @@ void CPlotDrawing::RunSolutionCurves(CurvePass& pass, const CPlotViewState& st) 
 
 void CPlotDrawing::RunRadialFlowLine(CurvePass& pass, const CPlotViewState& st) {
   CVeldDoc& d = m_doc;
-  if (st.nPlotType != 10 || !st.bXLog || st.bYLog || !d.m_bSolutionChosen || !d.m_pSolution ||
+  if (st.nPlotType != kViewRadialFlow || !st.bXLog || st.bYLog || !d.m_bSolutionChosen || !d.m_pSolution ||
       !d.IsDataValid())
     return;
-  CSolutionBase* pLine = d.FindSolution(kCooperJacobCode);
+  CSolutionBase* pLine = d.FindSolution(kCodeCooperJacob1946);
   if (!pLine) return;  // no Cooper-Jacob line in this build
   const CurvePen pen = DocPen(d, kPenTypeCurve);
   const std::vector<double> params = RecordValues(d);
@@ -328,10 +327,10 @@ void CPlotDrawing::DrawValidTimeLines(QPainter& dc, const CPlotViewState& st) {
     if (x >= m_plot.GetXMin() && x <= m_plot.GetXMax())
       m_plot.DrawLineWithPen(dc, qpen, x, m_plot.GetYMin(), x, m_plot.GetYMax());
   };
-  if (st.nPlotType == 1) {
+  if (st.nPlotType == kViewDisplacementTime) {
     for (size_t n = 0; n < d.m_observationWells.size(); ++n)
       line(d.CooperJacobValidTime(static_cast<int>(n)));
-  } else if (st.nPlotType == 2 && !d.m_observationWells.empty() && !d.m_pumpingWells.empty()) {
+  } else if (st.nPlotType == kViewComposite && !d.m_observationWells.empty() && !d.m_pumpingWells.empty()) {
     // On t/r^2 the valid time is one line for every well.
     const CWell& src = *d.m_pumpingWells.front();
     const double r = std::max(src.DistanceTo(*d.m_observationWells.front()), src.GetRadius());
@@ -344,19 +343,19 @@ void CPlotDrawing::DrawHeadRangeLines(QPainter& dc, const CPlotViewState& st) {
   double h1 = 0, h2 = 0;
   bool bScale = true;
   switch (d.GetSolutionCode()) {
-    case 0x10100:
-    case 0x30100:
+    case kCodeBouwerRice1976Confined:
+    case kCodeBouwerRice1976Unconfined:
       h1 = 0.2;
       h2 = 0.3;
       break;
-    case 0x10300:
-    case 0x10600:
-    case 0x30200:
-    case 0x30F00:
+    case kCodeHvorslev1951Confined:
+    case kCodeDagan1978Confined:
+    case kCodeHvorslev1951Unconfined:
+    case kCodeDagan1978:
       h1 = 0.15;
       h2 = 0.25;
       break;
-    case 0x30600:
+    case kCodeDagan1978PartSubmerged:
       h1 = 0.15;
       h2 = 0.25;
       bScale = false;

@@ -66,9 +66,9 @@ int CPlotDrawing::ObservedTimeCode(const CPlotViewState& st) const {
   const CVeldDoc& d = m_doc;
   const int t = st.nPlotType;
   int nTimeCode = d.m_nTransformCode & 0xFF;
-  if (t == 13 || TakesAgarwalTime(d.m_pSolution))
+  if (t == kViewAgarwal || TakesAgarwalTime(d.m_pSolution))
     nTimeCode |= kTimeAgarwal;
-  else if (t == 12 && (d.m_nTransformCode & 0xFF00) == 0)
+  else if (t == kViewResidualDrawdown && (d.m_nTransformCode & 0xFF00) == 0)
     nTimeCode |= kTimeRatio;
   else
     nTimeCode |= d.m_nTransformCode & 0xFF00;
@@ -88,9 +88,10 @@ bool CPlotDrawing::ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&
   const CSolutionBase* pSol = d.m_pSolution;
   const bool bSolRecoveryOnly = TakesAgarwalTime(pSol);
   const int nTimeCode = ObservedTimeCode(st);
-  const bool bRecoveryOnly = t == 12 || t == 13 || bSolRecoveryOnly;
-  const bool bPumpingOnly = !bRecoveryOnly && ((pSol && pSol->UsesPumpingPeriodOnly()) ||
-                                               (t == 1 && d.m_nTestType == kTestConstantHead));
+  const bool bRecoveryOnly = IsRecoveryPlot(t) || bSolRecoveryOnly;
+  const bool bPumpingOnly =
+      !bRecoveryOnly && ((pSol && pSol->UsesPumpingPeriodOnly()) ||
+                         (t == kViewDisplacementTime && d.m_nTestType == kTestConstantHead));
   const int nKind = d.GetTimeTransformKind(t);
 
   for (size_t n = 0; n < d.m_observationWells.size(); ++n) {
@@ -98,18 +99,18 @@ bool CPlotDrawing::ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&
     CWell& well = *d.m_observationWells[n];
     if (!UsesWell(well, true)) continue;
     double r = 1.0;
-    if (t == 2 || t == 14) {
+    if (t == kViewComposite || t == kViewDistanceDrawdown) {
       if (!pSource) continue;
       r = std::max(pSource->DistanceTo(well), pSource->GetRadius());
       if (!(r > 0)) continue;
     }
-    const double dDivisor = t == 2 ? r * r : 1.0;
+    const double dDivisor = t == kViewComposite ? r * r : 1.0;
     onWell(well);
 
-    const int nPoints = t == 14 ? 1 : well.GetPointCount();
+    const int nPoints = t == kViewDistanceDrawdown ? 1 : well.GetPointCount();
     for (int i = 1; i <= nPoints; ++i) {
-      double tt = t == 14 ? d.m_dDistanceDrawdownTime : well.GetObsTime(i);
-      if (t == 14 && !(tt > 0)) continue;
+      double tt = t == kViewDistanceDrawdown ? d.m_dDistanceDrawdownTime : well.GetObsTime(i);
+      if (t == kViewDistanceDrawdown && !(tt > 0)) continue;
       if (bPumpingOnly && pSource && !pSource->IsPumpingAt(tt)) continue;
       if (bRecoveryOnly && pSource && !pSource->IsRecoveryAt(tt)) continue;
       double y = well.GetValueAt(i, tt, nKind);
@@ -117,22 +118,22 @@ bool CPlotDrawing::ForEachObservedPoint(const CPlotViewState& st, W&& onWell, P&
       d.TransformTime(tt, y, nTimeCode);
       double x = tt;
       switch (t) {
-        case 8:
+        case kViewLinearFlow:
           x = std::sqrt(tt);
           break;
-        case 9:
+        case kViewBilinearFlow:
           x = std::pow(tt, 0.25);
           break;
-        case 11:
+        case kViewSphericalFlow:
           x = 1.0 / std::sqrt(tt);
           break;
-        case 14:
+        case kViewDistanceDrawdown:
           x = r;
           break;
         default:
           break;
       }
-      if (t == 7) y = well.GetDerivative(i);
+      if (t == kViewDerivativeTime) y = well.GetDerivative(i);
       onPoint(well, i, x / dDivisor, y);
     }
   }
@@ -144,7 +145,8 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
   const int t = st.nPlotType;
   const bool bSlug = d.m_nTestType == kTestSlug;
   const bool bPrint = IsPrintLike(dc);
-  const bool bDerivShown = st.viewState[9] != 0 && (t == 1 || t == 2 || t == 13);
+  const bool bDerivShown =
+      st.viewState[9] != 0 && (t == kViewDisplacementTime || t == kViewComposite || t == kViewAgarwal);
   auto pen = [&](const WellSymbol& s) {
     return SymbolPen{s.nCode, s.nSizeCode * st.dSymbolScale, bPrint ? std::max(1, s.nThickness) : 1,
                      Ink(&dc, s.clrColor)};
@@ -156,7 +158,7 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
       st,
       [&](const CWell& well) {
         const WellSymbol& deriv = well.m_bDerivSymbolSameAsData ? well.m_obsSymbol : well.m_derivSymbol;
-        penData = pen(t == 7 ? deriv : well.m_obsSymbol);
+        penData = pen(t == kViewDerivativeTime ? deriv : well.m_obsSymbol);
         penDeriv = pen(deriv);
         bAnyWell = true;
       },
@@ -167,8 +169,8 @@ void CPlotDrawing::DrawObservedData(QPainter& dc, const CPlotViewState& st) {
                                   penDeriv.nWidth);
       });
   // A slug test starts at its initial displacement; on a linear time axis it is shown at t = 0.
-  if (bShown && bSlug && t == 1 && (d.m_nTransformCode & 0xFF) != kTransformPeres && bAnyWell &&
-      d.m_dSlugH0 > 0) {
+  if (bShown && bSlug && t == kViewDisplacementTime && (d.m_nTransformCode & 0xFF) != kTransformPeres &&
+      bAnyWell && d.m_dSlugH0 > 0) {
     double tt = 0.0;
     double y = d.m_dSlugH0;
     d.CorrectDisplacement(y, tt, 0);
@@ -222,7 +224,7 @@ CPlotHit CPlotDrawing::FindNearestRatePeriod(const CPlotViewState& st, const QPo
 void ForEachShownResidual(const CVeldDoc& d, int nPlotType,
                           const std::function<void(const CWell*, double, double)>& f) {
   if (TotalObsPoints(d) < 1) return;
-  if (nPlotType == 5) {
+  if (nPlotType == kViewNormalProbability) {
     const int n = std::min(d.m_nResiduals, d.m_sortedResiduals.GetSize() - 1);
     for (int i = 1; i <= n; ++i)
       f(static_cast<const CWell*>(nullptr), d.m_sortedResiduals[i],
@@ -243,7 +245,7 @@ void ForEachShownResidual(const CVeldDoc& d, int nPlotType,
       if (!(well.GetWeight(i, d.m_nWeightingMethod) > 0)) continue;
       if (bWindow && !(t > dStart && t <= dEnd)) continue;
       double x = t;
-      if (nPlotType == 4)
+      if (nPlotType == kViewResidualSimulated)
         x = well.GetResidualBase(i);
       else if (bAgarwal)
         x = (well.GetRateCount() > 0 || !pSource ? well : *pSource).AgarwalTime(t);
@@ -370,7 +372,7 @@ void CPlotDrawing::DrawFlowSlopeLine(QPainter& dc, const CPlotViewState& st) {
   const double x0 = std::isfinite(st.dSlopeX0) ? st.dSlopeX0 : (xMin + xMax) / 2;
   const double y0 = std::isfinite(st.dSlopeY0) ? st.dSlopeY0 : (yMin + yMax) / 2;
   double xs, ys, xe, ye;
-  if (st.nPlotType != 11) {  // slope +1
+  if (st.nPlotType != kViewSphericalFlow) {  // slope +1
     ys = std::max(xMin - x0 + y0, yMin);
     xs = std::max(ys - y0 + x0, xMin);
     ye = std::min(xMax - x0 + y0, yMax);

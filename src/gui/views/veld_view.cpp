@@ -12,7 +12,7 @@
 namespace veld {
 
 CVeldView::CVeldView(CVeldDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc) {
-  if (m_doc.m_nPlotType >= 1 && m_doc.m_nPlotType <= kViewModeCount) m_nViewMode = m_doc.m_nPlotType;
+  if (IsPlotType(m_doc.m_nPlotType)) m_nViewMode = m_doc.m_nPlotType;
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The scroll keys reach the view of the active window.
   setFocusPolicy(Qt::StrongFocus);

@@ -38,6 +38,8 @@
 #include "gui/views/export_writers.h"
 #include "gui/views/xy_plot.h"
 #include "model/doc_observer.h"
+#include "model/plot_types.h"
+#include "model/solution_codes.h"
 
 class QPainter;
 class QScrollBar;
@@ -55,31 +57,7 @@ struct CViewOptions;
 struct MoundContourRecord;
 
 // ---- View modes -------------------------------------------------------------
-// The same numbers serve the document's current plot type, printing, batch
-// printing and the data-set file.
-inline constexpr int kViewDisplacementTime = 1;
-inline constexpr int kViewComposite = 2;
-inline constexpr int kViewResidualTime = 3;
-inline constexpr int kViewResidualSimulated = 4;
-inline constexpr int kViewNormalProbability = 5;
-inline constexpr int kViewDischargeTime = 6;
-inline constexpr int kViewDerivativeTime = 7;
-inline constexpr int kViewLinearFlow = 8;
-inline constexpr int kViewBilinearFlow = 9;
-inline constexpr int kViewRadialFlow = 10;
-inline constexpr int kViewSphericalFlow = 11;
-inline constexpr int kViewResidualDrawdown = 12;
-inline constexpr int kViewAgarwal = 13;
-inline constexpr int kViewDistanceDrawdown = 14;
-inline constexpr int kViewDiagnostics = 15;
-inline constexpr int kViewReport = 16;
-inline constexpr int kViewErrorLog = 17;
-inline constexpr int kViewModeCount = 17;
-inline constexpr int kLastPlotType = 14;
-
-inline constexpr bool IsPlotMode(int nMode) {
-  return nMode >= 1 && nMode <= kLastPlotType;
-}
+// The view modes are the plot types (model/plot_types.h).
 
 // Whether a view mode (or any other code) is one of those listed.
 inline bool IsOneOf(int n, std::initializer_list<int> values) {
@@ -100,9 +78,6 @@ std::span<const ViewModeRow> ViewModeTable();
 // The row of a mode or of a mode command; null when there is none.
 const ViewModeRow* FindViewModeRow(int nMode);
 const ViewModeRow* FindViewModeCommand(int nCommand);
-
-// The Theis recovery solutions (0x10004, 0x3000A): they analyse the recovery on t/t'.
-bool IsRecoveryCode(std::uint32_t nCode);
 
 // The View Options pages a view in that mode offers for the data set.
 struct CViewOptionsPages;

@@ -16,10 +16,13 @@ namespace veld {
 namespace {
 
 // Straight-line slug-test methods: a falling head is shown as normalized head.
-constexpr std::array<std::uint32_t, 5> kStraightLineSlugCodes{0x10100, 0x10300, 0x30100, 0x30200, 0x30600};
+constexpr std::array<std::uint32_t, 5> kStraightLineSlugCodes{
+    kCodeBouwerRice1976Confined, kCodeHvorslev1951Confined, kCodeBouwerRice1976Unconfined,
+    kCodeHvorslev1951Unconfined, kCodeDagan1978PartSubmerged};
 // Slug-test solutions that keep linear y on a linear x axis.
-constexpr std::array<std::uint32_t, 7> kLinearLogExclusions{0x10700, 0x10800, 0x10D00, 0x11000,
-                                                            0x11100, 0x11300, 0x30C00};
+constexpr std::array<std::uint32_t, 7> kLinearLogExclusions{
+    kCodeConfinedSlug1792,           kCodeConfinedSlug2048, kCodeButler1998,        kCodeButlerZhan2004Slug,
+    kCodeButlerZhan2004SlugTestWell, kCodePeres1989,        kCodeSpringerGelhar1991};
 
 template <std::size_t N>
 bool Contains(const std::array<std::uint32_t, N>& a, std::uint32_t n) {
@@ -28,7 +31,7 @@ bool Contains(const std::array<std::uint32_t, N>& a, std::uint32_t n) {
 
 // Plot types whose curves come from the parameters that undo and redo restore.
 bool KeepsParameterHistory(int nMode) {
-  return IsOneOf(nMode, {1, 2, 6, 7, 12, 13, 14});
+  return ShowsSolutionCurves(nMode);
 }
 
 }  // namespace
@@ -124,7 +127,9 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(!m_bVisualMatching && !doc.m_bPrintPreview);
       break;
     case ID_EDIT_UNDO:
-      cmdUI.Enable((IsOneOf(t, {1, 2, 7, 12, 13, 14}) || (t == 6 && doc.m_nTestType == kTestConstantHead)) &&
+      cmdUI.Enable((IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewDerivativeTime,
+                                kViewResidualDrawdown, kViewAgarwal, kViewDistanceDrawdown}) ||
+                    (t == kViewDischargeTime && doc.m_nTestType == kTestConstantHead)) &&
                    doc.m_nUndoPos > 0);
       break;
     case ID_EDIT_REDO:
@@ -150,7 +155,7 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(IsPlotMode(t));
       break;
     case ID_VIEW_SHOW_DERIVATIVE: {
-      const bool bDisplacement = IsOneOf(t, {1, 2, 13});
+      const bool bDisplacement = IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewAgarwal});
       cmdUI.Enable(bDisplacement);
       cmdUI.SetCheck(bDisplacement && m_viewState[kStateDerivativeShown]);
       break;
@@ -163,7 +168,8 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
     }
     case ID_MATCH_ACTIVE_CURVES:
       cmdUI.Enable(doc.m_pSolution && doc.m_nFamilyKind != 0 && doc.IsObsDataValid() &&
-                   !doc.m_bForwardSolution && IsOneOf(t, {1, 2, 12, 13}));
+                   !doc.m_bForwardSolution &&
+                   IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewResidualDrawdown, kViewAgarwal}));
       cmdUI.SetCheck(doc.m_bActiveTypeCurves != 0);
       break;
     case ID_MATCH_CHECK_SLOPE: {
@@ -175,7 +181,8 @@ void CVeldView::OnUpdateCommand(CCmdUI& cmdUI) {
     case ID_MATCH_EARLY_DATA:
     case ID_MATCH_LATE_DATA:
       cmdUI.Enable(doc.m_pSolution && (doc.m_nFamilyKind == 3 || doc.m_nFamilyKind == 6) &&
-                   doc.IsObsDataValid() && !doc.m_bForwardSolution && IsOneOf(t, {1, 2, 12, 13}));
+                   doc.IsObsDataValid() && !doc.m_bForwardSolution &&
+                   IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewResidualDrawdown, kViewAgarwal}));
       cmdUI.SetCheck(doc.m_nTypeAB == (nID == ID_MATCH_EARLY_DATA ? 1 : 2));
       break;
     case ID_FILE_PRINT:
@@ -238,26 +245,32 @@ void CVeldView::OnUpdateAxisCommand(CCmdUI& cmdUI) const {
   bool bChecked = false;
   switch (nID) {
     case ID_VIEW_LINEAR_AXES:
-      bEnabled = bPlot && t != 5 && t != 12 && !(bNoLinear && IsOneOf(t, {1, 2, 13}));
+      bEnabled = bPlot && t != kViewNormalProbability && t != kViewResidualDrawdown &&
+                 !(bNoLinear && IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewAgarwal}));
       bChecked = !bXLog && !bYLog;
       break;
     case ID_VIEW_SEMILOG_AXES:
-      bEnabled = bPlot && t != 5 && !(bNoSemiLog && IsOneOf(t, {1, 2}));
+      bEnabled = bPlot && t != kViewNormalProbability &&
+                 !(bNoSemiLog && IsOneOf(t, {kViewDisplacementTime, kViewComposite}));
       bChecked = (bXLog != 0) != (bYLog != 0);
       break;
     case ID_VIEW_LOG_LINEAR_AXES:
-      bEnabled = bPlot && t != 5 && !(bNoSemiLog && t == 1) &&
-                 !(bSlug && t != 7 && Contains(kStraightLineSlugCodes, nCode));
+      bEnabled = bPlot && t != kViewNormalProbability && !(bNoSemiLog && t == kViewDisplacementTime) &&
+                 !(bSlug && t != kViewDerivativeTime && Contains(kStraightLineSlugCodes, nCode));
       bChecked = bXLog && !bYLog;
       break;
     case ID_VIEW_LINEAR_LOG_AXES:
-      bEnabled = bSlug && (t == 1 || t == 7) && !bNoSemiLog && !Contains(kLinearLogExclusions, nCode);
+      bEnabled = bSlug && (t == kViewDisplacementTime || t == kViewDerivativeTime) && !bNoSemiLog &&
+                 !Contains(kLinearLogExclusions, nCode);
       bChecked = !bXLog && bYLog;
       break;
     case ID_VIEW_LOG_AXES:
-      bEnabled = (IsOneOf(t, {1, 2, 7, 13, 14}) && !bNoLog) ||
-                 (t == 6 && (!doc.m_pSolution || doc.m_pSolution->m_bConstantHead) && !bNoLog) ||
-                 (t >= 8 && t <= 11);
+      bEnabled =
+          (IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewDerivativeTime, kViewAgarwal,
+                       kViewDistanceDrawdown}) &&
+           !bNoLog) ||
+          (t == kViewDischargeTime && (!doc.m_pSolution || doc.m_pSolution->m_bConstantHead) && !bNoLog) ||
+          IsFlowPlot(t);
       bChecked = bXLog && bYLog;
       break;
     default:

@@ -60,7 +60,7 @@ CPlotViewState CVeldView::MakePlotViewState() const {
   st.bFillPlot = 1;  // the background was just filled
   st.bForceRecompute = m_bForceRecompute;
   st.nMatchMode = m_nMatchMode;
-  if (m_nViewMode >= kViewLinearFlow && m_nViewMode <= kViewSphericalFlow) {
+  if (IsFlowPlot(m_nViewMode)) {
     // The slope line takes the anchor in axis values; a logarithmic axis cannot show
     // what is not positive (NaN: the centre of the axes).
     const CVeldDoc::LineAnchor& a = m_doc.m_lineAnchors[static_cast<size_t>(m_nViewMode)];

@@ -36,7 +36,7 @@ void CVeldView::OnUpdate(int nHint) {
       if (!m_doc.m_bAutoRefresh) m_doc.m_bAutoRefreshPending = 1;
     }
     if (nHint & kHintTakeViewState) {
-      if (m_doc.m_nPlotType >= 1 && m_doc.m_nPlotType <= kViewModeCount) m_nViewMode = m_doc.m_nPlotType;
+      if (IsPlotType(m_doc.m_nPlotType)) m_nViewMode = m_doc.m_nPlotType;
       LoadViewSettings();
     }
     if ((nHint & kHintCompositeFallback) && m_nViewMode == kViewComposite)

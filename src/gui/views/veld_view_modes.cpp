@@ -13,7 +13,7 @@ namespace veld {
 namespace {
 
 // In View menu order; the plot-type combo lists the same rows.
-constexpr std::array<ViewModeRow, kViewModeCount> kViewModes{{
+constexpr std::array<ViewModeRow, kPlotTypeCount> kViewModes{{
     {kViewDisplacementTime, "displacement-time", ID_VIEW_DISPLACEMENT_TIME, "Displacement-Time", "Alt+1"},
     {kViewComposite, "composite", ID_VIEW_COMPOSITE, "Composite", "Alt+2"},
     {kViewResidualDrawdown, "residual drawdown", ID_VIEW_RESIDUAL_DRAWDOWN, "Residual Drawdown", ""},
@@ -33,15 +33,7 @@ constexpr std::array<ViewModeRow, kViewModeCount> kViewModes{{
     {kViewErrorLog, "error log", ID_VIEW_ERROR_LOG, "Error Log", "Shift+4"},
 }};
 
-// The Theis recovery solutions analyse the recovery period on t/t'.
-constexpr std::uint32_t kCodeTheisRecovery = 0x10004;
-constexpr std::uint32_t kCodeTheisRecoveryUnconfined = 0x3000A;
-
 }  // namespace
-
-bool IsRecoveryCode(std::uint32_t nCode) {
-  return nCode == kCodeTheisRecovery || nCode == kCodeTheisRecoveryUnconfined;
-}
 
 std::span<const ViewModeRow> ViewModeTable() {
   return kViewModes;
@@ -65,7 +57,7 @@ bool CVeldView::IsPlotTypeAvailable(int nMode) const {
 }
 
 bool CVeldView::IsModeAllowed(int nMode) const {
-  if (nMode < 1 || nMode > kViewDiagnostics) return true;
+  if (nMode < kViewDisplacementTime || nMode > kViewDiagnostics) return true;
 
   const CVeldDoc& doc = m_doc;
   const CSolutionBase* pSolution = doc.m_pSolution;
@@ -166,7 +158,8 @@ void CVeldView::UpdatePlotState() {
   // The transform as the document has just decided it: the ranges read below are those it scales.
   const int c = doc.m_nTransformCode & 0xFF;
   const bool bDerivativeShown = m_viewState[kStateDerivativeShown] != 0;
-  if (t == kViewDerivativeTime || ((t == 1 || t == 2 || t == 13) && bDerivativeShown))
+  if (t == kViewDerivativeTime ||
+      ((t == kViewDisplacementTime || t == kViewComposite || t == kViewAgarwal) && bDerivativeShown))
     doc.ComputeObservedDerivatives();
   if (t >= kViewResidualTime && t <= kViewNormalProbability) doc.ComputeResiduals();
   if (t == kViewDisplacementTime && doc.m_nTestType == kTestSlug && c == kTransformPeres &&

@@ -21,10 +21,6 @@ namespace veld {
 
 namespace {
 
-bool IsStraightLinePlot(int t) {
-  return t >= 8 && t <= 11;
-}
-
 constexpr const char* kMsgSlopeHint =
     "Click and hold the left mouse button over the data to anchor a point for the slope line. Move the mouse "
     "to measure the slope between the anchor point and the mouse cursor.  The slope is displayed on the "
@@ -78,22 +74,27 @@ bool CVeldView::IsVisualMatchAvailable() const {
   const CSolutionBase* pSol = doc.m_pSolution;
   const int t = m_nViewMode;
   const bool bUsable = doc.IsObsDataValid() && (!pSol || pSol->m_bVisualMatching);
-  if (t == 1 || t == 2 || t == 12) return bUsable;
-  if (t == 6) return bUsable && (!pSol || (pSol->m_bConstantHead && pSol->m_bConstantHeadCompanion));
-  if (t == 13) return pSol && pSol->m_bAgarwal && doc.IsObsDataValid();
-  if (IsStraightLinePlot(t)) return m_bXLog == m_bYLog;
+  if (t == kViewDisplacementTime || t == kViewComposite || t == kViewResidualDrawdown) return bUsable;
+  if (t == kViewDischargeTime)
+    return bUsable && (!pSol || (pSol->m_bConstantHead && pSol->m_bConstantHeadCompanion));
+  if (t == kViewAgarwal) return pSol && pSol->m_bAgarwal && doc.IsObsDataValid();
+  if (IsFlowPlot(t)) return m_bXLog == m_bYLog;
   return false;
 }
 
 bool CVeldView::IsCheckSlopeAvailable() const {
   const int t = m_nViewMode;
-  if ((t == 1 || t == 2 || (t >= 8 && t <= 14)) && m_doc.m_nTestType != kTestSlug && m_bXLog) return true;
-  return t == 6 && m_doc.m_pSolution && m_bXLog && m_bYLog && m_doc.m_pSolution->m_bConstantHead;
+  if ((t == kViewDisplacementTime || t == kViewComposite ||
+       (t >= kViewLinearFlow && t <= kViewDistanceDrawdown)) &&
+      m_doc.m_nTestType != kTestSlug && m_bXLog)
+    return true;
+  return t == kViewDischargeTime && m_doc.m_pSolution && m_bXLog && m_bYLog &&
+         m_doc.m_pSolution->m_bConstantHead;
 }
 
 void CVeldView::OnMatchVisual() {
   CVeldDoc& doc = m_doc;
-  if (IsStraightLinePlot(m_nViewMode)) {
+  if (IsFlowPlot(m_nViewMode)) {
     if (m_bVisualMatching) {
       OnResetMatchState();
       m_bRecomputeCurves = 1;
@@ -238,7 +239,7 @@ void CVeldView::mousePressEvent(QMouseEvent* pEvent) {
   if (m_bVisualMatching) {
     if (!bInside) return;
     BeginDrag(pt);
-    if (IsStraightLinePlot(m_nViewMode)) {
+    if (IsFlowPlot(m_nViewMode)) {
       // The line's anchor stays with the plot type: the slope line runs through it.
       const QPointF v = AxisValuesAt(m_ptAnchor);
       CVeldDoc::LineAnchor& a = m_doc.m_lineAnchors[static_cast<size_t>(m_nViewMode)];
@@ -308,7 +309,7 @@ void CVeldView::ShiftCachedCurves(double dx, double dy) {
 }
 
 bool CVeldView::DrawsLine() const {
-  return IsStraightLinePlot(m_nViewMode) || m_nMatchMode == 2 || m_nMatchMode == 4 || m_nMatchMode == 5;
+  return IsFlowPlot(m_nViewMode) || m_nMatchMode == 2 || m_nMatchMode == 4 || m_nMatchMode == 5;
 }
 
 void CVeldView::mouseMoveEvent(QMouseEvent* pEvent) {
@@ -365,7 +366,7 @@ void CVeldView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
   const QPoint pt = pEvent->position().toPoint();
   const int t = m_nViewMode;
   const bool bInside = IsPlotMode(t) && m_rcDevicePlot.contains(pt);
-  const bool bDataPlot = t == 1 || t == 2 || t == 12 || t == 13;
+  const bool bDataPlot = t == kViewDisplacementTime || t == kViewComposite || IsRecoveryPlot(t);
   if (bInside && (t == kViewDistanceDrawdown || (bDataPlot && m_doc.m_bForwardSolution))) {
     m_doc.OnEditWells();
     return;

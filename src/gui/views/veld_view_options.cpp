@@ -22,7 +22,6 @@ constexpr int kSolutionUnderdampedA = 0xC00;
 constexpr int kSolutionUnderdampedB = 0xD00;
 constexpr int kSolutionNormalizedHeadOff = 0x600;
 constexpr int kTransformDeconvolution = 5;
-constexpr std::uint32_t kCodeStepTest = 0x10005;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ CViewOptionsPages ViewOptionsPagesFor(const CVeldDoc& d, int nViewMode, int nMat
   CViewOptionsPages pages;
   pages.bValidTime = nMatchMode == 2 || nMatchMode == 4;
   pages.bFamily = d.m_bSolutionChosen && d.m_pSolution && d.m_nFamilyParam > 0;
-  pages.bStepTest = d.GetSolutionCode() == kCodeStepTest;
+  pages.bStepTest = d.GetSolutionCode() == kCodeTheis1935StepTest;
   pages.bDistance = nViewMode == kViewDistanceDrawdown;
   return pages;
 }
@@ -46,12 +45,14 @@ void CVeldView::GetViewOptions(CViewOptions& o) {
   const int D = d.m_nTransformCode & 0xFF;
   const int nMatchMode = m_nMatchMode;
   const bool bPeriodRestricted = pSol && (pSol->UsesPumpingPeriodOnly() || pSol->UsesRecoveryPeriodOnly());
-  const bool bFamilyPlot = IsOneOf(t, {1, 2, 12, 13}) || (t == 6 && bPeriodRestricted);
-  const bool bSlugPlot = bSlug && IsOneOf(t, {1, 2, 7});
+  const bool bFamilyPlot =
+      IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewResidualDrawdown, kViewAgarwal}) ||
+      (t == kViewDischargeTime && bPeriodRestricted);
+  const bool bSlugPlot = bSlug && IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewDerivativeTime});
   o.available.fill(1);
   o.available[kStateFamilyShown] = pSol && d.m_nFamilyParam > 0 && bFamilyPlot;
   o.available[kPlotShowTheis] = pSol && pSol->m_viewValues[1] && bFamilyPlot;
-  o.available[kStateDerivativeShown] = IsOneOf(t, {1, 2, 13});
+  o.available[kStateDerivativeShown] = IsOneOf(t, {kViewDisplacementTime, kViewComposite, kViewAgarwal});
   o.available[kPlotShowValidTime] = (nMatchMode == 2 || nMatchMode == 4) && bFamilyPlot;
   o.available[kStateNormalizedHead] =
       bSlugPlot && nIndex != kSolutionNormalizedHeadOff && D != kTransformDeconvolution;

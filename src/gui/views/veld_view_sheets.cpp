@@ -304,7 +304,7 @@ void CVeldView::OnViewFormat() {
   if (sheet.DoModal() != IDOK) return;
   sheet.GetFormat(format);
   SetAxisSettings(format);
-  if (t == 1 || t == 2 || t == 7) m_doc.LoadAxisTitles();
+  if (t == kViewDisplacementTime || t == kViewComposite || t == kViewDerivativeTime) m_doc.LoadAxisTitles();
   m_doc.SaveAxesSettings(GetLogPixelsY());
   m_doc.SetModifiedFlag();
   m_bRecomputeCurves = 1;
