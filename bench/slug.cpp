@@ -159,10 +159,10 @@ BENCHMARK(BM_McElweeZennerPerObservation)->Unit(benchmark::kMicrosecond);
 
 namespace {
 struct KgsWithSkin : CSolHyder1994 {
-  KgsWithSkin() : CSolHyder1994(kConfinedSkin) { m_dSkinRadius = 0.15; }
+  KgsWithSkin() : CSolHyder1994(kCodeHyder1994ConfinedSkin) { m_dSkinRadius = 0.15; }
 };
 struct KgsUnconfined : CSolHyder1994 {
-  KgsUnconfined() : CSolHyder1994(kUnconfined) {}
+  KgsUnconfined() : CSolHyder1994(kCodeHyder1994Unconfined) {}
 };
 }  // namespace
 
