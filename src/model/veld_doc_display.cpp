@@ -15,29 +15,23 @@ namespace veld {
 
 namespace {
 
-// The plot types whose axes have special ranges, and the transforms that choose them.
-constexpr int kPlotDisplacementTime = 1;
-constexpr int kPlotDerivativeTime = 7;
-constexpr int kPlotResidualDrawdown = 12;
+// The transforms that choose the special ranges of the displacement axis.
 constexpr int kTransformNormalized = 2;
 constexpr int kTransformTransformed = 3;
 constexpr int kTransformEquivalent = 5;
-// The Theis recovery solutions draw t/t' on the displacement and derivative plots.
-constexpr std::uint32_t kCodeTheisRecovery = 0x10004;
-constexpr std::uint32_t kCodeTheisRecoveryUnconfined = 0x3000A;
 
 }  // namespace
 
 SpecialAxisRange CVeldDoc::SpecialRangeOf(int t, bool bX, bool bLog) const {
   if (bX) {
     if (!bLog) return SpecialAxisRange::None;
-    const std::uint32_t nCode = GetSolutionCode();
-    const bool bRecovery = nCode == kCodeTheisRecovery || nCode == kCodeTheisRecoveryUnconfined;
+    // The Theis recovery solutions draw t/t' on the displacement and derivative plots.
+    const bool bRecovery = IsRecoveryCode(GetSolutionCode());
     const bool bRatio =
-        t == kPlotResidualDrawdown || ((t == kPlotDisplacementTime || t == kPlotDerivativeTime) && bRecovery);
+        t == kViewResidualDrawdown || ((t == kViewDisplacementTime || t == kViewDerivativeTime) && bRecovery);
     return bRatio ? SpecialAxisRange::Ratio : SpecialAxisRange::None;
   }
-  if (t != kPlotDisplacementTime) return SpecialAxisRange::None;
+  if (t != kViewDisplacementTime) return SpecialAxisRange::None;
   const int c = m_nTransformCode & 0xFF;
   if (!bLog) {
     if (c == kTransformNormalized || c == kTransformTransformed) return SpecialAxisRange::NormLin;
