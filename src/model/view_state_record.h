@@ -13,7 +13,7 @@
 namespace veld {
 
 struct ViewStateRecord {
-  int m_nPlotType = 17;
+  int m_nPlotType = kViewErrorLog;  // a new data set opens on its error log
   std::array<int, 11> m_viewOptions{1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
   std::array<int, kAxisPlotTypes> m_xLogAxis{0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   std::array<int, kAxisPlotTypes> m_yLogAxis{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0};
