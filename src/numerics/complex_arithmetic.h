@@ -123,6 +123,17 @@ inline Complex Divide(Complex u, Complex z) {
   return {(u.real() * r + u.imag()) * d, (u.imag() * r - u.real()) * d};
 }
 
+// |z| without hypot's guard against overflow of x^2 + y^2, which moduli within
+// 1e-150..1e150 never meet (outside it the library's, which scales them).
+inline double Modulus(double x) {
+  return std::abs(x);
+}
+inline double Modulus(Complex z) {
+  const double n = std::norm(z);
+  if (!(n > 1e-300 && n < 1e300)) return std::abs(z);
+  return std::sqrt(n);
+}
+
 // The principal square root; arguments of modulus outside 1e-150..1e150 go to the
 // library, which scales them.
 inline double Root(double x) {

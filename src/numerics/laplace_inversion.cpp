@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/well_func.h"
 #include "platform/numeric_guards.h"
 
@@ -125,6 +126,21 @@ HyperbolaRule ComputeHyperbolaRule(int nN, double dMu, double dAlpha, double dSt
     rule.weights.push_back((k == 0 ? 0.5 : 1.0) * dStep / std::numbers::pi * dz);
   }
   return rule;
+}
+
+void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const double* times, size_t nTimes,
+                      const Complex* values, size_t nValues, double* value, double* size) {
+  // The library's exponential and modulus guard against infinities and overflow that the
+  // window's nodes never reach: they were a tenth of what a recovery's tables cost.
+  const Complex z = rule.nodes[k];
+  for (size_t i = 0; i < nTimes; ++i) {
+    const Complex w = rule.weights[k] * Exp(z * (times[i] / t0));
+    for (size_t j = 0; j < nValues; ++j) {
+      const Complex term = w * values[j];
+      value[i * nValues + j] += term.imag();
+      size[i * nValues + j] += Modulus(term);
+    }
+  }
 }
 
 const HyperbolaRule& WindowHyperbolaRule() {

@@ -129,21 +129,18 @@ template <size_t N, size_t nTimes>
 struct HyperbolaInverses {
   std::array<std::array<double, N>, nTimes> value{}, size{};
 };
+// Node k's terms of HyperbolaSums added to value and size ([i * nValues + j] for time i
+// and transform j), before the division by t0.
+void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const double* times, size_t nTimes,
+                      const Complex* values, size_t nValues, double* value, double* size);
 template <size_t N, size_t nTimes, class Transforms>
 HyperbolaInverses<N, nTimes> HyperbolaSums(const HyperbolaRule& rule, double t0,
                                            const std::array<double, nTimes>& times, Transforms&& F) {
+  static_assert(sizeof(std::array<std::array<double, N>, nTimes>) == sizeof(double) * N * nTimes);
   HyperbolaInverses<N, nTimes> r;
   for (size_t k = 0; k < rule.nodes.size(); ++k) {
-    const Complex z = rule.nodes[k];
-    const std::array<Complex, N> values = F(z / t0);
-    for (size_t i = 0; i < nTimes; ++i) {
-      const Complex w = rule.weights[k] * std::exp(z * (times[i] / t0));
-      for (size_t j = 0; j < N; ++j) {
-        const Complex term = w * values[j];
-        r.value[i][j] += std::imag(term);
-        r.size[i][j] += std::abs(term);
-      }
-    }
+    const std::array<Complex, N> values = F(rule.nodes[k] / t0);
+    AddHyperbolaNode(rule, k, t0, times.data(), nTimes, values.data(), N, r.value[0].data(), r.size[0].data());
   }
   for (size_t i = 0; i < nTimes; ++i)
     for (size_t j = 0; j < N; ++j) {

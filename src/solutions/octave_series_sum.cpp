@@ -3,6 +3,9 @@
 #include "solutions/octave_series_sum.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 
 #include "numerics/complex_arithmetic.h"
@@ -98,6 +101,20 @@ int OctavePartNodes(const OctaveReach& reach, const OctaveRule::Part& part, doub
 void COctaveSeriesSum::SetRule(std::shared_ptr<const COctaveSeriesRule> octaves) {
   m_octaves = std::move(octaves);
   m_dC = -1.0;
+  ++m_nGeneration;
+}
+
+Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, double dBeside) {
+  const double key[5] = {s.real(), s.imag(), c, rD, dBeside};
+  std::uint64_t h = 0;
+  for (double d : key) h = (h ^ std::bit_cast<std::uint64_t>(d)) * 0x9E3779B97F4A7C15ull;
+  if (m_memo.empty()) m_memo.resize(kMemoSlots);
+  Memo& m = m_memo[static_cast<size_t>(h >> 54) % kMemoSlots];
+  if (m.nGeneration == m_nGeneration && std::memcmp(m.key, key, sizeof key) == 0) return m.value;
+  m.value = Summed(s, c, rD, dBeside);
+  std::memcpy(m.key, key, sizeof key);
+  m.nGeneration = m_nGeneration;
+  return m.value;
 }
 
 void COctaveSeriesSum::BuildTaylor(double c, double rD) {
@@ -137,7 +154,7 @@ Complex COctaveSeriesSum::Phi(Complex z, double rD) {
   return Divide(ComplexK0xOverK1(q, rD), q);
 }
 
-Complex COctaveSeriesSum::Sum(Complex s, double c, double rD, double dBeside) {
+Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside) {
   const OctaveRule& r = *m_octaves;
   const double c2 = c * c;
   const double X = OctaveRule::kTailStart;

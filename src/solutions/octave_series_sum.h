@@ -14,6 +14,7 @@
 
 #include <complex>
 #include <memory>
+#include <vector>
 
 #include "solutions/octave_series_rule.h"
 
@@ -42,6 +43,19 @@ public:
 
 private:
   void BuildTaylor(double c, double rD);
+  Complex Summed(Complex s, double c, double rD, double dBeside);
+
+  // The last sums by their arguments, slot by a hash of them: a fit that moves S, the skin
+  // or the casing alone leaves the series (and the recovery's table samples) as they were,
+  // so its new tables find them here. Emptied with a new rule.
+  struct Memo {
+    double key[5] = {};
+    Complex value;
+    unsigned nGeneration = 0;
+  };
+  static constexpr size_t kMemoSlots = 1024;
+  std::vector<Memo> m_memo;
+  unsigned m_nGeneration = 1;
 
   std::shared_ptr<const COctaveSeriesRule> m_octaves;
   // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and the end
