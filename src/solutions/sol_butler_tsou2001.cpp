@@ -136,19 +136,39 @@ void ExpPairSinh(Complex z, Complex& plus, Complex& minus, Complex& sinhZ) {
 // time, well below what the recovery's tail needs.
 constexpr int kTalbotSamples = 10;
 
+// fn at x = w sinh u, times dx/du: a peak at 0 of width w and the tail beyond it, whose
+// scale grows with x, both turn smooth in u.
+class CSinhMapped : public CIntegrator {
+public:
+  CSinhMapped(CIntegrator& fn, double w) : m_fn(fn), m_dWidth(w) {
+    RelTolerance = fn.RelTolerance;
+    AbsTolerance = fn.AbsTolerance;
+    SubdivisionLimit = fn.SubdivisionLimit;
+  }
+  double Integrand(double u) override {
+    const double e = std::exp(u), eInv = 1.0 / e;
+    return m_fn.Integrand(0.5 * m_dWidth * (e - eInv)) * 0.5 * m_dWidth * (e + eInv);
+  }
+
+private:
+  CIntegrator& m_fn;
+  double m_dWidth;
+};
+
 // A transform that settles slowly peaks at wave number 0 within a width of the order
 // of its decay length's inverse: the adaptive rule's first samples over the whole first
-// interval can step over all of such a peak and find the integrand flat. Pieces that
-// grow fourfold from the peak's width each hold a part the rule resolves.
+// interval can step over all of such a peak and find the integrand flat. In u, with
+// x = w sinh u, the peak takes the first unit and the rest of the interval the
+// logarithm of its length over w: one integral the rule resolves (pieces growing fourfold
+// from the peak, each integrated on its own, took several times the samples).
 double FirstInterval(CIntegrator& fn, double b, double dPeakWidth) {
   if (!(dPeakWidth < 0.25 * b)) return fn.Integrate(0.0, b);
-  double lo = 0.0, hi = std::max(dPeakWidth, b * 1e-30), sum = 0.0;
-  while (hi < b) {
-    sum += fn.Integrate(lo, hi);
-    lo = hi;
-    hi *= 4.0;
-  }
-  return sum + fn.Integrate(lo, b);
+  const double w = std::max(dPeakWidth, b * 1e-30);
+  CSinhMapped mapped(fn, w);
+  const double v = mapped.Integrate(0.0, std::asinh(b / w));
+  fn.ErrorCode = mapped.ErrorCode;
+  fn.ErrorEstimate = mapped.ErrorEstimate;
+  return v;
 }
 
 }  // namespace
