@@ -374,9 +374,10 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   const V G = (EplusF + Q3) / 2.0;
   const V H = (EplusF - Q3) / 2.0;
   const V A = d3 * m_dXw;
-  // Far from the well's zone edges (A beyond 600, or d3 beyond 60) the modes that
-  // grow from the stream and from the far edge are lost to rounding.
-  const bool bLarge = std::real(A) > 600.0 || std::real(d3) > 60.0;
+  // Far from the stream (A beyond 600) the modes that grow from the stream and from the
+  // far edge are lost to rounding. A mode that decays fast (d3 large) is not enough: with the
+  // well within 1/d3 of the stream its reflection there is as large as the mode itself.
+  const bool bLarge = std::real(A) > 600.0;
   V w = 0.0, eA = 0.0, Q = 0.0, P = 0.0;
   if (bLarge) {
     // exp(-A), not 1/exp(A): with A beyond the exponent range G exp(A) was infinite and

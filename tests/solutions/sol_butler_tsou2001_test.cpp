@@ -212,10 +212,13 @@ TEST(ButlerTsou2001, PointsPastTheFarEdgeReadTheEdgeAndTheStripHoldsTheWell) {
 // Green's function with the well there (gen_butler_tsou_on_edge.py, mpmath), where the
 // well once moved a well radius into its zone without a word (3.8e-3 of the drawdown
 // off). Across the edge, in the stream strip or beyond, the strips hold no well: it
-// reads the on-edge drawdown and the user is told, once while it stays there.
+// reads the on-edge drawdown and the user is told, once while it stays there. Early, at the
+// pumped well's radius and beside it, the modes of the well's zone decay within a fraction
+// of a metre (sqrt(p/D) beyond 60): taken there for those of a well far from the stream,
+// they lost the stream's reflection: the drawdown at the well's radius 2.4 times too large.
 TEST(ButlerTsou2001, AWellOnTheStreamsEdgeIsTheLimitAndAcrossItTheUserIsTold) {
   const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_on_edge.csv");
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 7u);
   // Stream at X(s) = 0, width 5, outer edge at -50, far edge at 450: the strips of the table.
   const std::vector<double> p = {0.0, 2.0, 1e-3, 0.01, 0.0, 5.0, -50.0, 500.0};
   for (const auto& r : rows) {

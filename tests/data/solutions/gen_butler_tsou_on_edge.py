@@ -13,14 +13,17 @@ import mpmath as mp
 
 from gen_butler_tsou_limits import drawdown
 
-# Points in the well's zone, where that Green's function holds.
-POINTS = [(10, 5, 1), (10, 5, 100), (60, 20, 100)]
+# Points in the well's zone, where that Green's function holds; the last four at the
+# pumped well's radius and beside it early, where the transform's late modes (sqrt(p/D) of
+# the well's zone beyond 60) are those of a point within a well radius of the stream.
+POINTS = [(10, 5, 1), (10, 5, 100), (60, 20, 100), (0.1, 0, '2e-6'), (0.1, 0, '5e-6'), (0.1, 0, '2e-5'),
+          (0.3, 0, '2e-5')]
 
 
 def value(pt):
     mp.mp.dps = 20
     x, y, t = pt
-    return drawdown(2, '1e-3', '0.2', '1e-3', '0.01', 5, 50, 0, 450, x, y, t)
+    return drawdown(2, '1e-3', '0.2', '1e-3', '0.01', 5, 50, 0, 450, x, y, mp.mpf(t))
 
 
 if __name__ == '__main__':
