@@ -58,6 +58,7 @@ double CSolBoonstraBoehmer2006::DimensionlessDrawdown(double t) {
   m_dRateFactor = PeriodRate() / (m_dTransmissivity * m_dDikeWidth);
   m_dTime = ElapsedTime(t);
   if (!(m_dTime > 0.0)) return 0.0;
+  if (BeyondEveryDigit()) return 0.0;
   // Along the dike the transform falls to half its peak within a wave number of about
   // sqrt(p S/T) (the dike's own storage) or sqrt(p Sc/Tc) (the zones beside it), the
   // smaller at the smallest p the inversion asks for: at late time, in a wide dike,
@@ -70,6 +71,16 @@ double CSolBoonstraBoehmer2006::DimensionlessDrawdown(double t) {
   // 0 (before the front arrives) their error decides its sign, and a drawdown of a
   // pumped well is never below 0.
   return m_bGuardSign ? std::max(v, 0.0) : v;
+}
+
+bool CSolBoonstraBoehmer2006::BeyondEveryDigit() const {
+  // Beside the dike every sample of the transform carries exp(-bb |dx|), with bb at least
+  // sqrt(p Sc/Tc) and p at least ln2/t, the inversion's smallest. Where that exponent is
+  // beyond kMaxExpArg at the smallest p it is so at every sample: the drawdown is
+  // exp(-kMaxExpArg) or less of the transform's other factors, 0 in every digit a drawdown
+  // shows (the Fourier sum of those samples, subnormal numbers, took 2 to 4 ms a value).
+  if (!(std::abs(m_dDx) > m_dDikeWidth)) return false;
+  return std::sqrt(std::numbers::ln2 / m_dTime * m_dZoneS / m_dZoneT) * std::abs(m_dDx) >= kMaxExpArg;
 }
 
 double CSolBoonstraBoehmer2006::Displacement(double t) {

@@ -22,6 +22,10 @@ public:
   double m_dDikeWidth = 1.0;  // Wd
 
 private:
+  // True where the transform the inversion samples is below the exponent range at every
+  // sample: beside the dike, far beyond the reach of its side zones' diffusivity.
+  bool BeyondEveryDigit() const;
+
   CSolFunction m_function{this};
   double m_dK2 = 0.0;
   double m_dTime = 0.0;

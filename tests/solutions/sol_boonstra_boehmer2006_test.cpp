@@ -61,3 +61,27 @@ TEST(BoonstraBoehmer2006, FollowsTheFrontAndAWideDikesLateRise) {
         << "Wd " << r[1] << " t " << r[2];
   }
 }
+
+// Beside the dike every sample of the transform carries exp(-bb |dx|), bb >= sqrt(p Sc/Tc),
+// p >= ln2/t at the inversion's smallest: with that exponent beyond the exponent range
+// (708) at the smallest p, the drawdown is below exp(-708) of the rest, 0 in a double.
+// There the value is 0 at once (a Fourier sum of subnormal samples took 2 to 4 ms); just
+// short of it the sum still runs and gives a value of that size, never below 0. T = 2,
+// S = 1e-3, Tc = 0.5, Sc = 1e-4, Wd = 5 (At above): the exponent is 0.01177 dx/sqrt(t).
+TEST(BoonstraBoehmer2006, FarBesideTheDikeTheDrawdownIsBelowEveryDigitOnBothSidesOfTheShortCut) {
+  const auto exponent = [](double dx, double t) { return std::sqrt(std::log(2.0) / t * 1e-4 / 0.5) * dx; };
+  struct Case {
+    double dx, dy, t;
+  } beyond[] = {{1000.0, 0.0, 1e-4}, {-1e5, 10.0, 1.0}, {7e7, 100.0, 1e4}}, shortOf[] = {{550.0, 0.0, 1e-4},
+                                                                                      {-5.5e4, 10.0, 1.0}};
+  for (const Case& c : beyond) {
+    ASSERT_GT(exponent(std::abs(c.dx), c.t), 708.0);
+    EXPECT_EQ(At(c.dx, c.dy, c.t), 0.0) << c.dx << " " << c.t;
+  }
+  for (const Case& c : shortOf) {
+    const double e = exponent(std::abs(c.dx), c.t);
+    ASSERT_LT(e, 708.0);
+    const double v = At(c.dx, c.dy, c.t);
+    EXPECT_TRUE(v >= 0.0 && v < std::exp(-0.5 * e)) << c.dx << " " << c.t << " " << v;
+  }
+}
