@@ -63,8 +63,8 @@ double CSolBoonstraBoehmer2006::DimensionlessDrawdown(double t) {
   // sqrt(p S/T) (the dike's own storage) or sqrt(p Sc/Tc) (the zones beside it), the
   // smaller at the smallest p the inversion asks for: at late time, in a wide dike,
   // a sliver of the first interval.
-  const double dPeakK =
-      std::sqrt(std::numbers::ln2 / m_dTime * std::min(m_dStorativity / m_dTransmissivity, m_dZoneS / m_dZoneT));
+  const double dPeakK = std::sqrt(std::numbers::ln2 / m_dTime *
+                                  std::min(m_dStorativity / m_dTransmissivity, m_dZoneS / m_dZoneT));
   const double v =
       std::sqrt(2.0 / kPi) * StripFourierIntegral(m_function, kPi, false, dPeakK * m_dDy) / m_dDy;
   // The Fourier integral sums oscillating terms; where the drawdown is still near

@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kKindLeakance = 8;
 constexpr const char* kMsgWellAcrossStream =
-    "The pumping well stands in the stream strip or beyond it, outside its own zone.\nThe drawdown is computed "
+    "The pumping well stands in the stream strip or beyond it, outside its own zone.\nThe drawdown is "
+    "computed "
     "for the well on the stream's edge.\n\nExecution continuing...";
 constexpr int kMaxFourierIntervals = 50;
 constexpr double kFourierTolerance = 1e-5;
@@ -51,21 +52,6 @@ constexpr ParamRow kDikeRows[] = {kParamRowT, kParamRowS, RowZoneT(kKindTransmis
 // factor below is added to terms of size 1): it is taken as 0, which spares its sine and
 // cosine.
 constexpr double kNegligibleExpArg = 40.0;
-
-// exp(z) and exp(-z) for |Re z| within the exponent range, from one exponential (and
-// one sine and cosine).
-void ExpPair(double z, double& dPlus, double& dMinus) {
-  dPlus = std::exp(z);
-  dMinus = 1.0 / dPlus;
-}
-
-void ExpPair(Complex z, Complex& plus, Complex& minus) {
-  const double m = std::exp(z.real());
-  double s, c;
-  SinCos(z.imag(), s, c);
-  plus = {m * c, m * s};
-  minus = {c / m, -s / m};
-}
 
 // Where a mode's argument is small its difference from 1 is all the transform has:
 // e^x and e^x - 1 from one exponential. e^x - 1 rounded is 1e-16/|x| of itself off: below
@@ -300,9 +286,14 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // At wave number k every zone's transform falls off at least as exp(-k |xw - xo|),
   // the distance across to the well's line: beyond exp(-40) nothing is left of the sum
   // (with the point near that line, dy small, that is well inside the first interval).
+  // Where that falls within the first interval the integrand falls by exp(-40) across it,
+  // steeper than the adaptive rule's first samples see (they took such a fall, smooth, for
+  // resolved and left the drawdown 2e-4 off): its decay length is the peak's width to map.
   const double dEnd = kFourierDecayEnd * m_dDy / std::abs(m_dXw - m_dXo);
-  const double dSum =
-      StripFourierIntegral(m_function, kPi, true, PeakWidth(std::min(dEnd, 0.5 * kPi)), dEnd, kTermFloor);
+  const double dFirst = std::min(dEnd, 0.5 * kPi);
+  const double dPeak =
+      dEnd <= 0.5 * kPi ? std::min(PeakWidth(dFirst), dEnd / kFourierDecayEnd) : PeakWidth(dFirst);
+  const double dSum = StripFourierIntegral(m_function, kPi, true, dPeak, dEnd, kTermFloor);
   return std::max(-dSum / m_dDy + c, 0.0);
 }
 
@@ -378,13 +369,12 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   // far edge are lost to rounding. A mode that decays fast (d3 large) is not enough: with the
   // well within 1/d3 of the stream its reflection there is as large as the mode itself.
   const bool bLarge = std::real(A) > 600.0;
-  V w = 0.0, eA = 0.0, Q = 0.0, P = 0.0;
+  V w = 0.0, eA = 0.0, sinhA = 0.0, Q = 0.0, P = 0.0;
   if (bLarge) {
     // exp(-A), not 1/exp(A): with A beyond the exponent range G exp(A) was infinite and
     // its inverse NaN (T at its lower limit beside a leaky bed, a point in the stream).
     Q = -0.5 * Inverse(G) * ClampedExp(-A);
   } else {
-    V sinhA;
     ExpPairSinh(A, eA, w, sinhA);
     // The far edge's mode exp(A - 2 d3 d2) is w e2. The well's flux drop, G eA - e2 w H,
     // is P = (1 - e2) w H + (G - H) cosh A + (G + H) sinh A, each term to full precision
@@ -413,13 +403,17 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   } else if (xo > m_dXw) {
     // A cosh about the far edge: the factor (1 - e2) it shares with the well's head is
     // divided out, not left to round (with d3 (d2 - xw) below the rounding of 1 it was
-    // 0/0). Over w, each exponential is at most 1 in size.
-    v = -(G * eA + w * H) * (ClampedExp(-d3 * (xo - m_dXw)) + ClampedExp(-d3 * (2.0 * d2 - xo - m_dXw))) *
-        Inverse(2.0 * P);
+    // 0/0). Over w, each exponential is at most 1 in size. The well's head G eA + H w is
+    // (E + F) cosh A + Q3 sinh A, two terms of one sign for real p: as the sum, G and H
+    // cancelled to within rounding of Q3 where the stream holds the head (a very leaky bed,
+    // Q3 10 orders above E + F, the well on its edge), and the integrand was that rounding.
+    v = -(EplusF * (eA + w) / 2.0 + Q3 * sinhA) *
+        (ClampedExp(-d3 * (xo - m_dXw)) + ClampedExp(-d3 * (2.0 * d2 - xo - m_dXw))) * Inverse(2.0 * P);
   } else {
-    V e, eMinus;
-    ExpPair(d3 * xo, e, eMinus);  // 0 <= xo <= xw: no further than A
-    v = Q * (G * e + H * eMinus);
+    // 0 <= xo <= xw: no further than A. G e + H / e as above.
+    V e, eMinus, sinhX;
+    ExpPairSinh(d3 * xo, e, eMinus, sinhX);
+    v = Q * (EplusF * (e + eMinus) / 2.0 + Q3 * sinhX);
   }
   return v * invP * c2 * u;
 }

@@ -72,8 +72,8 @@ TEST(BoonstraBoehmer2006, FarBesideTheDikeTheDrawdownIsBelowEveryDigitOnBothSide
   const auto exponent = [](double dx, double t) { return std::sqrt(std::log(2.0) / t * 1e-4 / 0.5) * dx; };
   struct Case {
     double dx, dy, t;
-  } beyond[] = {{1000.0, 0.0, 1e-4}, {-1e5, 10.0, 1.0}, {7e7, 100.0, 1e4}}, shortOf[] = {{550.0, 0.0, 1e-4},
-                                                                                      {-5.5e4, 10.0, 1.0}};
+  } beyond[] = {{1000.0, 0.0, 1e-4}, {-1e5, 10.0, 1.0}, {7e7, 100.0, 1e4}},
+    shortOf[] = {{550.0, 0.0, 1e-4}, {-5.5e4, 10.0, 1.0}};
   for (const Case& c : beyond) {
     ASSERT_GT(exponent(std::abs(c.dx), c.t), 708.0);
     EXPECT_EQ(At(c.dx, c.dy, c.t), 0.0) << c.dx << " " << c.t;

@@ -143,7 +143,13 @@ TEST(ButlerTsou2001, TheStripsAtTheirLimitsKeepTheirLimitingValues) {
       // the side zones.
       {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.1, 10.0, 0.0, 1.0, 1780.56299017426},
       {false, {0.0, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.1, 10.0, 0.0, 1e3, 56306.3456634506},
-      {true, {0.0, 1.0, 1e-3, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0}, 0.1, 10.0, 0.0, 1e3, 17805.6299017244},
+      {true,
+       {0.0, 1.0, 1e-3, 1e10, 1e-20, 0.01, 0.0, 0.0, -100.0, 1.0},
+       0.1,
+       10.0,
+       0.0,
+       1e3,
+       17805.6299017244},
       // In the stream, 10 from the well in a zone of diffusivity 1e-18 (T = 1e-20, S = 1e-3).
       {false, {0.0, 1e-20, 1e-3, 1e10, 0.0, 5.0, -100.0, 1.0}, 0.0, -2.0, 10.0, 1.0, 0.0},
       {false, {0.0, 1e-20, 1e-3, 1e10, 0.0, 1e10, -1e10, 500.0}, 100.0, -2.0, 10.0, 1e6, 0.0},
@@ -304,6 +310,32 @@ TEST(ButlerTsou2001, EachStripMatchesThreeStripsSolvedAfresh) {
     const double v = TableStripValue(bDike, true, r[1], r[2], std::numeric_limits<double>::infinity(), r[3]);
     // A Laplace inversion at each wave number.
     EXPECT_NEAR(v, r[4], 3e-3 * r[4]) << (bDike ? "dike" : "plain") << " x " << r[1] << " t " << r[3];
+  }
+}
+
+// A well on the edge of a stream whose bed is at its upper limit of leakance, beside a zone
+// of small T: the stream holds the head, and the well's head in the transform is the small
+// sum of two values 1e12 to 1e14 times larger (mpmath, gen_butler_tsou_leaky_edge.py). Taken
+// as their difference the integrand was rounding: the drawdown up to 1.6e-5 off (more at
+// smaller T) and each value milliseconds of the adaptive rule chasing that rounding. On the
+// well's line (y = 0) the integrand falls by exp(-40) over the one interval it has, which the
+// rule's first samples, once smooth, took for resolved (2e-4 off). Both classes (the dike's
+// with a tenth of T beside the stream); within the 1e-6 Talbot's sum leaves.
+TEST(ButlerTsou2001, AWellOnTheEdgeOfAVeryLeakyStreamKeepsItsDigits) {
+  const auto rows = test::ReadReferenceTable("../solutions/butler_tsou_leaky_edge.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (const auto& r : rows) {
+    WellPair s;
+    s.xs = 0.0;
+    s.xo = r[2];
+    s.yo = r[3];
+    CSolButlerTsou2001 plain;
+    CSolButlerTsou2001Dike dike;
+    const double v = Evaluate(plain, {0.0, r[0], r[1], 1e10, 0.0, 5.0, -50.0, 500.0}, s, r[4]);
+    const double vDike =
+        Evaluate(dike, {0.0, r[0], r[1], 0.1 * r[0], r[1], 1e10, 0.0, 5.0, -50.0, 500.0}, s, r[4]);
+    EXPECT_NEAR(v, r[5], 2e-6 * r[5]) << "T " << r[0] << " x " << r[2] << " y " << r[3] << " t " << r[4];
+    EXPECT_NEAR(vDike, r[5], 2e-6 * r[5]) << "T " << r[0] << " x " << r[2] << " y " << r[3] << " t " << r[4];
   }
 }
 
