@@ -181,6 +181,18 @@ void COctaveSeriesRule::BuildFromMasses(const double* masses, int nMaxNodes) {
     return w > -1e-14 && w < 1e-14 ? 0.0 : m;
   };
   for (int n = 1; n <= kHead; ++n) head[n - 1] = kept(masses[n - 1], n, weights[n & 3]);
+  double moments[4] = {};
+  const auto addMoments = [&moments](const double* m, int nA, int nB) {
+    for (int n = nA; n <= nB; ++n) {
+      const double n2 = double(n) * n;
+      moments[0] += m[n - nA];
+      moments[1] += m[n - nA] * n2;
+      moments[2] += m[n - nA] * n2 * n2;
+      moments[3] += std::fabs(m[n - nA]);
+    }
+  };
+  addMoments(head, 1, kHead);
+  std::copy(moments, moments + 4, blockMoments[1]);
   // An octave's points by sign ([0] positive, [1] negative): x and |m| of each, and the
   // recurrence's two polynomials; kept for the thread, as rules are made again and again.
   constexpr size_t kMostPoints = size_t(kFirstOctaveTerm) << (kOctaves - 1);
@@ -216,7 +228,9 @@ void COctaveSeriesRule::BuildFromMasses(const double* masses, int nMaxNodes) {
         m[1][nPoints[1]] = -d;
         nPoints[0] += d > 0.0 ? 1 : 0;
         nPoints[1] += d < 0.0 ? 1 : 0;
+        addMoments(&d, n, n);
       }
+    std::copy(moments, moments + 4, blockMoments[k + 2]);
     for (int j = 0; j < 2; ++j) {
       Part& part = o.parts[j];
       Recurrence(part, nMaxNodes, x[j], m[j], nPoints[j], p0, p1);

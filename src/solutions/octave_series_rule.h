@@ -11,6 +11,7 @@
 // (the weights' swing about their mean averages out against terms that have fallen to n^-3).
 // How many nodes an octave takes and where a sum may stop are the caller's.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/function_ref.h"
 
 namespace veld {
@@ -101,8 +103,14 @@ public:
     double dSize = 0.0;
     bool bComplete = true;
   };
+  // Blocks are the head (0) and octave k (k + 1); nFromBlock > 0 starts after blocks the
+  // caller has summed otherwise (from the moments below) into from.
   template <class T, class Term, class NodeCount, class Negligible>
-  Partial<T> SumOctaves(int nOctaves, Term term, NodeCount nodes, Negligible negligible) const;
+  Partial<T> SumOctaves(int nOctaves, Term term, NodeCount nodes, Negligible negligible, int nFromBlock = 0,
+                        Partial<T> from = {}) const;
+  static constexpr int kBlocks = kOctaves + 1;
+  // The last n of block b.
+  static constexpr int BlockEnd(int nBlock) { return nBlock == 0 ? kHead : (kFirstOctaveTerm << nBlock) - 1; }
 
   // The 16 nodes x > kTailStart of the end's integral and their weights: sum of w g(x) is
   // the integral of g(x) / x^2 from kTailStart on (with x = kTailStart / v, smooth in v down
@@ -124,6 +132,9 @@ public:
   // masses fall like 1/n only, and each octave weighs about as much as the one before.
   double restFromHead[kHead] = {};
   double restFromOctave[kOctaves + 1] = {};
+  // Over the blocks below b ([b]): the moments sum of m_n n^(2j), j = 0..2, and the sum of
+  // |m_n|. Where g hardly changes over those n, their terms are its Taylor polynomial in n^2.
+  double blockMoments[kBlocks + 1][4] = {};
   Octave octaves[kOctaves];
 };
 
@@ -146,9 +157,10 @@ void COctaveSeriesRule::Build(Mass mass, int nMaxNodes) {
 
 template <class T, class Term, class NodeCount, class Negligible>
 COctaveSeriesRule::Partial<T> COctaveSeriesRule::SumOctaves(int nOctaves, Term term, NodeCount nodes,
-                                                            Negligible negligible) const {
-  Partial<T> r;
-  for (int n = 1; n <= kHead; ++n) {
+                                                            Negligible negligible, int nFromBlock,
+                                                            Partial<T> from) const {
+  Partial<T> r = from;
+  for (int n = nFromBlock == 0 ? 1 : kHead + 1; n <= kHead; ++n) {
     if (head[n - 1] == 0.0) continue;
     if (negligible(double(n), r.dSize, restFromHead[n - 1])) {
       r.bComplete = false;
@@ -156,9 +168,9 @@ COctaveSeriesRule::Partial<T> COctaveSeriesRule::SumOctaves(int nOctaves, Term t
     }
     const T t = head[n - 1] * term(double(n));
     r.sum += t;
-    r.dSize += std::abs(t);
+    r.dSize += Modulus(t);
   }
-  for (int k = 0; k < nOctaves; ++k) {
+  for (int k = std::max(nFromBlock - 1, 0); k < nOctaves; ++k) {
     const Octave& o = octaves[k];
     if (o.dMass == 0.0) continue;
     if (negligible(o.Start(), r.dSize, restFromOctave[k])) {
@@ -176,7 +188,7 @@ COctaveSeriesRule::Partial<T> COctaveSeriesRule::SumOctaves(int nOctaves, Term t
       dOctave += j == 0 ? v : -v;
     }
     r.sum += dOctave;
-    r.dSize += std::abs(dOctave);
+    r.dSize += Modulus(dOctave);
   }
   return r;
 }

@@ -23,9 +23,9 @@ using Octave = COctaveSeriesRule::Octave;
 constexpr int kOctaves = OctaveRule::kOctaves;
 
 // A bound of the size of Phi(z) at rD = 1 good to a small factor: z^-1/2 far out, a
-// logarithm near 0.
+// logarithm near 0. (Sizes take Modulus: hypot's guard was a tenth of a sum's cost.)
 double PhiSize(Complex z) {
-  const double a = std::abs(z);
+  const double a = Modulus(z);
   return a >= 1.0 ? 1.0 / std::sqrt(a) : 1.0 + 0.5 * std::fabs(std::log(a));
 }
 
@@ -36,29 +36,54 @@ double DecayExponent(double rD, Complex s, double nc) {
   return rD > 1.0 ? (rD - 1.0) * Root(s + nc * nc).real() : 0.0;
 }
 
-// G(q) = K0(rD q) / (q K1(q)) and its first two derivatives with respect to q^2 at
-// real q > 0. With h = ln G, r = K0(q)/K1(q) and R = K1(rD q)/K0(rD q):
+// G(q) = K0(rD q) / (q K1(q)) and its first two derivatives with respect to q^2, from
+// r = K0(q)/K1(q), G and (rD > 1) R = K1(rD q)/K0(rD q). With h = ln G:
 // h' = r - rD R, h'' = r^2 + r/q - 1 - rD^2 (R^2 - R/(rD q) - 1), G' = G h',
 // G'' = G (h'' + h'^2); dG/dq^2 = G' / (2q), d2G/d(q^2)^2 = (G'' - G'/q) / (4 q^2).
-void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2) {
-  const double k0 = BesselK0(q, kBesselScaled), k1 = BesselK1(q, kBesselScaled);
-  const double r = k0 / k1;
-  double h1 = 0.0, h2 = 0.0;
+template <class T>
+void DerivativesInSquare(T q, double rD, T r, T R, T g0, T& g1, T& g2) {
+  T h1, h2;
   if (rD > 1.0) {
-    const double x = rD * q;
-    const double K0x = BesselK0(x, kBesselScaled);
-    const double R = BesselK1(x, kBesselScaled) / K0x;
-    g0 = K0x * std::exp(-(rD - 1.0) * q) / (q * k1);
+    const T x = rD * q;
     h1 = r - rD * R;
     h2 = r * r + r / q - 1.0 - rD * rD * (R * R - R / x - 1.0);
   } else {
-    g0 = r / q;
     h1 = r - 1.0 / r;
     h2 = r * r + r / q - 1.0 - (1.0 / (r * r) - 1.0 / (r * q) - 1.0);
   }
-  const double G1 = g0 * h1, G2 = g0 * (h2 + h1 * h1);
+  const T G1 = g0 * h1, G2 = g0 * (h2 + h1 * h1);
   g1 = G1 / (2.0 * q);
   g2 = (G2 - G1 / q) / (4.0 * q * q);
+}
+
+// The same at real q > 0 from the scaled functions.
+void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2) {
+  const double k0 = BesselK0(q, kBesselScaled), k1 = BesselK1(q, kBesselScaled);
+  const double r = k0 / k1;
+  double R = 0.0;
+  if (rD > 1.0) {
+    const double K0x = BesselK0(rD * q, kBesselScaled);
+    R = BesselK1(rD * q, kBesselScaled) / K0x;
+    g0 = K0x * std::exp(-(rD - 1.0) * q) / (q * k1);
+  } else {
+    g0 = r / q;
+  }
+  DerivativesInSquare(q, rD, r, R, g0, g1, g2);
+}
+
+// Phi(z, rD) and its first two derivatives in z (all 0 where Phi is below exp's range).
+void PhiAndDerivatives(Complex z, double rD, Complex& g0, Complex& g1, Complex& g2) {
+  const Complex q = Root(z);
+  const Complex r = ComplexK0OverK1(q);
+  Complex R = 0.0;
+  if (rD > 1.0) {
+    g0 = Divide(ComplexK0xOverK1(q, rD), q);
+    R = Inverse(ComplexK0OverK1(rD * q));
+  } else {
+    g0 = Divide(r, q);
+  }
+  g1 = g2 = 0.0;
+  if (g0 != 0.0) DerivativesInSquare(q, rD, r, R, g0, g1, g2);
 }
 
 // What an octave's parts need to know of s to count their nodes: rho, the sum of the
@@ -77,7 +102,7 @@ OctaveReach ReachOf(const Octave& o, Complex s, Complex iRoot, double c2) {
   r.dPhiSize = PhiSize(s + c2 * nA * nA);
   for (const Complex& n : {iRoot, -iRoot}) {
     const Complex z = (n - o.dCentre) / o.dHalf;
-    r.dRho = std::min(r.dRho, std::abs(z + Root(z - 1.0) * Root(z + 1.0)));
+    r.dRho = std::min(r.dRho, Modulus(z + Root(z - 1.0) * Root(z + 1.0)));
   }
   return r;
 }
@@ -154,13 +179,23 @@ Complex COctaveSeriesSum::Phi(Complex z, double rD) {
   return Divide(ComplexK0xOverK1(q, rD), q);
 }
 
+int COctaveSeriesSum::ExpandedBlocks(Complex s, double c, double rD) {
+  // Off the test well Phi(z) falls like exp(-(rD - 1) sqrt z): over dz it changes by
+  // (rD - 1) |sqrt z| / 2 times more than on the well, and its polynomial's error with it.
+  const double a = Modulus(s);
+  const double dReach = a / (kTaylorRatio * c * c * (1.0 + (rD - 1.0) * std::sqrt(a)));
+  int b = 0;
+  while (b < OctaveRule::kBlocks && double(OctaveRule::BlockEnd(b)) * OctaveRule::BlockEnd(b) <= dReach) ++b;
+  return b;
+}
+
 Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside) {
   const OctaveRule& r = *m_octaves;
   const double c2 = c * c;
   const double X = OctaveRule::kTailStart;
   // The first octave from which on every term is its Taylor polynomial in s.
   int kTaylor = kOctaves + 1;
-  const double dTaylorStart = kTaylorRatio * std::abs(s) / c2;
+  const double dTaylorStart = kTaylorRatio * Modulus(s) / c2;
   if (X * X >= dTaylorStart) {
     kTaylor = kOctaves;
     while (kTaylor > 0) {
@@ -194,7 +229,21 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
     }
     return OctavePartNodes(reach, part, kTolerance * (dSize + dBeside) * part.dMass / o.dMass);
   };
-  const OctaveRule::Partial<Complex> sum = r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible);
+  // The blocks whose terms all lie within kTaylorRatio^-1 |s| of s (less off the well), a Taylor polynomial
+  // in (n c)^2 about s (as good as the one about 0 far out): Phi's value and two derivatives
+  // at s against the blocks' moments, for what would be a Bessel pair a term.
+  const int nExpanded = ExpandedBlocks(s, c, rD);
+  OctaveRule::Partial<Complex> from;
+  if (nExpanded > 0) {
+    if (negligible(1.0, 0.0, r.restFromHead[0])) return 0.0;
+    Complex g0, g1, g2;
+    PhiAndDerivatives(s, rD, g0, g1, g2);
+    const double* M = r.blockMoments[nExpanded];
+    from.sum = M[0] * g0 + c2 * (M[1] * g1 + 0.5 * c2 * M[2] * g2);
+    from.dSize = Modulus(g0) * M[3];
+  }
+  const OctaveRule::Partial<Complex> sum =
+      r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible, nExpanded, from);
   if (!sum.bComplete) return sum.sum;
   if (kTaylor <= kOctaves) {
     if (m_dC != c || m_dRD != rD) BuildTaylor(c, rD);

@@ -7,7 +7,10 @@
 // Phi is singular, and where an octave weighs little beside the sum so far, fewer than the
 // most its rule has. Where (n c)^2 >= kTaylorRatio |s| over a whole octave, its nodes' values
 // are their Taylor polynomials about s = 0 (good to kTaylorRatio^-3), and the octaves from
-// there on and the end cost three products, from sums made once per c and rD. Off the test
+// there on and the end cost three products, from sums made once per c and rD; where
+// kTaylorRatio (n c)^2 <= |s| over the head and the first octaves (less off the test well),
+// their terms are Taylor polynomials in (n c)^2 about s (good to the same), three products
+// with their moments. Off the test
 // well the sum stops where exp(-(rD - 1) Re sqrt(s + (n c)^2)), which bounds the rest, has
 // made it negligible. Nothing depends on where a stop test on the terms falls, so the
 // transform is smooth in s, as an inversion on a contour needs.
@@ -35,6 +38,10 @@ public:
   Complex Sum(Complex s, double c, double rD, double dBeside = 0.0);
   // Phi(z, rD), a term without its mass.
   static Complex Phi(Complex z, double rD);
+  // How many of the rule's leading blocks (the head, then octaves) Sum takes as Taylor
+  // polynomials in (n c)^2 about s, from their moments: those whose last n has
+  // kTaylorRatio (n c)^2 (1 + (rD - 1) |s|^1/2) <= |s|.
+  static int ExpandedBlocks(Complex s, double c, double rD);
 
   const COctaveSeriesRule& Rule() const { return *m_octaves; }
   bool HasRule() const { return m_octaves != nullptr; }

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "../numerics/reference_table.h"
+
 namespace octave_series_rule_test {  // its own names: batched with other test files (unity build)
 
 using namespace veld;
@@ -173,6 +175,48 @@ TEST(OctaveSeriesSum, AnObservationSeriesStopsWhereAllItsRestIsNegligible) {
         EXPECT_LE(std::abs(got - plain), 1e-11 * std::abs(plain)) << "rD " << rD << " c " << c << " s " << s;
       }
     }
+  }
+}
+
+// Where (n c)^2 stays within 1e-4 |s| over the head and the first octaves, the sum takes
+// their terms as Taylor polynomials in (n c)^2 about s from the masses' moments. Against
+// mpmath's term-by-term sums of a series of 127 terms whose masses' mean weight is 0 (so the
+// rule's end adds nothing; tests/data/solutions/octave_series_expansion.csv), on the test
+// well and off it, with every block up to n = 127 expanded, fewer, and none: the sums agree
+// with it either side of each switch (the first-order term alone is 1e-4 of the sum at the
+// switch, the second 1e-8; the polynomials alone are good to rounding).
+TEST(OctaveSeriesSum, FirstBlocksExpandedAboutSMatchTheSeries) {
+  const auto mass = [](int n) {
+    const double m = 1.0 / (double(n) * n);
+    return n <= 63 ? m : n <= 127 ? -(63.0 / 64.0) * m : 0.0;
+  };
+  auto rule = std::make_shared<COctaveSeriesRule>();
+  rule->Build(mass, 8);
+  COctaveSeriesSum series;
+  series.SetRule(rule);
+  const auto rows = veld::test::ReadReferenceTable("../solutions/octave_series_expansion.csv");
+  ASSERT_EQ(rows.size(), 50u);
+  int nExpanded[2][5] = {};  // rows on and off the well by the blocks expanded: 0, 1, 2, 3, 4 or more
+  for (const auto& row : rows) {
+    const Complex s(row[0], row[1]), expected(row[4], row[5]);
+    const double c = row[2], rD = row[3];
+    const int nBlocks = COctaveSeriesSum::ExpandedBlocks(s, c, rD);
+    ++nExpanded[rD > 1.0 ? 1 : 0][std::min(nBlocks, 4)];
+    const Complex got = series.Sum(s, c, rD);
+    // With every block of non-zero masses expanded the sum is the polynomials' alone, good
+    // to rounding; with fewer, the octave rules' error joins it (3e-12 off the well next to
+    // the negative axis, where Phi swings on the rules' ellipses).
+    const double dTolerance = nBlocks >= 4 ? 1e-14 : 5e-12;
+    EXPECT_LE(std::abs(got - expected), dTolerance * std::abs(expected))
+        << "s " << s << " c " << c << " rD " << rD << " blocks " << nBlocks << ": " << got << " against " << expected;
+  }
+  // c = k sqrt|s| / 12700: on the well k = 0.5 and 0.9 expand all four blocks up to
+  // n = 127, k = 1.1 three, k = 2.5 two (up to n = 31), k = 10 none; off it (rD = 2) fewer,
+  // the fewer the larger |s|, over which Phi's decay exp(-(rD - 1) sqrt z) changes faster.
+  const int nOnWell[5] = {5, 0, 5, 5, 10}, nOffWell[5] = {8, 2, 5, 6, 4};
+  for (int b = 0; b < 5; ++b) {
+    EXPECT_EQ(nExpanded[0][b], nOnWell[b]) << "blocks " << b;
+    EXPECT_EQ(nExpanded[1][b], nOffWell[b]) << "blocks " << b;
   }
 }
 
