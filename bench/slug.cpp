@@ -2,16 +2,23 @@
 // accuracy option, partially penetrating). The counter "per_point" is
 // the time per value. McElwee-Zenner is timed as one full evaluation of a 200-point
 // data set with a new parameter vector each time (one integration to the largest
-// time, then 200 reads).
+// time, then 200 reads). The KGS model also at a piezometer while the head arrives
+// (KgsFront, per accuracy option) and as a whole fit of a real slug test
+// (BM_KgsDawsonvilleFit).
 //
 //   build/bench/bench_slug
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "../tests/solutions/slug_test_well.h"
+#include "estimation/levenberg_marquardt.h"
 #include "solutions/sol_dagan1978.h"
 #include "solutions/sol_hyder1994.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
@@ -183,3 +190,130 @@ static void BM_KgsModelWithSkin(benchmark::State& state) {
   Curve<KgsWithSkin>(state, p, 1.0, 1000.0);
 }
 BENCHMARK(BM_KgsModelWithSkin)->Unit(benchmark::kMicrosecond);
+
+// The KGS model at an observation point while its head arrives (the front, where a fit
+// of a multi-well slug test reads it): a piezometer 4 m out at 1.2 m depth in a 3 m
+// unconfined aquifer, the test well screened over 0.5-1.5 m, with and without a skin
+// zone, at 20 times from the first rise to past the peak; Kr moves by a few 1e-12 at
+// every call, as in a fit. Arg: the accuracy option. Counter "per_point": time a value.
+namespace {
+template <std::uint32_t nCode>
+void KgsFront(benchmark::State& state) {
+  CSolHyder1994 sol(nCode);
+  sol.SetSelectedOption(static_cast<int>(state.range(0)));
+  test::SlugTestWell w;
+  w.b = 3.0;
+  w.dTop = 0.5;
+  w.dBottom = 1.5;
+  double p[] = {0.0, 1e-4, 1e-5, 0.3, 4e-4, 1e-5, 0.3};
+  w.LoadInto(sol, p);
+  sol.m_dSkinRadius = 0.12;
+  SolutionWell o;
+  o.dX = 4.0;
+  o.dWellRadius = w.rw;
+  o.dCasingRadius = w.rc;
+  o.dDepth = o.dScreenTop = o.dScreenBottom = 1.2;
+  o.nPenetration = 2;
+  sol.SetObservationWell(o);
+  const std::vector<double> all = Times(0.02, 200.0);
+  std::vector<double> times;
+  for (size_t i = 0; i < all.size(); i += 10) times.push_back(all[i]);
+  long nCall = 0;
+  for (auto _ : state) {
+    double dSum = 0.0;
+    for (double t : times) {
+      p[1] = 1e-4 * (1.0 + 1e-12 * static_cast<double>(1 + nCall++ % 997));
+      sol.SetParameters(p, 1.0);
+      dSum += sol.EvaluateAt(t);
+    }
+    benchmark::DoNotOptimize(dSum);
+  }
+  state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * times.size()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+}  // namespace
+BENCHMARK(KgsFront<kCodeHyder1994Unconfined>)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(KgsFront<kCodeHyder1994UnconfinedSkin>)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A whole Levenberg-Marquardt fit of the KGS model to a real slug test: Dawsonville
+// (examples/data/dawsonville_slug.txt; aquifer 98 m, r(w) = r(c) = 0.076 m, H0 = 0.56 m,
+// days and metres), Kr and Ss estimated from Kr = 1 m/d, Ss = 1e-5 1/m. Arg 0: the well
+// open over the whole aquifer, as published; arg 1: the same readings taken as if the well
+// were open over the top 10 m only, with Kz/Kr = 0.1 (a partially penetrating set-up of
+// the real data, where the series has many terms). Counters: "evaluations" (single values),
+// "Kr", "Ss", "rss".
+namespace {
+class CKgsDawsonville : public IEstimationProblem {
+public:
+  explicit CKgsDawsonville(bool bPartial) {
+    std::ifstream in(std::string(VELD_EXAMPLES_DIR) + "/data/dawsonville_slug.txt");
+    std::string strLine;
+    while (std::getline(in, strLine)) {
+      if (strLine.empty() || strLine[0] == '#') continue;
+      std::istringstream s(strLine);
+      double t = 0.0, h = 0.0;
+      if (s >> t >> h) {
+        m_times.push_back(t);
+        m_observed.push_back(h);
+      }
+    }
+    m_well.b = 98.0;
+    m_well.rw = m_well.rc = 0.076;
+    m_well.dTop = 0.0;
+    m_well.dBottom = bPartial ? 10.0 : 98.0;
+    m_well.H0 = 0.56;
+    m_dKzKr = bPartial ? 0.1 : 1.0;
+  }
+  int GetObservationCount() const override { return static_cast<int>(m_times.size()); }
+  void GetObservation(int i, double& dObserved, double& dWeight) const override {
+    dObserved = m_observed[static_cast<size_t>(i - 1)];
+    dWeight = 1.0;
+  }
+  bool Simulate(int i, std::span<const double> b, double& dSimulated) const override {
+    const double p[] = {0.0, b[1], b[2], m_dKzKr};
+    m_well.LoadInto(m_sol, p);
+    dSimulated = m_sol.EvaluateAt(m_times[static_cast<size_t>(i - 1)]);
+    return std::isfinite(dSimulated);
+  }
+  void ApplyParameterValues(std::span<const double>) override {}
+
+private:
+  mutable CSolHyder1994 m_sol{kCodeHyder1994Confined};
+  test::SlugTestWell m_well;
+  double m_dKzKr = 1.0;
+  std::vector<double> m_times, m_observed;
+};
+}  // namespace
+
+static void BM_KgsDawsonvilleFit(benchmark::State& state) {
+  CKgsDawsonville problem(state.range(0) != 0);
+  CSilentProgress progress;
+  CLevenbergMarquardt engine;
+  EstimationSettings settings;
+  settings.m_bUpdateDisplay = 0;
+  engine.SetEstimationSettings(settings);
+  const std::vector<double> start = {0.0, 1.0, 1e-5};
+  const std::vector<double> factors(3, 1.0);
+  const std::vector<double> lower = {0.0, 1e-20, 1e-20};
+  const std::vector<double> upper = {0.0, 1e20, 1e20};
+  const std::vector<int> active = {0, 1, 1};
+  const std::vector<int> kinds = {0, 2, 2};
+  const std::vector<std::string> names = {"Kr", "Ss"};
+  long nEvaluations = 0;
+  double dRss = 0.0;
+  std::vector<double> fitted(3, 0.0);
+  for (auto _ : state) {
+    engine.SetParameterArrays(start, factors, lower, upper, active, kinds, names, 2);
+    const EstimationOutcome& out = engine.Estimate(problem, progress);
+    if (out.nEnd != EstimationEnd::Converged) state.SkipWithError(out.strMessage.c_str());
+    nEvaluations = out.nEvaluations;
+    dRss = out.dRss;
+  }
+  engine.GetParameterValues(fitted);
+  state.counters["evaluations"] = static_cast<double>(nEvaluations);
+  state.counters["Kr"] = fitted[1];
+  state.counters["Ss"] = fitted[2];
+  state.counters["rss"] = dRss;
+  state.SetLabel(state.range(0) ? "open over the top 10 m" : "open over the aquifer");
+}
+BENCHMARK(BM_KgsDawsonvilleFit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
@@ -89,6 +91,17 @@ RealKPair ScaledK01(double x) {
   return {ScaledK0(x), ScaledK1(x)};
 }
 
+// K0(z) / K1(z): on the contour from the quotient alone, which costs a fraction of the pair.
+double K0OverK1(double x) {
+  const RealKPair k = ScaledK01(x);
+  return k.K0 / k.K1;
+}
+Complex K0OverK1(Complex z) {
+  if (z.real() > 0.0) return ComplexK0OverK1(z);
+  const ComplexKPair k = veld::ScaledK01(z);
+  return Divide(k.K0, k.K1);
+}
+
 // Clenshaw's sum of the Chebyshev series a[0] + sum a[m] T_m(z), m = 1..d.
 template <class C, class Z>
 auto ChebyshevSum(const C* a, int d, Z z) {
@@ -119,12 +132,12 @@ const ChebyshevCosines& Cosines(int d) {
   return tables[static_cast<size_t>(d)];
 }
 
-double Exp(double x) {
+double CapExp(double x) {
   return std::exp(std::min(x, kMaxExpArg));
 }
 // exp(-2 x) below the rounding of 1: beyond this many decay lengths a zone is opaque.
 constexpr double kSkinOpaque = 20.0;
-Complex Exp(Complex z) {
+Complex CapExp(Complex z) {
   return std::exp(Complex(std::min(z.real(), kMaxExpArg), z.imag()));
 }
 
@@ -399,13 +412,8 @@ CSolHyder1994::TermWeights CSolHyder1994::RealRatios(int n) const {
 
 CSolHyder1994::TermWeights CSolHyder1994::RealRatiosAt(double x) const {
   const double phi1 = std::sqrt(m_dC1) * x, phi2 = std::sqrt(m_dC2) * x;
-  const RadialPair<double> tw = TestWellPair(phi1, phi2);
-  TermWeights r{tw.A / (phi1 * tw.B), 0.0};
-  if (m_bMultiWell) {
-    const RadialPair<double> ob = ObservationPair(phi1, phi2);
-    r.dObs = ob.A / (phi1 * ob.B);
-  }
-  return r;
+  const TermRatios<double> r = Ratios(phi1, phi2, m_bMultiWell);
+  return {r.test, r.obs};
 }
 
 void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
@@ -454,7 +462,7 @@ bool CSolHyder1994::TermsSettled(int n) const {
   // last one. Below a hundredth of the series' stop tolerance, relative to each node's
   // sum, it is left out from there on.
   const size_t nP = m_nodes.size();
-  const double pMax = std::abs(m_nodes.back());
+  const double pMax = Modulus(m_nodes.back());
   const double dN = n;
   // A skin of no thickness leaves only the formation's argument phi2 in the ratios.
   const bool bSkinZone = HasSkin() && m_dGamma > 1.0;
@@ -466,16 +474,10 @@ bool CSolHyder1994::TermsSettled(int n) const {
   const double dSettled = 0.01 * m_dSeriesTolerance;
   const double c1 = m_dC1 * dN * dN, c2 = m_dC2 * dN * dN;
   for (size_t k = 0; k < nP; ++k) {
-    const Complex phi1 = std::sqrt(c1 + m_dQ1 * m_nodes[k]);
-    const Complex phi2 = std::sqrt(c2 + m_dQ2 * m_nodes[k]);
-    const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
-    if (!(dTestBound * std::abs(tw.A / (phi1 * tw.B) - r0.dTest) <= dSettled * std::abs(m_testNodes[k])))
+    const TermRatios<Complex> r = Ratios(Root(c1 + m_dQ1 * m_nodes[k]), Root(c2 + m_dQ2 * m_nodes[k]), m_bMultiWell);
+    if (!(dTestBound * Modulus(r.test - r0.dTest) <= dSettled * Modulus(m_testNodes[k]))) return false;
+    if (m_bMultiWell && !(dObsBound * Modulus(r.obs - r0.dObs) <= dSettled * Modulus(m_obsNodes[k])))
       return false;
-    if (m_bMultiWell) {
-      const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
-      if (!(dObsBound * std::abs(ob.A / (phi1 * ob.B) - r0.dObs) <= dSettled * std::abs(m_obsNodes[k])))
-        return false;
-    }
   }
   return true;
 }
@@ -502,14 +504,10 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   const ChebyshevCosines& cos = Cosines(d);
   for (int j = 0; j <= d; ++j) {
     const double pj = m_dNodeRadius * cos.c[1][j];
-    const double phi1 = std::sqrt(c1 + m_dQ1 * pj), phi2 = std::sqrt(c2 + m_dQ2 * pj);
-    const RadialPair<double> tw = TestWellPair(phi1, phi2);
-    fTest[j] = tw.A / (phi1 * tw.B);
-    fObs[j] = 0.0;
-    if (m_bMultiWell && w.dObs != 0.0) {
-      const RadialPair<double> ob = ObservationPair(phi1, phi2);
-      fObs[j] = ob.A / (phi1 * ob.B);
-    }
+    const TermRatios<double> r =
+        Ratios(std::sqrt(c1 + m_dQ1 * pj), std::sqrt(c2 + m_dQ2 * pj), m_bMultiWell && w.dObs != 0.0);
+    fTest[j] = r.test;
+    fObs[j] = r.obs;
   }
   // Chebyshev coefficients of both, then Clenshaw's sum at every node.
   double aTest[kMaxDegree + 1], aObs[kMaxDegree + 1];
@@ -526,18 +524,12 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   auto clenshaw = [d](const double* a, Complex z) { return ChebyshevSum(a, d, z); };
   // The farthest node checks the polynomial against the exact term.
   const size_t kLast = nP - 1;
-  const Complex phi1 = std::sqrt(c1 + m_dQ1 * m_nodes[kLast]);
-  const Complex phi2 = std::sqrt(c2 + m_dQ2 * m_nodes[kLast]);
-  const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
-  const Complex exactTest = tw.A / (phi1 * tw.B);
-  if (!(std::abs(clenshaw(aTest, m_nodeZ[kLast]) - exactTest) <= dEps * std::abs(exactTest))) return false;
-  Complex exactObs(0.0);
   const bool bObs = m_bMultiWell && w.dObs != 0.0;
-  if (bObs) {
-    const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
-    exactObs = ob.A / (phi1 * ob.B);
-    if (!(std::abs(clenshaw(aObs, m_nodeZ[kLast]) - exactObs) <= dEps * std::abs(exactObs))) return false;
-  }
+  const TermRatios<Complex> exact =
+      Ratios(Root(c1 + m_dQ1 * m_nodes[kLast]), Root(c2 + m_dQ2 * m_nodes[kLast]), bObs);
+  const Complex exactTest = exact.test, exactObs = exact.obs;
+  if (!(Modulus(clenshaw(aTest, m_nodeZ[kLast]) - exactTest) <= dEps * Modulus(exactTest))) return false;
+  if (bObs && !(Modulus(clenshaw(aObs, m_nodeZ[kLast]) - exactObs) <= dEps * Modulus(exactObs))) return false;
   for (size_t k = 0; k < kLast; ++k) {
     m_testNodes[k] += w.dTest * clenshaw(aTest, m_nodeZ[k]);
     if (bObs) m_obsNodes[k] += w.dObs * clenshaw(aObs, m_nodeZ[k]);
@@ -567,13 +559,9 @@ bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
   const Complex p = m_nodes[k];
   const bool bObs = m_bMultiWell;
   auto ratios = [&](double v, Complex& test, Complex& obs) {
-    const Complex phi1 = std::sqrt(m_dC1 * v + m_dQ1 * p), phi2 = std::sqrt(m_dC2 * v + m_dQ2 * p);
-    const RadialPair<Complex> tw = TestWellPair(phi1, phi2);
-    test = tw.A / (phi1 * tw.B);
-    if (bObs) {
-      const RadialPair<Complex> ob = ObservationPair(phi1, phi2);
-      obs = ob.A / (phi1 * ob.B);
-    }
+    const TermRatios<Complex> r = Ratios(Root(m_dC1 * v + m_dQ1 * p), Root(m_dC2 * v + m_dQ2 * p), bObs);
+    test = r.test;
+    obs = r.obs;
   };
   Complex fTest[d + 1], fObs[d + 1];
   const ChebyshevCosines& cos = Cosines(d);
@@ -591,14 +579,14 @@ bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
   Complex eTest, eObs;
   ratios(b, eTest, eObs);
   const double dClose = 1e-3 * m_dSeriesTolerance;
-  if (!(std::abs(ChebyshevSum(s.test, d, 1.0) - eTest) <= dClose * std::abs(eTest))) return false;
+  if (!(Modulus(ChebyshevSum(s.test, d, 1.0) - eTest) <= dClose * Modulus(eTest))) return false;
   // An observation point far out sees terms that fall like e^(-rho phi); their relative
   // error may grow where all of them together no longer weigh against the node's sum.
   if (bObs) {
-    const double dMiss = std::abs(ChebyshevSum(s.obs, d, 1.0) - eObs);
+    const double dMiss = Modulus(ChebyshevSum(s.obs, d, 1.0) - eObs);
     const double dTerms = (std::sqrt(b) - std::sqrt(a)) / nStep;
-    if (!(dMiss <= dClose * std::abs(eObs) ||
-          dMiss * WeightBounds(std::sqrt(a)).dObs * dTerms <= dClose * std::abs(m_obsNodes[k])))
+    if (!(dMiss <= dClose * Modulus(eObs) ||
+          dMiss * WeightBounds(std::sqrt(a)).dObs * dTerms <= dClose * Modulus(m_obsNodes[k])))
       return false;
   }
   s.bUsable = true;
@@ -683,65 +671,89 @@ void CSolHyder1994::AddTerms(int nFirst, int nLast, const V* p, size_t nP, V* te
 template <class V>
 void CSolHyder1994::AddTerm(int n, const TermWeights& w, const V* p, size_t nP, V* test, V* obs) const {
   const double c1 = m_dC1 * n * n, c2 = m_dC2 * n * n;
+  const bool bObs = m_bMultiWell && w.dObs != 0.0;
   for (size_t k = 0; k < nP; ++k) {
-    const V phi1 = std::sqrt(c1 + m_dQ1 * p[k]);
-    const V phi2 = std::sqrt(c2 + m_dQ2 * p[k]);
-    const RadialPair<V> tw = TestWellPair(phi1, phi2);
-    test[k] += w.dTest * tw.A / (phi1 * tw.B);
-    if (m_bMultiWell && w.dObs != 0.0) {
-      const RadialPair<V> ob = ObservationPair(phi1, phi2);
-      obs[k] += w.dObs * ob.A / (phi1 * ob.B);
-    }
+    const TermRatios<V> r = Ratios(Root(c1 + m_dQ1 * p[k]), Root(c2 + m_dQ2 * p[k]), bObs);
+    test[k] += w.dTest * r.test;
+    if (bObs) obs[k] += w.dObs * r.obs;
   }
 }
 
 template <class V>
+CSolHyder1994::TermRatios<V> CSolHyder1994::Ratios(V phi1, V phi2, bool bObs) const {
+  TermRatios<V> r{V(0.0), V(0.0)};
+  if constexpr (std::is_same_v<V, Complex>) {
+    // Without a skin zone a term is K0(phi) / (phi K1(phi)), at an observation point
+    // K0(rho phi) / (phi K1(phi)): the quotients cost a fraction of the pairs they divide.
+    if (!HasSkin() && phi1.real() > 0.0 && m_dRho >= 1.0) {
+      const Complex inverse = Inverse(phi1);
+      r.test = ComplexK0OverK1(phi1) * inverse;
+      if (bObs) r.obs = ComplexK0xOverK1(phi1, m_dRho) * inverse;
+      return r;
+    }
+  }
+  const RadialPair<V> tw = TestWellPair(phi1, phi2);
+  r.test = Divide(tw.A, phi1 * tw.B);
+  if (bObs) {
+    // Far out the pair's members may overflow, where only the library's division gives the
+    // vanishing ratio.
+    const RadialPair<V> ob = ObservationPair(phi1, phi2);
+    r.obs = ob.A / (phi1 * ob.B);
+  }
+  return r;
+}
+
+template <class V>
 CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
-  const auto kw = ScaledK01(phi1);
-  if (!HasSkin()) return {kw.K0, kw.K1};
+  if (!HasSkin()) {
+    const auto kw = ScaledK01(phi1);
+    return {kw.K0, kw.K1};
+  }
   const double g = m_dGamma;
-  const V xi = m_dKrSkin * phi1 / (m_dKr * phi2);
-  // Both zones' functions at the skin radius, each scaled by its own argument.
-  const auto ko = ScaledK01(phi2 * g);
+  const V xi = Divide(m_dKrSkin * phi1, m_dKr * phi2);
+  // The formation's functions at the skin radius enter X and Y below each with its K1 as a
+  // factor, which the pair's ratio cancels: only their quotient is needed.
+  const V qo = K0OverK1(phi2 * g);
   // A skin as thin as nothing: the pair below reduces, through I0 K1 + I1 K0 = 1/x, to
   // (xi k0o, k1o) / phi1, and only the pair's ratio counts. Computed as written, B is a
   // difference of two equal large terms, lost entirely when the skin conducts far better.
-  if (g <= 1.0) return {xi * ko.K0, ko.K1};
+  if (g <= 1.0) return {xi * qo, V(1.0)};
+  const auto kw = ScaledK01(phi1);
   // Where the skin is many decay lengths thick the terms in E vanish and X, common to
   // both, cancels from the ratio: the formation beyond is not felt.
   if (std::real(phi1) * (g - 1.0) > kSkinOpaque) return {kw.K0, kw.K1};
   const auto ig = ScaledI01(phi1 * g);
   const auto iw = ScaledI01(phi1);
   const auto kg = ScaledK01(phi1 * g);
-  const V X = xi * ko.K0 * ig.I1 + ko.K1 * ig.I0;
-  const V Y = ko.K1 * kg.K0 - xi * ko.K0 * kg.K1;
-  const V E = Exp(2.0 * (1.0 - g) * phi1);
+  const V X = xi * qo * ig.I1 + ig.I0;
+  const V Y = kg.K0 - xi * qo * kg.K1;
+  const V E = CapExp(2.0 * (1.0 - g) * phi1);
   return {kw.K0 * X - iw.I0 * Y * E, kw.K1 * X + iw.I1 * Y * E};
 }
 
 template <class V>
 CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) const {
   const double rho = m_dRho;
-  if (!HasSkin()) return {ScaledK0(phi1 * rho) * Exp((1.0 - rho) * phi1), ScaledK1(phi1)};
+  if (!HasSkin()) return {ScaledK0(phi1 * rho) * CapExp((1.0 - rho) * phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
   const V xi = m_dKrSkin * phi1 / (m_dKr * phi2);
   const auto ko = ScaledK01(phi2 * g);
   // No skin zone: as for the test well, the pair reduces (here times phi1 / k0o).
-  if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, Exp((rho - g) * phi2) * ko.K1};
+  if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, CapExp((rho - g) * phi2) * ko.K1};
   if (g <= 1.0) return {xi * ko.K0, ko.K1};
   const auto ig = ScaledI01(phi1 * g);
   const auto kg = ScaledK01(phi1 * g);
   const V X = xi * ko.K0 * ig.I1 + ko.K1 * ig.I0;
   const V Y = ko.K1 * kg.K0 - xi * ko.K0 * kg.K1;
   if (rho > g) {
-    const V E1 = Exp((rho - g) * phi2);
+    const V E1 = CapExp((rho - g) * phi2);
     return {ScaledK0(phi2 * rho) * (X * kg.K0 - Y * ig.I0),
-            ko.K0 * (ScaledK1(phi1) * Exp((g - 1.0) * phi1) * E1 * X +
-                     ScaledI01(phi1).I1 * Exp((1.0 - g) * phi1) * E1 * Y)};
+            ko.K0 * (ScaledK1(phi1) * CapExp((g - 1.0) * phi1) * E1 * X +
+                     ScaledI01(phi1).I1 * CapExp((1.0 - g) * phi1) * E1 * Y)};
   }
-  return {ScaledK0(phi1 * rho) * X - ScaledI01(phi1 * rho).I0 * Exp(2.0 * (rho - g) * phi1) * Y,
-          ScaledK1(phi1) * Exp((rho - 1.0) * phi1) * X +
-              ScaledI01(phi1).I1 * Exp((rho + 1.0 - 2.0 * g) * phi1) * Y};
+  return {ScaledK0(phi1 * rho) * X - ScaledI01(phi1 * rho).I0 * CapExp(2.0 * (rho - g) * phi1) * Y,
+          ScaledK1(phi1) * CapExp((rho - 1.0) * phi1) * X +
+              ScaledI01(phi1).I1 * CapExp((rho + 1.0 - 2.0 * g) * phi1) * Y};
 }
 
 double CSolHyder1994::LaplaceSolution(double p, int i) {
