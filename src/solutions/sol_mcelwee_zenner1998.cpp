@@ -262,14 +262,45 @@ struct CWellSystem {
   // part the linearisation leaves out and phi1(z) = (e^z - 1)/z. (Written as
   // y + h phi1(hJ) f(y) it would lose the heads of a long step to cancellation.) In
   // the variables (w, h v) the matrix h J is [[0, 1], [h^2 a_w, h a_v]].
-  void Step(double h, double& w, double& v) const {
+  void Step(double h, double& w, double& v, int nRegime = -1) const {
     double J[2], rest = 0.0;
-    Accel(w, v, J, &rest);
+    Accel(w, v, J, &rest, nRegime);
     const double y[2] = {w, h * v}, b[2] = {0.0, h * h * rest};
     double r[2];
     ExpPhi1(h * h * J[0], h * J[1], y, b, r);
     w = r[0];
     v = r[1] / h;
+  }
+
+  // The same step in the variables (w, u = 1/v): w' = 1/u, u' = -a(w, 1/u) u^2.
+  // Where the turbulent losses hold sway, v' ~ -c v^2, u' is nearly constant and the
+  // linearisation nearly exact: the velocity falls by decades in steps that grow
+  // with it (in (w, v) each step could take it down by a fraction of a percent).
+  // The Jacobian of (1/u, -a u^2) is [[0, -v^2], [-a_w u^2, a_v - 2 a / v]]; scaling u
+  // by -h v0^2 makes h times it [[0, 1], [h^2 a_w, h (a_v - 2 a / v)]], and the part
+  // the linearisation leaves out is (2 v, u^2 (rest + 2 a_w w)).
+  void InverseStep(double h, double& w, double& v, int nRegime = -1) const {
+    double J[2], rest = 0.0;
+    const double a = Accel(w, v, J, &rest, nRegime);
+    const double y[2] = {w, -h * v}, b[2] = {2.0 * h * v, -h * h * (rest + 2.0 * J[0] * w)};
+    double r[2];
+    ExpPhi1(h * h * J[0], h * (J[1] - 2.0 * a / v), y, b, r);
+    // The head from the velocity along the step, its 1/v linear in time there (as
+    // the step takes it, to second order): w1 = w0 + h v0 ln(1 + x) / x with
+    // 1 + x = v0 / v1, exact where the turbulent losses act alone, where the head
+    // of the linearisation would not be.
+    const double v1 = -h * v * v / r[1];
+    const double x = v / v1 - 1.0;
+    w = x > -1.0 && std::isfinite(x) ? w + h * v * (x != 0.0 ? std::log1p(x) / x : 1.0) : r[0];
+    v = v1;
+  }
+  // Whether a step from (w, v) goes in (w, 1/v): turbulent, and the velocity's own
+  // rate of change is weaker in 1/v than in v.
+  bool InverseFrom(double w, double v, int nRegime) const {
+    if (!(nRegime < 0 ? Turbulent(v) : nRegime == 1) || !(v != 0.0) || !std::isfinite(v)) return false;
+    double J[2];
+    const double a = Accel(w, v, J, nullptr, nRegime);
+    return std::fabs(J[1] - 2.0 * a / v) < 0.5 * std::fabs(J[1]);
   }
 
   // A step of h of the column linearised about rest with the coefficients at
@@ -304,8 +335,11 @@ cplx Phi1(cplx z) {
 // differences.
 void ExpPhi1Augmented(const double Z[2][2], const double y[2], const double b[2], double r[2]) {
   double B[3][3] = {{Z[0][0], Z[0][1], b[0]}, {Z[1][0], Z[1][1], b[1]}, {0.0, 0.0, 0.0}};
+  // The scaling follows Z alone: the powers of B are [[Z^k, Z^(k-1) b], [0, 0]], so
+  // the series converges as fast in the column of b however large b is (a column
+  // thrown at 1e20 m/s has a b of 1e40 and more, which would cost a thousand squarings).
   double norm = 0.0;
-  for (auto& row : B) norm = std::max(norm, std::fabs(row[0]) + std::fabs(row[1]) + std::fabs(row[2]));
+  for (int i = 0; i < 2; ++i) norm = std::max(norm, std::fabs(B[i][0]) + std::fabs(B[i][1]));
   int s = 0;
   while (norm > 0.5 && s < 1100) norm /= 2.0, ++s;
   const double scale = std::ldexp(1.0, -s);
@@ -410,11 +444,18 @@ double StateTime(const CWellSystem& sys, double w, double v) {
 // A step of h from (w, v) taken whole and in two halves, Richardson-extrapolated
 // (order 3); dw and dv receive the difference of the two (three times the local
 // error of the halves, order 2).
-void ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv) {
+void ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv,
+                      int nRegime = -1) {
   double w1 = w, v1 = v;
-  sys.Step(h, w1, v1);
-  sys.Step(h / 2.0, w, v);
-  sys.Step(h / 2.0, w, v);
+  if (sys.InverseFrom(w, v, nRegime)) {
+    sys.InverseStep(h, w1, v1, nRegime);
+    sys.InverseStep(h / 2.0, w, v, nRegime);
+    sys.InverseStep(h / 2.0, w, v);
+  } else {
+    sys.Step(h, w1, v1, nRegime);
+    sys.Step(h / 2.0, w, v, nRegime);
+    sys.Step(h / 2.0, w, v);
+  }
   dw = w - w1;
   dv = v - v1;
   w += dw / 3.0;
@@ -435,30 +476,45 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   if (!(floor > 0.0)) m_bAtRest = true;  // no displacement and no velocity: nothing moves
   const double hMin = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
   if (m_dNextStep <= 0.0) m_dNextStep = 1e-3 * StateTime(sys, start.w, start.v);
+  int nStalled = 0;
   while (!m_bAtRest && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
     const Node n = m_nodes.back();
     const double h = m_dNextStep;
+    const int nRegime = n.bLaminar ? 0 : sys.Turbulent(n.v) ? 1 : 0;
     double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
-    ExtrapolatedStep(sys, h, w2, v2, dw, dv);
+    ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime);
     const bool bFinite = std::isfinite(w2) && std::isfinite(v2);
     // The local error of the halves (a bound on that of the extrapolated value)
     // against the smaller amplitude of the step's two ends.
     const double amplitude = std::min(std::hypot(n.w, T * n.v), std::hypot(w2, T * v2));
     const double tol = kRelativeTolerance * amplitude + floor;
-    double err = std::max(std::fabs(dw), T * std::fabs(dv)) / (3.0 * tol);
+    // The head against the displacement the motion can still make: where the losses
+    // stop the column within less than its free time T (1/|a_v|), that of its
+    // velocity over their time, not over T. A column thrown far above the critical
+    // velocity carries a T v that is orders above any head it reaches.
+    double Jn[2];
+    sys.Accel(n.w, n.v, Jn, nullptr, nRegime);
+    const double TLoss = std::fabs(Jn[1]) * T > 1.0 ? 1.0 / std::fabs(Jn[1]) : T;
+    const double tolW =
+        kRelativeTolerance * std::min(std::hypot(n.w, TLoss * n.v), std::hypot(w2, TLoss * v2)) + floor;
+    double err = std::max(std::fabs(dw) / tolW, T * std::fabs(dv) / tol) / 3.0;
     // A step sees the losses of the flow at its start only. Where the flow turns
     // turbulent or laminar within it, the part of the step beyond the change (from
     // |v| interpolated to the critical velocity) must be short enough that the jump
     // of the acceleration over it stays within the tolerance; if not, the step is
     // tried again ending just past the change.
     double hRetry = 0.0;
-    if (sys.Turbulent(n.v) != sys.Turbulent(v2)) {
+    // From a slide's end the laminar losses balance to rounding: a column that ends
+    // within rounding above the critical velocity stays laminar. (One that the
+    // laminar flow does speed up leaves that band, and slides again.)
+    const bool bEndLaminar = n.bLaminar && std::fabs(v2) <= (1.0 + 1e-6) * sys.CriticalVelocity();
+    if ((nRegime == 1) != (sys.Turbulent(v2) && !bEndLaminar)) {
       // A step from the critical velocity that crosses it may start a slide.
       const double vs = std::copysign(sys.CriticalVelocity(), n.v);
       const double tSlide = std::fabs(n.v - vs) <= 1e-6 * std::fabs(vs) ? sys.SlideTime(n.w, vs) : 0.0;
       if (tSlide > 0.0) {
         m_nodes.push_back({n.t, n.w, vs, true});
-        m_nodes.push_back({n.t + tSlide, n.w + vs * tSlide, vs});
+        m_nodes.push_back({n.t + tSlide, n.w + vs * tSlide, vs, false, true});
         continue;
       }
       const double jump = std::fabs(sys.Accel(w2, v2, nullptr, nullptr, 1) - sys.Accel(w2, v2, nullptr, nullptr, 0));
@@ -473,12 +529,16 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     }
     if (!bFinite || std::isnan(err)) err = HUGE_VAL;
     if (err <= 1.0 || h <= hMin) {
-      if (!bFinite) {
-        // Only a column whose coefficients overflow gets here.
+      // Steps that no longer move the clock: a column driven to infinity in a finite
+      // time (a turbulent loss turned negative feeds it) nears that time. Like one
+      // whose coefficients overflow, its trajectory ends there.
+      nStalled = n.t + h > n.t ? 0 : nStalled + 1;
+      if (!bFinite || nStalled > kMaxStalledSteps) {
+        // Only a column whose coefficients overflow, or that is driven to infinity, gets here.
         m_bAtRest = true;
         break;
       }
-      m_nodes.push_back({n.t + h, w2, v2});
+      m_nodes.push_back({n.t + h, w2, v2, false, bEndLaminar});
       if (std::hypot(w2, T * v2) < floor) m_bAtRest = true;
     }
     const double factor = err > 0.0 ? 0.9 * std::cbrt(1.0 / err) : 4.0;
@@ -510,7 +570,7 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     // there loses energy over any length of time.
     sys.DecayingStep(t - n.t, w, v);
   else if (t > n.t)
-    ExtrapolatedStep(sys, t - n.t, w, v, dw, dv);
+    ExtrapolatedStep(sys, t - n.t, w, v, dw, dv, n.bLaminar ? 0 : -1);
   if (m_dTransducerDepth > 0.0) {
     // The pressure a transducer at depth z below the water level reads as head.
     const double a = n.bSliding ? 0.0 : sys.Accel(w, v);

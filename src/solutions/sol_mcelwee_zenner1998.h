@@ -56,6 +56,9 @@ public:
   // undamped column (tau ~ 1e-3 s) read after thousands of its oscillations needs
   // as many.
   static constexpr size_t kMaxTrajectorySteps = 200000;
+  // Accepted steps in a row too short to move the clock after which a trajectory
+  // ends (a column driven to infinity in a finite time; a slide's end takes a few).
+  static constexpr int kMaxStalledSteps = 100;
 
   double m_dBeta = 0.0;             // length added to the moving column
   double m_dLossA = 0.0;            // A
@@ -70,6 +73,12 @@ private:
   struct Node {
     double t, w, v;
     bool bSliding = false;  // up to the next node the column slides at |v| = critical
+    // A slide's end, and the steps from it that stay within rounding of the critical
+    // velocity: the column goes on laminar (its laminar losses balance there).
+    // Stepped with the turbulent losses, which the rounding of v may choose, it
+    // would be taken below the critical velocity in a step of no length, again and
+    // again.
+    bool bLaminar = false;
   };
   void ResetTrajectory();
   // Integrates until the last node's time reaches t (or the column is at rest).

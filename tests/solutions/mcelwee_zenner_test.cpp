@@ -431,3 +431,108 @@ TEST(McElweeZenner, HeadsStayBoundedAtVeryLateTimesAtTheRangeLimits) {
 }
 
 }  // namespace mcelwee_zenner_test
+
+namespace mcelwee_zenner_test {
+namespace {
+
+// A slide ends where the laminar losses at the critical velocity balance the head,
+// so that in rounding the laminar flow may still seem to speed the column up there
+// and the turbulent one to stop it at once. The column goes on laminar from that
+// end and its trajectory keeps moving, whatever the rounding of the parameters: it
+// used to be held there in steps of no length until the steps a trajectory may take
+// were spent. A column at the extremes of the parameters' ranges (a beta that
+// leaves it no length, losses and a start far above the critical velocity) in the
+// slug data set the catalogue is swept on (minutes: g and nu per minute): it slides
+// from w ~ H0 down to w_end = tau (1 + G(w_end)) vc, then relaxes as the massless
+// laminar column tau (1 + dG (w + H)) w' + w = 0, whose solution is
+//   tau (1 + dG H) ln(w / w_end) + tau dG (w - w_end) = -(t - t_end)
+// (its mass, floored at 1e-6 of the column, changes the rate by some 1e-3).
+TEST(McElweeZenner, ASlidesEndGoesOnLaminarAtEveryRounding) {
+  Model m;
+  m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+  m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+  m.beta = -7.36121e19, m.A = 5.11327e19, m.v0 = 9.54828e19;
+  const double vc = 3400.0 * m.w.rc * m.w.nu / (2.0 * m.w.rc * m.w.rc);
+  for (int k = 0; k < 24; ++k) {
+    m.K = 15485.9 * (1.0 + 1e-12 * k);
+    CSolMcElweeZenner1998 sol;
+    m.Load(sol);
+    const double L = m.w.dBottom - m.w.dTop;
+    const double tau = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * L * m.K);
+    const double dG = 8.0 * m.w.nu / (m.w.g * tau * m.w.rc * m.w.rc);
+    const double wEnd = tau * vc * (1.0 + dG * m.w.H) / (1.0 - tau * vc * dG);
+    const double tEnd = (m.w.H0 - wEnd) / vc;
+    ASSERT_GT(wEnd, 0.0);
+    ASSERT_LT(wEnd, 0.05);
+    // On the slide's line (it starts within 1e-8 min: vc 1e-8 = 2.6e-7 m), then relaxing laminar.
+    EXPECT_NEAR(sol.DimensionlessDrawdown(0.5 * tEnd), m.w.H0 - vc * 0.5 * tEnd, 1e-6) << k;
+    const double t = tEnd + 0.003;
+    double w = wEnd;  // Newton on the massless column's closed form
+    for (int i = 0; i < 60; ++i) {
+      const double f = tau * (1.0 + dG * m.w.H) * std::log(w / wEnd) + tau * dG * (w - wEnd) + (t - tEnd);
+      const double df = tau * (1.0 + dG * m.w.H) / w + tau * dG;
+      w = std::max(w - f / df, 0.5 * w);
+    }
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), w / m.w.H0, 0.05 * w) << k;
+    EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << k;
+    const double late = sol.DimensionlessDrawdown(1.0);
+    EXPECT_GE(late, 0.0) << k;
+    EXPECT_LT(late, 1e-30) << k;
+    EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << k;
+  }
+}
+
+}  // namespace
+}  // namespace mcelwee_zenner_test
+
+namespace mcelwee_zenner_test {
+namespace {
+
+// A column thrown far above the critical velocity whose turbulent losses hold sway
+// (a packer, so Lk = A; a long column, so that its length M = H + beta + w hardly
+// changes; a large K, so tau v is nothing beside them): v' = -c v |v| with
+// c = A / M, whose solution is v = v0 / (1 + c v0 t), w = H0 + ln(1 + c v0 t) / c.
+// Its velocity falls by six decades here, which steps in 1/v follow in a few dozen
+// steps (in v each step took it down by a fraction of a percent: some 1500 steps).
+TEST(McElweeZenner, TurbulentLossesThatHoldSwayFollowTheirClosedForm) {
+  Model m;
+  m.K = 1.0;
+  m.beta = 1e12;
+  m.A = 1e10;
+  m.v0 = 1e8;
+  m.rp = 0.04;
+  m.w.nu = 1e-6;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  const double c = m.A / (m.w.H + m.beta + m.w.H0);
+  for (const double t : {1e-6, 3e-5, 1e-3, 0.02, 0.5}) {
+    const double w = m.w.H0 + std::log1p(c * m.v0 * t) / c;
+    // The steps in v left 3e-8 of the head here.
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), w / m.w.H0, 1e-8 * w) << t;
+  }
+  EXPECT_LT(sol.GetTrajectorySteps(), 200u);
+}
+
+// The class of steps that do not move the clock: a column whose turbulent loss has
+// turned negative (no packer, Lk = A (w + H - L) < 0 once w < L - H) is driven to
+// infinity in a finite time. Near that time the steps fall below the clock's
+// resolution; the trajectory ends there, as one whose coefficients overflow,
+// instead of being held in steps of no length until their cap.
+TEST(McElweeZenner, AColumnDrivenToInfinityEndsItsTrajectory) {
+  Model m;
+  m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+  m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+  m.beta = 5.5675660441885934e19, m.A = 6.1241238847863431e19, m.v0 = -9.2691073603477602e19;
+  for (int k = 0; k < 24; ++k) {
+    m.K = 164.74482903723194 * (1.0 + 1e-12 * k);
+    CSolMcElweeZenner1998 sol;
+    m.Load(sol);
+    for (const double t : {1e-4, 1.0, 1e6}) {
+      EXPECT_TRUE(std::isfinite(sol.DimensionlessDrawdown(t))) << k << " t " << t;
+      EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << k << " t " << t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mcelwee_zenner_test
