@@ -335,12 +335,34 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
       break;
   }
 
+  if (AheadOfTheFront(u)) {
+    m_nIntervals = 0;
+    return kTiny;
+  }
   const HankelSum<double> sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio);
   m_nIntervals = sum.nIntervals;
   const double I = sum.dValue;
   // Ahead of the front the sum is quadrature noise of either sign (below 1e-5):
   // floored as the Neuman drawdown is.
   return std::max(PartialPenetrationTerm(u, kPPTolerance) + 2.0 * I / m_dBeta, kTiny);
+}
+
+bool CSolTartakovskyNeuman2007::AheadOfTheFront(double u) const {
+  // The water table and the unsaturated zone above it only add water: the drawdown stays
+  // below the confined one of the same S, Hantush's W(u) + 2 / (pi^2 L L') sum W(u, n w)
+  // e_n o_n with |e_n o_n| <= 4 / n^2 and W(u, .) <= W(u) < e^(-u) / u, so below
+  // W(u) (1 + 4 / (3 L L')). Where that is below the floor, the floor is the value;
+  // the Hankel integral would need intervals out to y of 1/sqrt(tD) to see its
+  // oscillating tail cancel, and after its 200 it returns noise. A piezometer's terms
+  // fall off only by W(u, n w) itself: it takes the integral.
+  double dFactor = 1.0;
+  if (m_nObsKind == 2) return false;
+  if (m_bSrcPartial && m_nObsKind == 1) {
+    const double Ls = std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny);
+    const double Lo = std::max(m_ratios.dObsBottom - m_ratios.dObsTop, kTiny);
+    dFactor += 4.0 / (3.0 * Ls * Lo);
+  }
+  return u > 1.0 && -u - std::log(u) + std::log(dFactor) < std::log(kTiny);
 }
 
 double CSolTartakovskyNeuman2007::Integrand(double y) {
