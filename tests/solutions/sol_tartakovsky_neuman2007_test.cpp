@@ -147,6 +147,20 @@ TEST(TartakovskyNeuman2007, AheadOfTheFrontIsTheFloorWithoutTheHankelIntegral) {
   }
 }
 
+TEST(TartakovskyNeuman2007, LongAfterTheFrontWithASlowlyDrainingZone) {
+  // tests/data/solutions/tartakovsky_neuman2007_late.csv (gen_tartakovsky_neuman2007_late.py,
+  // mpmath): the line source's Hankel kernel at t_s turns at y of 1e-5..1e-4, and each
+  // decade of y above that counts alike. The first interval goes by fixed rules two
+  // decades at a time from there; the adaptive pass it replaced (tolerance 1e-4) stopped
+  // 2e-4 off at the first row, in twice the calls.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_late.csv");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& r : rows) {
+    CSolTartakovskyNeuman2007 sol;
+    EXPECT_NEAR(SD(sol, r[0], r[1], r[2], r[4], r[3]), r[5], 3e-5 * r[5]) << r[0] << " " << r[3] << " " << r[4];
+  }
+}
+
 // ---- Finite-diameter well with storage (the B form) --------------------------------------------
 
 namespace {
