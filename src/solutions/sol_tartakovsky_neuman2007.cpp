@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <type_traits>
 
 #include "numerics/complex_arithmetic.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr double kPPTolerance = 1e-7;
 constexpr double kSumTolerance = 1e-6;       // change of the accelerated sum that ends it
 constexpr double kFirstIntervalRatio = 1e4;  // a second interval this much smaller ends the sum
+// The scale of y below which the line source's first interval goes by decades.
+constexpr double kDecadesBelow = 1e-2;
 
 // The finite-diameter well integrates in the Laplace domain, where the Stehfest
 // weights (up to 1e3 for 8 terms) magnify an integral's error: tighter there.
@@ -335,12 +338,48 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
       break;
   }
 
-  const HankelSum<double> sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio);
+  if (AheadOfTheFront(u)) {
+    m_nIntervals = 0;
+    return kTiny;
+  }
+  const HankelSum<double> sum =
+      SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio, FirstIntervalScale());
   m_nIntervals = sum.nIntervals;
   const double I = sum.dValue;
   // Ahead of the front the sum is quadrature noise of either sign (below 1e-5):
   // floored as the Neuman drawdown is.
   return std::max(PartialPenetrationTerm(u, kPPTolerance) + 2.0 * I / m_dBeta, kTiny);
+}
+
+bool CSolTartakovskyNeuman2007::AheadOfTheFront(double u) const {
+  // The water table and the unsaturated zone above it only add water: the drawdown stays
+  // below the confined one of the same S, Hantush's W(u) + 2 / (pi^2 L L') sum W(u, n w)
+  // e_n o_n with |e_n o_n| <= 4 / n^2 and W(u, .) <= W(u) < e^(-u) / u, so below
+  // W(u) (1 + 4 / (3 L L')). Where that is below the floor, the floor is the value;
+  // the Hankel integral would need intervals out to y of 1/sqrt(tD) to see its
+  // oscillating tail cancel, and after its 200 it returns noise. A piezometer's terms
+  // fall off only by W(u, n w) itself: it takes the integral.
+  double dFactor = 1.0;
+  if (m_nObsKind == 2) return false;
+  if (m_bSrcPartial && m_nObsKind == 1) {
+    const double Ls = std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny);
+    const double Lo = std::max(m_ratios.dObsBottom - m_ratios.dObsTop, kTiny);
+    dFactor += 4.0 / (3.0 * Ls * Lo);
+  }
+  return u > 1.0 && -u - std::log(u) + std::log(dFactor) < std::log(kTiny);
+}
+
+double CSolTartakovskyNeuman2007::FirstIntervalScale() const {
+  // The transform is independent of y where y^2 lies below both p and e's p kD / sigma:
+  // at the smallest Stehfest p, ln 2 / tD, that bounds the scales its inverse at tD turns
+  // on. Long after the front it lies far inside the first interval, and as the inverse
+  // there falls as 1 / y^2 each decade of y above it counts alike: an adaptive pass
+  // bisected its way down (a value's calls grew from some 300 to 600 and more, and its
+  // tolerance left 2e-4 of the value) where the fixed rules two decades at a time take
+  // about a hundred. Nearer the front the adaptive pass stands.
+  const double p = std::numbers::ln2 / m_dTimeD;
+  const double dSmall = std::sqrt(p * std::min(1.0, m_dKappaD / m_dSigma));
+  return dSmall < kDecadesBelow ? dSmall : 0.0;
 }
 
 double CSolTartakovskyNeuman2007::Integrand(double y) {

@@ -43,6 +43,10 @@ public:
 private:
   template <class T>
   T Transform(T p) const;
+  // Whether at u = 1 / (4 tD) the drawdown is surely below the floor (no Hankel integral).
+  bool AheadOfTheFront(double u) const;
+  // The scale of y the first Hankel interval is split in decades from (0: adaptive).
+  double FirstIntervalScale() const;
 
   double m_dY2 = 0.0;  // y^2 of the transform being inverted
   double m_dTimeD = 0.0;

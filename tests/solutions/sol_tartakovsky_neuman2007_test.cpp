@@ -11,6 +11,7 @@
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
+#include "platform/numeric_guards.h"
 #include "well_pair.h"
 
 namespace sol_tartakovsky_neuman2007_test {  // its own names: batched with other test files (unity build)
@@ -93,6 +94,71 @@ TEST(TartakovskyNeuman2007, SweepHasNoNaNOrInfinity) {
           EXPECT_LT(v, 1e-5);  // W(25) is 5e-13; the rest is quadrature noise
         }
       }
+}
+
+TEST(TartakovskyNeuman2007, AheadOfTheFrontIsTheFloorWithoutTheHankelIntegral) {
+  // Far enough ahead of the front the drawdown lies below the floor: the confined
+  // drawdown of the same S bounds it (the water table only adds water), and Hantush's
+  // partially penetrating form of it (its own Simpson's rule here, independent of the
+  // solution's series) is below the floor wherever the Hankel integral is skipped. There
+  // the integral would need intervals out to 1/sqrt(tD), and after its 200 (at small
+  // Kz/Kr) it returned noise up to 1e-7 in 10 ms. Nearer the front the integral is
+  // taken and stays below the same bound. b = 50, r = 10, T = 1, S = 1e-4: the source
+  // screened over 10-20, the observation well over 20-30 (or a piezometer at 25).
+  struct Case {
+    int nObsPen;  // 0 fully penetrating wells, 1 both screened, 2 a piezometer
+    double KzKr, u;
+    bool bFloor;  // the integral skipped
+  } cases[] = {
+      {0, 1.0, 5.0, false},     {0, 1e-7, 5.0, false},  {0, 1.0, 30.0, false}, {0, 1.0, 34.0, true},
+      {0, 1e-7, 40.0, true},    {0, 1.0, 1e3, true},     {0, 1e-7, 1e6, true},  {1, 1.0, 5.0, false},
+      {1, 1e-7, 34.0, false},   {1, 1.0, 37.0, true},    {1, 1e-7, 60.0, true}, {1, 1e-3, 1e4, true},
+      {2, 1.0, 40.0, false},
+  };
+  for (const Case& c : cases) {
+    WellPair pair;
+    pair.b = 50.0;
+    pair.dSrcBottom = pair.dObsBottom = 50.0;
+    if (c.nObsPen != 0) {
+      pair.bPartialPenetration = true;
+      pair.nSrcPen = 1;
+      pair.dSrcTop = 10.0;
+      pair.dSrcBottom = 20.0;
+      pair.nObsPen = c.nObsPen;
+      pair.dObsTop = 20.0;
+      pair.dObsBottom = 30.0;
+      pair.dObsDepth = 25.0;
+    }
+    const double S = 1e-4, t = pair.xo * pair.xo * S / (4.0 * c.u);
+    const double w = std::sqrt(c.KzKr) * pair.xo * kPi / pair.b;
+    const double dConfined = c.nObsPen == 0 ? E1(c.u)
+                                            : HantushPartialPenetration(c.u, w, 0.2, 0.4, 0.4, 0.6, c.nObsPen == 2,
+                                                                        0.5);
+    CSolTartakovskyNeuman2007 sol;
+    const double sD = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, S, 0.1, c.KzKr, 5.0}, pair, t);
+    EXPECT_EQ(sol.GetIntervalCount() == 0, c.bFloor) << c.nObsPen << " " << c.KzKr << " u " << c.u;
+    if (c.bFloor) {
+      EXPECT_LT(dConfined, kTiny) << c.nObsPen << " " << c.KzKr << " u " << c.u;
+      EXPECT_DOUBLE_EQ(sD, kTiny) << c.nObsPen << " " << c.KzKr << " u " << c.u;
+    } else if (c.u < 8.0) {
+      // Further ahead the integral's noise (up to 1e-5) exceeds the bound.
+      EXPECT_LT(sD, 1.001 * dConfined) << c.nObsPen << " " << c.KzKr << " u " << c.u;
+    }
+  }
+}
+
+TEST(TartakovskyNeuman2007, LongAfterTheFrontWithASlowlyDrainingZone) {
+  // tests/data/solutions/tartakovsky_neuman2007_late.csv (gen_tartakovsky_neuman2007_late.py,
+  // mpmath): the line source's Hankel kernel at t_s turns at y of 1e-5..1e-4, and each
+  // decade of y above that counts alike. The first interval goes by fixed rules two
+  // decades at a time from there; the adaptive pass it replaced (tolerance 1e-4) stopped
+  // 2e-4 off at the first row, in twice the calls.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_late.csv");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& r : rows) {
+    CSolTartakovskyNeuman2007 sol;
+    EXPECT_NEAR(SD(sol, r[0], r[1], r[2], r[4], r[3]), r[5], 3e-5 * r[5]) << r[0] << " " << r[3] << " " << r[4];
+  }
 }
 
 // ---- Finite-diameter well with storage (the B form) --------------------------------------------
