@@ -73,6 +73,18 @@ constexpr int kMaxModes = 16;
 // On a grid of storativities, anisotropies, trench lengths and points on and off the
 // trench's line they were within 6e-4 of 16 from that time on, 1.5e-5 from ten times it.
 constexpr int kStehfestN = 16;
+// Where Kz/Kr is small the trench's series runs to thousands of terms, each a mean of K0
+// over the trench. On the trench's line, away from the trench, a fully screened pair's
+// terms are a smooth function of the index: from kTrenchGregoryTerms terms on, those
+// from the kTrenchTailStart-th to the last are summed by Gregory's formula (see
+// LineSeriesGregory). Its terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
+// a term before the index 0: from the 20th term on Gregory's sum missed 6e-11 of the
+// series, from the 60th 6e-15.
+constexpr int kTrenchTailStart = 60;
+constexpr int kTrenchGregoryTerms = 180;
+// A panel of the integral spans at most a factor e in eps, and its K0's argument at the
+// trench's nearest point grows across it by at most this much.
+constexpr double kTrenchPanelDecay = 8.0;
 // The point drawdown, and the inertial variant's whose column swings (which Stehfest's
 // real samples cannot follow), are inverted on de Hoog's contour.
 constexpr int kColumnDeHoogM = 10;
@@ -258,10 +270,10 @@ Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor*
   return sum * d * (2.0 / kPi);
 }
 
-// Gregory's sum of the terms from the tail's first on: the integral from its root e0, and
-// the half term and forward differences there of the terms f[0..kTailDifferences].
+// Gregory's end correction of the terms f[0..kTailDifferences] from a sum's end on: the
+// half term and the forward differences there.
 template <class T>
-T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near) {
+T GregoryEnd(const T* f) {
   T dSum = 0.0;
   T diff[kTailDifferences + 1];
   std::copy(f, f + kTailDifferences + 1, diff);
@@ -269,6 +281,14 @@ T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near)
     dSum += kGregory[k] * diff[0];
     for (int j = 0; j + k < kTailDifferences; ++j) diff[j] = diff[j + 1] - diff[j];
   }
+  return dSum;
+}
+
+// Gregory's sum of the terms from the tail's first on: the integral from its root e0, and
+// the half term and forward differences there of the terms f[0..kTailDifferences].
+template <class T>
+T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near) {
+  const T dSum = GregoryEnd(f);
   const Complex cInverse = Divide(Complex(1.0), Complex(c));
   const Complex I = TailIntegral(Complex(p), beta, Complex(e0), near, [cInverse](Complex e) {
     const Complex r = e * cInverse;
@@ -346,10 +366,7 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
     dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * v;
   }
   if (!bStill) return dSum;
-  for (int k = 0; k <= kTailDifferences; ++k) {
-    dSum += kGregory[k] * still[0];
-    for (int i = 0; i + k < kTailDifferences; ++i) still[i] = still[i + 1] - still[i];
-  }
+  dSum += GregoryEnd(still);
   return dSum + TailIntegral(p, beta, e0, near, [&](Complex e) {
            const Complex w = Divide(c, e);
            Complex v = 0.0;
@@ -627,6 +644,13 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   const double dStorage = m_dStorativity / m_dTransmissivity;
   const double dVertical = m_dAnisotropy / (b * b);
   const double c = p * dStorage / (m_dSigma * dVertical);
+  const double dx = m_obs.dX - m_src.dX;
+  const double dy = m_obs.dY - m_src.dY;
+  const double Lt = m_dTrenchLength;
+  const double rw = m_src.dWellRadius;
+  const bool bAside = dx - Lt / 2.0 >= rw || dx + Lt / 2.0 <= -rw;  // the trench keeps off the point
+  if (Lt > 0.0 && dy == 0.0 && bAside && !m_bSrcPartial && m_nObsKind == 0 && m_nTerms >= kTrenchGregoryTerms)
+    return 2.0 * LineSeriesGregory(p, c, dx - Lt / 2.0, dx + Lt / 2.0) / (p * m_dScreenFraction);
   m_termWeights.resize(static_cast<size_t>(m_nTerms));
   m_termRoots.resize(static_cast<size_t>(m_nTerms));
   double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c);
@@ -636,9 +660,6 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
     m_termWeights[i] = SourceTerm(eps) * ObservationTerm(eps) / (0.5 * (eps + 0.5 * std::sin(2.0 * eps)));
     m_termRoots[i] = std::sqrt(p * dStorage + dVertical * eps * eps);
   }
-  const double dx = m_obs.dX - m_src.dX;
-  const double dy = m_obs.dY - m_src.dY;
-  const double Lt = m_dTrenchLength;
   double dSum = 0.0;
   if (!(Lt > 0.0)) {
     dSum = Integrand(dx);
@@ -668,9 +689,14 @@ double IntegralK0Between(double q, double lo, double hi) {
   // A piece short against its distance from the origin, where K0's log lies (the ellipse
   // about it through the origin has rho >= 3 + 2 sqrt 2), and against K0's decay: the
   // integrals' difference below would cancel to a tenth or less, and 20 nodes leave 1e-16.
+  // Within a quarter of lo (hi <= 1.25 lo) the ellipse rho = 9 keeps right of
+  // Re s = 2 (hi - lo), where |K0| is at most e^(5.6) times its values on the piece:
+  // 10 nodes leave 1e-17.
+  const auto K0At = [q](double s) { return BesselK0(q * s, kBesselPlain); };
+  if (hi <= 1.25 * lo && e - a < 2.0)
+    return GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, K0At);
   if (hi <= 2.0 * lo && e - a < 2.0)
-    return GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
-                            [q](double s) { return BesselK0(q * s, kBesselPlain); });
+    return GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10, K0At);
   if (a >= 1.0) return (IntegralK0Tail(a) - IntegralK0Tail(e)) / q;
   const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
   return (dUpper - IntegralK0(a)) / q;
@@ -696,6 +722,66 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   else
     v = fromZero(-a) + fromZero(e);
   return v / (e - a);
+}
+
+// The sum of the series' m_nTerms terms w_n mean K0(q_n s) on the trench's line, the trench
+// over a < s < e on one side of the point, both wells fully screened: the first terms one
+// by one, those from the kTrenchTailStart-th to the last by Gregory's formula, the integral of
+// their interpolant over the index and the end corrections at the tail's first and the
+// series' last term. With dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps and
+// sin^2(eps) = c^2 / (eps^2 + c^2) at the roots the integral is
+// (2/pi) int c^2 mean K0(q(eps) s) / (eps^2 (eps^2 + c^2)) d eps between the two roots,
+// without roots between them; its integrand is singular at eps = +-i c and where q = 0,
+// both on the imaginary axis, and its panels keep to a factor e in eps and to the decay
+// of K0 at the trench's nearest point.
+double CSolNeuman1974Trench::LineSeriesGregory(double p, double c, double a, double e) const {
+  const double b = m_dThickness;
+  const double dStorage = m_dStorativity / m_dTransmissivity;
+  const double dVertical = m_dAnisotropy / (b * b);
+  const auto rootOf = [&](double eps) { return std::sqrt(p * dStorage + dVertical * eps * eps); };
+  const auto termAt = [&](double eps) {
+    return SourceTerm(eps) * ObservationTerm(eps) / (0.5 * (eps + 0.5 * std::sin(2.0 * eps))) *
+           LineMeanK0(rootOf(eps), a, e);
+  };
+  double dSum = 0.0, lower[kTailDifferences + 1], upper[kTailDifferences + 1];
+  double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c), eFirst = 0.0;
+  for (int n = 1; n <= kTrenchTailStart + kTailDifferences; ++n) {
+    eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
+    if (n == kTrenchTailStart) eFirst = eps;
+    if (n < kTrenchTailStart)
+      dSum += termAt(eps);
+    else
+      lower[n - kTrenchTailStart] = termAt(eps);
+  }
+  // The last roots, from eps = (n - 1) pi + atan(c / eps) at the middle of the n-th's interval.
+  const int nLast = m_nTerms;
+  const double dFrom = (nLast - kTailDifferences - 1) * kPi;
+  eps = dFrom + std::atan(c / (dFrom + 0.25 * kPi));
+  for (int k = kTailDifferences; k >= 0; --k) {
+    eps = EigenRoot(k == kTailDifferences ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
+    upper[k] = termAt(eps);
+  }
+  const double eLast = eps;
+  dSum += GregoryEnd(lower) + GregoryEnd(upper);
+  const double dNear = a > 0.0 ? a : -e;
+  const double dEnd = rootOf(eFirst) * dNear + kTailPsiEnd;
+  const double cInverse = 1.0 / c;
+  double dIntegral = 0.0;
+  for (double lo = eFirst; lo < eLast && rootOf(lo) * dNear < dEnd;) {
+    // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
+    // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
+    const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;
+    const double eReach = std::sqrt(std::max(qReach * qReach - p * dStorage, 0.0) / dVertical);
+    const double hi = std::min({lo * std::numbers::e, eReach, eLast});
+    if (!(hi > lo)) break;
+    dIntegral += GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
+                                  [&](double x) {
+                                    const double r = x * cInverse;
+                                    return LineMeanK0(rootOf(x), a, e) / (x * x * (1.0 + r * r));
+                                  });
+    lo = hi;
+  }
+  return dSum + dIntegral * (2.0 / kPi);
 }
 
 double CSolNeuman1974Trench::Integrand(double x) {

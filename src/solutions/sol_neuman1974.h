@@ -117,6 +117,9 @@ protected:
 private:
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
+  // The series at p on the trench's line, the trench over a < s < e on one side of the
+  // point, for fully screened wells and m_nTerms terms: Gregory's sum (see the source).
+  double LineSeriesGregory(double p, double c, double a, double e) const;
 
   double m_dBetaAtDistance = 0.1;      // beta at the evaluated distance, from the distance ratio
   std::vector<double> m_termWeights;  // per term: screen factors over the norm

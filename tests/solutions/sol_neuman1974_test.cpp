@@ -347,6 +347,28 @@ TEST(Neuman1974Trench, OnItsLineAgreesWithMpmathFromFrontToTail) {
     EXPECT_NEAR(Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, 0.5}, WellPair{}, r[0]), r[1], 3e-4 * r[1]) << r[0];
 }
 
+// Where Kz/Kr is small the trench's series runs to hundreds of terms (330 at 1e-6, 928
+// at 3e-8) and on its line is summed by Gregory's formula between its first twenty and
+// its last terms: its transform against mpmath's term-by-term sums of the same terms
+// (tests/data/solutions/gen_neuman1974_trench_small_kz.py), a trench of length 1 and the
+// point 10 from the well (b = 50), at c = p Sy b^2 / (T Kz/Kr) from 0.25 to 8e11. Summed
+// term by term it agreed with Gregory's sum to 3e-14; a lost end correction (the half
+// last term alone is 1e-7 to 1e-6 of the sum here) or panel of the integral fails.
+TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_small_kz.csv");
+  ASSERT_EQ(rows.size(), 16u);
+  WellPair s;
+  s.b = 50.0;
+  for (const auto& r : rows) {
+    const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3];
+    ASSERT_GE(CSolNeuman1974::TermCount(dKzKr), 330);
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (s.xo / s.b) * (s.xo / s.b)}, s, 1.0);
+    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[4], 1e-10 * r[4]) << dKzKr << " " << S << " " << Sy << " " << p;
+  }
+}
+
 TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
   for (double beta : {1e-6, 1e-3, 0.1, 1.0, 10.0, 1e3})
     for (double sigma : {1e-9, 1e-4, 0.01, 0.5, 1.0})
