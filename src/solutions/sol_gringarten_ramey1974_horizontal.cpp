@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -32,10 +33,36 @@ constexpr double kEdgeReach = 0.005;  // times (1 - r_D)^2
 constexpr double kLateTimeRatio = 5.0 / (kPi * kPi);
 constexpr double kSeriesTolerance = 1e-8;
 constexpr int kMaxSeriesTerms = 100000;
+// From this h_D on the late-time series is summed as lattice sums (LatticeMoment):
+// its terms fall off only past n = h_D / pi, and its sum cancels w to O(1) from O(h_D^2).
+constexpr double kLatticeFromHD = 10.0;
+// The pairs of the lattice sum taken one by one; the rest falls as 1/l^3 and is
+// added as its leading term.
+constexpr int kLatticePairs = 128;
 // The images of the Laplace form fall off only as exp(-sqrt(p) 2k h_D) / k; where
 // sqrt(p) h_D is small the series is cut here.
 constexpr int kMaxImagePairs = 1000;
 constexpr const char* kMsgWorkArrays = "Memory allocation error in ALG691.";
+
+// The integral from 0 to a of x sum_n>=1 K0(n x) cos(n theta) dx, 0 <= theta <= pi, from the
+// lattice form of the cosine sum of K0 (Poisson's summation over the line of sources):
+//   sum_n K0(n x) cos(n theta) = (gamma + ln(x / 4 pi)) / 2 + pi / (2 sqrt(x^2 + theta^2))
+//     + pi/2 sum_l>=1 [1 / sqrt(x^2 + (2 pi l - theta)^2) + 1 / sqrt(x^2 + (2 pi l + theta)^2) - 1 / (pi l)],
+// each term integrated in closed form (sqrt(a^2 + c^2) - c written as a^2 / (sqrt(a^2 + c^2) + c)).
+double LatticeMoment(double a, double theta) {
+  const double a2 = a * a;
+  const auto rise = [a2](double c) { return 1.0 / (std::sqrt(a2 + c * c) + c); };
+  double dPairs = 0.0;
+  for (int l = kLatticePairs; l >= 1; --l) {
+    const double d = 2.0 * kPi * l;
+    dPairs += rise(d - theta) + rise(d + theta) - 1.0 / d;
+  }
+  // Beyond: a^2 (theta^2 - a^2 / 4) / (8 pi^3 l^3) a pair, summed as 1 / (2 (L + 1/2)^2).
+  const double L = kLatticePairs + 0.5;
+  dPairs += (theta * theta - a2 / 4.0) / (8.0 * kPi * kPi * kPi) / (2.0 * L * L);
+  return a2 / 4.0 * (std::numbers::egamma - std::log(4.0 * kPi) + std::log(a) - 0.5) + kPi / 2.0 * a2 * rise(theta) +
+         kPi / 2.0 * a2 * dPairs;
+}
 
 }  // namespace
 
@@ -92,7 +119,18 @@ bool CSolGringartenRamey1974Horizontal::PrepareGeometry(double t) {
 double CSolGringartenRamey1974Horizontal::LateTimeAtCentre(double tD) const {
   const double hD = m_dHD;
   const double u = std::min(1.0 / (4.0 * tD), kMaxExpArg);
-  const double U = WellFunctionW(u) / 2.0 + 2.0 * tD * (1.0 - std::exp(-u));
+  // 1 - e^-u taken whole: at the late times of a small fracture u is below the rounding of 1.
+  const double U = WellFunctionW(u) / 2.0 - 2.0 * tD * std::expm1(-u);
+  if (hD >= kLatticeFromHD) {
+    // w - 4 h_D S / pi with cos^2 = (1 + cos 2x) / 2 and, term by term,
+    // K1(n a) / n = (1 / (n^2 a) - integral from 0 to a of x K0(n x) dx / a), a = pi / h_D:
+    // the sums of cos(n theta) / n^2 are w's own polynomial, and what remains is
+    // (2 h_D^2 / pi^2) times the two lattice moments.
+    const double a = kPi / hD;
+    const double theta = 2.0 * kPi * std::min(m_dZfD, 1.0 - m_dZfD);
+    const double v = 2.0 * hD * hD / (kPi * kPi) * (LatticeMoment(a, 0.0) + LatticeMoment(a, theta));
+    return (v + U) * 2.0 / hD;
+  }
   const double w = 2.0 / 3.0 * hD * hD * (1.0 - 3.0 * m_dZfD * (1.0 - m_dZfD));
   double dSum = 0.0;
   for (int n = 1; n <= kMaxSeriesTerms; ++n) {

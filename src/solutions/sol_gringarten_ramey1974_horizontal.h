@@ -39,7 +39,8 @@ public:
   // kernel's integral, F(0) + sum over k of F(2k h_D) + F(-2k h_D).
   double LaplaceSolution(double p, int i) override;
 
-  // The late-time form at the fracture centre (r_D = 0), beyond t_D = 5 h_D^2 / pi^2.
+  // The late-time form at the fracture centre (r_D = 0), beyond t_D = 5 h_D^2 / pi^2;
+  // its series in K1(n pi / h_D) summed directly for small h_D, as lattice sums beyond.
   double LateTimeAtCentre(double tD) const;
 
   double m_dZfD = 0.5;  // z_fD = 1 - zf / b of the last evaluation

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "../numerics/reference_table.h"
 #include "gauss_legendre.h"
 #include "model/aq_boundary.h"
 #include "solutions/sol_gringarten_ramey1973.h"
@@ -134,6 +135,32 @@ TEST(GringartenRamey1974Horizontal, LateTimeSeriesCountsTheEvenTermsAtMidHeight)
   const double v = HorizontalSD(sol, 0.0, 5.0, 1e3);
   const double ref = HorizontalFractureReference(0.0, 0.5, 0.5, 4.0, 40.0);
   EXPECT_NEAR(v, ref, 1e-3 * ref);
+}
+
+TEST(GringartenRamey1974Horizontal, LateTimeAtTheCentreAgreesWithMpmathUpToTheSmallestFracture) {
+  // tests/data/solutions/gringarten_ramey_centre_late.csv: hD from 2 to 1e11 (Rf = 1e-10 b),
+  // beside the switch at hD = 10 from the direct series to its lattice sums. The series'
+  // sum cancels w from O(hD^2) to O(1): cut at its term limit it was off by about
+  // 4 hD / (pi^2 1e5), and 1 - e^-u lost U's 1/2 beyond t_D = 1e16.
+  const auto rows = test::ReadReferenceTable("../solutions/gringarten_ramey_centre_late.csv");
+  ASSERT_GE(rows.size(), 10u);
+  for (const auto& r : rows) {
+    const double hD = r[0], zf = r[1], tD = r[2], ref = r[3];
+    // b = 10, Kz/Kr = 1, T = S = 1: Rf = b / hD and t = tD Rf^2; the centre is the piezometer.
+    const double Rf = 10.0 / hD;
+    WellPair s;
+    s.xo = 0.0;
+    s.nObsPen = 2;
+    CSolGringartenRamey1974Horizontal sol;
+    sol.m_dFractureDepth = (1.0 - zf) * 10.0;
+    const double t = tD * Rf * Rf;
+    Evaluate(sol, {0.0, 1.0, 1.0, 1.0, Rf}, s, t);
+    ASSERT_GT(tD, 5.0 * hD * hD / (kPi * kPi)) << "not on the late-time route";
+    // The direct series stops on terms below 1e-8; the lattice sums are good to 1e-12,
+    // what is left is W's own 1e-10 in U.
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, (hD < 10.0 ? 1e-7 : 1e-9) * ref)
+        << hD << " " << zf << " " << tD;
+  }
 }
 
 TEST(GringartenRamey1974Horizontal, FiniteOverTheValidityLimits) {
