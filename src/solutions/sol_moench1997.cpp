@@ -25,6 +25,9 @@ namespace veld {
 namespace {
 
 constexpr double kRootTolerance = 1e-9;
+// Roots whose spacing differs from pi by less than this are in the regular run where the
+// next spacing is extrapolated from the last one.
+constexpr double kSettledSpacing = 0.1;
 constexpr int kRootIterations = 100;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
@@ -264,6 +267,7 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   const bool bAway = m_dRadiusD > 1.0;
   s.c = c;
   CKAlongSeries KAt;
+  T before{};  // the root of the term before
   for (int j = first; j <= last; ++j) {
     const T eps = ModeRoot(s.start, c, j);
     T a, sin2, observedFactor{};
@@ -294,7 +298,17 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
       s.observed += observedWeight * Divide(KAt.Observed(G, k.shift), psiK1);
       s.observedWeight += observedWeight;
     }
+    // The next root lies about pi on: eps tan(eps) = c puts the root of branch n at
+    // n pi + delta, delta = atan(c / eps) ~ c / eps, so a spacing differs from pi by
+    // d = -c pi / (eps_before eps) and the next by about d eps_before / (eps + pi). From
+    // there Newton's method mostly takes one step where it took two; where the spacing
+    // still strays (large c, the first terms) it starts a plain pi on.
     s.start = eps + kPi;
+    if (j > first) {
+      const T d = eps - before - kPi;
+      if (std::norm(d) <= kSettledSpacing * kSettledSpacing) s.start += Divide(d * before, eps + kPi);
+    }
+    before = eps;
   }
 }
 
