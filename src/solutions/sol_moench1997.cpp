@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <span>
-#include <type_traits>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
@@ -270,20 +269,14 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   T before{};  // the root of the term before
   for (int j = first; j <= last; ++j) {
     const T eps = ModeRoot(s.start, c, j);
-    T a, sin2, observedFactor{};
-    if constexpr (std::is_same_v<T, Complex>) {
-      // The sine and cosine of eps once for the mode's norm and, with full screens, the
-      // source's and the observation's factors: three complex sines a term otherwise.
-      T sn, cs;
-      SinCos(eps, sn, cs);
-      sin2 = 2.0 * sn * cs;
-      a = m_bSrcPartial ? SourceTerm(eps) : sn;
-      if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps);
-    } else {
-      a = SourceTerm(eps);
-      sin2 = std::sin(2.0 * eps);
-      if (bAway) observedFactor = ObservationTerm(eps);
-    }
+    // The sine and cosine of eps once for the mode's norm and, with full screens, the
+    // source's and the observation's factors: three sines a term otherwise.
+    T sn, cs;
+    SinCos(eps, sn, cs);
+    const T sin2 = 2.0 * sn * cs;
+    const T a = m_bSrcPartial ? SourceTerm(eps) : sn;
+    T observedFactor{};
+    if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
     const T psi = CapPsi(Root(dPsiFactor * p + m_dVerticalD * eps * eps));
     const T half = (eps + 0.5 * sin2) / 2.0;  // eps times the mode's squared norm
