@@ -373,6 +373,16 @@ CComplexK0Taylor::CComplexK0Taylor(Complex z0) : m_z0(z0) {
     aBefore = m_a[j];
   }
   m_dReachNorm = std::min(0.01 * std::norm(z0), 1.0);
+  const double R = std::sqrt(m_dReachNorm);
+  double Rk[kOrder + 1] = {1.0};  // R^k
+  for (int k = 1; k <= kOrder; ++k) Rk[k] = Rk[k - 1] * R;
+  for (int n = kOrder - 1; n >= 0; --n) {
+    const double ak = Modulus(m_a[n + 1]);  // the norm of a plain K far out would underflow
+    m_dValueTail[n] = m_dValueTail[n + 1] + ak * Rk[n + 1];
+    m_dSlopeTail[n] = m_dSlopeTail[n + 1] + (n + 1) * ak * Rk[n];
+  }
+  m_dValueBound = 1e-18 * Modulus(m_a[0]);
+  m_dSlopeBound = 1e-18 * Modulus(m_a[1]);
 }
 
 Complex ComplexK0OverK1(Complex z) {

@@ -90,11 +90,37 @@ public:
     for (int k = kOrder - 1; k >= 0; --k) v = v * d + m_a[k];
     return v;
   }
+  // K0(z) and K1(z) = -K0'(z) together, from the series and its derivative, each cut
+  // at the first degree whose terms beyond add less than 1e-18 of the centre's K0 and K1
+  // (the terms of a series that moves little from its centre fall off fast).
+  ComplexKPair Pair(Complex z) const {
+    const Complex d = z - m_z0;
+    const int n = PairDegree(std::sqrt(std::norm(d) / m_dReachNorm));
+    Complex v = m_a[n], dv = 0.0;
+    for (int k = n - 1; k >= 0; --k) {
+      dv = dv * d + v;
+      v = v * d + m_a[k];
+    }
+    return {v, -dv};
+  }
 
 private:
+  // The least degree n with r^(n+1) m_dValueTail[n] and r^n m_dSlopeTail[n] below 1e-18
+  // of |a_0| and |a_1|, r = |z - z0| / reach.
+  int PairDegree(double r) const {
+    double rn = r;  // r^n
+    for (int n = 1; n < kOrder; ++n, rn *= r)
+      if (rn * r * m_dValueTail[n] <= m_dValueBound && rn * m_dSlopeTail[n] <= m_dSlopeBound) return n;
+    return kOrder;
+  }
+
   Complex m_z0;
   double m_dReachNorm = -1.0;
   Complex m_a[kOrder + 1];
+  // Sums over k = n + 1 .. kOrder of |a_k| R^k and k |a_k| R^(k-1), R the reach.
+  double m_dValueTail[kOrder + 1] = {};
+  double m_dSlopeTail[kOrder + 1] = {};
+  double m_dValueBound = 0.0, m_dSlopeBound = 0.0;
 };
 
 // J_nu(z) and Y_nu(z) of any real order nu (negative orders by downward recurrence

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
@@ -22,6 +24,9 @@ namespace veld {
 namespace {
 
 constexpr double kRootTolerance = 1e-9;
+// Roots whose spacing differs from pi by less than this are in the regular run where the
+// next spacing is extrapolated from the last one.
+constexpr double kSettledSpacing = 0.1;
 constexpr int kRootIterations = 100;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
@@ -94,10 +99,79 @@ Complex Expm1(Complex z) {
   return {std::expm1(x) * std::cos(y) - 2.0 * h * h, std::exp(x) * std::sin(y)};
 }
 
-double Root(double x0, double c, int) {
+// K0(psi) and K1(psi) times a common factor e^shift, the shift psi (the scaled functions)
+// or 0. Off the real axis both come from one continued fraction, which the two functions
+// apart would each run in full.
+template <class T>
+struct ScaledKPair {
+  T k0, k1, shift;
+};
+ScaledKPair<double> ScaledKAt(double x) {
+  return {ScaledK0(x), ScaledK1(x), x};
+}
+ScaledKPair<Complex> ScaledKAt(Complex z) {
+  const ComplexKPair k = ScaledK01(z);
+  return {k.K0, k.K1, z};
+}
+
+// e^G K0(G) at the observation point's argument, which lies r_D times further out than
+// psi: there Hankel's sum gives it to rounding at a fraction of the fraction's cost.
+double ScaledK0Far(double x) {
+  return ScaledK0(x);
+}
+Complex ScaledK0Far(Complex z) {
+  if (std::norm(z) >= kHankelReach * kHankelReach) return Root(kPi * Inverse(2.0 * z)) * HankelKSum(z, 0);
+  return ScaledK0(z);
+}
+
+// K0's Taylor series along a series whose arguments move little from term to term, as
+// where beta_w is small and sigma p holds psi near its first value over hundreds of
+// terms: about the last centre within reach it gives K0 (and K1 = -K0') to rounding, where
+// the continued fraction would take up to some 150 steps near the imaginary axis. A new
+// centre (the fraction once) is taken only where the argument has moved less than a
+// quarter of the series' reach since the term before, so that it will serve the next.
+struct CK0Track {
+  const CComplexK0Taylor* At(Complex z) {
+    const bool bSlow = bPrev && 16.0 * std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
+    prev = z;
+    bPrev = true;
+    if (centre && centre->Reaches(z)) return &*centre;
+    if (!bSlow) return nullptr;
+    centre.emplace(z);
+    return centre->Reaches(z) ? &*centre : nullptr;  // nothing beyond the plain K0's range
+  }
+  std::optional<CComplexK0Taylor> centre;
+  Complex prev;
+  bool bPrev = false;
+};
+
+// The K functions of one series' terms: at psi the pair, at the observation point's
+// G = r_D psi K0, both times the pair's e^shift. Real arguments keep Cody's fit, which is
+// cheaper than any of the routes above.
+struct CKAlongSeries {
+  ScaledKPair<double> operator()(double x) { return ScaledKAt(x); }
+  ScaledKPair<Complex> operator()(Complex z) {
+    if (const CComplexK0Taylor* t = psiTrack.At(z)) {
+      const ComplexKPair k = t->Pair(z);
+      return {k.K0, k.K1, 0.0};
+    }
+    return ScaledKAt(z);
+  }
+  double Observed(double G, double shift) { return Exp(shift - G) * ScaledK0Far(G); }
+  Complex Observed(Complex G, Complex shift) {
+    if (const CComplexK0Taylor* t = observedTrack.At(G)) {
+      const Complex k0 = t->Pair(G).K0;  // cut where its terms end, as the pair's
+      return shift == 0.0 ? k0 : k0 * Exp(shift);
+    }
+    return Exp(shift - G) * ScaledK0Far(G);
+  }
+  CK0Track psiTrack, observedTrack;
+};
+
+double ModeRoot(double x0, double c, int) {
   return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
 }
-Complex Root(Complex x0, Complex c, int j) {
+Complex ModeRoot(Complex x0, Complex c, int j) {
   const Complex eps = CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations);
   return eps == 0.0 ? Complex(j * kPi, 0.0) : eps;
 }
@@ -189,28 +263,45 @@ Complex CSolMoench1997::UnsaturatedFunctionComplex(Complex p) {
 
 template <class T>
 void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor, SeriesState<T>& s) const {
-  using std::exp;
-  using std::sin;
-  using std::sqrt;
   const bool bAway = m_dRadiusD > 1.0;
   s.c = c;
+  CKAlongSeries KAt;
+  T before{};  // the root of the term before
   for (int j = first; j <= last; ++j) {
-    const T eps = Root(s.start, c, j);
-    const T a = SourceTerm(eps);
+    const T eps = ModeRoot(s.start, c, j);
+    // The sine and cosine of eps once for the mode's norm and, with full screens, the
+    // source's and the observation's factors: three sines a term otherwise.
+    T sn, cs;
+    SinCos(eps, sn, cs);
+    const T sin2 = 2.0 * sn * cs;
+    const T a = m_bSrcPartial ? SourceTerm(eps) : sn;
+    T observedFactor{};
+    if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
-    const T psi = CapPsi(sqrt(dPsiFactor * p + m_dVerticalD * eps * eps));
-    const T half = (eps + 0.5 * sin(2.0 * eps)) / 2.0;  // eps times the mode's squared norm
-    const T wellWeight = a * a / (w * half);
-    const T psiK1 = psi * ScaledK1(psi);
-    s.well += wellWeight * ScaledK0(psi) / psiK1;
+    const T psi = CapPsi(Root(dPsiFactor * p + m_dVerticalD * eps * eps));
+    const T half = (eps + 0.5 * sin2) / 2.0;  // eps times the mode's squared norm
+    const T wellWeight = Divide(a * a, w * half);
+    const ScaledKPair<T> k = KAt(psi);
+    const T psiK1 = psi * k.k1;
+    s.well += wellWeight * Divide(k.k0, psiK1);
     s.wellWeight += wellWeight;
     if (bAway) {
       const T G = CapPsi(m_dRadiusD * psi);
-      const T observedWeight = a * ObservationTerm(eps) / half;
-      s.observed += observedWeight * exp(psi - G) * ScaledK0(G) / psiK1;
+      const T observedWeight = Divide(a * observedFactor, half);
+      s.observed += observedWeight * Divide(KAt.Observed(G, k.shift), psiK1);
       s.observedWeight += observedWeight;
     }
+    // The next root lies about pi on: eps tan(eps) = c puts the root of branch n at
+    // n pi + delta, delta = atan(c / eps) ~ c / eps, so a spacing differs from pi by
+    // d = -c pi / (eps_before eps) and the next by about d eps_before / (eps + pi). From
+    // there Newton's method mostly takes one step where it took two; where the spacing
+    // still strays (large c, the first terms) it starts a plain pi on.
     s.start = eps + kPi;
+    if (j > first) {
+      const T d = eps - before - kPi;
+      if (std::norm(d) <= kSettledSpacing * kSettledSpacing) s.start += Divide(d * before, eps + kPi);
+    }
+    before = eps;
   }
 }
 
@@ -266,9 +357,7 @@ double CSolMoench1997::ObservationWeightTotal() const {
 
 template <class T>
 CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T>& s) const {
-  using std::exp;
   using std::real;
-  using std::sqrt;
   // The tail's weights fall off as 1/eps^2 from E on (E half a spacing before the next
   // root), so the mean of f over them is the integral of f(E/u) over u from 0 to 1.
   // A fully penetrating source's weights are 2 c^2 / (eps^2 (eps^2 + c^2 + c)) at a root
@@ -283,23 +372,26 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   const double top = m_bSrcPartial ? m_ratios.dSrcTopC : 1.0;
   const double bottom = m_bSrcPartial ? m_ratios.dSrcBottomC : 0.0;
   const bool bFull = top >= 1.0 && bottom <= 0.0;
-  auto ScreenEnd = [&](double z, T eps) { return z >= 1.0 ? c2 / (eps * eps + c2 + s.c) : T(z > 0.0 ? 0.5 : 0.0); };
+  auto ScreenEnd = [&](double z, T eps) {
+    return z >= 1.0 ? Divide(c2, eps * eps + c2 + s.c) : T(z > 0.0 ? 0.5 : 0.0);
+  };
   const bool bAway = m_dRadiusD > 1.0;
   T dWell{}, dObserved{}, dWellNorm{};
   for (int i = 0; i < static_cast<int>(std::size(kLaguerreX)); ++i) {
     const T eps = E * std::exp(kLaguerreX[i]);
-    const T psi = CapPsi(sqrt(dPsiP + m_dVerticalD * eps * eps));
-    const T psiK1 = psi * ScaledK1(psi);
-    const T g = bFull ? (E * E + c2 + s.c) / (eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
-    dWell += kLaguerreW[i] * g * ScaledK0(psi) / psiK1;
+    const T psi = CapPsi(Root(dPsiP + m_dVerticalD * eps * eps));
+    const ScaledKPair<T> k = ScaledKAt(psi);
+    const T psiK1 = psi * k.k1;
+    const T g = bFull ? Divide(E * E + c2 + s.c, eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
+    dWell += kLaguerreW[i] * g * Divide(k.k0, psiK1);
     dWellNorm += kLaguerreW[i] * g;
     if (bAway) {
       const T G = CapPsi(m_dRadiusD * psi);
-      dObserved += kLaguerreW[i] * exp(psi - G) * ScaledK0(G) / psiK1;
+      dObserved += kLaguerreW[i] * Divide(Exp(psi - G) * ScaledK0Far(G), psiK1);
     }
   }
   SeriesState<T> t = s;
-  t.well += (1.0 - s.wellWeight) * dWell / dWellNorm;
+  t.well += (1.0 - s.wellWeight) * Divide(dWell, dWellNorm);
   if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
   return t;
 }

@@ -80,9 +80,10 @@ TEST(ComplexBessel, KAgreesWithMpmathOverTheRightHalfPlane) {
 // reaches nothing. The series adds nothing measurable to the error of K0 and K1 at its
 // centre, which lies off the table's points: there, near |z| = 1 off the axis, the pair
 // is 3e-14 from mpmath's, which the step to the edge of the reach magnifies (measured
-// 1.3e-13 at worst).
+// 1.3e-13 at worst). K1 as -K0' from the derivative of the same series, which a series
+// whose arguments move little from term to term takes beside K0.
 TEST(ComplexBessel, K0TaylorAboutACentreAgreesWithMpmath) {
-  CWorst worst;
+  CWorst worst, pair0, pair1;
   int nReached = 0;
   for (const auto& r : test::ReadReferenceTable("complex_bessel_k01.csv")) {
     const Complex z(r[0], r[1]), want(r[2], r[3]);
@@ -96,10 +97,21 @@ TEST(ComplexBessel, K0TaylorAboutACentreAgreesWithMpmath) {
       if (!taylor.Reaches(z)) continue;
       ++nReached;
       worst.Add(taylor(z), want, At(r[0], r[1]), 0.0);
+      if (!(std::abs(Complex(r[4], r[5])) > 1e-290)) continue;
+      // The pair cuts its series where the terms beyond fall below rounding: from the
+      // edge of the reach (all terms) to a point next to the centre (two).
+      for (double dShare : {1.0, 1e-2, 1e-5, 1e-9}) {
+        const Complex zNear = dShare == 1.0 ? z0 : z - dShare * (z - z0);
+        const ComplexKPair k = CComplexK0Taylor(zNear).Pair(z);
+        pair0.Add(k.K0, want, At(r[0], r[1]), 0.0);
+        pair1.Add(k.K1, {r[4], r[5]}, At(r[0], r[1]), 0.0);
+      }
     }
   }
   EXPECT_GT(nReached, 1000);
   EXPECT_LE(worst.dError, 3e-13) << "K0 at " << worst.strWhere;
+  EXPECT_LE(pair0.dError, 3e-13) << "K0 of the pair at " << pair0.strWhere;
+  EXPECT_LE(pair1.dError, 3e-13) << "K1 of the pair at " << pair1.strWhere;
   EXPECT_FALSE(CComplexK0Taylor(Complex(750.0, 1.0)).Reaches(Complex(750.0, 1.0)));
 }
 
