@@ -25,6 +25,7 @@
 #include "platform/recording_ui.h"
 #include "solutions/sol_moench1997.h"
 #include "solutions/solution_base.h"
+#include "support/repeated_fit.h"
 
 using namespace veld;
 
@@ -47,44 +48,29 @@ struct COudeKorendijk {
       using T = std::remove_reference_t<decltype(series[0])>;
       return std::vector<T>(series.Data(), series.Data() + n + 1);
     };
-    values = copy(doc.m_paramValues);
-    factors = copy(doc.m_paramFactors);
-    lower = copy(doc.m_paramMin);
-    upper = copy(doc.m_paramMax);
-    active = copy(doc.m_paramActive);
-    kinds = copy(doc.m_paramKinds);
-    for (int i = 1; i <= n; ++i) names.push_back(doc.m_paramNames[i]);
+    start.values = copy(doc.m_paramValues);
+    start.factors = copy(doc.m_paramFactors);
+    start.lower = copy(doc.m_paramMin);
+    start.upper = copy(doc.m_paramMax);
+    start.active = copy(doc.m_paramActive);
+    start.kinds = copy(doc.m_paramKinds);
+    for (int i = 1; i <= n; ++i) start.names.push_back(doc.m_paramNames[i]);
+    start.nParams = n;
   }
   CRecordingUi ui;
   CMemoryProfile profile;
   CVeldDoc doc{ui, profile};
-  std::vector<double> values, factors, lower, upper;
-  std::vector<int> active, kinds;
-  std::vector<std::string> names;
+  bench::FitStart start;
 };
 
 void BM_OudeKorendijkTheisFit(benchmark::State& state) {
   COudeKorendijk ok;
   CVeldDocFitProblem problem(ok.doc);
-  CSilentProgress progress;
   CLevenbergMarquardt engine;
   EstimationSettings settings;
-  settings.m_bUpdateDisplay = 0;
   settings.m_nSensitivityMethod = static_cast<int>(state.range(0));
-  engine.SetEstimationSettings(settings);
-  long nEvaluations = 0;
-  int nIterations = 0;
-  for (auto _ : state) {
-    engine.SetParameterArrays(ok.values, ok.factors, ok.lower, ok.upper, ok.active, ok.kinds, ok.names,
-                              ok.doc.m_nParamCount);
-    const EstimationOutcome& out = engine.Estimate(problem, progress);
-    if (out.nEnd != EstimationEnd::Converged) state.SkipWithError(out.strMessage.c_str());
-    nEvaluations = out.nEvaluations;
-    nIterations = out.nIterations;
-  }
-  state.counters["evaluations"] = static_cast<double>(nEvaluations);
-  state.counters["iterations"] = nIterations;
-  state.counters["T_start"] = ok.values[1];
+  bench::RunRepeatedFit(state, engine, problem, ok.start, settings);
+  state.counters["T_start"] = ok.start.values[1];
   state.SetLabel(state.range(0) ? "central differences" : "forward differences");
 }
 BENCHMARK(BM_OudeKorendijkTheisFit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -135,35 +121,20 @@ private:
 
 void BM_Moench1997FourParameterFit(benchmark::State& state) {
   CMoenchDrawdowns problem;
-  CSilentProgress progress;
   CLevenbergMarquardt engine;
-  EstimationSettings settings;
-  settings.m_bUpdateDisplay = 0;
-  engine.SetEstimationSettings(settings);
-  const std::vector<double> start = state.range(0)
-                                        ? std::vector<double>{0.0, 1.3, 7e-4, 0.13, 0.35, 2.0, 0.1, 0.1, 1.0}
-                                        : std::vector<double>{0.0, 2.0, 3e-3, 0.05, 1.0, 2.0, 0.1, 0.1, 1.0};
-  const std::vector<double> factors(9, 1.0);
-  const std::vector<double> lower = {0.0, 1e-20, 1e-20, 1e-10, 1e-10, -100.0, 1e-10, 0.0, 1e-30};
-  const std::vector<double> upper = {0.0, 1e10, 1.0, 1.0, 1e5, 1000.0, 1e10, 1e4, 1e30};
-  const std::vector<int> active = {0, 1, 1, 1, 1, 0, 0, 0, 0};
-  const std::vector<int> kinds = {0, 2, 0, 0, 0, 0, 4, 4, 8};
-  const std::vector<std::string> names = {"T", "S", "Sy", "beta", "Sw", "r(w)", "r(c)", "alpha"};
-  long nEvaluations = 0;
-  int nIterations = 0;
-  double dRss = 0.0;
+  bench::FitStart start;
+  start.values = state.range(0) ? std::vector<double>{0.0, 1.3, 7e-4, 0.13, 0.35, 2.0, 0.1, 0.1, 1.0}
+                                : std::vector<double>{0.0, 2.0, 3e-3, 0.05, 1.0, 2.0, 0.1, 0.1, 1.0};
+  start.factors.assign(9, 1.0);
+  start.lower = {0.0, 1e-20, 1e-20, 1e-10, 1e-10, -100.0, 1e-10, 0.0, 1e-30};
+  start.upper = {0.0, 1e10, 1.0, 1.0, 1e5, 1000.0, 1e10, 1e4, 1e30};
+  start.active = {0, 1, 1, 1, 1, 0, 0, 0, 0};
+  start.kinds = {0, 2, 0, 0, 0, 0, 4, 4, 8};
+  start.names = {"T", "S", "Sy", "beta", "Sw", "r(w)", "r(c)", "alpha"};
+  start.nParams = 8;
+  const double dRss = bench::RunRepeatedFit(state, engine, problem, start).dRss;
   std::vector<double> fitted(9, 0.0);
-  for (auto _ : state) {
-    engine.SetParameterArrays(start, factors, lower, upper, active, kinds, names, 8);
-    const EstimationOutcome& out = engine.Estimate(problem, progress);
-    if (out.nEnd != EstimationEnd::Converged) state.SkipWithError(out.strMessage.c_str());
-    nEvaluations = out.nEvaluations;
-    nIterations = out.nIterations;
-    dRss = out.dRss;
-  }
   engine.GetParameterValues(fitted);
-  state.counters["evaluations"] = static_cast<double>(nEvaluations);
-  state.counters["iterations"] = nIterations;
   state.counters["T"] = fitted[1];
   state.counters["S"] = fitted[2];
   state.counters["Sy"] = fitted[3];

@@ -24,6 +24,7 @@
 #include "solutions/sol_mcelwee_zenner1998.h"
 #include "solutions/sol_slug_straight_line.h"
 #include "solutions/sol_slug_type_curve.h"
+#include "support/repeated_fit.h"
 #include "support/turbulent_mcelwee_zenner.h"
 
 using namespace veld;
@@ -287,30 +288,19 @@ private:
 
 static void BM_KgsDawsonvilleFit(benchmark::State& state) {
   CKgsDawsonville problem(state.range(0) != 0);
-  CSilentProgress progress;
   CLevenbergMarquardt engine;
-  EstimationSettings settings;
-  settings.m_bUpdateDisplay = 0;
-  engine.SetEstimationSettings(settings);
-  const std::vector<double> start = {0.0, 1.0, 1e-5};
-  const std::vector<double> factors(3, 1.0);
-  const std::vector<double> lower = {0.0, 1e-20, 1e-20};
-  const std::vector<double> upper = {0.0, 1e20, 1e20};
-  const std::vector<int> active = {0, 1, 1};
-  const std::vector<int> kinds = {0, 2, 2};
-  const std::vector<std::string> names = {"Kr", "Ss"};
-  long nEvaluations = 0;
-  double dRss = 0.0;
+  bench::FitStart start;
+  start.values = {0.0, 1.0, 1e-5};
+  start.factors.assign(3, 1.0);
+  start.lower = {0.0, 1e-20, 1e-20};
+  start.upper = {0.0, 1e20, 1e20};
+  start.active = {0, 1, 1};
+  start.kinds = {0, 2, 2};
+  start.names = {"Kr", "Ss"};
+  start.nParams = 2;
+  const double dRss = bench::RunRepeatedFit(state, engine, problem, start).dRss;
   std::vector<double> fitted(3, 0.0);
-  for (auto _ : state) {
-    engine.SetParameterArrays(start, factors, lower, upper, active, kinds, names, 2);
-    const EstimationOutcome& out = engine.Estimate(problem, progress);
-    if (out.nEnd != EstimationEnd::Converged) state.SkipWithError(out.strMessage.c_str());
-    nEvaluations = out.nEvaluations;
-    dRss = out.dRss;
-  }
   engine.GetParameterValues(fitted);
-  state.counters["evaluations"] = static_cast<double>(nEvaluations);
   state.counters["Kr"] = fitted[1];
   state.counters["Ss"] = fitted[2];
   state.counters["rss"] = dRss;
