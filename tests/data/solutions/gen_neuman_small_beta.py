@@ -18,26 +18,13 @@ Needs mpmath, numpy and scipy (Debian: python3-scipy). Run from this folder:
 import os
 import sys
 
-import mpmath as mp
-import numpy as np
-from scipy import special
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "numerics"))
 from reference_tables import fmt, write  # noqa: E402  (sets the 30-digit context)
-from unconfined_roots import invert, roots  # noqa: E402
+from unconfined_roots import invert, neuman_transform  # noqa: E402
 
 
 def curve(beta, sigma, zD, times):
-    J = int(60 / (np.sqrt(beta) * np.pi)) + 20
-
-    def F(p):
-        p = complex(p)
-        e = roots(p / (sigma * beta), J)
-        m = np.sin(e) / e if zD < 0 else np.cos(e * zD)
-        psi = np.sqrt(p + beta * e * e)
-        terms = special.kve(0, psi) * np.exp(-psi) * np.sin(e) * m / (e / 2 + np.sin(2 * e) / 4)
-        return mp.mpc(2 * terms.sum() / p)
-
+    F = neuman_transform(beta, sigma, zD)
     return [[repr(t), repr(beta), repr(sigma), repr(zD), fmt(invert(F, t))] for t in times]
 
 

@@ -1,11 +1,13 @@
-"""The roots of eps tan(eps) = c and de Hoog's inversion shared by the generators of the
-unconfined references (gen_neuman_front_tail.py, gen_moench1997_small_beta.py).
+"""The roots of eps tan(eps) = c, de Hoog's inversion and Neuman's (1974) transform shared by
+the generators of the unconfined references (gen_neuman_front_tail.py,
+gen_neuman_small_beta.py, gen_moench1997_small_beta.py, gen_neuman1974_inertial.py).
 
 The roots come from the fixed point eps = (n - 1) pi + atan(c/eps) (the branch with real
 part in [0, pi)) polished by Newton steps; the transforms are summed in double precision,
 so de Hoog runs at 15 digits (its shift at 30 would amplify their rounding beyond use)."""
 import mpmath as mp
 import numpy as np
+from scipy import special
 
 
 def invert(F, t):
@@ -53,3 +55,20 @@ def roots(c, J, fixed_point_steps=40, newton_steps=8):
         e = np.append(e, best[1])
     assert abs(weights(e).sum() - 1) < 1e-2, (c, weights(e).sum())
     return e
+
+
+def neuman_transform(beta, sigma, zD):
+    """Neuman's (1974) transform in t_s = T t / (S r^2), r = b = 1, fully penetrating pumping
+    well, over every root up to psi_n > 60 (K0 has cut the rest to below 1e-26); zD < 0 for a
+    fully penetrating observation well, else a piezometer at zD above the base."""
+    J = int(60 / (np.sqrt(beta) * np.pi)) + 20
+
+    def F(p):
+        p = complex(p)
+        e = roots(p / (sigma * beta), J)
+        m = np.sin(e) / e if zD < 0 else np.cos(e * zD)
+        psi = np.sqrt(p + beta * e * e)
+        terms = special.kve(0, psi) * np.exp(-psi) * np.sin(e) * m / (e / 2 + np.sin(2 * e) / 4)
+        return mp.mpc(2 * terms.sum() / p)
+
+    return F
