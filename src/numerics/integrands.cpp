@@ -20,7 +20,34 @@ constexpr double kReachFactor = 0.005;  // times (1 - rD)^2
 // Beyond tau / hD^2 = 7 / pi^2 the images have spread the pressure evenly over the
 // thickness (the first Fourier term is e^-7 of the mean) and the sum is 2.
 constexpr double kUniformRatio = 0.7092482854963644;
+constexpr double kUnderflowExpArg = 746.0;     // exp(-y) is 0 in double beyond
 constexpr double kImageSumTolerance = 0.0001;  // stop when a set of four images adds less than this share
+// The disc's share is summed as a series (DiskShareSeries) where its terms peak early:
+// x = 1 / (4 tau) and rD / (4 tau), about where they peak, at most this.
+constexpr double kSeriesReach = 25.0;
+constexpr int kMaxSeriesTerms = 400;
+
+// The share of the plane Gaussian of variance 2 tau about rD that lies on the unit disc,
+// from I0's power series integrated term by term: with a = rD^2 / (4 tau) and
+// x = 1 / (4 tau),
+//   e^-a sum_k>=0 a^k / k! P(k + 1, x) = e^-(a + x) sum_j>=1 x^j / j! sum_k<j a^k / k!,
+// P the regularized lower incomplete gamma function. The second form adds terms of one
+// sign only (P's recurrence would subtract them). They peak near j = max(x, sqrt(a x)),
+// and once x / (j + 1) (1 + a / j) is below 1/2 (it bounds the ratio of two terms) the
+// rest is less than the last term. Within the reach, and past the cut where the disc is
+// out of reach, a + x stays below about 180: the sum's e^(a + x) is far within range.
+double DiskShareSeries(double a, double x) {
+  double dPower = 1.0, dExpSum = 0.0, dExpTerm = 1.0, dSum = 0.0;
+  for (int j = 1; j <= kMaxSeriesTerms; ++j) {
+    dExpSum += dExpTerm;  // sum over k < j of a^k / k!
+    dExpTerm *= a / j;
+    dPower *= x / j;
+    const double dTerm = dPower * dExpSum;
+    dSum += dTerm;
+    if (dTerm <= 1e-17 * dSum && x / (j + 1) * (1.0 + a / j) < 0.5) break;
+  }
+  return std::exp(-(a + x)) * dSum;
+}
 
 }  // namespace
 
@@ -49,6 +76,8 @@ int CGringartenRameyHorizontalIntegrand::SetParameters(double dRD, double dZw, d
 double CGringartenRameyHorizontalIntegrand::RadialFactor(double tau) {
   if (m_dRD == 1.0 && tau < kEdgeTime) return 0.5;
   if (m_dRD != 1.0 && tau < kReachFactor * (1.0 - m_dRD) * (1.0 - m_dRD)) return m_dRD > 1.0 ? 0.0 : 1.0;
+  const double x = 0.25 / tau;
+  if (x <= kSeriesReach && m_dRD * x <= kSeriesReach) return DiskShareSeries(m_dRD * m_dRD * x, x);
   m_inner.m_dTau = tau;
   return 0.5 * m_inner.Integrate(0.0, 1.0) / tau;
 }
@@ -65,7 +94,12 @@ double CGringartenRameyHorizontalIntegrand::Integrand(double tau) {
   const double l = 4.0 * tau;
   // The exponents are never positive, so far images underflow to 0 and end the sum;
   // a floor of e^-708 on them kept it going for thousands of sets at early times.
-  auto term = [l](double d) { return std::exp(-d * d / l); };
+  // Beyond an exponent of 746 exp rounds to 0 anyway, by way of the library's slow
+  // underflow path: 0 is given directly, the same bits.
+  auto term = [l](double d) {
+    const double y = d * d / l;
+    return y > kUnderflowExpArg ? 0.0 : std::exp(-y);
+  };
   double S = term(d1) + term(d2);
   for (int n = 1;; ++n) {
     const double w = 2.0 * n * m_dHD;

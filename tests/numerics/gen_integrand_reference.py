@@ -14,7 +14,13 @@ from mpmath import mp, mpf, quad, exp, cos, pi, nstr
 
 mp.dps = 30
 
-CASES = [(0.0, 0.3), (0.5, 0.01), (0.5, 0.1), (1.0, 0.05), (1.5, 0.02), (2.0, 0.5)]
+CASES = [(0.0, 0.3), (0.5, 0.01), (0.5, 0.1), (1.0, 0.05), (1.5, 0.02), (2.0, 0.5),
+         (0.5, 0.0099), (1.0, 0.005), (1.2, 0.004)]  # the last three beyond the series' reach
+
+# Points the kernel sums as a series (1 / (4 tau) and rD / (4 tau) at most 25): at the
+# switch, inside and on the edge, and a disc small beside its distance (a share of 1e-9).
+SERIES_CASES = [(0.0, 0.01), (1.0, 0.01), (0.9, 0.0105), (2.5, 0.025), (2.0, 0.5), (40.0, 8.0),
+                (1721.0, 1e5), (1721.0, 1e7), (1e8, 1e15)]
 
 
 def disk_share(r, tau):
@@ -29,6 +35,11 @@ def main():
     print("// {rD, tau, share of the Gaussian of variance 2 tau centred at rD on the unit disk}")
     print("inline constexpr double kDiskShare[][3] = {")
     for r, tau in CASES:
+        print(f"    {{{r!r}, {tau!r}, {nstr(disk_share(r, tau), 20)}}},")
+    print("};")
+    print("// The same, at points the kernel sums as a series.")
+    print("inline constexpr double kDiskShareSeries[][3] = {")
+    for r, tau in SERIES_CASES:
         print(f"    {{{r!r}, {tau!r}, {nstr(disk_share(r, tau), 20)}}},")
     print("};")
 

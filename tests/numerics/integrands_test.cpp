@@ -39,6 +39,18 @@ TEST(GringartenRameyHorizontal, RadialFactorIsTheShareOfAGaussianOnTheFracture) 
   EXPECT_NEAR(g.RadialFactor(0.1), kDiskShare[2][2], 1e-4 * kDiskShare[2][2]);
 }
 
+TEST(GringartenRameyHorizontal, RadialFactorAsASeriesHoldsEveryDigit) {
+  // Where the Gaussian is not narrow beside the disc the share is summed as a series
+  // (the adaptive rule's 1e-4 of it is no better than its tolerance): at the series'
+  // reach on and inside the edge, and a disc small beside its distance.
+  for (const auto& c : kDiskShareSeries) {
+    CGringartenRameyHorizontalIntegrand f;
+    f.SetParameters(c[0], 0.5, 0.0, 1.0, 0.5, 0, 1.0);
+    EXPECT_NEAR(f.RadialFactor(c[1]), c[2], 1e-13 * c[2]) << "rD " << c[0] << " tau " << c[1];
+    EXPECT_EQ(f.m_inner.IntervalCount, 0) << "summed, not integrated: rD " << c[0] << " tau " << c[1];
+  }
+}
+
 TEST(GringartenRameyHorizontal, ShortTimeRadialLimits) {
   CGringartenRameyHorizontalIntegrand f;
   // hD = 0.01 makes tau / hD^2 large, so the integrand is exactly twice the radial factor.
