@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -45,15 +46,30 @@ constexpr unsigned kSeed = 20261214;
 
 // The data sets: the three test types, then pumping and constant-head tests whose
 // wells are screened over 10-20 m of the 50 m aquifer (the observation well over
-// 20-30 m), with the partial-penetration option on.
-enum DataSetKind { kPumping, kConstantHead, kSlug, kPumpingScreened, kConstantHeadScreened, kDataSetKinds };
-constexpr const char* kDataSetNames[kDataSetKinds] = {"Pumping", "ConstantHead", "Slug", "PumpingScreened",
-                                                      "ConstantHeadScreened"};
+// 20-30 m), with the partial-penetration option on; last the pumping test with both
+// wells 50 m further along x, for the solutions whose strips stand at coordinates of
+// their own (kOffsetClasses): at their default stream position (x = 0) the pumping
+// well of the other data sets stands on the stream's edge, where no fit of a well
+// beside a stream goes.
+enum DataSetKind {
+  kPumping,
+  kConstantHead,
+  kSlug,
+  kPumpingScreened,
+  kConstantHeadScreened,
+  kPumpingOffset,
+  kDataSetKinds
+};
+constexpr const char* kDataSetNames[kDataSetKinds] = {
+    "Pumping", "ConstantHead", "Slug", "PumpingScreened", "ConstantHeadScreened", "PumpingOffStream"};
+constexpr double kWellOffset = 50.0;
+constexpr const char* kOffsetClasses[] = {"CSolButlerTsou2001", "CSolButlerTsou2001Dike"};
 
 int TestTypeOf(int nKind) {
   switch (nKind) {
     case kPumping:
     case kPumpingScreened:
+    case kPumpingOffset:
       return kTestPumping;
     case kSlug:
       return kTestSlug;
@@ -73,6 +89,10 @@ CSweepDataSet& DataSet(int nKind) {
         p->doc.m_wells[i]->SetScreen(i == 0 ? 10.0 : 20.0, i == 0 ? 20.0 : 30.0, 0.0, 0.0, 1.0,
                                      kPartialPenetration);
       p->doc.m_bPartialPenetration = 1;
+      p->doc.CheckErrors();
+    }
+    if (nKind == kPumpingOffset) {
+      for (auto& w : p->doc.m_wells) w->SetPosition(w->GetX() + kWellOffset, 0.0);
       p->doc.CheckErrors();
     }
   }
@@ -192,6 +212,10 @@ bool RegisterAll() {
         CSolutionBase& s = *data.doc.m_solutions.Objects()[nObject];
         const bool bScreened = nKind == kPumpingScreened || nKind == kConstantHeadScreened;
         if (!data.Choose(s) || (bScreened && !s.m_bPartialPenetration)) continue;
+        if (nKind == kPumpingOffset &&
+            std::none_of(std::begin(kOffsetClasses), std::end(kOffsetClasses),
+                         [&](const char* p) { return std::strcmp(p, e.pClassName) == 0; }))
+          continue;
         char szName[160];
         std::snprintf(szName, sizeof szName, "%s/0x%X/%s", e.pClassName, static_cast<unsigned>(e.nCode),
                       kDataSetNames[nKind]);
