@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/laplace_inversion.h"
@@ -116,6 +117,30 @@ void ExpPairSinh(Complex z, Complex& plus, Complex& minus, Complex& sinhZ) {
   plus = {m * c, m * s};
   minus = {c * mInv, -s * mInv};
   sinhZ = {0.5 * em * (1.0 + mInv) * c, 0.5 * (m + mInv) * s};
+}
+
+// Ein(u) = E1(u) + gamma + ln u, the entire part of the exponential integral: its
+// alternating series up to u = 4 (terms at most 2.7, the sum about 2), beyond from E1.
+double EntireExpIntegral(double u) {
+  if (u > 4.0) return WellFunctionW(u) + std::numbers::egamma + std::log(u);
+  double dTerm = 1.0, dSum = 0.0;
+  for (int k = 1; k <= 60; ++k) {
+    dTerm *= -u / k;  // (-u)^k / k!
+    dSum -= dTerm / k;
+    if (std::abs(dTerm) < 1e-17 * std::abs(dSum)) break;
+  }
+  return dSum;
+}
+
+// The line source's drawdown in the well's zone, E1(r^2 / (4 D3 t)) / 4, at squared
+// distance r2a less that at r2b (dFourDt = 4 D3 t): the log of their ratio and what
+// the front adds to it, whole where both points are ahead of the front (beyond u = 4).
+// Late, it is the log alone; early, the log left the drawdown near the well's line
+// 1e-3 off at t = 1e-3, and a point along the strips 5e-3 at its front.
+double LineSourceDifference(double r2a, double r2b, double dFourDt) {
+  const double ua = r2a / dFourDt, ub = r2b / dFourDt;
+  if (ua > 4.0 && ub > 4.0) return (WellFunctionW(ua) - WellFunctionW(ub)) / 4.0;
+  return 0.25 * std::log(r2b / r2a) + (EntireExpIntegral(ua) - EntireExpIntegral(ub)) / 4.0;
 }
 
 // Samples of the Talbot contour at each wave number: within 1e-6 of the rise at every
@@ -248,14 +273,19 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // the boundary (the transform grows without bound out there).
   double xo = std::clamp(m_obs.dX - m_dStreamX, -m_dDist1, m_dDist2);
   const double dy = m_src.dY - m_obs.dY;
-  if (std::abs(m_dXw - xo) < rw) xo = xo < m_dXw ? m_dXw - rw : m_dXw + rw;
+  // A point within the well's radius reads the drawdown at the radius. One along the
+  // strips from the well (on its x, farther than the radius) stays where it is: moved a
+  // radius across, as any point on the well's x once was, it read 3 % low 0.3 m from the
+  // well; the near-line step below holds it.
+  if (std::hypot(m_dXw - xo, dy) < rw) xo = xo < m_dXw ? m_dXw - rw : m_dXw + rw;
   // Close to the well's line across the strips the integrand decays too slowly:
   // evaluate a little way off and add the radial difference of the line source.
   const double e = std::abs(0.003 * m_dXw);
   const double dx = m_dXw - xo;
-  double c = 0.0;
+  double r2Point = 0.0, r2Shifted = 0.0;  // squared distances from the well; equal: no step
   if (std::abs(dx) < e) {
-    c = 0.5 * std::log(std::sqrt(e * e + dy * dy) / std::sqrt(dx * dx + dy * dy));
+    r2Point = dx * dx + dy * dy;
+    r2Shifted = e * e + dy * dy;
     xo = xo < m_dXw ? m_dXw - e : m_dXw + e;
   }
   m_dXo = xo;
@@ -273,6 +303,8 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   m_dLambda = m_dLeakance / m_dTransmissivity;
   m_dTime = ElapsedTime(t);
   if (!(m_dTime > 0.0)) return 0.0;
+  const double c =
+      r2Point == r2Shifted ? 0.0 : LineSourceDifference(r2Point, r2Shifted, 4.0 * m_dD3 * m_dTime);
   const TalbotRule& rule = TalbotRuleOf();
   m_nodes.resize(rule.nodes.size());
   for (size_t i = 0; i < m_nodes.size(); ++i) {

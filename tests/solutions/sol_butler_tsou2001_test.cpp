@@ -88,6 +88,23 @@ TEST(ButlerTsou2001, UniformZonesWithoutLeakageAreTheis) {
   }
 }
 
+TEST(ButlerTsou2001, NearTheWellAlongAndAcrossTheStripsIsTheis) {
+  // Points on the well's x along the strips, and within 0.003 xw of it across them
+  // (evaluated a little way off, the line source's difference added), early and near
+  // the front: each was moved a well radius across (3 % low 0.3 m along) or given the
+  // late, logarithmic difference (5e-4 off 0.1 m across at t = 1e-4).
+  struct Case {
+    double xo, yo, t;
+  } cases[] = {{100.0, 0.3, 1e-3}, {100.0, 1.0, 1e-2},  {100.0, 3.0, 0.1},   {100.0, 5.0, 0.1},
+               {100.0, 30.0, 1.0}, {100.0, 30.0, 0.1},  {100.1, 0.0, 1e-4},  {100.2, 0.0, 1e-3},
+               {99.8, 0.05, 1e-4}, {100.15, 0.2, 1e-3}, {100.05, 0.1, 100.0}};
+  for (const Case& c : cases) {
+    const double ref = Theis(std::hypot(c.xo - 100.0, c.yo), c.t);
+    EXPECT_NEAR(DikeAt(c.xo, c.yo, c.t, 2.0, 1e-3, 0.0), ref, 1e-5 * ref)
+        << c.xo << " " << c.yo << " " << c.t;
+  }
+}
+
 TEST(ButlerTsou2001, VeryLeakyStreambedIsAConstantHeadLine) {
   // A very leaky bed holds the stream strip's edge at x = 0: Theis
   // of the well minus Theis of its image at x = -100.
