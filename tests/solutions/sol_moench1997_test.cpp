@@ -186,6 +186,25 @@ TEST(Moench1997, ComplexSeriesIsTheRealSeriesOnTheRealAxis) {
   }
 }
 
+// The three-parameter model's transform at the well face where beta is small (1e-10, its
+// lower limit, and 1e-8), against tests/data/solutions/mathias_butler_small_beta.csv
+// (gen_mathias_butler_small_beta.py: mpmath at 30 digits, 400 roots summed and the rest
+// integrated): c(p) reaches the tens of thousands and psi hardly moves over the 200 terms
+// summed, which leave the rest of the thousands to the estimate of the tail.
+TEST(MathiasButler2006, ThreeParameterTransformAtSmallBetaAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/mathias_butler_small_beta.csv");
+  ASSERT_EQ(rows.size(), 12u);
+  for (const auto& r : rows) {
+    CSolMathiasButler2006ThreeParam sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[2], 0.0, 0.1, 0.1, r[0], r[1], 0.0}, ReferencePair(0.0, 0.1), 0.01);
+    const Complex want(r[5], r[6]);
+    const Complex F = sol.ComplexLaplaceSolution({r[3], r[4]});
+    // Measured: 2.4e-6 at most, at the smallest p; 2e-8 to 5e-7 on the contours.
+    EXPECT_LE(std::abs(F - want), 5e-6 * std::abs(want))
+        << "a(c) " << r[0] << " a(k) " << r[1] << " beta " << r[2] << " p (" << r[3] << ", " << r[4] << ")";
+  }
+}
+
 // The terms beyond the summed ones are estimated from the weight the summed ones leave and
 // the shape of the modes' weights: against the next 20000 terms, on the real axis and off
 // it, at the well face and at a piezometer, where wellbore storage makes the well-face
