@@ -294,10 +294,13 @@ struct CWellSystem {
     w = x > -1.0 && std::isfinite(x) ? w + h * v * (x != 0.0 ? std::log1p(x) / x : 1.0) : r[0];
     v = v1;
   }
-  // Whether a step from (w, v) goes in (w, 1/v): turbulent, and the velocity's own
-  // rate of change is weaker in 1/v than in v.
+  // Whether a step from (w, v) goes in (w, 1/v): turbulent with a turbulent loss,
+  // and the velocity's own rate of change is weaker in 1/v than in v. (Without the
+  // loss nothing in the equation goes with v^2; where the head passes 0 the column
+  // could otherwise pass the test and be stepped in 1/v over many oscillations.)
   bool InverseFrom(double w, double v, int nRegime) const {
     if (!(nRegime < 0 ? Turbulent(v) : nRegime == 1) || !(v != 0.0) || !std::isfinite(v)) return false;
+    if (!((bPacker ? A : A * (w + H - L)) != 0.0)) return false;
     double J[2];
     const double a = Accel(w, v, J, nullptr, nRegime);
     return std::fabs(J[1] - 2.0 * a / v) < 0.5 * std::fabs(J[1]);
@@ -316,6 +319,77 @@ struct CWellSystem {
     ExpPhi1(-h * h * g / M, -h * c * g / M, y, b, r);
     w = r[0];
     v = r[1] / h;
+  }
+
+  // Whether a step of h from (w, v) goes by LawsonStep: an oscillating column (the
+  // linearisation's eigenvalues a pair), turned by less than about half an
+  // oscillation. Longer steps (a column nearly linear) are exact or nearly so in the
+  // exponential step, and an overdamped (stiff) column, whose linearisation also
+  // carries the constant part there, stays with it.
+  bool LawsonFits(double h, double w, double v, int nRegime) const {
+    double J[2];
+    Accel(w, v, J, nullptr, nRegime);
+    return J[1] * J[1] + 4.0 * J[0] < 0.0 && h * (std::fabs(J[1]) + std::sqrt(std::fabs(J[0]))) <= kLawsonReach;
+  }
+  static constexpr double kLawsonReach = 3.0;
+
+  // One step of h by the classical fourth-order Runge-Kutta method in the integrating
+  // factor (Lawson) form about the Jacobian at the start, the losses of the flow
+  // there throughout: the linear part is carried exactly by e^(hJ/2) and its square
+  // (the oscillation turns without error however fast), the method integrates only
+  // what the linearisation leaves out, n = a - a_w w - a_v v. With E = e^(hJ/2):
+  //   k1 = n(y0), k2 = n(E (y0 + h/2 k1)), k3 = n(E y0 + h/2 k2), k4 = n(E^2 y0 + h E k3),
+  //   y1 = E^2 y0 + h/6 (E^2 k1 + 2 E (k2 + k3) + k4).
+  void LawsonStep(double h, double& w, double& v, int nRegime) const {
+    if (nRegime < 0) nRegime = Turbulent(v) ? 1 : 0;
+    double J[2];
+    Accel(w, v, J, nullptr, nRegime);
+    // E in (w, s v), s = h/2, from the exponential of [[0, 1], [s^2 a_w, s a_v]].
+    const double s = h / 2.0, P = s * s * J[0], Q = s * J[1];
+    double Z[2][2];
+    ExpSmall(P, Q, Z);
+    const double E[2][2] = {{Z[0][0], Z[0][1] * s}, {Z[1][0] / s, Z[1][1]}};
+    const double E2[2][2] = {{E[0][0] * E[0][0] + E[0][1] * E[1][0], E[0][0] * E[0][1] + E[0][1] * E[1][1]},
+                             {E[1][0] * E[0][0] + E[1][1] * E[1][0], E[1][0] * E[0][1] + E[1][1] * E[1][1]}};
+    // The part of a the linearisation leaves out, a k (its first component is 0).
+    const auto n = [&](double x, double u) {
+      return Accel(x, u, nullptr, nullptr, nRegime) - J[0] * x - J[1] * u;
+    };
+    const double Ey[2] = {E[0][0] * w + E[0][1] * v, E[1][0] * w + E[1][1] * v};
+    const double E2y[2] = {E2[0][0] * w + E2[0][1] * v, E2[1][0] * w + E2[1][1] * v};
+    const double k1 = n(w, v);
+    const double k2 = n(Ey[0] + E[0][1] * h / 2.0 * k1, Ey[1] + E[1][1] * h / 2.0 * k1);
+    const double k3 = n(Ey[0], Ey[1] + h / 2.0 * k2);
+    const double k4 = n(E2y[0] + h * E[0][1] * k3, E2y[1] + h * E[1][1] * k3);
+    const double k23 = 2.0 * (k2 + k3);
+    w = E2y[0] + h / 6.0 * (E2[0][1] * k1 + E[0][1] * k23);
+    v = E2y[1] + h / 6.0 * (E2[1][1] * k1 + E[1][1] * k23 + k4);
+  }
+
+  // e^Z for Z = [[0, 1], [P, Q]] of a norm of a few units at most (a Lawson step):
+  // with mu = Q/2 and d2 = mu^2 + P, e^Z = e^mu (C I + S (Z - mu I)), C = cosh sqrt(d2)
+  // and S = sinh sqrt(d2) / sqrt(d2) (their cos and sin forms for d2 < 0, their series
+  // near 0, where the eigenvalues meet).
+  static void ExpSmall(double P, double Q, double E[2][2]) {
+    const double mu = Q / 2.0, d2 = mu * mu + P;
+    double C, S;
+    if (std::fabs(d2) < 1e-2) {
+      C = 1.0 + d2 / 2.0 * (1.0 + d2 / 12.0 * (1.0 + d2 / 30.0 * (1.0 + d2 / 56.0)));
+      S = 1.0 + d2 / 6.0 * (1.0 + d2 / 20.0 * (1.0 + d2 / 42.0 * (1.0 + d2 / 72.0)));
+    } else if (d2 > 0.0) {
+      const double d = std::sqrt(d2);
+      C = std::cosh(d);
+      S = std::sinh(d) / d;
+    } else {
+      const double d = std::sqrt(-d2);
+      C = std::cos(d);
+      S = std::sin(d) / d;
+    }
+    const double e = std::exp(mu);
+    E[0][0] = e * (C - mu * S);
+    E[0][1] = e * S;
+    E[1][0] = e * P * S;
+    E[1][1] = e * (C + mu * S);
   }
 
   // e^Z y + phi1(Z) b for Z = [[0, 1], [P, Q]].
@@ -441,13 +515,25 @@ double StateTime(const CWellSystem& sys, double w, double v) {
   return rate > 0.0 && std::isfinite(rate) ? 1.0 / rate : 1.0;
 }
 
-// A step of h from (w, v) taken whole and in two halves, Richardson-extrapolated
-// (order 3); dw and dv receive the difference of the two (three times the local
-// error of the halves, order 2).
-void ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv,
-                      int nRegime = -1) {
+// A step of h from (w, v) taken whole and in two halves, Richardson-extrapolated;
+// dw and dv receive the difference of the two, 2^p - 1 times the local error of
+// the halves for the order p of the step taken, which is returned (2 for the
+// exponential steps, 4 for Lawson's).
+int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv,
+                     int nRegime = -1) {
   double w1 = w, v1 = v;
-  if (sys.InverseFrom(w, v, nRegime)) {
+  int nOrder = 2;
+  if (sys.LawsonFits(h, w, v, nRegime) && !sys.InverseFrom(w, v, nRegime)) {
+    // Both halves with the losses of the start, as the whole step: a change of the
+    // flow within the step would make their difference a first-order one, which
+    // Richardson's rule takes for a fifth-order error. Where the flow changes, the
+    // caller bounds the part of the step beyond the change.
+    nOrder = 4;
+    if (nRegime < 0) nRegime = sys.Turbulent(v) ? 1 : 0;
+    sys.LawsonStep(h, w1, v1, nRegime);
+    sys.LawsonStep(h / 2.0, w, v, nRegime);
+    sys.LawsonStep(h / 2.0, w, v, nRegime);
+  } else if (sys.InverseFrom(w, v, nRegime)) {
     sys.InverseStep(h, w1, v1, nRegime);
     sys.InverseStep(h / 2.0, w, v, nRegime);
     sys.InverseStep(h / 2.0, w, v);
@@ -458,8 +544,10 @@ void ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, do
   }
   dw = w - w1;
   dv = v - v1;
-  w += dw / 3.0;
-  v += dv / 3.0;
+  const double d = (1 << nOrder) - 1.0;
+  w += dw / d;
+  v += dv / d;
+  return nOrder;
 }
 }  // namespace
 
@@ -473,6 +561,8 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   const double T = M > 0.0 && std::isfinite(M) ? std::sqrt(M / sys.g) : StateTime(sys, start.w, start.v);
   const double scale = std::hypot(start.w, T * start.v);
   const double floor = kRestAmplitude * scale;
+  m_dFreeTime = T;
+  m_dRestFloor = floor;
   if (!(floor > 0.0)) m_bAtRest = true;  // no displacement and no velocity: nothing moves
   const double hMin = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
   if (m_dNextStep <= 0.0) m_dNextStep = 1e-3 * StateTime(sys, start.w, start.v);
@@ -482,7 +572,8 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const double h = m_dNextStep;
     const int nRegime = n.bLaminar ? 0 : sys.Turbulent(n.v) ? 1 : 0;
     double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
-    ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime);
+    const int nOrder = ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime);
+    const double d = (1 << nOrder) - 1.0;
     const bool bFinite = std::isfinite(w2) && std::isfinite(v2);
     // The local error of the halves (a bound on that of the extrapolated value)
     // against the smaller amplitude of the step's two ends.
@@ -497,7 +588,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const double TLoss = std::fabs(Jn[1]) * T > 1.0 ? 1.0 / std::fabs(Jn[1]) : T;
     const double tolW =
         kRelativeTolerance * std::min(std::hypot(n.w, TLoss * n.v), std::hypot(w2, TLoss * v2)) + floor;
-    double err = std::max(std::fabs(dw) / tolW, T * std::fabs(dv) / tol) / 3.0;
+    double err = std::max(std::fabs(dw) / tolW, T * std::fabs(dv) / tol) / d;
     // A step sees the losses of the flow at its start only. Where the flow turns
     // turbulent or laminar within it, the part of the step beyond the change (from
     // |v| interpolated to the critical velocity) must be short enough that the jump
@@ -508,7 +599,11 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     // within rounding above the critical velocity stays laminar. (One that the
     // laminar flow does speed up leaves that band, and slides again.)
     const bool bEndLaminar = n.bLaminar && std::fabs(v2) <= (1.0 + 1e-6) * sys.CriticalVelocity();
-    if ((nRegime == 1) != (sys.Turbulent(v2) && !bEndLaminar)) {
+    // A turbulent step whose velocity changes sign has passed through the laminar
+    // flow about the turning point and out again: a long step would skip the laminar
+    // losses there altogether.
+    const bool bThrough = nRegime == 1 && n.v * v2 < 0.0;
+    if (bThrough || (nRegime == 1) != (sys.Turbulent(v2) && !bEndLaminar)) {
       // A step from the critical velocity that crosses it may start a slide.
       const double vs = std::copysign(sys.CriticalVelocity(), n.v);
       const double tSlide = std::fabs(n.v - vs) <= 1e-6 * std::fabs(vs) ? sys.SlideTime(n.w, vs) : 0.0;
@@ -517,9 +612,13 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
         m_nodes.push_back({n.t + tSlide, n.w + vs * tSlide, vs, false, true});
         continue;
       }
-      const double jump = std::fabs(sys.Accel(w2, v2, nullptr, nullptr, 1) - sys.Accel(w2, v2, nullptr, nullptr, 0));
       const double vc = sys.CriticalVelocity();
-      const double theta = std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - std::fabs(v2)), 0.0, 1.0);
+      const double vJump = bThrough ? std::copysign(vc, n.v) : v2;
+      const double jump =
+          std::fabs(sys.Accel(w2, vJump, nullptr, nullptr, 1) - sys.Accel(w2, vJump, nullptr, nullptr, 0));
+      // Where |v| met vc, v interpolated linearly along the step.
+      const double theta =
+          std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - (bThrough ? -1.0 : 1.0) * std::fabs(v2)), 0.0, 1.0);
       const double beyond = (1.0 - theta) * h;
       if (jump * beyond * std::max(beyond, T) > tol) {
         err = std::max(err, 1.0 + 1e-9);
@@ -541,7 +640,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
       m_nodes.push_back({n.t + h, w2, v2, false, bEndLaminar});
       if (std::hypot(w2, T * v2) < floor) m_bAtRest = true;
     }
-    const double factor = err > 0.0 ? 0.9 * std::cbrt(1.0 / err) : 4.0;
+    const double factor = err > 0.0 ? 0.9 * std::pow(err, -1.0 / (nOrder + 1)) : 4.0;
     m_dNextStep = std::max(hMin, hRetry > 0.0 ? hRetry : h * std::clamp(factor, 0.2, 4.0));
   }
 }
@@ -571,6 +670,8 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     sys.DecayingStep(t - n.t, w, v);
   else if (t > n.t)
     ExtrapolatedStep(sys, t - n.t, w, v, dw, dv, n.bLaminar ? 0 : -1);
+  // Between the last steps before rest and rest itself, as the step there would end.
+  if (std::hypot(w, m_dFreeTime * v) < m_dRestFloor) return 0.0;
   if (m_dTransducerDepth > 0.0) {
     // The pressure a transducer at depth z below the water level reads as head.
     const double a = n.bSliding ? 0.0 : sys.Accel(w, v);

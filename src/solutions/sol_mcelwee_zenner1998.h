@@ -87,6 +87,8 @@ private:
   std::vector<Node> m_nodes;
   double m_dNextStep = 0.0;  // the step the controller proposes after the last node
   bool m_bAtRest = false;    // heads after the last node are 0
+  double m_dFreeTime = 0.0;  // the time T of the column's free oscillation
+  double m_dRestFloor = 0.0;  // the amplitude sqrt(w^2 + (T v)^2) below which it is at rest
   Key m_key{};
   bool m_bValid = false;
 };

@@ -536,3 +536,73 @@ TEST(McElweeZenner, AColumnDrivenToInfinityEndsItsTrajectory) {
 
 }  // namespace
 }  // namespace mcelwee_zenner_test
+
+namespace mcelwee_zenner_test {
+namespace {
+
+// Oscillating columns over 30 of their periods against scipy's DOP853 at rtol 1e-13,
+// each stretch of one flow integrated on its own up to |v| = vc
+// (tests/data/solutions/gen_mcelwee_zenner_oscillating.py): a nonlinear column (its
+// length changes by 5 % with the head) with nearly no flow to the formation
+// (tau = 1e-9 s), whose flow turns turbulent and back four times a period, with its
+// friction and without a turbulent loss, with one, and without either. Such a column
+// is stepped in fourth-order Lawson steps that carry its oscillation exactly and
+// pass through the laminar flow about each turning point, not over it; in second-order
+// steps it took some 150 steps a period.
+TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
+  struct Case {
+    const char* name;
+    double A;
+    bool bFriction;
+    std::vector<std::pair<double, double>> heads;  // t, w/H0
+    double dTol;                                   // of H0
+    size_t nMaxSteps;
+  };
+  const Case cases[] = {
+      {"friction, no turbulent loss", 0.0, true,
+       {{0.7, 8.8502675189031e-01},
+        {4.1, -9.4688808839101e-01},
+        {13.0, -9.3180895873411e-01},
+        {37.5, 4.4204019252762e-01},
+        {91.0, 6.3876032342502e-01},
+        {150.2, -5.3404578952253e-02},
+        {222.2, 9.5494426254288e-02},
+        {270.0, 8.4871825499088e-01}},
+       1e-5, 1500},
+      {"friction and turbulent loss", 2.0, true,
+       {{0.7, 8.8887634078293e-01},
+        {4.1, -3.6675423308793e-01},
+        {13.0, -1.6215552485239e-01},
+        {37.5, 7.3766273061367e-02},
+        {91.0, 7.8367385129837e-02},
+        {150.2, -3.5395280931018e-02},
+        {222.2, -2.1330305292436e-02},
+        {270.0, 6.6123846512616e-02}},
+       2e-7, 1000},
+      {"free", 0.0, false,
+       {{0.7, 8.8501763674548e-01},
+        {4.1, -9.4689555927603e-01},
+        {13.0, -9.3182282524519e-01},
+        {37.5, 4.4203113929658e-01},
+        {91.0, 6.3878129790418e-01},
+        {150.2, -5.3385537422799e-02},
+        {222.2, 9.5532736474240e-02},
+        {270.0, 8.4885561997573e-01}},
+       1e-7, 1000},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.A = c.A;
+    m.w.nu = 1e-6;
+    m.w.bFriction = c.bFriction;
+    CSolMcElweeZenner1998 sol;
+    m.Load(sol);
+    m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e-9);
+    m.Load(sol);
+    for (const auto& [t, ref] : c.heads) EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, c.dTol) << c.name << " t " << t;
+    EXPECT_LT(sol.GetTrajectorySteps(), c.nMaxSteps) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mcelwee_zenner_test
