@@ -326,31 +326,40 @@ struct CWellSystem {
   // oscillation. Longer steps (a column nearly linear) are exact or nearly so in the
   // exponential step, and an overdamped (stiff) column, whose linearisation also
   // carries the constant part there, stays with it.
-  bool LawsonFits(double h, double w, double v, int nRegime) const {
-    double J[2];
+  // nRegime (-1: the flow at v) becomes the flow the step keeps, J the Jacobian there.
+  bool LawsonFits(double h, double w, double v, int& nRegime, double J[2]) const {
+    if (nRegime < 0) nRegime = Turbulent(v) ? 1 : 0;
     Accel(w, v, J, nullptr, nRegime);
     return J[1] * J[1] + 4.0 * J[0] < 0.0 && h * (std::fabs(J[1]) + std::sqrt(std::fabs(J[0]))) <= kLawsonReach;
   }
   static constexpr double kLawsonReach = 3.0;
 
+  // e^(hJ/2) in (w, v), from the exponential of [[0, 1], [s^2 a_w, s a_v]] in (w, s v), s = h/2.
+  static void HalfPropagator(double h, const double J[2], double E[2][2]) {
+    const double s = h / 2.0;
+    double Z[2][2];
+    ExpSmall(s * s * J[0], s * J[1], Z);
+    E[0][0] = Z[0][0];
+    E[0][1] = Z[0][1] * s;
+    E[1][0] = Z[1][0] / s;
+    E[1][1] = Z[1][1];
+  }
+  static void Square(const double E[2][2], double E2[2][2]) {
+    E2[0][0] = E[0][0] * E[0][0] + E[0][1] * E[1][0];
+    E2[0][1] = E[0][0] * E[0][1] + E[0][1] * E[1][1];
+    E2[1][0] = E[1][0] * E[0][0] + E[1][1] * E[1][0];
+    E2[1][1] = E[1][0] * E[0][1] + E[1][1] * E[1][1];
+  }
+
   // One step of h by the classical fourth-order Runge-Kutta method in the integrating
-  // factor (Lawson) form about the Jacobian at the start, the losses of the flow
-  // there throughout: the linear part is carried exactly by e^(hJ/2) and its square
-  // (the oscillation turns without error however fast), the method integrates only
-  // what the linearisation leaves out, n = a - a_w w - a_v v. With E = e^(hJ/2):
+  // factor (Lawson) form about the Jacobian J at the start, the losses of the flow
+  // nRegime throughout: the linear part is carried exactly by E = e^(hJ/2) and its
+  // square E2 (the oscillation turns without error however fast), the method
+  // integrates only what the linearisation leaves out, n = a - a_w w - a_v v:
   //   k1 = n(y0), k2 = n(E (y0 + h/2 k1)), k3 = n(E y0 + h/2 k2), k4 = n(E^2 y0 + h E k3),
   //   y1 = E^2 y0 + h/6 (E^2 k1 + 2 E (k2 + k3) + k4).
-  void LawsonStep(double h, double& w, double& v, int nRegime) const {
-    if (nRegime < 0) nRegime = Turbulent(v) ? 1 : 0;
-    double J[2];
-    Accel(w, v, J, nullptr, nRegime);
-    // E in (w, s v), s = h/2, from the exponential of [[0, 1], [s^2 a_w, s a_v]].
-    const double s = h / 2.0, P = s * s * J[0], Q = s * J[1];
-    double Z[2][2];
-    ExpSmall(P, Q, Z);
-    const double E[2][2] = {{Z[0][0], Z[0][1] * s}, {Z[1][0] / s, Z[1][1]}};
-    const double E2[2][2] = {{E[0][0] * E[0][0] + E[0][1] * E[1][0], E[0][0] * E[0][1] + E[0][1] * E[1][1]},
-                             {E[1][0] * E[0][0] + E[1][1] * E[1][0], E[1][0] * E[0][1] + E[1][1] * E[1][1]}};
+  void LawsonStep(double h, const double J[2], const double E[2][2], const double E2[2][2], double& w, double& v,
+                  int nRegime) const {
     // The part of a the linearisation leaves out, a k (its first component is 0).
     const auto n = [&](double x, double u) {
       return Accel(x, u, nullptr, nullptr, nRegime) - J[0] * x - J[1] * u;
@@ -364,6 +373,13 @@ struct CWellSystem {
     const double k23 = 2.0 * (k2 + k3);
     w = E2y[0] + h / 6.0 * (E2[0][1] * k1 + E[0][1] * k23);
     v = E2y[1] + h / 6.0 * (E2[1][1] * k1 + E[1][1] * k23 + k4);
+  }
+  void LawsonStep(double h, double& w, double& v, int nRegime) const {
+    double J[2], E[2][2], E2[2][2];
+    Accel(w, v, J, nullptr, nRegime);
+    HalfPropagator(h, J, E);
+    Square(E, E2);
+    LawsonStep(h, J, E, E2, w, v, nRegime);
   }
 
   // e^Z for Z = [[0, 1], [P, Q]] of a norm of a few units at most (a Lawson step):
@@ -515,6 +531,41 @@ double StateTime(const CWellSystem& sys, double w, double v) {
   return rate > 0.0 && std::isfinite(rate) ? 1.0 / rate : 1.0;
 }
 
+// The time in (0, h) at which the step from (w, v) in the flow nRegime brings sigma v
+// down or up to vc, sigma v - vc going from g0 at 0 to g1 at h (of opposite
+// signs): the Illinois variant of regula falsi on single steps of the kind the
+// step takes, until the bracket is shorter than dsTol. Returns its end at which the
+// flow has changed.
+double CriticalTime(const CWellSystem& sys, double w, double v, double h, int nRegime, double sigma, double vc,
+                    double g0, double g1, double dsTol) {
+  if (nRegime < 0) nRegime = sys.Turbulent(v) ? 1 : 0;
+  double a = 0.0, b = h, ga = g0, gb = g1;
+  int nSide = 0;
+  for (int i = 0; i < 60 && b - a > dsTol && (ga > 0.0) != (gb > 0.0); ++i) {
+    const double s = std::clamp((a * gb - b * ga) / (gb - ga), a, b);
+    double ws = w, vs = v, J[2];
+    int nLawson = nRegime;
+    if (!sys.InverseFrom(w, v, nRegime) && sys.LawsonFits(s, w, v, nLawson, J))
+      sys.LawsonStep(s, ws, vs, nLawson);
+    else if (sys.InverseFrom(w, v, nRegime))
+      sys.InverseStep(s, ws, vs, nRegime);
+    else
+      sys.Step(s, ws, vs, nRegime);
+    const double gs = sigma * vs - vc;
+    if (!std::isfinite(gs)) break;
+    if ((gs > 0.0) == (ga > 0.0)) {
+      a = s, ga = gs;
+      if (nSide < 0) gb /= 2.0;
+      nSide = -1;
+    } else {
+      b = s, gb = gs;
+      if (nSide > 0) ga /= 2.0;
+      nSide = 1;
+    }
+  }
+  return b;
+}
+
 // A step of h from (w, v) taken whole and in two halves, Richardson-extrapolated;
 // dw and dv receive the difference of the two, 2^p - 1 times the local error of
 // the halves for the order p of the step taken, which is returned (2 for the
@@ -523,17 +574,24 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
                      int nRegime = -1) {
   double w1 = w, v1 = v;
   int nOrder = 2;
-  if (sys.LawsonFits(h, w, v, nRegime) && !sys.InverseFrom(w, v, nRegime)) {
+  const bool bInverse = sys.InverseFrom(w, v, nRegime);
+  int nLawson = nRegime;
+  double J[2];
+  if (!bInverse && sys.LawsonFits(h, w, v, nLawson, J)) {
     // Both halves with the losses of the start, as the whole step: a change of the
     // flow within the step would make their difference a first-order one, which
     // Richardson's rule takes for a fifth-order error. Where the flow changes, the
-    // caller bounds the part of the step beyond the change.
+    // caller bounds the part of the step beyond the change. The whole step and the
+    // first half share their start: e^(hJ/4), its square and its fourth power.
     nOrder = 4;
-    if (nRegime < 0) nRegime = sys.Turbulent(v) ? 1 : 0;
-    sys.LawsonStep(h, w1, v1, nRegime);
-    sys.LawsonStep(h / 2.0, w, v, nRegime);
-    sys.LawsonStep(h / 2.0, w, v, nRegime);
-  } else if (sys.InverseFrom(w, v, nRegime)) {
+    double E4[2][2], E2[2][2], E1[2][2];
+    CWellSystem::HalfPropagator(h / 2.0, J, E4);
+    CWellSystem::Square(E4, E2);
+    CWellSystem::Square(E2, E1);
+    sys.LawsonStep(h, J, E2, E1, w1, v1, nLawson);
+    sys.LawsonStep(h / 2.0, J, E4, E2, w, v, nLawson);
+    sys.LawsonStep(h / 2.0, w, v, nLawson);
+  } else if (bInverse) {
     sys.InverseStep(h, w1, v1, nRegime);
     sys.InverseStep(h / 2.0, w, v, nRegime);
     sys.InverseStep(h / 2.0, w, v);
@@ -603,7 +661,21 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     // flow about the turning point and out again: a long step would skip the laminar
     // losses there altogether.
     const bool bThrough = nRegime == 1 && n.v * v2 < 0.0;
-    if (bThrough || (nRegime == 1) != (sys.Turbulent(v2) && !bEndLaminar)) {
+    // A laminar step that ends laminar may have passed over a short turbulent stretch
+    // about the peak of |v| (a column that swings up to little more than vc): its
+    // velocity, Hermite-interpolated from the accelerations at both ends, tells.
+    double thetaOver = 0.0, vOver = 0.0;
+    if (nRegime == 0 && !n.bLaminar && !bEndLaminar && !sys.Turbulent(v2) && bFinite) {
+      const double vc = sys.CriticalVelocity();
+      const double a0 = h * sys.Accel(n.w, n.v, nullptr, nullptr, 0), a1 = h * sys.Accel(w2, v2, nullptr, nullptr, 0);
+      for (int k = 1; k < 16 && thetaOver == 0.0; ++k) {
+        const double x = k / 16.0, x2 = x * x, x3 = x2 * x;
+        const double vx = (2 * x3 - 3 * x2 + 1) * n.v + (x3 - 2 * x2 + x) * a0 + (3 * x2 - 2 * x3) * v2 + (x3 - x2) * a1;
+        if (std::fabs(vx) >= vc) thetaOver = x, vOver = vx;
+      }
+    }
+    const bool bOver = thetaOver > 0.0;
+    if (bThrough || bOver || (nRegime == 1) != (sys.Turbulent(v2) && !bEndLaminar)) {
       // A step from the critical velocity that crosses it may start a slide.
       const double vs = std::copysign(sys.CriticalVelocity(), n.v);
       const double tSlide = std::fabs(n.v - vs) <= 1e-6 * std::fabs(vs) ? sys.SlideTime(n.w, vs) : 0.0;
@@ -613,16 +685,26 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
         continue;
       }
       const double vc = sys.CriticalVelocity();
-      const double vJump = bThrough ? std::copysign(vc, n.v) : v2;
+      const double vJump = bThrough ? std::copysign(vc, n.v) : bOver ? std::copysign(vc, vOver) : v2;
       const double jump =
           std::fabs(sys.Accel(w2, vJump, nullptr, nullptr, 1) - sys.Accel(w2, vJump, nullptr, nullptr, 0));
       // Where |v| met vc, v interpolated linearly along the step.
       const double theta =
-          std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - (bThrough ? -1.0 : 1.0) * std::fabs(v2)), 0.0, 1.0);
+          bOver ? thetaOver
+                : std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - (bThrough ? -1.0 : 1.0) * std::fabs(v2)), 0.0, 1.0);
       const double beyond = (1.0 - theta) * h;
       if (jump * beyond * std::max(beyond, T) > tol) {
         err = std::max(err, 1.0 + 1e-9);
-        hRetry = theta * h + 0.5 * tol / (jump * T);
+        // Just past the change, found on the step's own course (|v| interpolated
+        // linearly along a long step would take several retries to get there).
+        const double margin = 0.5 * tol / (jump * T);
+        const double vEnd = bOver ? vOver : v2, hEnd = bOver ? thetaOver * h : h;
+        const double sigma = bThrough || nRegime == 1 ? (n.v >= 0.0 ? 1.0 : -1.0) : (vEnd >= 0.0 ? 1.0 : -1.0);
+        const double sCross =
+            margin < 0.1 * h ? CriticalTime(sys, n.w, n.v, hEnd, nRegime, sigma, vc, sigma * n.v - vc, sigma * vEnd - vc,
+                                            0.1 * margin)
+                             : theta * h;
+        hRetry = sCross + margin;
         if (!(hRetry < h)) hRetry = 0.5 * h;
       }
     }
