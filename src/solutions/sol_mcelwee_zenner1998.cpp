@@ -455,6 +455,30 @@ void ExpPhi1Augmented(const double Z[2][2], const double y[2], const double b[2]
   for (int i = 0; i < 2; ++i) r[i] = E[i][0] * y[0] + E[i][1] * y[1] + E[i][2];
 }
 
+// e^Z y + phi1(Z) b for Z = [[0, 1], [P, Q]] whose eigenvalues mu +- d (mu = Q/2,
+// d^2 = mu^2 + P) are both small, |mu| + |d| <= kSmallEigen: f(Z) = f0 I + f1 (Z - mu I)
+// with f0 = (f(mu + d) + f(mu - d))/2 and f1 = (f(mu + d) - f(mu - d))/(2d), from the
+// Taylor series of exp and phi1 in the sums p_k and quotients q_k of the powers
+// (mu +- d)^k: p_(k+1) = mu p_k + d^2 q_k, q_(k+1) = p_k + mu q_k. No d itself, so
+// meeting eigenvalues cost nothing extra.
+constexpr double kSmallEigen = 0.1;
+void ExpPhi1Small(double P, double Q, const double y[2], const double b[2], double r[2]) {
+  const double mu = Q / 2.0, d2 = mu * mu + P;
+  // (2 kSmallEigen)^k / k! < 1e-19 from k = 16.
+  double p = 1.0, q = 0.0, e0 = 1.0, e1 = 0.0, f0 = 1.0, f1 = 0.0, c = 1.0;
+  for (int k = 1; k <= 16; ++k) {
+    const double pn = mu * p + d2 * q;
+    q = p + mu * q;
+    p = pn;
+    c /= k;  // 1/k!
+    e0 += c * p, e1 += c * q;
+    f0 += c / (k + 1) * p, f1 += c / (k + 1) * q;
+  }
+  // (Z - mu I) x = (x1 - mu x0, P x0 + (Q - mu) x1).
+  r[0] = e0 * y[0] + e1 * (y[1] - mu * y[0]) + f0 * b[0] + f1 * (b[1] - mu * b[0]);
+  r[1] = e0 * y[1] + e1 * (P * y[0] + (Q - mu) * y[1]) + f0 * b[1] + f1 * (P * b[0] + (Q - mu) * b[1]);
+}
+
 void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[2], double r[2]) {
   // With m1, m2 the eigenvalues of Z (mu^2 - Q mu - P = 0), f(Z) x = f(m2) x +
   // f[m1, m2] (Z - m2 I) x for f = exp and phi1. For a conjugate pair m = alpha +-
@@ -468,6 +492,7 @@ void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[
     const double m1 = Q >= 0.0 ? (Q + d) / 2.0 : (Q - d) / 2.0;
     m2 = m1 != 0.0 ? -P / m1 : 0.0;
     if (!(std::fabs(m1 - m2) > 1e-2 * scale)) {
+      if (std::fabs(Q) / 2.0 + std::sqrt(std::fabs(Q * Q / 4.0 + P)) <= kSmallEigen) return ExpPhi1Small(P, Q, y, b, r);
       const double Zm[2][2] = {{0.0, 1.0}, {P, Q}};
       ExpPhi1Augmented(Zm, y, b, r);
       return;
@@ -497,6 +522,7 @@ void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[
     const double beta = std::sqrt(-disc) / 2.0;
     m2 = Q / 2.0;
     if (!(beta > 0.5e-2 * scale)) {
+      if (std::fabs(Q) / 2.0 + beta <= kSmallEigen) return ExpPhi1Small(P, Q, y, b, r);
       const double Zm[2][2] = {{0.0, 1.0}, {P, Q}};
       ExpPhi1Augmented(Zm, y, b, r);
       return;
@@ -710,10 +736,11 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     }
     if (!bFinite || std::isnan(err)) err = HUGE_VAL;
     if (err <= 1.0 || h <= hMin) {
-      // Steps that no longer move the clock: a column driven to infinity in a finite
-      // time (a turbulent loss turned negative feeds it) nears that time. Like one
-      // whose coefficients overflow, its trajectory ends there.
-      nStalled = n.t + h > n.t ? 0 : nStalled + 1;
+      // Steps that no longer move the clock, or that keep the shortest step and still
+      // miss the tolerance: a column driven to infinity in a finite time (a turbulent
+      // loss turned negative feeds it) nears that time. Like one whose coefficients
+      // overflow, its trajectory ends there.
+      nStalled = n.t + h > n.t && err <= 1.0 ? 0 : nStalled + 1;
       if (!bFinite || nStalled > kMaxStalledSteps) {
         // Only a column whose coefficients overflow, or that is driven to infinity, gets here.
         m_bAtRest = true;

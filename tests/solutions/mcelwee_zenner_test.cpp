@@ -516,20 +516,30 @@ TEST(McElweeZenner, TurbulentLossesThatHoldSwayFollowTheirClosedForm) {
 // The class of steps that do not move the clock: a column whose turbulent loss has
 // turned negative (no packer, Lk = A (w + H - L) < 0 once w < L - H) is driven to
 // infinity in a finite time. Near that time the steps fall below the clock's
-// resolution; the trajectory ends there, as one whose coefficients overflow,
-// instead of being held in steps of no length until their cap.
+// resolution, or to the shortest step while still missing the tolerance; the
+// trajectory ends there, as one whose coefficients overflow, instead of being held
+// in such steps until their cap.
 TEST(McElweeZenner, AColumnDrivenToInfinityEndsItsTrajectory) {
-  Model m;
-  m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
-  m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
-  m.beta = 5.5675660441885934e19, m.A = 6.1241238847863431e19, m.v0 = -9.2691073603477602e19;
-  for (int k = 0; k < 24; ++k) {
-    m.K = 164.74482903723194 * (1.0 + 1e-12 * k);
-    CSolMcElweeZenner1998 sol;
-    m.Load(sol);
-    for (const double t : {1e-4, 1.0, 1e6}) {
-      EXPECT_TRUE(std::isfinite(sol.DimensionlessDrawdown(t))) << k << " t " << t;
-      EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << k << " t " << t;
+  struct Case {
+    double K, beta, A, v0;
+  };
+  const Case cases[] = {
+      {164.74482903723194, 5.5675660441885934e19, 6.1241238847863431e19, -9.2691073603477602e19},
+      {1.18901023245054e-14, 6.3319261431033823e19, 1.2784902806131962e19, -3.7162453941333164e19},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+    m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+    m.beta = c.beta, m.A = c.A, m.v0 = c.v0;
+    for (int k = 0; k < 24; ++k) {
+      m.K = c.K * (1.0 + 1e-12 * k);
+      CSolMcElweeZenner1998 sol;
+      m.Load(sol);
+      for (const double t : {1e-4, 1.0, 1e6}) {
+        EXPECT_TRUE(std::isfinite(sol.DimensionlessDrawdown(t))) << c.K << " " << k << " t " << t;
+        EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << c.K << " " << k << " t " << t;
+      }
     }
   }
 }
