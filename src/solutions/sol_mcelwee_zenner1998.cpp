@@ -294,10 +294,13 @@ struct CWellSystem {
     w = x > -1.0 && std::isfinite(x) ? w + h * v * (x != 0.0 ? std::log1p(x) / x : 1.0) : r[0];
     v = v1;
   }
-  // Whether a step from (w, v) goes in (w, 1/v): turbulent, and the velocity's own
-  // rate of change is weaker in 1/v than in v.
+  // Whether a step from (w, v) goes in (w, 1/v): turbulent with a turbulent loss,
+  // and the velocity's own rate of change is weaker in 1/v than in v. (Without the
+  // loss nothing in the equation goes with v^2; where the head passes 0 the column
+  // could otherwise pass the test and be stepped in 1/v over many oscillations.)
   bool InverseFrom(double w, double v, int nRegime) const {
     if (!(nRegime < 0 ? Turbulent(v) : nRegime == 1) || !(v != 0.0) || !std::isfinite(v)) return false;
+    if (!((bPacker ? A : A * (w + H - L)) != 0.0)) return false;
     double J[2];
     const double a = Accel(w, v, J, nullptr, nRegime);
     return std::fabs(J[1] - 2.0 * a / v) < 0.5 * std::fabs(J[1]);
@@ -316,6 +319,93 @@ struct CWellSystem {
     ExpPhi1(-h * h * g / M, -h * c * g / M, y, b, r);
     w = r[0];
     v = r[1] / h;
+  }
+
+  // Whether a step of h from (w, v) goes by LawsonStep: an oscillating column (the
+  // linearisation's eigenvalues a pair), turned by less than about half an
+  // oscillation. Longer steps (a column nearly linear) are exact or nearly so in the
+  // exponential step, and an overdamped (stiff) column, whose linearisation also
+  // carries the constant part there, stays with it.
+  // nRegime (-1: the flow at v) becomes the flow the step keeps, J the Jacobian there.
+  bool LawsonFits(double h, double w, double v, int& nRegime, double J[2]) const {
+    if (nRegime < 0) nRegime = Turbulent(v) ? 1 : 0;
+    Accel(w, v, J, nullptr, nRegime);
+    return J[1] * J[1] + 4.0 * J[0] < 0.0 && h * (std::fabs(J[1]) + std::sqrt(std::fabs(J[0]))) <= kLawsonReach;
+  }
+  static constexpr double kLawsonReach = 3.0;
+
+  // e^(hJ/2) in (w, v), from the exponential of [[0, 1], [s^2 a_w, s a_v]] in (w, s v), s = h/2.
+  static void HalfPropagator(double h, const double J[2], double E[2][2]) {
+    const double s = h / 2.0;
+    double Z[2][2];
+    ExpSmall(s * s * J[0], s * J[1], Z);
+    E[0][0] = Z[0][0];
+    E[0][1] = Z[0][1] * s;
+    E[1][0] = Z[1][0] / s;
+    E[1][1] = Z[1][1];
+  }
+  static void Square(const double E[2][2], double E2[2][2]) {
+    E2[0][0] = E[0][0] * E[0][0] + E[0][1] * E[1][0];
+    E2[0][1] = E[0][0] * E[0][1] + E[0][1] * E[1][1];
+    E2[1][0] = E[1][0] * E[0][0] + E[1][1] * E[1][0];
+    E2[1][1] = E[1][0] * E[0][1] + E[1][1] * E[1][1];
+  }
+
+  // One step of h by the classical fourth-order Runge-Kutta method in the integrating
+  // factor (Lawson) form about the Jacobian J at the start, the losses of the flow
+  // nRegime throughout: the linear part is carried exactly by E = e^(hJ/2) and its
+  // square E2 (the oscillation turns without error however fast), the method
+  // integrates only what the linearisation leaves out, n = a - a_w w - a_v v:
+  //   k1 = n(y0), k2 = n(E (y0 + h/2 k1)), k3 = n(E y0 + h/2 k2), k4 = n(E^2 y0 + h E k3),
+  //   y1 = E^2 y0 + h/6 (E^2 k1 + 2 E (k2 + k3) + k4).
+  void LawsonStep(double h, const double J[2], const double E[2][2], const double E2[2][2], double& w, double& v,
+                  int nRegime) const {
+    // The part of a the linearisation leaves out, a k (its first component is 0).
+    const auto n = [&](double x, double u) {
+      return Accel(x, u, nullptr, nullptr, nRegime) - J[0] * x - J[1] * u;
+    };
+    const double Ey[2] = {E[0][0] * w + E[0][1] * v, E[1][0] * w + E[1][1] * v};
+    const double E2y[2] = {E2[0][0] * w + E2[0][1] * v, E2[1][0] * w + E2[1][1] * v};
+    const double k1 = n(w, v);
+    const double k2 = n(Ey[0] + E[0][1] * h / 2.0 * k1, Ey[1] + E[1][1] * h / 2.0 * k1);
+    const double k3 = n(Ey[0], Ey[1] + h / 2.0 * k2);
+    const double k4 = n(E2y[0] + h * E[0][1] * k3, E2y[1] + h * E[1][1] * k3);
+    const double k23 = 2.0 * (k2 + k3);
+    w = E2y[0] + h / 6.0 * (E2[0][1] * k1 + E[0][1] * k23);
+    v = E2y[1] + h / 6.0 * (E2[1][1] * k1 + E[1][1] * k23 + k4);
+  }
+  void LawsonStep(double h, double& w, double& v, int nRegime) const {
+    double J[2], E[2][2], E2[2][2];
+    Accel(w, v, J, nullptr, nRegime);
+    HalfPropagator(h, J, E);
+    Square(E, E2);
+    LawsonStep(h, J, E, E2, w, v, nRegime);
+  }
+
+  // e^Z for Z = [[0, 1], [P, Q]] of a norm of a few units at most (a Lawson step):
+  // with mu = Q/2 and d2 = mu^2 + P, e^Z = e^mu (C I + S (Z - mu I)), C = cosh sqrt(d2)
+  // and S = sinh sqrt(d2) / sqrt(d2) (their cos and sin forms for d2 < 0, their series
+  // near 0, where the eigenvalues meet).
+  static void ExpSmall(double P, double Q, double E[2][2]) {
+    const double mu = Q / 2.0, d2 = mu * mu + P;
+    double C, S;
+    if (std::fabs(d2) < 1e-2) {
+      C = 1.0 + d2 / 2.0 * (1.0 + d2 / 12.0 * (1.0 + d2 / 30.0 * (1.0 + d2 / 56.0)));
+      S = 1.0 + d2 / 6.0 * (1.0 + d2 / 20.0 * (1.0 + d2 / 42.0 * (1.0 + d2 / 72.0)));
+    } else if (d2 > 0.0) {
+      const double d = std::sqrt(d2);
+      C = std::cosh(d);
+      S = std::sinh(d) / d;
+    } else {
+      const double d = std::sqrt(-d2);
+      C = std::cos(d);
+      S = std::sin(d) / d;
+    }
+    const double e = std::exp(mu);
+    E[0][0] = e * (C - mu * S);
+    E[0][1] = e * S;
+    E[1][0] = e * P * S;
+    E[1][1] = e * (C + mu * S);
   }
 
   // e^Z y + phi1(Z) b for Z = [[0, 1], [P, Q]].
@@ -365,6 +455,30 @@ void ExpPhi1Augmented(const double Z[2][2], const double y[2], const double b[2]
   for (int i = 0; i < 2; ++i) r[i] = E[i][0] * y[0] + E[i][1] * y[1] + E[i][2];
 }
 
+// e^Z y + phi1(Z) b for Z = [[0, 1], [P, Q]] whose eigenvalues mu +- d (mu = Q/2,
+// d^2 = mu^2 + P) are both small, |mu| + |d| <= kSmallEigen: f(Z) = f0 I + f1 (Z - mu I)
+// with f0 = (f(mu + d) + f(mu - d))/2 and f1 = (f(mu + d) - f(mu - d))/(2d), from the
+// Taylor series of exp and phi1 in the sums p_k and quotients q_k of the powers
+// (mu +- d)^k: p_(k+1) = mu p_k + d^2 q_k, q_(k+1) = p_k + mu q_k. No d itself, so
+// meeting eigenvalues cost nothing extra.
+constexpr double kSmallEigen = 0.1;
+void ExpPhi1Small(double P, double Q, const double y[2], const double b[2], double r[2]) {
+  const double mu = Q / 2.0, d2 = mu * mu + P;
+  // (2 kSmallEigen)^k / k! < 1e-19 from k = 16.
+  double p = 1.0, q = 0.0, e0 = 1.0, e1 = 0.0, f0 = 1.0, f1 = 0.0, c = 1.0;
+  for (int k = 1; k <= 16; ++k) {
+    const double pn = mu * p + d2 * q;
+    q = p + mu * q;
+    p = pn;
+    c /= k;  // 1/k!
+    e0 += c * p, e1 += c * q;
+    f0 += c / (k + 1) * p, f1 += c / (k + 1) * q;
+  }
+  // (Z - mu I) x = (x1 - mu x0, P x0 + (Q - mu) x1).
+  r[0] = e0 * y[0] + e1 * (y[1] - mu * y[0]) + f0 * b[0] + f1 * (b[1] - mu * b[0]);
+  r[1] = e0 * y[1] + e1 * (P * y[0] + (Q - mu) * y[1]) + f0 * b[1] + f1 * (P * b[0] + (Q - mu) * b[1]);
+}
+
 void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[2], double r[2]) {
   // With m1, m2 the eigenvalues of Z (mu^2 - Q mu - P = 0), f(Z) x = f(m2) x +
   // f[m1, m2] (Z - m2 I) x for f = exp and phi1. For a conjugate pair m = alpha +-
@@ -378,6 +492,7 @@ void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[
     const double m1 = Q >= 0.0 ? (Q + d) / 2.0 : (Q - d) / 2.0;
     m2 = m1 != 0.0 ? -P / m1 : 0.0;
     if (!(std::fabs(m1 - m2) > 1e-2 * scale)) {
+      if (std::fabs(Q) / 2.0 + std::sqrt(std::fabs(Q * Q / 4.0 + P)) <= kSmallEigen) return ExpPhi1Small(P, Q, y, b, r);
       const double Zm[2][2] = {{0.0, 1.0}, {P, Q}};
       ExpPhi1Augmented(Zm, y, b, r);
       return;
@@ -407,6 +522,7 @@ void CWellSystem::ExpPhi1(double P, double Q, const double y[2], const double b[
     const double beta = std::sqrt(-disc) / 2.0;
     m2 = Q / 2.0;
     if (!(beta > 0.5e-2 * scale)) {
+      if (std::fabs(Q) / 2.0 + beta <= kSmallEigen) return ExpPhi1Small(P, Q, y, b, r);
       const double Zm[2][2] = {{0.0, 1.0}, {P, Q}};
       ExpPhi1Augmented(Zm, y, b, r);
       return;
@@ -441,13 +557,67 @@ double StateTime(const CWellSystem& sys, double w, double v) {
   return rate > 0.0 && std::isfinite(rate) ? 1.0 / rate : 1.0;
 }
 
-// A step of h from (w, v) taken whole and in two halves, Richardson-extrapolated
-// (order 3); dw and dv receive the difference of the two (three times the local
-// error of the halves, order 2).
-void ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv,
-                      int nRegime = -1) {
+// The time in (0, h) at which the step from (w, v) in the flow nRegime brings sigma v
+// down or up to vc, sigma v - vc going from g0 at 0 to g1 at h (of opposite
+// signs): the Illinois variant of regula falsi on single steps of the kind the
+// step takes, until the bracket is shorter than dsTol. Returns its end at which the
+// flow has changed.
+double CriticalTime(const CWellSystem& sys, double w, double v, double h, int nRegime, double sigma, double vc,
+                    double g0, double g1, double dsTol) {
+  if (nRegime < 0) nRegime = sys.Turbulent(v) ? 1 : 0;
+  double a = 0.0, b = h, ga = g0, gb = g1;
+  int nSide = 0;
+  for (int i = 0; i < 60 && b - a > dsTol && (ga > 0.0) != (gb > 0.0); ++i) {
+    const double s = std::clamp((a * gb - b * ga) / (gb - ga), a, b);
+    double ws = w, vs = v, J[2];
+    int nLawson = nRegime;
+    if (!sys.InverseFrom(w, v, nRegime) && sys.LawsonFits(s, w, v, nLawson, J))
+      sys.LawsonStep(s, ws, vs, nLawson);
+    else if (sys.InverseFrom(w, v, nRegime))
+      sys.InverseStep(s, ws, vs, nRegime);
+    else
+      sys.Step(s, ws, vs, nRegime);
+    const double gs = sigma * vs - vc;
+    if (!std::isfinite(gs)) break;
+    if ((gs > 0.0) == (ga > 0.0)) {
+      a = s, ga = gs;
+      if (nSide < 0) gb /= 2.0;
+      nSide = -1;
+    } else {
+      b = s, gb = gs;
+      if (nSide > 0) ga /= 2.0;
+      nSide = 1;
+    }
+  }
+  return b;
+}
+
+// A step of h from (w, v) taken whole and in two halves, Richardson-extrapolated;
+// dw and dv receive the difference of the two, 2^p - 1 times the local error of
+// the halves for the order p of the step taken, which is returned (2 for the
+// exponential steps, 4 for Lawson's).
+int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv,
+                     int nRegime = -1) {
   double w1 = w, v1 = v;
-  if (sys.InverseFrom(w, v, nRegime)) {
+  int nOrder = 2;
+  const bool bInverse = sys.InverseFrom(w, v, nRegime);
+  int nLawson = nRegime;
+  double J[2];
+  if (!bInverse && sys.LawsonFits(h, w, v, nLawson, J)) {
+    // Both halves with the losses of the start, as the whole step: a change of the
+    // flow within the step would make their difference a first-order one, which
+    // Richardson's rule takes for a fifth-order error. Where the flow changes, the
+    // caller bounds the part of the step beyond the change. The whole step and the
+    // first half share their start: e^(hJ/4), its square and its fourth power.
+    nOrder = 4;
+    double E4[2][2], E2[2][2], E1[2][2];
+    CWellSystem::HalfPropagator(h / 2.0, J, E4);
+    CWellSystem::Square(E4, E2);
+    CWellSystem::Square(E2, E1);
+    sys.LawsonStep(h, J, E2, E1, w1, v1, nLawson);
+    sys.LawsonStep(h / 2.0, J, E4, E2, w, v, nLawson);
+    sys.LawsonStep(h / 2.0, w, v, nLawson);
+  } else if (bInverse) {
     sys.InverseStep(h, w1, v1, nRegime);
     sys.InverseStep(h / 2.0, w, v, nRegime);
     sys.InverseStep(h / 2.0, w, v);
@@ -458,8 +628,10 @@ void ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, do
   }
   dw = w - w1;
   dv = v - v1;
-  w += dw / 3.0;
-  v += dv / 3.0;
+  const double d = (1 << nOrder) - 1.0;
+  w += dw / d;
+  v += dv / d;
+  return nOrder;
 }
 }  // namespace
 
@@ -473,6 +645,8 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   const double T = M > 0.0 && std::isfinite(M) ? std::sqrt(M / sys.g) : StateTime(sys, start.w, start.v);
   const double scale = std::hypot(start.w, T * start.v);
   const double floor = kRestAmplitude * scale;
+  m_dFreeTime = T;
+  m_dRestFloor = floor;
   if (!(floor > 0.0)) m_bAtRest = true;  // no displacement and no velocity: nothing moves
   const double hMin = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
   if (m_dNextStep <= 0.0) m_dNextStep = 1e-3 * StateTime(sys, start.w, start.v);
@@ -482,7 +656,8 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const double h = m_dNextStep;
     const int nRegime = n.bLaminar ? 0 : sys.Turbulent(n.v) ? 1 : 0;
     double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
-    ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime);
+    const int nOrder = ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime);
+    const double d = (1 << nOrder) - 1.0;
     const bool bFinite = std::isfinite(w2) && std::isfinite(v2);
     // The local error of the halves (a bound on that of the extrapolated value)
     // against the smaller amplitude of the step's two ends.
@@ -497,7 +672,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const double TLoss = std::fabs(Jn[1]) * T > 1.0 ? 1.0 / std::fabs(Jn[1]) : T;
     const double tolW =
         kRelativeTolerance * std::min(std::hypot(n.w, TLoss * n.v), std::hypot(w2, TLoss * v2)) + floor;
-    double err = std::max(std::fabs(dw) / tolW, T * std::fabs(dv) / tol) / 3.0;
+    double err = std::max(std::fabs(dw) / tolW, T * std::fabs(dv) / tol) / d;
     // A step sees the losses of the flow at its start only. Where the flow turns
     // turbulent or laminar within it, the part of the step beyond the change (from
     // |v| interpolated to the critical velocity) must be short enough that the jump
@@ -508,7 +683,25 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     // within rounding above the critical velocity stays laminar. (One that the
     // laminar flow does speed up leaves that band, and slides again.)
     const bool bEndLaminar = n.bLaminar && std::fabs(v2) <= (1.0 + 1e-6) * sys.CriticalVelocity();
-    if ((nRegime == 1) != (sys.Turbulent(v2) && !bEndLaminar)) {
+    // A turbulent step whose velocity changes sign has passed through the laminar
+    // flow about the turning point and out again: a long step would skip the laminar
+    // losses there altogether.
+    const bool bThrough = nRegime == 1 && n.v * v2 < 0.0;
+    // A laminar step that ends laminar may have passed over a short turbulent stretch
+    // about the peak of |v| (a column that swings up to little more than vc): its
+    // velocity, Hermite-interpolated from the accelerations at both ends, tells.
+    double thetaOver = 0.0, vOver = 0.0;
+    if (nRegime == 0 && !n.bLaminar && !bEndLaminar && !sys.Turbulent(v2) && bFinite) {
+      const double vc = sys.CriticalVelocity();
+      const double a0 = h * sys.Accel(n.w, n.v, nullptr, nullptr, 0), a1 = h * sys.Accel(w2, v2, nullptr, nullptr, 0);
+      for (int k = 1; k < 16 && thetaOver == 0.0; ++k) {
+        const double x = k / 16.0, x2 = x * x, x3 = x2 * x;
+        const double vx = (2 * x3 - 3 * x2 + 1) * n.v + (x3 - 2 * x2 + x) * a0 + (3 * x2 - 2 * x3) * v2 + (x3 - x2) * a1;
+        if (std::fabs(vx) >= vc) thetaOver = x, vOver = vx;
+      }
+    }
+    const bool bOver = thetaOver > 0.0;
+    if (bThrough || bOver || (nRegime == 1) != (sys.Turbulent(v2) && !bEndLaminar)) {
       // A step from the critical velocity that crosses it may start a slide.
       const double vs = std::copysign(sys.CriticalVelocity(), n.v);
       const double tSlide = std::fabs(n.v - vs) <= 1e-6 * std::fabs(vs) ? sys.SlideTime(n.w, vs) : 0.0;
@@ -517,22 +710,37 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
         m_nodes.push_back({n.t + tSlide, n.w + vs * tSlide, vs, false, true});
         continue;
       }
-      const double jump = std::fabs(sys.Accel(w2, v2, nullptr, nullptr, 1) - sys.Accel(w2, v2, nullptr, nullptr, 0));
       const double vc = sys.CriticalVelocity();
-      const double theta = std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - std::fabs(v2)), 0.0, 1.0);
+      const double vJump = bThrough ? std::copysign(vc, n.v) : bOver ? std::copysign(vc, vOver) : v2;
+      const double jump =
+          std::fabs(sys.Accel(w2, vJump, nullptr, nullptr, 1) - sys.Accel(w2, vJump, nullptr, nullptr, 0));
+      // Where |v| met vc, v interpolated linearly along the step.
+      const double theta =
+          bOver ? thetaOver
+                : std::clamp((std::fabs(n.v) - vc) / (std::fabs(n.v) - (bThrough ? -1.0 : 1.0) * std::fabs(v2)), 0.0, 1.0);
       const double beyond = (1.0 - theta) * h;
       if (jump * beyond * std::max(beyond, T) > tol) {
         err = std::max(err, 1.0 + 1e-9);
-        hRetry = theta * h + 0.5 * tol / (jump * T);
+        // Just past the change, found on the step's own course (|v| interpolated
+        // linearly along a long step would take several retries to get there).
+        const double margin = 0.5 * tol / (jump * T);
+        const double vEnd = bOver ? vOver : v2, hEnd = bOver ? thetaOver * h : h;
+        const double sigma = bThrough || nRegime == 1 ? (n.v >= 0.0 ? 1.0 : -1.0) : (vEnd >= 0.0 ? 1.0 : -1.0);
+        const double sCross =
+            margin < 0.1 * h ? CriticalTime(sys, n.w, n.v, hEnd, nRegime, sigma, vc, sigma * n.v - vc, sigma * vEnd - vc,
+                                            0.1 * margin)
+                             : theta * h;
+        hRetry = sCross + margin;
         if (!(hRetry < h)) hRetry = 0.5 * h;
       }
     }
     if (!bFinite || std::isnan(err)) err = HUGE_VAL;
     if (err <= 1.0 || h <= hMin) {
-      // Steps that no longer move the clock: a column driven to infinity in a finite
-      // time (a turbulent loss turned negative feeds it) nears that time. Like one
-      // whose coefficients overflow, its trajectory ends there.
-      nStalled = n.t + h > n.t ? 0 : nStalled + 1;
+      // Steps that no longer move the clock, or that keep the shortest step and still
+      // miss the tolerance: a column driven to infinity in a finite time (a turbulent
+      // loss turned negative feeds it) nears that time. Like one whose coefficients
+      // overflow, its trajectory ends there.
+      nStalled = n.t + h > n.t && err <= 1.0 ? 0 : nStalled + 1;
       if (!bFinite || nStalled > kMaxStalledSteps) {
         // Only a column whose coefficients overflow, or that is driven to infinity, gets here.
         m_bAtRest = true;
@@ -541,7 +749,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
       m_nodes.push_back({n.t + h, w2, v2, false, bEndLaminar});
       if (std::hypot(w2, T * v2) < floor) m_bAtRest = true;
     }
-    const double factor = err > 0.0 ? 0.9 * std::cbrt(1.0 / err) : 4.0;
+    const double factor = err > 0.0 ? 0.9 * std::pow(err, -1.0 / (nOrder + 1)) : 4.0;
     m_dNextStep = std::max(hMin, hRetry > 0.0 ? hRetry : h * std::clamp(factor, 0.2, 4.0));
   }
 }
@@ -571,6 +779,8 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     sys.DecayingStep(t - n.t, w, v);
   else if (t > n.t)
     ExtrapolatedStep(sys, t - n.t, w, v, dw, dv, n.bLaminar ? 0 : -1);
+  // Between the last steps before rest and rest itself, as the step there would end.
+  if (std::hypot(w, m_dFreeTime * v) < m_dRestFloor) return 0.0;
   if (m_dTransducerDepth > 0.0) {
     // The pressure a transducer at depth z below the water level reads as head.
     const double a = n.bSliding ? 0.0 : sys.Accel(w, v);

@@ -56,8 +56,9 @@ public:
   // undamped column (tau ~ 1e-3 s) read after thousands of its oscillations needs
   // as many.
   static constexpr size_t kMaxTrajectorySteps = 200000;
-  // Accepted steps in a row too short to move the clock after which a trajectory
-  // ends (a column driven to infinity in a finite time; a slide's end takes a few).
+  // Accepted steps in a row too short to move the clock, or forced at the shortest
+  // step beyond the tolerance, after which a trajectory ends (a column driven to
+  // infinity in a finite time; a slide's end takes a few).
   static constexpr int kMaxStalledSteps = 100;
 
   double m_dBeta = 0.0;             // length added to the moving column
@@ -87,6 +88,8 @@ private:
   std::vector<Node> m_nodes;
   double m_dNextStep = 0.0;  // the step the controller proposes after the last node
   bool m_bAtRest = false;    // heads after the last node are 0
+  double m_dFreeTime = 0.0;  // the time T of the column's free oscillation
+  double m_dRestFloor = 0.0;  // the amplitude sqrt(w^2 + (T v)^2) below which it is at rest
   Key m_key{};
   bool m_bValid = false;
 };

@@ -516,21 +516,101 @@ TEST(McElweeZenner, TurbulentLossesThatHoldSwayFollowTheirClosedForm) {
 // The class of steps that do not move the clock: a column whose turbulent loss has
 // turned negative (no packer, Lk = A (w + H - L) < 0 once w < L - H) is driven to
 // infinity in a finite time. Near that time the steps fall below the clock's
-// resolution; the trajectory ends there, as one whose coefficients overflow,
-// instead of being held in steps of no length until their cap.
+// resolution, or to the shortest step while still missing the tolerance; the
+// trajectory ends there, as one whose coefficients overflow, instead of being held
+// in such steps until their cap.
 TEST(McElweeZenner, AColumnDrivenToInfinityEndsItsTrajectory) {
-  Model m;
-  m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
-  m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
-  m.beta = 5.5675660441885934e19, m.A = 6.1241238847863431e19, m.v0 = -9.2691073603477602e19;
-  for (int k = 0; k < 24; ++k) {
-    m.K = 164.74482903723194 * (1.0 + 1e-12 * k);
+  struct Case {
+    double K, beta, A, v0;
+  };
+  const Case cases[] = {
+      {164.74482903723194, 5.5675660441885934e19, 6.1241238847863431e19, -9.2691073603477602e19},
+      {1.18901023245054e-14, 6.3319261431033823e19, 1.2784902806131962e19, -3.7162453941333164e19},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+    m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+    m.beta = c.beta, m.A = c.A, m.v0 = c.v0;
+    for (int k = 0; k < 24; ++k) {
+      m.K = c.K * (1.0 + 1e-12 * k);
+      CSolMcElweeZenner1998 sol;
+      m.Load(sol);
+      for (const double t : {1e-4, 1.0, 1e6}) {
+        EXPECT_TRUE(std::isfinite(sol.DimensionlessDrawdown(t))) << c.K << " " << k << " t " << t;
+        EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << c.K << " " << k << " t " << t;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mcelwee_zenner_test
+
+namespace mcelwee_zenner_test {
+namespace {
+
+// Oscillating columns over 30 of their periods against scipy's DOP853 at rtol 1e-13,
+// each stretch of one flow integrated on its own up to |v| = vc
+// (tests/data/solutions/gen_mcelwee_zenner_oscillating.py): a nonlinear column (its
+// length changes by 5 % with the head) with nearly no flow to the formation
+// (tau = 1e-9 s), whose flow turns turbulent and back four times a period, with its
+// friction and without a turbulent loss, with one, and without either. Such a column
+// is stepped in fourth-order Lawson steps that carry its oscillation exactly and
+// pass through the laminar flow about each turning point, not over it; in second-order
+// steps it took some 150 steps a period.
+TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
+  struct Case {
+    const char* name;
+    double A;
+    bool bFriction;
+    std::vector<std::pair<double, double>> heads;  // t, w/H0
+    double dTol;                                   // of H0
+    size_t nMaxSteps;
+  };
+  const Case cases[] = {
+      {"friction, no turbulent loss", 0.0, true,
+       {{0.7, 8.8502675189031e-01},
+        {4.1, -9.4688808839101e-01},
+        {13.0, -9.3180895873411e-01},
+        {37.5, 4.4204019252762e-01},
+        {91.0, 6.3876032342502e-01},
+        {150.2, -5.3404578952253e-02},
+        {222.2, 9.5494426254288e-02},
+        {270.0, 8.4871825499088e-01}},
+       1e-5, 1500},
+      {"friction and turbulent loss", 2.0, true,
+       {{0.7, 8.8887634078293e-01},
+        {4.1, -3.6675423308793e-01},
+        {13.0, -1.6215552485239e-01},
+        {37.5, 7.3766273061367e-02},
+        {91.0, 7.8367385129837e-02},
+        {150.2, -3.5395280931018e-02},
+        {222.2, -2.1330305292436e-02},
+        {270.0, 6.6123846512616e-02}},
+       2e-7, 1000},
+      {"free", 0.0, false,
+       {{0.7, 8.8501763674548e-01},
+        {4.1, -9.4689555927603e-01},
+        {13.0, -9.3182282524519e-01},
+        {37.5, 4.4203113929658e-01},
+        {91.0, 6.3878129790418e-01},
+        {150.2, -5.3385537422799e-02},
+        {222.2, 9.5532736474240e-02},
+        {270.0, 8.4885561997573e-01}},
+       1e-7, 1000},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.A = c.A;
+    m.w.nu = 1e-6;
+    m.w.bFriction = c.bFriction;
     CSolMcElweeZenner1998 sol;
     m.Load(sol);
-    for (const double t : {1e-4, 1.0, 1e6}) {
-      EXPECT_TRUE(std::isfinite(sol.DimensionlessDrawdown(t))) << k << " t " << t;
-      EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << k << " t " << t;
-    }
+    m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e-9);
+    m.Load(sol);
+    for (const auto& [t, ref] : c.heads) EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, c.dTol) << c.name << " t " << t;
+    EXPECT_LT(sol.GetTrajectorySteps(), c.nMaxSteps) << c.name;
   }
 }
 

@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""Reference heads of oscillating McElwee-Zenner (1998) columns,
+    (H + beta + w)/g w'' + tau (1 + G) w' + (Lk/g) |w'| w' + w = 0,
+    G = 8 nu (w + H) / (g tau rc^2) while laminar, Lk = A (w + H - L) once
+    |w'| >= vc = 3400 rc nu / (2 rc^2) (then G = 0),
+for tests/solutions/mcelwee_zenner_test.cpp, computed apart from the library: scipy's
+solve_ivp (DOP853, rtol 1e-13, atol 1e-16 H0), each stretch of one flow integrated on
+its own up to the event |w'| = vc, where the other flow takes over (so no step
+straddles the change of the losses). The columns are those of the test's default
+well (rc = 0.05 m, L = 1 m, H = 20 m, g = 9.80665 m/s^2):
+- "switching": a 0.5 m slug, nearly no flow to the formation (tau = 1e-9 s), viscous
+  friction (nu = 1e-6 m^2/s, vc = 0.034 m/s) and A = 0: the column swings at up to
+  0.35 m/s, laminar and damped by its friction near the turning points, turbulent and
+  free in between, four changes a period, for 30 periods;
+- "turbulent": the same with A = 2 and a packer-less loss A (w + H - L);
+- "free": the same without friction or turbulent loss, a nonlinear column (its length
+  changes by 5 % with the head) that hardly loses energy.
+Run: /usr/bin/python3 gen_mcelwee_zenner_oscillating.py"""
+import math
+
+from scipy.integrate import solve_ivp
+
+G = 9.80665
+BASE = dict(rc=0.05, L=1.0, H=20.0, H0=0.5, beta=0.0, nu=1e-6, tau=1e-9, friction=True)
+
+
+def accel(c, w, v, turbulent):
+    if turbulent:
+        loss = c["tau"] * v + c["A"] * (w + c["H"] - c["L"]) / G * abs(v) * v
+    else:
+        Gf = 8.0 * c["nu"] * (w + c["H"]) / (G * c["tau"] * c["rc"] ** 2) if c["friction"] else 0.0
+        loss = c["tau"] * (1.0 + Gf) * v
+    return -G * (loss + w) / (c["H"] + c["beta"] + w)
+
+
+def heads(c, times):
+    vc = 3400.0 * c["rc"] * c["nu"] / (2.0 * c["rc"] ** 2)
+    y, t0, out = [c["H0"], 0.0], 0.0, []
+    turbulent = False
+    pending = list(times)
+    while pending:
+        ev = lambda t, y: abs(y[1]) - vc
+        ev.terminal = True
+        sol = solve_ivp(lambda t, y: [y[1], accel(c, y[0], y[1], turbulent)], (t0, pending[-1]), y,
+                        method="DOP853", rtol=1e-13, atol=1e-16 * c["H0"], events=ev, dense_output=True)
+        tEnd = sol.t[-1]
+        while pending and pending[0] <= tEnd:
+            out.append(sol.sol(pending.pop(0))[0])
+        if sol.status == 1:
+            y, t0 = sol.y_events[0][0], sol.t_events[0][0]
+            # The flow on the far side of vc takes over; a column that either flow
+            # would send back across it (a slide) has no place in these references.
+            turbulent = not turbulent
+            a = accel(c, y[0], y[1], turbulent)
+            assert (a * y[1] > 0) == turbulent, "slide"
+            # Step off the event so that it is not found again at once.
+            y = [y[0] + 1e-12 * y[1], y[1] * (1 + (1e-12 if turbulent else -1e-12))]
+    return out
+
+
+TIMES = [0.7, 4.1, 13.0, 37.5, 91.0, 150.2, 222.2, 270.0]
+for name, extra in (("switching", dict(A=0.0)), ("turbulent", dict(A=2.0)), ("free", dict(A=0.0, friction=False))):
+    c = dict(BASE, **extra)
+    print(name)
+    for t, w in zip(TIMES, heads(c, TIMES)):
+        print("        {%s, %.13e}," % (repr(t), w / c["H0"]))
