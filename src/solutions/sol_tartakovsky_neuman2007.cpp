@@ -209,6 +209,12 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
       sum.dValue = 2.0 * (dEstimate + dBase);
       break;
     }
+    if (i > 1 && s == T(0.0) && dPrevTerm == T(0.0)) {
+      // Two intervals of exact zeros: the kernel has underflowed, and beyond them it
+      // only falls. Read as a run that does not decrease, zeros went on to nMax.
+      sum.dValue = dPlain;
+      break;
+    }
     if (i > 1 && std::abs(dPrevTerm) <= std::abs(s)) {
       dBase = dPlain;
       nWindow = i;

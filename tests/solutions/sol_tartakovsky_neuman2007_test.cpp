@@ -328,6 +328,25 @@ TEST(TartakovskyNeuman2007B, StorageDelaysTheEarlyDrawdownInThePumpedWell) {
   }
 }
 
+TEST(TartakovskyNeuman2007B, UnderflowedWaterTableEndsItsHankelSums) {
+  // Screened wells (r_w = r_c = 0.1, S = 1e-3) some 1e-4 of the well's time after the
+  // start: at every sample h passes 1e4 and each image pair of the water table's kernel
+  // is exactly 0. The pumped well draws on its casing alone, s = Q t / (pi r_c^2), and
+  // the well 10 away has seen nothing. Intervals of zeros, taken for a run that does
+  // not decrease, went on to the 50th at every sample.
+  WellPair face = PartiallyPenetratingPair(0.0, 1);
+  face.dObsTop = face.dSrcTop;
+  face.dObsBottom = face.dSrcBottom;
+  const std::pair<WellPair, double> cases[] = {{face, 1e-9}, {face, 1e-8}, {PartiallyPenetratingPair(10.0, 1), 1e-9}};
+  for (const auto& [pair, t] : cases) {
+    CSolTartakovskyNeuman2007B sol;
+    const double v = SDB(sol, pair, pair.rw, {1e-3, 0.1, 0.1, 1.0}, t);
+    EXPECT_LE(sol.GetIntervalCount(), 2) << pair.xo << " " << t;
+    const double dCasing = pair.xo == 0.0 ? 4.0 * t / (pair.rw * pair.rw) : 0.0;
+    EXPECT_NEAR(v, dCasing, 1e-2 * dCasing + 1e-12) << pair.xo << " " << t;
+  }
+}
+
 TEST(TartakovskyNeuman2007B, RecordIsNeverOffered) {
   CSolTartakovskyNeuman2007B sol;
   EXPECT_EQ(sol.GetCode(), 0x30010u);
