@@ -161,7 +161,10 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = ImagePairDifference(h, E2, z1, z2);
+    // Over the source's own screen (a well's face) A is the source's pair: half the
+    // exponentials of the face's kernel.
+    const bool bSourceScreen = s.bSrcPartial && z1 == q.dSrcTop && z2 == q.dSrcBottom;
+    A = bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
     dScale *= h * std::max(z2 - z1, kTiny);
   } else {
     A = U;
