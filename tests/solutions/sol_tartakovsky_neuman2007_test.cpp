@@ -347,6 +347,24 @@ TEST(TartakovskyNeuman2007B, UnderflowedWaterTableEndsItsHankelSums) {
   }
 }
 
+TEST(TartakovskyNeuman2007B, FarAheadOfTheFrontIsTheFloorWithoutTheHankelIntegrals) {
+  // 10 from the well (r_w = r_c = 0.1, b = 10) at u = r^2 S / (4 T t) = 54, where the
+  // confined line source's W(u) is 7e-26: the drawdown lies below the floor. Ten Stehfest
+  // samples of the Hankel-integrated transform left there some 1e-9..1e-7 of noise.
+  struct Case {
+    WellPair pair;
+    double S;
+  } cases[] = {{WellPair{}, 1.0}, {PartiallyPenetratingPair(10.0, 1), 1e-3}, {PartiallyPenetratingPair(10.0, 2), 1e-3}};
+  const double u = 54.0;
+  ASSERT_LT(E1(u), kTiny);
+  for (const Case& c : cases) {
+    const double t = c.pair.xo * c.pair.xo * c.S / (4.0 * u);
+    CSolTartakovskyNeuman2007B sol;
+    EXPECT_LE(SDB(sol, c.pair, 0.1, {c.S, 0.1, 1.0, 1.0}, t), 4.0 * kPi * kTiny) << c.pair.nObsPen;
+    EXPECT_EQ(sol.GetIntervalCount(), 0) << c.pair.nObsPen;
+  }
+}
+
 TEST(TartakovskyNeuman2007B, RecordIsNeverOffered) {
   CSolTartakovskyNeuman2007B sol;
   EXPECT_EQ(sol.GetCode(), 0x30010u);
