@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <type_traits>
 
@@ -161,7 +162,10 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = ImagePairDifference(h, E2, z1, z2);
+    // Over the source's own screen (a well's face) A is the source's pair: half the
+    // exponentials of the face's kernel.
+    const bool bSourceScreen = s.bSrcPartial && z1 == q.dSrcTop && z2 == q.dSrcBottom;
+    A = bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
     dScale *= h * std::max(z2 - z1, kTiny);
   } else {
     A = U;
@@ -207,6 +211,12 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
     if (i == 2 && std::abs(s * dFirstRatio) < std::abs(dFirst)) {
       // The accelerator's first estimate is half the first term.
       sum.dValue = 2.0 * (dEstimate + dBase);
+      break;
+    }
+    if (i > 1 && s == T(0.0) && dPrevTerm == T(0.0)) {
+      // Two intervals of exact zeros: the kernel has underflowed, and beyond them it
+      // only falls. Read as a run that does not decrease, zeros went on to nMax.
+      sum.dValue = dPlain;
       break;
     }
     if (i > 1 && std::abs(dPrevTerm) <= std::abs(s)) {
@@ -449,6 +459,10 @@ double CSolTartakovskyNeuman2007B::DimensionlessDrawdown(double t) {
   m_faceRatios = m_ratios;
   m_faceRatios.dObsTop = m_ratios.dSrcTop;
   m_faceRatios.dObsBottom = m_ratios.dSrcBottom;
+  if (PreparePenetration(t) && AheadOfTheFront()) {
+    m_nIntervals = 0;
+    return kTiny;
+  }
   // After a stop the residual drawdown is the difference of the drawdowns since the
   // start and since the stop, which falls to 1e-3 of either while each keeps Stehfest's
   // error of 1e-5..1e-4 of itself: at 1e-2 of the drawdown at the stop the residual was
@@ -468,20 +482,48 @@ double CSolTartakovskyNeuman2007B::DimensionlessDrawdown(double t) {
   return dContour * w + (1.0 - w) * CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
 }
 
+bool CSolTartakovskyNeuman2007B::AheadOfTheFront() {
+  // A drawdown s that does not fall while the well pumps has a transform of at least the
+  // integral from tD on, s(tD) e^(-p tD) / p: s(tD) <= p e^(p tD) F(p) at any real p. The
+  // water table and the unsaturated zone only add water, and the casing's and the
+  // observation well's storage only delay: the confined drawdown without storage, whose
+  // transform F the base gives, bounds the drawdown here. Its front at r_D - 1 from the
+  // face makes F about e^(-(r_D - 1) sqrt p), least against e^(p tD) at sqrt p =
+  // (r_D - 1) / (2 tD), taken while p tD stays within the exponent's range. Where the bound
+  // is below the floor, the floor is the value; the Hankel integrals would sum noise or
+  // zeros (the screens' image pairs underflow) at every sample.
+  const double tD = m_dTimeD;
+  if (!(tD > 0.0)) return false;
+  const double a = 0.5 * (m_dRadiusD - 1.0) / tD;
+  const double p = std::max(std::min(a * a, 600.0 / tD), 1.0 / tD);
+  double dFace;
+  const double F = ConfinedWithoutStorage(p, 0, dFace);
+  // F underflows to 0 far ahead: its log then lies below the smallest denormal's.
+  const double dLogBound = p * tD + std::log(p) + std::log(std::max(F, std::numeric_limits<double>::denorm_min()));
+  return dLogBound < std::log(kTiny);
+}
+
 double CSolTartakovskyNeuman2007B::LaplaceSolution(double p, int i) {
   return Transform(p, i);
 }
 
-double CSolTartakovskyNeuman2007B::ConfinedWithoutStorage(double p, int i, double& dFace) {
-  const double dObs = CSolDoughertyBabu1984::LaplaceSolution(p, i);
-  dFace = m_dRadiusD > 1.0 ? 2.0 / (p * p * m_dAuxResult) : dObs;
-  return dObs;
-}
-
-Complex CSolTartakovskyNeuman2007B::ConfinedWithoutStorage(Complex p, int, Complex& dFace) {
-  // The discharge's transform e / (p v) and X / e (the storage factors are 1).
-  const auto [Q, g] = ContourKinds(p);
-  const Complex dObs = 2.0 * g / p;
+template <class T>
+T CSolTartakovskyNeuman2007B::ConfinedWithoutStorage(T p, int i, T& dFace) {
+  const double WD = m_dStorageD, CDo = m_dObsStorageD;
+  m_dStorageD = 0.0;
+  m_dObsStorageD = 0.0;
+  T dObs, Q;
+  if constexpr (std::is_same_v<T, double>) {
+    dObs = CSolDoughertyBabu1984::LaplaceSolution(p, i);
+    Q = m_dAuxResult;
+  } else {
+    // The discharge's transform e / (p v) and X / e (the storage factors are 1).
+    const auto [q, g] = ContourKinds(p);
+    dObs = 2.0 * g / p;
+    Q = q;
+  }
+  m_dStorageD = WD;
+  m_dObsStorageD = CDo;
   dFace = m_dRadiusD > 1.0 ? 2.0 / (p * p * Q) : dObs;
   return dObs;
 }
@@ -499,12 +541,8 @@ T CSolTartakovskyNeuman2007B::Transform(T p, int i) {
   // well face: 2 X / (p e) and 2 v / (p e). One pass of the series sums both: at
   // r_w = 0.1 in b = 10 the series takes some 1700 terms a sample, most of a value's cost.
   const double WD = m_dStorageD, CDo = m_dObsStorageD, rD = m_dRadiusD;
-  m_dStorageD = 0.0;
-  m_dObsStorageD = 0.0;
   T dFace0;
   const T dObs0 = ConfinedWithoutStorage(p, i, dFace0);
-  m_dStorageD = WD;
-  m_dObsStorageD = CDo;
   const T dFace = dFace0 + WaterTablePart(p, 1.0, true);
   const T dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false) : dFace;
   // The casing's water: p v W_D of the confined form, with the well face's whole drawdown.

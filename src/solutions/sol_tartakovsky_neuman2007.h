@@ -86,9 +86,11 @@ private:
   // The transform at real or complex p.
   template <class T>
   T Transform(T p, int i);
+  // Whether at the current tD the drawdown is surely below the floor (no Hankel integral).
+  bool AheadOfTheFront();
   // The confined transform without storage at the observation point; at the well face in dFace.
-  double ConfinedWithoutStorage(double p, int i, double& dFace);
-  Complex ConfinedWithoutStorage(Complex p, int i, Complex& dFace);
+  template <class T>
+  T ConfinedWithoutStorage(T p, int i, T& dFace);
   // The water table's part of the transform at p, at r_D (1: the well face, over
   // its screen).
   template <class T>

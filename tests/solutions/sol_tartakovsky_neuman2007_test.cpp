@@ -328,6 +328,43 @@ TEST(TartakovskyNeuman2007B, StorageDelaysTheEarlyDrawdownInThePumpedWell) {
   }
 }
 
+TEST(TartakovskyNeuman2007B, UnderflowedWaterTableEndsItsHankelSums) {
+  // Screened wells (r_w = r_c = 0.1, S = 1e-3) some 1e-4 of the well's time after the
+  // start: at every sample h passes 1e4 and each image pair of the water table's kernel
+  // is exactly 0. The pumped well draws on its casing alone, s = Q t / (pi r_c^2), and
+  // the well 10 away has seen nothing. Intervals of zeros, taken for a run that does
+  // not decrease, went on to the 50th at every sample.
+  WellPair face = PartiallyPenetratingPair(0.0, 1);
+  face.dObsTop = face.dSrcTop;
+  face.dObsBottom = face.dSrcBottom;
+  const std::pair<WellPair, double> cases[] = {{face, 1e-9}, {face, 1e-8}, {PartiallyPenetratingPair(10.0, 1), 1e-9}};
+  for (const auto& [pair, t] : cases) {
+    CSolTartakovskyNeuman2007B sol;
+    const double v = SDB(sol, pair, pair.rw, {1e-3, 0.1, 0.1, 1.0}, t);
+    EXPECT_LE(sol.GetIntervalCount(), 2) << pair.xo << " " << t;
+    const double dCasing = pair.xo == 0.0 ? 4.0 * t / (pair.rw * pair.rw) : 0.0;
+    EXPECT_NEAR(v, dCasing, 1e-2 * dCasing + 1e-12) << pair.xo << " " << t;
+  }
+}
+
+TEST(TartakovskyNeuman2007B, FarAheadOfTheFrontIsTheFloorWithoutTheHankelIntegrals) {
+  // 10 from the well (r_w = r_c = 0.1, b = 10) at u = r^2 S / (4 T t) = 54, where the
+  // confined line source's W(u) is 7e-26: the drawdown lies below the floor. Ten Stehfest
+  // samples of the Hankel-integrated transform left there some 1e-9..1e-7 of noise.
+  struct Case {
+    WellPair pair;
+    double S;
+  } cases[] = {{WellPair{}, 1.0}, {PartiallyPenetratingPair(10.0, 1), 1e-3}, {PartiallyPenetratingPair(10.0, 2), 1e-3}};
+  const double u = 54.0;
+  ASSERT_LT(E1(u), kTiny);
+  for (const Case& c : cases) {
+    const double t = c.pair.xo * c.pair.xo * c.S / (4.0 * u);
+    CSolTartakovskyNeuman2007B sol;
+    EXPECT_LE(SDB(sol, c.pair, 0.1, {c.S, 0.1, 1.0, 1.0}, t), 4.0 * kPi * kTiny) << c.pair.nObsPen;
+    EXPECT_EQ(sol.GetIntervalCount(), 0) << c.pair.nObsPen;
+  }
+}
+
 TEST(TartakovskyNeuman2007B, RecordIsNeverOffered) {
   CSolTartakovskyNeuman2007B sol;
   EXPECT_EQ(sol.GetCode(), 0x30010u);
