@@ -255,7 +255,12 @@ PartialPenetrationSum PartialPenetrationLaplace(double q2, double dK0, double dV
   // The eigenfunction terms fade once n pi sqrt(a) has passed q by about 25 (K0 then
   // down by 1e-11).
   const double dEigenTerms = std::sqrt(50.0 * q + 625.0) / (kPi * std::sqrt(dVertical));
-  if (dEigenTerms > kPartialPenetrationEigenTerms) {
+  // The images stand for wells within the aquifer; screens reaching past its bottom
+  // keep the eigenfunctions' formal sum.
+  auto within = [](double top, double bottom) { return 0.0 <= top && top <= bottom && bottom <= 1.0; };
+  const bool bWithin = within(g.dSrcTop, g.dSrcBottom) &&
+                       (bPiezometer ? within(g.dObsDepth, g.dObsDepth) : within(g.dObsTop, g.dObsBottom));
+  if (bWithin && dEigenTerms > kPartialPenetrationEigenTerms) {
     const double d = g.dSrcTop, l = g.dSrcBottom;
     ImageWindow windows[2];
     if (bPiezometer) {
