@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "numerics/complex_bessel.h"
 #include "numerics/special_functions.h"
@@ -13,6 +14,7 @@
 #include "platform/numeric_guards.h"
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
+#include "solutions/partial_penetration_laplace.h"
 #include "solutions/type_curve_switches.h"
 
 namespace veld {
@@ -133,25 +135,12 @@ double CSolHantush1960::LaplaceSolution(double p, int) {
   const double K = BesselK0(std::min(std::sqrt(q2), kMaxExpArg), kBesselPlain);
   if (!PartialPenetrationEvaluated()) return 2.0 * K / p;
 
-  const PenetrationRatios& q = m_ratios;
-  const bool bPiezometer = m_obs.nPenetration == 2;
-  double dSeries = 0.0;
-  for (int n = 1; n <= m_nMaxSeriesTerms; ++n) {
-    const double eps = n * kPi;
-    const double qn = std::min(std::sqrt(q2 + eps * eps * m_dVertical), kMaxExpArg);
-    const double dK0 = BesselK0(qn, kBesselPlain);
-    const double cn = bPiezometer ? std::cos(eps * q.dObsDepth)
-                                  : (std::sin(eps * q.dObsBottom) - std::sin(eps * q.dObsTop)) / eps;
-    dSeries += dK0 * cn * (std::sin(eps * q.dSrcBottom) - std::sin(eps * q.dSrcTop)) / eps;
-    // The screen factors vanish at single n, so a term can be 0 long before the
-    // series has converged: the series stops on the bound of its terms, which
-    // falls with K0 (the factors are at most 2/eps and 1 or 2/eps).
-    const double dBound = 2.0 * dK0 / eps * (bPiezometer ? 1.0 : 2.0 / eps);
-    if (dBound <= m_dSeriesTolerance * (K + std::abs(dSeries))) break;
-  }
-  dSeries *= 2.0 / std::max(q.dSrcBottom - q.dSrcTop, kTiny);
-  if (!bPiezometer) dSeries /= std::max(q.dObsBottom - q.dObsTop, kTiny);
-  return 2.0 * (K + dSeries) / p;
+  const PartialPenetrationSum sum = PartialPenetrationLaplace(q2, K, m_dVertical, m_ratios, m_obs.nPenetration == 2,
+                                                              m_dSeriesTolerance, m_nMaxSeriesTerms);
+  if (!sum.bConverged)
+    return NoValue("The partial-penetration series did not converge within " + std::to_string(m_nMaxSeriesTerms) +
+                   " terms.");
+  return 2.0 * sum.dValue / p;
 }
 
 // ---- Full solution with aquitard storage ------------------------------------------------------

@@ -9,10 +9,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
+#include "numerics/special_functions.h"
+#include "solutions/partial_penetration_laplace.h"
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
@@ -112,6 +115,53 @@ TEST(Hantush1960, PartialPenetrationWithoutLeakageIsHantushsSeries) {
     EXPECT_NEAR(sol.DimensionlessDrawdown(t), dExpected, kStehfest12 * std::abs(dExpected) + 1e-5)
         << c.u << " " << c.r << " " << c.nObsPen;
   }
+}
+
+// The Laplace form with partially penetrating wells at q^2 = p (beta = 0), r = sqrt(a)
+// in an aquifer of b = 1 (Kz/Kr = 1), against mpmath: the eigenfunction sum where it
+// fades, the infinite-thickness limit where it cannot (partial_penetration_laplace.csv,
+// generator beside it). The eigenfunctions stop on a bound of their terms that leaves
+// up to 1e-7; the images are summed to 1e-9 and must take every row with small a
+// (the eigenfunctions would need 1e4 to 1e9 terms there, more than their cap).
+TEST(Hantush1960, PartialPenetrationSumAgreesWithMpmathOnBothRoutes) {
+  const auto rows = test::ReadReferenceTable("../solutions/partial_penetration_laplace.csv");
+  int nImages = 0, nEigen = 0;
+  for (const auto& row : rows) {
+    const bool bPiezometer = row[0] == 1.0;
+    const double q = row[1], a = row[2], v = row[7];
+    WellPair s;
+    s.b = 1.0;
+    s.bPartialPenetration = true;
+    s.xo = std::sqrt(a);
+    s.rw = s.xo / 10.0;
+    s.nSrcPen = 1;
+    s.dSrcTop = row[3];
+    s.dSrcBottom = row[4];
+    s.nObsPen = bPiezometer ? 2 : 1;
+    s.dObsTop = s.dObsDepth = row[5];
+    s.dObsBottom = bPiezometer ? 1.0 : row[6];
+    CSolHantush1960 sol;
+    Evaluate(sol, {0.0, 1.0, 1.0, 0.0, 1.0, 1.0}, s, 1.0);
+    const double p = q * q;
+    const PenetrationRatios& g = sol.m_ratios;
+    const PartialPenetrationSum sum =
+        PartialPenetrationLaplace(p, BesselK0(q, kBesselPlain), a, g, bPiezometer, 1e-8, 25000);
+    (sum.bImages ? nImages : nEigen)++;
+    EXPECT_EQ(sum.bImages, a < 0.04) << "q = " << q << ", a = " << a;
+    EXPECT_NEAR(sol.LaplaceSolution(p, 0) * p / 2.0, v, (sum.bImages ? 1e-9 : 1e-7) * v)
+        << "q = " << q << ", a = " << a << ", piezometer " << bPiezometer;
+    EXPECT_TRUE(sol.NoValueReason().empty());
+  }
+  EXPECT_GE(nImages, 8);
+  EXPECT_GE(nEigen, 3);
+
+  // A sum that reaches its cap has no value, and says why.
+  CSolHantush1960 sol;
+  Evaluate(sol, {0.0, 1.0, 1.0, 0.0, 1.0, 10.0}, PartiallyPenetratingPair(3.0, 1), 1.0);
+  sol.ClearNoValue();
+  sol.m_nMaxSeriesTerms = 3;
+  EXPECT_EQ(sol.LaplaceSolution(1.0, 0), 0.0);
+  EXPECT_NE(sol.NoValueReason().find("did not converge"), std::string::npos);
 }
 
 TEST(Hantush1960, SweepOverTheValidityLimitsStaysFinite) {
