@@ -132,13 +132,19 @@ void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const doub
                       const Complex* values, size_t nValues, double* value, double* size) {
   // The library's exponential and modulus guard against infinities and overflow that the
   // window's nodes never reach: they were a tenth of what a recovery's tables cost.
+  // A term's modulus is the product of its factors' moduli, each taken once.
   const Complex z = rule.nodes[k];
+  constexpr size_t kMostValues = 16;
+  double moduli[kMostValues];
+  const bool bFew = nValues <= kMostValues;
+  for (size_t j = 0; bFew && j < nValues; ++j) moduli[j] = Modulus(values[j]);
   for (size_t i = 0; i < nTimes; ++i) {
     const Complex w = rule.weights[k] * Exp(z * (times[i] / t0));
+    const double dW = Modulus(w);
     for (size_t j = 0; j < nValues; ++j) {
       const Complex term = w * values[j];
       value[i * nValues + j] += term.imag();
-      size[i * nValues + j] += Modulus(term);
+      size[i * nValues + j] += bFew ? dW * moduli[j] : Modulus(term);
     }
   }
 }

@@ -119,6 +119,8 @@ std::array<Complex, CSolLaplaceBase::kKinds> CSolLaplaceBase::KindTransforms(Com
   kinds[kInvertHeldRest] = 1.0 / p - Q * g;
   kinds[kInvertSecondaryStep] = Q / p;
   kinds[kInvertHalfPStep] = g / p;
+  kinds[kInvertSecondaryRamp] = kinds[kInvertSecondaryStep] / p;
+  kinds[kInvertHalfPRamp] = kinds[kInvertHalfPStep] / p;
   return kinds;
 }
 
@@ -174,6 +176,8 @@ double CSolLaplaceBase::StehfestInvert(double t, int nKind) {
         case kInvertHeldRest: return 1.0 / p - LaplaceSecondary(p) * LaplaceHalfP(p);
         case kInvertSecondaryStep: return LaplaceSecondary(p) / p;
         case kInvertHalfPStep: return LaplaceHalfP(p) / p;
+        case kInvertSecondaryRamp: return LaplaceSecondary(p) / (p * p);
+        case kInvertHalfPRamp: return LaplaceHalfP(p) / (p * p);
         default: {
           const double v = LaplaceSolution(p, i);
           if (m_bConstantHead) dAux += weights[static_cast<size_t>(i)] * m_dAuxResult;
@@ -195,7 +199,7 @@ double CSolLaplaceBase::HeldRest(double T) {
 }
 
 double CSolLaplaceBase::DirectInvert(double t, int nKind) {
-  if (nKind >= kInvertSecondary && nKind <= kInvertHalfPStep && KindsOnContourAt(t))
+  if (nKind >= kInvertSecondary && nKind <= kLastKeptKind && KindsOnContourAt(t))
     return ContourKindsAt(t)[static_cast<size_t>(nKind)];
   switch (nKind) {
     case kInvertSecondary: return InvertSecondary(t);
@@ -225,7 +229,7 @@ double CSolLaplaceBase::TableNode(int k, int nKind) {
     const auto all = HyperbolaSums<kKinds>(WindowHyperbolaRule(), times[0], times,
                                            [this](Complex p) { return KindTransforms(p); });
     for (size_t i = 0; i < kWindowNodes; ++i)
-      for (size_t j = kInvertSecondary; j <= kInvertHalfPStep; ++j) {
+      for (size_t j = kInvertSecondary; j <= kLastKeptKind; ++j) {
         const double dValue = all.value[i][j], dRounding = kWindowRounding * all.size[i][j];
         m_tables.values[j].emplace(k0 + static_cast<int>(i), std::abs(dValue) >= dRounding ? dValue : dRounding);
       }
@@ -252,29 +256,66 @@ void CSolLaplaceBase::NoteTableNodes(int kLow, int kHigh) {
   tb.nHigh = std::max(tb.nHigh, kHigh);
 }
 
-double CSolLaplaceBase::TabulatedInvert(double t, int nKind) {
+bool CSolLaplaceBase::TablePlace(double t, int nKind, int& k, double& u) {
   const double s = std::log(t) / kTableStep;
-  if (!(std::fabs(s) < INT_MAX / 2) || nKind < kInvertSecondary || nKind > kInvertHalfPStep)
-    return DirectInvert(t, nKind);
+  if (!(std::fabs(s) < INT_MAX / 2) || nKind < kInvertSecondary || nKind > kLastKeptKind) return false;
   const double dFloor = std::floor(s);
-  const int k = static_cast<int>(dFloor);
-  const double u = s - dFloor;
+  k = static_cast<int>(dFloor);
+  u = s - dFloor;
+  return true;
+}
+
+bool CSolLaplaceBase::TableStencil(int k, int nKind, double (&v)[6]) {
+  bool bLogs = true;
+  for (int j = 0; j < 6; ++j) {
+    v[j] = TableNode(k - 2 + j, nKind);
+    bLogs = bLogs && v[j] > 0.0;
+  }
+  if (bLogs)
+    for (double& d : v) d = std::log(d);
+  return bLogs;
+}
+
+double CSolLaplaceBase::TabulatedInvert(double t, int nKind) {
+  int k = 0;
+  double u = 0.0;
+  if (!TablePlace(t, nKind, k, u)) return DirectInvert(t, nKind);
   if (u == 0.0) return TableNode(k, nKind);
   // Nodes k - 2 .. k + 3 around u in [0, 1).
   double v[6];
-  bool bPositive = true;
-  for (int j = 0; j < 6; ++j) {
-    v[j] = TableNode(k - 2 + j, nKind);
-    bPositive = bPositive && v[j] > 0.0;
-  }
+  const bool bLogs = TableStencil(k, nKind, v);
   double dSum = 0.0;
   for (int j = 0; j < 6; ++j) {
     double w = 1.0;
     for (int m = 0; m < 6; ++m)
       if (m != j) w *= (u - (m - 2)) / (j - m);
-    dSum += w * (bPositive ? std::log(v[j]) : v[j]);
+    dSum += w * v[j];
   }
-  return bPositive ? std::exp(dSum) : dSum;
+  return bLogs ? std::exp(dSum) : dSum;
+}
+
+double CSolLaplaceBase::TabulatedSlope(double t, int nKind) {
+  int k = 0;
+  double u = 0.0, v[6];
+  if (!TablePlace(t, nKind, k, u)) return 0.0;
+  const bool bLogs = TableStencil(k, nKind, v);
+  // The interpolant and its derivative in u, the Lagrange weights' derivatives by the
+  // product rule (finite at the nodes themselves).
+  double dSum = 0.0, dSlope = 0.0;
+  for (int j = 0; j < 6; ++j) {
+    double w = 1.0, dw = 0.0;
+    for (int m = 0; m < 6; ++m) {
+      if (m == j) continue;
+      const double f = (u - (m - 2)) / (j - m);
+      dw = dw * f + w / (j - m);
+      w *= f;
+    }
+    dSum += w * v[j];
+    dSlope += dw * v[j];
+  }
+  // u = ln t / kTableStep - k.
+  const double dPerT = dSlope / (kTableStep * t);
+  return bLogs ? std::exp(dSum) * dPerT : dPerT;
 }
 
 void CSolLaplaceBase::CheckInversionTables() {
@@ -378,6 +419,14 @@ double CLaplaceConvolutionIntegrand::Inverse(double t, int nKind) {
   return m_owner.InvertKind(t, nKind, m_bTabulated);
 }
 
+double CLaplaceConvolutionIntegrand::Slope(double t, int nKind) {
+  if (m_bTabulated) return m_owner.TabulatedSlope(t, nKind);
+  // Without the tables a central difference, whose h^2 and rounding/h stay far below the
+  // share of the value a slope carries where it is asked for.
+  constexpr double h = 1e-3;
+  return (Inverse(t * (1.0 + h), nKind) - Inverse(t * (1.0 - h), nKind)) / (2.0 * h * t);
+}
+
 double CLaplaceConvolutionIntegrand::Product(double x, double dRest, double dFloor) {
   if (!(x > 0.0) || !(dRest > 0.0)) return 0.0;
   double dHalfP = Inverse(dRest, CSolLaplaceBase::kInvertHalfP);
@@ -403,32 +452,43 @@ double CLaplaceConvolutionIntegrand::Integrand(double x) {
 }
 
 double CLaplaceConvolutionIntegrand::IntegrateInLogs(double x1, double x2) {
-  constexpr double kCut = 20.0;  // e-folds below a part's upper end where it stops
+  constexpr double kCut = 10.0;  // e-folds below a part's upper end where it stops
   const double T = m_owner.m_dConvolutionEnd;
   const double m = x1 + (x2 - x1) / 2.0;
   const int nVariable = m_nVariable;
-  // Below the cut one factor is the value at the cut, the other integrates in
-  // closed form, to the cumulative discharge or the unit step response; what is
-  // cut away is not small where the time scale of the flow lies further below
-  // (at a dimensionless time of 1e25 the step response grows over 60 e-folds).
-  // The factor taken at the cut changes below it by about e^-20 of itself: the
-  // other end of the convolution lies at least the part's upper end away.
-  const auto part = [&](int nPart, double dLow, double dHigh, int nCumulative) {
+  // Below the cut one factor is taken as its value and slope at the cut, and the other
+  // integrates in closed form against both: to its cumulative inversion (the cumulative
+  // discharge or the unit step response) and to the integral of that, which is its first
+  // moment about the cut. What is cut away is not small where the time scale of the flow
+  // lies further below (at a dimensionless time of 1e25 the step response grows over 60
+  // e-folds; with a skin the step response is the skin's loss at once). The factor taken
+  // at the cut varies on the scale of its own time, at least the part's upper end, e^10
+  // times the cut's: its line leaves about e^-20 of itself, what its value alone left at a
+  // cut of 20 e-folds, where the integral over the decades between cost twice the tables.
+  const auto part = [&](int nPart, double dLow, double dHigh, int nCumulative, int nRamp, int nOther) {
     const double lnHigh = std::log(dHigh);
     const double lnCut = lnHigh - kCut;
     if (!(dLow > 0.0) || std::log(dLow) < lnCut) {
       const double dCut = std::exp(lnCut);
-      const double dBelow = Inverse(dCut, nCumulative) - (dLow > 0.0 ? Inverse(dLow, nCumulative) : 0.0);
-      const double dOther = nPart == kLogX ? std::max(Inverse(T - dCut, CSolLaplaceBase::kInvertHalfP), 0.0)
-                                               : Inverse(T - dCut, CSolLaplaceBase::kInvertSecondary);
+      const double dCumulativeLow = dLow > 0.0 ? Inverse(dLow, nCumulative) : 0.0;
+      const double dBelow = Inverse(dCut, nCumulative) - dCumulativeLow;
+      // The integral of (dCut - x) times the factor over [dLow, dCut].
+      const double dMoment =
+          Inverse(dCut, nRamp) - (dLow > 0.0 ? Inverse(dLow, nRamp) + (dCut - dLow) * dCumulativeLow : 0.0);
+      double dOther = Inverse(T - dCut, nOther), dSlope = Slope(T - dCut, nOther);
+      // A negative unit response is an inversion's artefact (see Product).
+      if (nPart == kLogX && dOther < 0.0) dOther = dSlope = 0.0;
       m_nVariable = nPart;
-      return Integrate(lnCut, lnHigh) + std::max(dBelow, 0.0) * dOther;
+      return Integrate(lnCut, lnHigh) + std::max(dBelow, 0.0) * dOther + std::max(dMoment, 0.0) * dSlope;
     }
     m_nVariable = nPart;
     return Integrate(std::log(dLow), lnHigh);
   };
-  double dSum = part(kLogX, x1, m, CSolLaplaceBase::kInvertSecondaryStep);
-  if (ErrorCode == 0) dSum += part(kLogRest, T - x2, T - m, CSolLaplaceBase::kInvertHalfPStep);
+  double dSum = part(kLogX, x1, m, CSolLaplaceBase::kInvertSecondaryStep, CSolLaplaceBase::kInvertSecondaryRamp,
+                     CSolLaplaceBase::kInvertHalfP);
+  if (ErrorCode == 0)
+    dSum += part(kLogRest, T - x2, T - m, CSolLaplaceBase::kInvertHalfPStep, CSolLaplaceBase::kInvertHalfPRamp,
+                 CSolLaplaceBase::kInvertSecondary);
   m_nVariable = nVariable;
   return dSum;
 }

@@ -39,9 +39,10 @@ public:
 
   // The integral of f over [x1, x2] (0 <= x1 < x2 <= T): split at their middle,
   // the lower part over ln x, the upper over ln (T - x). A part reaching further
-  // than e^-20 below its upper end is integrated to there; below, the factor
-  // that varies slowly there is taken at the cut and the other integrated in
-  // closed form (its step inversion). Sets ErrorCode to the first failing part's.
+  // than e^-10 below its upper end is integrated to there; below, the factor
+  // that varies slowly there is taken as its value and slope at the cut and the
+  // other integrated in closed form against them (its step inversion and that
+  // one's integral). Sets ErrorCode to the first failing part's.
   double IntegrateInLogs(double x1, double x2);
 
   int m_nVariable = kLinear;
@@ -53,8 +54,10 @@ private:
   // f at x with T - x = dRest, each given where it is known to full precision;
   // dFloor replaces a negative unit response.
   double Product(double x, double dRest, double dFloor);
-  // The inversion nKind at t, from the owner's tables while m_bTabulated.
+  // The inversion nKind at t, from the owner's tables while m_bTabulated, and its
+  // derivative in t.
   double Inverse(double t, int nKind);
+  double Slope(double t, int nKind);
 
   CSolLaplaceBase& m_owner;
 };
@@ -75,6 +78,9 @@ public:
     kInvertHeldRest = 3,   // 1/p - LaplaceSecondary (p) LaplaceHalfP (p), see ConvolutionRecovery
     kInvertSecondaryStep = 4,  // LaplaceSecondary (p) / p: the cumulative discharge
     kInvertHalfPStep = 5,      // LaplaceHalfP (p) / p: the unit step response
+    kInvertSecondaryRamp = 6,  // LaplaceSecondary (p) / p^2: the cumulative discharge's integral
+    kInvertHalfPRamp = 7,      // LaplaceHalfP (p) / p^2: the unit step response's integral
+    kLastKeptKind = kInvertHalfPRamp,
   };
 
   // ---- Virtual operations appended to those of CSolutionBase ------------------
@@ -105,7 +111,7 @@ public:
   // ln t between (a step there would move a value with a rounding-sized change of t). 0
   // throughout without a front's time or at a count other than m_nLateFromN.
   double LateStehfestShare(double t) const;
-  // The inversion nKind (kInvertSecondary .. kInvertHalfPStep) at t, interpolated in
+  // The inversion nKind (kInvertSecondary .. kLastKeptKind) at t, interpolated in
   // ln t over 6 nodes of the grid t = 2^(k/3) (about 10 a decade): in ln of the values
   // where all are positive, else in the values. Each node is inverted the first time
   // it is asked for (on a contour with the other nodes of its window, every kind at once)
@@ -113,6 +119,8 @@ public:
   // the dimensionless parameters alone at hundreds of times per value, and a fit
   // evaluates a whole curve at one parameter set.
   double TabulatedInvert(double t, int nKind);
+  // The derivative in t of TabulatedInvert's interpolant of nKind at t.
+  double TabulatedSlope(double t, int nKind);
   // The inversion nKind at t as TabulatedInvert has it, or directly.
   double InvertKind(double t, int nKind, bool bTabulated);
   int GetRepetitionCount() const { return m_nRepetitions; }
@@ -200,15 +208,21 @@ protected:
 private:
   double ConvolutionRecoveryTabulated(double dStopD);
   double DirectInvert(double t, int nKind);
-  // Every kept kind at t (by index, kInvertSecondary .. kInvertHalfPStep) from one set of
+  // Every kept kind at t (by index, kInvertSecondary .. kLastKeptKind) from one set of
   // contour samples: each is built from the same two transforms, whose evaluation costs
   // far more than the weighted sums.
-  static constexpr size_t kKinds = kInvertHalfPStep + 1;
+  static constexpr size_t kKinds = kLastKeptKind + 1;
   std::array<double, kKinds> ContourKindsAt(double t);
   // The transforms of every kept kind at complex p, from ContourKinds.
   std::array<Complex, kKinds> KindTransforms(Complex p);
   bool KindsOnContourAt(double t) const;
   double TableNode(int k, int nKind);
+  // Where t lies on the tables' grid, between nodes k and k + 1 at 0 <= u < 1; false beyond
+  // the grid or for a kind the tables do not keep.
+  static bool TablePlace(double t, int nKind, int& k, double& u);
+  // The interpolation's nodes k - 2 .. k + 3 of nKind into v, as their logarithms where all
+  // are positive (true), else as they are.
+  bool TableStencil(int k, int nKind, double (&v)[6]);
   // Widens the range of nodes the tables hold to kLow .. kHigh.
   void NoteTableNodes(int kLow, int kHigh);
   // The transform's argument where the tables' probe j (0: the smallest p their

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "../numerics/reference_table.h"
@@ -22,6 +23,7 @@
 #include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_hantush1959_ch.h"
 #include "solutions/sol_jacob_lohman1952.h"
+#include "solutions/sol_laplace_base.h"
 #include "solutions/sol_moench1985_base.h"
 #include "solutions/sol_ozkan_raghavan1991.h"
 #include "well_pair.h"
@@ -367,6 +369,52 @@ TEST(ConstantHeadRecovery, KeptInversionsOfAPartiallyPenetratingWell) {
   const double dCold = fresh.EvaluateAt(50.0);
   for (double t : {0.5, 3.0, 0.9, 1e3}) sol.EvaluateAt(t);
   EXPECT_EQ(sol.EvaluateAt(50.0), dCold);
+}
+
+namespace {
+
+// A held head whose discharge and unit response both fall as t^-1/2 (Q = g = p^-1/2, the
+// earliest regime of any flow to a well's face): their product is 1/p, so nothing is left
+// of the held head after the whole convolution, and the recovery after a release at t0 is
+// (2/pi) arcsin sqrt(t0 / T) in closed form. Both cumulative inversions and their integrals
+// are powers of t, which the tables' interpolation in logarithms holds exactly.
+class CInverseRootFamily : public CSolLaplaceBase {
+public:
+  CInverseRootFamily() { m_bConstantHead = true; }
+  using CSolLaplaceBase::ConvolutionRecovery;
+  double LaplaceSolution(double p, int) override {
+    m_dAuxResult = 1.0 / std::sqrt(p);
+    return 2.0 / (p * std::sqrt(p));
+  }
+  bool KindsOnContour() const override { return true; }
+  std::array<Complex, 2> ContourKinds(Complex p) override {
+    const Complex r = 1.0 / std::sqrt(p);
+    return {r, r};
+  }
+  double DimensionlessDrawdown(double) override { return 0.0; }
+  double Displacement(double) override { return 0.0; }
+};
+
+}  // namespace
+
+// Below a cut ten e-folds under each part's upper end the recovery's convolution takes the
+// slowly varying factor as its value and slope at the cut against the other's cumulative
+// inversion and its integral: taking the value alone there leaves 1e-8 of the recovery
+// (the discharge's cumulative share below the cut, e^-5, times the cut's e^-10); here
+// the recovery is exact to 1e-10 (or to the convolution's absolute tolerance, 1e-12 of the
+// held head), early and long after the release, across the time scales.
+TEST(ConstantHeadRecovery, CutBelowTheConvolutionTakesTheFactorsSlope) {
+  struct Case {
+    double t0, T;
+  };
+  const Case cases[] = {{1.0, 1.5},   {1.0, 2.0},     {1.0, 1e3},       {1e-12, 3e-12},
+                        {1e25, 2e25}, {1e25, 1e30},   {100.0, 100.02},  {5.0, 9.0}};
+  for (const Case& c : cases) {
+    CInverseRootFamily sol;
+    sol.m_dConvolutionEnd = c.T;
+    const double want = 2.0 / std::numbers::pi * std::asin(std::sqrt(c.t0 / c.T));
+    EXPECT_NEAR(sol.ConvolutionRecovery(c.t0), want, 1e-10 * want + 1e-12) << "t0 " << c.t0 << " T " << c.T;
+  }
 }
 
 }  // namespace constant_head_recovery_test
