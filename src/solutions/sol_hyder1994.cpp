@@ -383,7 +383,7 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
     // Before that, where the terms lie far enough from their singularities in p, the
     // remainder at each node comes from a polynomial in p.
     const double dTail = m_bSettled ? TestTail(nLast, 0.0) : 0.0;
-    const bool bNodeTails = acc.bNodeTails && !m_bSettled && InterpolatedTails(nLast);
+    const bool bNodeTails = acc.bNodeTails && !m_bSettled && NodeTails(nLast);
     for (size_t k = 0; k < nNodes; ++k) {
       const Complex St = m_testNodes[k] + (bNodeTails ? m_tailNodes[k] : Complex(dTail));
       const Complex So = m_bMultiWell ? m_obsNodes[k] : St;
@@ -557,23 +557,28 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   return true;
 }
 
-bool CSolHyder1994::InterpolatedTails(int nLast) {
+bool CSolHyder1994::NodeTails(int nLast) {
   // The remainder is analytic in p beyond the nearest singularity of the last term taken
   // (its formulas read the ratio there): a polynomial through real samples as for a term,
-  // checked at the farthest node against the remainder computed there.
+  // checked at the farthest node against the remainder computed there. Where none serves,
+  // the remainder at every node, which costs about half a block of terms; not before the
+  // ratio's differences over the next terms have fallen well below the ratio.
   const int nEnd = m_bUnconfinedGroup && nLast % 2 == 0 ? nLast - 1 : nLast;
-  const int d = PolynomialDegree(static_cast<double>(nEnd) * nEnd);
-  if (d == 0) return false;
-  double f[kMaxChebyshevDegree + 1], coeff[kMaxChebyshevDegree + 1];
-  const ChebyshevCosines& cos = Cosines(d);
-  for (int j = 0; j <= d; ++j) f[j] = TestTail(nLast, m_dNodeRadius * cos.c[1][j]);
-  ChebyshevCoefficients(f, d, coeff);
   const size_t kLast = m_nodes.size() - 1;
-  const Complex exact = TestTail(nLast, m_nodes[kLast]);
-  if (!(Modulus(ChebyshevSum(coeff, d, m_nodeZ[kLast]) - exact) <= 1e-3 * m_dSeriesTolerance * Modulus(exact)))
-    return false;
-  for (size_t k = 0; k < kLast; ++k) m_tailNodes[k] = ChebyshevSum(coeff, d, m_nodeZ[k]);
-  m_tailNodes[kLast] = exact;
+  if (const int d = PolynomialDegree(static_cast<double>(nEnd) * nEnd); d > 0) {
+    double f[kMaxChebyshevDegree + 1], coeff[kMaxChebyshevDegree + 1];
+    const ChebyshevCosines& cos = Cosines(d);
+    for (int j = 0; j <= d; ++j) f[j] = TestTail(nLast, m_dNodeRadius * cos.c[1][j]);
+    ChebyshevCoefficients(f, d, coeff);
+    const Complex exact = TestTail(nLast, m_nodes[kLast]);
+    if (Modulus(ChebyshevSum(coeff, d, m_nodeZ[kLast]) - exact) <= 1e-3 * m_dSeriesTolerance * Modulus(exact)) {
+      for (size_t k = 0; k < kLast; ++k) m_tailNodes[k] = ChebyshevSum(coeff, d, m_nodeZ[k]);
+      m_tailNodes[kLast] = exact;
+      return true;
+    }
+  }
+  if (nEnd < kFirstNodeTail) return false;
+  for (size_t k = 0; k <= kLast; ++k) m_tailNodes[k] = TestTail(nLast, m_nodes[k]);
   return true;
 }
 

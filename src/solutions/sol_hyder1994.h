@@ -111,10 +111,11 @@ private:
   bool AddInterpolatedTerm(int n, const TermWeights& w);
   // The degree of that polynomial for a term of n^2 = dN2; 0 where none serves.
   int PolynomialDegree(double dN2) const;
-  // The test-well remainder past nLast at every node (m_tailNodes) from a polynomial in p
-  // through real samples, where the last term's singularities lie as far; false where
-  // they do not or the polynomial misses the remainder at the farthest node.
-  bool InterpolatedTails(int nLast);
+  // The test-well remainder past nLast at every node (m_tailNodes): from a polynomial in p
+  // through real samples where the last term's singularities lie as far, else node by node
+  // from term kFirstNodeTail on; false before that.
+  bool NodeTails(int nLast);
+  static constexpr int kFirstNodeTail = 32;
   // Below that, where c n^2 is not far above q |p| or even far below it (a formation or
   // skin of very low vertical conductivity, thousands of terms), each node's terms come
   // from polynomials in u = n^2 on stretches of u, built from complex samples as the

@@ -107,7 +107,7 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
   // At a piezometer the test-well series, whose remainder falls like 1/N^2, decides where
   // the series ends: stopped on a change of 1e-9 between blocks it ran to 14,000 terms. Its
   // remainder at each node, from the weights' closed-form sums and the ratio's integral and
-  // differences, ends it within a few hundred, and the heads stay as close to the 30-digit
+  // differences, ends it within some hundred terms, and the heads stay as close to the 30-digit
   // references as the whole series brought them.
   std::vector<test::ReferenceRow> rows;
   for (const char* pTable :
@@ -124,7 +124,7 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
     const double e = std::fabs(H / r[16] - 1.0);
     nMost = std::max(nMost, nTerms);
     dWorst = std::max(dWorst, e);
-    EXPECT_LE(nTerms, 1000) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
+    EXPECT_LE(nTerms, 400) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
     EXPECT_LE(e, 3e-5) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15] << ": " << H
                        << " against " << r[16];
   }
