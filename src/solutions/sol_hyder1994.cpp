@@ -91,6 +91,25 @@ RealKPair ScaledK01(double x) {
   return {ScaledK0(x), ScaledK1(x)};
 }
 
+}  // namespace
+
+// The skin zone's functions of phi1 both radial pairs of a term use, computed once.
+template <class V>
+struct CSolHyder1994::SkinFunctions {
+  decltype(ScaledI01(V())) ig{}, iw{};  // I0, I1 at phi1 gamma and at phi1
+  decltype(ScaledK01(V())) kg{};        // K0, K1 at phi1 gamma
+  bool bDone = false;
+  void Compute(V phi1, double g) {
+    if (bDone) return;
+    ig = ScaledI01(phi1 * g);
+    iw = ScaledI01(phi1);
+    kg = ScaledK01(phi1 * g);
+    bDone = true;
+  }
+};
+
+namespace {
+
 // K0(z) / K1(z): on the contour from the quotient alone, which costs a fraction of the pair.
 double K0OverK1(double x) {
   const RealKPair k = ScaledK01(x);
@@ -778,19 +797,20 @@ CSolHyder1994::TermRatios<V> CSolHyder1994::Ratios(V phi1, V phi2, bool bObs) co
       return r;
     }
   }
-  const RadialPair<V> tw = TestWellPair(phi1, phi2);
+  SkinFunctions<V> skin;
+  const RadialPair<V> tw = TestWellPair(phi1, phi2, skin);
   r.test = Divide(tw.A, phi1 * tw.B);
   if (bObs) {
     // Far out the pair's members may overflow, where only the library's division gives the
     // vanishing ratio.
-    const RadialPair<V> ob = ObservationPair(phi1, phi2);
+    const RadialPair<V> ob = ObservationPair(phi1, phi2, skin);
     r.obs = ob.A / (phi1 * ob.B);
   }
   return r;
 }
 
 template <class V>
-CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
+CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2, SkinFunctions<V>& skin) const {
   if (!HasSkin()) {
     const auto kw = ScaledK01(phi1);
     return {kw.K0, kw.K1};
@@ -808,9 +828,10 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
   // Where the skin is many decay lengths thick the terms in E vanish and X, common to
   // both, cancels from the ratio: the formation beyond is not felt.
   if (std::real(phi1) * (g - 1.0) > kSkinOpaque) return {kw.K0, kw.K1};
-  const auto ig = ScaledI01(phi1 * g);
-  const auto iw = ScaledI01(phi1);
-  const auto kg = ScaledK01(phi1 * g);
+  skin.Compute(phi1, g);
+  const auto& ig = skin.ig;
+  const auto& iw = skin.iw;
+  const auto& kg = skin.kg;
   const V X = xi * qo * ig.I1 + ig.I0;
   const V Y = kg.K0 - xi * qo * kg.K1;
   const V E = CapExp(2.0 * (1.0 - g) * phi1);
@@ -818,7 +839,7 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
 }
 
 template <class V>
-CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) const {
+CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2, SkinFunctions<V>& skin) const {
   const double rho = m_dRho;
   if (!HasSkin()) return {ScaledK0(phi1 * rho) * CapExp((1.0 - rho) * phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
@@ -827,19 +848,20 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) cons
   // No skin zone: as for the test well, the pair reduces (here times phi1 / k0o).
   if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, CapExp((rho - g) * phi2) * ko.K1};
   if (g <= 1.0) return {xi * ko.K0, ko.K1};
-  const auto ig = ScaledI01(phi1 * g);
-  const auto kg = ScaledK01(phi1 * g);
+  skin.Compute(phi1, g);
+  const auto& ig = skin.ig;
+  const auto& kg = skin.kg;
   const V X = xi * ko.K0 * ig.I1 + ko.K1 * ig.I0;
   const V Y = ko.K1 * kg.K0 - xi * ko.K0 * kg.K1;
   if (rho > g) {
     const V E1 = CapExp((rho - g) * phi2);
     return {ScaledK0(phi2 * rho) * (X * kg.K0 - Y * ig.I0),
             ko.K0 * (ScaledK1(phi1) * CapExp((g - 1.0) * phi1) * E1 * X +
-                     ScaledI01(phi1).I1 * CapExp((1.0 - g) * phi1) * E1 * Y)};
+                     skin.iw.I1 * CapExp((1.0 - g) * phi1) * E1 * Y)};
   }
   return {ScaledK0(phi1 * rho) * X - ScaledI01(phi1 * rho).I0 * CapExp(2.0 * (rho - g) * phi1) * Y,
           ScaledK1(phi1) * CapExp((rho - 1.0) * phi1) * X +
-              ScaledI01(phi1).I1 * CapExp((rho + 1.0 - 2.0 * g) * phi1) * Y};
+              skin.iw.I1 * CapExp((rho + 1.0 - 2.0 * g) * phi1) * Y};
 }
 
 double CSolHyder1994::LaplaceSolution(double p, int i) {

@@ -74,7 +74,9 @@ private:
   };
   // The numerator A and denominator B of a term's ratio, each up to a factor common to both.
   template <class V>
-  RadialPair<V> TestWellPair(V phi1, V phi2) const;
+  struct SkinFunctions;
+  template <class V>
+  RadialPair<V> TestWellPair(V phi1, V phi2, SkinFunctions<V>& skin) const;
   // A term's p-dependent factor A / (phi1 B) at the test well and (where bObs) at the
   // observation point.
   template <class V>
@@ -84,7 +86,7 @@ private:
   template <class V>
   TermRatios<V> Ratios(V phi1, V phi2, bool bObs) const;
   template <class V>
-  RadialPair<V> ObservationPair(V phi1, V phi2) const;
+  RadialPair<V> ObservationPair(V phi1, V phi2, SkinFunctions<V>& skin) const;
   // The factors of term n that do not depend on p: test well and observation point.
   struct TermWeights {
     double dTest, dObs;
