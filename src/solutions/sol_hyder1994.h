@@ -72,9 +72,10 @@ private:
   struct RadialPair {
     V A, B;
   };
-  // The numerator A and denominator B of a term's ratio, each up to a factor common to both.
+  // The skin zone's Bessel functions of phi1 that both radial pairs of a term read.
   template <class V>
   struct SkinFunctions;
+  // The numerator A and denominator B of a term's ratio, each up to a factor common to both.
   template <class V>
   RadialPair<V> TestWellPair(V phi1, V phi2, SkinFunctions<V>& skin) const;
   // A term's p-dependent factor A / (phi1 B) at the test well and (where bObs) at the
