@@ -59,10 +59,10 @@ IPair ScaledI01(Complex z) {
       s1 += t1;
       if (std::norm(t0) <= 1e-34 * std::norm(s0) && std::norm(t1) <= 1e-34 * std::norm(s1)) break;
     }
-    const Complex e = std::exp(-z);
+    const Complex e = Exp(-z);
     return {s0 * e, z / 2.0 * s1 * e};
   }
-  const Complex c = 1.0 / std::sqrt(2.0 * kPi * z);
+  const Complex c = Inverse(Root(2.0 * kPi * z));
   const Complex u = 1.0 / (8.0 * z);
   auto hankel = [&](double mu) {
     Complex term(1.0), sum(1.0);
@@ -90,6 +90,25 @@ struct RealKPair {
 RealKPair ScaledK01(double x) {
   return {ScaledK0(x), ScaledK1(x)};
 }
+
+}  // namespace
+
+// The skin zone's functions of phi1 both radial pairs of a term use, computed once.
+template <class V>
+struct CSolHyder1994::SkinFunctions {
+  decltype(ScaledI01(V())) ig{}, iw{};  // I0, I1 at phi1 gamma and at phi1
+  decltype(ScaledK01(V())) kg{};        // K0, K1 at phi1 gamma
+  bool bDone = false;
+  void Compute(V phi1, double g) {
+    if (bDone) return;
+    ig = ScaledI01(phi1 * g);
+    iw = ScaledI01(phi1);
+    kg = ScaledK01(phi1 * g);
+    bDone = true;
+  }
+};
+
+namespace {
 
 // K0(z) / K1(z): on the contour from the quotient alone, which costs a fraction of the pair.
 double K0OverK1(double x) {
@@ -132,13 +151,25 @@ const ChebyshevCosines& Cosines(int d) {
   return tables[static_cast<size_t>(d)];
 }
 
+// The coefficients a[0..d] of the Chebyshev series through the values f at the points
+// of Cosines(d).
+template <class T>
+void ChebyshevCoefficients(const T* f, int d, T* a) {
+  const ChebyshevCosines& cos = Cosines(d);
+  for (int m = 0; m <= d; ++m) {
+    T sum(0.0);
+    for (int j = 0; j <= d; ++j) sum += f[j] * cos.c[m][j];
+    a[m] = (m == 0 ? 1.0 : 2.0) / (d + 1) * sum;
+  }
+}
+
 double CapExp(double x) {
   return std::exp(std::min(x, kMaxExpArg));
 }
 // exp(-2 x) below the rounding of 1: beyond this many decay lengths a zone is opaque.
 constexpr double kSkinOpaque = 20.0;
 Complex CapExp(Complex z) {
-  return std::exp(Complex(std::min(z.real(), kMaxExpArg), z.imag()));
+  return Exp(Complex(std::min(z.real(), kMaxExpArg), z.imag()));
 }
 
 // sum over n >= 1 of cos(n th) / n^2: pi^2/6 - pi th/2 + th^2/4 for th in [0, 2 pi].
@@ -303,6 +334,7 @@ double CSolHyder1994::DimensionlessDrawdown(double t) {
   const int nOption = m_nSelectedOption >= 1 && m_nSelectedOption <= 4 ? m_nSelectedOption : 1;
   const double tD = ElapsedTime(t) * m_dKr * L / (rc * rc);
   const Accuracy acc = AccuracyOf(nOption);
+  m_nTermsTaken = 0;
   if (acc.nContours == 1) return InvertSeries(tD, acc);
   // Contours for ever smaller shifts, each a tenth of the last: the shift's error falls with
   // it, and the samples' rounding, magnified by exp(gamma t), grows. Behind the front the
@@ -333,7 +365,7 @@ CSolHyder1994::Accuracy CSolHyder1994::AccuracyOf(int nOption) {
   // piezometer's largest value, 1e-9 1.6e-3): option 3 stays at 1e-7, and option 4 weighs
   // three contours (see DimensionlessDrawdown).
   constexpr Accuracy kAccuracy[] = {
-      {6, 1e-6, 1e-3, 1}, {8, 1e-7, 1e-5, 1}, {10, 1e-7, 1e-7, 1}, {12, 1e-6, 1e-9, 3}};
+      {6, 1e-6, 1e-3, 1}, {8, 1e-7, 1e-5, 1}, {10, 1e-7, 1e-7, 1}, {12, 1e-6, 1e-9, 3, true}};
   return kAccuracy[std::clamp(nOption, 1, 4) - 1];
 }
 
@@ -342,6 +374,7 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
   const CDeHoogInversion::Contour contour = m_deHoog.FixedContour(tD);
   const auto nNodes = static_cast<size_t>(2 * acc.nM + 1);
   m_testNodes.assign(nNodes, Complex(0.0));
+  m_tailNodes.resize(nNodes);
   m_obsNodes.assign(nNodes, Complex(0.0));
   m_samples.resize(nNodes);
   m_nodes.resize(nNodes);
@@ -366,9 +399,12 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
     AddContourTerms(nFirst, nLast);
     // Once the terms no longer depend on p, the test-well series' remainder is one real
     // number for every node.
-    const double dTail = m_bSettled ? RealTail(nLast) : 0.0;
+    // Before that, where the terms lie far enough from their singularities in p, the
+    // remainder at each node comes from a polynomial in p.
+    const double dTail = m_bSettled ? TestTail(nLast, 0.0) : 0.0;
+    const bool bNodeTails = acc.bNodeTails && !m_bSettled && NodeTails(nLast);
     for (size_t k = 0; k < nNodes; ++k) {
-      const Complex St = m_testNodes[k] + dTail;
+      const Complex St = m_testNodes[k] + (bNodeTails ? m_tailNodes[k] : Complex(dTail));
       const Complex So = m_bMultiWell ? m_obsNodes[k] : St;
       m_samples[k] = q * So / (1.0 + q * m_nodes[k] * St);
     }
@@ -376,6 +412,7 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
     const double dChange = dValue != 0.0 ? std::fabs((dValue - dPrevious) / dValue) : 0.0;
     dPrevious = dValue;
     // The first block never ends the series (the change from nothing is 1).
+    m_nTermsTaken = std::max(m_nTermsTaken, nLast);
     if (!(dChange > acc.dTolerance)) break;
   }
   // The head at the test well only falls from H0, and an observation point reads
@@ -482,23 +519,31 @@ bool CSolHyder1994::TermsSettled(int n) const {
   return true;
 }
 
-bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
+int CSolHyder1994::PolynomialDegree(double dN2) const {
   // A term depends on p through phi^2 = c n^2 + q p in each zone: its nearest singularity
   // is the branch point at p = -c n^2 / q. Relative to the contour's radius P it lies at
   // 1/x; Chebyshev interpolation on [-P, P] then converges, at the nodes (which reach out
-  // to i P), about like (1.2 x)^d. Real samples cost a fraction of complex ones.
+  // to i P), about like (1.2 x)^d. Each term within a thousandth of the series' stop
+  // tolerance: the terms' errors add to less than that of the sum.
+  double x = m_dQ2 * m_dNodeRadius / (m_dC2 * dN2);
+  if (HasSkin()) x = std::max(x, m_dQ1 * m_dNodeRadius / (m_dC1 * dN2));
+  if (!(x <= 0.25)) return 0;
+  const double dEps = 1e-3 * m_dSeriesTolerance;
+  const int d = std::clamp(static_cast<int>(std::ceil(std::log(0.1 * dEps) / std::log(1.2 * x))), 2,
+                           kMaxChebyshevDegree);
+  return static_cast<size_t>(d + 2) < m_nodes.size() ? d : 0;
+}
+
+bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
+  // Where the term's nearest singularity in p lies far beyond the contour, from real samples,
+  // which cost a fraction of complex ones.
   if (n == 0) return false;
   const size_t nP = m_nodes.size();
   const double dN2 = static_cast<double>(n) * n;
-  double x = m_dQ2 * m_dNodeRadius / (m_dC2 * dN2);
-  if (HasSkin()) x = std::max(x, m_dQ1 * m_dNodeRadius / (m_dC1 * dN2));
-  if (!(x <= 0.25)) return false;
-  // Each term within a thousandth of the series' stop tolerance: the terms' errors add
-  // to less than that of the sum.
+  const int d = PolynomialDegree(dN2);
+  if (d == 0) return false;
   const double dEps = 1e-3 * m_dSeriesTolerance;
   constexpr int kMaxDegree = kMaxChebyshevDegree;
-  const int d = std::clamp(static_cast<int>(std::ceil(std::log(0.1 * dEps) / std::log(1.2 * x))), 2, kMaxDegree);
-  if (static_cast<size_t>(d + 2) >= nP) return false;
   double fTest[kMaxDegree + 1], fObs[kMaxDegree + 1];
   const double c1 = m_dC1 * dN2, c2 = m_dC2 * dN2;
   const ChebyshevCosines& cos = Cosines(d);
@@ -511,16 +556,8 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   }
   // Chebyshev coefficients of both, then Clenshaw's sum at every node.
   double aTest[kMaxDegree + 1], aObs[kMaxDegree + 1];
-  for (int m = 0; m <= d; ++m) {
-    double st = 0.0, so = 0.0;
-    for (int j = 0; j <= d; ++j) {
-      st += fTest[j] * cos.c[m][j];
-      so += fObs[j] * cos.c[m][j];
-    }
-    const double f = (m == 0 ? 1.0 : 2.0) / (d + 1);
-    aTest[m] = f * st;
-    aObs[m] = f * so;
-  }
+  ChebyshevCoefficients(fTest, d, aTest);
+  ChebyshevCoefficients(fObs, d, aObs);
   auto clenshaw = [d](const double* a, Complex z) { return ChebyshevSum(a, d, z); };
   // The farthest node checks the polynomial against the exact term.
   const size_t kLast = nP - 1;
@@ -536,6 +573,31 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   }
   m_testNodes[kLast] += w.dTest * exactTest;
   if (bObs) m_obsNodes[kLast] += w.dObs * exactObs;
+  return true;
+}
+
+bool CSolHyder1994::NodeTails(int nLast) {
+  // The remainder is analytic in p beyond the nearest singularity of the last term taken
+  // (its formulas read the ratio there): a polynomial through real samples as for a term,
+  // checked at the farthest node against the remainder computed there. Where none serves,
+  // the remainder at every node, which costs about half a block of terms; not before the
+  // ratio's differences over the next terms have fallen well below the ratio.
+  const int nEnd = m_bUnconfinedGroup && nLast % 2 == 0 ? nLast - 1 : nLast;
+  const size_t kLast = m_nodes.size() - 1;
+  if (const int d = PolynomialDegree(static_cast<double>(nEnd) * nEnd); d > 0) {
+    double f[kMaxChebyshevDegree + 1], coeff[kMaxChebyshevDegree + 1];
+    const ChebyshevCosines& cos = Cosines(d);
+    for (int j = 0; j <= d; ++j) f[j] = TestTail(nLast, m_dNodeRadius * cos.c[1][j]);
+    ChebyshevCoefficients(f, d, coeff);
+    const Complex exact = TestTail(nLast, m_nodes[kLast]);
+    if (Modulus(ChebyshevSum(coeff, d, m_nodeZ[kLast]) - exact) <= 1e-3 * m_dSeriesTolerance * Modulus(exact)) {
+      for (size_t k = 0; k < kLast; ++k) m_tailNodes[k] = ChebyshevSum(coeff, d, m_nodeZ[k]);
+      m_tailNodes[kLast] = exact;
+      return true;
+    }
+  }
+  if (nEnd < kFirstNodeTail) return false;
+  for (size_t k = 0; k <= kLast; ++k) m_tailNodes[k] = TestTail(nLast, m_nodes[k]);
   return true;
 }
 
@@ -566,16 +628,8 @@ bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
   Complex fTest[d + 1], fObs[d + 1];
   const ChebyshevCosines& cos = Cosines(d);
   for (int j = 0; j <= d; ++j) ratios(0.5 * (a + b) + 0.5 * (b - a) * cos.c[1][j], fTest[j], fObs[j]);
-  for (int m = 0; m <= d; ++m) {
-    Complex st(0.0), so(0.0);
-    for (int j = 0; j <= d; ++j) {
-      st += fTest[j] * cos.c[m][j];
-      if (bObs) so += fObs[j] * cos.c[m][j];
-    }
-    const double f = (m == 0 ? 1.0 : 2.0) / (d + 1);
-    s.test[m] = f * st;
-    s.obs[m] = f * so;
-  }
+  ChebyshevCoefficients(fTest, d, s.test);
+  if (bObs) ChebyshevCoefficients(fObs, d, s.obs);
   Complex eTest, eObs;
   ratios(b, eTest, eObs);
   const double dClose = 1e-3 * m_dSeriesTolerance;
@@ -610,12 +664,21 @@ void CSolHyder1994::AddNodeTerms(int n, const TermWeights& w) {
   }
 }
 
-double CSolHyder1994::RealTail(int nLast) const {
+template <class V>
+V CSolHyder1994::TestRatioAt(double x, V p) const {
+  const double x2 = x * x;
+  return Ratios(Root(m_dC1 * x2 + m_dQ1 * p), Root(m_dC2 * x2 + m_dQ2 * p), false).test;
+}
+
+template <class V>
+V CSolHyder1994::TestTail(int nLast, V p) const {
   // The test-well weights are (b/L)/pi^2 sum_j g_j cos(n th_j) / n^2 over the series' n
   // (odd n only in an unconfined aquifer). Their sums to infinity are closed forms; a
   // frequency whose cosine is the same at every such n (a screen reaching the top or the
   // bottom) weighs like 1/n^2 and its remainder is an integral of the ratio, the others
-  // oscillate and take the ratio where the remainder starts.
+  // oscillate and take the ratio where the remainder starts, with the part its change
+  // makes from Euler's transformation. At real p for the settled terms and a polynomial in
+  // p, at complex p for the check at the farthest node.
   const bool bOdd = m_bUnconfinedGroup;
   const double a = m_dA, c = m_dC;
   struct Frequency {
@@ -625,8 +688,15 @@ double CSolHyder1994::RealTail(int nLast) const {
       {2.0, 0.0}, {2.0, 2.0 * c}, {-2.0, 2.0 * a}, {-1.0, 2.0 * (a + c)}, {-1.0, 2.0 * (a - c)}};
   const Frequency unconf[] = {
       {8.0, 0.0}, {-8.0, 2.0 * a}, {-8.0, 2.0 * c}, {4.0, 2.0 * (a + c)}, {4.0, 2.0 * (a - c)}};
+  const int h = bOdd ? 2 : 1;
+  int nEnd = nLast;
+  if (bOdd && nEnd % 2 == 0) --nEnd;
+  // The ratio at the last term taken and at the next kEulerOrder + 1 terms.
+  V r[kEulerOrder + 2];
+  for (int i = 0; i < kEulerOrder + 2; ++i) r[i] = TestRatioAt(static_cast<double>(nEnd + i * h), p);
   const double bl = m_dBOverL / (kPi * kPi);
   double dTotal = 0.0, dResonant = 0.0;
+  V oscillating(0.0);
   for (const Frequency& f : bOdd ? unconf : conf) {
     dTotal +=
         f.g * (bOdd ? CosineSquareSum(f.th) - 0.25 * CosineSquareSum(2.0 * f.th) : CosineSquareSum(f.th));
@@ -636,24 +706,59 @@ double CSolHyder1994::RealTail(int nLast) const {
       dResonant += f.g;
     } else if (bOdd && std::fabs(th - kPi) < 1e-12) {
       dResonant -= f.g;
+    } else {
+      oscillating += f.g * EulerRemainder(f.th, nEnd + h, h, r + 1);
     }
   }
   const double dWeightTail = bl * dTotal - m_dWeightSum;
   const double dSquaresTail = (bOdd ? kPi * kPi / 8.0 : kPi * kPi / 6.0) - m_dInverseSquares;
-  const int h = bOdd ? 2 : 1;
-  int nEnd = nLast;
-  if (bOdd && nEnd % 2 == 0) --nEnd;
-  // (1/h) integral from X = nEnd + h/2 of r(x)/x^2, with x = X e^u.
-  double dIntegral = 0.0;
+  // (1/h) sum over the cells of width h from X = nEnd + h/2 of r(x)/x^2 by Euler-Maclaurin
+  // at the cells' midpoints: the integral, with x = X e^u, and (h/24) times its slope at X.
+  V resonant(0.0);
   if (dResonant != 0.0) {
     const LaguerreRule& rule = Laguerre16();
     const double X = nEnd + 0.5 * h;
-    for (int i = 0; i < LaguerreRule::kNodes; ++i)
-      dIntegral += rule.w[i] * RealRatiosAt(X * std::exp(rule.x[i])).dTest;
-    dIntegral /= h * X;
+    for (int i = 0; i < LaguerreRule::kNodes; ++i) resonant += rule.w[i] * TestRatioAt(X * std::exp(rule.x[i]), p);
+    resonant /= h * X;
+    const double n0 = nEnd, n1 = nEnd + h;
+    resonant += (r[1] / (n1 * n1) - r[0] / (n0 * n0)) / 24.0;
   }
-  const double rNext = RealRatiosAt(static_cast<double>(nEnd + h)).dTest;
-  return bl * dResonant * dIntegral + (dWeightTail - bl * dResonant * dSquaresTail) * rNext;
+  return bl * (dResonant * resonant + oscillating) + (dWeightTail - bl * dResonant * dSquaresTail) * r[1];
+}
+
+template <class V>
+V CSolHyder1994::EulerRemainder(double th, int nFirst, int h, const V* r) {
+  // sum over n = nFirst, nFirst + h, ... of cos(n th) (r(n) - r(nFirst)) / n^2, the part of
+  // an oscillating frequency's remainder that taking r(nFirst) for every term leaves out, by
+  // Euler's transformation: sum z^j D_j = sum_k z^k (Delta^k D)_0 / (1 - z)^(k+1), z = e^(i h th),
+  // each difference a factor of about h/n smaller. Close to resonance (|1 - z| small) the
+  // transformation gains too little and the remainder is left as it is.
+  const double dGap = 2.0 * std::fabs(std::sin(0.5 * h * th));
+  if (dGap < kEulerGap) return V(0.0);
+  V d[kEulerOrder + 1];
+  for (int j = 0; j <= kEulerOrder; ++j) {
+    const double n = nFirst + j * h;
+    d[j] = (r[j] - r[0]) / (n * n);
+  }
+  const Complex z = Exp(Complex(0.0, h * th));
+  const Complex w = Inverse(1.0 - z);
+  // The sums for z and its conjugate, each with its phase e^(+-i nFirst th).
+  Complex fz = w, fc = std::conj(w);
+  Complex sz(0.0), sc(0.0);
+  for (int k = 0; k <= kEulerOrder; ++k) {
+    sz += fz * d[0];
+    sc += fc * d[0];
+    for (int j = 0; j < kEulerOrder - k; ++j) d[j] = d[j + 1] - d[j];
+    fz *= z * w;
+    fc *= std::conj(z * w);
+  }
+  const Complex e = Exp(Complex(0.0, nFirst * th));
+  const Complex sum = 0.5 * (e * sz + std::conj(e) * sc);
+  if constexpr (std::is_same_v<V, Complex>) {
+    return sum;
+  } else {
+    return sum.real();
+  }
 }
 
 template <class V>
@@ -692,19 +797,20 @@ CSolHyder1994::TermRatios<V> CSolHyder1994::Ratios(V phi1, V phi2, bool bObs) co
       return r;
     }
   }
-  const RadialPair<V> tw = TestWellPair(phi1, phi2);
+  SkinFunctions<V> skin;
+  const RadialPair<V> tw = TestWellPair(phi1, phi2, skin);
   r.test = Divide(tw.A, phi1 * tw.B);
   if (bObs) {
     // Far out the pair's members may overflow, where only the library's division gives the
     // vanishing ratio.
-    const RadialPair<V> ob = ObservationPair(phi1, phi2);
+    const RadialPair<V> ob = ObservationPair(phi1, phi2, skin);
     r.obs = ob.A / (phi1 * ob.B);
   }
   return r;
 }
 
 template <class V>
-CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
+CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2, SkinFunctions<V>& skin) const {
   if (!HasSkin()) {
     const auto kw = ScaledK01(phi1);
     return {kw.K0, kw.K1};
@@ -722,9 +828,10 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
   // Where the skin is many decay lengths thick the terms in E vanish and X, common to
   // both, cancels from the ratio: the formation beyond is not felt.
   if (std::real(phi1) * (g - 1.0) > kSkinOpaque) return {kw.K0, kw.K1};
-  const auto ig = ScaledI01(phi1 * g);
-  const auto iw = ScaledI01(phi1);
-  const auto kg = ScaledK01(phi1 * g);
+  skin.Compute(phi1, g);
+  const auto& ig = skin.ig;
+  const auto& iw = skin.iw;
+  const auto& kg = skin.kg;
   const V X = xi * qo * ig.I1 + ig.I0;
   const V Y = kg.K0 - xi * qo * kg.K1;
   const V E = CapExp(2.0 * (1.0 - g) * phi1);
@@ -732,7 +839,7 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::TestWellPair(V phi1, V phi2) const {
 }
 
 template <class V>
-CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) const {
+CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2, SkinFunctions<V>& skin) const {
   const double rho = m_dRho;
   if (!HasSkin()) return {ScaledK0(phi1 * rho) * CapExp((1.0 - rho) * phi1), ScaledK1(phi1)};
   const double g = m_dGamma;
@@ -741,19 +848,20 @@ CSolHyder1994::RadialPair<V> CSolHyder1994::ObservationPair(V phi1, V phi2) cons
   // No skin zone: as for the test well, the pair reduces (here times phi1 / k0o).
   if (g <= 1.0 && rho > g) return {ScaledK0(phi2 * rho) * xi, CapExp((rho - g) * phi2) * ko.K1};
   if (g <= 1.0) return {xi * ko.K0, ko.K1};
-  const auto ig = ScaledI01(phi1 * g);
-  const auto kg = ScaledK01(phi1 * g);
+  skin.Compute(phi1, g);
+  const auto& ig = skin.ig;
+  const auto& kg = skin.kg;
   const V X = xi * ko.K0 * ig.I1 + ko.K1 * ig.I0;
   const V Y = ko.K1 * kg.K0 - xi * ko.K0 * kg.K1;
   if (rho > g) {
     const V E1 = CapExp((rho - g) * phi2);
     return {ScaledK0(phi2 * rho) * (X * kg.K0 - Y * ig.I0),
             ko.K0 * (ScaledK1(phi1) * CapExp((g - 1.0) * phi1) * E1 * X +
-                     ScaledI01(phi1).I1 * CapExp((1.0 - g) * phi1) * E1 * Y)};
+                     skin.iw.I1 * CapExp((1.0 - g) * phi1) * E1 * Y)};
   }
   return {ScaledK0(phi1 * rho) * X - ScaledI01(phi1 * rho).I0 * CapExp(2.0 * (rho - g) * phi1) * Y,
           ScaledK1(phi1) * CapExp((rho - 1.0) * phi1) * X +
-              ScaledI01(phi1).I1 * CapExp((rho + 1.0 - 2.0 * g) * phi1) * Y};
+              skin.iw.I1 * CapExp((rho + 1.0 - 2.0 * g) * phi1) * Y};
 }
 
 double CSolHyder1994::LaplaceSolution(double p, int i) {

@@ -53,23 +53,31 @@ public:
   // The inversion of the accuracy option: de Hoog's order M (2M + 1 samples), the
   // tolerance that places its contour, the relative change between blocks that
   // ends the series, and how many contours (each for a tenth of the last's tolerance)
-  // are weighed.
+  // are weighed; and whether the test-well series' remainder is added at every node before
+  // its terms have settled (a stop at 1e-9 on a remainder falling like 1/N^2 runs the series
+  // to its last term; the looser stops end within some hundred terms without it).
   struct Accuracy {
     int nM;
     double dContourTolerance;
     double dTolerance;
     int nContours;
+    bool bNodeTails = false;
   };
   static Accuracy AccuracyOf(int nOption);
+  // The last term the series took in the last evaluation (the most over its contours).
+  int TermsTaken() const { return m_nTermsTaken; }
 
 private:
   template <class V>
   struct RadialPair {
     V A, B;
   };
+  // The skin zone's Bessel functions of phi1 that both radial pairs of a term read.
+  template <class V>
+  struct SkinFunctions;
   // The numerator A and denominator B of a term's ratio, each up to a factor common to both.
   template <class V>
-  RadialPair<V> TestWellPair(V phi1, V phi2) const;
+  RadialPair<V> TestWellPair(V phi1, V phi2, SkinFunctions<V>& skin) const;
   // A term's p-dependent factor A / (phi1 B) at the test well and (where bObs) at the
   // observation point.
   template <class V>
@@ -79,7 +87,7 @@ private:
   template <class V>
   TermRatios<V> Ratios(V phi1, V phi2, bool bObs) const;
   template <class V>
-  RadialPair<V> ObservationPair(V phi1, V phi2) const;
+  RadialPair<V> ObservationPair(V phi1, V phi2, SkinFunctions<V>& skin) const;
   // The factors of term n that do not depend on p: test well and observation point.
   struct TermWeights {
     double dTest, dObs;
@@ -104,6 +112,13 @@ private:
   // nearest singularity in p lies far beyond the contour; false (nothing added) where
   // it does not, or where the polynomial misses the exact term at the farthest node.
   bool AddInterpolatedTerm(int n, const TermWeights& w);
+  // The degree of that polynomial for a term of n^2 = dN2; 0 where none serves.
+  int PolynomialDegree(double dN2) const;
+  // The test-well remainder past nLast at every node (m_tailNodes): from a polynomial in p
+  // through real samples where the last term's singularities lie as far, else node by node
+  // from term kFirstNodeTail on; false before that.
+  bool NodeTails(int nLast);
+  static constexpr int kFirstNodeTail = 32;
   // Below that, where c n^2 is not far above q |p| or even far below it (a formation or
   // skin of very low vertical conductivity, thousands of terms), each node's terms come
   // from polynomials in u = n^2 on stretches of u, built from complex samples as the
@@ -119,17 +134,29 @@ private:
   // The ratio A / (phi1 B) of term n at p = 0, test well and observation point.
   TermWeights RealRatios(int n) const;
   TermWeights RealRatiosAt(double x) const;
-  // The test-well series' remainder past term nLast at p = 0, from the closed-form sums
-  // of its weights and an integral of the ratio.
-  double RealTail(int nLast) const;
+  // The test-well ratio at a real "term number" x and Laplace variable p.
+  template <class V>
+  V TestRatioAt(double x, V p) const;
+  // The test-well series' remainder past term nLast at p, from the closed-form sums of its
+  // weights and an integral of the ratio.
+  template <class V>
+  V TestTail(int nLast, V p) const;
+  // Of an oscillating frequency th of the weights, the part of its remainder from term
+  // nFirst on (step h) that the ratio's change over the remainder makes; r: the ratio at
+  // nFirst, nFirst + h, ... (kEulerOrder + 1 of them).
+  static constexpr int kEulerOrder = 6;
+  static constexpr double kEulerGap = 0.5;
+  template <class V>
+  static V EulerRemainder(double th, int nFirst, int h, const V* r);
 
   CDeHoogInversion m_deHoog;
-  std::vector<std::complex<double>> m_nodes, m_testNodes, m_obsNodes, m_samples;
+  std::vector<std::complex<double>> m_nodes, m_testNodes, m_obsNodes, m_samples, m_tailNodes;
   bool m_bSettled = false;
   std::vector<SquareStretch> m_stretches;  // node by node
   double m_dNodeRadius = 0.0;  // the largest |p| of the contour
   std::vector<Complex> m_nodeZ;  // the nodes over that radius (the polynomial's variable)
   double m_dSeriesTolerance = 1e-3;
+  int m_nTermsTaken = 0;
   double m_dWeightSum = 0.0;       // the test-well weights taken so far (n >= 1)
   double m_dInverseSquares = 0.0;  // sum of 1/n^2 over the same n
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "numerics/reference_table.h"
 #include "solutions/slug_test_well.h"
@@ -20,8 +21,9 @@ using test::SlugTestWell;
 
 namespace {
 
-// One row of the table: the model, loaded as the document loads it.
-double KgsHead(const test::ReferenceRow& r, int nOption) {
+// One row of the table: the model, loaded as the document loads it; pTerms: the last term
+// its series took.
+double KgsHead(const test::ReferenceRow& r, int nOption, int* pTerms = nullptr) {
   const bool bSkin = r[12] > r[4];
   const std::uint32_t nCode = r[0] != 0.0 ? (bSkin ? kCodeHyder1994UnconfinedSkin : kCodeHyder1994Unconfined)
                                           : (bSkin ? kCodeHyder1994ConfinedSkin : kCodeHyder1994Confined);
@@ -45,7 +47,9 @@ double KgsHead(const test::ReferenceRow& r, int nOption) {
     o.nPenetration = 2;
     sol.SetObservationWell(o);
   }
-  return sol.DimensionlessDrawdown(r[15]);
+  const double H = sol.DimensionlessDrawdown(r[15]);
+  if (pTerms) *pTerms = sol.TermsTaken();
+  return H;
 }
 
 TEST(KgsTail, FrontToAThousandthAtEveryOption) {
@@ -97,6 +101,34 @@ TEST(KgsTail, APiezometersSteepFrontAtEveryOption) {
       }
     }
   }
+}
+
+TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
+  // At a piezometer the test-well series, whose remainder falls like 1/N^2, decides where
+  // the series ends: stopped on a change of 1e-9 between blocks it ran to 14,000 terms. Its
+  // remainder at each node, from the weights' closed-form sums and the ratio's integral and
+  // differences, ends it within some hundred terms, and the heads stay as close to the 30-digit
+  // references as the whole series brought them.
+  std::vector<test::ReferenceRow> rows;
+  for (const char* pTable :
+       {"../solutions/slug_tail_kgs.csv", "../solutions/slug_tail_kgs_points.csv",
+        "../solutions/slug_tail_kgs_piezometer_front.csv", "../solutions/slug_tail_kgs_unconfined_front.csv"})
+    for (const auto& r : test::ReadReferenceTable(pTable))
+      if (r[13] > 0.0) rows.push_back(r);
+  ASSERT_GE(rows.size(), 20u);
+  int nMost = 0;
+  double dWorst = 0.0;
+  for (const auto& r : rows) {
+    int nTerms = 0;
+    const double H = KgsHead(r, 4, &nTerms);
+    const double e = std::fabs(H / r[16] - 1.0);
+    nMost = std::max(nMost, nTerms);
+    dWorst = std::max(dWorst, e);
+    EXPECT_LE(nTerms, 400) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
+    EXPECT_LE(e, 3e-5) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15] << ": " << H
+                       << " against " << r[16];
+  }
+  std::printf("KGS model at piezometers, option 4: at most %d terms, worst relative error %.3g\n", nMost, dWorst);
 }
 
 TEST(KgsTail, NoHeadBelowZeroNorRisingAgain) {
