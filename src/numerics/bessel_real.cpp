@@ -4,6 +4,7 @@
 // Also the dispatch of K of any order, the integral of K0 and the zeros of J0.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -167,6 +168,29 @@ double IntegralK0Tail(double x) {
   if (!(x > 0.0)) return kPiOver2;
   // Below 1 the power series of the integral from 0 loses nothing to the difference.
   if (x < 1.0) return kPiOver2 - IntegralK0(x);
+  // From kAsymptoticFrom on, its asymptotic series sqrt(pi / (2x)) e^-x sum_k b_k x^-k, with
+  // b_k = a_k - (k - 1/2) b_(k-1) from the tail's derivative -K0 and K0's own coefficients
+  // a_k = -a_(k-1) (2k - 1)^2 / (8k): kAsymptoticTerms terms leave 1e-16 of it at 50
+  // (less beyond, against mpmath's quadrature), for a fifth of the trapezoidal sum's
+  // cost, and exp(-x) of x itself carries one rounding only.
+  constexpr double kAsymptoticFrom = 50.0;
+  constexpr int kAsymptoticTerms = 19;
+  if (x >= kAsymptoticFrom) {
+    static constexpr auto kB = [] {
+      std::array<double, kAsymptoticTerms> b{};
+      double a = 1.0;
+      b[0] = 1.0;
+      for (int k = 1; k < kAsymptoticTerms; ++k) {
+        a *= -static_cast<double>((2 * k - 1) * (2 * k - 1)) / (8.0 * k);
+        b[static_cast<size_t>(k)] = a - (k - 0.5) * b[static_cast<size_t>(k - 1)];
+      }
+      return b;
+    }();
+    const double u = 1.0 / x;
+    double dSum = kB[kAsymptoticTerms - 1];
+    for (int k = kAsymptoticTerms - 2; k >= 0; --k) dSum = dSum * u + kB[static_cast<size_t>(k)];
+    return std::sqrt(kPiOver2 * u) * std::exp(-x) * dSum;
+  }
   // K0(t) = integral of exp(-t cosh u) over u > 0, so the tail is the integral of
   // exp(-x cosh u) / cosh u: analytic in the strip |Im u| < pi/2 and of width
   // 1/sqrt(x), where the trapezoidal rule at step h errs by about exp(-pi^2 / h).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <type_traits>
@@ -74,14 +75,22 @@ constexpr int kMaxModes = 16;
 // trench's line they were within 6e-4 of 16 from that time on, 1.5e-5 from ten times it.
 constexpr int kStehfestN = 16;
 // Where Kz/Kr is small the trench's series runs to thousands of terms, each a mean of K0
-// over the trench. On the trench's line, away from the trench, a fully screened pair's
-// terms are a smooth function of the index: from kTrenchGregoryTerms terms on, those
-// from the kTrenchTailStart-th to the last are summed by Gregory's formula (see
-// LineSeriesGregory). Its terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
+// over the trench. On the trench's line the terms' modes are smooth functions of the
+// index: from kTrenchGregoryTerms terms on (and three times the tail's start), those
+// from the kTrenchTailStart-th (or Euler's start, see kEulerReach) to the last are summed
+// by Gregory's and Euler's formulas (see LineSeries). A fully screened pair's terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
 // a term before the index 0: from the 20th term on Gregory's sum missed 6e-11 of the
 // series, from the 60th 6e-15.
 constexpr int kTrenchTailStart = 60;
 constexpr int kTrenchGregoryTerms = 180;
+// Euler's sum of a mode that turns by pi turn a term starts kTrenchEulerReach / turn terms
+// in: against mpmath's term-by-term sums of screened pairs (least turns 0.1 and 0.2) it
+// missed 1e-10 of the series from 20 / turn terms on, 1e-14 from 40 / turn (its
+// differences fall off as k / (pi turn n)), and the series is summed term by term where
+// it holds fewer than twice as many terms.
+constexpr double kTrenchEulerReach = 40.0;
+// Beyond this argument K0 (from 705.3) and its tail integral (e^-x) are 0 in double.
+constexpr double kK0Nought = 746.0;
 // A panel of the integral spans at most a factor e in eps, and its K0's argument at the
 // trench's nearest point grows across it by at most this much.
 constexpr double kTrenchPanelDecay = 8.0;
@@ -337,6 +346,42 @@ Complex EvenTurn(double omega, Complex w) {
   return omega > 0.0 ? q : Divide(Complex(1.0), q);
 }
 
+// Euler's transformation of sum_k z^k f_k from the terms f[0..kTailDifferences]:
+// sum_k Delta^k f_0 z^k / (1 - z)^(k + 1).
+Complex EulerSum(const Complex* f, Complex z) {
+  Complex diff[kTailDifferences + 1];
+  std::copy(f, f + kTailDifferences + 1, diff);
+  const Complex r = Divide(z, Complex(1.0) - z);
+  Complex v = 0.0, zk = Divide(Complex(1.0), Complex(1.0) - z);
+  for (int k = 0; k <= kTailDifferences; ++k) {
+    v += diff[0] * zk;
+    zk *= r;
+    for (int i = 0; i + k < kTailDifferences; ++i) diff[i] = diff[i + 1] - diff[i];
+  }
+  return v;
+}
+
+// The modes of the screens' factors of the terms (see SplitModes) and their least turn;
+// no mode where the observation screen has no length.
+double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObsKind, TailMode* modes, int& nModes) {
+  const double a[2] = {bSrcPartial ? q.dSrcTopC : 1.0, q.dSrcBottomC};
+  const double sa[2] = {1.0, -1.0};
+  const double dObsLength = q.dObsTopC - q.dObsBottomC;
+  const double b[2] = {nObsKind == 2 ? q.dObsDepthC : nObsKind == 1 ? q.dObsTopC : 1.0, q.dObsBottomC};
+  const double sb[2] = {nObsKind == 1 ? 1.0 / dObsLength : 1.0, nObsKind == 1 ? -1.0 / dObsLength : 0.0};
+  nModes = 0;
+  if (!std::isfinite(sb[0])) return 1.0;
+  return SplitModes(a, sa, bSrcPartial ? 2 : 1, b, sb, nObsKind == 1 ? 2 : 1, nObsKind == 2, modes, nModes);
+}
+
+// The sum of the modes that do not turn, kappa e^(i omega phi), at w = c / eps.
+Complex StillModes(const TailMode* modes, int nModes, Complex w) {
+  Complex v = 0.0;
+  for (int j = 0; j < nModes; ++j)
+    if (modes[j].turn == 0.0) v += modes[j].kappa * EvenTurn(modes[j].omega, w);
+  return v;
+}
+
 // The modes' sum from the tail's first term on, G[j][k] mode j's G at the tail's k-th term,
 // nFirst the tail's first index, e0 its root, nPower 1 where the observation factor is a
 // mean over eps: Gregory's sum of the modes that do not turn (their integral over the
@@ -348,30 +393,18 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
   Complex still[kTailDifferences + 1] = {};
   bool bStill = false;
   for (int j = 0; j < nModes; ++j) {
-    Complex diff[kTailDifferences + 1];
-    std::copy(G[j], G[j] + kTailDifferences + 1, diff);
+    const Complex* diff = G[j];
     if (modes[j].turn == 0.0) {
       bStill = true;
       for (int k = 0; k <= kTailDifferences; ++k) still[k] += diff[k];
       continue;
     }
-    const Complex z = std::polar(1.0, kPi * modes[j].turn);
-    const Complex r = Divide(z, Complex(1.0) - z);
-    Complex v = 0.0, zk = Divide(Complex(1.0), Complex(1.0) - z);
-    for (int k = 0; k <= kTailDifferences; ++k) {
-      v += diff[0] * zk;
-      zk *= r;
-      for (int i = 0; i + k < kTailDifferences; ++i) diff[i] = diff[i + 1] - diff[i];
-    }
-    dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * v;
+    dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * EulerSum(diff, std::polar(1.0, kPi * modes[j].turn));
   }
   if (!bStill) return dSum;
   dSum += GregoryEnd(still);
   return dSum + TailIntegral(p, beta, e0, near, [&](Complex e) {
-           const Complex w = Divide(c, e);
-           Complex v = 0.0;
-           for (int j = 0; j < nModes; ++j)
-             if (modes[j].turn == 0.0) v += modes[j].kappa * EvenTurn(modes[j].omega, w);
+           const Complex v = StillModes(modes, nModes, Divide(c, e));
            const Complex eInverse = Divide(Complex(1.0), e);
            return nPower == 1 ? v * eInverse * eInverse : v * eInverse;
          });
@@ -413,17 +446,10 @@ T CSolNeuman1974::Transform(T p) const {
   int nModes = 0;
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   if (!bFull && m_nTerms > kMinTerms) {
-    const PenetrationRatios& q = m_ratios;
-    const double a[2] = {m_bSrcPartial ? q.dSrcTopC : 1.0, q.dSrcBottomC};
-    const double sa[2] = {1.0, -1.0};
-    const double dObsLength = q.dObsTopC - q.dObsBottomC;
-    const double b[2] = {m_nObsKind == 2 ? q.dObsDepthC : m_nObsKind == 1 ? q.dObsTopC : 1.0, q.dObsBottomC};
-    const double sb[2] = {m_nObsKind == 1 ? 1.0 / dObsLength : 1.0, m_nObsKind == 1 ? -1.0 / dObsLength : 0.0};
-    const double dLeast = SplitModes(a, sa, m_bSrcPartial ? 2 : 1, b, sb, m_nObsKind == 1 ? 2 : 1, m_nObsKind == 2,
-                                     modes, nModes);
+    const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
     // Decided by the screens and beta alone, for every p of an inversion alike.
     const double dEulerStart = std::max<double>(kModesTailStart, kEulerReach / (kPi * dLeast));
-    if (std::isfinite(sb[0]) && dEulerStart + kTailDifferences < m_nTerms)
+    if (nModes > 0 && dEulerStart + kTailDifferences < m_nTerms)
       nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta), static_cast<int>(dEulerStart));
   }
   Complex G[kMaxModes][kTailDifferences + 1];
@@ -649,8 +675,13 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   const double Lt = m_dTrenchLength;
   const double rw = m_src.dWellRadius;
   const bool bAside = dx - Lt / 2.0 >= rw || dx + Lt / 2.0 <= -rw;  // the trench keeps off the point
-  if (Lt > 0.0 && dy == 0.0 && bAside && !m_bSrcPartial && m_nObsKind == 0 && m_nTerms >= kTrenchGregoryTerms)
-    return 2.0 * LineSeriesGregory(p, c, dx - Lt / 2.0, dx + Lt / 2.0) / (p * m_dScreenFraction);
+  // Where K0 at the kernel's nearest distance has underflowed for the least q_n (at
+  // eps = 0), every term is 0, the root search and the means of K0 an expense for nought.
+  const double dGap = std::max({dx - Lt / 2.0, -dx - Lt / 2.0, 0.0});
+  if (std::sqrt(p * dStorage) * std::max(std::hypot(dGap, dy), rw) > kK0Nought) return 0.0;
+  double dLine = 0.0;
+  if (Lt > 0.0 && dy == 0.0 && LineSeries(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine))
+    return 2.0 * dLine / (p * m_dScreenFraction);
   m_termWeights.resize(static_cast<size_t>(m_nTerms));
   m_termRoots.resize(static_cast<size_t>(m_nTerms));
   double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c);
@@ -707,6 +738,8 @@ double IntegralK0Between(double q, double lo, double hi) {
 double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // Within the well's radius of the point the distance is the radius, as for a point.
   const double rw = m_src.dWellRadius;
+  // Every K0 and tail integral below is 0 beyond the nearest distance's kK0Nought.
+  if (q * (a >= rw ? a : e <= -rw ? -e : rw) > kK0Nought) return 0.0;
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
   const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };
@@ -724,48 +757,89 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   return v / (e - a);
 }
 
-// The sum of the series' m_nTerms terms w_n mean K0(q_n s) on the trench's line, the trench
-// over a < s < e on one side of the point, both wells fully screened: the first terms one
-// by one, those from the kTrenchTailStart-th to the last by Gregory's formula, the integral of
-// their interpolant over the index and the end corrections at the tail's first and the
-// series' last term. With dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps and
-// sin^2(eps) = c^2 / (eps^2 + c^2) at the roots the integral is
-// (2/pi) int c^2 mean K0(q(eps) s) / (eps^2 (eps^2 + c^2)) d eps between the two roots,
-// without roots between them; its integrand is singular at eps = +-i c and where q = 0,
-// both on the imaginary axis, and its panels keep to a factor e in eps and to the decay
-// of K0 at the trench's nearest point.
-double CSolNeuman1974Trench::LineSeriesGregory(double p, double c, double a, double e) const {
+// The sum of the series' m_nTerms terms w_n mean K0(q_n max(|s|, r_w)) on the trench's
+// line, the trench over a < s < e: the first terms one by one, those from the nFirst-th to
+// the last by their modes (see SplitModes; both wells fully screened, sin^2(eps) / eps
+// has only modes that do not turn), each mode's G(n) a smooth function of the index. The
+// modes that turn are summed by Euler's transformation from both ends, forward from the
+// nFirst-th term and backward from the last, each from its kTailDifferences differences
+// there. Those that do not are summed by Gregory's formula: the integral of their
+// interpolant over the index and the end corrections at the tail's first and the series'
+// last term. With dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps and the norm
+// eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)) at the roots the integral is
+// (2/pi) int kappa e^(i omega phi) mean K0(q(eps) s) / eps^(1 + nPower) d eps between the
+// two roots, without roots between them (for full screens the modes' sum is
+// sin^2 phi = c^2 / (eps^2 + c^2)); its integrand is singular at eps = +-i c and where
+// q = 0, both on the imaginary axis, and its panels keep to a factor e in eps and to the
+// decay of K0 at the trench's nearest point. Away from the trench the integral ends where
+// K0 there is below 1e-18; where the point lies on the trench (or within r_w of it) the
+// terms fall off as a power of the index alone (the mean of K0 as 1 / q) and the integral
+// runs to the last root, with the decay of K0(q r_w) setting the panels. False where the
+// series is too short for its tail (or the least turn too small for Euler's sum).
+bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const {
+  TailMode modes[kMaxModes];
+  int nModes = 0;
+  const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
+  const int nFirst = std::max<int>(kTrenchTailStart, static_cast<int>(kTrenchEulerReach / dLeast));
+  const int nLast = m_nTerms;
+  if (nModes == 0 || nLast < std::max(kTrenchGregoryTerms, 2 * nFirst)) return false;
+  const int nPower = m_nObsKind == 2 ? 0 : 1;
   const double b = m_dThickness;
   const double dStorage = m_dStorativity / m_dTransmissivity;
   const double dVertical = m_dAnisotropy / (b * b);
   const auto rootOf = [&](double eps) { return std::sqrt(p * dStorage + dVertical * eps * eps); };
-  const auto termAt = [&](double eps) {
-    return SourceTerm(eps) * ObservationTerm(eps) / (0.5 * (eps + 0.5 * std::sin(2.0 * eps))) *
-           LineMeanK0(rootOf(eps), a, e);
+  Complex lower[kMaxModes][kTailDifferences + 1], upper[kMaxModes][kTailDifferences + 1];
+  // The modes' G at the root eps of index n, into G[j][k].
+  const auto sample = [&](double eps, int n, Complex (*G)[kTailDifferences + 1], int k) {
+    double sn, cs;
+    SinCos(eps, sn, cs);
+    const double g = LineMeanK0(rootOf(eps), a, e) / (0.5 * (eps + sn * cs)) / (nPower == 1 ? eps : 1.0);
+    const double phi = eps - (n - 1) * kPi;
+    for (int j = 0; j < nModes; ++j) G[j][k] = modes[j].kappa * std::polar(g, modes[j].omega * phi);
   };
-  double dSum = 0.0, lower[kTailDifferences + 1], upper[kTailDifferences + 1];
+  double dSum = 0.0;
   double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c), eFirst = 0.0;
-  for (int n = 1; n <= kTrenchTailStart + kTailDifferences; ++n) {
+  for (int n = 1; n <= nFirst + kTailDifferences; ++n) {
     eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
-    if (n == kTrenchTailStart) eFirst = eps;
-    if (n < kTrenchTailStart)
-      dSum += termAt(eps);
+    if (n == nFirst) eFirst = eps;
+    if (n < nFirst)
+      dSum += SourceTerm(eps) * ObservationTerm(eps) / (0.5 * (eps + 0.5 * std::sin(2.0 * eps))) *
+              LineMeanK0(rootOf(eps), a, e);
     else
-      lower[n - kTrenchTailStart] = termAt(eps);
+      sample(eps, n, lower, n - nFirst);
   }
   // The last roots, from eps = (n - 1) pi + atan(c / eps) at the middle of the n-th's interval.
-  const int nLast = m_nTerms;
   const double dFrom = (nLast - kTailDifferences - 1) * kPi;
   eps = dFrom + std::atan(c / (dFrom + 0.25 * kPi));
   for (int k = kTailDifferences; k >= 0; --k) {
     eps = EigenRoot(k == kTailDifferences ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
-    upper[k] = termAt(eps);
+    sample(eps, nLast - k, upper, k);
   }
   const double eLast = eps;
-  dSum += GregoryEnd(lower) + GregoryEnd(upper);
-  const double dNear = a > 0.0 ? a : -e;
-  const double dEnd = rootOf(eFirst) * dNear + kTailPsiEnd;
-  const double cInverse = 1.0 / c;
+  // z^(n - 1) for the modes' turns, its angle taken modulo 2 pi before the product with pi.
+  const auto power = [](double turn, int n) { return std::polar(1.0, kPi * std::remainder(turn * (n - 1), 2.0)); };
+  Complex v = 0.0, still[2][kTailDifferences + 1] = {};
+  bool bStill = false;
+  for (int j = 0; j < nModes; ++j) {
+    if (modes[j].turn == 0.0) {
+      bStill = true;
+      for (int k = 0; k <= kTailDifferences; ++k) {
+        still[0][k] += lower[j][k];
+        still[1][k] += upper[j][k];
+      }
+      continue;
+    }
+    const Complex z = std::polar(1.0, kPi * modes[j].turn);
+    v += power(modes[j].turn, nFirst) * EulerSum(lower[j], z) + power(modes[j].turn, nLast) * EulerSum(upper[j], std::conj(z));
+  }
+  if (!bStill) {
+    dValue = dSum + v.real();
+    return true;
+  }
+  v += GregoryEnd(still[0]) + GregoryEnd(still[1]);
+  const double rw = m_src.dWellRadius;
+  const double dNear = bAside ? (a > 0.0 ? a : -e) : rw;
+  const double dEnd = bAside ? rootOf(eFirst) * dNear + kTailPsiEnd : std::numeric_limits<double>::infinity();
   double dIntegral = 0.0;
   for (double lo = eFirst; lo < eLast && rootOf(lo) * dNear < dEnd;) {
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
@@ -776,12 +850,13 @@ double CSolNeuman1974Trench::LineSeriesGregory(double p, double c, double a, dou
     if (!(hi > lo)) break;
     dIntegral += GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
                                   [&](double x) {
-                                    const double r = x * cInverse;
-                                    return LineMeanK0(rootOf(x), a, e) / (x * x * (1.0 + r * r));
+                                    const double w = StillModes(modes, nModes, Complex(c / x)).real();
+                                    return w * LineMeanK0(rootOf(x), a, e) / (nPower == 1 ? x * x : x);
                                   });
     lo = hi;
   }
-  return dSum + dIntegral * (2.0 / kPi);
+  dValue = dSum + v.real() + dIntegral * (2.0 / kPi);
+  return true;
 }
 
 double CSolNeuman1974Trench::Integrand(double x) {

@@ -108,6 +108,12 @@ public:
   // point, at the p of the last transform.
   double Integrand(double x) override;
 
+  // The series at p on the trench's line, the trench over a < s < e (on one side of the
+  // point where bAside), m_nTerms terms, c = p Sy b^2 / (T Kz/Kr): by its modes,
+  // Gregory's and Euler's sums (see the source); false where the series is too short for
+  // that.
+  bool LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const;
+
   CNeuman1974OwnerIntegrand m_integrand;
 
 protected:
@@ -117,9 +123,6 @@ protected:
 private:
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
-  // The series at p on the trench's line, the trench over a < s < e on one side of the
-  // point, for fully screened wells and m_nTerms terms: Gregory's sum (see the source).
-  double LineSeriesGregory(double p, double c, double a, double e) const;
 
   double m_dBetaAtDistance = 0.1;      // beta at the evaluated distance, from the distance ratio
   std::vector<double> m_termWeights;  // per term: screen factors over the norm

@@ -197,16 +197,20 @@ TEST(IntegralK0, AgreesWithMpmathAndTheLimits) {
 }
 
 // The tail from x to infinity, against mpmath quadrature of K0 at 40 digits (over unit
-// steps to x + 40, then to infinity): relative
+// steps to x + 40, then to infinity), from 50 on of its integral
+// e^-x int_0^inf e^(-x (cosh u - 1)) / cosh u du at 50 digits (over steps of 2 / sqrt(x)
+// to 40 / sqrt(x); mpmath's K0 lost 1e-12 of the quadrature beyond 100): relative
 // accuracy down to the smallest doubles, where pi/2 - IntegralK0 (x) has none left.
 TEST(IntegralK0Tail, AgreesWithMpmathFromZeroToUnderflow) {
   constexpr double kRef[][2] = {
       {1e-3, 1.5627726393038377}, {0.5, 0.64369380586374755},     {0.999, 0.32870780373355561},
       {1, 0.32828647817111835},   {1.7, 0.13850995179641914},     {4, 0.010146756189722483},
-      {12.5, 1.2621483519240075e-6}, {60, 1.402444348294575e-27}, {300, 3.7175245757668536e-132},
-      {700, 4.6664491838079202e-306}};
-  // exp(-x) carries x times the rounding of x cosh u.
-  for (const auto& r : kRef) EXPECT_NEAR(IntegralK0Tail(r[0]), r[1], 2e-12 * r[1]) << "x = " << r[0];
+      {12.5, 1.2621483519240075e-6}, {50, 3.3771991805743437e-23}, {60, 1.402444348294575e-27},
+      {120, 8.7275740497559186e-54}, {300, 3.7175245757693473e-132}, {700, 4.6664491838110553e-306}};
+  // exp(-x) carries x times the rounding of x cosh u; from 50 on the asymptotic series
+  // takes exp(-x) of x itself, to a few roundings.
+  for (const auto& r : kRef)
+    EXPECT_NEAR(IntegralK0Tail(r[0]), r[1], (r[0] < 50.0 ? 2e-12 : 1e-15) * r[1]) << "x = " << r[0];
   EXPECT_EQ(IntegralK0Tail(0.0), std::numbers::pi / 2.0);
   EXPECT_EQ(IntegralK0Tail(1e6), 0.0);
 }

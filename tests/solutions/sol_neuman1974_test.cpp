@@ -369,6 +369,45 @@ TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
   }
 }
 
+// The same series with the range sweep's screens (b = 50: the pumping well screened from
+// 10 to 20, the observation well from 20 to 30 or a piezometer 25 deep), at a point
+// off the trench (x = 10) and on it (x = 0.2, fully screened wells too), where the
+// terms oscillate with the screens, or fall off as a power of the index alone, and
+// their tail is summed by its modes (Euler's sums of those that turn, Gregory's of those
+// that do not): against mpmath's term-by-term sums
+// (gen_neuman1974_trench_small_kz.py --screens). The mode sum is taken at Kz/Kr = 3e-8
+// (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' Euler sums would
+// start too late (their least turns are 0.1 and 0.2), and the series is summed term by term.
+TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_screens.csv");
+  ASSERT_EQ(rows.size(), 24u);
+  for (const auto& r : rows) {
+    const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
+    const int nObs = static_cast<int>(r[5]);
+    WellPair s;
+    s.b = 50.0;
+    s.xo = x;
+    if (nObs > 0) {
+      s.bPartialPenetration = true;
+      s.nSrcPen = 1;
+      s.dSrcTop = 10.0;
+      s.dSrcBottom = 20.0;
+      s.nObsPen = nObs;
+      s.dObsTop = 20.0;
+      s.dObsBottom = 30.0;
+      s.dObsDepth = 25.0;
+    }
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
+    const double v = sol.LaplaceSolution(p, 0);
+    EXPECT_NEAR(v, r[6], 1e-10 * std::abs(r[6])) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    double dLine = 0.0;
+    EXPECT_EQ(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine),
+              dKzKr < 1e-7 || nObs == 0);
+  }
+}
+
 TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
   for (double beta : {1e-6, 1e-3, 0.1, 1.0, 10.0, 1e3})
     for (double sigma : {1e-9, 1e-4, 0.01, 0.5, 1.0})
