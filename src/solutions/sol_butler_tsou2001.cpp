@@ -31,6 +31,10 @@ constexpr double kResolvedPeak = 3e-3;
 // intervals cancel (before the drawdown arrives) a change of the accelerated sum below
 // 1e-8 of the largest of them is no change, whatever the sum's own size.
 constexpr double kTermFloor = 1e-8;
+// What the Fourier sum leaves of the drawdown beside the well and its image in a near far
+// edge (added whole) is held to this share of theirs: a tenth of what the sum's own
+// tolerance allows.
+constexpr double kPairShare = 1e-6;
 
 constexpr ParamRow RowZoneT(int nKind) {
   return {kSlotZoneT, 214, nKind, 1e-20, 1e10, ParamMember(&CSolButlerTsou2001::m_dZoneT)};
@@ -278,10 +282,18 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // radius across, as any point on the well's x once was, it read 3 % low 0.3 m from the
   // well; the near-line step below holds it.
   if (std::hypot(m_dXw - xo, dy) < rw) xo = xo < m_dXw ? m_dXw - rw : m_dXw + rw;
+  // With the far edge nearer the point than the stream is (the well's image in it, at
+  // 2 d2 - xw, nearer than the stream's at -xw), the well and that image are two line
+  // sources whose transforms fall off as slowly as the point is near them: they leave
+  // the Fourier sum, and their drawdowns, Theis's at r and at the image's r, are added
+  // whole. What the sum keeps falls off as the point's distance from the next image,
+  // beyond the stream or the far edge's twice.
+  const double dImageX = 2.0 * m_dDist2 - xo - m_dXw;
+  const bool bPairOut = xo >= 0.0 && dImageX < m_dXw;
+  const double e = bPairOut ? 0.0 : std::abs(0.003 * m_dXw);
+  const double dx = m_dXw - xo;
   // Close to the well's line across the strips the integrand decays too slowly:
   // evaluate a little way off and add the radial difference of the line source.
-  const double e = std::abs(0.003 * m_dXw);
-  const double dx = m_dXw - xo;
   double r2Point = 0.0, r2Shifted = 0.0;  // squared distances from the well; equal: no step
   if (std::abs(dx) < e) {
     r2Point = dx * dx + dy * dy;
@@ -289,10 +301,12 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
     xo = xo < m_dXw ? m_dXw - e : m_dXw + e;
   }
   m_dXo = xo;
-  // Along the same line across the strips k = x/dy is undefined: a hundredth of
-  // the distance across scales the wave numbers there, and the cosine turns with the
-  // true dy (standing in for it, as it once did, left the drawdown 7e-5 off).
-  m_dDy = std::max(std::abs(dy), 0.01 * std::abs(m_dXw - xo));
+  // Along the same line across the strips k = x/dy is undefined: a hundredth of the
+  // distance across over which the transform falls off scales the wave numbers there,
+  // and the cosine turns with the true dy (standing in for it, as it once did, left the
+  // drawdown 7e-5 off).
+  const double dDecay = bPairOut ? std::min(xo + m_dXw, 2.0 * m_dDist2 - xo + m_dXw) : std::abs(m_dXw - xo);
+  m_dDy = std::max(std::abs(dy), 0.01 * dDecay);
   m_dCosineScale = std::abs(dy) / m_dDy;
 
   m_dD1 = SideT() / SideS();
@@ -303,8 +317,13 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   m_dLambda = m_dLeakance / m_dTransmissivity;
   m_dTime = ElapsedTime(t);
   if (!(m_dTime > 0.0)) return 0.0;
-  const double c =
-      r2Point == r2Shifted ? 0.0 : LineSourceDifference(r2Point, r2Shifted, 4.0 * m_dD3 * m_dTime);
+  const double dFourDt = 4.0 * m_dD3 * m_dTime;
+  double c = 0.0;  // what the Fourier sum leaves out
+  if (bPairOut)
+    c = 0.25 * (WellFunctionW((dx * dx + dy * dy) / dFourDt) +
+                WellFunctionW((dImageX * dImageX + dy * dy) / dFourDt));
+  else if (r2Point != r2Shifted)
+    c = LineSourceDifference(r2Point, r2Shifted, dFourDt);
   const TalbotRule& rule = TalbotRuleOf();
   m_nodes.resize(rule.nodes.size());
   for (size_t i = 0; i < m_nodes.size(); ++i) {
@@ -321,11 +340,33 @@ double CSolButlerTsou2001::DimensionlessDrawdown(double t) {
   // Where that falls within the first interval the integrand falls by exp(-40) across it,
   // steeper than the adaptive rule's first samples see (they took such a fall, smooth, for
   // resolved and left the drawdown 2e-4 off): its decay length is the peak's width to map.
-  const double dEnd = kFourierDecayEnd * m_dDy / std::abs(m_dXw - m_dXo);
+  const double dEnd = kFourierDecayEnd * m_dDy / dDecay;
   const double dFirst = std::min(dEnd, 0.5 * kPi);
-  const double dPeak =
-      dEnd <= 0.5 * kPi ? std::min(PeakWidth(dFirst), dEnd / kFourierDecayEnd) : PeakWidth(dFirst);
-  const double dSum = StripFourierIntegral(m_function, kPi, true, dPeak, dEnd, kTermFloor);
+  double dPeak = dEnd <= 0.5 * kPi ? std::min(PeakWidth(dFirst), dEnd / kFourierDecayEnd) : PeakWidth(dFirst);
+  // The pair's transform, left out, peaks at k = 0 within 1/sqrt(D3 t) as 1/sqrt(k^2 + p/D3):
+  // where the strips hold the head there, what the sum keeps has that peak with its sign
+  // turned.
+  if (bPairOut) {
+    const double dPairPeak = m_dDy / std::sqrt(m_dD3 * m_dTime);
+    if (dPairPeak < kResolvedPeak * dFirst) dPeak = std::min(dPeak, dPairPeak);
+  }
+  // With the pair out, what the sum keeps is often nothing but rounding (the next image
+  // not yet felt): held to a share of the drawdown the pair gives, not of itself. Where the
+  // rest of the strips takes most of that back (a leaky stream holding the head) the share
+  // is of the drawdown left, from a second sum.
+  const double dAbsTolerance = m_function.AbsTolerance;
+  m_bEdgePairOut = bPairOut;
+  double dSum = 0.0;
+  double dScale = c;
+  for (int nPass = 0; nPass < 3; ++nPass) {
+    m_function.AbsTolerance = bPairOut ? std::max(dAbsTolerance, kPairShare * dScale * m_dDy) : dAbsTolerance;
+    dSum = StripFourierIntegral(m_function, kPi, true, dPeak, dEnd, kTermFloor);
+    const double dLeft = -dSum / m_dDy + c;
+    if (!bPairOut || !(dLeft > 0.0 && dLeft < 0.1 * dScale)) break;
+    dScale = dLeft;
+  }
+  m_function.AbsTolerance = dAbsTolerance;
+  m_bEdgePairOut = false;
   return std::max(-dSum / m_dDy + c, 0.0);
 }
 
@@ -431,6 +472,8 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   } else if (xo < 0.0) {
     v = Q * ((Dr + r1) * ClampedExp(c2 * xo) + l * (r1 - Dr) * ClampedExp(-c2 * xo)) / 2.0;
   } else if (bLarge) {
+    // Every mode but the well's and its image's in the far edge is lost to rounding.
+    if (m_bEdgePairOut) return V(0.0);
     v = -ClampedExp(-d3 * std::abs(m_dXw - xo)) / 2.0;
   } else if (xo > m_dXw) {
     // A cosh about the far edge: the factor (1 - e2) it shares with the well's head is
@@ -447,7 +490,13 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
     ExpPairSinh(d3 * xo, e, eMinus, sinhX);
     v = Q * (EplusF * (e + eMinus) / 2.0 + Q3 * sinhX);
   }
-  return v * invP * c2 * u;
+  v = v * c2 * u;
+  // The well and its image in the far edge, whose drawdowns are added whole: over d3,
+  // the unit of v.
+  if (m_bEdgePairOut)
+    v +=
+        (ClampedExp(-d3 * std::abs(m_dXw - xo)) + ClampedExp(-d3 * (2.0 * d2 - xo - m_dXw))) * (c2 * u) / 2.0;
+  return v * invP;
 }
 
 CSolButlerTsou2001Dike::CSolButlerTsou2001Dike() {

@@ -75,6 +75,9 @@ protected:
   double m_dDist2 = 0.0;
   double m_dD1 = 1.0, m_dD2 = 1.0, m_dD3 = 1.0;  // zone diffusivities
   double m_dT1T = 1.0, m_dTT3 = 1.0, m_dLambda = 0.0;
+  // The well and its image in the far edge left out of the transform, their drawdowns
+  // added whole (set for one evaluation of the Fourier sum).
+  bool m_bEdgePairOut = false;
   bool m_bAcrossEdgeTold = false;  // the user knows the well stands across the stream's edge
 };
 

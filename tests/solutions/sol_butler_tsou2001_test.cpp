@@ -21,14 +21,15 @@ using namespace veld::solution_tests;
 namespace {
 
 // The well at x = 100 beside a stream strip at X(s) = 0 of width 1, the outer
-// zone's edge X(b) far away at -1e4 and W(b) = 1e5; T = 2, S = 1e-3, Q = 1.
-double DikeAt(double xo, double yo, double t, double Tc, double Sc, double leakance) {
+// zone's edge X(b) far away at -1e4 and the far edge at dFarEdge (W(b) = 1e5 by default);
+// T = 2, S = 1e-3, Q = 1.
+double DikeAt(double xo, double yo, double t, double Tc, double Sc, double leakance, double dFarEdge = 9e4) {
   CSolButlerTsou2001Dike sol;
   WellPair s;
   s.xs = 100.0;
   s.xo = xo;
   s.yo = yo;
-  return Evaluate(sol, {0.0, 2.0, 1e-3, Tc, Sc, leakance, 0.0, 1.0, -1e4, 1e5}, s, t);
+  return Evaluate(sol, {0.0, 2.0, 1e-3, Tc, Sc, leakance, 0.0, 1.0, -1e4, dFarEdge + 1e4}, s, t);
 }
 
 double Theis(double r, double t) {
@@ -102,6 +103,38 @@ TEST(ButlerTsou2001, NearTheWellAlongAndAcrossTheStripsIsTheis) {
     const double ref = Theis(std::hypot(c.xo - 100.0, c.yo), c.t);
     EXPECT_NEAR(DikeAt(c.xo, c.yo, c.t, 2.0, 1e-3, 0.0), ref, 1e-5 * ref)
         << c.xo << " " << c.yo << " " << c.t;
+  }
+}
+
+TEST(ButlerTsou2001, BesideANearFarEdgeIsTheisAndItsImage) {
+  // The far no-flow edge within a few metres of the well (at the well's radius, 0.1 m,
+  // the narrowest strip that holds it), the stream 100 m off and the outer edge 1e4 m:
+  // Theis of the well plus Theis of its image in the edge until the outer edge is felt.
+  // Evaluated a little way off the well's line, the point near the edge was moved past
+  // it and the image's fall-off cut short: 2e-3 off. With a very leaky bed the stream's
+  // edge holds the head: the images of a strip between a fixed head at 0 and the no-flow
+  // edge, every 4 d2 (the leaky bed's approximation of a fixed head held as elsewhere).
+  struct Case {
+    double edge, xo, yo, t, leakance;
+  } cases[] = {
+      {100.1, 100.1, 0.0, 1e-4, 0.0}, {100.1, 100.1, 0.0, 1.0, 0.0},  {100.1, 100.1, 0.0, 100.0, 0.0},
+      {100.1, 99.9, 0.0, 1e-3, 0.0},  {100.1, 100.1, 0.5, 1e-3, 0.0}, {100.3, 100.2, 0.0, 1e-3, 0.0},
+      {100.5, 100.4, 0.0, 6e-4, 0.0}, {100.5, 100.5, 2.0, 0.1, 0.0},  {101.0, 99.0, 1.0, 10.0, 0.0},
+      {105.0, 104.0, 0.0, 1e-2, 0.0}, {105.0, 100.0, 0.3, 1e-4, 0.0}, {130.0, 120.0, 20.0, 100.0, 0.0},
+      {100.1, 100.1, 0.0, 10.0, 1e8}, {100.1, 100.1, 0.0, 1e3, 1e8},  {101.0, 99.0, 1.0, 1e4, 1e8},
+      {130.0, 120.0, 20.0, 1e3, 1e8}, {150.0, 100.2, 0.0, 10.0, 0.0}};
+  for (const Case& c : cases) {
+    double ref = 0.0;
+    for (int n = c.leakance > 0.0 ? -200 : 0; n <= (c.leakance > 0.0 ? 200 : 0); ++n) {
+      const double dShift = 4.0 * n * c.edge;
+      ref += Theis(std::hypot(c.xo - 100.0 - dShift, c.yo), c.t) +
+             Theis(std::hypot(2.0 * c.edge - c.xo - 100.0 + dShift, c.yo), c.t);
+      if (c.leakance > 0.0)
+        ref -= Theis(std::hypot(c.xo + 100.0 - dShift, c.yo), c.t) +
+               Theis(std::hypot(2.0 * c.edge - c.xo + 100.0 + dShift, c.yo), c.t);
+    }
+    EXPECT_NEAR(DikeAt(c.xo, c.yo, c.t, 2.0, 1e-3, c.leakance, c.edge), ref, 1e-5 * ref)
+        << c.edge << " " << c.xo << " " << c.yo << " " << c.t << " " << c.leakance;
   }
 }
 
