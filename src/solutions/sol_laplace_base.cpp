@@ -212,6 +212,15 @@ double CSolLaplaceBase::InvertKind(double t, int nKind, bool bTabulated) {
   return bTabulated ? TabulatedInvert(t, nKind) : DirectInvert(t, nKind);
 }
 
+double CSolLaplaceBase::SlopeKind(double t, int nKind, bool bTabulated) {
+  return bTabulated ? TabulatedSlope(t, nKind) : DirectSlope(t, nKind);
+}
+
+double CSolLaplaceBase::DirectSlope(double t, int nKind) {
+  constexpr double h = 1e-3;
+  return (DirectInvert(t * (1.0 + h), nKind) - DirectInvert(t * (1.0 - h), nKind)) / (2.0 * h * t);
+}
+
 double CSolLaplaceBase::TableProbeP(int j) const {
   return j == 0 ? std::numbers::ln2 / NodeTime(m_tables.nHigh)
                 : m_nStehfestN * (std::numbers::ln2 / NodeTime(m_tables.nLow));
@@ -297,7 +306,7 @@ double CSolLaplaceBase::TabulatedInvert(double t, int nKind) {
 double CSolLaplaceBase::TabulatedSlope(double t, int nKind) {
   int k = 0;
   double u = 0.0, v[6];
-  if (!TablePlace(t, nKind, k, u)) return 0.0;
+  if (!TablePlace(t, nKind, k, u)) return DirectSlope(t, nKind);
   const bool bLogs = TableStencil(k, nKind, v);
   // The interpolant and its derivative in u, the Lagrange weights' derivatives by the
   // product rule (finite at the nodes themselves).
@@ -420,11 +429,7 @@ double CLaplaceConvolutionIntegrand::Inverse(double t, int nKind) {
 }
 
 double CLaplaceConvolutionIntegrand::Slope(double t, int nKind) {
-  if (m_bTabulated) return m_owner.TabulatedSlope(t, nKind);
-  // Without the tables a central difference, whose h^2 and rounding/h stay far below the
-  // share of the value a slope carries where it is asked for.
-  constexpr double h = 1e-3;
-  return (Inverse(t * (1.0 + h), nKind) - Inverse(t * (1.0 - h), nKind)) / (2.0 * h * t);
+  return m_owner.SlopeKind(t, nKind, m_bTabulated);
 }
 
 double CLaplaceConvolutionIntegrand::Product(double x, double dRest, double dFloor) {

@@ -119,10 +119,12 @@ public:
   // the dimensionless parameters alone at hundreds of times per value, and a fit
   // evaluates a whole curve at one parameter set.
   double TabulatedInvert(double t, int nKind);
-  // The derivative in t of TabulatedInvert's interpolant of nKind at t.
+  // The derivative in t of TabulatedInvert's interpolant of nKind at t (off the
+  // tables' grid, DirectSlope's, as TabulatedInvert falls back on DirectInvert).
   double TabulatedSlope(double t, int nKind);
-  // The inversion nKind at t as TabulatedInvert has it, or directly.
+  // The inversion nKind at t as TabulatedInvert has it, or directly; and its slope.
   double InvertKind(double t, int nKind, bool bTabulated);
+  double SlopeKind(double t, int nKind, bool bTabulated);
   int GetRepetitionCount() const { return m_nRepetitions; }
 
   // ---- Inversion on a complex contour ---------------------------------------------
@@ -208,6 +210,9 @@ protected:
 private:
   double ConvolutionRecoveryTabulated(double dStopD);
   double DirectInvert(double t, int nKind);
+  // DirectInvert's slope by a central difference, whose h^2 and rounding/h stay far
+  // below the share of the value a slope carries where it is asked for.
+  double DirectSlope(double t, int nKind);
   // Every kept kind at t (by index, kInvertSecondary .. kLastKeptKind) from one set of
   // contour samples: each is built from the same two transforms, whose evaluation costs
   // far more than the weighted sums.

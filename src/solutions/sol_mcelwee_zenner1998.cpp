@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdio>
+#include <string>
 
 #include "solutions/solution_params.h"
 
@@ -191,6 +193,7 @@ void CSolMcElweeZenner1998::ResetTrajectory() {
   m_nodes.assign({Node{0.0, m_dH0, m_dInitialVelocity}});
   m_dNextStep = 0.0;
   m_bAtRest = false;
+  m_strUnfollowed.clear();
   m_bValid = true;
 }
 
@@ -633,6 +636,12 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
   v += dv / d;
   return nOrder;
 }
+// What is told for the times beyond a trajectory that ended at t.
+std::string UnfollowedReason(double t, const char* szWhy) {
+  char sz[64];
+  std::snprintf(sz, sizeof sz, "%g", t);
+  return std::string("The water column's motion could not be followed beyond t = ") + sz + " s: " + szWhy + ".";
+}
 }  // namespace
 
 void CSolMcElweeZenner1998::ExtendTo(double t) {
@@ -651,7 +660,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   const double hMin = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
   if (m_dNextStep <= 0.0) m_dNextStep = 1e-3 * StateTime(sys, start.w, start.v);
   int nStalled = 0;
-  while (!m_bAtRest && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
+  while (!m_bAtRest && m_strUnfollowed.empty() && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
     const Node n = m_nodes.back();
     const double h = m_dNextStep;
     const int nRegime = n.bLaminar ? 0 : sys.Turbulent(n.v) ? 1 : 0;
@@ -742,8 +751,9 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
       // overflow, its trajectory ends there.
       nStalled = n.t + h > n.t && err <= 1.0 ? 0 : nStalled + 1;
       if (!bFinite || nStalled > kMaxStalledSteps) {
-        // Only a column whose coefficients overflow, or that is driven to infinity, gets here.
-        m_bAtRest = true;
+        // A column whose coefficients overflow, one driven to infinity, or one whose
+        // steps cannot meet the tolerance: nothing beyond here is the model's head.
+        m_strUnfollowed = UnfollowedReason(n.t, "it runs away, or its steps no longer meet the tolerance");
         break;
       }
       m_nodes.push_back({n.t + h, w2, v2, false, bEndLaminar});
@@ -752,6 +762,8 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const double factor = err > 0.0 ? 0.9 * std::pow(err, -1.0 / (nOrder + 1)) : 4.0;
     m_dNextStep = std::max(hMin, hRetry > 0.0 ? hRetry : h * std::clamp(factor, 0.2, 4.0));
   }
+  if (m_strUnfollowed.empty() && !m_bAtRest && m_nodes.back().t < t && m_nodes.size() >= kMaxTrajectorySteps)
+    m_strUnfollowed = UnfollowedReason(m_nodes.back().t, ("it took " + std::to_string(kMaxTrajectorySteps) + " steps").c_str());
 }
 
 double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
@@ -766,6 +778,7 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
   // would have taken there.
   const auto it = std::upper_bound(m_nodes.begin(), m_nodes.end(), t, [](double x, const Node& n) { return x < n.t; });
   const Node& n = *(it - 1);
+  if (it == m_nodes.end() && !m_strUnfollowed.empty() && t > n.t) return NoValue(m_strUnfollowed);
   if (it == m_nodes.end() && m_bAtRest) return 0.0;
   double w = n.w, v = n.v;
   const CWellSystem sys = MakeSystem(*this);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "solutions/sol_slug_type_curve.h"
@@ -88,6 +89,8 @@ private:
   std::vector<Node> m_nodes;
   double m_dNextStep = 0.0;  // the step the controller proposes after the last node
   bool m_bAtRest = false;    // heads after the last node are 0
+  // Why the trajectory could not be followed beyond its last node (empty: it can be).
+  std::string m_strUnfollowed;
   double m_dFreeTime = 0.0;  // the time T of the column's free oscillation
   double m_dRestFloor = 0.0;  // the amplitude sqrt(w^2 + (T v)^2) below which it is at rest
   Key m_key{};

@@ -780,9 +780,12 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   TailMode modes[kMaxModes];
   int nModes = 0;
   const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
-  const int nFirst = std::max<int>(kTrenchTailStart, static_cast<int>(kTrenchEulerReach / dLeast));
+  // Compared in double first: a turn that nearly vanishes (two screen edges that nearly
+  // meet) puts Euler's start beyond any int.
+  const double dFirst = std::max<double>(kTrenchTailStart, kTrenchEulerReach / dLeast);
   const int nLast = m_nTerms;
-  if (nModes == 0 || nLast < std::max(kTrenchGregoryTerms, 2 * nFirst)) return false;
+  if (nModes == 0 || nLast < std::max<double>(kTrenchGregoryTerms, 2.0 * dFirst)) return false;
+  const int nFirst = static_cast<int>(dFirst);
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   const double b = m_dThickness;
   const double dStorage = m_dStorativity / m_dTransmissivity;

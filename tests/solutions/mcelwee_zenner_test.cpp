@@ -537,9 +537,13 @@ TEST(McElweeZenner, AColumnDrivenToInfinityEndsItsTrajectory) {
       CSolMcElweeZenner1998 sol;
       m.Load(sol);
       for (const double t : {1e-4, 1.0, 1e6}) {
+        sol.ClearNoValue();
         EXPECT_TRUE(std::isfinite(sol.DimensionlessDrawdown(t))) << c.K << " " << k << " t " << t;
         EXPECT_LT(sol.GetTrajectorySteps(), 20000u) << c.K << " " << k << " t " << t;
       }
+      // Long after it ran away there is no head to give, and the user is told why
+      // rather than shown a column at rest.
+      EXPECT_NE(sol.NoValueReason().find("could not be followed"), std::string::npos) << c.K << " " << k;
     }
   }
 }
