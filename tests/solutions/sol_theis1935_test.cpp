@@ -190,7 +190,7 @@ TEST(Theis1935PartialPenetration, FullyPenetratingOrSwitchedOffGivesTheis) {
   }
 }
 
-TEST(Theis1935PartialPenetration, SeriesStopsAtTwoHundredTermsOrOnceBetaPassesTwenty) {
+TEST(Theis1935PartialPenetration, SeriesStopsOnceBetaPassesTwentyOrTurnsToTheImages) {
   WellPair s;
   s.bPartialPenetration = true;
   s.nSrcPen = 1;
@@ -206,12 +206,14 @@ TEST(Theis1935PartialPenetration, SeriesStopsAtTwoHundredTermsOrOnceBetaPassesTw
     EXPECT_LE(sol.GetPPTermCount(), 21);
   }
   {
-    // Very close to the well the terms fall off slowly: the cap ends the series.
+    // Very close to the well the terms fall off too slowly for the cap: the images
+    // take the sum, with a few terms of the split.
     CSolTheis1935Hantush1961 sol;
     s.xo = 0.001;
     s.rw = 0.001;
     Evaluate(sol, TheisParams(1.0, 1.0), s, 1e-3);
-    EXPECT_EQ(sol.GetPPTermCount(), CSolTheis1935Hantush1961::kPPMaxTerms);
+    EXPECT_LT(sol.GetPPTermCount(), 20);
+    EXPECT_TRUE(sol.NoValueReason().empty());
   }
   {
     // Far from the well (r = 5 b) partial penetration no longer shows.
