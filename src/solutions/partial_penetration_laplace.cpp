@@ -75,16 +75,6 @@ Jet Reciprocal(const Jet& x) {
   return r;
 }
 
-// The weight of one family of images over the vertical separation y: the overlap of
-// the two screens (a trapezoid with corners y1 <= y2 <= y3 <= y4), or for a piezometer
-// the source screen itself (a box from y1 to y4).
-struct ImageWindow {
-  double y1, y2, y3, y4;
-  bool bBox;
-  double Width() const { return y4 - y1; }
-  double Mass() const { return bBox ? y4 - y1 : (y2 - y1) * (y4 - y2); }
-};
-
 class CImageSum {
 public:
   CImageSum(double q, double dK0, double a)
@@ -245,6 +235,25 @@ private:
 
 }  // namespace
 
+bool PenetrationWithinAquifer(const PenetrationRatios& g, bool bPiezometer) {
+  auto within = [](double top, double bottom) { return 0.0 <= top && top <= bottom && bottom <= 1.0; };
+  return within(g.dSrcTop, g.dSrcBottom) &&
+         (bPiezometer ? within(g.dObsDepth, g.dObsDepth) : within(g.dObsTop, g.dObsBottom));
+}
+
+void PenetrationImageWindows(const PenetrationRatios& g, bool bPiezometer, ImageWindow (&windows)[2]) {
+  const double d = g.dSrcTop, l = g.dSrcBottom;
+  if (bPiezometer) {
+    const double z = g.dObsDepth;
+    windows[0] = {d - z, d - z, l - z, l - z, true};
+    windows[1] = {d + z, d + z, l + z, l + z, true};
+  } else {
+    const double d2 = g.dObsTop, l2 = g.dObsBottom;
+    windows[0] = {d - l2, std::min(d - d2, l - l2), std::max(d - d2, l - l2), l - d2, false};
+    windows[1] = {d + d2, std::min(d + l2, l + d2), std::max(d + l2, l + d2), l + l2, false};
+  }
+}
+
 PartialPenetrationSum PartialPenetrationLaplace(double q2, double dK0, double dVertical, const PenetrationRatios& g,
                                                 bool bPiezometer, double dTol, int nMaxTerms) {
   PartialPenetrationSum result;
@@ -255,23 +264,10 @@ PartialPenetrationSum PartialPenetrationLaplace(double q2, double dK0, double dV
   // The eigenfunction terms fade once n pi sqrt(a) has passed q by about 25 (K0 then
   // down by 1e-11).
   const double dEigenTerms = std::sqrt(50.0 * q + 625.0) / (kPi * std::sqrt(dVertical));
-  // The images stand for wells within the aquifer; screens reaching past its bottom
-  // keep the eigenfunctions' formal sum.
-  auto within = [](double top, double bottom) { return 0.0 <= top && top <= bottom && bottom <= 1.0; };
-  const bool bWithin = within(g.dSrcTop, g.dSrcBottom) &&
-                       (bPiezometer ? within(g.dObsDepth, g.dObsDepth) : within(g.dObsTop, g.dObsBottom));
-  if (bWithin && dEigenTerms > kPartialPenetrationEigenTerms) {
-    const double d = g.dSrcTop, l = g.dSrcBottom;
+  // Screens reaching past the aquifer's bottom keep the eigenfunctions' formal sum.
+  if (PenetrationWithinAquifer(g, bPiezometer) && dEigenTerms > kPartialPenetrationEigenTerms) {
     ImageWindow windows[2];
-    if (bPiezometer) {
-      const double z = g.dObsDepth;
-      windows[0] = {d - z, d - z, l - z, l - z, true};
-      windows[1] = {d + z, d + z, l + z, l + z, true};
-    } else {
-      const double d2 = g.dObsTop, l2 = g.dObsBottom;
-      windows[0] = {d - l2, std::min(d - d2, l - l2), std::max(d - d2, l - l2), l - d2, false};
-      windows[1] = {d + d2, std::min(d + l2, l + d2), std::max(d + l2, l + d2), l + l2, false};
-    }
+    PenetrationImageWindows(g, bPiezometer, windows);
     const CImageSum images(q, dK0, dVertical);
     double v = images.Sum(windows, dTol) / (2.0 * dSrcLength);
     if (!bPiezometer) v /= dObsLength;

@@ -13,6 +13,8 @@
 // rho = sqrt(a + y^2). These fade as exp(-2 k q / sqrt(a)): the images take the
 // regimes the eigenfunctions cannot.
 
+#include <string>
+
 #include "solutions/solution_base.h"
 
 namespace veld {
@@ -28,6 +30,27 @@ struct PartialPenetrationSum {
 // dObsDepth). dK0 is K0(q) as the caller has it; dTol the relative tolerance.
 PartialPenetrationSum PartialPenetrationLaplace(double q2, double dK0, double dVertical, const PenetrationRatios& g,
                                                 bool bPiezometer, double dTol, int nMaxTerms);
+
+// The weight of one family of images over the vertical separation y (fractions of b):
+// the overlap of the two screens (a trapezoid with corners y1 <= y2 <= y3 <= y4), or
+// for a piezometer the source screen itself (a box from y1 to y4). The images lie at
+// y + 2k for every integer k.
+struct ImageWindow {
+  double y1, y2, y3, y4;
+  bool bBox;
+  double Width() const { return y4 - y1; }
+  double Mass() const { return bBox ? y4 - y1 : (y2 - y1) * (y4 - y2); }
+};
+
+// The images stand for wells within the aquifer: false where a screen reaches past it.
+bool PenetrationWithinAquifer(const PenetrationRatios& g, bool bPiezometer);
+// The two families: separations zeta - zeta' and zeta + zeta'.
+void PenetrationImageWindows(const PenetrationRatios& g, bool bPiezometer, ImageWindow (&windows)[2]);
+
+// What a solution tells when the sum reached its cap.
+inline std::string PartialPenetrationNotConverged(int nMaxTerms) {
+  return "The partial-penetration series did not converge within " + std::to_string(nMaxTerms) + " terms.";
+}
 
 // The eigenfunction terms that the route switch allows before it takes the images.
 inline constexpr double kPartialPenetrationEigenTerms = 40.0;

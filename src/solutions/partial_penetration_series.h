@@ -7,6 +7,15 @@
 // pi (l' - d')/b for a screened observation well. r/B = 0 is Hantush's (1961)
 // correction of the Theis solution, r/B > 0 Hantush's (1964) correction of the
 // Hantush-Jacob solution.
+//
+// Where w is small the terms fade only after 20/w of them. The sum is then split
+// at u_s = max(u, 4 (w/pi)^2): W(u, beta) = [W(u, beta) - W(u_s, beta)] + W(u_s, beta).
+// The first part falls like exp(-beta_n^2/(4 u_s)) and takes a few eigenfunction
+// terms; the second, summed with the fully penetrating term, is the field of the
+// screen and its vertical images at no-flow top and bottom, whose kernel falls like
+// erfc(sqrt(u_s) rho/(w/pi)) (rho the scaled distance) and takes a few images.
+
+#include "solutions/partial_penetration_laplace.h"
 
 namespace veld {
 
@@ -18,8 +27,10 @@ inline constexpr double kPartialPenetrationMaxBeta = 20.0;
 
 // The term at the solution's current geometry (m_dDistance, m_ratios, the two wells'
 // penetration codes); 0 unless partial penetration is on and both codes are non-zero.
-// nTerms receives the number of terms summed.
-double PartialPenetrationSeries(const CSolutionBase& sol, double u, double dLeakage, double dTolerance,
-                                int& nTerms);
+// nTerms counts the eigenfunction terms summed; bConverged is false where the series
+// reached kPartialPenetrationMaxTerms with screens the images cannot take (reaching
+// past the aquifer), and dValue is then no value of the model.
+PartialPenetrationSum PartialPenetrationSeries(const CSolutionBase& sol, double u, double dLeakage,
+                                               double dTolerance);
 
 }  // namespace veld

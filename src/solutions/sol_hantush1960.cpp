@@ -138,8 +138,7 @@ double CSolHantush1960::LaplaceSolution(double p, int) {
   const PartialPenetrationSum sum = PartialPenetrationLaplace(q2, K, m_dVertical, m_ratios, m_obs.nPenetration == 2,
                                                               m_dSeriesTolerance, m_nMaxSeriesTerms);
   if (!sum.bConverged)
-    return NoValue("The partial-penetration series did not converge within " + std::to_string(m_nMaxSeriesTerms) +
-                   " terms.");
+    return NoValue(PartialPenetrationNotConverged(m_nMaxSeriesTerms));
   return 2.0 * sum.dValue / p;
 }
 

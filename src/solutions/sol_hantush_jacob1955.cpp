@@ -73,7 +73,11 @@ double CSolHantushJacob1955::Displacement(double t) {
 }
 
 double CSolHantushJacob1955::PartialPenetrationTerm(double u, double dTolerance) {
-  return PartialPenetrationSeries(*this, u, m_dLeakageAtR, dTolerance, m_nPPTerms);
+  const PartialPenetrationSum sum = PartialPenetrationSeries(*this, u, m_dLeakageAtR, dTolerance);
+  m_nPPTerms = sum.nTerms;
+  if (!sum.bConverged)
+    return NoValue(PartialPenetrationNotConverged(kPartialPenetrationMaxTerms));
+  return sum.dValue;
 }
 
 // ---- Step-drawdown test -----------------------------------------------------------------

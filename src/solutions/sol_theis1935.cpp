@@ -83,7 +83,11 @@ Complex CSolTheis1935Hantush1961::ComplexLaplaceSolution(Complex p) {
 }
 
 double CSolTheis1935Hantush1961::PartialPenetrationTerm(double u, double dTolerance) {
-  return PartialPenetrationSeries(*this, u, 0.0, dTolerance, m_nPPTerms);
+  const PartialPenetrationSum sum = PartialPenetrationSeries(*this, u, 0.0, dTolerance);
+  m_nPPTerms = sum.nTerms;
+  if (!sum.bConverged)
+    return NoValue(PartialPenetrationNotConverged(kPartialPenetrationMaxTerms));
+  return sum.dValue;
 }
 
 }  // namespace veld

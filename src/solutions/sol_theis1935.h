@@ -37,7 +37,8 @@ public:
 
   // Hantush's (1961) correction for partially penetrating source and
   // observation wells; 0 unless partial penetration is on and both wells have
-  // a non-zero penetration code. At most kPPMaxTerms terms.
+  // a non-zero penetration code. At most kPPMaxTerms eigenfunction terms; where
+  // they would not do, the split sum of partial_penetration_series.h.
   double PartialPenetrationTerm(double u, double dTolerance);
   static constexpr int kPPMaxTerms = kPartialPenetrationMaxTerms;
   // Terms stop once n pi r sqrt(Kz/Kr) / b has passed this.

@@ -14,6 +14,7 @@
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
 #include "model/solution_catalogue.h"
+#include "solutions/sol_theis1935.h"
 #include "solutions/solution_params.h"
 #include "well_pair.h"
 
@@ -102,6 +103,41 @@ TEST(HantushJacob1955, PartialPenetrationMatchesHantushsSeries) {
     EXPECT_NEAR(sol.DimensionlessDrawdown(t), dExpected, 5e-5) << c.u << " " << c.r << " " << c.nObsPen;
     EXPECT_GT(std::abs(dExpected - HantushW(c.u, c.rB)), 1e-3);
     EXPECT_LE(sol.GetPPTermCount(), 200);
+  }
+}
+
+// Close to the well in thick aquifers (b/r = 1e2 .. 1e5) the series' terms fade only
+// after thousands of them. Theis (r/B = 0) and Hantush-Jacob with Hantush's corrections
+// against the time integral of the instantaneous source with its vertical kernel in
+// closed form, mpmath at 30 digits (tests/data/solutions/gen_partial_penetration_thick.py).
+TEST(HantushJacob1955, PartialPenetrationHoldsInThickAquifers) {
+  const auto rows = test::ReadReferenceTable("../solutions/partial_penetration_thick.csv");
+  ASSERT_EQ(rows.size(), 96u);
+  for (const auto& r : rows) {
+    // b, d, l, z', l' (< 0: a piezometer at z'), r/B, u, sD; r = 1, T = S = Kz/Kr = 1
+    const double b = r[0], rB = r[5], u = r[6], t = 1.0 / (4.0 * u);
+    WellPair s;
+    s.b = b;
+    s.xo = 1.0;
+    s.bPartialPenetration = true;
+    s.nSrcPen = 1;
+    s.dSrcTop = r[1] * b;
+    s.dSrcBottom = r[2] * b;
+    const bool bPiezometer = r[4] < 0.0;
+    s.nObsPen = bPiezometer ? 2 : 1;
+    s.dObsDepth = s.dObsTop = r[3] * b;
+    s.dObsBottom = bPiezometer ? r[3] * b : r[4] * b;
+    CSolTheis1935Hantush1961 theis;
+    CSolHantushJacob1955 leaky;
+    leaky.m_dRefDistance = 1.0;
+    CSolutionBase& sol = rB == 0.0 ? static_cast<CSolutionBase&>(theis) : leaky;
+    if (rB == 0.0)
+      Evaluate(sol, {0.0, 1.0, 1.0, 1.0, b, 0.0, 0.0, 0.0}, s, t);
+    else
+      Evaluate(sol, Params(1.0, 1.0, rB, 1.0, b), s, t);
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), r[7], 1e-9 * r[7] + 1e-12)
+        << "b/r " << b << " z' " << r[3] << " r/B " << rB << " u " << u;
+    EXPECT_TRUE(sol.NoValueReason().empty());
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "../numerics/reference_table.h"
@@ -190,7 +191,7 @@ TEST(Theis1935PartialPenetration, FullyPenetratingOrSwitchedOffGivesTheis) {
   }
 }
 
-TEST(Theis1935PartialPenetration, SeriesStopsAtTwoHundredTermsOrOnceBetaPassesTwenty) {
+TEST(Theis1935PartialPenetration, SeriesStopsOnceBetaPassesTwentyOrTurnsToTheImages) {
   WellPair s;
   s.bPartialPenetration = true;
   s.nSrcPen = 1;
@@ -206,12 +207,26 @@ TEST(Theis1935PartialPenetration, SeriesStopsAtTwoHundredTermsOrOnceBetaPassesTw
     EXPECT_LE(sol.GetPPTermCount(), 21);
   }
   {
-    // Very close to the well the terms fall off slowly: the cap ends the series.
+    // Very close to the well the terms fall off too slowly for the cap: the images
+    // take the sum, with a few terms of the split.
     CSolTheis1935Hantush1961 sol;
     s.xo = 0.001;
     s.rw = 0.001;
     Evaluate(sol, TheisParams(1.0, 1.0), s, 1e-3);
+    EXPECT_LT(sol.GetPPTermCount(), 20);
+    EXPECT_TRUE(sol.NoValueReason().empty());
+  }
+  {
+    // A screen reaching past the base has no images: the series reaching its cap is
+    // no value, and says so.
+    CSolTheis1935Hantush1961 sol;
+    WellPair past = s;
+    past.dSrcBottom = 12.0;
+    past.xo = 0.001;
+    past.rw = 0.001;
+    Evaluate(sol, TheisParams(1.0, 1.0), past, 1e-3);
     EXPECT_EQ(sol.GetPPTermCount(), CSolTheis1935Hantush1961::kPPMaxTerms);
+    EXPECT_NE(sol.NoValueReason().find("did not converge"), std::string::npos) << sol.NoValueReason();
   }
   {
     // Far from the well (r = 5 b) partial penetration no longer shows.
