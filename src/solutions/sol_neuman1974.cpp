@@ -12,6 +12,7 @@
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/euler_transform.h"
 #include "numerics/integrator.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
@@ -344,19 +345,10 @@ Complex EvenTurn(double omega, Complex w) {
   return omega > 0.0 ? q : Divide(Complex(1.0), q);
 }
 
-// Euler's transformation of sum_k z^k f_k from the terms f[0..kTailDifferences]:
-// sum_k Delta^k f_0 z^k / (1 - z)^(k + 1).
+// Euler's transformation of sum_k z^k f_k from the terms f[0..kTailDifferences].
 Complex EulerSum(const Complex* f, Complex z) {
-  Complex diff[kTailDifferences + 1];
-  std::copy(f, f + kTailDifferences + 1, diff);
-  const Complex r = Divide(z, Complex(1.0) - z);
-  Complex v = 0.0, zk = Divide(Complex(1.0), Complex(1.0) - z);
-  for (int k = 0; k <= kTailDifferences; ++k) {
-    v += diff[0] * zk;
-    zk *= r;
-    for (int i = 0; i + k < kTailDifferences; ++i) diff[i] = diff[i + 1] - diff[i];
-  }
-  return v;
+  const Complex w = Complex(1.0) - z;
+  return EulerTransform<kTailDifferences + 1>(f, Divide(Complex(1.0), w), Divide(z, w));
 }
 
 // The modes of the screens' factors of the terms (see SplitModes) and their least turn;
