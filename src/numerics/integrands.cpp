@@ -3,6 +3,7 @@
 #include "numerics/integrands.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +36,9 @@ constexpr int kMaxSeriesTerms = 400;
 // and once x / (j + 1) (1 + a / j) is below 1/2 (it bounds the ratio of two terms) the
 // rest is less than the last term. Within the reach, and past the cut where the disc is
 // out of reach, a + x stays below about 180: the sum's e^(a + x) is far within range.
+// Within the reach (and past the edge's cut, which bounds a) the stopping test is met
+// by the 80th term at most; the cap only bounds the loop, and reaching it would return a
+// truncated share: a wider reach must raise the cap with it.
 double DiskShareSeries(double a, double x) {
   double dPower = 1.0, dExpSum = 0.0, dExpTerm = 1.0, dSum = 0.0;
   for (int j = 1; j <= kMaxSeriesTerms; ++j) {
@@ -43,8 +47,9 @@ double DiskShareSeries(double a, double x) {
     dPower *= x / j;
     const double dTerm = dPower * dExpSum;
     dSum += dTerm;
-    if (dTerm <= 1e-17 * dSum && x / (j + 1) * (1.0 + a / j) < 0.5) break;
+    if (dTerm <= 1e-17 * dSum && x / (j + 1) * (1.0 + a / j) < 0.5) return std::exp(-(a + x)) * dSum;
   }
+  assert(!"DiskShareSeries: the series outran its term cap");
   return std::exp(-(a + x)) * dSum;
 }
 
