@@ -3,6 +3,7 @@
 #include "numerics/integrands.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +21,6 @@ constexpr double kReachFactor = 0.005;  // times (1 - rD)^2
 // Beyond tau / hD^2 = 7 / pi^2 the images have spread the pressure evenly over the
 // thickness (the first Fourier term is e^-7 of the mean) and the sum is 2.
 constexpr double kUniformRatio = 0.7092482854963644;
-constexpr double kUnderflowExpArg = 746.0;     // exp(-y) is 0 in double beyond
 constexpr double kImageSumTolerance = 0.0001;  // stop when a set of four images adds less than this share
 // The disc's share is summed as a series (DiskShareSeries) where its terms peak early:
 // x = 1 / (4 tau) and rD / (4 tau), about where they peak, at most this.
@@ -36,6 +36,9 @@ constexpr int kMaxSeriesTerms = 400;
 // and once x / (j + 1) (1 + a / j) is below 1/2 (it bounds the ratio of two terms) the
 // rest is less than the last term. Within the reach, and past the cut where the disc is
 // out of reach, a + x stays below about 180: the sum's e^(a + x) is far within range.
+// Within the reach (and past the edge's cut, which bounds a) the stopping test is met
+// by the 80th term at most; the cap only bounds the loop, and reaching it would return a
+// truncated share: a wider reach must raise the cap with it.
 double DiskShareSeries(double a, double x) {
   double dPower = 1.0, dExpSum = 0.0, dExpTerm = 1.0, dSum = 0.0;
   for (int j = 1; j <= kMaxSeriesTerms; ++j) {
@@ -44,8 +47,9 @@ double DiskShareSeries(double a, double x) {
     dPower *= x / j;
     const double dTerm = dPower * dExpSum;
     dSum += dTerm;
-    if (dTerm <= 1e-17 * dSum && x / (j + 1) * (1.0 + a / j) < 0.5) break;
+    if (dTerm <= 1e-17 * dSum && x / (j + 1) * (1.0 + a / j) < 0.5) return std::exp(-(a + x)) * dSum;
   }
+  assert(!"DiskShareSeries: the series outran its term cap");
   return std::exp(-(a + x)) * dSum;
 }
 

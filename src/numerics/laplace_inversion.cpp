@@ -1,6 +1,7 @@
 #include "numerics/laplace_inversion.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -134,17 +135,16 @@ void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const doub
   // window's nodes never reach: they were a tenth of what a recovery's tables cost.
   // A term's modulus is the product of its factors' moduli, each taken once.
   const Complex z = rule.nodes[k];
-  constexpr size_t kMostValues = 16;
-  double moduli[kMostValues];
-  const bool bFew = nValues <= kMostValues;
-  for (size_t j = 0; bFew && j < nValues; ++j) moduli[j] = Modulus(values[j]);
+  assert(nValues <= kMostHyperbolaValues);
+  double moduli[kMostHyperbolaValues];
+  for (size_t j = 0; j < nValues; ++j) moduli[j] = Modulus(values[j]);
   for (size_t i = 0; i < nTimes; ++i) {
     const Complex w = rule.weights[k] * Exp(z * (times[i] / t0));
     const double dW = Modulus(w);
     for (size_t j = 0; j < nValues; ++j) {
       const Complex term = w * values[j];
       value[i * nValues + j] += term.imag();
-      size[i * nValues + j] += bFew ? dW * moduli[j] : Modulus(term);
+      size[i * nValues + j] += dW * moduli[j];
     }
   }
 }

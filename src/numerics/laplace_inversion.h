@@ -130,13 +130,15 @@ struct HyperbolaInverses {
   std::array<std::array<double, N>, nTimes> value{}, size{};
 };
 // Node k's terms of HyperbolaSums added to value and size ([i * nValues + j] for time i
-// and transform j), before the division by t0.
+// and transform j), before the division by t0; at most kMostHyperbolaValues transforms.
+inline constexpr size_t kMostHyperbolaValues = 16;
 void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const double* times, size_t nTimes,
                       const Complex* values, size_t nValues, double* value, double* size);
 template <size_t N, size_t nTimes, class Transforms>
 HyperbolaInverses<N, nTimes> HyperbolaSums(const HyperbolaRule& rule, double t0,
                                            const std::array<double, nTimes>& times, Transforms&& F) {
   static_assert(sizeof(std::array<std::array<double, N>, nTimes>) == sizeof(double) * N * nTimes);
+  static_assert(N <= kMostHyperbolaValues);
   HyperbolaInverses<N, nTimes> r;
   for (size_t k = 0; k < rule.nodes.size(); ++k) {
     const std::array<Complex, N> values = F(rule.nodes[k] / t0);

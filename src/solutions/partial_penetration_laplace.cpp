@@ -90,9 +90,14 @@ public:
           const double dShift = 2.0 * k * dSide;
           const double dDist = Distance(w, dShift);
           // Every image adds a positive amount below mass h(dist), and h(y) <=
-          // exp(-c |y|)/|y|: the rest of this side is bounded by a geometric sum.
-          const double dRest = w.Mass() * std::exp(-m_c * dDist) / (dDist * -std::expm1(-2.0 * m_c));
-          if (dRest <= 1e-2 * dTol * std::abs(dTotal)) break;
+          // exp(-c |y|)/|y|: the rest of this side is bounded by a geometric sum. An
+          // image whose window reaches y = 0 (the reflection in the bottom where both
+          // screens, or the screen and the piezometer, reach the bottom) holds h's
+          // singularity and bounds nothing: the sum goes on to the next image.
+          if (dDist > 0.0) {
+            const double dRest = w.Mass() * std::exp(-m_c * dDist) / (dDist * -std::expm1(-2.0 * m_c));
+            if (dRest <= 1e-2 * dTol * std::abs(dTotal)) break;
+          }
           dTotal += Image(w, dShift);
         }
         if (k > kExplicitImages) dTotal += Tail(w, dSide);

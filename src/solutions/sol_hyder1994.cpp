@@ -7,6 +7,7 @@
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/euler_transform.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/sol_slug_bases.h"
@@ -741,17 +742,10 @@ V CSolHyder1994::EulerRemainder(double th, int nFirst, int h, const V* r) {
     d[j] = (r[j] - r[0]) / (n * n);
   }
   const Complex z = Exp(Complex(0.0, h * th));
-  const Complex w = Inverse(1.0 - z);
+  const Complex w = Inverse(1.0 - z), ratio = z * w;
   // The sums for z and its conjugate, each with its phase e^(+-i nFirst th).
-  Complex fz = w, fc = std::conj(w);
-  Complex sz(0.0), sc(0.0);
-  for (int k = 0; k <= kEulerOrder; ++k) {
-    sz += fz * d[0];
-    sc += fc * d[0];
-    for (int j = 0; j < kEulerOrder - k; ++j) d[j] = d[j + 1] - d[j];
-    fz *= z * w;
-    fc *= std::conj(z * w);
-  }
+  const Complex sz = EulerTransform<kEulerOrder + 1>(d, w, ratio);
+  const Complex sc = EulerTransform<kEulerOrder + 1>(d, std::conj(w), std::conj(ratio));
   const Complex e = Exp(Complex(0.0, nFirst * th));
   const Complex sum = 0.5 * (e * sz + std::conj(e) * sc);
   if constexpr (std::is_same_v<V, Complex>) {

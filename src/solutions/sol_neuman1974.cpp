@@ -12,6 +12,7 @@
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/euler_transform.h"
 #include "numerics/integrator.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
@@ -89,8 +90,6 @@ constexpr int kTrenchGregoryTerms = 180;
 // differences fall off as k / (pi turn n)), and the series is summed term by term where
 // it holds fewer than twice as many terms.
 constexpr double kTrenchEulerReach = 40.0;
-// Beyond this argument K0 (from 705.3) and its tail integral (e^-x) are 0 in double.
-constexpr double kK0Nought = 746.0;
 // A panel of the integral spans at most a factor e in eps, and its K0's argument at the
 // trench's nearest point grows across it by at most this much.
 constexpr double kTrenchPanelDecay = 8.0;
@@ -346,19 +345,10 @@ Complex EvenTurn(double omega, Complex w) {
   return omega > 0.0 ? q : Divide(Complex(1.0), q);
 }
 
-// Euler's transformation of sum_k z^k f_k from the terms f[0..kTailDifferences]:
-// sum_k Delta^k f_0 z^k / (1 - z)^(k + 1).
+// Euler's transformation of sum_k z^k f_k from the terms f[0..kTailDifferences].
 Complex EulerSum(const Complex* f, Complex z) {
-  Complex diff[kTailDifferences + 1];
-  std::copy(f, f + kTailDifferences + 1, diff);
-  const Complex r = Divide(z, Complex(1.0) - z);
-  Complex v = 0.0, zk = Divide(Complex(1.0), Complex(1.0) - z);
-  for (int k = 0; k <= kTailDifferences; ++k) {
-    v += diff[0] * zk;
-    zk *= r;
-    for (int i = 0; i + k < kTailDifferences; ++i) diff[i] = diff[i + 1] - diff[i];
-  }
-  return v;
+  const Complex w = Complex(1.0) - z;
+  return EulerTransform<kTailDifferences + 1>(f, Divide(Complex(1.0), w), Divide(z, w));
 }
 
 // The modes of the screens' factors of the terms (see SplitModes) and their least turn;
@@ -678,7 +668,7 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   // Where K0 at the kernel's nearest distance has underflowed for the least q_n (at
   // eps = 0), every term is 0, the root search and the means of K0 an expense for nought.
   const double dGap = std::max({dx - Lt / 2.0, -dx - Lt / 2.0, 0.0});
-  if (std::sqrt(p * dStorage) * std::max(std::hypot(dGap, dy), rw) > kK0Nought) return 0.0;
+  if (std::sqrt(p * dStorage) * std::max(std::hypot(dGap, dy), rw) > kUnderflowExpArg) return 0.0;
   double dLine = 0.0;
   if (Lt > 0.0 && dy == 0.0 && LineSeries(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine))
     return 2.0 * dLine / (p * m_dScreenFraction);
@@ -738,8 +728,9 @@ double IntegralK0Between(double q, double lo, double hi) {
 double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // Within the well's radius of the point the distance is the radius, as for a point.
   const double rw = m_src.dWellRadius;
-  // Every K0 and tail integral below is 0 beyond the nearest distance's kK0Nought.
-  if (q * (a >= rw ? a : e <= -rw ? -e : rw) > kK0Nought) return 0.0;
+  // K0 (from 705.3) and its tail integral (e^-x) are 0 in double beyond kUnderflowExpArg:
+  // every one below is 0 once the nearest distance's argument is beyond it.
+  if (q * (a >= rw ? a : e <= -rw ? -e : rw) > kUnderflowExpArg) return 0.0;
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
   const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };

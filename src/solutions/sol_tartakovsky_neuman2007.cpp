@@ -84,9 +84,9 @@ double CapExp(double x) {
   return std::exp(-std::min(x, kMaxExpArg));
 }
 Complex CapExp(Complex x) {
-  // e^(-x) underflows to 0 from Re x = 746 on, where the library's exponential takes its
-  // slow path for what is 0 anyway (at a thin well the kernel's e^(-2h) mostly lies there).
-  if (x.real() > 746.0) return 0.0;
+  // e^(-x) underflows to 0 from Re x = kUnderflowExpArg on, where the library's exponential
+  // takes its slow path for what is 0 anyway (at a thin well the kernel's e^(-2h) mostly lies there).
+  if (x.real() > kUnderflowExpArg) return 0.0;
   return Exp(-x);
 }
 

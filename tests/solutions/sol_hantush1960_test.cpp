@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -144,8 +145,11 @@ TEST(Hantush1960, PartialPenetrationSumAgreesWithMpmathOnBothRoutes) {
     Evaluate(sol, {0.0, 1.0, 1.0, 0.0, 1.0, 1.0}, s, 1.0);
     const double p = q * q;
     const PenetrationRatios& g = sol.m_ratios;
-    const PartialPenetrationSum sum =
-        PartialPenetrationLaplace(p, BesselK0(q, kBesselPlain), a, g, bPiezometer, 1e-8, 25000);
+    const double dK0 = BesselK0(q, kBesselPlain);
+    std::feclearexcept(FE_DIVBYZERO);
+    const PartialPenetrationSum sum = PartialPenetrationLaplace(p, dK0, a, g, bPiezometer, 1e-8, 25000);
+    // Where a screen meets its reflection in the bottom the remainder has no bound to divide out.
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << "q = " << q << ", a = " << a;
     (sum.bImages ? nImages : nEigen)++;
     EXPECT_EQ(sum.bImages, a < 0.04) << "q = " << q << ", a = " << a;
     EXPECT_NEAR(sol.LaplaceSolution(p, 0) * p / 2.0, v, (sum.bImages ? 1e-9 : 1e-7) * v)
