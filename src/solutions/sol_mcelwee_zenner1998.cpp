@@ -637,10 +637,10 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
   return nOrder;
 }
 // What is told for the times beyond a trajectory that ended at t.
-std::string UnfollowedReason(double t, const char* szWhy) {
+std::string UnfollowedReason(double t, const std::string& strWhy) {
   char sz[64];
   std::snprintf(sz, sizeof sz, "%g", t);
-  return std::string("The water column's motion could not be followed beyond t = ") + sz + " s: " + szWhy + ".";
+  return std::string("The water column's motion could not be followed beyond t = ") + sz + " s: " + strWhy + ".";
 }
 }  // namespace
 
@@ -763,7 +763,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     m_dNextStep = std::max(hMin, hRetry > 0.0 ? hRetry : h * std::clamp(factor, 0.2, 4.0));
   }
   if (m_strUnfollowed.empty() && !m_bAtRest && m_nodes.back().t < t && m_nodes.size() >= kMaxTrajectorySteps)
-    m_strUnfollowed = UnfollowedReason(m_nodes.back().t, ("it took " + std::to_string(kMaxTrajectorySteps) + " steps").c_str());
+    m_strUnfollowed = UnfollowedReason(m_nodes.back().t, "it took " + std::to_string(kMaxTrajectorySteps) + " steps");
 }
 
 double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
