@@ -333,7 +333,10 @@ struct CWellSystem {
   bool LawsonFits(double h, double w, double v, int& nRegime, double J[2]) const {
     if (nRegime < 0) nRegime = Turbulent(v) ? 1 : 0;
     Accel(w, v, J, nullptr, nRegime);
-    return J[1] * J[1] + 4.0 * J[0] < 0.0 && h * (std::fabs(J[1]) + std::sqrt(std::fabs(J[0]))) <= kLawsonReach;
+    return J[1] * J[1] + 4.0 * J[0] < 0.0 && LawsonReaches(h, J);
+  }
+  static bool LawsonReaches(double h, const double J[2]) {
+    return h * (std::fabs(J[1]) + std::sqrt(std::fabs(J[0]))) <= kLawsonReach;
   }
   static constexpr double kLawsonReach = 3.0;
 
@@ -562,25 +565,73 @@ double StateTime(const CWellSystem& sys, double w, double v) {
 
 // The time in (0, h) at which the step from (w, v) in the flow nRegime brings sigma v
 // down or up to vc, sigma v - vc going from g0 at 0 to g1 at h (of opposite
-// signs): the Illinois variant of regula falsi on single steps of the kind the
-// step takes, until the bracket is shorter than dsTol. Returns its end at which the
-// flow has changed.
+// signs), with slopes d0 and d1 there (NaN: not known): the Illinois variant of
+// regula falsi on single steps of the kind the step takes, until the bracket is
+// shorter than dsTol. Returns its end at which the flow has changed.
+// Where the slopes are known, the first trial is where the cubic through both ends
+// meets 0 (found on the cubic alone), and the second lies beyond the first by
+// twice what the cubic's slope there says the first missed by: the change is then
+// bracketed about as closely as the cubic knew it, not within the whole step, and
+// regula falsi on that short stretch, where sigma v - vc is nearly straight, ends
+// in a trial or two.
 double CriticalTime(const CWellSystem& sys, double w, double v, double h, int nRegime, double sigma, double vc,
-                    double g0, double g1, double dsTol) {
+                    double g0, double g1, double dsTol, double d0 = NAN, double d1 = NAN) {
   if (nRegime < 0) nRegime = sys.Turbulent(v) ? 1 : 0;
+  // Every trial starts from (w, v): what does not depend on its length is taken once.
+  const bool bInverse = sys.InverseFrom(w, v, nRegime);
+  int nLawson = nRegime;
+  double J[2];
+  const bool bOscillating = !bInverse && sys.LawsonFits(0.0, w, v, nLawson, J);
+  const auto trial = [&](double s) {
+    double ws = w, vs = v;
+    if (bOscillating && CWellSystem::LawsonReaches(s, J)) {
+      double E[2][2], E2[2][2];
+      CWellSystem::HalfPropagator(s, J, E);
+      CWellSystem::Square(E, E2);
+      sys.LawsonStep(s, J, E, E2, ws, vs, nLawson);
+    } else if (bInverse) {
+      sys.InverseStep(s, ws, vs, nRegime);
+    } else {
+      sys.Step(s, ws, vs, nRegime);
+    }
+    return sigma * vs - vc;
+  };
+  // The cubic in x = s/h and its slope.
+  const double c0 = h * d0, c1 = h * d1;
+  const auto cubic = [&](double x, double* pSlope) {
+    const double x2 = x * x, x3 = x2 * x;
+    *pSlope = (6.0 * x2 - 6.0 * x) * (g0 - g1) + (3.0 * x2 - 4.0 * x + 1.0) * c0 + (3.0 * x2 - 2.0 * x) * c1;
+    return (2.0 * x3 - 3.0 * x2 + 1.0) * g0 + (x3 - 2.0 * x2 + x) * c0 + (3.0 * x2 - 2.0 * x3) * g1 + (x3 - x2) * c1;
+  };
+  double sGuess = NAN, slopeGuess = NAN;
+  if (std::isfinite(c0) && std::isfinite(c1)) {
+    // Newton's method on the cubic, kept within the bracket of its sign change.
+    double lo = 0.0, hi = 1.0, x = g0 / (g0 - g1), slope = 0.0;
+    for (int i = 0; i < 30; ++i) {
+      const double p = cubic(x, &slope);
+      if ((p > 0.0) == (g0 > 0.0)) lo = x; else hi = x;
+      double xn = x - p / slope;
+      if (!(xn > lo && xn < hi)) xn = 0.5 * (lo + hi);
+      const bool bDone = std::fabs(xn - x) <= 1e-12;
+      x = xn;
+      if (bDone) break;
+    }
+    cubic(x, &slope);
+    sGuess = x * h;
+    slopeGuess = slope / h;
+  }
   double a = 0.0, b = h, ga = g0, gb = g1;
   int nSide = 0;
   for (int i = 0; i < 60 && b - a > dsTol && (ga > 0.0) != (gb > 0.0); ++i) {
-    const double s = std::clamp((a * gb - b * ga) / (gb - ga), a, b);
-    double ws = w, vs = v, J[2];
-    int nLawson = nRegime;
-    if (!sys.InverseFrom(w, v, nRegime) && sys.LawsonFits(s, w, v, nLawson, J))
-      sys.LawsonStep(s, ws, vs, nLawson);
-    else if (sys.InverseFrom(w, v, nRegime))
-      sys.InverseStep(s, ws, vs, nRegime);
-    else
-      sys.Step(s, ws, vs, nRegime);
-    const double gs = sigma * vs - vc;
+    double s = std::clamp((a * gb - b * ga) / (gb - ga), a, b);
+    if (i == 0 && sGuess > a && sGuess < b) s = sGuess;
+    if (i == 1 && std::isfinite(slopeGuess) && slopeGuess != 0.0 && std::isfinite(sGuess)) {
+      // sGuess is the end of the bracket moved last; past it by twice its miss.
+      const double gGuess = sGuess == a ? ga : gb;
+      const double sPast = sGuess - 2.0 * gGuess / slopeGuess;
+      if (sPast > a && sPast < b) s = sPast;
+    }
+    const double gs = trial(s);
     if (!std::isfinite(gs)) break;
     if ((gs > 0.0) == (ga > 0.0)) {
       a = s, ga = gs;
@@ -591,6 +642,7 @@ double CriticalTime(const CWellSystem& sys, double w, double v, double h, int nR
       if (nSide > 0) ga /= 2.0;
       nSide = 1;
     }
+    if (i < 2) nSide = 0;
   }
   return b;
 }
@@ -735,9 +787,12 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
         const double margin = 0.5 * tol / (jump * T);
         const double vEnd = bOver ? vOver : v2, hEnd = bOver ? thetaOver * h : h;
         const double sigma = bThrough || nRegime == 1 ? (n.v >= 0.0 ? 1.0 : -1.0) : (vEnd >= 0.0 ? 1.0 : -1.0);
+        // The slopes of sigma v - vc at both ends, where the end is the step's own.
+        const double d0 = bOver ? NAN : sigma * sys.Accel(n.w, n.v, nullptr, nullptr, nRegime);
+        const double d1 = bOver ? NAN : sigma * sys.Accel(w2, v2, nullptr, nullptr, nRegime);
         const double sCross =
             margin < 0.1 * h ? CriticalTime(sys, n.w, n.v, hEnd, nRegime, sigma, vc, sigma * n.v - vc, sigma * vEnd - vc,
-                                            0.1 * margin)
+                                            0.1 * margin, d0, d1)
                              : theta * h;
         hRetry = sCross + margin;
         if (!(hRetry < h)) hRetry = 0.5 * h;
