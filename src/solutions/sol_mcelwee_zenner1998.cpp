@@ -301,12 +301,23 @@ struct CWellSystem {
   // and the velocity's own rate of change is weaker in 1/v than in v. (Without the
   // loss nothing in the equation goes with v^2; where the head passes 0 the column
   // could otherwise pass the test and be stepped in 1/v over many oscillations.)
-  bool InverseFrom(double w, double v, int nRegime) const {
+  // What every trial step from one point (w, v) shares in one flow: the acceleration
+  // there and its Jacobian.
+  struct Start {
+    double a;
+    double J[2];
+  };
+  Start StartAt(double w, double v, int nRegime) const {
+    Start st{};
+    st.a = Accel(w, v, st.J, nullptr, nRegime);
+    return st;
+  }
+  // pStart, if given, is StartAt(w, v, nRegime).
+  bool InverseFrom(double w, double v, int nRegime, const Start* pStart = nullptr) const {
     if (!(nRegime < 0 ? Turbulent(v) : nRegime == 1) || !(v != 0.0) || !std::isfinite(v)) return false;
     if (!((bPacker ? A : A * (w + H - L)) != 0.0)) return false;
-    double J[2];
-    const double a = Accel(w, v, J, nullptr, nRegime);
-    return std::fabs(J[1] - 2.0 * a / v) < 0.5 * std::fabs(J[1]);
+    const Start st = pStart ? *pStart : StartAt(w, v, nRegime);
+    return std::fabs(st.J[1] - 2.0 * st.a / v) < 0.5 * std::fabs(st.J[1]);
   }
 
   // A step of h of the column linearised about rest with the coefficients at
@@ -329,12 +340,8 @@ struct CWellSystem {
   // oscillation. Longer steps (a column nearly linear) are exact or nearly so in the
   // exponential step, and an overdamped (stiff) column, whose linearisation also
   // carries the constant part there, stays with it.
-  // nRegime (-1: the flow at v) becomes the flow the step keeps, J the Jacobian there.
-  bool LawsonFits(double h, double w, double v, int& nRegime, double J[2]) const {
-    if (nRegime < 0) nRegime = Turbulent(v) ? 1 : 0;
-    Accel(w, v, J, nullptr, nRegime);
-    return J[1] * J[1] + 4.0 * J[0] < 0.0 && LawsonReaches(h, J);
-  }
+  // J is the Jacobian at the step's start in the flow it keeps.
+  static bool LawsonFits(double h, const double J[2]) { return J[1] * J[1] + 4.0 * J[0] < 0.0 && LawsonReaches(h, J); }
   static bool LawsonReaches(double h, const double J[2]) {
     return h * (std::fabs(J[1]) + std::sqrt(std::fabs(J[0]))) <= kLawsonReach;
   }
@@ -364,15 +371,16 @@ struct CWellSystem {
   // integrates only what the linearisation leaves out, n = a - a_w w - a_v v:
   //   k1 = n(y0), k2 = n(E (y0 + h/2 k1)), k3 = n(E y0 + h/2 k2), k4 = n(E^2 y0 + h E k3),
   //   y1 = E^2 y0 + h/6 (E^2 k1 + 2 E (k2 + k3) + k4).
+  // pa, if given, is the acceleration at the start in the flow nRegime.
   void LawsonStep(double h, const double J[2], const double E[2][2], const double E2[2][2], double& w, double& v,
-                  int nRegime) const {
+                  int nRegime, const double* pa = nullptr) const {
     // The part of a the linearisation leaves out, a k (its first component is 0).
     const auto n = [&](double x, double u) {
       return Accel(x, u, nullptr, nullptr, nRegime) - J[0] * x - J[1] * u;
     };
     const double Ey[2] = {E[0][0] * w + E[0][1] * v, E[1][0] * w + E[1][1] * v};
     const double E2y[2] = {E2[0][0] * w + E2[0][1] * v, E2[1][0] * w + E2[1][1] * v};
-    const double k1 = n(w, v);
+    const double k1 = pa ? *pa - J[0] * w - J[1] * v : n(w, v);
     const double k2 = n(Ey[0] + E[0][1] * h / 2.0 * k1, Ey[1] + E[1][1] * h / 2.0 * k1);
     const double k3 = n(Ey[0], Ey[1] + h / 2.0 * k2);
     const double k4 = n(E2y[0] + h * E[0][1] * k3, E2y[1] + h * E[1][1] * k3);
@@ -382,10 +390,10 @@ struct CWellSystem {
   }
   void LawsonStep(double h, double& w, double& v, int nRegime) const {
     double J[2], E[2][2], E2[2][2];
-    Accel(w, v, J, nullptr, nRegime);
+    const double a = Accel(w, v, J, nullptr, nRegime);
     HalfPropagator(h, J, E);
     Square(E, E2);
-    LawsonStep(h, J, E, E2, w, v, nRegime);
+    LawsonStep(h, J, E, E2, w, v, nRegime, &a);
   }
 
   // e^Z for Z = [[0, 1], [P, Q]] of a norm of a few units at most (a Lawson step):
@@ -578,17 +586,16 @@ double CriticalTime(const CWellSystem& sys, double w, double v, double h, int nR
                     double g0, double g1, double dsTol, double d0 = NAN, double d1 = NAN) {
   if (nRegime < 0) nRegime = sys.Turbulent(v) ? 1 : 0;
   // Every trial starts from (w, v): what does not depend on its length is taken once.
-  const bool bInverse = sys.InverseFrom(w, v, nRegime);
-  int nLawson = nRegime;
-  double J[2];
-  const bool bOscillating = !bInverse && sys.LawsonFits(0.0, w, v, nLawson, J);
+  const CWellSystem::Start st = sys.StartAt(w, v, nRegime);
+  const bool bInverse = sys.InverseFrom(w, v, nRegime, &st);
+  const bool bOscillating = !bInverse && CWellSystem::LawsonFits(0.0, st.J);
   const auto trial = [&](double s) {
     double ws = w, vs = v;
-    if (bOscillating && CWellSystem::LawsonReaches(s, J)) {
+    if (bOscillating && CWellSystem::LawsonReaches(s, st.J)) {
       double E[2][2], E2[2][2];
-      CWellSystem::HalfPropagator(s, J, E);
+      CWellSystem::HalfPropagator(s, st.J, E);
       CWellSystem::Square(E, E2);
-      sys.LawsonStep(s, J, E, E2, ws, vs, nLawson);
+      sys.LawsonStep(s, st.J, E, E2, ws, vs, nRegime, &st.a);
     } else if (bInverse) {
       sys.InverseStep(s, ws, vs, nRegime);
     } else {
@@ -651,14 +658,15 @@ double CriticalTime(const CWellSystem& sys, double w, double v, double h, int nR
 // dw and dv receive the difference of the two, 2^p - 1 times the local error of
 // the halves for the order p of the step taken, which is returned (2 for the
 // exponential steps, 4 for Lawson's).
+// pStart, if given, is sys.StartAt(w, v, nRegime) for nRegime 0 or 1.
 int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, double& dw, double& dv,
-                     int nRegime = -1) {
+                     int nRegime = -1, const CWellSystem::Start* pStart = nullptr) {
   double w1 = w, v1 = v;
   int nOrder = 2;
-  const bool bInverse = sys.InverseFrom(w, v, nRegime);
-  int nLawson = nRegime;
-  double J[2];
-  if (!bInverse && sys.LawsonFits(h, w, v, nLawson, J)) {
+  if (nRegime < 0) nRegime = sys.Turbulent(v) ? 1 : 0;
+  const CWellSystem::Start st = pStart ? *pStart : sys.StartAt(w, v, nRegime);
+  const bool bInverse = sys.InverseFrom(w, v, nRegime, &st);
+  if (!bInverse && CWellSystem::LawsonFits(h, st.J)) {
     // Both halves with the losses of the start, as the whole step: a change of the
     // flow within the step would make their difference a first-order one, which
     // Richardson's rule takes for a fifth-order error. Where the flow changes, the
@@ -666,12 +674,12 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
     // first half share their start: e^(hJ/4), its square and its fourth power.
     nOrder = 4;
     double E4[2][2], E2[2][2], E1[2][2];
-    CWellSystem::HalfPropagator(h / 2.0, J, E4);
+    CWellSystem::HalfPropagator(h / 2.0, st.J, E4);
     CWellSystem::Square(E4, E2);
     CWellSystem::Square(E2, E1);
-    sys.LawsonStep(h, J, E2, E1, w1, v1, nLawson);
-    sys.LawsonStep(h / 2.0, J, E4, E2, w, v, nLawson);
-    sys.LawsonStep(h / 2.0, w, v, nLawson);
+    sys.LawsonStep(h, st.J, E2, E1, w1, v1, nRegime, &st.a);
+    sys.LawsonStep(h / 2.0, st.J, E4, E2, w, v, nRegime, &st.a);
+    sys.LawsonStep(h / 2.0, w, v, nRegime);
   } else if (bInverse) {
     sys.InverseStep(h, w1, v1, nRegime);
     sys.InverseStep(h / 2.0, w, v, nRegime);
@@ -712,27 +720,32 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   const double hMin = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
   if (m_dNextStep <= 0.0) m_dNextStep = 1e-3 * StateTime(sys, start.w, start.v);
   int nStalled = 0;
+  // The amplitude of the last node, for every trial step from it.
+  double ampLast = 0.0;
+  size_t nAmpLast = 0;
   while (!m_bAtRest && m_strUnfollowed.empty() && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
     const Node n = m_nodes.back();
     const double h = m_dNextStep;
     const int nRegime = n.bLaminar ? 0 : sys.Turbulent(n.v) ? 1 : 0;
     double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
-    const int nOrder = ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime);
+    const CWellSystem::Start st = sys.StartAt(n.w, n.v, nRegime);
+    const int nOrder = ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime, &st);
     const double d = (1 << nOrder) - 1.0;
     const bool bFinite = std::isfinite(w2) && std::isfinite(v2);
     // The local error of the halves (a bound on that of the extrapolated value)
     // against the smaller amplitude of the step's two ends.
-    const double amplitude = std::min(std::hypot(n.w, T * n.v), std::hypot(w2, T * v2));
+    if (nAmpLast != m_nodes.size()) ampLast = std::hypot(n.w, T * n.v), nAmpLast = m_nodes.size();
+    const double ampEnd = std::hypot(w2, T * v2);
+    const double amplitude = std::min(ampLast, ampEnd);
     const double tol = kRelativeTolerance * amplitude + floor;
     // The head against the displacement the motion can still make: where the losses
     // stop the column within less than its free time T (1/|a_v|), that of its
     // velocity over their time, not over T. A column thrown far above the critical
     // velocity carries a T v that is orders above any head it reaches.
-    double Jn[2];
-    sys.Accel(n.w, n.v, Jn, nullptr, nRegime);
-    const double TLoss = std::fabs(Jn[1]) * T > 1.0 ? 1.0 / std::fabs(Jn[1]) : T;
+    const double TLoss = std::fabs(st.J[1]) * T > 1.0 ? 1.0 / std::fabs(st.J[1]) : T;
     const double tolW =
-        kRelativeTolerance * std::min(std::hypot(n.w, TLoss * n.v), std::hypot(w2, TLoss * v2)) + floor;
+        kRelativeTolerance * (TLoss == T ? amplitude : std::min(std::hypot(n.w, TLoss * n.v), std::hypot(w2, TLoss * v2))) +
+        floor;
     double err = std::max(std::fabs(dw) / tolW, T * std::fabs(dv) / tol) / d;
     // A step sees the losses of the flow at its start only. Where the flow turns
     // turbulent or laminar within it, the part of the step beyond the change (from
@@ -754,8 +767,13 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     double thetaOver = 0.0, vOver = 0.0;
     if (nRegime == 0 && !n.bLaminar && !bEndLaminar && !sys.Turbulent(v2) && bFinite) {
       const double vc = sys.CriticalVelocity();
-      const double a0 = h * sys.Accel(n.w, n.v, nullptr, nullptr, 0), a1 = h * sys.Accel(w2, v2, nullptr, nullptr, 0);
-      for (int k = 1; k < 16 && thetaOver == 0.0; ++k) {
+      const double a0 = h * st.a, a1 = h * sys.Accel(w2, v2, nullptr, nullptr, 0);
+      // On the cubic |v| stays within the larger of its ends and 4/27 (|a0| + |a1|)
+      // (the weights of the ends add up to 1, those of the slopes are at most 4/27):
+      // below vc by more than rounding, no sample can reach it.
+      const bool bBelow = std::max(std::fabs(n.v), std::fabs(v2)) + 4.0 / 27.0 * (std::fabs(a0) + std::fabs(a1)) <
+                          (1.0 - 1e-9) * vc;
+      for (int k = 1; k < 16 && thetaOver == 0.0 && !bBelow; ++k) {
         const double x = k / 16.0, x2 = x * x, x3 = x2 * x;
         const double vx = (2 * x3 - 3 * x2 + 1) * n.v + (x3 - 2 * x2 + x) * a0 + (3 * x2 - 2 * x3) * v2 + (x3 - x2) * a1;
         if (std::fabs(vx) >= vc) thetaOver = x, vOver = vx;
@@ -788,7 +806,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
         const double vEnd = bOver ? vOver : v2, hEnd = bOver ? thetaOver * h : h;
         const double sigma = bThrough || nRegime == 1 ? (n.v >= 0.0 ? 1.0 : -1.0) : (vEnd >= 0.0 ? 1.0 : -1.0);
         // The slopes of sigma v - vc at both ends, where the end is the step's own.
-        const double d0 = bOver ? NAN : sigma * sys.Accel(n.w, n.v, nullptr, nullptr, nRegime);
+        const double d0 = bOver ? NAN : sigma * st.a;
         const double d1 = bOver ? NAN : sigma * sys.Accel(w2, v2, nullptr, nullptr, nRegime);
         const double sCross =
             margin < 0.1 * h ? CriticalTime(sys, n.w, n.v, hEnd, nRegime, sigma, vc, sigma * n.v - vc, sigma * vEnd - vc,
@@ -812,7 +830,8 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
         break;
       }
       m_nodes.push_back({n.t + h, w2, v2, false, bEndLaminar});
-      if (std::hypot(w2, T * v2) < floor) m_bAtRest = true;
+      ampLast = ampEnd, nAmpLast = m_nodes.size();
+      if (ampEnd < floor) m_bAtRest = true;
     }
     const double factor = err > 0.0 ? 0.9 * std::pow(err, -1.0 / (nOrder + 1)) : 4.0;
     m_dNextStep = std::max(hMin, hRetry > 0.0 ? hRetry : h * std::clamp(factor, 0.2, 4.0));

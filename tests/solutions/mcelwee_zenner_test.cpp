@@ -562,7 +562,9 @@ namespace {
 // friction and without a turbulent loss, with one, and without either. Such a column
 // is stepped in fourth-order Lawson steps that carry its oscillation exactly and
 // pass through the laminar flow about each turning point, not over it; in second-order
-// steps it took some 150 steps a period.
+// steps it took some 150 steps a period. Last the long swing of the catalogue's sweep
+// (feet and minutes, K at its upper limit): some 290 periods and over a thousand
+// changes of the flow, each found on the step's own course, before it comes to rest.
 TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
   struct Case {
     const char* name;
@@ -571,6 +573,7 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
     std::vector<std::pair<double, double>> heads;  // t, w/H0
     double dTol;                                   // of H0
     size_t nMaxSteps;
+    bool bLongSwing = false;
   };
   const Case cases[] = {
       {"friction, no turbulent loss", 0.0, true,
@@ -603,6 +606,10 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
         {222.2, 9.5532736474240e-02},
         {270.0, 8.4885561997573e-01}},
        1e-7, 1000},
+      {"long swing", 0.0, true,
+       {{1.0, 9.7847900756477e-01}, {3.0, 9.0404201506011e-01}, {10.0, 4.1628058613146e-01},
+        {21.5443, -4.2909126536379e-03}},
+       3e-5, 7000, true},
   };
   for (const Case& c : cases) {
     Model m;
@@ -610,9 +617,18 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
     m.w.nu = 1e-6;
     m.w.bFriction = c.bFriction;
     CSolMcElweeZenner1998 sol;
-    m.Load(sol);
-    m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e-9);
-    m.Load(sol);
+    if (c.bLongSwing) {
+      m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+      m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4;
+      m.K = 1e10;
+      m.Load(sol);
+      // The shape factor the references took for this well.
+      ASSERT_NEAR(sol.GetAuxValue(), 0.18873827529353296, 1e-15);
+    } else {
+      m.Load(sol);
+      m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e-9);
+      m.Load(sol);
+    }
     for (const auto& [t, ref] : c.heads) EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, c.dTol) << c.name << " t " << t;
     EXPECT_LT(sol.GetTrajectorySteps(), c.nMaxSteps) << c.name;
   }

@@ -21,16 +21,16 @@ import math
 from scipy.integrate import solve_ivp
 
 G = 9.80665
-BASE = dict(rc=0.05, L=1.0, H=20.0, H0=0.5, beta=0.0, nu=1e-6, tau=1e-9, friction=True)
+BASE = dict(rc=0.05, L=1.0, H=20.0, H0=0.5, beta=0.0, nu=1e-6, tau=1e-9, friction=True, g=G)
 
 
 def accel(c, w, v, turbulent):
     if turbulent:
-        loss = c["tau"] * v + c["A"] * (w + c["H"] - c["L"]) / G * abs(v) * v
+        loss = c["tau"] * v + c["A"] * (w + c["H"] - c["L"]) / c["g"] * abs(v) * v
     else:
-        Gf = 8.0 * c["nu"] * (w + c["H"]) / (G * c["tau"] * c["rc"] ** 2) if c["friction"] else 0.0
+        Gf = 8.0 * c["nu"] * (w + c["H"]) / (c["g"] * c["tau"] * c["rc"] ** 2) if c["friction"] else 0.0
         loss = c["tau"] * (1.0 + Gf) * v
-    return -G * (loss + w) / (c["H"] + c["beta"] + w)
+    return -c["g"] * (loss + w) / (c["H"] + c["beta"] + w)
 
 
 def heads(c, times):
@@ -64,3 +64,16 @@ for name, extra in (("switching", dict(A=0.0)), ("turbulent", dict(A=2.0)), ("fr
     print(name)
     for t, w in zip(TIMES, heads(c, TIMES)):
         print("        {%s, %.13e}," % (repr(t), w / c["H0"]))
+
+# "long swing": the slug test of the catalogue's sweep in feet and minutes (g =
+# 115825.166352 ft/min^2, nu = 7.7498270208e-4 ft^2/min), a 1 ft slug on a 10 ft
+# screen under a 15 ft column, K = 1e10 ft/min (tau = rc^2 / (2 F L K) with the shape
+# factor F = 0.18873827529353296 the program gives that well), its friction and no
+# turbulent loss: it swings at up to 85 ft/min against a critical 26, some 290
+# periods and over a thousand changes of the flow before it comes to rest.
+LONG = dict(BASE, L=10.0, H=15.0, H0=1.0, nu=7.7498270208e-4, g=115825.166352, A=0.0,
+            tau=0.05 ** 2 / (2.0 * 0.18873827529353296 * 10.0 * 1e10))
+LONG_TIMES = [1.0, 3.0, 10.0, 21.5443]
+print("long swing")
+for t, w in zip(LONG_TIMES, heads(LONG, LONG_TIMES)):
+    print("        {%s, %.13e}," % (repr(t), w / LONG["H0"]))
