@@ -388,13 +388,6 @@ struct CWellSystem {
     w = E2y[0] + h / 6.0 * (E2[0][1] * k1 + E[0][1] * k23);
     v = E2y[1] + h / 6.0 * (E2[1][1] * k1 + E[1][1] * k23 + k4);
   }
-  void LawsonStep(double h, double& w, double& v, int nRegime) const {
-    double J[2], E[2][2], E2[2][2];
-    const double a = Accel(w, v, J, nullptr, nRegime);
-    HalfPropagator(h, J, E);
-    Square(E, E2);
-    LawsonStep(h, J, E, E2, w, v, nRegime, &a);
-  }
 
   // e^Z for Z = [[0, 1], [P, Q]] of a norm of a few units at most (a Lawson step):
   // with mu = Q/2 and d2 = mu^2 + P, e^Z = e^mu (C I + S (Z - mu I)), C = cosh sqrt(d2)
@@ -670,8 +663,10 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
     // Both halves with the losses of the start, as the whole step: a change of the
     // flow within the step would make their difference a first-order one, which
     // Richardson's rule takes for a fifth-order error. Where the flow changes, the
-    // caller bounds the part of the step beyond the change. The whole step and the
-    // first half share their start: e^(hJ/4), its square and its fourth power.
+    // caller bounds the part of the step beyond the change. The second half keeps
+    // the start's linearisation too: the three then integrate one and the same
+    // equation in e^(-tJ) y, so that their difference is the method's error alone,
+    // and e^(hJ/4), its square and its fourth power serve them all.
     nOrder = 4;
     double E4[2][2], E2[2][2], E1[2][2];
     CWellSystem::HalfPropagator(h / 2.0, st.J, E4);
@@ -679,7 +674,7 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
     CWellSystem::Square(E2, E1);
     sys.LawsonStep(h, st.J, E2, E1, w1, v1, nRegime, &st.a);
     sys.LawsonStep(h / 2.0, st.J, E4, E2, w, v, nRegime, &st.a);
-    sys.LawsonStep(h / 2.0, w, v, nRegime);
+    sys.LawsonStep(h / 2.0, st.J, E4, E2, w, v, nRegime);
   } else if (bInverse) {
     sys.InverseStep(h, w1, v1, nRegime);
     sys.InverseStep(h / 2.0, w, v, nRegime);
