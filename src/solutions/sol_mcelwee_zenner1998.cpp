@@ -204,6 +204,9 @@ namespace {
 struct CWellSystem {
   double H, L, beta, A, g, nu, tau, rc, rt;
   bool bFriction, bPacker;
+  // G / (w + H) of the laminar flow with its friction (0 without): taken once, as
+  // every acceleration needs it.
+  double dGFriction = bFriction ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
 
   // The length of the moving column, H + beta + w, and its derivative in w. A beta
   // that makes it short of a millionth of the static column leaves the column
@@ -229,7 +232,7 @@ struct CWellSystem {
     if (!(sv * Accel(w, vs, nullptr, nullptr, 1) < 0.0 && sv * Accel(w, vs, nullptr, nullptr, 0) > 0.0)) return 0.0;
     // In u = sv w (growing at vc), the laminar column at vs speeds up while
     // tau (1 + G) vc + u < 0, G = dG (sv u + H).
-    const double dG = bFriction ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
+    const double dG = dGFriction;
     const double uEnd = -tau * vc * (1.0 + dG * H) / (1.0 + tau * vc * dG * sv);
     const double dt = (uEnd - sv * w) / vc;
     return dt > 0.0 && std::isfinite(dt) ? dt : 0.0;
@@ -244,7 +247,7 @@ struct CWellSystem {
   // would keep while the heads decay.
   double Accel(double w, double v, double* pJ = nullptr, double* pR = nullptr, int nRegime = -1) const {
     const bool bTurbulent = nRegime < 0 ? Turbulent(v) : nRegime == 1;
-    const double dG = bFriction && !bTurbulent ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
+    const double dG = bTurbulent ? 0.0 : dGFriction;
     const double G = dG * (w + H);
     const double dLk = bTurbulent && !bPacker ? A : 0.0;
     const double Lk = bTurbulent ? (bPacker ? A : A * (w + H - L)) : 0.0;
