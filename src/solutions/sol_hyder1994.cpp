@@ -8,6 +8,8 @@
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/euler_transform.h"
+#include "numerics/integrator.h"
+#include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
 #include "solutions/sol_slug_bases.h"
@@ -391,6 +393,8 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
   nBlock = std::max(nBlock, 8);
   m_bSettled = false;
   m_stretches.assign(nNodes, SquareStretch{});
+  m_obsDone.assign(nNodes, 0);
+  m_nObsLeft = nNodes;
   m_dSeriesTolerance = acc.dTolerance;
   m_dWeightSum = 0.0;
   m_dInverseSquares = 0.0;
@@ -477,11 +481,18 @@ void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
       }
       continue;
     }
-    if ((w.dTest != 0.0 || w.dObs != 0.0) && !AddInterpolatedTerm(n, w)) AddNodeTerms(n, w);
+    if ((w.dTest != 0.0 || w.dObs != 0.0) && !AddInterpolatedTerm(n, {w.dTest, m_nObsLeft > 0 ? w.dObs : 0.0}))
+      AddNodeTerms(n, w);
     // Every 16 terms: have they settled?
     if (n >= 1 && ++nSinceCheck == 16) {
       nSinceCheck = 0;
       m_bSettled = TermsSettled(n);
+      if (m_bMultiWell && !HasSkin() && m_nObsLeft > 0)
+        for (size_t k = 0; k < nP; ++k)
+          if (!m_obsDone[k] && ObservationRemainderNegligible(n + nStep, k)) {
+            m_obsDone[k] = 1;
+            --m_nObsLeft;
+          }
     }
   }
 }
@@ -518,6 +529,35 @@ bool CSolHyder1994::TermsSettled(int n) const {
       return false;
   }
   return true;
+}
+
+bool CSolHyder1994::ObservationRemainderNegligible(int n, size_t k) const {
+  // Without a skin zone an observation term is its weight times K0(rho phi) / (phi K1(phi)),
+  // Re phi > 0 and |arg phi| <= pi/4. Hankel's expansions cut after their first term bound
+  // the functions: |K0(z)| <= sqrt(pi/2|z|) e^-Re z (1 + e^(1/4|z|) / 4|z|), and for |z| >= 2
+  // |K1(z)| >= sqrt(pi/2|z|) e^-Re z (1 - 3 e^(3/4|z|) / 4|z|); below |z| = 2, |z K1(z)| >= 0.279
+  // (its least on the sector's boundary, at z = 2, by mpmath; z K1(z) has no zero there). Each
+  // ratio is thus at most C(|phi|) e^(-(rho - 1) Re phi) with C falling as |phi| grows. From
+  // term n on, Re phi and |phi| only grow (Re p > 0 on the contour) and Re phi is at least
+  // sqrt(c) n: each term is at most e^(-(rho - 1) Re phi(n)) as long as sqrt(c) n' stays
+  // below Re phi(n), and falls geometrically beyond. The remainder so bounded, below the
+  // rounding of the node's sum, is left out: that changes nothing but its last bits.
+  constexpr double kLeastZK1 = 0.25;
+  const double rho = m_dRho;
+  if (!(rho > 1.0)) return false;
+  const double dN = n;
+  const Complex phi = Root(m_dC1 * dN * dN + m_dQ1 * m_nodes[k]);
+  const double s = Modulus(phi), dRe = phi.real();
+  auto k0Excess = [rho](double z) { return 1.0 + std::exp(0.25 / (rho * z)) / (4.0 * rho * z); };
+  const double S = std::max(s, 2.0);
+  double C = k0Excess(S) / (std::sqrt(rho) * S * (1.0 - 3.0 * std::exp(0.75 / S) / (4.0 * S)));
+  if (s < 2.0) C = std::max(C, std::sqrt(0.5 * kPi / (rho * s)) * k0Excess(s) / kLeastZK1);
+  const double sc = std::sqrt(m_dC1);
+  const int h = m_bUnconfinedGroup ? 2 : 1;
+  const double dFlat = std::max(0.0, std::ceil((dRe / sc - dN) / h)) + 1.0;
+  const double dTerms = dFlat + 1.0 / -std::expm1(-(rho - 1.0) * sc * h);
+  const double dBound = WeightBounds(dN).dObs * C * std::exp(-(rho - 1.0) * dRe) * dTerms;
+  return dBound <= 1e-17 * Modulus(m_obsNodes[k]);
 }
 
 int CSolHyder1994::PolynomialDegree(double dN2) const {
@@ -567,7 +607,16 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
       Ratios(Root(c1 + m_dQ1 * m_nodes[kLast]), Root(c2 + m_dQ2 * m_nodes[kLast]), bObs);
   const Complex exactTest = exact.test, exactObs = exact.obs;
   if (!(Modulus(clenshaw(aTest, m_nodeZ[kLast]) - exactTest) <= dEps * Modulus(exactTest))) return false;
-  if (bObs && !(Modulus(clenshaw(aObs, m_nodeZ[kLast]) - exactObs) <= dEps * Modulus(exactObs))) return false;
+  if (bObs) {
+    // Far out the observation terms fall like e^(-rho phi), fastest at the farthest node: a
+    // miss there small against the smallest sum of the nodes, n times over, serves as well.
+    const double dMiss = Modulus(clenshaw(aObs, m_nodeZ[kLast]) - exactObs);
+    if (!(dMiss <= dEps * Modulus(exactObs))) {
+      double dSmallest = Modulus(m_obsNodes[0]);
+      for (size_t k = 1; k < nP; ++k) dSmallest = std::min(dSmallest, Modulus(m_obsNodes[k]));
+      if (!(dMiss * std::fabs(w.dObs) * n <= dEps * dSmallest)) return false;
+    }
+  }
   for (size_t k = 0; k < kLast; ++k) {
     m_testNodes[k] += w.dTest * clenshaw(aTest, m_nodeZ[k]);
     if (bObs) m_obsNodes[k] += w.dObs * clenshaw(aObs, m_nodeZ[k]);
@@ -648,10 +697,11 @@ bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
   return true;
 }
 
-void CSolHyder1994::AddNodeTerms(int n, const TermWeights& w) {
+void CSolHyder1994::AddNodeTerms(int n, const TermWeights& wAll) {
   const double u = static_cast<double>(n) * n;
-  const bool bObs = m_bMultiWell && w.dObs != 0.0;
   for (size_t k = 0; k < m_nodes.size(); ++k) {
+    const TermWeights w{wAll.dTest, m_obsDone[k] ? 0.0 : wAll.dObs};
+    const bool bObs = m_bMultiWell && w.dObs != 0.0;
     SquareStretch& s = m_stretches[k];
     // A new stretch where the last one ends (an unusable one is not tried again before).
     if (n >= 1 && u > s.b) BuildStretch(k, u, s);
@@ -707,8 +757,10 @@ V CSolHyder1994::TestTail(int nLast, V p) const {
       dResonant += f.g;
     } else if (bOdd && std::fabs(th - kPi) < 1e-12) {
       dResonant -= f.g;
+    } else if (2.0 * std::fabs(std::sin(0.5 * h * f.th)) * (nEnd + h) >= kEulerReach * h) {
+      oscillating += f.g * EulerRemainder(f.th, nEnd + h, h, r + 1, r[1]);
     } else {
-      oscillating += f.g * EulerRemainder(f.th, nEnd + h, h, r + 1);
+      oscillating += f.g * NearResonantRemainder(f.th, nEnd + h, h, r[1], p);
     }
   }
   const double dWeightTail = bl * dTotal - m_dWeightSum;
@@ -728,31 +780,70 @@ V CSolHyder1994::TestTail(int nLast, V p) const {
 }
 
 template <class V>
-V CSolHyder1994::EulerRemainder(double th, int nFirst, int h, const V* r) {
-  // sum over n = nFirst, nFirst + h, ... of cos(n th) (r(n) - r(nFirst)) / n^2, the part of
-  // an oscillating frequency's remainder that taking r(nFirst) for every term leaves out, by
+V CSolHyder1994::EulerRemainder(double th, double dFirst, int h, const V* r, V rRef) {
+  // sum over n = dFirst, dFirst + h, ... of cos(n th) (r(n) - rRef) / n^2, the part of an
+  // oscillating frequency's remainder that taking rRef for every term leaves out, by
   // Euler's transformation: sum z^j D_j = sum_k z^k (Delta^k D)_0 / (1 - z)^(k+1), z = e^(i h th),
-  // each difference a factor of about h/n smaller. Close to resonance (|1 - z| small) the
-  // transformation gains too little and the remainder is left as it is.
-  const double dGap = 2.0 * std::fabs(std::sin(0.5 * h * th));
-  if (dGap < kEulerGap) return V(0.0);
+  // each difference a factor of about h/n smaller (the caller keeps |1 - z| n well above h).
   V d[kEulerOrder + 1];
   for (int j = 0; j <= kEulerOrder; ++j) {
-    const double n = nFirst + j * h;
-    d[j] = (r[j] - r[0]) / (n * n);
+    const double n = dFirst + j * h;
+    d[j] = (r[j] - rRef) / (n * n);
   }
   const Complex z = Exp(Complex(0.0, h * th));
   const Complex w = Inverse(1.0 - z), ratio = z * w;
   // The sums for z and its conjugate, each with its phase e^(+-i nFirst th).
   const Complex sz = EulerTransform<kEulerOrder + 1>(d, w, ratio);
   const Complex sc = EulerTransform<kEulerOrder + 1>(d, std::conj(w), std::conj(ratio));
-  const Complex e = Exp(Complex(0.0, nFirst * th));
+  const Complex e = Exp(Complex(0.0, std::fmod(dFirst * th, 2.0 * kPi)));
   const Complex sum = 0.5 * (e * sz + std::conj(e) * sc);
   if constexpr (std::is_same_v<V, Complex>) {
     return sum;
   } else {
     return sum.real();
   }
+}
+
+template <class V>
+V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) const {
+  // Close to resonance the terms' phase turns by less than kEulerReach h / nFirst a step, too
+  // slowly for Euler's transformation to gain (taking r0 for every term left up to 1e-3 of
+  // the test-well sum at a short screen in a thick aquifer). Up to the term where the
+  // transformation serves the terms are smooth in their index j: cos(nFirst th + j s) (r(n)
+  // - r0) / n^2 at n = nFirst + j h, s the phase step taken within -pi..pi.
+  const double s = std::remainder(h * th, 2.0 * kPi);
+  const double dGap = 2.0 * std::fabs(std::sin(0.5 * s));
+  const double dSteps = std::max(std::ceil((kEulerReach * h / dGap - nFirst) / h), 0.0);
+  const double dEuler = nFirst + dSteps * h;
+  V r[kEulerOrder + 1];
+  for (int i = 0; i <= kEulerOrder; ++i) r[i] = TestRatioAt(dEuler + i * h, p);
+  V sum = EulerRemainder(th, dEuler, h, r, r0);
+  const double psi = std::fmod(nFirst * th, 2.0 * kPi);
+  auto term = [&](double j) {
+    const double x = nFirst + j * h;
+    return std::cos(psi + j * s) * ((TestRatioAt(x, p) - r0) / (x * x));
+  };
+  // A few terms are taken as they are.
+  constexpr double kDirect = 32.0;
+  if (dSteps <= kDirect) {
+    for (double j = 0.0; j < dSteps; j += 1.0) sum += term(j);
+    return sum;
+  }
+  // Many by Euler-Maclaurin at the midpoints: the integral over j from -1/2 to J - 1/2, in the
+  // logarithm of n (over which the terms fall about evenly), less (F'(J - 1/2) - F'(-1/2)) / 24.
+  // The phase turns by less than kEulerReach h / (nFirst + kDirect h), a quarter of a radian,
+  // from one term to the next there: the next correction is some 1e-5 of the end terms.
+  const double xa = nFirst - 0.5 * h, xb = nFirst + (dSteps - 0.5) * h;
+  const V integral = GaussLegendreSum(0.0, std::log(xb / xa), quad_rules::kGaussLegendre32Nodes,
+                                      quad_rules::kGaussLegendre32Weights, 16, [&](double u) {
+                                        const double x = xa * std::exp(u);
+                                        return term((x - nFirst) / h) * x;
+                                      });
+  auto slope = [&](double j) {
+    constexpr double e = 1e-2;
+    return (term(j + e) - term(j - e)) / (2.0 * e);
+  };
+  return sum + integral / static_cast<double>(h) - (slope(dSteps - 0.5) - slope(-0.5)) / 24.0;
 }
 
 template <class V>

@@ -106,6 +106,9 @@ private:
   // serves every node (m_bSettled).
   void AddContourTerms(int nFirst, int nLast);
   bool TermsSettled(int n) const;
+  // Whether the observation terms from n on, bounded without a skin zone, are negligible
+  // at node k; once they are, that node takes the test-well terms alone.
+  bool ObservationRemainderNegligible(int n, size_t k) const;
   // Bounds on the weights' size at term n: test well, observation point.
   TermWeights WeightBounds(double dN) const;
   // Term n at every node from a polynomial in p through real samples, where its
@@ -142,17 +145,27 @@ private:
   template <class V>
   V TestTail(int nLast, V p) const;
   // Of an oscillating frequency th of the weights, the part of its remainder from term
-  // nFirst on (step h) that the ratio's change over the remainder makes; r: the ratio at
-  // nFirst, nFirst + h, ... (kEulerOrder + 1 of them).
+  // dFirst on (step h) that the ratio's change from rRef over the remainder makes; r: the
+  // ratio at dFirst, dFirst + h, ... (kEulerOrder + 1 of them).
   static constexpr int kEulerOrder = 6;
-  static constexpr double kEulerGap = 0.5;
   template <class V>
-  static V EulerRemainder(double th, int nFirst, int h, const V* r);
+  static V EulerRemainder(double th, double dFirst, int h, const V* r, V rRef);
+  // Euler's transformation gains a factor of about h (k + 3) / (n |1 - z|) with each
+  // difference k; from n |1 - z| = kEulerReach h on, seven differences leave 1e-7 of a
+  // frequency's remainder (and their error falls like n^-8).
+  static constexpr double kEulerReach = 24.0;
+  // The same part for a frequency closer to resonance: the terms up to where Euler's
+  // transformation serves are summed (by Euler-Maclaurin where they are many), the rest
+  // transformed.
+  template <class V>
+  V NearResonantRemainder(double th, int nFirst, int h, V r0, V p) const;
 
   CDeHoogInversion m_deHoog;
   std::vector<std::complex<double>> m_nodes, m_testNodes, m_obsNodes, m_samples, m_tailNodes;
   bool m_bSettled = false;
   std::vector<SquareStretch> m_stretches;  // node by node
+  std::vector<char> m_obsDone;             // node by node: observation terms left out
+  size_t m_nObsLeft = 0;                   // nodes still taking them
   double m_dNodeRadius = 0.0;  // the largest |p| of the contour
   std::vector<Complex> m_nodeZ;  // the nodes over that radius (the polynomial's variable)
   double m_dSeriesTolerance = 1e-3;

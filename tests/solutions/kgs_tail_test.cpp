@@ -131,6 +131,27 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
   std::printf("KGS model at piezometers, option 4: at most %d terms, worst relative error %.3g\n", nMost, dWorst);
 }
 
+TEST(KgsTail, WeightsCloseToResonance) {
+  // A screen of a tenth of a confined aquifer's thickness (sin(n a)^2 turns by pi/10 a term)
+  // and one just below the top of an unconfined aquifer (its odd terms turn by pi/50 and
+  // pi/10), at the test well and at a piezometer, against 30-digit references
+  // (gen_slug_tail_kgs_near_resonance.py). There the test-well remainder took the ratio of
+  // the first term left out for all of them (1e-3 of the sum off at 32 terms), and the most
+  // accurate option ran its series to 550-2400 terms; now within 250.
+  const auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs_near_resonance.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  for (const auto& r : rows)
+    for (const int nOption : {1, 4}) {
+      int nTerms = 0;
+      const double H = KgsHead(r, nOption, &nTerms);
+      EXPECT_NEAR(H, r[16], (nOption == 4 ? 3e-5 : 3e-3) * r[16])
+          << "option " << nOption << " unconfined " << r[0] << " r " << r[13] << " t " << r[15];
+      if (nOption == 4) {
+        EXPECT_LE(nTerms, 300) << "unconfined " << r[0] << " r " << r[13] << " t " << r[15];
+      }
+    }
+}
+
 TEST(KgsTail, NoHeadBelowZeroNorRisingAgain) {
   // Unconfined and confined at the benchmark's well, specific storage down to a tenth,
   // at the test well and a piezometer: over t = 1..1e6 the test well's head only falls

@@ -30,16 +30,23 @@ CASES = [
 ]
 
 
+COLUMNS = ["unconfined", "b", "d", "L", "rw", "rc", "Kr", "Ss", "KzKr", "Krs", "Sss", "KzKrs", "rsk", "r", "zp", "t",
+           "H/H0"]
+
+
 def point(task):
-    ncase, t = task
+    cs, t = task
     mp.mp.dps = 30
-    cs = CASES[ncase][0]
     return [repr(float(x)) for x in cs] + [repr(t), fmt(Kgs(*cs).head(t))]
 
 
-if __name__ == "__main__":
-    tasks = [(n, t) for n, (_, times) in enumerate(CASES) for t in times]
+def write_points(cases, name):
+    """Every case at each of its times, in parallel, into the table name."""
+    tasks = [(cs, t) for cs, times in cases for t in times]
     with Pool(int(os.environ.get("JOBS", "3"))) as pool:
         rows = pool.map(point, tasks)
-    write("slug_tail_kgs_points.csv", ["unconfined", "b", "d", "L", "rw", "rc", "Kr", "Ss", "KzKr", "Krs", "Sss",
-                                       "KzKrs", "rsk", "r", "zp", "t", "H/H0"], rows)
+    write(name, COLUMNS, rows)
+
+
+if __name__ == "__main__":
+    write_points(CASES, "slug_tail_kgs_points.csv")
