@@ -40,6 +40,13 @@ constexpr double kFirstIntervalRatioB = 1e10;
 constexpr int kContourSamplesB = 12;
 // The share of the stop's time after it over which the residual's route passes to the contour.
 constexpr double kBlendB = 0.1;
+// The least share of the time since the start at which a period's time takes the shared
+// contour. Talbot's contour for t taken at r t (its weights times e^(z (r - 1))), against
+// closed forms (1 / (p (1 + sqrt p)), the drawdowns 2 K0(a sqrt p) / p of fronts at a = 1
+// to 30): 16 samples down to r = 1/2 keep within 3e-10 of the drawdown at t, and within
+// 1.3e-8 of it where r t lies at the front (u = 5), about what 12 samples at each
+// period's own time leave (5e-10 to 9e-9); below r = 1/2 the error grows fast.
+constexpr double kSharedLeastShare = 0.5;
 
 // T, S, Sy, the aquifer's Kz/Kr and the unsaturated zone's parameter of the form.
 constexpr std::array<ParamRow, 5> RowsWith(ParamRow drainage) {
@@ -471,8 +478,12 @@ double CSolTartakovskyNeuman2007B::DimensionlessDrawdown(double t) {
   const bool bResidual = m_dStopTime > 0.0 && t > m_dStopTime;
   if (!bResidual || !PreparePenetration(t) || !(m_dTimeD > kContourMinTime))
     return CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
+  m_nContourSamples = 0;
+  const double dShared = SharedContourValue(t);
+  if (!std::isnan(dShared)) return dShared;
   static const TalbotRule rule = ComputeTalbotRule(kContourSamplesB);
   const double dContour = std::max(TalbotSum(rule, m_dTimeD, [this](Complex p) { return Transform(p, 0); }), kTiny);
+  m_nContourSamples = kContourSamplesB;
   // Over the first tenth of the stop's time after it, where the residual is still most
   // of the drawdown, the value passes from Stehfest's route to the contour's by a
   // smooth weight: a switch at the stop would step by Stehfest's error there.
@@ -480,6 +491,55 @@ double CSolTartakovskyNeuman2007B::DimensionlessDrawdown(double t) {
   if (!(x < 1.0)) return dContour;
   const double w = x * x * (3.0 - 2.0 * x);
   return dContour * w + (1.0 - w) * CSolRadialLaplacePPBase::DimensionlessDrawdown(t);
+}
+
+double CSolTartakovskyNeuman2007B::SharedContourValue(double t) {
+  // Every period of a test that stopped at t_s started between 0 and t_s, so that long
+  // after the stop each period's time lies between t - t_s and t: one contour, Talbot's for
+  // t, serves them all, and the periods after the first take its samples as they stand
+  // (about half a residual's cost, two drawdowns' contours of 12 samples each before).
+  // The plot of the recovery's equivalent time asks for one drawdown: its own contour.
+  if (m_bAgarwalMode || !(t - m_dStopTime >= kSharedLeastShare * t))
+    return std::numeric_limits<double>::quiet_NaN();
+  const double tContour = t * m_dTransmissivity / (m_dStorativity * m_dRadiusPrime * m_dRadiusPrime);
+  const double r = m_dTimeD / tContour;
+  if (!(r >= kSharedLeastShare && r <= 1.0)) return std::numeric_limits<double>::quiet_NaN();
+  static const TalbotRule rule = ComputeTalbotRule(kSharedContourSamples);
+  const std::array<double, kSharedKeySize> key = SharedContourKey(tContour);
+  if (!m_bSharedKept || std::memcmp(key.data(), m_sharedKey.data(), sizeof key) != 0) {
+    m_bSharedKept = false;
+    for (size_t k = 0; k < m_sharedSamples.size(); ++k) m_sharedSamples[k] = Transform(rule.nodes[k] / tContour, 0);
+    m_sharedKey = key;
+    m_bSharedKept = true;
+    m_nContourSamples = kSharedContourSamples;
+  }
+  double v = 0.0;
+  for (size_t k = 0; k < m_sharedSamples.size(); ++k)
+    v += std::real(rule.weights[k] * Exp(rule.nodes[k] * (r - 1.0)) * m_sharedSamples[k]);
+  return std::max(v / tContour, kTiny);
+}
+
+std::array<double, CSolTartakovskyNeuman2007B::kSharedKeySize> CSolTartakovskyNeuman2007B::SharedContourKey(
+    double tContour) const {
+  // What Transform reads at complex p: the confined sums' (the screens' series are keyed
+  // by the ratios), the water table's and the storage's.
+  std::array<double, kSharedKeySize> key = {tContour,
+                                            m_dRadiusD,
+                                            m_dStorageD,
+                                            m_dObsStorageD,
+                                            m_dVerticalD,
+                                            m_dSigma,
+                                            m_dScreenFraction,
+                                            m_dFraction,
+                                            m_dKappa,
+                                            m_dThickness,
+                                            SkinInTransform(),
+                                            PenetrationEvaluated() ? 1.0 : 0.0,
+                                            m_bSrcPartial ? 1.0 : 0.0,
+                                            static_cast<double>(m_nObsKind),
+                                            static_cast<double>(m_obs.nPenetration)};
+  std::memcpy(key.data() + 15, &m_ratios, sizeof m_ratios);
+  return key;
 }
 
 bool CSolTartakovskyNeuman2007B::AheadOfTheFront() {

@@ -5,6 +5,8 @@
 // at each y and integrated between the zeros of J0 with series acceleration.
 // The B form puts the same aquifer around a finite-diameter well with storage.
 
+#include <array>
+
 #include "numerics/integrands.h"
 #include "solutions/sol_dougherty_babu1984.h"
 #include "solutions/sol_neuman1974.h"
@@ -81,8 +83,21 @@ public:
 
   // Intervals the last Hankel integral took.
   int GetIntervalCount() const { return m_nIntervals; }
+  // Samples of the transform on a complex contour the last value took (0: none of its
+  // own, its contour's samples kept from the value before).
+  int GetContourSampleCount() const { return m_nContourSamples; }
+
+  // Samples of the contour the periods of a residual share.
+  static constexpr int kSharedContourSamples = 16;
 
 private:
+  // The residual after a stop from the samples of the contour its periods share, or NaN
+  // where the periods' times lie too far apart for it.
+  double SharedContourValue(double t);
+  // Every input of the transform, as bits, and the time of the contour: equal keys give
+  // equal samples.
+  static constexpr size_t kSharedKeySize = 15 + sizeof(PenetrationRatios) / sizeof(double);
+  std::array<double, kSharedKeySize> SharedContourKey(double tContour) const;
   // The transform at real or complex p.
   template <class T>
   T Transform(T p, int i);
@@ -108,6 +123,11 @@ private:
   double m_dFraction = 1.0;        // its screen fraction L
   PenetrationRatios m_faceRatios;  // the observation screen is the source's
   int m_nIntervals = 0;
+  int m_nContourSamples = 0;
+  // The shared contour's samples and the key they were taken at.
+  std::array<double, kSharedKeySize> m_sharedKey{};
+  std::array<Complex, kSharedContourSamples> m_sharedSamples{};
+  bool m_bSharedKept = false;
 };
 
 }  // namespace veld

@@ -189,13 +189,23 @@ double SDB(CSolTartakovskyNeuman2007B& sol, const WellPair& s, double rc, const 
 
 // 4 pi T s / Q of the B form in the recovery after pumping until tStop: the rate's step
 // at 0 and the negative step at the stop (rc = 0.1).
-double ResidualB(const WellPair& pair, const std::vector<double>& p, double tStop, double t) {
+// The contour samples each period took land in pSamples; bStopFirst evaluates the
+// stop's period first.
+double ResidualB(const WellPair& pair, const std::vector<double>& p, double tStop, double t,
+                 std::array<int, 2>* pSamples = nullptr, bool bStopFirst = false) {
   CSolTartakovskyNeuman2007B sol;
   SDB(sol, pair, 0.1, p, t);
-  sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
-  double v = sol.EvaluateAt(t);
-  sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
-  v += sol.EvaluateAt(t);
+  double v = 0.0;
+  std::array<int, 2> samples{};
+  for (int i = 0; i < 2; ++i) {
+    if ((i == 0) != bStopFirst)
+      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
+    else
+      sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
+    v += sol.EvaluateAt(t);
+    samples[static_cast<size_t>(i)] = sol.GetContourSampleCount();
+  }
+  if (pSamples) *pSamples = samples;
   return 4.0 * kPi * v;
 }
 
@@ -530,20 +540,36 @@ TEST(TartakovskyNeuman2007B, RecoveryResidualsAgainstTheLaplaceHankelForm) {
   // anisotropic aquifer, 10 from the well and at its face. Each residual is the
   // difference of two drawdowns some hundred times its size: with each inverted by 10
   // Stehfest terms (within about 1e-4 of itself) most were 2e-3..3e-2 off. The class
-  // has one route whatever its option.
+  // has one route whatever its option. From twice the stop's time on, the drawdowns since
+  // the start and since the stop come from the samples of one contour (Talbot's for the
+  // time since the start), taken by whichever period comes first and again by the other;
+  // before, each takes its own. Either way within 2.6e-6 of the residual.
   const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_recovery.csv");
-  int nChecked = 0;
+  int nChecked = 0, nShared = 0;
   for (const auto& r : rows) {
     const double S = r[0], kzkr = r[1], b = r[2], tStop = r[4], t = r[5], dRef = r[6];
     WellPair pair;
     pair.b = b;
     pair.dSrcBottom = pair.dObsBottom = b;
     pair.xo = r[3];
-    EXPECT_NEAR(ResidualB(pair, {S, 0.1, kzkr, 1.0}, tStop, t), dRef, 3e-4 * dRef)
-        << S << " " << kzkr << " r " << r[3] << " t " << t;
+    const bool bShared = t >= 2.0 * tStop;
+    nShared += bShared;
+    const std::array<int, 2> expected =
+        bShared ? std::array<int, 2>{CSolTartakovskyNeuman2007B::kSharedContourSamples, 0} : std::array<int, 2>{12, 12};
+    std::array<double, 2> residuals{};
+    for (bool bStopFirst : {false, true}) {
+      std::array<int, 2> samples{};
+      const double dResidual = ResidualB(pair, {S, 0.1, kzkr, 1.0}, tStop, t, &samples, bStopFirst);
+      EXPECT_NEAR(dResidual, dRef, 5e-6 * dRef) << S << " " << kzkr << " r " << r[3] << " t " << t;
+      EXPECT_EQ(samples, expected) << S << " r " << r[3] << " t " << t << " " << bStopFirst;
+      residuals[bStopFirst] = dResidual;
+    }
+    // Kept samples are the ones the other period would take: the same bits either way.
+    EXPECT_EQ(residuals[0], residuals[1]) << S << " r " << r[3] << " t " << t;
     ++nChecked;
   }
   EXPECT_GT(nChecked, 0);
+  EXPECT_GT(nShared, 0);
 }
 
 }  // namespace sol_tartakovsky_neuman2007_test
