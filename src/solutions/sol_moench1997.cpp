@@ -107,7 +107,9 @@ struct ScaledKPair {
   T k0, k1, shift;
 };
 ScaledKPair<double> ScaledKAt(double x) {
-  return {ScaledK0(x), ScaledK1(x), x};
+  ScaledKPair<double> k{0.0, 0.0, x};
+  ScaledK01(x, k.k0, k.k1);
+  return k;
 }
 ScaledKPair<Complex> ScaledKAt(Complex z) {
   const ComplexKPair k = ScaledK01(z);
@@ -168,12 +170,15 @@ struct CKAlongSeries {
   CK0Track psiTrack, observedTrack;
 };
 
-double ModeRoot(double x0, double c, int) {
-  return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
+// The root of branch j from x0, with its sine and cosine.
+double ModeRoot(double x0, double c, int, double& sn, double& cs) {
+  return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations, sn, cs);
 }
-Complex ModeRoot(Complex x0, Complex c, int j) {
-  const Complex eps = CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations);
-  return eps == 0.0 ? Complex(j * kPi, 0.0) : eps;
+Complex ModeRoot(Complex x0, Complex c, int j, Complex& sn, Complex& cs) {
+  const Complex eps = CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations, sn, cs);
+  if (eps != 0.0) return eps;
+  SinCos(Complex(j * kPi, 0.0), sn, cs);
+  return j * kPi;
 }
 
 }  // namespace
@@ -268,11 +273,10 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   CKAlongSeries KAt;
   T before{};  // the root of the term before
   for (int j = first; j <= last; ++j) {
-    const T eps = ModeRoot(s.start, c, j);
-    // The sine and cosine of eps once for the mode's norm and, with full screens, the
-    // source's and the observation's factors: three sines a term otherwise.
+    // The sine and cosine of eps come with the root, for the mode's norm and, with full
+    // screens, the source's and the observation's factors: three sines a term otherwise.
     T sn, cs;
-    SinCos(eps, sn, cs);
+    const T eps = ModeRoot(s.start, c, j, sn, cs);
     const T sin2 = 2.0 * sn * cs;
     const T a = m_bSrcPartial ? SourceTerm(eps) : sn;
     T observedFactor{};
