@@ -41,25 +41,9 @@ bool Settled(std::complex<double> f, std::complex<double> eps, double tol) {
   return std::norm(f) <= tol * tol * std::norm(eps);
 }
 
-// sin and cos of eps - f from those of eps where the step f is small: sin f and cos f
-// from their Taylor series, exact to rounding for |f| <= 1e-2 (the first term left out is
-// below 1e-27 of the one before), at a fraction of a sine's and cosine's cost. Newton's
-// steps past the first are that small.
-template <class T>
-bool StepSinCos(T f, T& sn, T& cs) {
-  if (!(std::norm(f) <= 1e-4)) return false;
-  const T f2 = f * f;
-  const T sf = f * (1.0 - f2 / 6.0 * (1.0 - f2 / 20.0 * (1.0 - f2 / 42.0 * (1.0 - f2 / 72.0))));
-  const T cf = 1.0 - f2 / 2.0 * (1.0 - f2 / 12.0 * (1.0 - f2 / 30.0 * (1.0 - f2 / 56.0 * (1.0 - f2 / 90.0))));
-  const T s = sn * cf - cs * sf;
-  cs = cs * cf + sn * sf;
-  sn = s;
-  return true;
-}
-
 // Newton's method on f(eps) = eps sin(eps) - c cos(eps). With pSinCos the sine and cosine
-// of the root come back too (a series' term needs them), each iterate's from the one
-// before where the step is small.
+// of the root come back too (a series' term needs them), each iterate's turned from the one
+// before's where the step is small.
 template <class T>
 T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr) {
   if (maxIter <= 0) maxIter = kDefaultIterations;
@@ -77,7 +61,7 @@ T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr) {
   for (int i = 0; i < maxIter; ++i) {
     const T f = StepFrom(eps, c, sn, cs);
     eps -= f;
-    if (!StepSinCos(f, sn, cs)) SinCos(eps, sn, cs);
+    if (!TurnSinCos(-f, sn, cs)) SinCos(eps, sn, cs);
     if (Settled(f, eps, tol)) break;
   }
   return eps;
