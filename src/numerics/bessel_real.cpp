@@ -116,6 +116,15 @@ double BesselK1(double x, int nMode) {
   return cody::K1(x, nMode);
 }
 
+void ScaledK01(double x, double& k0, double& k1) {
+  if (!(x >= cody::kK1XLeast)) {
+    k0 = BesselK0(x, kBesselScaled);
+    k1 = BesselK1(x, kBesselScaled);
+    return;
+  }
+  cody::K01(x, kBesselScaled, k0, k1);
+}
+
 double BesselKnu(double x, double nu, int nMode) {
   const double dOrder = std::fabs(nu);
   if (dOrder == 0.0) return BesselK0(x, nMode);

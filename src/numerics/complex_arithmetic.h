@@ -63,6 +63,37 @@ T Cos(T z) {
   return c;
 }
 
+// Products without the library's recovery of infinities from NaN, which finite samples
+// never meet.
+inline double Times(double a, double b) {
+  return a * b;
+}
+inline Complex Times(Complex a, Complex b) {
+  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+// sn = sin a and cs = cos a turned into sin(a + h) and cos(a + h) for a small h (|h| <= 0.1,
+// else false and nothing changed), at a fraction of a sine's and cosine's cost: sin h and
+// cos h from as many terms of their Taylor series as keep the first left out below 3e-18.
+template <class T>
+bool TurnSinCos(T h, T& sn, T& cs) {
+  const double n = std::norm(h);
+  if (!(n <= 1e-2)) return false;
+  const T h2 = Times(h, h);
+  T sh = h, ch = 1.0 - 0.5 * h2;
+  if (n > 1e-4) {
+    sh = Times(h, 1.0 - Times(h2 / 6.0, 1.0 - Times(h2 / 20.0, 1.0 - Times(h2 / 42.0, 1.0 - h2 / 72.0))));
+    ch = 1.0 - Times(0.5 * h2, 1.0 - Times(h2 / 12.0, 1.0 - Times(h2 / 30.0, 1.0 - Times(h2 / 56.0, 1.0 - h2 / 90.0))));
+  } else if (n > 3.6e-12) {
+    sh = Times(h, 1.0 - Times(h2 / 6.0, 1.0 - h2 / 20.0));
+    ch = 1.0 - Times(0.5 * h2, 1.0 - Times(h2 / 12.0, 1.0 - h2 / 30.0));
+  }
+  const T s = Times(sn, ch) + Times(cs, sh);
+  cs = Times(cs, ch) - Times(sn, sh);
+  sn = s;
+  return true;
+}
+
 // The principal logarithm. The library's complex log takes x^2 + y^2 - 1 exactly (by
 // sorting its partial products) for log |z| near |z| = 1: a third of a small-argument
 // complex K0's cost, for digits of log |z| that K0's absolute error never sees. Moduli

@@ -122,6 +122,9 @@ inline double ScaledK0(double x) {
 inline double ScaledK1(double x) {
   return BesselK1(x, kBesselScaled);
 }
+// Both scaled at once (the logarithm, exponential or square root they share taken once), as
+// ScaledK0 and ScaledK1 give them.
+void ScaledK01(double x, double& k0, double& k1);
 // K0 and K1 from their scaled forms, the exponential's argument capped at kMaxExpArg:
 // far arguments give a tiny positive value where the plain forms underflow to 0.
 inline double CappedK0(double x) {

@@ -107,7 +107,9 @@ struct ScaledKPair {
   T k0, k1, shift;
 };
 ScaledKPair<double> ScaledKAt(double x) {
-  return {ScaledK0(x), ScaledK1(x), x};
+  ScaledKPair<double> k{0.0, 0.0, x};
+  ScaledK01(x, k.k0, k.k1);
+  return k;
 }
 ScaledKPair<Complex> ScaledKAt(Complex z) {
   const ComplexKPair k = ScaledK01(z);
@@ -168,13 +170,56 @@ struct CKAlongSeries {
   CK0Track psiTrack, observedTrack;
 };
 
-double ModeRoot(double x0, double c, int) {
-  return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
+// The root of branch j from x0, with its sine and cosine.
+double ModeRoot(double x0, double c, int, double& sn, double& cs) {
+  return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations, sn, cs);
 }
-Complex ModeRoot(Complex x0, Complex c, int j) {
-  const Complex eps = CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations);
-  return eps == 0.0 ? Complex(j * kPi, 0.0) : eps;
+Complex ModeRoot(Complex x0, Complex c, int j, Complex& sn, Complex& cs) {
+  const Complex eps = CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations, sn, cs);
+  if (eps != 0.0) return eps;
+  SinCos(Complex(j * kPi, 0.0), sn, cs);
+  return j * kPi;
 }
+
+// sin(eps z) and cos(eps z) at the ends of the screens along the series' roots: each
+// turned from the root before's by pi z and by d z, d the spacing's departure from pi, where
+// that is small; afresh at a series' first term and every kFreshEvery terms, so that the
+// turns' rounding does not pile up. Four sines a term otherwise, with partial screens.
+constexpr int kFreshEvery = 16;
+template <class T>
+struct CScreenEnds {
+  struct End {
+    double z = 0.0, sPi = 0.0, cPi = 1.0;
+    T sn{}, cs{};
+  };
+  void Add(double z) {
+    End& e = ends[count++];
+    e.z = z;
+    SinCos(kPi * z, e.sPi, e.cPi);
+  }
+  // At root eps; bTurn: the root before was this series' and d is its spacing's departure.
+  void At(T eps, T d, bool bTurn) {
+    for (int i = 0; i < count; ++i) {
+      End& e = ends[i];
+      if (bTurn) {
+        const T s = e.sn * e.cPi + e.cs * e.sPi;
+        e.cs = e.cs * e.cPi - e.sn * e.sPi;
+        e.sn = s;
+        if (TurnSinCos(d * e.z, e.sn, e.cs)) continue;
+      }
+      SinCos(eps * e.z, e.sn, e.cs);
+    }
+  }
+  const End& Of(double z) const {
+    int i = 0;
+    while (i + 1 < count && ends[i].z != z) ++i;
+    return ends[i];
+  }
+  T Sin(double z) const { return Of(z).sn; }
+  T Cos(double z) const { return Of(z).cs; }
+  End ends[4];
+  int count = 0;
+};
 
 }  // namespace
 
@@ -266,17 +311,30 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   const bool bAway = m_dRadiusD > 1.0;
   s.c = c;
   CKAlongSeries KAt;
+  CScreenEnds<T> ends;
+  if (m_bSrcPartial) {
+    ends.Add(m_ratios.dSrcTopC);
+    ends.Add(m_ratios.dSrcBottomC);
+  }
+  if (bAway && m_nObsKind == 2) ends.Add(m_ratios.dObsDepthC);
+  if (bAway && m_nObsKind == 1) {
+    ends.Add(m_ratios.dObsTopC);
+    ends.Add(m_ratios.dObsBottomC);
+  }
+  const auto SinAt = [&ends](double z) { return ends.Sin(z); };
+  const auto CosAt = [&ends](double z) { return ends.Cos(z); };
   T before{};  // the root of the term before
   for (int j = first; j <= last; ++j) {
-    const T eps = ModeRoot(s.start, c, j);
-    // The sine and cosine of eps once for the mode's norm and, with full screens, the
-    // source's and the observation's factors: three sines a term otherwise.
+    // The sine and cosine of eps come with the root, for the mode's norm and, with full
+    // screens, the source's and the observation's factors: three sines a term otherwise.
     T sn, cs;
-    SinCos(eps, sn, cs);
+    const T eps = ModeRoot(s.start, c, j, sn, cs);
+    const T d = eps - before - kPi;  // the spacing's departure from pi
+    ends.At(eps, d, j > first && (j - first) % kFreshEvery != 0);
     const T sin2 = 2.0 * sn * cs;
-    const T a = m_bSrcPartial ? SourceTerm(eps) : sn;
+    const T a = m_bSrcPartial ? SourceTerm(eps, SinAt) : sn;
     T observedFactor{};
-    if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps);
+    if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps, CosAt, SinAt);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
     const T psi = CapPsi(Root(dPsiFactor * p + m_dVerticalD * eps * eps));
     const T half = (eps + 0.5 * sin2) / 2.0;  // eps times the mode's squared norm
@@ -298,7 +356,6 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     // still strays (large c, the first terms) it starts a plain pi on.
     s.start = eps + kPi;
     if (j > first) {
-      const T d = eps - before - kPi;
       if (std::norm(d) <= kSettledSpacing * kSettledSpacing) s.start += Divide(d * before, eps + kPi);
     }
     before = eps;

@@ -23,10 +23,14 @@ constexpr int kDefaultIterations = 100;
 // goes without the library's care for infinities: the step is where a complex series
 // spends much of its time.
 template <class T>
+T StepFrom(T eps, T c, T sn, T cs) {
+  return Divide(eps * sn - c * cs, (c + T(1.0)) * sn + eps * cs);
+}
+template <class T>
 T EigenStep(T eps, T c) {
   T sn, cs;
   SinCos(eps, sn, cs);
-  return Divide(eps * sn - c * cs, (c + T(1.0)) * sn + eps * cs);
+  return StepFrom(eps, c, sn, cs);
 }
 
 // |f| <= tol |eps|, for complex arguments by the squares of the moduli (no hypot).
@@ -37,12 +41,27 @@ bool Settled(std::complex<double> f, std::complex<double> eps, double tol) {
   return std::norm(f) <= tol * tol * std::norm(eps);
 }
 
+// Newton's method on f(eps) = eps sin(eps) - c cos(eps). With pSinCos the sine and cosine
+// of the root come back too (a series' term needs them), each iterate's turned from the one
+// before's where the step is small.
 template <class T>
-T Newton(T eps, T c, double tol, int maxIter) {
+T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr) {
   if (maxIter <= 0) maxIter = kDefaultIterations;
+  if (!pSinCos) {
+    for (int i = 0; i < maxIter; ++i) {
+      const T f = EigenStep(eps, c);
+      eps -= f;
+      if (Settled(f, eps, tol)) break;
+    }
+    return eps;
+  }
+  T& sn = pSinCos[0];
+  T& cs = pSinCos[1];
+  SinCos(eps, sn, cs);
   for (int i = 0; i < maxIter; ++i) {
-    const T f = EigenStep(eps, c);
+    const T f = StepFrom(eps, c, sn, cs);
     eps -= f;
+    if (!TurnSinCos(-f, sn, cs)) SinCos(eps, sn, cs);
     if (Settled(f, eps, tol)) break;
   }
   return eps;
@@ -129,6 +148,29 @@ std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x
                                                           double tol, int maxIter) {
   if (x0 == 0.0) return 0.0;
   return Newton(x0, c, tol, maxIter);
+}
+
+double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs) {
+  double sc[2];
+  const double eps = Newton(x0, c, tol, maxIter, sc);
+  sn = sc[0];
+  cs = sc[1];
+  return eps;
+}
+
+std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x0, std::complex<double> c,
+                                                          double tol, int maxIter, std::complex<double>& sn,
+                                                          std::complex<double>& cs) {
+  if (x0 == 0.0) {
+    sn = 0.0;
+    cs = 1.0;
+    return 0.0;
+  }
+  std::complex<double> sc[2];
+  const std::complex<double> eps = Newton(x0, c, tol, maxIter, sc);
+  sn = sc[0];
+  cs = sc[1];
+  return eps;
 }
 
 void CSolUnconfinedBase::SetPenetration() {

@@ -50,6 +50,10 @@ public:
   // The same for complex c (0 for a start of 0).
   static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
                                                int maxIter);
+  // Both with the sine and cosine of the root besides, which a series' term needs.
+  static double EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs);
+  static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
+                                               int maxIter, std::complex<double>& sn, std::complex<double>& cs);
   // Parameter 4 holds beta at r_ref; it is named "Kz/Kr" when the document has
   // several observation wells, else "beta" (not for Tartakovsky-Neuman, whose
   // fourth parameter is Kz/Kr itself).
@@ -62,19 +66,27 @@ protected:
   // source's screen fraction L.
   void SetPenetration();
   // The source's factor of series term eps: sin(eps) for a full screen, else the
-  // difference of sines over its screen.
+  // difference of sines over its screen. SinAt(z) gives sin(eps z), by default afresh.
+  template <class T, class SinAt>
+  T SourceTerm(T eps, SinAt sinAt) const {
+    return m_bSrcPartial ? sinAt(m_ratios.dSrcTopC) - sinAt(m_ratios.dSrcBottomC) : Sin(eps);
+  }
   template <class T>
   T SourceTerm(T eps) const {
-    return m_bSrcPartial ? Sin(eps * m_ratios.dSrcTopC) - Sin(eps * m_ratios.dSrcBottomC) : Sin(eps);
+    return SourceTerm(eps, [eps](double z) { return Sin(eps * z); });
   }
   // The observation point's factor: the cosine at a piezometer, the screen mean otherwise.
+  // CosAt and SinAt give cos(eps z) and sin(eps z).
+  template <class T, class CosAt, class SinAt>
+  T ObservationTerm(T eps, CosAt cosAt, SinAt sinAt) const {
+    const PenetrationRatios& q = m_ratios;
+    if (m_nObsKind == 2) return cosAt(q.dObsDepthC);
+    if (m_nObsKind == 1) return Divide(sinAt(q.dObsTopC) - sinAt(q.dObsBottomC), eps * (q.dObsTopC - q.dObsBottomC));
+    return Divide(Sin(eps), eps);
+  }
   template <class T>
   T ObservationTerm(T eps) const {
-    const PenetrationRatios& q = m_ratios;
-    if (m_nObsKind == 2) return Cos(eps * q.dObsDepthC);
-    if (m_nObsKind == 1)
-      return Divide(Sin(eps * q.dObsTopC) - Sin(eps * q.dObsBottomC), eps * (q.dObsTopC - q.dObsBottomC));
-    return Divide(Sin(eps), eps);
+    return ObservationTerm(eps, [eps](double z) { return Cos(eps * z); }, [eps](double z) { return Sin(eps * z); });
   }
   // Kz/Kr of the aquifer (beta b^2 / r^2) into the record after the base's store.
   void StoreAnisotropyFromBeta(SolutionHost& host) const;

@@ -51,6 +51,17 @@ TEST(BesselCody, PlainAndScaledAgreeWithLibstdcxxOverTheWholeRange) {
   }
 }
 
+// The scaled pair at one argument, below the leading term's reach, through the branch
+// points and far out.
+TEST(BesselCody, ScaledPairAgreesWithLibstdcxx) {
+  for (double x = 1e-18; x <= 700.0; x *= 1.01) {
+    double k0 = 0.0, k1 = 0.0;
+    ScaledK01(x, k0, k1);
+    ASSERT_NEAR(k0 / (std::cyl_bessel_k(0.0, x) * std::exp(x)), 1.0, kCodyVsLibstdcxx) << x;
+    ASSERT_NEAR(k1 / (std::cyl_bessel_k(1.0, x) * std::exp(x)), 1.0, kCodyVsLibstdcxx) << x;
+  }
+}
+
 TEST(BesselCody, ScaledValuesBeyondThePlainRangeAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("bessel_scaled_large.csv");
   ASSERT_EQ(rows.size(), 10u);

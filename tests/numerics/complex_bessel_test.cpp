@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/special_functions.h"
 #include "reference_table.h"
 
@@ -378,6 +379,31 @@ TEST(ComplexBessel, Tanh) {
   EXPECT_LE(RelativeError(ComplexTanh({0.3, -1.2}), std::tanh(Complex(0.3, -1.2))), 1e-14);
   EXPECT_EQ(ComplexTanh({400, 3}), Complex(1.0, 0.0));
   EXPECT_EQ(ComplexTanh({-300, 3}), Complex(-1.0, 0.0));
+}
+
+// A sine and cosine turned by a small angle in each of the series' ranges (to 0.1, to 1e-2,
+// below 2e-6), for real and complex angles, against the library's at the sum (exact in
+// binary); beyond 0.1 nothing turns.
+TEST(TurnSinCos, AgreesWithTheLibraryAtTheSum) {
+  const Complex a(1.0, 0.5);
+  const Complex turns[] = {{0.0625, 0.0}, {-0.03125, 0.0}, {0.00390625, 0.0}, {0x1p-20, 0.0},
+                           {0x1p-5, -0x1p-6}, {0x1p-9, 0x1p-10}, {-0x1p-21, 0x1p-22}, {0.0, 0.0}};
+  for (const Complex h : turns) {
+    if (h.imag() == 0.0) {
+      double sn = std::sin(a.real()), cs = std::cos(a.real());
+      ASSERT_TRUE(TurnSinCos(h.real(), sn, cs));
+      EXPECT_NEAR(sn, std::sin(a.real() + h.real()), 4e-16) << h;
+      EXPECT_NEAR(cs, std::cos(a.real() + h.real()), 4e-16) << h;
+    }
+    Complex sn = std::sin(a), cs = std::cos(a);
+    ASSERT_TRUE(TurnSinCos(h, sn, cs));
+    EXPECT_LE(RelativeError(sn, std::sin(a + h)), 1e-15) << h;
+    EXPECT_LE(RelativeError(cs, std::cos(a + h)), 1e-15) << h;
+  }
+  double sn = 0.5, cs = 0.25;
+  EXPECT_FALSE(TurnSinCos(0.125, sn, cs));
+  EXPECT_EQ(sn, 0.5);
+  EXPECT_EQ(cs, 0.25);
 }
 
 }  // namespace
