@@ -10,6 +10,7 @@
 #include <span>
 
 #include "numerics/cody_k01.h"
+#include "numerics/k_quotient_series.h"
 #include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
@@ -114,6 +115,15 @@ double BesselK0(double x, int nMode) {
 double BesselK1(double x, int nMode) {
   if (!(x >= cody::kK1XLeast)) return std::isnan(x) ? x : kBesselOverflow;
   return cody::K1(x, nMode);
+}
+
+double BesselK0OverK1(double x) {
+  if (!(x > 0.0)) return std::nan("");
+  if (const double xx = x * x; xx * xx <= kseries::kReach)
+    return x * kseries::K0OverQK1(xx, std::log(x) - std::numbers::ln2);
+  const double w = 1.0 / x;
+  using namespace cody;
+  return Polynomial(kK0PP, w) * MonicPolynomial(kK1QQ, w) / (MonicPolynomial(kK0QQ, w) * Polynomial(kK1PP, w));
 }
 
 double BesselKnu(double x, double nu, int nMode) {

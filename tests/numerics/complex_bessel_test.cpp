@@ -1,6 +1,6 @@
 // Complex K0, K1, J, Y, the K and I ratios and tanh against mpmath tables (tests/data/
-// numerics/gen_complex_bessel.py, gen_bessel_ratios.py) and the values of the published
-// reference list.
+// numerics/gen_complex_bessel.py, gen_bessel_ratios.py, gen_k_quotient_small.py) and the
+// values of the published reference list.
 
 #include "numerics/complex_bessel.h"
 
@@ -133,6 +133,24 @@ TEST(ComplexBessel, K0OverK1AgreesWithMpmath) {
   EXPECT_LE(ring.dError, 4e-15) << "K0/K1 at " << ring.strWhere;
   EXPECT_TRUE(std::isnan(ComplexK0OverK1({0.0, 3.0}).real()));
   EXPECT_TRUE(std::isnan(ComplexK0OverK1({-1.0, 0.5}).real()));
+}
+
+// Near 0 the quotient comes from the power series of K0 and z K1, whose degree falls with
+// |z|: against mpmath over the disc |z|^2 <= 1.25 out to 89.99 degrees from the real axis and
+// on both sides of each degree's bound (Cody's fits, taken there before, were 8e-15 off near
+// z = 1 and, below Re z = 1.1e-16, gave K0 as its real-axis limit whatever Im z).
+TEST(ComplexBessel, K0OverK1NearZeroAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("k0_over_k1_small.csv");
+  ASSERT_GT(rows.size(), 250u);
+  CWorst disc;
+  CWorst term;  // K0 / (z K1) from z^2, straight from the series
+  for (const auto& r : rows) {
+    const Complex z(r[0], r[1]), want(r[2], r[3]);
+    disc.Add(ComplexK0OverK1(z), want, At(r[0], r[1]));
+    term.Add(ComplexK0OverQK1AtSquare(z * z), want / z, At(r[0], r[1]));
+  }
+  EXPECT_LE(disc.dError, 2e-15) << "K0/K1 at " << disc.strWhere;
+  EXPECT_LE(term.dError, 2e-15) << "K0/(z K1) at " << term.strWhere;
 }
 
 // Hankel's sums far out (the partial-penetration series take most terms there): the sums
