@@ -153,6 +153,32 @@ TEST(ComplexBessel, K0OverK1NearZeroAgreesWithMpmath) {
   EXPECT_LE(term.dError, 2e-15) << "K0/(z K1) at " << term.strWhere;
 }
 
+// Just off the imaginary axis (Re z = 1e-17 and 1e-20, below Cody's smallest argument)
+// K0 and K1 are those of their modulus, not the limit forms of a tiny argument (which gave
+// K0 = -ln z - 0.116 at z = i/2, 0.3 off), against mpmath.
+TEST(ComplexBessel, KJustOffTheImaginaryAxis) {
+  const struct {
+    Complex z, k0, k1;
+  } kRows[] = {
+      {{1e-17, 0.5}, {0.6982483937838542, -1.4741449260217836}, {-0.38055440341395674, -2.3113834293865156}},
+      {{1e-17, -0.3}, {1.2680623707339134, 1.5356517170406375}, {-0.2329786517963588, 3.6020011283352046}},
+      {{1e-20, 1e-3}, {7.023684788718984, -1.5707959340958395}, {-0.00078539806521268202, -1000.0037618428802}},
+  };
+  CWorst k0, k1, pair0, pair1;
+  for (const auto& r : kRows) {
+    const std::string strAt = At(r.z.real(), r.z.imag());
+    k0.Add(ComplexBesselK0(r.z, kBesselPlain), r.k0, strAt);
+    k1.Add(ComplexBesselK1(r.z, kBesselPlain), r.k1, strAt);
+    const ComplexKPair k = ScaledK01(r.z);
+    pair0.Add(k.K0 * std::exp(-r.z), r.k0, strAt);
+    pair1.Add(k.K1 * std::exp(-r.z), r.k1, strAt);
+  }
+  EXPECT_LE(k0.dError, kKBound) << "K0 at " << k0.strWhere;
+  EXPECT_LE(k1.dError, kKBound) << "K1 at " << k1.strWhere;
+  EXPECT_LE(pair0.dError, kKBound) << "paired K0 at " << pair0.strWhere;
+  EXPECT_LE(pair1.dError, kKBound) << "paired K1 at " << pair1.strWhere;
+}
+
 // Hankel's sums far out (the partial-penetration series take most terms there): the sums
 // and their quotient against the table's mpmath values, and the quotient where each shorter
 // degree begins and on the imaginary axis (mpmath, 40 digits).
