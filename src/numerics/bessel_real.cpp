@@ -10,6 +10,7 @@
 #include <span>
 
 #include "numerics/cody_k01.h"
+#include "numerics/k_quotient_series.h"
 #include "numerics/polynomial.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
@@ -123,6 +124,15 @@ void ScaledK01(double x, double& k0, double& k1) {
     return;
   }
   cody::K01(x, kBesselScaled, k0, k1);
+}
+
+double BesselK0OverK1(double x) {
+  if (!(x > 0.0)) return std::nan("");
+  if (const double xx = x * x; xx * xx <= kseries::kReach)
+    return x * kseries::K0OverQK1(xx, std::log(x) - std::numbers::ln2);
+  const double w = 1.0 / x;
+  using namespace cody;
+  return Polynomial(kK0PP, w) * MonicPolynomial(kK1QQ, w) / (MonicPolynomial(kK0QQ, w) * Polynomial(kK1PP, w));
 }
 
 double BesselKnu(double x, double nu, int nMode) {

@@ -2,8 +2,10 @@
 // K0 and K1 by W. J. Cody's rational approximations (SPECFUN, ACM Algorithm 715,
 // CALCK0 and CALCK1), written once for a real or a complex argument: the real
 // functions and their complex counterparts share the published coefficients and the
-// branch points, which look at the real part of the argument only. Internal to the
-// numerical library; callers check the domain first.
+// branch points, which look at the real part of the argument, but for the limit forms of
+// the smallest arguments, which hold where the modulus is small (off the real axis a real
+// part below kKXSmall says nothing of it). Internal to the numerical library; callers
+// check the domain first.
 
 #include <cmath>
 #include <complex>
@@ -86,7 +88,7 @@ T K0(T z, int nMode) {
   const double x = std::real(z);
   if (x <= 1.0) {
     const T dLog = Log(z);
-    if (x < kKXSmall) return T(kK0P[5] / kK0Q[1]) - dLog;
+    if (std::norm(z) < kKXSmall * kKXSmall) return T(kK0P[5] / kK0Q[1]) - dLog;
     const T r = SmallK0(z * z, dLog);
     return nMode == kBesselScaled ? r * Exp(z) : r;
   }
@@ -99,7 +101,7 @@ template <class T>
 T K1(T z, int nMode) {
   const double x = std::real(z);
   if (x <= 1.0) {
-    if (x < kKXSmall) return Inverse(z);
+    if (std::norm(z) < kKXSmall * kKXSmall) return Inverse(z);
     const T r = SmallK1(z, z * z, Log(z));
     return nMode == kBesselScaled ? r * Exp(z) : r;
   }
@@ -113,7 +115,7 @@ T K1(T z, int nMode) {
 template <class T>
 void K01(T z, int nMode, T& k0, T& k1) {
   const double x = std::real(z);
-  if (x >= kKXSmall && x <= 1.0) {
+  if (std::norm(z) >= kKXSmall * kKXSmall && x <= 1.0) {
     const T dLog = Log(z);
     const T zz = z * z;
     k0 = SmallK0(zz, dLog);

@@ -8,6 +8,7 @@
 
 #include "numerics/cody_k01.h"
 #include "numerics/complex_arithmetic.h"
+#include "numerics/k_quotient_series.h"
 #include "numerics/special_functions.h"
 
 namespace veld {
@@ -388,6 +389,10 @@ CComplexK0Taylor::CComplexK0Taylor(Complex z0) : m_z0(z0) {
 Complex ComplexK0OverK1(Complex z) {
   if (!(z.real() > 0.0)) return {std::nan(""), std::nan("")};
   if (std::norm(z) >= kHankelReach * kHankelReach) return HankelK0OverK1(z);
+  // Near 0 (most terms of a series with slow vertical flow) the power series, whose degree
+  // falls with |z|: one logarithm and one division where Cody's fits took five divisions.
+  if (const Complex zz = z * z; std::norm(zz) <= kseries::kReach)
+    return z * kseries::K0OverQK1(zz, Log(z) - std::numbers::ln2);
   if (z.real() >= cody::kK1XLeast && WithinCodysReach(z)) {
     // Unscaled up to Re z = 1 and scaled beyond: neither form takes an exponential there,
     // which the quotient would cancel.
@@ -401,6 +406,13 @@ Complex ComplexK0OverK1(Complex z) {
     return Divide(k0, k1);
   }
   return KFractionK0OverK1(z);
+}
+
+Complex ComplexK0OverQK1AtSquare(Complex z) {
+  if (std::norm(z) <= kseries::kReach && !(z.real() <= 0.0 && z.imag() == 0.0))
+    return kseries::K0OverQK1(z, 0.5 * Log(z) - std::numbers::ln2);
+  const Complex q = Root(z);
+  return Divide(ComplexK0OverK1(q), q);
 }
 
 namespace {

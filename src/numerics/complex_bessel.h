@@ -50,6 +50,10 @@ Complex HankelK0OverK1(Complex z);
 // quotient costs a fraction of the pair. A partial-penetration series needs only the quotient
 // at its terms' arguments.
 Complex ComplexK0OverK1(Complex z);
+// K0(q) / (q K1(q)) at q = sqrt(z) (the principal root, Re q > 0), the term of a
+// partial-penetration series at the test well: near 0 straight from the power series in z,
+// whose quotient this is, without the root.
+Complex ComplexK0OverQK1AtSquare(Complex z);
 // K0(q x) / K1(q) for Re q > 0 and x >= 1, from the scaled functions (0 where the factor
 // exp(-(x - 1) q) between their scalings is past exp's range): the quotient alone at x = 1;
 // far out (most of a partial-penetration series' terms, and a whole contour where a

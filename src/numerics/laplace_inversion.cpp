@@ -142,8 +142,8 @@ void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const doub
     const Complex w = rule.weights[k] * Exp(z * (times[i] / t0));
     const double dW = Modulus(w);
     for (size_t j = 0; j < nValues; ++j) {
-      const Complex term = w * values[j];
-      value[i * nValues + j] += term.imag();
+      // The imaginary part alone: the full product's check for NaN was a tenth of the sum.
+      value[i * nValues + j] += w.real() * values[j].imag() + w.imag() * values[j].real();
       size[i * nValues + j] += dW * moduli[j];
     }
   }

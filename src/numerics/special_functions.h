@@ -115,6 +115,10 @@ double BesselK0(double x, int nMode);
 // K1(x). x < 2.23e-308 gives kBesselOverflow, NaN gives NaN; plain mode x > 705.343
 // gives 0.
 double BesselK1(double x, int nMode);
+// K0(x) / K1(x) for x > 0 (NaN elsewhere), about 1e-15 relative: the power series near 0,
+// beyond it the quotient of Cody's rational functions, whose square roots and exponentials
+// cancel. A partial-penetration series needs only the quotient at its terms' arguments.
+double BesselK0OverK1(double x);
 // K0 and K1 times e^x, for formulas that carry the exponentials themselves.
 inline double ScaledK0(double x) {
   return BesselK0(x, kBesselScaled);

@@ -95,6 +95,7 @@ void PhiAndDerivatives(Complex z, double rD, Complex& g0, Complex& g1, Complex& 
 struct OctaveReach {
   double dRho = INFINITY;
   double dPhiSize = 0.0;
+  double dTwoLogRho = INFINITY;  // 2 ln rho, which both parts divide by
 };
 OctaveReach ReachOf(const Octave& o, Complex s, Complex iRoot, double c2) {
   OctaveReach r;
@@ -104,6 +105,7 @@ OctaveReach ReachOf(const Octave& o, Complex s, Complex iRoot, double c2) {
     const Complex z = (n - o.dCentre) / o.dHalf;
     r.dRho = std::min(r.dRho, Modulus(z + Root(z - 1.0) * Root(z + 1.0)));
   }
+  r.dTwoLogRho = 2.0 * std::log(r.dRho);
   return r;
 }
 
@@ -114,7 +116,7 @@ int OctavePartNodes(const OctaveReach& reach, const OctaveRule::Part& part, doub
   const double dEstimate = part.dMass * reach.dPhiSize;
   if (std::isfinite(rho) && rho > 1.0 && dEstimate > 0.0) {
     const double dGoal = dSizeGoal > 0.0 ? dSizeGoal : COctaveSeriesSum::kTolerance * dEstimate;
-    const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / (2.0 * std::log(rho)));
+    const double dNeed = std::ceil(std::log(std::max(dEstimate / dGoal, 1.0)) / reach.dTwoLogRho);
     return std::clamp(static_cast<int>(std::min(dNeed, 100.0)), 1, part.nMaxNodes);
   }
   if (std::isinf(rho) || !(dEstimate > 0.0)) return 1;
@@ -175,6 +177,7 @@ void COctaveSeriesSum::BuildTaylor(double c, double rD) {
 }
 
 Complex COctaveSeriesSum::Phi(Complex z, double rD) {
+  if (rD == 1.0) return ComplexK0OverQK1AtSquare(z);
   const Complex q = Root(z);
   return Divide(ComplexK0xOverK1(q, rD), q);
 }

@@ -22,9 +22,10 @@ constexpr double kNegligibleDecay = 40.0;
 
 // K0(q x) / K1(q) from the scaled functions, x >= 1.
 double K0OverK1(double q, double x) {
+  // At the test well's own radius the quotient alone, which the series asks for once a term.
+  if (x == 1.0) return BesselK0OverK1(q);
   const double r = BesselK0(q * x, kBesselScaled) / BesselK1(q, kBesselScaled);
-  // At the test well's own radius the scalings cancel; the series asks that once a term.
-  return x == 1.0 ? r : r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
+  return r * std::exp(-std::min(q * (x - 1.0), kMaxExpArg));
 }
 
 Complex K0OverK1(Complex q, double x) {

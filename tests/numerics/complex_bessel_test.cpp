@@ -1,6 +1,6 @@
 // Complex K0, K1, J, Y, the K and I ratios and tanh against mpmath tables (tests/data/
-// numerics/gen_complex_bessel.py, gen_bessel_ratios.py) and the values of the published
-// reference list.
+// numerics/gen_complex_bessel.py, gen_bessel_ratios.py, gen_k_quotient_small.py) and the
+// values of the published reference list.
 
 #include "numerics/complex_bessel.h"
 
@@ -134,6 +134,50 @@ TEST(ComplexBessel, K0OverK1AgreesWithMpmath) {
   EXPECT_LE(ring.dError, 4e-15) << "K0/K1 at " << ring.strWhere;
   EXPECT_TRUE(std::isnan(ComplexK0OverK1({0.0, 3.0}).real()));
   EXPECT_TRUE(std::isnan(ComplexK0OverK1({-1.0, 0.5}).real()));
+}
+
+// Near 0 the quotient comes from the power series of K0 and z K1, whose degree falls with
+// |z|: against mpmath over the disc |z|^2 <= 1.25 out to 89.99 degrees from the real axis and
+// on both sides of each degree's bound (Cody's fits, taken there before, were 8e-15 off near
+// z = 1 and, below Re z = 1.1e-16, gave K0 as its real-axis limit whatever Im z).
+TEST(ComplexBessel, K0OverK1NearZeroAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("k0_over_k1_small.csv");
+  ASSERT_GT(rows.size(), 250u);
+  CWorst disc;
+  CWorst term;  // K0 / (z K1) from z^2, straight from the series
+  for (const auto& r : rows) {
+    const Complex z(r[0], r[1]), want(r[2], r[3]);
+    disc.Add(ComplexK0OverK1(z), want, At(r[0], r[1]));
+    term.Add(ComplexK0OverQK1AtSquare(z * z), want / z, At(r[0], r[1]));
+  }
+  EXPECT_LE(disc.dError, 2e-15) << "K0/K1 at " << disc.strWhere;
+  EXPECT_LE(term.dError, 2e-15) << "K0/(z K1) at " << term.strWhere;
+}
+
+// Just off the imaginary axis (Re z = 1e-17 and 1e-20, below Cody's smallest argument)
+// K0 and K1 are those of their modulus, not the limit forms of a tiny argument (which gave
+// K0 = -ln z - 0.116 at z = i/2, 0.3 off), against mpmath.
+TEST(ComplexBessel, KJustOffTheImaginaryAxis) {
+  const struct {
+    Complex z, k0, k1;
+  } kRows[] = {
+      {{1e-17, 0.5}, {0.6982483937838542, -1.4741449260217836}, {-0.38055440341395674, -2.3113834293865156}},
+      {{1e-17, -0.3}, {1.2680623707339134, 1.5356517170406375}, {-0.2329786517963588, 3.6020011283352046}},
+      {{1e-20, 1e-3}, {7.023684788718984, -1.5707959340958395}, {-0.00078539806521268202, -1000.0037618428802}},
+  };
+  CWorst k0, k1, pair0, pair1;
+  for (const auto& r : kRows) {
+    const std::string strAt = At(r.z.real(), r.z.imag());
+    k0.Add(ComplexBesselK0(r.z, kBesselPlain), r.k0, strAt);
+    k1.Add(ComplexBesselK1(r.z, kBesselPlain), r.k1, strAt);
+    const ComplexKPair k = ScaledK01(r.z);
+    pair0.Add(k.K0 * std::exp(-r.z), r.k0, strAt);
+    pair1.Add(k.K1 * std::exp(-r.z), r.k1, strAt);
+  }
+  EXPECT_LE(k0.dError, kKBound) << "K0 at " << k0.strWhere;
+  EXPECT_LE(k1.dError, kKBound) << "K1 at " << k1.strWhere;
+  EXPECT_LE(pair0.dError, kKBound) << "paired K0 at " << pair0.strWhere;
+  EXPECT_LE(pair1.dError, kKBound) << "paired K1 at " << pair1.strWhere;
 }
 
 // Hankel's sums far out (the partial-penetration series take most terms there): the sums

@@ -1,0 +1,83 @@
+#pragma once
+// K0(q) / (q K1(q)) near q = 0 from the power series of K0 and q K1 about 0, for a real or a
+// complex argument. A partial-penetration series with slow vertical flow takes most of its
+// terms at small arguments, where Cody's fits cost five divisions and the pair's shared
+// logarithm, and the series need a few terms only: with y = q^2 / 4 and l = ln(q / 2),
+//   K0(q)    = sum psi(k+1) y^k / (k!)^2 - l sum y^k / (k!)^2,
+//   q K1(q)  = 1 + y (2 l sum y^k / (k! (k+1)!) - sum (psi(k+1) + psi(k+2)) y^k / (k! (k+1)!)).
+// The degree grows with |y|: the first omitted term, at most |y|^(K+1) (|l| + 2 |psi|) /
+// ((K+1)!)^2, is taken as 16 |y|^(K+1) / ((K+1)!)^2 of K0 (whose modulus is at least 0.4
+// in the disc, where K0 has no zero) and kept below 5.5e-17 up to each degree's bound; the
+// rounding of the sums is what remains (6.6e-16 against mpmath). Internal to the
+// numerical library.
+
+#include <cmath>
+#include <numbers>
+
+#include "numerics/complex_arithmetic.h"
+
+namespace veld::kseries {
+
+inline constexpr int kMaxDegree = 9;
+// |q|^4 up to which the degree K (the index) keeps the series within its bound (|q|^2 = 1.3e-17,
+// 1.4e-8, 1.9e-5, 8.3e-4, 8.6e-3, 0.043, 0.145, 0.37, 0.78, 1.46), and the largest |q|^4 the
+// series serve (|q|^2 = 1.25).
+inline constexpr double kSquareNormReach[kMaxDegree + 1] = {1.69e-34, 1.96e-16, 3.61e-10, 6.889e-7, 7.396e-5,
+                                                            1.849e-3, 0.021025, 0.1369,   0.6084,   2.1316};
+inline constexpr double kReach = 1.5625;
+
+struct CCoefficients {
+  // a: 1/(k!)^2, b: psi(k+1)/(k!)^2, c: 2/(k!(k+1)!), d: (psi(k+1)+psi(k+2))/(k!(k+1)!).
+  double a[kMaxDegree + 1], b[kMaxDegree + 1], c[kMaxDegree + 1], d[kMaxDegree + 1];
+  constexpr CCoefficients() : a(), b(), c(), d() {
+    double f = 1.0, psi = -std::numbers::egamma;  // k!, psi(k + 1)
+    for (int k = 0; k <= kMaxDegree; ++k) {
+      if (k > 0) {
+        f *= k;
+        psi += 1.0 / k;
+      }
+      const double f1 = f * (k + 1), psiNext = psi + 1.0 / (k + 1);
+      a[k] = 1.0 / (f * f);
+      b[k] = psi / (f * f);
+      c[k] = 2.0 / (f * f1);
+      d[k] = (psi + psiNext) / (f * f1);
+    }
+  }
+};
+inline constexpr CCoefficients kCoefficients;
+
+// a y + b in plain arithmetic: the library's complex product checks every result for NaN,
+// which four interleaved Horner sums paid at each step.
+inline double MulAdd(double a, double y, double b) {
+  return a * y + b;
+}
+inline Complex MulAdd(Complex a, Complex y, double b) {
+  return {a.real() * y.real() - a.imag() * y.imag() + b, a.real() * y.imag() + a.imag() * y.real()};
+}
+
+// The degree for |q|^4 = dSquareNorm <= kReach.
+inline int Degree(double dSquareNorm) {
+  int k = 0;
+  while (k < kMaxDegree && dSquareNorm > kSquareNormReach[k]) ++k;
+  return k;
+}
+
+// K0(q) / (q K1(q)) for Re q > 0 and |q|^4 <= kReach, from z = q^2 and l = ln(q / 2): a
+// series term knows q^2 and needs no root, and where q^2 underflows the limit -l - gamma
+// still holds.
+template <class T>
+T K0OverQK1(T z, T l) {
+  const CCoefficients& co = kCoefficients;
+  const T y = 0.25 * z;
+  const int K = Degree(std::norm(z));
+  T A = co.a[K], B = co.b[K], C = co.c[K], D = co.d[K];
+  for (int k = K - 1; k >= 0; --k) {
+    A = MulAdd(A, y, co.a[k]);
+    B = MulAdd(B, y, co.b[k]);
+    C = MulAdd(C, y, co.c[k]);
+    D = MulAdd(D, y, co.d[k]);
+  }
+  return Divide(B - l * A, 1.0 + y * (l * C - D));
+}
+
+}  // namespace veld::kseries
