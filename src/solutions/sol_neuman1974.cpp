@@ -560,12 +560,12 @@ double CSolNeuman1974Inertial::LaplaceSolution(double p, int i) {
 Complex CSolNeuman1974Inertial::ComplexLaplaceSolution(Complex p) {
   const Complex F = Transform(p);
   if (!HasColumn()) return F;
-  const Complex v = F / ColumnFactor(p);
+  const Complex v = Divide(F, ColumnFactor(p));
   if (!m_bPoleTaken) return v;
-  return v - m_residue / (p - m_pole) - std::conj(m_residue) / (p - std::conj(m_pole));
+  return v - Divide(m_residue, p - m_pole) - Divide(std::conj(m_residue), p - std::conj(m_pole));
 }
 
-bool CSolNeuman1974Inertial::FindColumnPole() {
+bool CSolNeuman1974Inertial::FindColumnPole(double dBand) {
   // The divisor's zero in the well's own Laplace variable w, taken to the aquifer's.
   const double a = m_dObsRadius / m_dDistance;
   ColumnPole pole;
@@ -576,6 +576,14 @@ bool CSolNeuman1974Inertial::FindColumnPole() {
   const Complex w = pole.w;
   if (!(w.real() <= 0.0) || !(w.imag() > -w.real())) return false;
   m_pole = w / (a * a);
+  if (!(m_pole.imag() > dBand)) return false;
+  // Every term's K0 there has an argument psi_n = sqrt(p+ + beta eps_n^2) with
+  // Re psi_n >= Re sqrt(p+) (the roots eps_n lie beside the real axis on the side of c,
+  // so beta eps_n^2 adds to p+ along it): beyond exp's underflow every one of them is 0
+  // in double (the capped K0 holds them at a subnormal), and so is the swing's residue.
+  // Its series would otherwise run to |c| / pi terms (tens of thousands for a thin well's
+  // quick column) for nothing.
+  if (veld::Root(m_pole).real() > kUnderflowExpArg) return false;
   m_residue = Transform(m_pole) / (a * a * pole.slope);
   return std::isfinite(m_residue.real()) && std::isfinite(m_residue.imag());
 }
@@ -593,7 +601,7 @@ double CSolNeuman1974Inertial::InvertAt(double tD) {
   // parts before the column has moved.
   const double dBand = kColumnBandShare * 2.0 * kColumnDeHoogM * DeHoog().FixedContour(tD).dStep;
   double v;
-  if (FindColumnPole() && m_pole.imag() > dBand) {
+  if (FindColumnPole(dBand)) {
     m_bPoleTaken = true;
     v = InvertDeHoog(tD);
     m_bPoleTaken = false;
