@@ -186,11 +186,44 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
 
 namespace {
 
-double Root(double x0, double c) {
-  return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations);
+// Newton's step d moves eps to eps - d; within this |d| the sine and cosine there come
+// from those at eps and the series of sin d and cos d (to d^13 and d^12: below 1e-19).
+constexpr double kTurnReach = 0.25;
+
+// sin and cos at eps (after a step d) from s and co, theirs before it.
+template <class T>
+void TurnBack(T eps, T d, T& s, T& co) {
+  if (!(std::norm(d) <= kTurnReach * kTurnReach)) {
+    SinCos(eps, s, co);
+    return;
+  }
+  const T d2 = d * d;
+  const T sd =
+      d * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 * (1.0 / 5040.0 - d2 * (1.0 / 362880.0 -
+                                                                             d2 * (1.0 / 39916800.0 - d2 / 6227020800.0))))));
+  const T cd = 1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 * (1.0 / 720.0 - d2 * (1.0 / 40320.0 -
+                                                                          d2 * (1.0 / 3628800.0 - d2 / 479001600.0)))));
+  const T s0 = s;
+  s = s0 * cd - co * sd;
+  co = co * cd + s0 * sd;
 }
-Complex Root(Complex x0, Complex c) {
-  return CSolUnconfinedBase::ComplexEigenRoot(x0, c, kRootTolerance, kRootIterations);
+
+// The root of eps tan(eps) = c by CSolUnconfinedBase::EigenRoot's Newton steps and its
+// stop (a step below kRootTolerance eps), from eps whose sine and cosine are sn and cs.
+// A complex sine took a sincos, an expm1 and a division at every step; here the steps turn
+// the last step's sine and cosine, and the root's own are taken afresh once, into sn and cs.
+template <class T>
+T RootFrom(T eps, T c, T& sn, T& cs) {
+  if constexpr (std::is_same_v<T, Complex>)
+    if (eps == 0.0) return eps;
+  for (int i = 0; i < kRootIterations; ++i) {
+    const T f = Divide(eps * sn - c * cs, (c + 1.0) * sn + eps * cs);
+    eps -= f;
+    if (std::norm(f) <= kRootTolerance * kRootTolerance * std::norm(eps)) break;
+    TurnBack(eps, f, sn, cs);
+  }
+  SinCos(eps, sn, cs);
+  return eps;
 }
 // K0 of the series' argument, held above 0 where it would underflow.
 double PsiK0(double x) {
@@ -446,6 +479,7 @@ T CSolNeuman1974::Transform(T p) const {
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
   T tail[kTailDifferences + 1];
   T eTail = 0.0;
+  T snLast = 0.0, csLast = 0.0;
   for (int n = 1; n <= nLast; ++n) {
     const double lambda = (n - 0.5) * kPi;
     T sn, cs;
@@ -476,9 +510,18 @@ T CSolNeuman1974::Transform(T p) const {
       sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
       cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
     } else {
-      eps = Root(n == 1 ? eps : eps + kPi, c);
-      SinCos(eps, sn, cs);
+      // From the last root one pi on: its sine and cosine change sign.
+      if (n == 1) {
+        SinCos(eps, sn, cs);
+      } else {
+        eps += kPi;
+        sn = -snLast;
+        cs = -csLast;
+      }
+      eps = RootFrom(eps, c, sn, cs);
     }
+    snLast = sn;
+    csLast = cs;
     const T dNorm = 0.5 * (eps + sn * cs);
     const T psi = veld::Root(p + m_dBeta * eps * eps);
     T K0;
@@ -494,7 +537,7 @@ T CSolNeuman1974::Transform(T p) const {
         const Complex e(eps), phi = e - (n - 1) * kPi;
         const Complex g = Divide(Complex(K0), Complex(dNorm)) * (nPower == 1 ? Divide(Complex(1.0), e) : Complex(1.0));
         for (int j = 0; j < nModes; ++j)
-          G[j][n - nTail] = modes[j].kappa * std::exp(Complex(0.0, modes[j].omega) * phi) * g;
+          G[j][n - nTail] = modes[j].kappa * Exp(Complex(0.0, modes[j].omega) * phi) * g;
       }
     } else {
       dSum += term;
@@ -560,12 +603,12 @@ double CSolNeuman1974Inertial::LaplaceSolution(double p, int i) {
 Complex CSolNeuman1974Inertial::ComplexLaplaceSolution(Complex p) {
   const Complex F = Transform(p);
   if (!HasColumn()) return F;
-  const Complex v = F / ColumnFactor(p);
+  const Complex v = Divide(F, ColumnFactor(p));
   if (!m_bPoleTaken) return v;
-  return v - m_residue / (p - m_pole) - std::conj(m_residue) / (p - std::conj(m_pole));
+  return v - Divide(m_residue, p - m_pole) - Divide(std::conj(m_residue), p - std::conj(m_pole));
 }
 
-bool CSolNeuman1974Inertial::FindColumnPole() {
+bool CSolNeuman1974Inertial::FindColumnPole(double dBand) {
   // The divisor's zero in the well's own Laplace variable w, taken to the aquifer's.
   const double a = m_dObsRadius / m_dDistance;
   ColumnPole pole;
@@ -576,6 +619,14 @@ bool CSolNeuman1974Inertial::FindColumnPole() {
   const Complex w = pole.w;
   if (!(w.real() <= 0.0) || !(w.imag() > -w.real())) return false;
   m_pole = w / (a * a);
+  if (!(m_pole.imag() > dBand)) return false;
+  // Every term's K0 there has an argument psi_n = sqrt(p+ + beta eps_n^2) with
+  // Re psi_n >= Re sqrt(p+) (the roots eps_n lie beside the real axis on the side of c,
+  // so beta eps_n^2 adds to p+ along it): beyond exp's underflow every one of them is 0
+  // in double (the capped K0 holds them at a subnormal), and so is the swing's residue.
+  // Its series would otherwise run to |c| / pi terms (tens of thousands for a thin well's
+  // quick column) for nothing.
+  if (veld::Root(m_pole).real() > kUnderflowExpArg) return false;
   m_residue = Transform(m_pole) / (a * a * pole.slope);
   return std::isfinite(m_residue.real()) && std::isfinite(m_residue.imag());
 }
@@ -593,7 +644,7 @@ double CSolNeuman1974Inertial::InvertAt(double tD) {
   // parts before the column has moved.
   const double dBand = kColumnBandShare * 2.0 * kColumnDeHoogM * DeHoog().FixedContour(tD).dStep;
   double v;
-  if (FindColumnPole() && m_pole.imag() > dBand) {
+  if (FindColumnPole(dBand)) {
     m_bPoleTaken = true;
     v = InvertDeHoog(tD);
     m_bPoleTaken = false;

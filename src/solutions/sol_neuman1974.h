@@ -81,8 +81,9 @@ private:
   // The casing storage C_D of the observation well.
   double ColumnStorage() const;
   // The swinging column's pole p+ (Im p+ > 0, in the Laplace variable of t_D) and the
-  // transform's residue there; false for a column that does not swing.
-  bool FindColumnPole();
+  // transform's residue there, where the pole lies above dBand and the residue is not 0
+  // in double; false for a column that does not swing or whose pole is not taken out.
+  bool FindColumnPole(double dBand);
 
   Complex m_pole, m_residue;
   bool m_bPoleTaken = false;  // the transform inverted holds the pair of poles no longer

@@ -25,7 +25,10 @@ least 1e-3 of the curve's largest value; s_D = 4 pi T s / Q.
 The well: r = 10, r_w = r_c = 0.1, S = 1e-4 (C_D = 5000), sigma = 1e-3, beta = 0.1;
 alpha 1e-13 (a slow column, damping ratio 0.006, swinging for tens of periods), 1e-12
 (the catalogue's default, period about 6e2 in t_s, damping ratio 0.018) and 1e-9 (a
-quick column, damping ratio 0.41).
+quick column, damping ratio 0.41). Last a thin well's quick column at a small beta
+(r_w/r = 1e-5, C_D = 1, alpha = 1e-6, beta = 1e-3) at two times: its pole lies near
+p = 1e7 i, where the aquifer's series runs to some 30000 terms and its residue is below
+e^-2000 (asserted).
 Columns: ts, beta, sigma, rw/r, C_D, alpha, s_D.
 Needs mpmath and numpy (unconfined_roots.py). Run from this folder (an argument: one case, printed):
     python3 gen_neuman1974_inertial.py"""
@@ -145,6 +148,8 @@ def inverse(F, aquifer, divisor, a, alpha, t):
     de Hoog's inverse of F itself confirms."""
     t = mp.mpf(t)
     p, R = pole(aquifer, divisor, a, alpha)
+    if mp.sqrt(p).real > 746:  # beyond exp's underflow in double
+        assert abs(R) < mp.mpf(10) ** -800, R
 
     def smooth(s):
         return F(s) - R / (s - p) - mp.conj(R) / (s - mp.conj(p))
@@ -162,9 +167,9 @@ DEHOOG_DEGREE = 30  # mpmath's de Hoog takes the period 2 T = 4 t
 TIMES = [1, 3, 10, 30, 100, 200, 350, 500, 700, 1000, 1500, 2000, 3000, 5000, 1e4, 3e4, 1e5, 1e6]
 
 
-def points(beta, sigma, a, CD, alpha):
+def points(beta, sigma, a, CD, alpha, times=TIMES):
     F, aquifer, divisor = transform(beta, sigma, a, CD, alpha)
-    for t in TIMES:
+    for t in times:
         v = inverse(F, aquifer, divisor, a, alpha, t)
         yield [repr(float(t)), repr(beta), repr(sigma), repr(a), repr(CD), repr(alpha), fmt(v)]
 
@@ -177,7 +182,8 @@ def curve(*case):
 
 CASES = [(0.1, 1e-3, 0.01, 5000.0, 1e-13),
          (0.1, 1e-3, 0.01, 5000.0, 1e-12),
-         (0.1, 1e-3, 0.01, 5000.0, 1e-9)]
+         (0.1, 1e-3, 0.01, 5000.0, 1e-9),
+         (1e-3, 1e-3, 1e-5, 1.0, 1e-6, [10, 1000])]
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:
