@@ -26,6 +26,10 @@ constexpr double kI1XMax = 713.987;                 // I1: e^x overflows beyond
 constexpr double kExp40 = 2.353852668370199854e17;  // e^40, to split e^x near overflow
 constexpr double kRec15 = 6.6666666666666666666e-2;
 
+namespace k0_tail {
+#include "numerics/integral_k0_tail.inc"
+}  // namespace k0_tail
+
 inline bool IsScaled(int nMode) {
   return nMode == kBesselScaled;
 }
@@ -210,18 +214,15 @@ double IntegralK0Tail(double x) {
     for (int k = kAsymptoticTerms - 2; k >= 0; --k) dSum = dSum * u + kB[static_cast<size_t>(k)];
     return std::sqrt(kPiOver2 * u) * std::exp(-x) * dSum;
   }
-  // K0(t) = integral of exp(-t cosh u) over u > 0, so the tail is the integral of
-  // exp(-x cosh u) / cosh u: analytic in the strip |Im u| < pi/2 and of width
-  // 1/sqrt(x), where the trapezoidal rule at step h errs by about exp(-pi^2 / h).
-  const double h = std::min(0.25, 0.5 / std::sqrt(x));
-  double dSum = 0.5;
-  for (int k = 1;; ++k) {
-    const double c = std::cosh(k * h);
-    const double e = x * (c - 1.0);
-    if (e > 40.0) break;
-    dSum += std::exp(-e) / c;
-  }
-  return std::exp(-x) * h * dSum;
+  // Between, sqrt(x) e^x times the tail by Chebyshev series on pieces of [1, 50], its
+  // only singularity at 0 three half-widths left of each piece's centre: 24 terms leave
+  // 1e-18 of it, a tenth of the cost of the trapezoidal sum of its integral in
+  // exp(-x cosh u) / cosh u (a cosh and an exp at each of 17 to 20 nodes).
+  using namespace k0_tail;
+  const int k = std::min(std::ilogb(x), kTailPieces - 1);
+  const double lo = kTailPieceEnds[k], hi = kTailPieceEnds[k + 1];
+  const double z = (2.0 * x - (lo + hi)) / (hi - lo);
+  return ChebyshevSum(kTailChebyshev[k], kTailChebyshevTerms - 1, z) * std::exp(-x) / std::sqrt(x);
 }
 
 }  // namespace veld

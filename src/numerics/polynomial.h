@@ -1,7 +1,8 @@
 #pragma once
 // Polynomials of the rational approximations in the special functions, evaluated by
 // Horner's rule over coefficient tables listed highest power first, as published. The
-// argument may be real or complex (the complex K0 and K1 reuse the real tables).
+// argument may be real or complex (the complex K0 and K1 reuse the real tables). And
+// Chebyshev series, by Clenshaw's sum.
 
 #include <cstddef>
 #include <span>
@@ -23,6 +24,19 @@ T MonicPolynomial(std::span<const double> c, T x) {
   T r = 1.0;
   for (const double d : c) r = r * x + d;
   return r;
+}
+
+// Clenshaw's sum of the Chebyshev series a[0] + sum a[m] T_m(z), m = 1..d.
+template <class C, class Z>
+auto ChebyshevSum(const C* a, int d, Z z) {
+  using R = decltype(a[0] * z);
+  R b1(0.0), b2(0.0);
+  for (int m = d; m >= 1; --m) {
+    const R b0 = a[m] + 2.0 * z * b1 - b2;
+    b2 = b1;
+    b1 = b0;
+  }
+  return R(a[0] + z * b1 - b2);
 }
 
 }  // namespace veld

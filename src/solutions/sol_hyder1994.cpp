@@ -9,6 +9,7 @@
 #include "numerics/complex_bessel.h"
 #include "numerics/euler_transform.h"
 #include "numerics/integrator.h"
+#include "numerics/polynomial.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
@@ -122,19 +123,6 @@ Complex K0OverK1(Complex z) {
   if (z.real() > 0.0) return ComplexK0OverK1(z);
   const ComplexKPair k = veld::ScaledK01(z);
   return Divide(k.K0, k.K1);
-}
-
-// Clenshaw's sum of the Chebyshev series a[0] + sum a[m] T_m(z), m = 1..d.
-template <class C, class Z>
-auto ChebyshevSum(const C* a, int d, Z z) {
-  using R = decltype(a[0] * z);
-  R b1(0.0), b2(0.0);
-  for (int m = d; m >= 1; --m) {
-    const R b0 = a[m] + 2.0 * z * b1 - b2;
-    b2 = b1;
-    b1 = b0;
-  }
-  return R(a[0] + z * b1 - b2);
 }
 
 // cos(pi m (j + 1/2) / (d + 1)) for the Chebyshev points of the first kind (m = 1, j = 0..d)

@@ -252,6 +252,16 @@ TEST(IntegralK0Tail, AgreesWithMpmathFromZeroToUnderflow) {
   EXPECT_EQ(IntegralK0Tail(1e6), 0.0);
 }
 
+// Over [1, 50] the tail is a Chebyshev series on six pieces; against mpmath's quadrature
+// of its integral in cosh u (tests/data/numerics/gen_integral_k0_pieces.py) within both
+// ends of each piece, to a few roundings (the trapezoidal sum it replaced missed by up
+// to x times one).
+TEST(IntegralK0Tail, ChebyshevPiecesAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("integral_k0_tail.csv");
+  ASSERT_EQ(rows.size(), 16u);
+  for (const auto& r : rows) EXPECT_NEAR(IntegralK0Tail(r[0]), r[1], 1e-15 * r[1]) << "x = " << r[0];
+}
+
 TEST(CBessel, ZerosOfJ0) {
   const CBessel bessel;
   EXPECT_EQ(bessel.GetJ0ZeroCount(), 200);
