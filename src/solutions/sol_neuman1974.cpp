@@ -186,44 +186,14 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
 
 namespace {
 
-// Newton's step d moves eps to eps - d; within this |d| the sine and cosine there come
-// from those at eps and the series of sin d and cos d (to d^13 and d^12: below 1e-19).
-constexpr double kTurnReach = 0.25;
-
-// sin and cos at eps (after a step d) from s and co, theirs before it.
-template <class T>
-void TurnBack(T eps, T d, T& s, T& co) {
-  if (!(std::norm(d) <= kTurnReach * kTurnReach)) {
-    SinCos(eps, s, co);
-    return;
-  }
-  const T d2 = d * d;
-  const T sd =
-      d * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 * (1.0 / 5040.0 - d2 * (1.0 / 362880.0 -
-                                                                             d2 * (1.0 / 39916800.0 - d2 / 6227020800.0))))));
-  const T cd = 1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 * (1.0 / 720.0 - d2 * (1.0 / 40320.0 -
-                                                                          d2 * (1.0 / 3628800.0 - d2 / 479001600.0)))));
-  const T s0 = s;
-  s = s0 * cd - co * sd;
-  co = co * cd + s0 * sd;
-}
-
-// The root of eps tan(eps) = c by CSolUnconfinedBase::EigenRoot's Newton steps and its
-// stop (a step below kRootTolerance eps), from eps whose sine and cosine are sn and cs.
-// A complex sine took a sincos, an expm1 and a division at every step; here the steps turn
-// the last step's sine and cosine, and the root's own are taken afresh once, into sn and cs.
+// The root of eps tan(eps) = c from eps, whose sine and cosine are sn and cs; the root's
+// come back in them.
 template <class T>
 T RootFrom(T eps, T c, T& sn, T& cs) {
   if constexpr (std::is_same_v<T, Complex>)
-    if (eps == 0.0) return eps;
-  for (int i = 0; i < kRootIterations; ++i) {
-    const T f = Divide(eps * sn - c * cs, (c + 1.0) * sn + eps * cs);
-    eps -= f;
-    if (std::norm(f) <= kRootTolerance * kRootTolerance * std::norm(eps)) break;
-    TurnBack(eps, f, sn, cs);
-  }
-  SinCos(eps, sn, cs);
-  return eps;
+    return CSolUnconfinedBase::ComplexEigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs, true);
+  else
+    return CSolUnconfinedBase::EigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs, true);
 }
 // K0 of the series' argument, held above 0 where it would underflow.
 double PsiK0(double x) {
