@@ -331,6 +331,12 @@ Complex DebyeRatio(double nu, Complex w) {
   return z * (t / (1.0 + t) - t * t * E / U);
 }
 
+// Where 1/z overflows, which K1's limit form takes. Off the real axis a real part below
+// Cody's least argument says nothing of it: both parts must be below.
+bool K1Overflows(Complex z) {
+  return std::abs(z.real()) < cody::kK1XLeast && std::abs(z.imag()) < cody::kK1XLeast;
+}
+
 }  // namespace
 
 Complex ComplexBesselK0(Complex z, int nMode) {
@@ -339,12 +345,13 @@ Complex ComplexBesselK0(Complex z, int nMode) {
 }
 
 Complex ComplexBesselK1(Complex z, int nMode) {
-  if (!(z.real() >= cody::kK1XLeast)) return Infinity();
+  if (!(z.real() > 0.0) || K1Overflows(z)) return Infinity();
   return WithinCodysReach(z) ? cody::K1(z, nMode) : KOffTheAxis(z, 1, nMode);
 }
 
 ComplexKPair ScaledK01(Complex z) {
-  if (!(z.real() >= cody::kK1XLeast)) return {ComplexBesselK0(z, kBesselScaled), ComplexBesselK1(z, kBesselScaled)};
+  if (!(z.real() > 0.0) || K1Overflows(z))
+    return {ComplexBesselK0(z, kBesselScaled), ComplexBesselK1(z, kBesselScaled)};
   if (WithinCodysReach(z)) {
     ComplexKPair k;
     cody::K01(z, kBesselScaled, k.K0, k.K1);
@@ -393,7 +400,7 @@ Complex ComplexK0OverK1(Complex z) {
   // falls with |z|: one logarithm and one division where Cody's fits took five divisions.
   if (const Complex zz = z * z; std::norm(zz) <= kseries::kReach)
     return z * kseries::K0OverQK1(zz, Log(z) - std::numbers::ln2);
-  if (z.real() >= cody::kK1XLeast && WithinCodysReach(z)) {
+  if (!K1Overflows(z) && WithinCodysReach(z)) {
     // Unscaled up to Re z = 1 and scaled beyond: neither form takes an exponential there,
     // which the quotient would cancel.
     Complex k0, k1;

@@ -186,14 +186,13 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
 
 namespace {
 
-// The root of eps tan(eps) = c from eps, whose sine and cosine are sn and cs; the root's
-// come back in them.
+// The root of eps tan(eps) = c from eps, with its sine and cosine in sn and cs.
 template <class T>
 T RootFrom(T eps, T c, T& sn, T& cs) {
   if constexpr (std::is_same_v<T, Complex>)
-    return CSolUnconfinedBase::ComplexEigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs, true);
+    return CSolUnconfinedBase::ComplexEigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs);
   else
-    return CSolUnconfinedBase::EigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs, true);
+    return CSolUnconfinedBase::EigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs);
 }
 // K0 of the series' argument, held above 0 where it would underflow.
 double PsiK0(double x) {
@@ -449,7 +448,6 @@ T CSolNeuman1974::Transform(T p) const {
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
   T tail[kTailDifferences + 1];
   T eTail = 0.0;
-  T snLast = 0.0, csLast = 0.0;
   for (int n = 1; n <= nLast; ++n) {
     const double lambda = (n - 0.5) * kPi;
     T sn, cs;
@@ -480,18 +478,11 @@ T CSolNeuman1974::Transform(T p) const {
       sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
       cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
     } else {
-      // From the last root one pi on: its sine and cosine change sign.
-      if (n == 1) {
-        SinCos(eps, sn, cs);
-      } else {
-        eps += kPi;
-        sn = -snLast;
-        cs = -csLast;
-      }
-      eps = RootFrom(eps, c, sn, cs);
+      // From the last root one pi on. Its sine and cosine are taken afresh there: carried
+      // from root to root (their signs changed) they would keep every rounding of eps, which
+      // over thousands of roots moves the roots themselves.
+      eps = RootFrom(n == 1 ? eps : eps + kPi, c, sn, cs);
     }
-    snLast = sn;
-    csLast = cs;
     const T dNorm = 0.5 * (eps + sn * cs);
     const T psi = veld::Root(p + m_dBeta * eps * eps);
     T K0;

@@ -43,9 +43,9 @@ bool Settled(std::complex<double> f, std::complex<double> eps, double tol) {
 
 // Newton's method on f(eps) = eps sin(eps) - c cos(eps). With pSinCos the sine and cosine
 // of the root come back too (a series' term needs them), each iterate's turned from the one
-// before's where the step is small; with bStartGiven they hold those of the start on entry.
+// before's where the step is small.
 template <class T>
-T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr, bool bStartGiven = false) {
+T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr) {
   if (maxIter <= 0) maxIter = kDefaultIterations;
   if (!pSinCos) {
     for (int i = 0; i < maxIter; ++i) {
@@ -57,7 +57,7 @@ T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr, bool bStartG
   }
   T& sn = pSinCos[0];
   T& cs = pSinCos[1];
-  if (!bStartGiven) SinCos(eps, sn, cs);
+  SinCos(eps, sn, cs);
   for (int i = 0; i < maxIter; ++i) {
     const T f = StepFrom(eps, c, sn, cs);
     eps -= f;
@@ -150,10 +150,9 @@ std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x
   return Newton(x0, c, tol, maxIter);
 }
 
-double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs,
-                                     bool bStartGiven) {
-  double sc[2] = {sn, cs};
-  const double eps = Newton(x0, c, tol, maxIter, sc, bStartGiven);
+double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs) {
+  double sc[2];
+  const double eps = Newton(x0, c, tol, maxIter, sc);
   sn = sc[0];
   cs = sc[1];
   return eps;
@@ -161,14 +160,14 @@ double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIte
 
 std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x0, std::complex<double> c,
                                                           double tol, int maxIter, std::complex<double>& sn,
-                                                          std::complex<double>& cs, bool bStartGiven) {
+                                                          std::complex<double>& cs) {
   if (x0 == 0.0) {
     sn = 0.0;
     cs = 1.0;
     return 0.0;
   }
-  std::complex<double> sc[2] = {sn, cs};
-  const std::complex<double> eps = Newton(x0, c, tol, maxIter, sc, bStartGiven);
+  std::complex<double> sc[2];
+  const std::complex<double> eps = Newton(x0, c, tol, maxIter, sc);
   sn = sc[0];
   cs = sc[1];
   return eps;

@@ -50,14 +50,10 @@ public:
   // The same for complex c (0 for a start of 0).
   static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
                                                int maxIter);
-  // Both with the sine and cosine of the root besides, which a series' term needs. With
-  // bStartGiven, sn and cs hold on entry those of x0 (a start one pi on from the last root
-  // has that root's, with their signs changed), which saves their first evaluation.
-  static double EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs,
-                          bool bStartGiven = false);
+  // Both with the sine and cosine of the root besides, which a series' term needs.
+  static double EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs);
   static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
-                                               int maxIter, std::complex<double>& sn, std::complex<double>& cs,
-                                               bool bStartGiven = false);
+                                               int maxIter, std::complex<double>& sn, std::complex<double>& cs);
   // Parameter 4 holds beta at r_ref; it is named "Kz/Kr" when the document has
   // several observation wells, else "beta" (not for Tartakovsky-Neuman, whose
   // fourth parameter is Kz/Kr itself).

@@ -154,9 +154,10 @@ TEST(ComplexBessel, K0OverK1NearZeroAgreesWithMpmath) {
   EXPECT_LE(term.dError, 2e-15) << "K0/(z K1) at " << term.strWhere;
 }
 
-// Just off the imaginary axis (Re z = 1e-17 and 1e-20, below Cody's smallest argument)
-// K0 and K1 are those of their modulus, not the limit forms of a tiny argument (which gave
-// K0 = -ln z - 0.116 at z = i/2, 0.3 off), against mpmath.
+// Just off the imaginary axis (Re z = 1e-17 and 1e-20, below Cody's smallest argument, and
+// 1e-310, below the least K1 takes on the real axis) K0 and K1 are those of their modulus,
+// not the limit forms of a tiny argument (which gave K0 = -ln z - 0.116 at z = i/2, 0.3 off)
+// nor K1's overflow, against mpmath.
 TEST(ComplexBessel, KJustOffTheImaginaryAxis) {
   const struct {
     Complex z, k0, k1;
@@ -164,6 +165,9 @@ TEST(ComplexBessel, KJustOffTheImaginaryAxis) {
       {{1e-17, 0.5}, {0.6982483937838542, -1.4741449260217836}, {-0.38055440341395674, -2.3113834293865156}},
       {{1e-17, -0.3}, {1.2680623707339134, 1.5356517170406375}, {-0.2329786517963588, 3.6020011283352046}},
       {{1e-20, 1e-3}, {7.023684788718984, -1.5707959340958395}, {-0.00078539806521268202, -1000.0037618428802}},
+      // A real part below the least argument K1 takes on the real axis.
+      {{1e-310, 0.5}, {0.6982483937838542, -1.4741449260217836}, {-0.3805544034139568, -2.3113834293865154}},
+      {{1e-310, -2.5}, {-0.7823670913690195, -0.07600105835271077}, {-0.7808335902222876, -0.2292076751309781}},
   };
   CWorst k0, k1, pair0, pair1;
   for (const auto& r : kRows) {
