@@ -134,9 +134,7 @@ double BesselK0OverK1(double x) {
   if (!(x > 0.0)) return std::nan("");
   if (const double xx = x * x; xx * xx <= kseries::kReach)
     return x * kseries::K0OverQK1(xx, std::log(x) - std::numbers::ln2);
-  const double w = 1.0 / x;
-  using namespace cody;
-  return Polynomial(kK0PP, w) * MonicPolynomial(kK1QQ, w) / (MonicPolynomial(kK0QQ, w) * Polynomial(kK1PP, w));
+  return cody::K0OverK1Large(1.0 / x);
 }
 
 double BesselKnu(double x, double nu, int nMode) {

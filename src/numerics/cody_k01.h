@@ -109,6 +109,12 @@ T K1(T z, int nMode) {
   return KLargeArgument(kK1PP, kK1QQ, z, nMode);
 }
 
+// K0 / K1 beyond 1 from the rational fits alone, w = 1/z: the factor both share cancels.
+template <class T>
+T K0OverK1Large(T w) {
+  return Divide(Polynomial(kK0PP, w) * MonicPolynomial(kK1QQ, w), MonicPolynomial(kK0QQ, w) * Polynomial(kK1PP, w));
+}
+
 // K0 and K1 at once, for Re z >= kKXSmall and (plain mode) Re z <= kK0XMax: the
 // logarithm, the exponential and the square root both need are taken once. Elsewhere
 // each by itself.

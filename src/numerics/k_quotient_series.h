@@ -46,15 +46,6 @@ struct CCoefficients {
 };
 inline constexpr CCoefficients kCoefficients;
 
-// a y + b in plain arithmetic: the library's complex product checks every result for NaN,
-// which four interleaved Horner sums paid at each step.
-inline double MulAdd(double a, double y, double b) {
-  return a * y + b;
-}
-inline Complex MulAdd(Complex a, Complex y, double b) {
-  return {a.real() * y.real() - a.imag() * y.imag() + b, a.real() * y.imag() + a.imag() * y.real()};
-}
-
 // The degree for |q|^4 = dSquareNorm <= kReach.
 inline int Degree(double dSquareNorm) {
   int k = 0;
@@ -72,10 +63,10 @@ T K0OverQK1(T z, T l) {
   const int K = Degree(std::norm(z));
   T A = co.a[K], B = co.b[K], C = co.c[K], D = co.d[K];
   for (int k = K - 1; k >= 0; --k) {
-    A = MulAdd(A, y, co.a[k]);
-    B = MulAdd(B, y, co.b[k]);
-    C = MulAdd(C, y, co.c[k]);
-    D = MulAdd(D, y, co.d[k]);
+    A = Times(A, y) + co.a[k];
+    B = Times(B, y) + co.b[k];
+    C = Times(C, y) + co.c[k];
+    D = Times(D, y) + co.d[k];
   }
   return Divide(B - l * A, 1.0 + y * (l * C - D));
 }
