@@ -191,10 +191,9 @@ double SDB(CSolTartakovskyNeuman2007B& sol, const WellPair& s, double rc, const 
 // at 0 and the negative step at the stop (rc = 0.1).
 // The contour samples each period took land in pSamples; bStopFirst evaluates the
 // stop's period first.
-double ResidualB(const WellPair& pair, const std::vector<double>& p, double tStop, double t,
-                 std::array<int, 2>* pSamples = nullptr, bool bStopFirst = false) {
-  CSolTartakovskyNeuman2007B sol;
-  SDB(sol, pair, 0.1, p, t);
+double ResidualOn(CSolTartakovskyNeuman2007B& sol, const WellPair& pair, double rc, const std::vector<double>& p,
+                  double tStop, double t, std::array<int, 2>* pSamples = nullptr, bool bStopFirst = false) {
+  SDB(sol, pair, rc, p, t);
   double v = 0.0;
   std::array<int, 2> samples{};
   for (int i = 0; i < 2; ++i) {
@@ -207,6 +206,11 @@ double ResidualB(const WellPair& pair, const std::vector<double>& p, double tSto
   }
   if (pSamples) *pSamples = samples;
   return 4.0 * kPi * v;
+}
+double ResidualB(const WellPair& pair, const std::vector<double>& p, double tStop, double t,
+                 std::array<int, 2>* pSamples = nullptr, bool bStopFirst = false) {
+  CSolTartakovskyNeuman2007B sol;
+  return ResidualOn(sol, pair, 0.1, p, tStop, t, pSamples, bStopFirst);
 }
 
 WellPair Thin(WellPair s) {
@@ -570,6 +574,48 @@ TEST(TartakovskyNeuman2007B, RecoveryResidualsAgainstTheLaplaceHankelForm) {
   }
   EXPECT_GT(nChecked, 0);
   EXPECT_GT(nShared, 0);
+}
+
+TEST(TartakovskyNeuman2007B, KeptSamplesFollowEveryInput) {
+  // The samples one period keeps serve the next only while every input of the transform
+  // is the same: a solution that took one residual and then another with one input changed
+  // takes new samples, and gives the bits a fresh solution gives.
+  const WellPair base = PartiallyPenetratingPair(10.0, 1);
+  const std::vector<double> p = {1e-3, 0.1, 0.5, 1.0};
+  const double rc = 0.1, tStop = 100.0, t = 400.0;
+  const auto with = [&](auto change) {
+    WellPair s = base;
+    change(s);
+    return s;
+  };
+  const struct {
+    const char* what;
+    WellPair pair;
+    std::vector<double> p;
+    double rc;
+  } changes[] = {
+      {"S", base, {2e-3, 0.1, 0.5, 1.0}, rc},
+      {"Sy", base, {1e-3, 0.2, 0.5, 1.0}, rc},
+      {"Kz/Kr", base, {1e-3, 0.1, 0.25, 1.0}, rc},
+      {"k", base, {1e-3, 0.1, 0.5, 2.0}, rc},
+      {"r(c)", base, p, 0.2},
+      {"distance", with([](WellPair& s) { s.xo = 12.0; }), p, rc},
+      {"r(w)", with([](WellPair& s) { s.rw = 0.2; }), p, rc},
+      {"thickness", with([](WellPair& s) { s.b = 12.0; }), p, rc},
+      {"source screen", with([](WellPair& s) { s.dSrcTop = 3.0; }), p, rc},
+      {"observed screen", with([](WellPair& s) { s.dObsBottom = 8.0; }), p, rc},
+      {"piezometer", with([](WellPair& s) { s.nObsPen = 2; }), p, rc},
+      {"full penetration", with([](WellPair& s) { s.bPartialPenetration = false; }), p, rc},
+  };
+  for (const auto& c : changes) {
+    CSolTartakovskyNeuman2007B sol;
+    ResidualOn(sol, base, rc, p, tStop, t);
+    std::array<int, 2> samples{};
+    const double v = ResidualOn(sol, c.pair, c.rc, c.p, tStop, t, &samples);
+    EXPECT_EQ(samples, (std::array<int, 2>{CSolTartakovskyNeuman2007B::kSharedContourSamples, 0})) << c.what;
+    CSolTartakovskyNeuman2007B fresh;
+    EXPECT_EQ(v, ResidualOn(fresh, c.pair, c.rc, c.p, tStop, t)) << c.what;
+  }
 }
 
 }  // namespace sol_tartakovsky_neuman2007_test
