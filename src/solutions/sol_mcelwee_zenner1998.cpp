@@ -202,11 +202,12 @@ namespace {
 // The well equation as the system w' = v, v' = a(w, v), with the partial
 // derivatives of a (its Jacobian is [[0, 1], [a_w, a_v]]).
 struct CWellSystem {
-  double H, L, beta, A, g, nu, tau, rc, rt;
-  bool bFriction, bPacker;
+  // Constant, so that what is taken from them once below cannot fall out of step.
+  const double H, L, beta, A, g, nu, tau, rc, rt;
+  const bool bFriction, bPacker;
   // G / (w + H) of the laminar flow with its friction (0 without): taken once, as
   // every acceleration needs it.
-  double dGFriction = bFriction ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
+  const double dGFriction = bFriction ? 8.0 * nu / (g * tau * rc * rc) : 0.0;
 
   // The length of the moving column, H + beta + w, and its derivative in w. A beta
   // that makes it short of a millionth of the static column leaves the column
