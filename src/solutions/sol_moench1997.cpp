@@ -3,6 +3,7 @@
 #include "solutions/sol_moench1997.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -213,6 +214,7 @@ struct CScreenEnds {
   const End& Of(double z) const {
     int i = 0;
     while (i + 1 < count && ends[i].z != z) ++i;
+    assert(ends[i].z == z && "CScreenEnds: an end asked for that was never added");
     return ends[i];
   }
   T Sin(double z) const { return Of(z).sn; }
