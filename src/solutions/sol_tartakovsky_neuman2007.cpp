@@ -538,7 +538,7 @@ std::array<double, CSolTartakovskyNeuman2007B::kSharedKeySize> CSolTartakovskyNe
                                             m_bSrcPartial ? 1.0 : 0.0,
                                             static_cast<double>(m_nObsKind),
                                             static_cast<double>(m_obs.nPenetration)};
-  std::memcpy(key.data() + 15, &m_ratios, sizeof m_ratios);
+  std::memcpy(key.data() + kSharedScalarKeys, &m_ratios, sizeof m_ratios);
   return key;
 }
 

@@ -96,7 +96,9 @@ private:
   double SharedContourValue(double t);
   // Every input of the transform, as bits, and the time of the contour: equal keys give
   // equal samples.
-  static constexpr size_t kSharedKeySize = 15 + sizeof(PenetrationRatios) / sizeof(double);
+  // The key's scalars (SharedContourKey lists them) and then the penetration ratios.
+  static constexpr size_t kSharedScalarKeys = 15;
+  static constexpr size_t kSharedKeySize = kSharedScalarKeys + sizeof(PenetrationRatios) / sizeof(double);
   std::array<double, kSharedKeySize> SharedContourKey(double tContour) const;
   // The transform at real or complex p.
   template <class T>
