@@ -522,7 +522,12 @@ std::string TemporaryStem(const std::filesystem::path& dir, const std::string& s
   std::size_t nKeep = std::min(strTarget.size(), static_cast<std::size_t>(nNameMax - kTail));
   while (nKeep > 0 && nKeep < strTarget.size() && (static_cast<unsigned char>(strTarget[nKeep]) & 0xC0) == 0x80)
     --nKeep;
-  return "." + strTarget.substr(0, nKeep) + ".";
+  std::string strStem;
+  strStem.reserve(nKeep + 2);
+  strStem += '.';
+  strStem.append(strTarget, 0, nKeep);
+  strStem += '.';
+  return strStem;
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {

@@ -206,7 +206,7 @@ private slots:
       CRecordingUi ui;
       CMemoryProfile profile;
       CVeldDoc doc(ui, profile);
-      QCOMPARE(doc.OnOpenDocument(std::string(VELD_EXAMPLES_DIR) + "/" + e.pszDataSet), 1);
+      QCOMPARE(doc.OnOpenDocument((std::filesystem::path(VELD_EXAMPLES_DIR) / e.pszDataSet).string()), 1);
       QVERIFY(doc.m_pSolution);
       // The solution's name up to its year, as the chooser shows it.
       std::string strName = doc.m_pSolution->GetTitle();

@@ -134,11 +134,10 @@ void CUnitsAnnotationsTest::aUnitTheListsLackIsKept() {
   CRecordingUi ui;
   CMemoryProfile profile;
   FrameworkEnv env{profile, ui, {}, {}};
-  UnitsRecord u;
-  u.m_strLengthUnits = "m";
-  u.m_strTimeUnits = "week";
-  u.m_strRateUnits = "m\u00b3/day";
-  u.m_strHyKUnits = "m/day";
+  UnitsRecord u{.m_strLengthUnits = "m",
+                .m_strTimeUnits = "week",
+                .m_strRateUnits = "m\u00b3/day",
+                .m_strHyKUnits = "m/day"};
   CUnitsSheet sheet(env);
   sheet.m_page.m_units = u;
   QVERIFY(sheet.Create());

@@ -9,7 +9,12 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+// GCC 12 takes the std::function a moved regex state carries for uninitialised
+// (-Wmaybe-uninitialized inside libstdc++'s automaton); the header is not ours to mend.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
