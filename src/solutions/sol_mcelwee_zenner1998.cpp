@@ -826,9 +826,9 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     }
     if (!bFinite || std::isnan(err)) err = HUGE_VAL;
     if (err <= 1.0 || h <= hMin) {
-      // Steps that no longer move the clock, or that keep the shortest step and still
-      // miss the tolerance: a column driven to infinity in a finite time (a turbulent
-      // loss turned negative feeds it) nears that time. Like one whose coefficients
+      // Steps that no longer move the clock, or held at the shortest step by a change
+      // of the flow: a column driven to infinity in a finite time (a turbulent loss
+      // turned negative feeds it) nears that time. Like one whose coefficients
       // overflow, its trajectory ends there.
       nStalled = n.t + h > n.t && err <= 1.0 ? 0 : nStalled + 1;
       // A step the error control has driven to the shortest one and that still misses
