@@ -731,6 +731,13 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const int nOrder = ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime, &st);
     const double d = (1 << nOrder) - 1.0;
     const bool bFinite = std::isfinite(w2) && std::isfinite(v2);
+    // In 1/v a column driven to infinity in a finite time passes through 0 like any
+    // other value, and the step goes on beyond it with the velocity's sign turned
+    // (one slowing to rest sees 1/v grow and keep its sign): a step in 1/v that ends
+    // with the sign turned has carried the column through its runaway. Judged by
+    // that sign, not by whether the steps beyond happen to meet the tolerance, which
+    // rounding decides.
+    const bool bRanAway = bFinite && n.v * v2 < 0.0 && sys.InverseFrom(n.w, n.v, nRegime, &st);
     // The local error of the halves (a bound on that of the extrapolated value)
     // against the smaller amplitude of the step's two ends.
     if (nAmpLast != m_nodes.size()) ampLast = std::hypot(n.w, T * n.v), nAmpLast = m_nodes.size();
@@ -746,6 +753,8 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
         kRelativeTolerance * (TLoss == T ? amplitude : std::min(std::hypot(n.w, TLoss * n.v), std::hypot(w2, TLoss * v2))) +
         floor;
     double err = std::max(std::fabs(dw) / tolW, T * std::fabs(dv) / tol) / d;
+    // The step's own error, before a change of the flow may ask for a shorter one.
+    const double errOwn = err;
     // A step sees the losses of the flow at its start only. Where the flow turns
     // turbulent or laminar within it, the part of the step beyond the change (from
     // |v| interpolated to the critical velocity) must be short enough that the jump
@@ -759,7 +768,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     // A turbulent step whose velocity changes sign has passed through the laminar
     // flow about the turning point and out again: a long step would skip the laminar
     // losses there altogether.
-    const bool bThrough = nRegime == 1 && n.v * v2 < 0.0;
+    const bool bThrough = nRegime == 1 && n.v * v2 < 0.0 && !bRanAway;
     // A laminar step that ends laminar may have passed over a short turbulent stretch
     // about the peak of |v| (a column that swings up to little more than vc): its
     // velocity, Hermite-interpolated from the accelerations at both ends, tells.
@@ -817,12 +826,18 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     }
     if (!bFinite || std::isnan(err)) err = HUGE_VAL;
     if (err <= 1.0 || h <= hMin) {
-      // Steps that no longer move the clock, or that keep the shortest step and still
-      // miss the tolerance: a column driven to infinity in a finite time (a turbulent
-      // loss turned negative feeds it) nears that time. Like one whose coefficients
+      // Steps that no longer move the clock, or held at the shortest step by a change
+      // of the flow: a column driven to infinity in a finite time (a turbulent loss
+      // turned negative feeds it) nears that time. Like one whose coefficients
       // overflow, its trajectory ends there.
       nStalled = n.t + h > n.t && err <= 1.0 ? 0 : nStalled + 1;
-      if (!bFinite || nStalled > kMaxStalledSteps) {
+      // A step the error control has driven to the shortest one and that still misses
+      // the tolerance by its own error: the column's state changes faster than any
+      // step can follow, as it does nearing a runaway. What such a step gives is not
+      // the model's (taken on, it could leave the column finite and moving, far from
+      // where it was). A step held there by a change of the flow is not of that kind.
+      const bool bCollapsed = h <= hMin && errOwn > 1.0;
+      if (!bFinite || bRanAway || bCollapsed || nStalled > kMaxStalledSteps) {
         // A column whose coefficients overflow, one driven to infinity, or one whose
         // steps cannot meet the tolerance: nothing beyond here is the model's head.
         m_strUnfollowed = UnfollowedReason(n.t, "it runs away, or its steps no longer meet the tolerance");

@@ -57,8 +57,8 @@ public:
   // undamped column (tau ~ 1e-3 s) read after thousands of its oscillations needs
   // as many.
   static constexpr size_t kMaxTrajectorySteps = 200000;
-  // Accepted steps in a row too short to move the clock, or forced at the shortest
-  // step beyond the tolerance, after which a trajectory ends (a column driven to
+  // Accepted steps in a row too short to move the clock, or held at the shortest
+  // step by a change of the flow, after which a trajectory ends (a column driven to
   // infinity in a finite time; a slide's end takes a few).
   static constexpr int kMaxStalledSteps = 100;
 

@@ -548,6 +548,61 @@ TEST(McElweeZenner, AColumnDrivenToInfinityEndsItsTrajectory) {
   }
 }
 
+// The class of runaways on either side of their boundary, against scipy's DOP853 at
+// rtol 1e-13 (tests/data/solutions/gen_mcelwee_zenner_runaway.py): a long column (beta =
+// 1000 m) started 20 m down, below L - H = -19 m, where its turbulent loss is negative,
+// and thrown further down at v0. Faster than 0.924149969520462 m/s the loss drives it
+// to infinity at t*; slower, it turns and swings back. Either side of that boundary
+// must hold whatever the rounding (the parameters are moved by some ulps): a runaway
+// used to be stepped through, at the shortest step or through 1/v = 0, into a finite
+// column far from any the model gives, and shown as such.
+TEST(McElweeZenner, ARunawayIsToldOnEitherSideOfItsBoundary) {
+  struct Case {
+    double v0;
+    double tStar;                                  // 0: the column swings back
+    std::vector<std::pair<double, double>> heads;  // t, w/H0
+  };
+  const Case cases[] = {
+      {-0.9, 0.0,
+       {{0.5, 1.0218211984550e+00}, {2.0, 1.0804706575804e+00}, {6.0, 1.1863152722311e+00}, {20.0, 5.5354826468805e-01}}},
+      {-0.92, 0.0,
+       {{0.5, 1.0223492210117e+00}, {2.0, 1.0832154266973e+00}, {6.0, 1.2147919738403e+00}, {20.0, 5.3602134619286e-01}}},
+      {-0.93, 8.3950013907747e+00, {{0.5, 1.1663780081635e+00}, {0.99, 1.4346900502093e+00}}},
+      {-1.0, 5.1332205096636e+00, {{0.5, 1.1216151094049e+00}, {0.99, 1.3954817163947e+00}}},
+      {-5.0, 6.3212108569453e-01, {{0.5, 1.0903449456017e+00}, {0.99, 1.3717945880003e+00}}},
+      {-1000.0, 3.1275397799712e-03, {{0.5, 1.0898365994292e+00}, {0.99, 1.3714324807665e+00}}},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 8; ++k) {
+      Model m;
+      m.w.H0 = -20.0, m.w.nu = 1e-6;
+      m.beta = 1000.0, m.A = 100.0 * (1.0 + 1e-13 * k), m.v0 = c.v0;
+      CSolMcElweeZenner1998 sol;
+      m.Load(sol);
+      m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e-3);
+      m.Load(sol);
+      // A runaway's heads are read at fractions of t*.
+      for (const auto& [t, ref] : c.heads) {
+        const double tt = c.tStar > 0.0 ? t * c.tStar : t;
+        EXPECT_NEAR(sol.DimensionlessDrawdown(tt), ref, 1e-5) << c.v0 << " " << k << " t " << tt;
+      }
+      EXPECT_TRUE(sol.NoValueReason().empty()) << c.v0 << " " << k;
+      const double tLate = c.tStar > 0.0 ? c.tStar * (1.0 + 1e-5) : 40.0;
+      const double late = sol.DimensionlessDrawdown(tLate);
+      if (c.tStar > 0.0) {
+        EXPECT_NE(sol.NoValueReason().find("could not be followed"), std::string::npos) << c.v0 << " " << k;
+        // Followed up to close before t*.
+        sol.ClearNoValue();
+        EXPECT_TRUE(std::isfinite(sol.DimensionlessDrawdown(c.tStar * (1.0 - 1e-5)))) << c.v0 << " " << k;
+        EXPECT_TRUE(sol.NoValueReason().empty()) << c.v0 << " " << k;
+      } else {
+        EXPECT_TRUE(sol.NoValueReason().empty()) << c.v0 << " " << k;
+        EXPECT_LE(std::fabs(late), 2.0) << c.v0 << " " << k;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mcelwee_zenner_test
 
