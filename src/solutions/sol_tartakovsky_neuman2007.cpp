@@ -150,7 +150,13 @@ constexpr double kBelowRounding = 40.0;  // e^-40 = 4e-18, below a double's roun
 template <class T>
 T ImagePairDifference(T h, T E2, double a, double b) {
   // |h| < 1 by its square: the modulus of a complex h (a hypot) cost a sixth of a value.
-  if (std::norm(h) < 1.0) return (CapExp(h * a) + CapExp(h * (2.0 - b))) * OneMinusExp(h * (b - a));
+  if (std::norm(h) < 1.0) {
+    // There |e^(-h x)| >= 1/e^2 for every x of the pairs, so that e^(-h (2 - b)) =
+    // E2 / (e^(-h a) (1 - m)) loses no digits to the factors it is taken from: one
+    // exponential fewer.
+    const T m = OneMinusExp(h * (b - a)), ea = CapExp(h * a);
+    return (ea + Divide(E2, ea * (1.0 - m))) * m;
+  }
   const double hr = std::real(h);
   if (hr * (2.0 - a - b) > kBelowRounding) {
     const T ea = CapExp(h * a);
@@ -172,8 +178,16 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   const T h = Root(f);
   const bool bSmall = std::norm(h) < 1.0;
-  const T E2 = bSmall ? T(0.0) : CapExp(2.0 * h);        // not asked for below h = 1
-  const T U = bSmall ? OneMinusExp(2.0 * h) : 1.0 - E2;  // the pair of the whole thickness
+  // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
+  // digits: below h = 1 |E2| >= 1/e^2, above it |U| >= 1 - 1/e^2.
+  T E2, U;
+  if (bSmall) {
+    U = OneMinusExp(2.0 * h);
+    E2 = 1.0 - U;
+  } else {
+    E2 = CapExp(2.0 * h);
+    U = 1.0 - E2;
+  }
   // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
   // or 1 / (h (z2 - z1)) join the denominator.
   T v, dScale = 1.0;
@@ -188,7 +202,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     // e^(-h x) + e^(-h (2 - x)): nothing cancels.
     const double x = q.dObsDepth;
     const T ex = CapExp(h * x);
-    A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
+    A = ex + (std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
     // Over the source's own screen (a well's face) A is the source's pair: half the
