@@ -87,6 +87,15 @@ double KeptBesselJ0(double y) {
   return slot.j0;
 }
 
+// The sine and cosine of x, by their Taylor series where |x| <= 0.1: the kernel's h is all
+// but real at most of the Hankel nodes beyond sqrt|p|, where the library's sincos took a
+// quarter of a complex sample's cost.
+void SmallAngleSinCos(double x, double& s, double& c) {
+  s = 0.0;
+  c = 1.0;
+  if (!TurnSinCos(x, s, c)) SinCos(x, s, c);
+}
+
 double CapExp(double x) {
   return std::exp(-std::min(x, kMaxExpArg));
 }
@@ -94,7 +103,10 @@ Complex CapExp(Complex x) {
   // e^(-x) underflows to 0 from Re x = kUnderflowExpArg on, where the library's exponential
   // takes its slow path for what is 0 anyway (at a thin well the kernel's e^(-2h) mostly lies there).
   if (x.real() > kUnderflowExpArg) return 0.0;
-  return Exp(-x);
+  const double m = std::exp(-x.real());
+  double s, c;
+  SmallAngleSinCos(-x.imag(), s, c);
+  return {m * c, m * s};
 }
 
 // The screens as the transform sees them: the source's partial screen and its
@@ -111,13 +123,13 @@ double OneMinusExp(double x) {
   return -std::expm1(-x);
 }
 Complex OneMinusExp(Complex x) {
-  if (!(std::norm(x) < 1.0)) return 1.0 - Exp(-x);
+  if (!(std::norm(x) < 1.0)) return 1.0 - CapExp(x);
   // With x = a + ib, m = e^(-a) - 1 and s, c the sine and cosine of b/2: 1 - e^(-x) =
   // 2 s^2 - m cos b + i (1 + m) 2 s c, whose real part adds two terms of one sign for
   // Re x >= 0 (the library's complex sinh and exp cost twice as much).
   const double m = std::expm1(-x.real());
   double sh, ch;
-  SinCos(0.5 * x.imag(), sh, ch);
+  SmallAngleSinCos(0.5 * x.imag(), sh, ch);
   return {2.0 * sh * sh - m * (1.0 - 2.0 * sh * sh), (1.0 + m) * 2.0 * sh * ch};
 }
 
@@ -130,10 +142,26 @@ Complex OneMinusExp(Complex x) {
 // whose factors do not cancel; above, where most of the kernel's values lie, the
 // exponentials cost less and e^(-h (2 - x)) comes as E2 / e^(-h x) while neither
 // can under- or overflow.
+//
+// The images' difference is the direct one's times -e^(-h (2 - a - b)), and the direct one
+// e^(-h a) (1 - e^(-h (b - a))): where either factor lies below kBelowRounding's exponent it
+// is left out (most of a thin well's kernel lies there, its h in the hundreds).
+constexpr double kBelowRounding = 40.0;  // e^-40 = 4e-18, below a double's rounding
 template <class T>
 T ImagePairDifference(T h, T E2, double a, double b) {
   // |h| < 1 by its square: the modulus of a complex h (a hypot) cost a sixth of a value.
-  if (std::norm(h) < 1.0) return (CapExp(h * a) + CapExp(h * (2.0 - b))) * OneMinusExp(h * (b - a));
+  if (std::norm(h) < 1.0) {
+    // There |e^(-h x)| >= 1/e^2 for every x of the pairs, so that e^(-h (2 - b)) =
+    // E2 / (e^(-h a) (1 - m)) loses no digits to the factors it is taken from: one
+    // exponential fewer.
+    const T m = OneMinusExp(h * (b - a)), ea = CapExp(h * a);
+    return (ea + Divide(E2, ea * (1.0 - m))) * m;
+  }
+  const double hr = std::real(h);
+  if (hr * (2.0 - a - b) > kBelowRounding) {
+    const T ea = CapExp(h * a);
+    return hr * (b - a) > kBelowRounding ? ea : ea - CapExp(h * b);
+  }
   const bool bDirect = std::real(h) > 300.0;
   const auto pair = [&](double x) {
     const T ex = CapExp(h * x);
@@ -150,8 +178,16 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   const T h = Root(f);
   const bool bSmall = std::norm(h) < 1.0;
-  const T E2 = bSmall ? T(0.0) : CapExp(2.0 * h);        // not asked for below h = 1
-  const T U = bSmall ? OneMinusExp(2.0 * h) : 1.0 - E2;  // the pair of the whole thickness
+  // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
+  // digits: below h = 1 |E2| >= 1/e^2, above it |U| >= 1 - 1/e^2.
+  T E2, U;
+  if (bSmall) {
+    U = OneMinusExp(2.0 * h);
+    E2 = 1.0 - U;
+  } else {
+    E2 = CapExp(2.0 * h);
+    U = 1.0 - E2;
+  }
   // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
   // or 1 / (h (z2 - z1)) join the denominator.
   T v, dScale = 1.0;
@@ -166,7 +202,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     // e^(-h x) + e^(-h (2 - x)): nothing cancels.
     const double x = q.dObsDepth;
     const T ex = CapExp(h * x);
-    A = ex + (bSmall || std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
+    A = ex + (std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
     // Over the source's own screen (a well's face) A is the source's pair: half the
@@ -613,7 +649,6 @@ T CSolTartakovskyNeuman2007B::Transform(T p, int i) {
 
 template <class T>
 T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
-  m_dRadiusScale = rD;
   m_bFace = bFace;
   // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
   // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
@@ -621,35 +656,46 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
   const double dSmall = rD * std::sqrt(std::min({a, betaW, betaW * kb * kb, a * kb / m_dSigma}));
   HankelSum<T> sum;
   if constexpr (std::is_same_v<T, double>) {
+    // The adaptive rule's absolute tolerance is set for the transform itself: its
+    // integrand takes the 1/p.
     m_dP = p;
+    m_scales = ScalesAt(p, rD);
     sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
   } else {
-    sum = SumComplexBetweenJ0Zeros([this, p](double y) { return Kernel(p, y); }, kMaxIntervals, kSumToleranceB,
-                                   kFirstIntervalRatioB, dSmall);
+    // The kernel leaves the transform's 1/p, which no node changes, to the sum.
+    const KernelScales<T> scales = ScalesAt(p, rD);
+    sum = SumComplexBetweenJ0Zeros([this, &scales](double y) { return Kernel(scales, y); }, kMaxIntervals,
+                                   kSumToleranceB, kFirstIntervalRatioB, dSmall);
+    sum.dValue = Divide(sum.dValue, p);
   }
   m_nIntervals = sum.nIntervals;
   return 2.0 * sum.dValue / (m_dVerticalD * rD * rD);
 }
 
 double CSolTartakovskyNeuman2007B::Integrand(double y) {
-  return Kernel(m_dP, y);
+  return Kernel(m_scales, y) / m_dP;
 }
 
 template <class T>
-T CSolTartakovskyNeuman2007B::Kernel(T p, double y) const {
+CSolTartakovskyNeuman2007B::KernelScales<T> CSolTartakovskyNeuman2007B::ScalesAt(T p, double rD) const {
   // In the well's time p / beta_w, and the Hankel variable of the distance
   // y / r_D scaled the same way: f = (p + y^2 / r_D^2) / beta_w.
-  const double Y = y * y / (m_dRadiusScale * m_dRadiusScale);
   const double kb = m_dKappa * m_dThickness;
-  const double betaW = m_dVerticalD;
-  const T f = (p + Y) / betaW;
-  const T e = (Y + p * kb / m_dSigma) / betaW;
+  const double dInvBeta = 1.0 / m_dVerticalD;
+  return {p * dInvBeta, p * (kb / m_dSigma * dInvBeta), dInvBeta / (rD * rD)};
+}
+
+template <class T>
+T CSolTartakovskyNeuman2007B::Kernel(const KernelScales<T>& k, double y) const {
+  const double Y = y * y * k.dYScale;
+  const T f = k.f0 + Y;
+  const T e = k.e0 + Y;
   // The well face is averaged over the screen the confined form averages over.
   const bool bPartial = PenetrationEvaluated();
   const TransformScreens screens =
       m_bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
               : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
-  return Divide(y * KeptBesselJ0(y) * WaterTableTerm(f, e, kb, screens), p);
+  return y * KeptBesselJ0(y) * WaterTableTerm(f, e, m_dKappa * m_dThickness, screens);
 }
 
 }  // namespace veld

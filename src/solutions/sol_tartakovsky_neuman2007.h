@@ -112,12 +112,21 @@ private:
   // its screen).
   template <class T>
   T WaterTablePart(T p, double rD, bool bFace);
-  // y J0(y) times the water table's transform at y and p.
+  // What the water table's kernel takes from p and the distance, not from y: f and e are
+  // f0 + y^2 dYScale and e0 + y^2 dYScale.
   template <class T>
-  T Kernel(T p, double y) const;
+  struct KernelScales {
+    T f0 = 0.0, e0 = 0.0;
+    double dYScale = 1.0;
+  };
+  template <class T>
+  KernelScales<T> ScalesAt(T p, double rD) const;
+  // y J0(y) times p times the water table's transform at y and p.
+  template <class T>
+  T Kernel(const KernelScales<T>& k, double y) const;
 
-  double m_dP = 1.0;            // p of the transform being integrated
-  double m_dRadiusScale = 1.0;  // r_D of the Hankel integral
+  double m_dP = 1.0;              // p of the real transform being integrated
+  KernelScales<double> m_scales;  // and its scales
   bool m_bFace = false;         // the integral is the well face's
   double m_dSigma = 0.01;       // S / Sy
   bool m_bSrcPartial = false;   // penetration at the observation point

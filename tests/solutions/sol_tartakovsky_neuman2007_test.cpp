@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 #include "../numerics/reference_table.h"
@@ -472,6 +473,41 @@ TEST(TartakovskyNeuman2007, FrontToTailAgainstTheLaplaceHankelForm) {
     ++nChecked;
   }
   EXPECT_GT(nChecked, 0);
+}
+
+TEST(TartakovskyNeuman2007, TransformOfScreenedWellsAgainstTheImagePairs) {
+  // tests/data/solutions/tartakovsky_neuman2007_transform.csv
+  // (gen_tartakovsky_neuman2007_transform.py, mpmath at 30 digits): the transform at one p
+  // and y as the four-exponential image pairs, at real and complex p, for h below 1,
+  // near 12 and at 122, where the screens' images and then their far ends lie below
+  // e^-40 of the near ends (b = r = 1, so that beta is Kz/Kr). Both the transform and its
+  // water table's part W = p F - 1/f.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_transform.csv");
+  ASSERT_EQ(rows.size(), 10u);
+  int nRegimes[3] = {0, 0, 0};  // |h| < 1, 1 <= |h| < 40, |h| >= 40
+  for (const auto& r : rows) {
+    const double beta = r[0], sigma = r[1], kD = r[2], y = r[10];
+    const std::complex<double> p(r[8], r[9]), F(r[11], r[12]), W(r[13], r[14]);
+    WellPair pair = UnitDistancePair(-1.0);
+    pair.bPartialPenetration = true;
+    pair.nSrcPen = 1;
+    pair.dSrcTop = r[3];
+    pair.dSrcBottom = r[4];
+    pair.nObsPen = static_cast<int>(r[5]);
+    pair.dObsTop = r[6];
+    pair.dObsBottom = r[7];
+    pair.dObsDepth = r[6];
+    CSolTartakovskyNeuman2007 sol;
+    Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, kD}, pair, 1.0);  // the screens and beta
+    sol.Integrand(y);                                              // and y
+    const std::complex<double> v = p.imag() == 0.0 ? sol.LaplaceSolution(p.real(), 0) : sol.ComplexLaplaceSolution(p);
+    const std::complex<double> f = (p + y * y) / beta;
+    const double h = std::abs(std::sqrt(f));
+    ++nRegimes[h < 1.0 ? 0 : h < 40.0 ? 1 : 2];
+    EXPECT_LT(std::abs(v - F), 1e-14 * std::abs(F)) << beta << " " << p << " " << y;
+    EXPECT_LT(std::abs(p * v - 1.0 / f - W), 1e-15 * std::abs(1.0 / f) + 1e-13 * std::abs(W)) << beta << " " << p;
+  }
+  for (int n : nRegimes) EXPECT_GE(n, 2);
 }
 
 TEST(TartakovskyNeuman2007, AtTheStorativitysLowerLimit) {
