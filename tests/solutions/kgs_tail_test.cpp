@@ -22,8 +22,8 @@ using test::SlugTestWell;
 namespace {
 
 // One row of the table: the model, loaded as the document loads it; pTerms: the last term
-// its series took.
-double KgsHead(const test::ReferenceRow& r, int nOption, int* pTerms = nullptr) {
+// its series took, pLeftOut: the contour nodes that left the observation terms out.
+double KgsHead(const test::ReferenceRow& r, int nOption, int* pTerms = nullptr, int* pLeftOut = nullptr) {
   const bool bSkin = r[12] > r[4];
   const std::uint32_t nCode = r[0] != 0.0 ? (bSkin ? kCodeHyder1994UnconfinedSkin : kCodeHyder1994Unconfined)
                                           : (bSkin ? kCodeHyder1994ConfinedSkin : kCodeHyder1994Confined);
@@ -49,6 +49,7 @@ double KgsHead(const test::ReferenceRow& r, int nOption, int* pTerms = nullptr) 
   }
   const double H = sol.DimensionlessDrawdown(r[15]);
   if (pTerms) *pTerms = sol.TermsTaken();
+  if (pLeftOut) *pLeftOut = sol.ObservationNodesLeftOut();
   return H;
 }
 
@@ -108,7 +109,11 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
   // the series ends: stopped on a change of 1e-9 between blocks it ran to 14,000 terms. Its
   // remainder at each node, from the weights' closed-form sums and the ratio's integral and
   // differences, ends it within some hundred terms, and the heads stay as close to the 30-digit
-  // references as the whole series brought them.
+  // references as the whole series brought them. The observation terms, bounded by Hankel's
+  // expansions without a skin zone and with one by the two zones' energy and the formation's
+  // K0 beyond the skin, are left out at a node once all the rest lie below the rounding of its
+  // sum: every one of these piezometers takes that route at some node (with a skin it was
+  // never taken before).
   std::vector<test::ReferenceRow> rows;
   for (const char* pTable :
        {"../solutions/slug_tail_kgs.csv", "../solutions/slug_tail_kgs_points.csv",
@@ -119,10 +124,11 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
   int nMost = 0;
   double dWorst = 0.0;
   for (const auto& r : rows) {
-    int nTerms = 0;
-    const double H = KgsHead(r, 4, &nTerms);
+    int nTerms = 0, nLeftOut = 0;
+    const double H = KgsHead(r, 4, &nTerms, &nLeftOut);
     const double e = std::fabs(H / r[16] - 1.0);
     nMost = std::max(nMost, nTerms);
+    EXPECT_GT(nLeftOut, 0) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
     dWorst = std::max(dWorst, e);
     EXPECT_LE(nTerms, 400) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
     EXPECT_LE(e, 3e-5) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15] << ": " << H
