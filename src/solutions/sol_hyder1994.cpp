@@ -339,6 +339,7 @@ double CSolHyder1994::DimensionlessDrawdown(double t) {
   const Accuracy acc = AccuracyOf(nOption);
   m_nTermsTaken = 0;
   m_nObsNodesLeftOut = 0;
+  m_nJudgedByShare = 0;
   if (acc.nContours == 1) return InvertSeries(tD, acc);
   // Contours for ever smaller shifts, each a tenth of the last: the shift's error falls with
   // it, and the samples' rounding, magnified by exp(gamma t), grows. Behind the front the
@@ -655,11 +656,16 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   if (bObs) {
     // Far out the observation terms fall like e^(-rho phi), fastest at the farthest node: a
     // miss there small against the smallest sum of the nodes, n times over, serves as well.
+    // The nodes share their real part and the farthest stands the farthest off the segment the
+    // polynomial was built on, where it misses the most: over 285,000 terms so judged (wells,
+    // screens, skins, options and times of a scan) every other node missed by at most 0.76 of
+    // what this allows against its own sum (and takes the exact term itself).
     const double dMiss = Modulus(clenshaw(aObs, m_nodeZ[kLast]) - exactObs);
     if (!(dMiss <= dEps * Modulus(exactObs))) {
       double dSmallest = Modulus(m_obsNodes[0]);
       for (size_t k = 1; k < nP; ++k) dSmallest = std::min(dSmallest, Modulus(m_obsNodes[k]));
       if (!(dMiss * std::fabs(w.dObs) * n <= dEps * dSmallest)) return false;
+      ++m_nJudgedByShare;
     }
   }
   for (size_t k = 0; k < kLast; ++k) {
@@ -867,16 +873,19 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
     const double x = nFirst + j * h;
     return std::cos(psi + j * s) * ((TestRatioAt(x, p) - r0) / (x * x));
   };
-  // A few terms are taken as they are.
-  constexpr double kDirect = 32.0;
-  if (dSteps <= kDirect) {
+  // A few terms are taken as they are, and all of them where the phase turns by more than a
+  // quarter of a radian a step (fewer than kEulerReach / (2 sin(1/8)) = 97 terms).
+  constexpr double kDirect = 32.0, kSmoothStep = 0.25;
+  if (dSteps <= kDirect || std::fabs(s) > kSmoothStep) {
     for (double j = 0.0; j < dSteps; j += 1.0) sum += term(j);
     return sum;
   }
   // Many by Euler-Maclaurin at the midpoints: the integral over j from -1/2 to J - 1/2, in the
   // logarithm of n (over which the terms fall about evenly), less (F'(J - 1/2) - F'(-1/2)) / 24.
-  // The phase turns by less than kEulerReach h / (nFirst + kDirect h), a quarter of a radian,
-  // from one term to the next there: the next correction is some 1e-5 of the end terms.
+  // The phase turns by at most a quarter of a radian from one term to the next there: the next
+  // correction, 7/5760 of the change of the third derivative, and the slopes' differences leave
+  // some 5e-5 of the largest term (1.6e-4 at the 0.38 rad the series' first blocks reached,
+  // against the terms summed; some 1e-9 of the test-well sum either way).
   const double xa = nFirst - 0.5 * h, xb = nFirst + (dSteps - 0.5) * h;
   const V integral = GaussLegendreSum(0.0, std::log(xb / xa), quad_rules::kGaussLegendre32Nodes,
                                       quad_rules::kGaussLegendre32Weights, 16, [&](double u) {

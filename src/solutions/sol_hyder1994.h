@@ -69,6 +69,10 @@ public:
   // The contour nodes that left the observation terms out before the series ended, in the
   // last evaluation (the most over its contours).
   int ObservationNodesLeftOut() const { return m_nObsNodesLeftOut; }
+  // The observation terms, in the last evaluation, whose polynomial in p missed the exact term
+  // at the farthest node by more than the relative tolerance and was taken for its small share
+  // of the sums.
+  int ObservationTermsJudgedByShare() const { return m_nJudgedByShare; }
 
 private:
   template <class V>
@@ -183,6 +187,7 @@ private:
   double m_dSeriesTolerance = 1e-3;
   int m_nTermsTaken = 0;
   int m_nObsNodesLeftOut = 0;
+  int m_nJudgedByShare = 0;
   double m_dWeightSum = 0.0;       // the test-well weights taken so far (n >= 1)
   double m_dInverseSquares = 0.0;  // sum of 1/n^2 over the same n
 
