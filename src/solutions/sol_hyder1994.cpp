@@ -163,10 +163,22 @@ Complex CapExp(Complex z) {
   return Exp(Complex(std::min(z.real(), kMaxExpArg), z.imag()));
 }
 
+// Hankel's expansion of K_nu(z), Re z >= 0, cut after its first term leaves a relative
+// remainder of at most (v/|z|) e^(v/|z|), v = |nu^2 - 1/4| (DLMF 10.40.10): its bound at |z| = x.
+double HankelExcess(double v, double x) {
+  return v / x * std::exp(v / x);
+}
+
 // sum over n >= 1 of cos(n th) / n^2: pi^2/6 - pi th/2 + th^2/4 for th in [0, 2 pi].
 double CosineSquareSum(double th) {
   th = std::fmod(std::fabs(th), 2.0 * kPi);
   return kPi * kPi / 6.0 - kPi * th / 2.0 + th * th / 4.0;
+}
+
+// |1 - e^(i h th)|: how far a frequency th of the weights, at a step h in n, stands from
+// resonance; Euler's transformation gains a factor of about h / (n |1 - z|) per difference.
+double PhaseGap(double th, int h) {
+  return 2.0 * std::fabs(std::sin(0.5 * h * th));
 }
 
 // Gauss-Laguerre rule of 16 nodes: integral over [0, inf) of e^-u f(u).
@@ -326,6 +338,8 @@ double CSolHyder1994::DimensionlessDrawdown(double t) {
   const double tD = ElapsedTime(t) * m_dKr * L / (rc * rc);
   const Accuracy acc = AccuracyOf(nOption);
   m_nTermsTaken = 0;
+  m_nObsNodesLeftOut = 0;
+  m_nJudgedByShare = 0;
   if (acc.nContours == 1) return InvertSeries(tD, acc);
   // Contours for ever smaller shifts, each a tenth of the last: the shift's error falls with
   // it, and the samples' rounding, magnified by exp(gamma t), grows. Behind the front the
@@ -383,6 +397,7 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
   m_stretches.assign(nNodes, SquareStretch{});
   m_obsDone.assign(nNodes, 0);
   m_nObsLeft = nNodes;
+  m_nSinceObsCheck = 0;
   m_dSeriesTolerance = acc.dTolerance;
   m_dWeightSum = 0.0;
   m_dInverseSquares = 0.0;
@@ -408,6 +423,7 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
     m_nTermsTaken = std::max(m_nTermsTaken, nLast);
     if (!(dChange > acc.dTolerance)) break;
   }
+  m_nObsNodesLeftOut = std::max(m_nObsNodesLeftOut, static_cast<int>(nNodes - m_nObsLeft));
   // The head at the test well only falls from H0, and an observation point reads
   // between its start and H0: what the inversion leaves below 0 or above 1 is its error
   // about a vanishing value or about a head that has hardly moved (Kr near its limit).
@@ -475,12 +491,17 @@ void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
     if (n >= 1 && ++nSinceCheck == 16) {
       nSinceCheck = 0;
       m_bSettled = TermsSettled(n);
-      if (m_bMultiWell && !HasSkin() && m_nObsLeft > 0)
-        for (size_t k = 0; k < nP; ++k)
-          if (!m_obsDone[k] && ObservationRemainderNegligible(n + nStep, k)) {
-            m_obsDone[k] = 1;
-            --m_nObsLeft;
-          }
+    }
+    // Every 4 terms, counted across blocks: may a node leave the observation terms out? The
+    // bound costs a root and a few exponentials a node, a term of a skin zone's some ten
+    // Bessel functions.
+    if (n >= 1 && m_bMultiWell && m_nObsLeft > 0 && ++m_nSinceObsCheck == 4) {
+      m_nSinceObsCheck = 0;
+      for (size_t k = 0; k < nP; ++k)
+        if (!m_obsDone[k] && ObservationRemainderNegligible(n + nStep, k)) {
+          m_obsDone[k] = 1;
+          --m_nObsLeft;
+        }
     }
   }
 }
@@ -520,32 +541,69 @@ bool CSolHyder1994::TermsSettled(int n) const {
 }
 
 bool CSolHyder1994::ObservationRemainderNegligible(int n, size_t k) const {
+  // Each observation term from n on is bounded by C e^(-D Re phi), phi of the zone the
+  // head crosses last on its way out, C falling as the term number grows. From term n on,
+  // Re phi and |phi| only grow (Re p > 0 on the contour) and Re phi is at least sqrt(c) n:
+  // each term is at most e^(-D Re phi(n)) as long as sqrt(c) n' stays below Re phi(n), and
+  // falls geometrically beyond. The remainder so bounded, below the rounding of the node's
+  // sum, is left out: that changes nothing but its last bits.
+  const double dN = n;
+  const ObservationBound b =
+      HasSkin() ? SkinObservationBound(dN, m_nodes[k]) : PlainObservationBound(dN, m_nodes[k]);
+  if (!(b.dC > 0.0)) return false;
+  const int h = m_bUnconfinedGroup ? 2 : 1;
+  const double dFlat = std::max(0.0, std::ceil((b.dRe / b.dRootC - dN) / h)) + 1.0;
+  const double dTerms = dFlat + 1.0 / -std::expm1(-b.dDistance * b.dRootC * h);
+  const double dBound = WeightBounds(dN).dObs * b.dC * std::exp(-b.dDistance * b.dRe) * dTerms;
+  return dBound <= 1e-17 * Modulus(m_obsNodes[k]);
+}
+
+CSolHyder1994::ObservationBound CSolHyder1994::PlainObservationBound(double dN, Complex p) const {
   // Without a skin zone an observation term is its weight times K0(rho phi) / (phi K1(phi)),
   // Re phi > 0 and |arg phi| <= pi/4. Hankel's expansions cut after their first term bound
   // the functions: |K0(z)| <= sqrt(pi/2|z|) e^-Re z (1 + e^(1/4|z|) / 4|z|), and for |z| >= 2
   // |K1(z)| >= sqrt(pi/2|z|) e^-Re z (1 - 3 e^(3/4|z|) / 4|z|); below |z| = 2, |z K1(z)| >= 0.279
   // (its least on the sector's boundary, at z = 2, by mpmath; z K1(z) has no zero there). Each
-  // ratio is thus at most C(|phi|) e^(-(rho - 1) Re phi) with C falling as |phi| grows. From
-  // term n on, Re phi and |phi| only grow (Re p > 0 on the contour) and Re phi is at least
-  // sqrt(c) n: each term is at most e^(-(rho - 1) Re phi(n)) as long as sqrt(c) n' stays
-  // below Re phi(n), and falls geometrically beyond. The remainder so bounded, below the
-  // rounding of the node's sum, is left out: that changes nothing but its last bits.
+  // ratio is thus at most C(|phi|) e^(-(rho - 1) Re phi) with C falling as |phi| grows.
   constexpr double kLeastZK1 = 0.25;
   const double rho = m_dRho;
-  if (!(rho > 1.0)) return false;
-  const double dN = n;
-  const Complex phi = Root(m_dC1 * dN * dN + m_dQ1 * m_nodes[k]);
-  const double s = Modulus(phi), dRe = phi.real();
-  auto k0Excess = [rho](double z) { return 1.0 + std::exp(0.25 / (rho * z)) / (4.0 * rho * z); };
+  if (!(rho > 1.0)) return {};
+  const Complex phi = Root(m_dC1 * dN * dN + m_dQ1 * p);
+  const double s = Modulus(phi);
   const double S = std::max(s, 2.0);
-  double C = k0Excess(S) / (std::sqrt(rho) * S * (1.0 - 3.0 * std::exp(0.75 / S) / (4.0 * S)));
-  if (s < 2.0) C = std::max(C, std::sqrt(0.5 * kPi / (rho * s)) * k0Excess(s) / kLeastZK1);
-  const double sc = std::sqrt(m_dC1);
-  const int h = m_bUnconfinedGroup ? 2 : 1;
-  const double dFlat = std::max(0.0, std::ceil((dRe / sc - dN) / h)) + 1.0;
-  const double dTerms = dFlat + 1.0 / -std::expm1(-(rho - 1.0) * sc * h);
-  const double dBound = WeightBounds(dN).dObs * C * std::exp(-(rho - 1.0) * dRe) * dTerms;
-  return dBound <= 1e-17 * Modulus(m_obsNodes[k]);
+  double C = (1.0 + HankelExcess(0.25, rho * S)) / (std::sqrt(rho) * S * (1.0 - HankelExcess(0.75, S)));
+  if (s < 2.0)
+    C = std::max(C, std::sqrt(0.5 * kPi / (rho * s)) * (1.0 + HankelExcess(0.25, rho * s)) / kLeastZK1);
+  return {C, rho - 1.0, phi.real(), std::sqrt(m_dC1)};
+}
+
+CSolHyder1994::ObservationBound CSolHyder1994::SkinObservationBound(double dN, Complex p) const {
+  // With a skin zone out to g (g = 1: none) the head h(r) of a term, for a unit flux
+  // -h'(1) = 1 into the skin, is the test-well ratio at r = 1 and the observation ratio at
+  // rho. Multiplying each zone's equation (r h')' = phi_z^2 r h by K_z conj(h), integrating
+  // from 1 out and adding the zones (head and flux K h' continuous at g) gives
+  //   sum_z K_z int_z (|h'|^2 + phi_z^2 |h|^2) r dr = K' conj(h(1)),
+  // whose real part has every member positive (Re phi_z^2 = c_z n^2 + q_z Re p = a_z^2).
+  // With |h(x)|^2 <= 2 int_x |h h'| dr <= (1/(x a)) int_x (|h'|^2 + a^2 |h|^2) r dr, over both
+  // zones from 1 and over the formation from g:
+  //   |h(1)| <= max(1/a1, 1/(kappa a2)),  |h(g)|^2 <= |h(1)| / (g a2 kappa),  kappa = Kr/Kr',
+  // (mpmath's heads of the two-zone formulas at 3000 random complex p, zones and terms reach
+  // 0.998 and 0.98 of the bounds, none beyond: tests/data/solutions/scan_kgs_skin_bound.py).
+  // Beyond g the head is h(g) K0(phi2 r) / K0(phi2 g), and Hankel's expansions as above bound that quotient
+  // for g |phi2| >= 1 by sqrt(g/rho) e^(-(rho - g) Re phi2) (1 + e(rho |phi2|)) / (1 - e(g |phi2|)). Every
+  // factor falls as the term number grows. An observation point within the skin zone takes no bound.
+  const double g = std::max(m_dGamma, 1.0), rho = m_dRho;
+  if (!(rho > g)) return {};
+  const double dN2 = dN * dN;
+  const Complex phi2 = Root(m_dC2 * dN2 + m_dQ2 * p);
+  const double s = Modulus(phi2);
+  if (!(g * s >= 1.0)) return {};
+  const double a1 = std::sqrt(m_dC1 * dN2 + m_dQ1 * p.real()), a2 = std::sqrt(m_dC2 * dN2 + m_dQ2 * p.real());
+  const double kappa = m_dKr / m_dKrSkin;
+  const double dHead = std::max(1.0 / a1, 1.0 / (kappa * a2));
+  const double C = std::sqrt(dHead / (rho * a2 * kappa)) * (1.0 + HankelExcess(0.25, rho * s)) /
+                   (1.0 - HankelExcess(0.25, g * s));
+  return {C, rho - g, phi2.real(), std::sqrt(m_dC2)};
 }
 
 int CSolHyder1994::PolynomialDegree(double dN2) const {
@@ -598,11 +656,16 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
   if (bObs) {
     // Far out the observation terms fall like e^(-rho phi), fastest at the farthest node: a
     // miss there small against the smallest sum of the nodes, n times over, serves as well.
+    // The nodes share their real part and the farthest stands the farthest off the segment the
+    // polynomial was built on, where it misses the most: over 285,000 terms so judged (wells,
+    // screens, skins, options and times of a scan) every other node missed by at most 0.76 of
+    // what this allows against its own sum (and takes the exact term itself).
     const double dMiss = Modulus(clenshaw(aObs, m_nodeZ[kLast]) - exactObs);
     if (!(dMiss <= dEps * Modulus(exactObs))) {
       double dSmallest = Modulus(m_obsNodes[0]);
       for (size_t k = 1; k < nP; ++k) dSmallest = std::min(dSmallest, Modulus(m_obsNodes[k]));
       if (!(dMiss * std::fabs(w.dObs) * n <= dEps * dSmallest)) return false;
+      ++m_nJudgedByShare;
     }
   }
   for (size_t k = 0; k < kLast; ++k) {
@@ -745,7 +808,7 @@ V CSolHyder1994::TestTail(int nLast, V p) const {
       dResonant += f.g;
     } else if (bOdd && std::fabs(th - kPi) < 1e-12) {
       dResonant -= f.g;
-    } else if (2.0 * std::fabs(std::sin(0.5 * h * f.th)) * (nEnd + h) >= kEulerReach * h) {
+    } else if (PhaseGap(f.th, h) * (nEnd + h) >= kEulerReach * h) {
       oscillating += f.g * EulerRemainder(f.th, nEnd + h, h, r + 1, r[1]);
     } else {
       oscillating += f.g * NearResonantRemainder(f.th, nEnd + h, h, r[1], p);
@@ -800,8 +863,7 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
   // transformation serves the terms are smooth in their index j: cos(nFirst th + j s) (r(n)
   // - r0) / n^2 at n = nFirst + j h, s the phase step taken within -pi..pi.
   const double s = std::remainder(h * th, 2.0 * kPi);
-  const double dGap = 2.0 * std::fabs(std::sin(0.5 * s));
-  const double dSteps = std::max(std::ceil((kEulerReach * h / dGap - nFirst) / h), 0.0);
+  const double dSteps = std::max(std::ceil((kEulerReach * h / PhaseGap(th, h) - nFirst) / h), 0.0);
   const double dEuler = nFirst + dSteps * h;
   V r[kEulerOrder + 1];
   for (int i = 0; i <= kEulerOrder; ++i) r[i] = TestRatioAt(dEuler + i * h, p);
@@ -811,16 +873,19 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
     const double x = nFirst + j * h;
     return std::cos(psi + j * s) * ((TestRatioAt(x, p) - r0) / (x * x));
   };
-  // A few terms are taken as they are.
-  constexpr double kDirect = 32.0;
-  if (dSteps <= kDirect) {
+  // A few terms are taken as they are, and all of them where the phase turns by more than a
+  // quarter of a radian a step (fewer than kEulerReach / (2 sin(1/8)) = 97 terms).
+  constexpr double kDirect = 32.0, kSmoothStep = 0.25;
+  if (dSteps <= kDirect || std::fabs(s) > kSmoothStep) {
     for (double j = 0.0; j < dSteps; j += 1.0) sum += term(j);
     return sum;
   }
   // Many by Euler-Maclaurin at the midpoints: the integral over j from -1/2 to J - 1/2, in the
   // logarithm of n (over which the terms fall about evenly), less (F'(J - 1/2) - F'(-1/2)) / 24.
-  // The phase turns by less than kEulerReach h / (nFirst + kDirect h), a quarter of a radian,
-  // from one term to the next there: the next correction is some 1e-5 of the end terms.
+  // The phase turns by at most a quarter of a radian from one term to the next there: the next
+  // correction, 7/5760 of the change of the third derivative, and the slopes' differences leave
+  // some 5e-5 of the largest term (1.6e-4 at the 0.38 rad the series' first blocks reached,
+  // against the terms summed; some 1e-9 of the test-well sum either way).
   const double xa = nFirst - 0.5 * h, xb = nFirst + (dSteps - 0.5) * h;
   const V integral = GaussLegendreSum(0.0, std::log(xb / xa), quad_rules::kGaussLegendre32Nodes,
                                       quad_rules::kGaussLegendre32Weights, 16, [&](double u) {

@@ -66,6 +66,13 @@ public:
   static Accuracy AccuracyOf(int nOption);
   // The last term the series took in the last evaluation (the most over its contours).
   int TermsTaken() const { return m_nTermsTaken; }
+  // The contour nodes that left the observation terms out before the series ended, in the
+  // last evaluation (the most over its contours).
+  int ObservationNodesLeftOut() const { return m_nObsNodesLeftOut; }
+  // The observation terms, in the last evaluation, whose polynomial in p missed the exact term
+  // at the farthest node by more than the relative tolerance and was taken for its small share
+  // of the sums.
+  int ObservationTermsJudgedByShare() const { return m_nJudgedByShare; }
 
 private:
   template <class V>
@@ -106,9 +113,17 @@ private:
   // serves every node (m_bSettled).
   void AddContourTerms(int nFirst, int nLast);
   bool TermsSettled(int n) const;
-  // Whether the observation terms from n on, bounded without a skin zone, are negligible
-  // at node k; once they are, that node takes the test-well terms alone.
+  // Whether the observation terms from n on are negligible at node k; once they are, that
+  // node takes the test-well terms alone.
   bool ObservationRemainderNegligible(int n, size_t k) const;
+  // An observation term of n at p is at most its weight times dC e^(-dDistance dRe), dRe the
+  // real part of phi in the zone the head crosses last and dRootC that zone's sqrt(c); dC
+  // falls as n grows. dC = 0: no bound.
+  struct ObservationBound {
+    double dC = 0.0, dDistance = 0.0, dRe = 0.0, dRootC = 1.0;
+  };
+  ObservationBound PlainObservationBound(double dN, Complex p) const;
+  ObservationBound SkinObservationBound(double dN, Complex p) const;
   // Bounds on the weights' size at term n: test well, observation point.
   TermWeights WeightBounds(double dN) const;
   // Term n at every node from a polynomial in p through real samples, where its
@@ -166,10 +181,13 @@ private:
   std::vector<SquareStretch> m_stretches;  // node by node
   std::vector<char> m_obsDone;             // node by node: observation terms left out
   size_t m_nObsLeft = 0;                   // nodes still taking them
-  double m_dNodeRadius = 0.0;  // the largest |p| of the contour
-  std::vector<Complex> m_nodeZ;  // the nodes over that radius (the polynomial's variable)
+  int m_nSinceObsCheck = 0;                // terms since they were last asked
+  double m_dNodeRadius = 0.0;              // the largest |p| of the contour
+  std::vector<Complex> m_nodeZ;            // the nodes over that radius (the polynomial's variable)
   double m_dSeriesTolerance = 1e-3;
   int m_nTermsTaken = 0;
+  int m_nObsNodesLeftOut = 0;
+  int m_nJudgedByShare = 0;
   double m_dWeightSum = 0.0;       // the test-well weights taken so far (n >= 1)
   double m_dInverseSquares = 0.0;  // sum of 1/n^2 over the same n
 

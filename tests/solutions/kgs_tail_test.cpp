@@ -21,9 +21,15 @@ using test::SlugTestWell;
 
 namespace {
 
-// One row of the table: the model, loaded as the document loads it; pTerms: the last term
-// its series took.
-double KgsHead(const test::ReferenceRow& r, int nOption, int* pTerms = nullptr) {
+// What the series did in one evaluation: the last term taken, the contour nodes that left
+// the observation terms out, the observation terms whose polynomial was judged by their
+// share of the sums.
+struct SeriesRoute {
+  int nTerms = 0, nLeftOut = 0, nJudgedByShare = 0;
+};
+
+// One row of the table: the model, loaded as the document loads it.
+double KgsHead(const test::ReferenceRow& r, int nOption, SeriesRoute* pRoute = nullptr) {
   const bool bSkin = r[12] > r[4];
   const std::uint32_t nCode = r[0] != 0.0 ? (bSkin ? kCodeHyder1994UnconfinedSkin : kCodeHyder1994Unconfined)
                                           : (bSkin ? kCodeHyder1994ConfinedSkin : kCodeHyder1994Confined);
@@ -48,7 +54,7 @@ double KgsHead(const test::ReferenceRow& r, int nOption, int* pTerms = nullptr) 
     sol.SetObservationWell(o);
   }
   const double H = sol.DimensionlessDrawdown(r[15]);
-  if (pTerms) *pTerms = sol.TermsTaken();
+  if (pRoute) *pRoute = {sol.TermsTaken(), sol.ObservationNodesLeftOut(), sol.ObservationTermsJudgedByShare()};
   return H;
 }
 
@@ -61,18 +67,25 @@ TEST(KgsTail, FrontToAThousandthAtEveryOption) {
   ASSERT_EQ(points.size(), 15u);
   rows.insert(rows.end(), points.begin(), points.end());
   // 3e-3 at the default route, 3e-4 at the most accurate option (8 terms of Stehfest
-  // were 0.5 off at H/H0 = 1e-3).
+  // were 0.5 off at H/H0 = 1e-3). On the piezometers' fronts some observation terms far out
+  // take their polynomial in p where it misses the exact term by more than the relative
+  // tolerance at the farthest node, but by little against the smallest node sum: at every
+  // option some rows go that way.
   for (const int nOption : {1, 2, 3, 4}) {
     const double dBound = nOption == 4 ? 3e-4 : 3e-3;
     double dWorst = 0.0;
+    int nByShare = 0;
     for (const auto& r : rows) {
-      const double H = KgsHead(r, nOption);
+      SeriesRoute route;
+      const double H = KgsHead(r, nOption, &route);
+      nByShare += route.nJudgedByShare > 0 ? 1 : 0;
       const double e = std::fabs(H / r[16] - 1.0);
       dWorst = std::max(dWorst, e);
       EXPECT_LE(e, dBound) << "option " << nOption << " unconfined " << r[0] << " r " << r[13] << " skin "
                            << (r[12] > r[4]) << " t " << r[15] << ": " << H << " against " << r[16];
     }
     std::printf("KGS model, option %d: worst relative error %.3g down to H/H0 = 1e-3\n", nOption, dWorst);
+    EXPECT_GT(nByShare, 0) << "option " << nOption;
   }
 }
 
@@ -108,7 +121,11 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
   // the series ends: stopped on a change of 1e-9 between blocks it ran to 14,000 terms. Its
   // remainder at each node, from the weights' closed-form sums and the ratio's integral and
   // differences, ends it within some hundred terms, and the heads stay as close to the 30-digit
-  // references as the whole series brought them.
+  // references as the whole series brought them. The observation terms, bounded by Hankel's
+  // expansions without a skin zone and with one by the two zones' energy and the formation's
+  // K0 beyond the skin, are left out at a node once all the rest lie below the rounding of its
+  // sum: every one of these piezometers takes that route at some node (with a skin it was
+  // never taken before).
   std::vector<test::ReferenceRow> rows;
   for (const char* pTable :
        {"../solutions/slug_tail_kgs.csv", "../solutions/slug_tail_kgs_points.csv",
@@ -119,10 +136,12 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
   int nMost = 0;
   double dWorst = 0.0;
   for (const auto& r : rows) {
-    int nTerms = 0;
-    const double H = KgsHead(r, 4, &nTerms);
+    SeriesRoute route;
+    const double H = KgsHead(r, 4, &route);
+    const int nTerms = route.nTerms;
     const double e = std::fabs(H / r[16] - 1.0);
     nMost = std::max(nMost, nTerms);
+    EXPECT_GT(route.nLeftOut, 0) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
     dWorst = std::max(dWorst, e);
     EXPECT_LE(nTerms, 400) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
     EXPECT_LE(e, 3e-5) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15] << ": " << H
@@ -142,8 +161,9 @@ TEST(KgsTail, WeightsCloseToResonance) {
   ASSERT_EQ(rows.size(), 8u);
   for (const auto& r : rows)
     for (const int nOption : {1, 4}) {
-      int nTerms = 0;
-      const double H = KgsHead(r, nOption, &nTerms);
+      SeriesRoute route;
+      const double H = KgsHead(r, nOption, &route);
+      const int nTerms = route.nTerms;
       EXPECT_NEAR(H, r[16], (nOption == 4 ? 3e-5 : 3e-3) * r[16])
           << "option " << nOption << " unconfined " << r[0] << " r " << r[13] << " t " << r[15];
       if (nOption == 4) {
