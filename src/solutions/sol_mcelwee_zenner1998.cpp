@@ -716,7 +716,11 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   m_dFreeTime = T;
   m_dRestFloor = floor;
   if (!(floor > 0.0)) m_bAtRest = true;  // no displacement and no velocity: nothing moves
-  const double hMin = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
+  // The shortest step, from the column's state at the start; a column that speeds up
+  // far beyond it (one started below L - H and rising, fed by a turbulent loss turned
+  // negative until it crosses L - H and is slowed) lowers it to its state's own time
+  // once a step reaches it: fast there, but finite, it must not be taken for a runaway.
+  const double hMinStart = 1e-9 * std::min(T, StateTime(sys, start.w, start.v));
   if (m_dNextStep <= 0.0) m_dNextStep = 1e-3 * StateTime(sys, start.w, start.v);
   int nStalled = 0;
   // The amplitude of the last node, for every trial step from it.
@@ -725,6 +729,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   while (!m_bAtRest && m_strUnfollowed.empty() && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
     const Node n = m_nodes.back();
     const double h = m_dNextStep;
+    const double hMin = h <= hMinStart ? std::min(hMinStart, 1e-9 * StateTime(sys, n.w, n.v)) : hMinStart;
     const int nRegime = n.bLaminar ? 0 : sys.Turbulent(n.v) ? 1 : 0;
     double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
     const CWellSystem::Start st = sys.StartAt(n.w, n.v, nRegime);

@@ -601,6 +601,19 @@ TEST(McElweeZenner, ARunawayIsToldOnEitherSideOfItsBoundary) {
       }
     }
   }
+  // Fast, but no runaway: started below L - H and thrown up, the column is sped up by the
+  // negative loss until it crosses L - H, where the loss turns and slows it; its steps
+  // there are far shorter than its start asked for.
+  Model m;
+  m.w.H0 = -22.030182963308992, m.w.nu = 1e-6;
+  m.beta = 227.88007321487825, m.A = 1179.7158844984976, m.v0 = 0.56097052099885536;
+  CSolMcElweeZenner1998 sol;
+  m.Load(sol);
+  m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 5.1796537823489371e-4);
+  m.Load(sol);
+  for (const auto& [t, ref] : {std::pair{0.11, 7.3701691791674e-01}, {1.0, 7.1430024674680e-01}, {50.0, 4.3089281196710e-01}})
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, 1e-5) << "thrown up, t " << t;
+  EXPECT_TRUE(sol.NoValueReason().empty()) << sol.NoValueReason();
 }
 
 }  // namespace

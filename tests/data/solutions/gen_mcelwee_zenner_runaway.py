@@ -17,7 +17,9 @@ integrated on its own up to |w'| = vc, over 40 s (a column near the boundary tha
 swings back slides along vc later); a runaway is the time at which |w'| reaches
 1e15 m/s (later than t* by some 1e-15 s here) or the integrator can go no further.
 Prints the boundary of v0 found by bisection, then per column the heads w/H0 at the
-times asked for and, for a runaway, t*.
+times asked for and, for a runaway, t*. Last, a column that is fast but no runaway: started
+below L - H and thrown up, the negative loss speeds it up until it crosses L - H, where the
+loss turns positive and slows it again.
 Run: /usr/bin/python3 gen_mcelwee_zenner_runaway.py"""
 from scipy.integrate import solve_ivp
 
@@ -72,3 +74,8 @@ for v0 in (0.93, 1.0, 5.0, 1000.0):
     tStar = follow(-v0, [], 40.0)[1]
     heads, _ = follow(-v0, [0.5 * tStar, 0.99 * tStar], 40.0)
     print("v0 = -%g: t* = %.13e, heads at t*/2, 0.99 t*:" % (v0, tStar), ", ".join("%.13e" % h for h in heads))
+
+C.update(beta=227.88007321487825, A=1179.7158844984976, tau=5.1796537823489371e-4, H0=-22.030182963308992)
+heads, tStar = follow(0.56097052099885536, [0.11, 1.0, 50.0], 60.0)
+assert tStar is None
+print("thrown up from below L - H, heads at 0.11, 1, 50 s:", ", ".join("%.13e" % h for h in heads))
