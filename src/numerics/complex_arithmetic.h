@@ -74,13 +74,14 @@ inline Complex Times(Complex a, Complex b) {
 
 // sn = sin a and cs = cos a turned into sin(a + h) and cos(a + h) for a small h (|h| <= 0.1,
 // else false and nothing changed), at a fraction of a sine's and cosine's cost: sin h and
-// cos h from as many terms of their Taylor series as keep the first left out below 3e-18.
+// cos h from as many terms of their Taylor series as keep the first left out below 3e-18,
+// and below about a rounding of sin h itself, so that a turn from a = 0 gives sin h whole.
 template <class T>
 bool TurnSinCos(T h, T& sn, T& cs) {
   const double n = std::norm(h);
   if (!(n <= 1e-2)) return false;
   const T h2 = Times(h, h);
-  T sh = h, ch = 1.0 - 0.5 * h2;
+  T sh = Times(h, 1.0 - h2 / 6.0), ch = 1.0 - 0.5 * h2;
   if (n > 1e-4) {
     sh = Times(h, 1.0 - Times(h2 / 6.0, 1.0 - Times(h2 / 20.0, 1.0 - Times(h2 / 42.0, 1.0 - h2 / 72.0))));
     ch = 1.0 - Times(0.5 * h2, 1.0 - Times(h2 / 12.0, 1.0 - Times(h2 / 30.0, 1.0 - Times(h2 / 56.0, 1.0 - h2 / 90.0))));
@@ -115,6 +116,22 @@ inline Complex Exp(Complex z) {
   const double m = std::exp(z.real());
   double s, c;
   SinCos(z.imag(), s, c);
+  return {m * c, m * s};
+}
+
+// sin x and cos x, within 0.1 of 0 as a turn of TurnSinCos from 0, at a fraction of the
+// library's cost.
+inline void SmallAngleSinCos(double x, double& s, double& c) {
+  s = 0.0;
+  c = 1.0;
+  if (!TurnSinCos(x, s, c)) SinCos(x, s, c);
+}
+
+// e^z for Re z within the exponent's range, where Im z mostly lies within 0.1 of 0.
+inline Complex ExpSmallAngle(Complex z) {
+  const double m = std::exp(z.real());
+  double s, c;
+  SmallAngleSinCos(z.imag(), s, c);
   return {m * c, m * s};
 }
 

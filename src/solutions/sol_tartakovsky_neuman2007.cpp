@@ -87,26 +87,16 @@ double KeptBesselJ0(double y) {
   return slot.j0;
 }
 
-// The sine and cosine of x, by their Taylor series where |x| <= 0.1: the kernel's h is all
-// but real at most of the Hankel nodes beyond sqrt|p|, where the library's sincos took a
-// quarter of a complex sample's cost.
-void SmallAngleSinCos(double x, double& s, double& c) {
-  s = 0.0;
-  c = 1.0;
-  if (!TurnSinCos(x, s, c)) SinCos(x, s, c);
-}
-
 double CapExp(double x) {
   return std::exp(-std::min(x, kMaxExpArg));
 }
 Complex CapExp(Complex x) {
   // e^(-x) underflows to 0 from Re x = kUnderflowExpArg on, where the library's exponential
   // takes its slow path for what is 0 anyway (at a thin well the kernel's e^(-2h) mostly lies there).
+  // The kernel's h is all but real at most of the Hankel nodes beyond sqrt|p|, where the
+  // library's sincos took a quarter of a complex sample's cost.
   if (x.real() > kUnderflowExpArg) return 0.0;
-  const double m = std::exp(-x.real());
-  double s, c;
-  SmallAngleSinCos(-x.imag(), s, c);
-  return {m * c, m * s};
+  return ExpSmallAngle(-x);
 }
 
 // The screens as the transform sees them: the source's partial screen and its
@@ -152,8 +142,8 @@ T ImagePairDifference(T h, T E2, double a, double b) {
   // |h| < 1 by its square: the modulus of a complex h (a hypot) cost a sixth of a value.
   if (std::norm(h) < 1.0) {
     // There |e^(-h x)| >= 1/e^2 for every x of the pairs, so that e^(-h (2 - b)) =
-    // E2 / (e^(-h a) (1 - m)) loses no digits to the factors it is taken from: one
-    // exponential fewer.
+    // E2 / (e^(-h a) (1 - m)) loses at most a few roundings to the factors it is taken
+    // from: one exponential fewer.
     const T m = OneMinusExp(h * (b - a)), ea = CapExp(h * a);
     return (ea + Divide(E2, ea * (1.0 - m))) * m;
   }
@@ -179,7 +169,8 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const T h = Root(f);
   const bool bSmall = std::norm(h) < 1.0;
   // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
-  // digits: below h = 1 |E2| >= 1/e^2, above it |U| >= 1 - 1/e^2.
+  // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
+  // holds arg h within pi/4, |U| >= 1 - e^(-sqrt 2) = 0.76.
   T E2, U;
   if (bSmall) {
     U = OneMinusExp(2.0 * h);

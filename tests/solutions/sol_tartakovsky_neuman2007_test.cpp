@@ -478,12 +478,12 @@ TEST(TartakovskyNeuman2007, FrontToTailAgainstTheLaplaceHankelForm) {
 TEST(TartakovskyNeuman2007, TransformOfScreenedWellsAgainstTheImagePairs) {
   // tests/data/solutions/tartakovsky_neuman2007_transform.csv
   // (gen_tartakovsky_neuman2007_transform.py, mpmath at 30 digits): the transform at one p
-  // and y as the four-exponential image pairs, at real and complex p, for h below 1,
-  // near 12 and at 122, where the screens' images and then their far ends lie below
-  // e^-40 of the near ends (b = r = 1, so that beta is Kz/Kr). Both the transform and its
-  // water table's part W = p F - 1/f.
+  // and y as the four-exponential image pairs, at real and complex p, for h below 1
+  // (down to 3e-6), near 12 and at 122, where the screens' images and then their far ends
+  // lie below e^-40 of the near ends, or e^-29 below them and are kept (b = r = 1, so that
+  // beta is Kz/Kr). Both the transform and its water table's part W = p F - 1/f.
   const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_transform.csv");
-  ASSERT_EQ(rows.size(), 10u);
+  ASSERT_EQ(rows.size(), 13u);
   int nRegimes[3] = {0, 0, 0};  // |h| < 1, 1 <= |h| < 40, |h| >= 40
   for (const auto& r : rows) {
     const double beta = r[0], sigma = r[1], kD = r[2], y = r[10];

@@ -11,8 +11,9 @@ g = kD/2 - sqrt(kD^2/4 + e), P(x) = exp(-h x) - exp(-h (2 - x)),
     A = (P(z1) - P(z2)) / (h (z2 - z1)) an observation well screened from z1 to z2,
         exp(-h z) + exp(-h (2 - z))    or a piezometer at depth z,
     F = (A v / ((1 + E2 - h U / g) f U) + 1/f) / p.
-The points put h below 1, near 10 and above 100, where the screens' far ends and images
-lie e^-40 and more below the near ends.
+The points put h below 1 (down to 3e-6, where the exponentials' sines are of tiny angles),
+near 10 and above 100, where the screens' far ends and images lie e^-40 and more below the
+near ends, and where they lie e^-29 below (kept).
 Columns: beta, sigma, kD, d, l, obs (1 screened, 2 piezometer), z1, z2 (z1 the
 piezometer's depth), Re p, Im p, y, Re F, Im F, Re W, Im W (W = p F - 1/f, the water
 table's part).
@@ -39,6 +40,9 @@ POINTS = [
     (1e-4, 0.1, 1.0, 0.0, 0.5, 1, 0.0, 0.6, 0.5, 1.0),                # far ends too
     (1e-4, 0.1, 1.0, 0.0, 0.5, 1, 0.0, 0.6, complex(0.5, 0.05), 1.0),
     (1e-4, 0.1, 1.0, 0.0, 0.5, 2, 0.1, 0.0, complex(0.5, 0.05), 1.0),
+    (1e-4, 0.1, 1.0, 0.0, 0.24, 1, 0.0, 0.24, 0.5, 1.0),              # far ends e^-29 below
+    (1.846e-3, 0.1, 1.0, 0.0, 0.97, 1, 0.0, 0.97, complex(0.5, 0.05), 1.0),  # images e^-29 below
+    (1.0, 0.1, 1.0, 0.2, 0.6, 1, 0.5, 0.9, complex(1e-12, 8e-12), 1e-7),  # |h| near 3e-6
 ]
 
 
