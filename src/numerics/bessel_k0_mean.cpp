@@ -3,6 +3,7 @@
 #include "numerics/bessel_k0_mean.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,12 @@ namespace {
 constexpr double kNearRatio = 1.0 / 9.0;
 constexpr int kNearTerms = 10;
 constexpr int kFarTerms = 18;
+// 1 / ((2k) (2k + 1)), which takes u^(2k-2) / (2k - 1)! to u^2k / (2k + 1)!.
+constexpr auto kTermSteps = [] {
+  std::array<double, kFarTerms> a{};
+  for (int k = 1; k < kFarTerms; ++k) a[static_cast<size_t>(k)] = 1.0 / ((2.0 * k) * (2.0 * k + 1.0));
+  return a;
+}();
 
 }  // namespace
 
@@ -40,14 +47,14 @@ double MeanK0(double x, double u) {
   const double s = std::min(x, 1.0), s2 = s * s, sx = s / x, v = (u / s) * (u / s);
   double before = 0.0, f = k0, next = -k1 * s;  // E_(j-1), E_j, E_(j+1)
   double dSum = k0, w = 1.0;
-  for (int n = 0; n < 2 * (nTerms - 1); n += 2) {
-    for (int j = n; j < n + 2; ++j) {
+  for (int k = 1; k < nTerms; ++k) {
+    for (int j = 2 * k - 2; j < 2 * k; ++j) {
       const double f2 = s2 * f + (j * s2 * before - (j + 1) * next) * sx;
       before = f;
       f = next;
       next = f2;
     }
-    w *= v / ((n + 2) * (n + 3));
+    w *= v * kTermSteps[static_cast<size_t>(k)];
     dSum += w * f;
   }
   return dSum;

@@ -214,6 +214,59 @@ Complex FirstStart(Complex c) {
   return e.real() < 0.0 ? -e : e;
 }
 
+// The series' roots eps_n of eps tan(eps) = c in turn, with their sines and cosines: in
+// closed form where |c| lies far beyond them (see Transform), else by Newton's steps from
+// the root before's one pi on.
+template <class T>
+class CRootWalk {
+public:
+  explicit CRootWalk(T c)
+      : m_c(c), m_c1(c + 1.0), m_dClosedNorm(std::norm(m_c1) * (kClosedRoot * kClosedRoot)), m_eps(FirstStart(c)) {}
+  // The n-th root, n = 1, 2, ... in turn.
+  T Next(int n, T& sn, T& cs) {
+    const double lambda = (n - 0.5) * kPi;
+    const double mu = lambda - 0.5 * kPi;
+    m_bClosed = m_bClosed && lambda * lambda < m_dClosedNorm;
+    m_bBeyond = m_bBeyond || (n > 1 && std::norm(m_c) < (kBeyondRoot * mu) * (kBeyondRoot * mu));
+    if (m_bClosed) {
+      const T eta0 = Divide(T(lambda), m_c1);
+      const T eta = Divide(T(lambda), m_c1 + eta0 * (lambda - eta0) / 3.0);
+      const T e2 = eta * eta;
+      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
+      m_eps = lambda - eta;
+      sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
+      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
+    } else if (m_bBeyond) {
+      // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
+      // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < 1e-4) on
+      // atan's series to w^7, and sin and cos of delta by theirs.
+      T delta = Divide(m_c, T(mu));
+      for (int k = 0; k < 3; ++k) {
+        const T w = Divide(m_c, mu + delta);
+        const T w2 = w * w;
+        delta = w * (1.0 - w2 * (1.0 / 3.0 - w2 * (1.0 / 5.0 - w2 / 7.0)));
+      }
+      const T d2 = delta * delta;
+      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
+      m_eps = mu + delta;
+      sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
+      cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
+    } else {
+      // From the last root one pi on. Its sine and cosine are taken afresh there: carried
+      // from root to root (their signs changed) they would keep every rounding of eps, which
+      // over thousands of roots moves the roots themselves.
+      m_eps = RootFrom(n == 1 ? m_eps : m_eps + kPi, m_c, sn, cs);
+    }
+    return m_eps;
+  }
+
+private:
+  T m_c, m_c1;
+  double m_dClosedNorm;
+  bool m_bClosed = true, m_bBeyond = false;
+  T m_eps;
+};
+
 // The index from which a fully screened pair's series is summed as Gregory's tail. The
 // terms' interpolant in the index x,
 // f(x) = 2 c^2 K0(psi) / (eps^2 (eps^2 + c^2 + c)) with eps(x) the root of
@@ -429,7 +482,7 @@ T CSolNeuman1974::ScreenFactors(T eps, T sn, const CScreenEnds<T>& ends) const {
 template <class T>
 T CSolNeuman1974::Transform(T p) const {
   const T c = p / (m_dSigma * m_dBeta);
-  T eps = FirstStart(c);
+  T eps = 0.0;
   T dSum = 0.0;
   // On de Hoog's contour every term is complex: the library's division, square root
   // and sine with its care for infinities were most of a term's cost beside K0. One
@@ -449,9 +502,7 @@ T CSolNeuman1974::Transform(T p) const {
   const bool bFull = !m_bSrcPartial && m_nObsKind == 0;
   std::optional<CComplexK0Taylor> nearRoot;
   if constexpr (std::is_same_v<T, Complex>) nearRoot.emplace(veld::Root(p));
-  const T c1 = c + 1.0;
-  const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
-  bool bClosed = true, bBeyond = false;
+  CRootWalk<T> roots(c);
   // The tail is summed where the series would otherwise be cut before K0 cuts it, for
   // every p of an inversion alike: de Hoog's fraction went on past its usual samples, and
   // moved by 1e-4, where some of them had the tail and some the cut series.
@@ -470,45 +521,9 @@ T CSolNeuman1974::Transform(T p) const {
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
   T tail[kTailDifferences + 1];
   T eTail = 0.0;
-  // The screens' sines turned from root to root (see CScreenEnds).
-  CScreenEnds<T> ends;
-  AddScreenEnds(ends);
-  T before = 0.0;
   for (int n = 1; n <= nLast; ++n) {
-    const double lambda = (n - 0.5) * kPi;
     T sn, cs;
-    const double mu = lambda - 0.5 * kPi;
-    bClosed = bClosed && lambda * lambda < dClosedNorm;
-    bBeyond = bBeyond || (n > 1 && std::norm(c) < (kBeyondRoot * mu) * (kBeyondRoot * mu));
-    if (bClosed) {
-      const T eta0 = Divide(T(lambda), c1);
-      const T eta = Divide(T(lambda), c1 + eta0 * (lambda - eta0) / 3.0);
-      const T e2 = eta * eta;
-      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
-      eps = lambda - eta;
-      sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
-      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
-    } else if (bBeyond) {
-      // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
-      // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < 1e-4) on
-      // atan's series to w^7, and sin and cos of delta by theirs.
-      T delta = Divide(c, T(mu));
-      for (int k = 0; k < 3; ++k) {
-        const T w = Divide(c, mu + delta);
-        const T w2 = w * w;
-        delta = w * (1.0 - w2 * (1.0 / 3.0 - w2 * (1.0 / 5.0 - w2 / 7.0)));
-      }
-      const T d2 = delta * delta;
-      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
-      eps = mu + delta;
-      sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
-      cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
-    } else {
-      // From the last root one pi on. Its sine and cosine are taken afresh there: carried
-      // from root to root (their signs changed) they would keep every rounding of eps, which
-      // over thousands of roots moves the roots themselves.
-      eps = RootFrom(n == 1 ? eps : eps + kPi, c, sn, cs);
-    }
+    eps = roots.Next(n, sn, cs);
     const T dNorm = 0.5 * (eps + sn * cs);
     const T psi = veld::Root(p + m_dBeta * eps * eps);
     T K0;
@@ -516,9 +531,9 @@ T CSolNeuman1974::Transform(T p) const {
       K0 = nearRoot->Reaches(psi) ? (*nearRoot)(psi) : PsiK0(psi);
     else
       K0 = PsiK0(psi);
-    if (!bFull) ends.AtRoot(eps, before, n - 1);
-    before = eps;
-    const T term = bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * ScreenFactors(eps, sn, ends), dNorm);
+    // The screens' sines afresh: on the contour a complex turn from the root before costs
+    // more than the sine itself.
+    const T term = bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * SourceTerm(eps) * ObservationTerm(eps), dNorm);
     if (nTail > 0 && n >= nTail) {
       if (n == nTail) eTail = eps;
       tail[n - nTail] = term;
@@ -716,9 +731,10 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   m_termRoots.resize(static_cast<size_t>(m_nTerms));
   CScreenEnds<double> ends;
   AddScreenEnds(ends);
-  double eps = FirstStart(c), sn, cs, before = 0.0;
+  CRootWalk<double> roots(c);
+  double sn, cs, before = 0.0;
   for (int n = 1; n <= m_nTerms; ++n) {
-    eps = RootFrom(n == 1 ? eps : eps + kPi, c, sn, cs);
+    const double eps = roots.Next(n, sn, cs);
     ends.AtRoot(eps, before, n - 1);
     before = eps;
     const size_t i = static_cast<size_t>(n - 1);
@@ -834,9 +850,10 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   double dSum = 0.0;
   CScreenEnds<double> ends;
   AddScreenEnds(ends);
-  double eps = FirstStart(c), sn, cs, before = 0.0, eFirst = 0.0;
+  CRootWalk<double> roots(c);
+  double eps = 0.0, sn, cs, before = 0.0, eFirst = 0.0;
   for (int n = 1; n <= nFirst + kTailDifferences; ++n) {
-    eps = RootFrom(n == 1 ? eps : eps + kPi, c, sn, cs);
+    eps = roots.Next(n, sn, cs);
     if (n == nFirst) eFirst = eps;
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);
