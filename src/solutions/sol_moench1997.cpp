@@ -3,7 +3,6 @@
 #include "solutions/sol_moench1997.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -16,6 +15,7 @@
 #include "solutions/anisotropy_family.h"
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
+#include "solutions/screen_ends.h"
 #include "solutions/sol_neuman1974.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
@@ -182,47 +182,6 @@ Complex ModeRoot(Complex x0, Complex c, int j, Complex& sn, Complex& cs) {
   return j * kPi;
 }
 
-// sin(eps z) and cos(eps z) at the ends of the screens along the series' roots: each
-// turned from the root before's by pi z and by d z, d the spacing's departure from pi, where
-// that is small; afresh at a series' first term and every kFreshEvery terms, so that the
-// turns' rounding does not pile up. Four sines a term otherwise, with partial screens.
-constexpr int kFreshEvery = 16;
-template <class T>
-struct CScreenEnds {
-  struct End {
-    double z = 0.0, sPi = 0.0, cPi = 1.0;
-    T sn{}, cs{};
-  };
-  void Add(double z) {
-    End& e = ends[count++];
-    e.z = z;
-    SinCos(kPi * z, e.sPi, e.cPi);
-  }
-  // At root eps; bTurn: the root before was this series' and d is its spacing's departure.
-  void At(T eps, T d, bool bTurn) {
-    for (int i = 0; i < count; ++i) {
-      End& e = ends[i];
-      if (bTurn) {
-        const T s = e.sn * e.cPi + e.cs * e.sPi;
-        e.cs = e.cs * e.cPi - e.sn * e.sPi;
-        e.sn = s;
-        if (TurnSinCos(d * e.z, e.sn, e.cs)) continue;
-      }
-      SinCos(eps * e.z, e.sn, e.cs);
-    }
-  }
-  const End& Of(double z) const {
-    int i = 0;
-    while (i + 1 < count && ends[i].z != z) ++i;
-    assert(ends[i].z == z && "CScreenEnds: an end asked for that was never added");
-    return ends[i];
-  }
-  T Sin(double z) const { return Of(z).sn; }
-  T Cos(double z) const { return Of(z).cs; }
-  End ends[4];
-  int count = 0;
-};
-
 }  // namespace
 
 // ---- Moench (1997) ------------------------------------------------------------------------
@@ -332,7 +291,7 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     T sn, cs;
     const T eps = ModeRoot(s.start, c, j, sn, cs);
     const T d = eps - before - kPi;  // the spacing's departure from pi
-    ends.At(eps, d, j > first && (j - first) % kFreshEvery != 0);
+    ends.AtRoot(eps, before, j - first);
     const T sin2 = 2.0 * sn * cs;
     const T a = m_bSrcPartial ? SourceTerm(eps, SinAt) : sn;
     T observedFactor{};

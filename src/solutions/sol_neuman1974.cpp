@@ -10,6 +10,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "numerics/bessel_k0_mean.h"
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/euler_transform.h"
@@ -213,6 +214,59 @@ Complex FirstStart(Complex c) {
   return e.real() < 0.0 ? -e : e;
 }
 
+// The series' roots eps_n of eps tan(eps) = c in turn, with their sines and cosines: in
+// closed form where |c| lies far beyond them (see Transform), else by Newton's steps from
+// the root before's one pi on.
+template <class T>
+class CRootWalk {
+public:
+  explicit CRootWalk(T c)
+      : m_c(c), m_c1(c + 1.0), m_dClosedNorm(std::norm(m_c1) * (kClosedRoot * kClosedRoot)), m_eps(FirstStart(c)) {}
+  // The n-th root, n = 1, 2, ... in turn.
+  T Next(int n, T& sn, T& cs) {
+    const double lambda = (n - 0.5) * kPi;
+    const double mu = lambda - 0.5 * kPi;
+    m_bClosed = m_bClosed && lambda * lambda < m_dClosedNorm;
+    m_bBeyond = m_bBeyond || (n > 1 && std::norm(m_c) < (kBeyondRoot * mu) * (kBeyondRoot * mu));
+    if (m_bClosed) {
+      const T eta0 = Divide(T(lambda), m_c1);
+      const T eta = Divide(T(lambda), m_c1 + eta0 * (lambda - eta0) / 3.0);
+      const T e2 = eta * eta;
+      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
+      m_eps = lambda - eta;
+      sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
+      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
+    } else if (m_bBeyond) {
+      // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
+      // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < 1e-4) on
+      // atan's series to w^7, and sin and cos of delta by theirs.
+      T delta = Divide(m_c, T(mu));
+      for (int k = 0; k < 3; ++k) {
+        const T w = Divide(m_c, mu + delta);
+        const T w2 = w * w;
+        delta = w * (1.0 - w2 * (1.0 / 3.0 - w2 * (1.0 / 5.0 - w2 / 7.0)));
+      }
+      const T d2 = delta * delta;
+      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
+      m_eps = mu + delta;
+      sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
+      cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
+    } else {
+      // From the last root one pi on. Its sine and cosine are taken afresh there: carried
+      // from root to root (their signs changed) they would keep every rounding of eps, which
+      // over thousands of roots moves the roots themselves.
+      m_eps = RootFrom(n == 1 ? m_eps : m_eps + kPi, m_c, sn, cs);
+    }
+    return m_eps;
+  }
+
+private:
+  T m_c, m_c1;
+  double m_dClosedNorm;
+  bool m_bClosed = true, m_bBeyond = false;
+  T m_eps;
+};
+
 // The index from which a fully screened pair's series is summed as Gregory's tail. The
 // terms' interpolant in the index x,
 // f(x) = 2 c^2 K0(psi) / (eps^2 (eps^2 + c^2 + c)) with eps(x) the root of
@@ -405,9 +459,30 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
 }  // namespace
 
 template <class T>
+void CSolNeuman1974::AddScreenEnds(CScreenEnds<T>& ends) const {
+  if (m_bSrcPartial) {
+    ends.Add(m_ratios.dSrcTopC);
+    ends.Add(m_ratios.dSrcBottomC);
+  }
+  if (m_nObsKind == 2) ends.Add(m_ratios.dObsDepthC);
+  if (m_nObsKind == 1) {
+    ends.Add(m_ratios.dObsTopC);
+    ends.Add(m_ratios.dObsBottomC);
+  }
+}
+
+template <class T>
+T CSolNeuman1974::ScreenFactors(T eps, T sn, const CScreenEnds<T>& ends) const {
+  const auto SinAt = [&ends](double z) { return ends.Sin(z); };
+  const auto CosAt = [&ends](double z) { return ends.Cos(z); };
+  const T a = m_bSrcPartial ? SourceTerm(eps, SinAt) : sn;
+  return a * (m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps, CosAt, SinAt));
+}
+
+template <class T>
 T CSolNeuman1974::Transform(T p) const {
   const T c = p / (m_dSigma * m_dBeta);
-  T eps = FirstStart(c);
+  T eps = 0.0;
   T dSum = 0.0;
   // On de Hoog's contour every term is complex: the library's division, square root
   // and sine with its care for infinities were most of a term's cost beside K0. One
@@ -427,9 +502,7 @@ T CSolNeuman1974::Transform(T p) const {
   const bool bFull = !m_bSrcPartial && m_nObsKind == 0;
   std::optional<CComplexK0Taylor> nearRoot;
   if constexpr (std::is_same_v<T, Complex>) nearRoot.emplace(veld::Root(p));
-  const T c1 = c + 1.0;
-  const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
-  bool bClosed = true, bBeyond = false;
+  CRootWalk<T> roots(c);
   // The tail is summed where the series would otherwise be cut before K0 cuts it, for
   // every p of an inversion alike: de Hoog's fraction went on past its usual samples, and
   // moved by 1e-4, where some of them had the tail and some the cut series.
@@ -449,40 +522,8 @@ T CSolNeuman1974::Transform(T p) const {
   T tail[kTailDifferences + 1];
   T eTail = 0.0;
   for (int n = 1; n <= nLast; ++n) {
-    const double lambda = (n - 0.5) * kPi;
     T sn, cs;
-    const double mu = lambda - 0.5 * kPi;
-    bClosed = bClosed && lambda * lambda < dClosedNorm;
-    bBeyond = bBeyond || (n > 1 && std::norm(c) < (kBeyondRoot * mu) * (kBeyondRoot * mu));
-    if (bClosed) {
-      const T eta0 = Divide(T(lambda), c1);
-      const T eta = Divide(T(lambda), c1 + eta0 * (lambda - eta0) / 3.0);
-      const T e2 = eta * eta;
-      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
-      eps = lambda - eta;
-      sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
-      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
-    } else if (bBeyond) {
-      // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
-      // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < 1e-4) on
-      // atan's series to w^7, and sin and cos of delta by theirs.
-      T delta = Divide(c, T(mu));
-      for (int k = 0; k < 3; ++k) {
-        const T w = Divide(c, mu + delta);
-        const T w2 = w * w;
-        delta = w * (1.0 - w2 * (1.0 / 3.0 - w2 * (1.0 / 5.0 - w2 / 7.0)));
-      }
-      const T d2 = delta * delta;
-      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
-      eps = mu + delta;
-      sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
-      cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
-    } else {
-      // From the last root one pi on. Its sine and cosine are taken afresh there: carried
-      // from root to root (their signs changed) they would keep every rounding of eps, which
-      // over thousands of roots moves the roots themselves.
-      eps = RootFrom(n == 1 ? eps : eps + kPi, c, sn, cs);
-    }
+    eps = roots.Next(n, sn, cs);
     const T dNorm = 0.5 * (eps + sn * cs);
     const T psi = veld::Root(p + m_dBeta * eps * eps);
     T K0;
@@ -490,6 +531,8 @@ T CSolNeuman1974::Transform(T p) const {
       K0 = nearRoot->Reaches(psi) ? (*nearRoot)(psi) : PsiK0(psi);
     else
       K0 = PsiK0(psi);
+    // The screens' sines afresh: on the contour a complex turn from the root before costs
+    // more than the sine itself.
     const T term = bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * SourceTerm(eps) * ObservationTerm(eps), dNorm);
     if (nTail > 0 && n >= nTail) {
       if (n == nTail) eTail = eps;
@@ -686,11 +729,16 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
     return 2.0 * dLine / (p * m_dScreenFraction);
   m_termWeights.resize(static_cast<size_t>(m_nTerms));
   m_termRoots.resize(static_cast<size_t>(m_nTerms));
-  double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c);
+  CScreenEnds<double> ends;
+  AddScreenEnds(ends);
+  CRootWalk<double> roots(c);
+  double sn, cs, before = 0.0;
   for (int n = 1; n <= m_nTerms; ++n) {
-    eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
+    const double eps = roots.Next(n, sn, cs);
+    ends.AtRoot(eps, before, n - 1);
+    before = eps;
     const size_t i = static_cast<size_t>(n - 1);
-    m_termWeights[i] = SourceTerm(eps) * ObservationTerm(eps) / (0.5 * (eps + 0.5 * std::sin(2.0 * eps)));
+    m_termWeights[i] = TermWeight(eps, sn, cs, ends);
     m_termRoots[i] = std::sqrt(p * dStorage + dVertical * eps * eps);
   }
   double dSum = 0.0;
@@ -719,23 +767,21 @@ namespace {
 // weights to turn it into a drawdown below 0).
 double IntegralK0Between(double q, double lo, double hi) {
   const double a = q * lo, e = q * hi;
-  // A piece short against its distance from the origin, where K0's log lies (the ellipse
-  // about it through the origin has rho >= 3 + 2 sqrt 2), and against K0's decay: the
-  // integrals' difference below would cancel to a tenth or less, and 20 nodes leave 1e-16.
-  // Within a quarter of lo (hi <= 1.25 lo) the ellipse rho = 9 keeps right of
-  // Re s = 2 (hi - lo), where |K0| is at most e^(5.6) times its values on the piece:
-  // 10 nodes leave 1e-17.
-  const auto K0At = [q](double s) { return BesselK0(q * s, kBesselPlain); };
-  if (hi <= 1.25 * lo && e - a < 2.0)
-    return GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, K0At);
-  if (hi <= 2.0 * lo && e - a < 2.0)
-    return GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10, K0At);
+  // A piece short against its distance from the origin, where K0's log lies, and against
+  // K0's decay, where the integrals' difference below would cancel: the mean of K0 over
+  // it from its Taylor series about its centre.
+  const double x = 0.5 * (a + e), u = 0.5 * (e - a);
+  if (u <= x / 3.0 && u <= 1.0) return (hi - lo) * MeanK0(x, u);
   if (a >= 1.0) return (IntegralK0Tail(a) - IntegralK0Tail(e)) / q;
   const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
   return (dUpper - IntegralK0(a)) / q;
 }
 
 }  // namespace
+
+double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const {
+  return ScreenFactors(eps, sn, ends) / (0.5 * (eps + sn * cs));
+}
 
 double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // Within the well's radius of the point the distance is the radius, as for a point.
@@ -796,30 +842,33 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const auto rootOf = [&](double eps) { return std::sqrt(p * dStorage + dVertical * eps * eps); };
   Complex lower[kMaxModes][kTailDifferences + 1], upper[kMaxModes][kTailDifferences + 1];
   // The modes' G at the root eps of index n, into G[j][k].
-  const auto sample = [&](double eps, int n, Complex (*G)[kTailDifferences + 1], int k) {
-    double sn, cs;
-    SinCos(eps, sn, cs);
+  const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
     const double g = LineMeanK0(rootOf(eps), a, e) / (0.5 * (eps + sn * cs)) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
     for (int j = 0; j < nModes; ++j) G[j][k] = modes[j].kappa * std::polar(g, modes[j].omega * phi);
   };
   double dSum = 0.0;
-  double eps = c >= 1.0 ? std::atan(c) : std::sqrt(c), eFirst = 0.0;
+  CScreenEnds<double> ends;
+  AddScreenEnds(ends);
+  CRootWalk<double> roots(c);
+  double eps = 0.0, sn, cs, before = 0.0, eFirst = 0.0;
   for (int n = 1; n <= nFirst + kTailDifferences; ++n) {
-    eps = EigenRoot(n == 1 ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
+    eps = roots.Next(n, sn, cs);
     if (n == nFirst) eFirst = eps;
-    if (n < nFirst)
-      dSum += SourceTerm(eps) * ObservationTerm(eps) / (0.5 * (eps + 0.5 * std::sin(2.0 * eps))) *
-              LineMeanK0(rootOf(eps), a, e);
-    else
-      sample(eps, n, lower, n - nFirst);
+    if (n < nFirst) {
+      ends.AtRoot(eps, before, n - 1);
+      before = eps;
+      dSum += TermWeight(eps, sn, cs, ends) * LineMeanK0(rootOf(eps), a, e);
+    } else {
+      sample(eps, sn, cs, n, lower, n - nFirst);
+    }
   }
   // The last roots, from eps = (n - 1) pi + atan(c / eps) at the middle of the n-th's interval.
   const double dFrom = (nLast - kTailDifferences - 1) * kPi;
   eps = dFrom + std::atan(c / (dFrom + 0.25 * kPi));
   for (int k = kTailDifferences; k >= 0; --k) {
-    eps = EigenRoot(k == kTailDifferences ? eps : eps + kPi, c, kRootTolerance, kRootIterations);
-    sample(eps, nLast - k, upper, k);
+    eps = RootFrom(k == kTailDifferences ? eps : eps + kPi, c, sn, cs);
+    sample(eps, sn, cs, nLast - k, upper, k);
   }
   const double eLast = eps;
   // z^(n - 1) for the modes' turns, its angle taken modulo 2 pi before the product with pi.

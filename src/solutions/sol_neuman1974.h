@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numerics/integrands.h"
+#include "solutions/screen_ends.h"
 #include "solutions/sol_unconfined_base.h"
 
 namespace veld {
@@ -45,6 +46,13 @@ protected:
   virtual double InvertAt(double tD);
   // Kz/Kr of the model from beta at distance r.
   void SetAnisotropyFromBeta(double r);
+  // The ends of the screens whose sines the terms hold (none for fully screened wells).
+  template <class T>
+  void AddScreenEnds(CScreenEnds<T>& ends) const;
+  // The source's times the observation's factor of the term at root eps, sn = sin(eps),
+  // the ends' sines and cosines at eps.
+  template <class T>
+  T ScreenFactors(T eps, T sn, const CScreenEnds<T>& ends) const;
 
   int m_nTerms = 25;
   int m_nInertial = 0;  // 1 selects the seven-parameter layout of the inertial variant
@@ -122,6 +130,8 @@ protected:
   double InvertAt(double tD) override;
 
 private:
+  // A term's screen factors over its norm at root eps, sn and cs its sine and cosine.
+  double TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const;
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
 
