@@ -658,8 +658,9 @@ bool CSolHyder1994::AddInterpolatedTerm(int n, const TermWeights& w) {
     // miss there small against the smallest sum of the nodes, n times over, serves as well.
     // The nodes share their real part and the farthest stands the farthest off the segment the
     // polynomial was built on, where it misses the most: over 285,000 terms so judged (wells,
-    // screens, skins, options and times of a scan) every other node missed by at most 0.76 of
-    // what this allows against its own sum (and takes the exact term itself).
+    // screens, skins, options and times of a scan, not kept) every other node missed by at most
+    // 0.76 of what this allows against its own sum (and takes the exact term itself); the
+    // 30-digit piezometer fronts take this branch at every option.
     const double dMiss = Modulus(clenshaw(aObs, m_nodeZ[kLast]) - exactObs);
     if (!(dMiss <= dEps * Modulus(exactObs))) {
       double dSmallest = Modulus(m_obsNodes[0]);
@@ -873,20 +874,17 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
     const double x = nFirst + j * h;
     return std::cos(psi + j * s) * ((TestRatioAt(x, p) - r0) / (x * x));
   };
-  // A few terms are taken as they are, and all of them where the phase turns by more than a
-  // quarter of a radian a step (fewer than kEulerReach / (2 sin(1/8)) = 97 terms).
+  // The first terms are taken as they are, and all of them where the phase turns by more than
+  // a quarter of a radian a step (fewer than kEulerReach / (2 sin(1/8)) = 97 terms).
   constexpr double kDirect = 32.0, kSmoothStep = 0.25;
-  if (dSteps <= kDirect || std::fabs(s) > kSmoothStep) {
-    for (double j = 0.0; j < dSteps; j += 1.0) sum += term(j);
-    return sum;
-  }
-  // Many by Euler-Maclaurin at the midpoints: the integral over j from -1/2 to J - 1/2, in the
-  // logarithm of n (over which the terms fall about evenly), less (F'(J - 1/2) - F'(-1/2)) / 24.
-  // The phase turns by at most a quarter of a radian from one term to the next there: the next
-  // correction, 7/5760 of the change of the third derivative, and the slopes' differences leave
-  // some 5e-5 of the largest term (1.6e-4 at the 0.38 rad the series' first blocks reached,
-  // against the terms summed; some 1e-9 of the test-well sum either way).
-  const double xa = nFirst - 0.5 * h, xb = nFirst + (dSteps - 0.5) * h;
+  const double dDirect = std::fabs(s) > kSmoothStep ? dSteps : std::min(dSteps, kDirect);
+  for (double j = 0.0; j < dDirect; j += 1.0) sum += term(j);
+  if (dDirect == dSteps) return sum;
+  // The rest by Euler-Maclaurin at the midpoints: the integral over j from D - 1/2 to J - 1/2,
+  // in the logarithm of n (over which the terms fall about evenly), less
+  // (F'(J - 1/2) - F'(D - 1/2)) / 24. The first terms, whose ratios change fastest at a small
+  // n, are summed above: from the integral they left up to 3e-4 of the largest term.
+  const double xa = nFirst + (dDirect - 0.5) * h, xb = nFirst + (dSteps - 0.5) * h;
   const V integral = GaussLegendreSum(0.0, std::log(xb / xa), quad_rules::kGaussLegendre32Nodes,
                                       quad_rules::kGaussLegendre32Weights, 16, [&](double u) {
                                         const double x = xa * std::exp(u);
@@ -896,7 +894,7 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
     constexpr double e = 1e-2;
     return (term(j + e) - term(j - e)) / (2.0 * e);
   };
-  return sum + integral / static_cast<double>(h) - (slope(dSteps - 0.5) - slope(-0.5)) / 24.0;
+  return sum + integral / static_cast<double>(h) - (slope(dSteps - 0.5) - slope(dDirect - 0.5)) / 24.0;
 }
 
 template <class V>

@@ -6,7 +6,7 @@ at the well: |h(1)| <= max(1/a1, 1/(kappa a2)) at the test well and, beyond the 
 kappa = Kr/Kr'. The heads are the two-zone formulas of gen_slug_tail_kgs.py at 30 digits, at
 random conductivity contrasts (1e-5..1e5), skin radii, distances, vertical conductivities,
 skin storages, terms and complex p with Re p > 0. Prints the largest share of either bound
-reached (it stays below 1; the bounds are nearly reached, 0.99 at the last run).
+reached (it stays below 1; the bounds are nearly reached, 0.998 and 0.98 at the last run).
     python3 scan_kgs_skin_bound.py"""
 import os
 import random
