@@ -38,6 +38,8 @@ constexpr double kTermLevel = 20.0;
 // this |c| / ((n - 1) pi), far beyond c.
 constexpr double kClosedRoot = 1e-3;
 constexpr double kBeyondRoot = 1e-2;
+// ... and where besides |c| / ((n - 1) pi)^2 lies below this, the fixed point's gain a step.
+constexpr double kBeyondGain = 1e-4;
 // Where beta is small the series runs to thousands of terms (5130 at beta = 1e-10) and
 // still stops well before K0 cuts it off (at eps near 10 / sqrt(beta)). Beyond its first
 // kTailStart terms a fully screened pair's terms are a smooth function of the index, and
@@ -227,7 +229,8 @@ public:
     const double lambda = (n - 0.5) * kPi;
     const double mu = lambda - 0.5 * kPi;
     m_bClosed = m_bClosed && lambda * lambda < m_dClosedNorm;
-    m_bBeyond = m_bBeyond || (n > 1 && std::norm(m_c) < (kBeyondRoot * mu) * (kBeyondRoot * mu));
+    const double dBeyond = std::min(kBeyondRoot * mu, kBeyondGain * mu * mu);
+    m_bBeyond = m_bBeyond || (n > 1 && std::norm(m_c) < dBeyond * dBeyond);
     if (m_bClosed) {
       const T eta0 = Divide(T(lambda), m_c1);
       const T eta = Divide(T(lambda), m_c1 + eta0 * (lambda - eta0) / 3.0);
@@ -238,7 +241,8 @@ public:
       cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
     } else if (m_bBeyond) {
       // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
-      // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < 1e-4) on
+      // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < kBeyondGain,
+      // which |c| < kBeyondRoot mu alone left at 3e-3 for the second root: 1e-12 of it) on
       // atan's series to w^7, and sin and cos of delta by theirs.
       T delta = Divide(m_c, T(mu));
       for (int k = 0; k < 3; ++k) {
@@ -735,6 +739,9 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   double sn, cs, before = 0.0;
   for (int n = 1; n <= m_nTerms; ++n) {
     const double eps = roots.Next(n, sn, cs);
+    // Afresh: the walk's sine and cosine keep the rounding of a count of Newton's steps
+    // that changes with p, which Stehfest's weights magnify into the drawdown's noise.
+    SinCos(eps, sn, cs);
     ends.AtRoot(eps, before, n - 1);
     before = eps;
     const size_t i = static_cast<size_t>(n - 1);
@@ -854,6 +861,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   double eps = 0.0, sn, cs, before = 0.0, eFirst = 0.0;
   for (int n = 1; n <= nFirst + kTailDifferences; ++n) {
     eps = roots.Next(n, sn, cs);
+    SinCos(eps, sn, cs);  // afresh, as in the point transform
     if (n == nFirst) eFirst = eps;
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);

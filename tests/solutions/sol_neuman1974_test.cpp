@@ -408,6 +408,33 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
   }
 }
 
+// Where c lies far below the roots they come in closed form from the fixed point
+// eps = (n - 1) pi + atan(c / eps); just beyond where that form may serve, c = 0.0313
+// against the second root's pi, its three steps gained too little (|c| / pi^2 = 3e-3 a
+// step) and left the roots 1e-12 off. The screened wells of the range sweep at that c,
+// against mpmath's term-by-term sums at 30 digits
+// (gen_neuman1974_trench_small_kz.py's F(1, 1e-3, 0.1, 1.252e-4, 10, obs, True)).
+TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithMpmath) {
+  const std::pair<int, double> cases[] = {{1, 56776.429565135892792}, {2, 56574.437064637594274}};
+  for (const auto& [nObs, ref] : cases) {
+    WellPair s;
+    s.b = 50.0;
+    s.xo = 10.0;
+    s.bPartialPenetration = true;
+    s.nSrcPen = 1;
+    s.dSrcTop = 10.0;
+    s.dSrcBottom = 20.0;
+    s.nObsPen = nObs;
+    s.dObsTop = 20.0;
+    s.dObsBottom = 30.0;
+    s.dObsDepth = 25.0;
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, (s.xo / s.b) * (s.xo / s.b)}, s, 1.0);
+    EXPECT_NEAR(sol.LaplaceSolution(1.252e-4, 0), ref, 1e-14 * ref) << nObs;
+  }
+}
+
 TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
   for (double beta : {1e-6, 1e-3, 0.1, 1.0, 10.0, 1e3})
     for (double sigma : {1e-9, 1e-4, 0.01, 0.5, 1.0})
