@@ -378,25 +378,30 @@ TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
 // (gen_neuman1974_trench_small_kz.py --screens). The mode sum is taken at Kz/Kr = 3e-8
 // (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' Euler sums would
 // start too late (their least turns are 0.1 and 0.2), and the series is summed term by term.
+WellPair SweepScreens(double x, int nObs) {
+  WellPair s;
+  s.b = 50.0;
+  s.xo = x;
+  if (nObs > 0) {
+    s.bPartialPenetration = true;
+    s.nSrcPen = 1;
+    s.dSrcTop = 10.0;
+    s.dSrcBottom = 20.0;
+    s.nObsPen = nObs;
+    s.dObsTop = 20.0;
+    s.dObsBottom = 30.0;
+    s.dObsDepth = 25.0;
+  }
+  return s;
+}
+
 TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_screens.csv");
   ASSERT_EQ(rows.size(), 24u);
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
     const int nObs = static_cast<int>(r[5]);
-    WellPair s;
-    s.b = 50.0;
-    s.xo = x;
-    if (nObs > 0) {
-      s.bPartialPenetration = true;
-      s.nSrcPen = 1;
-      s.dSrcTop = 10.0;
-      s.dSrcBottom = 20.0;
-      s.nObsPen = nObs;
-      s.dObsTop = 20.0;
-      s.dObsBottom = 30.0;
-      s.dObsDepth = 25.0;
-    }
+    const WellPair s = SweepScreens(x, nObs);
     CSolNeuman1974Trench sol;
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
@@ -417,17 +422,7 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
 TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithMpmath) {
   const std::pair<int, double> cases[] = {{1, 56776.429565135892792}, {2, 56574.437064637594274}};
   for (const auto& [nObs, ref] : cases) {
-    WellPair s;
-    s.b = 50.0;
-    s.xo = 10.0;
-    s.bPartialPenetration = true;
-    s.nSrcPen = 1;
-    s.dSrcTop = 10.0;
-    s.dSrcBottom = 20.0;
-    s.nObsPen = nObs;
-    s.dObsTop = 20.0;
-    s.dObsBottom = 30.0;
-    s.dObsDepth = 25.0;
+    const WellPair s = SweepScreens(10.0, nObs);
     CSolNeuman1974Trench sol;
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, (s.xo / s.b) * (s.xo / s.b)}, s, 1.0);
