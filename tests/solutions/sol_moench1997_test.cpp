@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -202,6 +203,59 @@ TEST(MathiasButler2006, ThreeParameterTransformAtSmallBetaAgreesWithMpmath) {
     // Measured: 2.4e-6 at most, at the smallest p; 2e-8 to 5e-7 on the contours.
     EXPECT_LE(std::abs(F - want), 5e-6 * std::abs(want))
         << "a(c) " << r[0] << " a(k) " << r[1] << " beta " << r[2] << " p (" << r[3] << ", " << r[4] << ")";
+  }
+}
+
+// The transform seen by a well at r where the series sums 40 terms and leaves the rest to
+// the tail's estimate (beta below 1e-3), and where it sums all its terms (beta 1e-2),
+// against mpmath at 30 digits:
+// - tests/data/solutions/mathias_butler_observation_tail.csv
+//   (gen_mathias_butler_observation_tail.py): fully penetrating wells, r = 2, beta 1e-2 to
+//   1e-10, 400 roots summed and the rest integrated. The weights follow their trend;
+// - tests/data/solutions/mathias_butler_screened_tail.csv
+//   (gen_mathias_butler_screened_tail.py): a source screened from 2 to 4 m seen at r = 1
+//   by a well screened from 4 to 6 m, no wellbore storage, every root summed. The screens'
+//   sines make the weights oscillate about their trend, and the tail's estimate sums the
+//   waves beyond the last term.
+// Before, the series summed up to 200 terms and took the tail's mean by a 12-point
+// Laguerre rule, weighed the fully penetrating observation tail as 1/eps^2 throughout and
+// left out the screens' waves beyond the last term: up to 3.9e-5 (full) and 1.6e-4
+// (screens) off, where now 2.7e-7 and 3.1e-5.
+TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
+  struct Table {
+    const char* pFile;
+    size_t nRows;
+    bool bScreened;
+    double dTol;
+  };
+  for (const Table& table : {Table{"../solutions/mathias_butler_observation_tail.csv", 12, false, 5e-7},
+                             Table{"../solutions/mathias_butler_screened_tail.csv", 8, true, 5e-5}}) {
+    const auto rows = test::ReadReferenceTable(table.pFile);
+    ASSERT_EQ(rows.size(), table.nRows) << table.pFile;
+    for (const auto& r : rows) {
+      const std::span<const double> x = table.bScreened ? std::span(r).subspan(1) : std::span(r);
+      WellPair s;
+      s.xo = 2.0;
+      s.dObsCasingRadius = 0.0;
+      double rc = 0.1;
+      if (table.bScreened) {
+        s = PartiallyPenetratingPair(1.0, static_cast<int>(r[0]));
+        s.dSrcTop = 2.0;
+        s.dSrcBottom = 4.0;
+        s.dObsTop = 4.0;
+        s.dObsBottom = 6.0;
+        s.dObsDepth = 5.0;
+        s.dObsCasingRadius = 0.0;
+        rc = 0.0;
+      }
+      CSolMathiasButler2006ThreeParam sol;
+      SD(sol, {0.0, 1.0, 1e-3, 0.1, x[0], 0.0, 0.1, rc, 2.0, 5.0, 0.0}, s, 0.01);
+      ASSERT_EQ(sol.m_nSummedTerms, std::min(CSolNeuman1974::TermCount(x[0]), 40)) << x[0];
+      const Complex want(x[3], x[4]);
+      const Complex F = sol.ComplexLaplaceSolution({x[1], x[2]});
+      EXPECT_LE(std::abs(F - want), table.dTol * std::abs(want))
+          << table.pFile << " beta " << x[0] << " p (" << x[1] << ", " << x[2] << "): " << std::abs(F - want) / std::abs(want);
+    }
   }
 }
 
