@@ -102,7 +102,7 @@ const TailRule& TheTailRule() {
 struct Wave {
   double zeta;
   Complex coef;
-  Complex omega{}, inv{};  // omega and 1 / (1 - omega), set with the product's waves
+  Complex inv{};  // 1 / (1 - omega), set with the product's waves
   double Gap() const { return 2.0 * std::abs(std::sin(0.5 * kPi * zeta)); }  // |1 - omega|
 };
 struct Waves {
@@ -114,7 +114,7 @@ struct Waves {
         w[i].coef += coef;
         return;
       }
-    w[n++] = {zeta, coef, {}, {}};
+    w[n++] = {zeta, coef, {}};
   }
   void AddSine(double z, double a) {
     Add(z, Complex(0.0, -0.5 * a));
@@ -134,8 +134,7 @@ struct Waves {
       if (std::abs(std::remainder(r.w[i].zeta, 2.0)) > kSameWave && std::abs(r.w[i].coef) > 0.0) {
         Wave& wave = out.w[out.n++];
         wave = r.w[i];
-        wave.omega = Complex(std::cos(kPi * wave.zeta), std::sin(kPi * wave.zeta));
-        wave.inv = Inverse(1.0 - wave.omega);
+        wave.inv = Inverse(1.0 - Complex(std::cos(kPi * wave.zeta), std::sin(kPi * wave.zeta)));
       }
     return out;
   }
@@ -641,27 +640,36 @@ void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<
   if (nKept < 2) return;
   const TailWaves waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
   auto Sum = [&](const Waves& ws, auto factor, auto kernel, T mean) {
-    auto WaveSum = [&](const Wave& wave) {
-      Complex A[State::kKept];
+    // A wave +zeta and its mirror -zeta (coefficient mirrorCoef) at once: e^(-i zeta d) is
+    // the conjugate of e^(i zeta d) times e^(2 Im(zeta d)), one sine and cosine for both.
+    auto PairSum = [&](const Wave& wave, Complex mirrorCoef) {
+      Complex A[2][State::kKept];
       for (int m = 0; m < nKept; ++m) {
         const int j = J - nKept + 1 + m;
         const typename State::Kept& k = t.kept[j % State::kKept];
-        const Complex d = Complex(k.eps) - (j - 1) * kPi;
-        // e^(i zeta d): d is real on the real axis, where e^0 need not be taken.
-        const Complex x = wave.zeta * d;
+        const Complex x = wave.zeta * (Complex(k.eps) - (j - 1) * kPi);
         const Complex cis(std::cos(x.real()), std::sin(x.real()));
-        A[m] = wave.coef * (x.imag() == 0.0 ? cis : cis * std::exp(-x.imag())) * Complex(factor(k)) *
-               Complex(kernel(k) - mean);
-      }
-      const Complex inv = wave.inv;
-      Complex power = inv, sum = 0.0;
-      for (int order = 0; order < nKept; ++order) {
-        sum += A[nKept - 1] * power;
-        power *= inv;
-        for (int m = nKept - 1; m > order; --m) A[m] -= A[m - 1];
+        // On the real axis Im x = 0, where e^0 need not be taken.
+        const double grow = x.imag() == 0.0 ? 1.0 : std::exp(-x.imag());
+        const Complex rest = Complex(factor(k)) * Complex(kernel(k) - mean);
+        A[0][m] = wave.coef * (cis * grow) * rest;
+        A[1][m] = mirrorCoef * (std::conj(cis) / grow) * rest;
       }
       const double phase = kPi * std::remainder(wave.zeta * J, 2.0);
-      return Complex(std::cos(phase), std::sin(phase)) * sum;
+      const Complex omegaJ(std::cos(phase), std::sin(phase));
+      Complex pair = 0.0;
+      for (int side = 0; side < 2; ++side) {
+        const Complex inv = side == 0 ? wave.inv : std::conj(wave.inv);
+        Complex* a = A[side];
+        Complex power = inv, sum = 0.0;
+        for (int order = 0; order < nKept; ++order) {
+          sum += a[nKept - 1] * power;
+          power *= inv;
+          for (int m = nKept - 1; m > order; --m) a[m] -= a[m - 1];
+        }
+        pair += (side == 0 ? omegaJ : std::conj(omegaJ)) * sum;
+      }
+      return pair;
     };
     // The waves come in pairs +-zeta whose coefficients are conjugate: each pair is added
     // as one, so that on the real axis, where its two sums are conjugate to the last bit,
@@ -670,11 +678,8 @@ void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<
     for (int i = 0; i < ws.n; ++i) {
       const Wave& wave = ws.w[i];
       if (!(wave.zeta > 0.0)) continue;
-      Complex pair = WaveSum(wave);
       for (int k = 0; k < ws.n; ++k)
-        if (std::abs(ws.w[k].zeta + wave.zeta) <= kSameWave)
-          pair += WaveSum({-wave.zeta, ws.w[k].coef, std::conj(wave.omega), std::conj(wave.inv)});
-      total += pair;
+        if (std::abs(ws.w[k].zeta + wave.zeta) <= kSameWave) total += PairSum(wave, ws.w[k].coef);
     }
     return AsSeriesValue<T>(total);
   };
