@@ -52,11 +52,15 @@ constexpr int kMaxSummedTerms = 200;
 // Elsewhere the estimate holds to the quadrature of the tail and, with screens, to the
 // waves' sums beyond the last term: with 40 terms fully penetrating wells keep within
 // 3e-7 of mpmath (30 digits) at beta 1e-2 to 1e-10, where the 200 before were up to 4e-5
-// off, and screened wells within 3e-5, where they were 1.6e-4 off (at 50 to 200 terms).
+// off. Screened wells need more of the waves' last terms: at 40 a source screened from 2
+// to 4 m seen at r = 1 from 4 to 6 m strayed 2.7e-5 at beta 1e-6, p = 1e-4, where the 200
+// and the tail's mean alone were 7.7e-6 off; at 80 it is 3.8e-6 off, and over beta 1e-4 to
+// 1e-8 and p 1e-4 to 1 nowhere further off than the 200 were.
 constexpr int kTailSummedTerms = 40;
+constexpr int kWaveSummedTerms = 80;
 constexpr double kSameWave = 1e-12;
 // The waves are summed beyond the last term where each has |1 - omega| of at least this:
-// nearer the trend the backward differences fall off too slowly over the 40 terms (a
+// nearer the trend the backward differences fall off too slowly over the terms (a
 // piezometer half way between a screen's ends, zeta = 0.1, was 8e-5 off where it had been
 // 3e-6). Otherwise none is, and the series sums its 200 terms.
 constexpr double kMinWaveGap = 0.5;
@@ -422,7 +426,9 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
   m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
   m_nTerms = CSolNeuman1974::TermCount(m_dBeta);
-  m_nSummedTerms = std::min(m_nTerms, TailSummable() ? kTailSummedTerms : kMaxSummedTerms);
+  m_nSummedTerms = std::min(m_nTerms, SmoothWeights()  ? kTailSummedTerms
+                                      : TailSummable() ? kWaveSummedTerms
+                                                       : kMaxSummedTerms);
   // The inversion's ripple before the response arrives is no drawdown.
   return std::max(InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity)), kTiny);
 }
@@ -550,6 +556,27 @@ bool CSolMoench1997::SmoothWeights() const {
 
 bool CSolMoench1997::TailSummable() const {
   if (SmoothWeights()) return true;
+  // A screen's end at the water table makes sin(eps) or cos(eps) a factor of the weights,
+  // and their product with the same from the other side lands on the trend (zeta 0 or 2)
+  // carrying sin^2 eps or sin eps cos eps, which turn at eps ~ |c|: at a piezometer at the
+  // water table with a fully penetrating source the weights are 2c / (eps^2 + c^2 + c), flat
+  // up to |c|, and where both screens reach the water table they fall as 1/eps^4 beyond it.
+  // The tail's estimate weighs both as 1/eps^2, which needs the 200 terms. (An end at the
+  // base adds sin 0 = 0 or cos 0 = 1, a wave at zeta 0 that moves none onto the trend.)
+  // A piezometer at one of the source's ends sees the mean of the two sides, to which the
+  // series converges too slowly for its first 80 terms (at the base, 11 % off Neuman's
+  // drawdown at beta 1e-4 where the 200 were 8 %).
+  const PenetrationRatios& q = m_ratios;
+  const bool bSrcAtWaterTable = !m_bSrcPartial || q.dSrcTopC >= 1.0;
+  if (m_bSrcPartial && bSrcAtWaterTable) return false;
+  if (m_dRadiusD > 1.0) {
+    const bool bObsAtWaterTable = m_nObsKind == 0 || (m_nObsKind == 1 && q.dObsTopC >= 1.0) ||
+                                  (m_nObsKind == 2 && q.dObsDepthC >= 1.0);
+    if (bSrcAtWaterTable && bObsAtWaterTable) return false;
+    const bool bPoint = m_nObsKind == 2 || (m_nObsKind == 1 && q.dObsTopC == q.dObsBottomC);
+    const double z = m_nObsKind == 2 ? q.dObsDepthC : q.dObsTopC;
+    if (m_bSrcPartial && bPoint && (z == q.dSrcTopC || z == q.dSrcBottomC)) return false;
+  }
   const TailWaves waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
   return waves.well.Gap() >= kMinWaveGap && (m_dRadiusD <= 1.0 || waves.observed.Gap() >= kMinWaveGap);
 }

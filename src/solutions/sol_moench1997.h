@@ -96,7 +96,8 @@ protected:
   // screen's end makes oscillate from term to term.
   bool SmoothWeights() const;
   // Smooth weights, or waves of the screens that the tail's estimate sums beyond the last
-  // term: the series then sums at most 40 terms, else 200.
+  // term, where the two wells do not both reach the water table: the series then sums at
+  // most 40 terms (80 with waves), else 200.
   bool TailSummable() const;
   // Where the weights oscillate and TailSummable, the sum over the tail of their departure
   // from the trend times the departure of the term's function of psi from the tail's mean

@@ -30,7 +30,6 @@ RD = R / RW
 SRC_TOP, SRC_BOTTOM = mp.mpf('0.8'), mp.mpf('0.6')
 OBS_TOP, OBS_BOTTOM = mp.mpf('0.6'), mp.mpf('0.4')
 PIEZOMETER = mp.mpf('0.5')
-L = SRC_TOP - SRC_BOTTOM
 N_HOMOTOPY = 40
 
 
@@ -48,20 +47,25 @@ def all_roots(c):
         yield e
 
 
-def transform(kind, p, beta):
+def transform(kind, p, beta, src=(SRC_TOP, SRC_BOTTOM), obs_screen=(OBS_TOP, OBS_BOTTOM), piezometer=PIEZOMETER):
+    """The transform seen by a screen (kind 1) or a piezometer (kind 2); a screen from 0 to 1
+    is a fully penetrating well."""
     p = mp.mpc(p)
     bw = beta * (RW / R)**2
     c = three_parameter_c(p, B * AC, B * AK, bw)
+    src_top, src_bottom = map(mp.mpf, src)
+    obs_top, obs_bottom = map(mp.mpf, obs_screen)
+    L = src_top - src_bottom
     obs = mp.mpf(0)
     first = None
     for e in all_roots(c):
         psi = mp.sqrt(SIGMA * p + bw * e**2)
         half = (e + mp.sin(2 * e) / 2) / 2
-        a = mp.sin(e * SRC_TOP) - mp.sin(e * SRC_BOTTOM)
+        a = mp.sin(e * src_top) - mp.sin(e * src_bottom)
         if kind == 1:
-            o = (mp.sin(e * OBS_TOP) - mp.sin(e * OBS_BOTTOM)) / (e * (OBS_TOP - OBS_BOTTOM))
+            o = (mp.sin(e * obs_top) - mp.sin(e * obs_bottom)) / (e * (obs_top - obs_bottom))
         else:
-            o = mp.cos(e * PIEZOMETER)
+            o = mp.cos(e * mp.mpf(piezometer))
         obs += a * o / half * mp.besselk(0, RD * psi) / (psi * mp.besselk(1, psi))
         if first is None:
             first = mp.re(RD * psi)
