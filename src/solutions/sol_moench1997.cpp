@@ -77,6 +77,7 @@ constexpr int kTailNodes = 10 * kTailPanels;
 struct TailRule {
   double growth[kTailNodes];  // e^x at the nodes
   double weight[kTailNodes];  // the rule's weight times e^(-x)
+  int n = kTailNodes;
 };
 const TailRule& TheTailRule() {
   static const TailRule rule = [] {
@@ -92,6 +93,33 @@ const TailRule& TheTailRule() {
           r.weight[n] = h * quad_rules::kGaussLegendre10Weights[m] * std::exp(-x);
           ++n;
         }
+    }
+    return r;
+  }();
+  return rule;
+}
+
+// Where the tail's weights stray from the trend its estimate models (see TailSummable), the
+// series sums its 200 terms and the estimate stays as it was with them, to the last bit: the
+// 12-point Gauss-Laguerre rule (numpy.polynomial.laguerre.laggauss(12)) and psi capped. The
+// panels' closer mean of a tail weighed wrongly there was nearer mpmath at some p and
+// further at others (a piezometer at the water table, 366.93 for 183.31 where this gives
+// 366.67).
+constexpr double kLaguerreX[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419, 2.833751337743507,
+                                 4.5992276394183484, 6.844525453115177,  9.621316842456867, 13.006054993306348,
+                                 17.116855187462257, 22.151090379397004, 28.487967250984,   37.09912104446692};
+constexpr double kLaguerreW[] = {0.26473137105543654,   0.3777592758731421,    0.24408201131987906,
+                                 0.09044922221168182,   0.020102381154634218,  0.0026639735418653335,
+                                 0.0002032315926630013, 8.365055856819926e-06, 1.6684938765409212e-07,
+                                 1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
+
+const TailRule& TheLaguerreRule() {
+  static const TailRule rule = [] {
+    TailRule r{};
+    r.n = static_cast<int>(std::size(kLaguerreX));
+    for (int i = 0; i < r.n; ++i) {
+      r.growth[i] = std::exp(kLaguerreX[i]);
+      r.weight[i] = kLaguerreW[i];
     }
     return r;
   }();
@@ -619,17 +647,20 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   T dWell{}, dObserved{}, dWellNorm{};
   // A fully penetrating observation well's weights are the source's (see SmoothWeights).
   const bool bObservedAsWell = bFull && m_nObsKind == 0;
-  const TailRule& rule = TheTailRule();
-  for (int i = 0; i < kTailNodes; ++i) {
+  const bool bSummable = TailSummable();
+  const TailRule& rule = bSummable ? TheTailRule() : TheLaguerreRule();
+  // Capped as they were with that rule, where the tail's mean is weighed as before.
+  auto Capped = [&](T x) { return bSummable ? x : CapPsi(x); };
+  for (int i = 0; i < rule.n; ++i) {
     const T eps = E * rule.growth[i];
-    const T psi = Root(dPsiP + m_dVerticalD * eps * eps);
+    const T psi = Capped(Root(dPsiP + m_dVerticalD * eps * eps));
     const ScaledKPair<T> k = ScaledKAt(psi);
     const T psiK1 = psi * k.k1;
     const T g = bFull ? Divide(E * E + c2 + s.c, eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
     dWell += rule.weight[i] * g * Divide(k.k0, psiK1);
     dWellNorm += rule.weight[i] * g;
     if (bAway) {
-      const T G = m_dRadiusD * psi;
+      const T G = Capped(m_dRadiusD * psi);
       dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * Divide(Exp(psi - G) * ScaledK0Far(G), psiK1);
     }
   }
@@ -638,7 +669,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   const T meanWell = Divide(dWell, dWellNorm);
   t.well += (1.0 - s.wellWeight) * meanWell;
   if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
-  if (!SmoothWeights() && TailSummable()) AddOscillatingTail(meanWell, dObserved, t);
+  if (!SmoothWeights() && bSummable) AddOscillatingTail(meanWell, dObserved, t);
   return t;
 }
 
