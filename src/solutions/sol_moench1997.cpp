@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <span>
+#include <type_traits>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
@@ -41,11 +44,67 @@ constexpr int kStehfestN = 12;
 // The series sums at most this many terms and estimates the rest: the weight left beyond
 // them is a few thousandths of the whole, and its estimate is exact where psi hardly
 // changes over the tail, as where beta is small and the summed series would run to
-// thousands of terms (5130 at beta = 1e-10).
+// thousands of terms (5130 at beta = 1e-10). Where a screen's ends make the modes' weights
+// oscillate about their trend with a wave too near it to be summed beyond the last term
+// (see kMinWaveGap), the first terms left out stray from the trend by 1/eps^2: the
+// estimate is then off by about 1/N^2 and needs the 200.
 constexpr int kMaxSummedTerms = 200;
+// Elsewhere the estimate holds to the quadrature of the tail and, with screens, to the
+// waves' sums beyond the last term: with 40 terms fully penetrating wells keep within
+// 3e-7 of mpmath (30 digits) at beta 1e-2 to 1e-10, where the 200 before were up to 4e-5
+// off. Screened wells need more of the waves' last terms: at 40 a source screened from 2
+// to 4 m seen at r = 1 from 4 to 6 m strayed 2.7e-5 at beta 1e-6, p = 1e-4, where the 200
+// and the tail's mean alone were 7.7e-6 off; at 80 it is 3.8e-6 off, and over beta 1e-4 to
+// 1e-8 and p 1e-4 to 1 nowhere further off than the 200 were.
+constexpr int kTailSummedTerms = 40;
+constexpr int kWaveSummedTerms = 80;
+constexpr double kSameWave = 1e-12;
+// The waves are summed beyond the last term where each has |1 - omega| of at least this:
+// nearer the trend the backward differences fall off too slowly over the terms (a
+// piezometer half way between a screen's ends, zeta = 0.1, was 8e-5 off where it had been
+// 3e-6). Otherwise none is, and the series sums its 200 terms.
+constexpr double kMinWaveGap = 0.5;
 
-// 12-point Gauss-Laguerre rule (numpy.polynomial.laguerre.laggauss(12)) for the mean of
-// the psi function over the tail of the series.
+// The mean over the tail, the integral of f(E e^x) e^(-x) over x from 0 on: 10-point
+// Gauss-Legendre panels that widen as e^(-x) falls, ending where it is 3e-17. Psi turns from
+// the root of sigma p to that of beta_w eps^2, and the weights of a full screen from 1/eps^2
+// to 1/eps^4 at |c|, each within a unit or two of x: a Laguerre rule of 12 points, whose
+// nodes thin out beyond x = 2, lost 1e-3 of the mean there (1e-6 of the transform).
+constexpr double kTailPanelEdges[] = {0.0, 2.5, 8.0, 38.0};
+constexpr int kTailPanels = static_cast<int>(std::size(kTailPanelEdges)) - 1;
+constexpr int kTailNodes = 10 * kTailPanels;
+
+struct TailRule {
+  double growth[kTailNodes];  // e^x at the nodes
+  double weight[kTailNodes];  // the rule's weight times e^(-x)
+  int n = kTailNodes;
+};
+const TailRule& TheTailRule() {
+  static const TailRule rule = [] {
+    TailRule r{};
+    int n = 0;
+    for (int j = 0; j < kTailPanels; ++j) {
+      const double c = 0.5 * (kTailPanelEdges[j] + kTailPanelEdges[j + 1]);
+      const double h = 0.5 * (kTailPanelEdges[j + 1] - kTailPanelEdges[j]);
+      for (int m = 0; m < 5; ++m)
+        for (const double side : {-1.0, 1.0}) {
+          const double x = c + side * h * quad_rules::kGaussLegendre10Nodes[m];
+          r.growth[n] = std::exp(x);
+          r.weight[n] = h * quad_rules::kGaussLegendre10Weights[m] * std::exp(-x);
+          ++n;
+        }
+    }
+    return r;
+  }();
+  return rule;
+}
+
+// Where the tail's weights stray from the trend its estimate models (see TailSummable), the
+// series sums its 200 terms and the estimate stays as it was with them, to the last bit: the
+// 12-point Gauss-Laguerre rule (numpy.polynomial.laguerre.laggauss(12)) and psi capped. The
+// panels' closer mean of a tail weighed wrongly there was nearer mpmath at some p and
+// further at others (a piezometer at the water table, 366.93 for 183.31 where this gives
+// 366.67).
 constexpr double kLaguerreX[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419, 2.833751337743507,
                                  4.5992276394183484, 6.844525453115177,  9.621316842456867, 13.006054993306348,
                                  17.116855187462257, 22.151090379397004, 28.487967250984,   37.09912104446692};
@@ -53,6 +112,110 @@ constexpr double kLaguerreW[] = {0.26473137105543654,   0.3777592758731421,    0
                                  0.09044922221168182,   0.020102381154634218,  0.0026639735418653335,
                                  0.0002032315926630013, 8.365055856819926e-06, 1.6684938765409212e-07,
                                  1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
+
+const TailRule& TheLaguerreRule() {
+  static const TailRule rule = [] {
+    TailRule r{};
+    r.n = static_cast<int>(std::size(kLaguerreX));
+    for (int i = 0; i < r.n; ++i) {
+      r.growth[i] = std::exp(kLaguerreX[i]);
+      r.weight[i] = kLaguerreW[i];
+    }
+    return r;
+  }();
+  return rule;
+}
+
+// The modes' weights as sums of waves e^(i eps zeta) times factors that follow the trend:
+// a screen's sines sin(eps z) = (e^(i eps z) - e^(-i eps z)) / 2i, a piezometer's cosine.
+// With eps_j = (j - 1) pi + d_j, d_j smooth in j, a wave is omega^(j-1) e^(i zeta d_j),
+// omega = e^(i pi zeta): it oscillates from term to term unless zeta is an even integer,
+// where it belongs to the trend the tail's estimate models.
+struct Wave {
+  double zeta;
+  Complex coef;
+  Complex inv{};  // 1 / (1 - omega), set with the product's waves
+  double Gap() const { return 2.0 * std::abs(std::sin(0.5 * kPi * zeta)); }  // |1 - omega|
+};
+struct Waves {
+  Wave w[16];
+  int n = 0;
+  void Add(double zeta, Complex coef) {
+    for (int i = 0; i < n; ++i)
+      if (std::abs(w[i].zeta - zeta) <= kSameWave) {
+        w[i].coef += coef;
+        return;
+      }
+    w[n++] = {zeta, coef, {}};
+  }
+  void AddSine(double z, double a) {
+    Add(z, Complex(0.0, -0.5 * a));
+    Add(-z, Complex(0.0, 0.5 * a));
+  }
+  void AddCosine(double z) {
+    Add(z, 0.5);
+    Add(-z, 0.5);
+  }
+  // The product's waves, those of the trend left out.
+  Waves Times(const Waves& o) const {
+    Waves r;
+    for (int i = 0; i < n; ++i)
+      for (int k = 0; k < o.n; ++k) r.Add(w[i].zeta + o.w[k].zeta, w[i].coef * o.w[k].coef);
+    Waves out;
+    for (int i = 0; i < r.n; ++i)
+      if (std::abs(std::remainder(r.w[i].zeta, 2.0)) > kSameWave && std::abs(r.w[i].coef) > 0.0) {
+        Wave& wave = out.w[out.n++];
+        wave = r.w[i];
+        wave.inv = Inverse(1.0 - Complex(std::cos(kPi * wave.zeta), std::sin(kPi * wave.zeta)));
+      }
+    return out;
+  }
+  // |1 - omega| of the wave nearest the trend (2 without waves).
+  double Gap() const {
+    double g = 2.0;
+    for (int i = 0; i < n; ++i) g = std::min(g, w[i].Gap());
+    return g;
+  }
+};
+
+// The waves of the well-face weights (the source's factor squared) and of the observation
+// weights (the source's times the observation point's).
+struct TailWaves {
+  Waves well, observed;
+};
+TailWaves BuildWaves(bool bSrcPartial, const PenetrationRatios& q, int nObsKind) {
+  Waves src, obs;
+  if (bSrcPartial) {
+    src.AddSine(q.dSrcTopC, 1.0);
+    src.AddSine(q.dSrcBottomC, -1.0);
+  } else {
+    src.AddSine(1.0, 1.0);
+  }
+  if (nObsKind == 1) {
+    obs.AddSine(q.dObsTopC, 1.0);
+    obs.AddSine(q.dObsBottomC, -1.0);
+  } else if (nObsKind == 2) {
+    obs.AddCosine(q.dObsDepthC);
+  } else {
+    obs.AddSine(1.0, 1.0);
+  }
+  return {src.Times(src), src.Times(obs)};
+}
+
+// The waves depend on the screens alone, which a fit or a curve keeps from value to value:
+// the last are kept, keyed on every input.
+TailWaves WavesOf(bool bSrcPartial, const PenetrationRatios& q, int nObsKind) {
+  struct Key {
+    bool bSrcPartial;
+    int nObsKind;
+    double top, bottom, obsTop, obsBottom, obsDepth;
+    bool operator==(const Key&) const = default;
+  };
+  const Key key{bSrcPartial, nObsKind, q.dSrcTopC, q.dSrcBottomC, q.dObsTopC, q.dObsBottomC, q.dObsDepthC};
+  thread_local std::optional<std::pair<Key, TailWaves>> last;
+  if (!last || !(last->first == key)) last.emplace(key, BuildWaves(bSrcPartial, q, nObsKind));
+  return last->second;
+}
 
 #define VELD_MOENCH_ROWS                                                                                      \
   kParamRowT, kParamRowS,                                                                                     \
@@ -250,7 +413,9 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
   m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
   m_nTerms = CSolNeuman1974::TermCount(m_dBeta);
-  m_nSummedTerms = std::min(m_nTerms, kMaxSummedTerms);
+  m_nSummedTerms = std::min(m_nTerms, SmoothWeights()  ? kTailSummedTerms
+                                      : TailSummable() ? kWaveSummedTerms
+                                                       : kMaxSummedTerms);
   // The inversion's ripple before the response arrives is no drawdown.
   return std::max(InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity)), kTiny);
 }
@@ -270,6 +435,7 @@ Complex CSolMoench1997::UnsaturatedFunctionComplex(Complex p) {
 template <class T>
 void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor, SeriesState<T>& s) const {
   const bool bAway = m_dRadiusD > 1.0;
+  const bool bWaves = !SmoothWeights();
   s.c = c;
   CKAlongSeries KAt;
   CScreenEnds<T> ends;
@@ -297,19 +463,31 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     T observedFactor{};
     if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps, CosAt, SinAt);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
-    const T psi = CapPsi(Root(dPsiFactor * p + m_dVerticalD * eps * eps));
+    const T psi = Root(dPsiFactor * p + m_dVerticalD * eps * eps);
     const T half = (eps + 0.5 * sin2) / 2.0;  // eps times the mode's squared norm
     const T wellWeight = Divide(a * a, w * half);
     const ScaledKPair<T> k = KAt(psi);
     const T psiK1 = psi * k.k1;
-    s.well += wellWeight * Divide(k.k0, psiK1);
+    const T wellKernel = Divide(k.k0, psiK1);
+    s.well += wellWeight * wellKernel;
     s.wellWeight += wellWeight;
+    T observedKernel{};
     if (bAway) {
-      const T G = CapPsi(m_dRadiusD * psi);
+      const T G = m_dRadiusD * psi;
       const T observedWeight = Divide(a * observedFactor, half);
-      s.observed += observedWeight * Divide(KAt.Observed(G, k.shift), psiK1);
+      observedKernel = Divide(KAt.Observed(G, k.shift), psiK1);
+      s.observed += observedWeight * observedKernel;
       s.observedWeight += observedWeight;
     }
+    if (bWaves && j > last - SeriesState<T>::kKept) {
+      // The observation factor's own trend: 1/(eps (t' - b')) on a screen, 1/eps for a
+      // full one, 1 at a piezometer.
+      const T obsTrend = m_nObsKind == 2 ? T(1.0)
+                         : m_nObsKind == 1 ? Inverse(eps * (m_ratios.dObsTopC - m_ratios.dObsBottomC))
+                                           : Inverse(eps);
+      s.kept[j % SeriesState<T>::kKept] = {eps, Inverse(w * half), wellKernel, Divide(obsTrend, half), observedKernel};
+    }
+    s.last = j;
     // The next root lies about pi on: eps tan(eps) = c puts the root of branch n at
     // n pi + delta, delta = atan(c / eps) ~ c / eps, so a spacing differs from pi by
     // d = -c pi / (eps_before eps) and the next by about d eps_before / (eps + pi). From
@@ -359,6 +537,37 @@ CSolMoench1997::SeriesState<double> CSolMoench1997::PassSeries(double p, int k) 
   return s;
 }
 
+bool CSolMoench1997::SmoothWeights() const {
+  return !m_bSrcPartial && (m_nObsKind == 0 || m_dRadiusD <= 1.0);
+}
+
+bool CSolMoench1997::TailSummable() const {
+  if (SmoothWeights()) return true;
+  // A screen's end at the water table makes sin(eps) or cos(eps) a factor of the weights,
+  // and their product with the same from the other side lands on the trend (zeta 0 or 2)
+  // carrying sin^2 eps or sin eps cos eps, which turn at eps ~ |c|: at a piezometer at the
+  // water table with a fully penetrating source the weights are 2c / (eps^2 + c^2 + c), flat
+  // up to |c|, and where both screens reach the water table they fall as 1/eps^4 beyond it.
+  // The tail's estimate weighs both as 1/eps^2, which needs the 200 terms. (An end at the
+  // base adds sin 0 = 0 or cos 0 = 1, a wave at zeta 0 that moves none onto the trend.)
+  // A piezometer at one of the source's ends sees the mean of the two sides, to which the
+  // series converges too slowly for its first 80 terms (at the base, 11 % off Neuman's
+  // drawdown at beta 1e-4 where the 200 were 8 %).
+  const PenetrationRatios& q = m_ratios;
+  const bool bSrcAtWaterTable = !m_bSrcPartial || q.dSrcTopC >= 1.0;
+  if (m_bSrcPartial && bSrcAtWaterTable) return false;
+  if (m_dRadiusD > 1.0) {
+    const bool bObsAtWaterTable = m_nObsKind == 0 || (m_nObsKind == 1 && q.dObsTopC >= 1.0) ||
+                                  (m_nObsKind == 2 && q.dObsDepthC >= 1.0);
+    if (bSrcAtWaterTable && bObsAtWaterTable) return false;
+    const bool bPoint = m_nObsKind == 2 || (m_nObsKind == 1 && q.dObsTopC == q.dObsBottomC);
+    const double z = m_nObsKind == 2 ? q.dObsDepthC : q.dObsTopC;
+    if (m_bSrcPartial && bPoint && (z == q.dSrcTopC || z == q.dSrcBottomC)) return false;
+  }
+  const TailWaves waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
+  return waves.well.Gap() >= kMinWaveGap && (m_dRadiusD <= 1.0 || waves.observed.Gap() >= kMinWaveGap);
+}
+
 double CSolMoench1997::ObservationWeightTotal() const {
   if (!m_bSrcPartial) return 1.0;
   const PenetrationRatios& q = m_ratios;
@@ -377,7 +586,7 @@ template <class T>
 CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T>& s) const {
   using std::real;
   // The tail's weights fall off as 1/eps^2 from E on (E half a spacing before the next
-  // root), so the mean of f over them is the integral of f(E/u) over u from 0 to 1.
+  // root), so the mean of f over them is the integral of f(E e^x) e^(-x) over x from 0 on.
   // A fully penetrating source's weights are 2 c^2 / (eps^2 (eps^2 + c^2 + c)) at a root
   // (sin^2 eps = c^2 / (c^2 + eps^2) there): beyond eps ~ |c| they fall off as 1/eps^4,
   // and where c is large, early on, the tail reaches well past the terms summed. A
@@ -395,23 +604,109 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   };
   const bool bAway = m_dRadiusD > 1.0;
   T dWell{}, dObserved{}, dWellNorm{};
-  for (int i = 0; i < static_cast<int>(std::size(kLaguerreX)); ++i) {
-    const T eps = E * std::exp(kLaguerreX[i]);
-    const T psi = CapPsi(Root(dPsiP + m_dVerticalD * eps * eps));
+  // A fully penetrating observation well's weights are the source's (see SmoothWeights).
+  const bool bObservedAsWell = bFull && m_nObsKind == 0;
+  const bool bSummable = TailSummable();
+  const TailRule& rule = bSummable ? TheTailRule() : TheLaguerreRule();
+  // Capped as they were with that rule, where the tail's mean is weighed as before.
+  auto Capped = [&](T x) { return bSummable ? x : CapPsi(x); };
+  for (int i = 0; i < rule.n; ++i) {
+    const T eps = E * rule.growth[i];
+    const T psi = Capped(Root(dPsiP + m_dVerticalD * eps * eps));
     const ScaledKPair<T> k = ScaledKAt(psi);
     const T psiK1 = psi * k.k1;
     const T g = bFull ? Divide(E * E + c2 + s.c, eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
-    dWell += kLaguerreW[i] * g * Divide(k.k0, psiK1);
-    dWellNorm += kLaguerreW[i] * g;
+    dWell += rule.weight[i] * g * Divide(k.k0, psiK1);
+    dWellNorm += rule.weight[i] * g;
     if (bAway) {
-      const T G = CapPsi(m_dRadiusD * psi);
-      dObserved += kLaguerreW[i] * Divide(Exp(psi - G) * ScaledK0Far(G), psiK1);
+      const T G = Capped(m_dRadiusD * psi);
+      dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * Divide(Exp(psi - G) * ScaledK0Far(G), psiK1);
     }
   }
+  if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
   SeriesState<T> t = s;
-  t.well += (1.0 - s.wellWeight) * Divide(dWell, dWellNorm);
+  const T meanWell = Divide(dWell, dWellNorm);
+  t.well += (1.0 - s.wellWeight) * meanWell;
   if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
+  if (!SmoothWeights() && bSummable) AddOscillatingTail(meanWell, dObserved, t);
   return t;
+}
+
+namespace {
+template <class T>
+T AsSeriesValue(Complex z) {
+  if constexpr (std::is_same_v<T, double>)
+    return z.real();
+  else
+    return z;
+}
+}  // namespace
+
+template <class T>
+void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<T>& t) const {
+  using State = SeriesState<T>;
+  // The tail's estimate takes the weights left over at the tail's mean of the function of
+  // psi; what a wave adds beyond it is the sum over j > J of omega^(j-1) A(j), A(j) =
+  // coef e^(i zeta d_j) (the weight's trend) (the function less the mean), smooth in j.
+  // Newton's backward form through the last kept terms carries A on, and
+  // sum_(m >= 1) C(m+k-1, k) omega^m = omega / (1 - omega)^(k+1) sums it:
+  // sum_(j > J) = omega^J sum_k nabla^k A(J) / (1 - omega)^(k+1), each order smaller by
+  // about k / (J |1 - omega|).
+  const int J = t.last;
+  const int nKept = std::min(J, State::kKept);
+  if (nKept < 2) return;
+  const TailWaves waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
+  auto Sum = [&](const Waves& ws, auto factor, auto kernel, T mean) {
+    // A wave +zeta and its mirror -zeta (coefficient mirrorCoef) at once: e^(-i zeta d) is
+    // the conjugate of e^(i zeta d) times e^(2 Im(zeta d)), one sine and cosine for both.
+    auto PairSum = [&](const Wave& wave, Complex mirrorCoef) {
+      Complex A[2][State::kKept];
+      for (int m = 0; m < nKept; ++m) {
+        const int j = J - nKept + 1 + m;
+        const typename State::Kept& k = t.kept[j % State::kKept];
+        const Complex x = wave.zeta * (Complex(k.eps) - (j - 1) * kPi);
+        const Complex cis(std::cos(x.real()), std::sin(x.real()));
+        // On the real axis Im x = 0, where e^0 need not be taken.
+        const double grow = x.imag() == 0.0 ? 1.0 : std::exp(-x.imag());
+        const Complex rest = Complex(factor(k)) * Complex(kernel(k) - mean);
+        A[0][m] = wave.coef * (cis * grow) * rest;
+        A[1][m] = mirrorCoef * (std::conj(cis) / grow) * rest;
+      }
+      const double phase = kPi * std::remainder(wave.zeta * J, 2.0);
+      const Complex omegaJ(std::cos(phase), std::sin(phase));
+      Complex pair = 0.0;
+      for (int side = 0; side < 2; ++side) {
+        const Complex inv = side == 0 ? wave.inv : std::conj(wave.inv);
+        Complex* a = A[side];
+        Complex power = inv, sum = 0.0;
+        for (int order = 0; order < nKept; ++order) {
+          sum += a[nKept - 1] * power;
+          power *= inv;
+          for (int m = nKept - 1; m > order; --m) a[m] -= a[m - 1];
+        }
+        pair += (side == 0 ? omegaJ : std::conj(omegaJ)) * sum;
+      }
+      return pair;
+    };
+    // The waves come in pairs +-zeta whose coefficients are conjugate: each pair is added
+    // as one, so that on the real axis, where its two sums are conjugate to the last bit,
+    // the series stays real.
+    Complex total = 0.0;
+    for (int i = 0; i < ws.n; ++i) {
+      const Wave& wave = ws.w[i];
+      if (!(wave.zeta > 0.0)) continue;
+      for (int k = 0; k < ws.n; ++k)
+        if (std::abs(ws.w[k].zeta + wave.zeta) <= kSameWave) total += PairSum(wave, ws.w[k].coef);
+    }
+    return AsSeriesValue<T>(total);
+  };
+  t.well += Sum(
+      waves.well, [](const typename State::Kept& k) { return k.wellFactor; },
+      [](const typename State::Kept& k) { return k.wellKernel; }, meanWell);
+  if (m_dRadiusD > 1.0)
+    t.observed += Sum(
+        waves.observed, [](const typename State::Kept& k) { return k.observedFactor; },
+        [](const typename State::Kept& k) { return k.observedKernel; }, meanObserved);
 }
 
 double CSolMoench1997::LaplaceSolution(double p, int k) {

@@ -64,6 +64,15 @@ protected:
     T wellWeight{};      // the well-face weights so far
     T observedWeight{};  // the observation weights so far
     T c{};               // the right side of the eigenvalue equation
+    // The last terms summed, by index modulo kKept, for the part of the tail that
+    // oscillates about its trend: the root, and for each sum the factor of the weight
+    // that follows the trend and the term's function of psi.
+    struct Kept {
+      T eps, wellFactor, wellKernel, observedFactor, observedKernel;
+    };
+    static constexpr int kKept = 6;
+    Kept kept[kKept]{};
+    int last = 0;  // the index of the last term summed
   };
   // Terms first..last of the series at p (psi^2 = psiFactor p + beta_w eps^2).
   template <class T>
@@ -82,6 +91,19 @@ protected:
   // function over a tail whose weights fall off as 1/eps^2, as those of the modes do.
   template <class T>
   SeriesState<T> WithTail(T p, const SeriesState<T>& s) const;
+  // A fully penetrating source seen at its face or by a fully penetrating well: the weights
+  // are sin^2 eps / (eps times the mode's norm) at both, a smooth function of the root that no
+  // screen's end makes oscillate from term to term.
+  bool SmoothWeights() const;
+  // Smooth weights, or waves of the screens that the tail's estimate sums beyond the last
+  // term, where the two wells do not both reach the water table: the series then sums at
+  // most 40 terms (80 with waves), else 200.
+  bool TailSummable() const;
+  // Where the weights oscillate and TailSummable, the sum over the tail of their departure
+  // from the trend times the departure of the term's function of psi from the tail's mean
+  // (well and observation), which the estimate of the tail leaves out.
+  template <class T>
+  void AddOscillatingTail(T meanWell, T meanObserved, SeriesState<T>& t) const;
   // The sum of all observation weights (see SeriesState).
   double ObservationWeightTotal() const;
   // The last term of pass R.

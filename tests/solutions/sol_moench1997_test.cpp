@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -202,6 +203,114 @@ TEST(MathiasButler2006, ThreeParameterTransformAtSmallBetaAgreesWithMpmath) {
     // Measured: 2.4e-6 at most, at the smallest p; 2e-8 to 5e-7 on the contours.
     EXPECT_LE(std::abs(F - want), 5e-6 * std::abs(want))
         << "a(c) " << r[0] << " a(k) " << r[1] << " beta " << r[2] << " p (" << r[3] << ", " << r[4] << ")";
+  }
+}
+
+// The transform seen by a well at r where the series sums 40 or 80 terms and leaves the
+// rest to the tail's estimate (beta below 1e-3), and where it sums all its terms (beta
+// 1e-2), against mpmath at 30 digits:
+// - tests/data/solutions/mathias_butler_observation_tail.csv
+//   (gen_mathias_butler_observation_tail.py): fully penetrating wells, r = 2, beta 1e-2 to
+//   1e-10, 400 roots summed and the rest integrated. The weights follow their trend: 40;
+// - tests/data/solutions/mathias_butler_screened_tail.csv
+//   (gen_mathias_butler_screened_tail.py): a source screened from 2 to 4 m seen at r = 1
+//   by a well screened from 4 to 6 m, no wellbore storage, every root summed. The screens'
+//   sines make the weights oscillate about their trend, and the tail's estimate sums the
+//   waves beyond the last term: 80;
+// - tests/data/solutions/mathias_butler_water_table_tail.csv
+//   (gen_mathias_butler_water_table_tail.py): the same wells, the source's screen and the
+//   observation well's both reaching the water table, whose trend turns at eps ~ |c|: 200.
+// Before, the series summed up to 200 terms and took the tail's mean by a 12-point
+// Laguerre rule, weighed the fully penetrating observation tail as 1/eps^2 throughout and
+// left out the screens' waves beyond the last term: up to 3.9e-5 (full) and 1.6e-4
+// (screens) off, where now within 5e-7 and 5e-5. Summing 40 terms where both wells reach the
+// water table was up to 2.2e-4 off, where the 90 terms of beta 1e-4 are 1.8e-5.
+TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
+  enum class Layout { kFull, kScreened, kWaterTable };
+  struct Table {
+    const char* pFile;
+    size_t nRows;
+    Layout layout;
+    double dTol;
+  };
+  for (const Table& table : {Table{"../solutions/mathias_butler_observation_tail.csv", 12, Layout::kFull, 5e-7},
+                             Table{"../solutions/mathias_butler_screened_tail.csv", 8, Layout::kScreened, 5e-5},
+                             Table{"../solutions/mathias_butler_water_table_tail.csv", 5, Layout::kWaterTable, 3e-5}}) {
+    const auto rows = test::ReadReferenceTable(table.pFile);
+    ASSERT_EQ(rows.size(), table.nRows) << table.pFile;
+    for (const auto& r : rows) {
+      WellPair s;
+      s.xo = 2.0;
+      s.dObsCasingRadius = 0.0;
+      double rc = 0.1;
+      int nMaxTerms = 40;
+      std::span<const double> x(r);
+      if (table.layout == Layout::kScreened) {
+        x = x.subspan(1);
+        s = PartiallyPenetratingPair(1.0, static_cast<int>(r[0]));
+        s.dSrcTop = 2.0;
+        s.dSrcBottom = 4.0;
+        s.dObsTop = 4.0;
+        s.dObsBottom = 6.0;
+        s.dObsDepth = 5.0;
+        nMaxTerms = 80;
+      } else if (table.layout == Layout::kWaterTable) {
+        // Heights above the base as fractions of b = 10; a screen from 0 to 1 is a full one.
+        x = x.subspan(6);
+        auto Depth = [&](double height) { return 10.0 * (1.0 - height); };
+        const bool bFullSource = r[0] == 1.0 && r[1] == 0.0;
+        const bool bFullObs = r[2] == 1 && r[3] == 1.0 && r[4] == 0.0;
+        s = PartiallyPenetratingPair(1.0, bFullObs ? 0 : static_cast<int>(r[2]));
+        s.nSrcPen = bFullSource ? 0 : 1;
+        s.dSrcTop = Depth(r[0]);
+        s.dSrcBottom = Depth(r[1]);
+        s.dObsTop = Depth(r[3]);
+        s.dObsBottom = Depth(r[4]);
+        s.dObsDepth = Depth(r[5]);
+        nMaxTerms = 200;
+      }
+      if (table.layout != Layout::kFull) {
+        s.dObsCasingRadius = 0.0;
+        rc = 0.0;
+      }
+      CSolMathiasButler2006ThreeParam sol;
+      SD(sol, {0.0, 1.0, 1e-3, 0.1, x[0], 0.0, 0.1, rc, 2.0, 5.0, 0.0}, s, 0.01);
+      ASSERT_EQ(sol.m_nSummedTerms, std::min(CSolNeuman1974::TermCount(x[0]), nMaxTerms)) << table.pFile << " " << x[0];
+      const Complex want(x[3], x[4]);
+      const Complex F = sol.ComplexLaplaceSolution({x[1], x[2]});
+      EXPECT_LE(std::abs(F - want), table.dTol * std::abs(want))
+          << table.pFile << " beta " << x[0] << " p (" << x[1] << ", " << x[2] << "): " << std::abs(F - want) / std::abs(want);
+    }
+  }
+}
+
+// The series sums 40 terms where the weights follow their trend, 80 where the tail's
+// estimate sums the screens' waves beyond the last term, and 200 where a wave stands too
+// near the trend for that (a piezometer half way between the source's ends: zeta = 0.1) or
+// both wells reach the water table.
+TEST(MathiasButler2006, SeriesSumsTheTermsItsWeightsNeed) {
+  struct Case {
+    int nSrcPen;
+    double dSrcTop, dSrcBottom;
+    int nObsPen;
+    double dObsTop, dObsBottom, dObsDepth;
+    int nTerms;
+  };
+  for (const Case& c : {Case{0, 0.0, 10.0, 0, 0.0, 10.0, 5.0, 40}, Case{1, 2.0, 4.0, 1, 4.0, 6.0, 5.0, 80},
+                        Case{1, 2.0, 4.0, 2, 4.0, 6.0, 5.0, 200}, Case{1, 2.0, 4.0, 2, 4.0, 6.0, 7.0, 80},
+                        Case{0, 0.0, 10.0, 2, 0.0, 10.0, 0.0, 200}, Case{1, 0.0, 4.0, 1, 0.0, 2.0, 5.0, 200},
+                        Case{1, 0.0, 1.7, 0, 0.0, 10.0, 5.0, 200}, Case{1, 2.0, 3.7, 0, 0.0, 10.0, 5.0, 80}}) {
+    WellPair s = PartiallyPenetratingPair(1.0, c.nObsPen);
+    s.nSrcPen = c.nSrcPen;
+    s.dSrcTop = c.dSrcTop;
+    s.dSrcBottom = c.dSrcBottom;
+    s.dObsTop = c.dObsTop;
+    s.dObsBottom = c.dObsBottom;
+    s.dObsDepth = c.dObsDepth;
+    CSolMathiasButler2006ThreeParam sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, 1e-6, 0.0, 0.1, 0.0, 2.0, 5.0, 0.0}, s, 0.01);
+    EXPECT_EQ(sol.m_nSummedTerms, c.nTerms) << c.nSrcPen << " " << c.dSrcTop << "-" << c.dSrcBottom << ", " << c.nObsPen
+                                            << " " << c.dObsTop << "-" << c.dObsBottom << " / " << c.dObsDepth;
   }
 }
 

@@ -56,6 +56,7 @@ struct WellPair {
   double xo = 10.0, yo = 0.0;
   int nObsPen = 0;
   double dObsTop = 0.0, dObsBottom = 10.0, dObsDepth = 5.0;
+  double dObsCasingRadius = 0.05;  // 0: the observation well stores nothing
   bool bPartialPenetration = false;
   double dRate = 1.0;
 };
@@ -95,7 +96,7 @@ inline WellPair UnitDistancePair(double zD) {
 
 inline double Evaluate(CSolutionBase& sol, const std::vector<double>& params, const WellPair& s, double t) {
   sol.SetThickness(s.b);
-  sol.SetObservationWell({s.xo, s.yo, 0.05, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
+  sol.SetObservationWell({s.xo, s.yo, s.dObsCasingRadius, 0.05, 0.0, 0.0, s.dObsTop, s.dObsBottom, s.dObsDepth, s.nObsPen});
   sol.m_bPartialPenetrationOn = s.bPartialPenetration;
   sol.SetParameters(params.data(), 1.0);
   sol.SetPumpingWell({s.xs, s.ys, s.rw, s.rw, 0.0, 0.0, s.dSrcTop, s.dSrcBottom, 0.0, s.nSrcPen});
