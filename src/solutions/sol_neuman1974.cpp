@@ -189,6 +189,13 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
 
 namespace {
 
+// eps times the squared norm of the mode cos(eps z) over the thickness, from its root's
+// sine and cosine.
+template <class T>
+T ScaledModeNorm(T eps, T sn, T cs) {
+  return 0.5 * (eps + sn * cs);
+}
+
 // The root of eps tan(eps) = c from eps, with its sine and cosine in sn and cs.
 template <class T>
 T RootFrom(T eps, T c, T& sn, T& cs) {
@@ -528,7 +535,7 @@ T CSolNeuman1974::Transform(T p) const {
   for (int n = 1; n <= nLast; ++n) {
     T sn, cs;
     eps = roots.Next(n, sn, cs);
-    const T dNorm = 0.5 * (eps + sn * cs);
+    const T dNorm = ScaledModeNorm(eps, sn, cs);
     const T psi = veld::Root(p + m_dBeta * eps * eps);
     T K0;
     if constexpr (std::is_same_v<T, Complex>)
@@ -787,7 +794,7 @@ double IntegralK0Between(double q, double lo, double hi) {
 }  // namespace
 
 double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const {
-  return ScreenFactors(eps, sn, ends) / (0.5 * (eps + sn * cs));
+  return ScreenFactors(eps, sn, ends) / ScaledModeNorm(eps, sn, cs);
 }
 
 double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
@@ -850,7 +857,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   Complex lower[kMaxModes][kTailDifferences + 1], upper[kMaxModes][kTailDifferences + 1];
   // The modes' G at the root eps of index n, into G[j][k].
   const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
-    const double g = LineMeanK0(rootOf(eps), a, e) / (0.5 * (eps + sn * cs)) / (nPower == 1 ? eps : 1.0);
+    const double g = LineMeanK0(rootOf(eps), a, e) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
     for (int j = 0; j < nModes; ++j) G[j][k] = modes[j].kappa * std::polar(g, modes[j].omega * phi);
   };
