@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <type_traits>
 
@@ -541,21 +542,24 @@ bool CSolHyder1994::TermsSettled(int n) const {
 }
 
 bool CSolHyder1994::ObservationRemainderNegligible(int n, size_t k) const {
+  // The remainder so bounded, below the rounding of the node's sum, is left out: that changes
+  // nothing but its last bits.
+  return ObservationRemainderBound(n, m_nodes[k]) <= 1e-17 * Modulus(m_obsNodes[k]);
+}
+
+double CSolHyder1994::ObservationRemainderBound(int n, Complex p) const {
   // Each observation term from n on is bounded by C e^(-D Re phi), phi of the zone the
   // head crosses last on its way out, C falling as the term number grows. From term n on,
   // Re phi and |phi| only grow (Re p > 0 on the contour) and Re phi is at least sqrt(c) n:
   // each term is at most e^(-D Re phi(n)) as long as sqrt(c) n' stays below Re phi(n), and
-  // falls geometrically beyond. The remainder so bounded, below the rounding of the node's
-  // sum, is left out: that changes nothing but its last bits.
+  // falls geometrically beyond.
   const double dN = n;
-  const ObservationBound b =
-      HasSkin() ? SkinObservationBound(dN, m_nodes[k]) : PlainObservationBound(dN, m_nodes[k]);
-  if (!(b.dC > 0.0)) return false;
+  const ObservationBound b = HasSkin() ? SkinObservationBound(dN, p) : PlainObservationBound(dN, p);
+  if (!(b.dC > 0.0)) return std::numeric_limits<double>::infinity();
   const int h = m_bUnconfinedGroup ? 2 : 1;
   const double dFlat = std::max(0.0, std::ceil((b.dRe / b.dRootC - dN) / h)) + 1.0;
   const double dTerms = dFlat + 1.0 / -std::expm1(-b.dDistance * b.dRootC * h);
-  const double dBound = WeightBounds(dN).dObs * b.dC * std::exp(-b.dDistance * b.dRe) * dTerms;
-  return dBound <= 1e-17 * Modulus(m_obsNodes[k]);
+  return WeightBounds(dN).dObs * b.dC * std::exp(-b.dDistance * b.dRe) * dTerms;
 }
 
 CSolHyder1994::ObservationBound CSolHyder1994::PlainObservationBound(double dN, Complex p) const {

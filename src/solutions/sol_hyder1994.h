@@ -73,6 +73,10 @@ public:
   // at the farthest node by more than the relative tolerance and was taken for its small share
   // of the sums.
   int ObservationTermsJudgedByShare() const { return m_nJudgedByShare; }
+  // The bound on the moduli of the observation terms from n on at the Laplace variable p of the
+  // series (Re p > 0), of the groups of the last evaluation; infinite where none is known. A node
+  // leaves those terms out once it lies below the rounding of its sum.
+  double ObservationRemainderBound(int n, Complex p) const;
 
 private:
   template <class V>

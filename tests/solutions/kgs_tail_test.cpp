@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "numerics/reference_table.h"
@@ -28,12 +29,13 @@ struct SeriesRoute {
   int nTerms = 0, nLeftOut = 0, nJudgedByShare = 0;
 };
 
-// One row of the table: the model, loaded as the document loads it.
-double KgsHead(const test::ReferenceRow& r, int nOption, SeriesRoute* pRoute = nullptr) {
+// The model of a row of the tables (its first 15 columns), loaded as the document loads it.
+std::unique_ptr<CSolHyder1994> KgsModel(const test::ReferenceRow& r, int nOption) {
   const bool bSkin = r[12] > r[4];
   const std::uint32_t nCode = r[0] != 0.0 ? (bSkin ? kCodeHyder1994UnconfinedSkin : kCodeHyder1994Unconfined)
                                           : (bSkin ? kCodeHyder1994ConfinedSkin : kCodeHyder1994Confined);
-  CSolHyder1994 sol(nCode);
+  auto pSol = std::make_unique<CSolHyder1994>(nCode);
+  CSolHyder1994& sol = *pSol;
   sol.SetSelectedOption(nOption);
   SlugTestWell w;
   w.b = r[1];
@@ -53,8 +55,14 @@ double KgsHead(const test::ReferenceRow& r, int nOption, SeriesRoute* pRoute = n
     o.nPenetration = 2;
     sol.SetObservationWell(o);
   }
-  const double H = sol.DimensionlessDrawdown(r[15]);
-  if (pRoute) *pRoute = {sol.TermsTaken(), sol.ObservationNodesLeftOut(), sol.ObservationTermsJudgedByShare()};
+  return pSol;
+}
+
+// The head of a row at its time (column 15).
+double KgsHead(const test::ReferenceRow& r, int nOption, SeriesRoute* pRoute = nullptr) {
+  const auto pSol = KgsModel(r, nOption);
+  const double H = pSol->DimensionlessDrawdown(r[15]);
+  if (pRoute) *pRoute = {pSol->TermsTaken(), pSol->ObservationNodesLeftOut(), pSol->ObservationTermsJudgedByShare()};
   return H;
 }
 
@@ -133,7 +141,7 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
     for (const auto& r : test::ReadReferenceTable(pTable))
       if (r[13] > 0.0) rows.push_back(r);
   ASSERT_GE(rows.size(), 20u);
-  int nMost = 0;
+  int nMost = 0, nJudged = 0;
   double dWorst = 0.0;
   for (const auto& r : rows) {
     SeriesRoute route;
@@ -146,8 +154,59 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
     EXPECT_LE(nTerms, 400) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15];
     EXPECT_LE(e, 3e-5) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15] << ": " << H
                        << " against " << r[16];
+    // Where far observation terms took their polynomial judged at the farthest node only, for
+    // their share of the smallest node sum, the head stays as close as at the rows that take
+    // none (the judged terms miss by less than a ten-thousandth of their allowance: the same
+    // terms go that way at ten thousand times less).
+    if (route.nJudgedByShare > 0) {
+      ++nJudged;
+      EXPECT_LE(e, 1e-6) << "unconfined " << r[0] << " skin " << (r[12] > r[4]) << " t " << r[15] << ": " << H
+                         << " against " << r[16];
+    }
   }
-  std::printf("KGS model at piezometers, option 4: at most %d terms, worst relative error %.3g\n", nMost, dWorst);
+  std::printf("KGS model at piezometers, option 4: at most %d terms, worst relative error %.3g; %d rows judge "
+              "far terms by their share\n",
+              nMost, dWorst, nJudged);
+  EXPECT_GE(nJudged, 15);
+}
+
+TEST(KgsTail, TheSkinBoundCoversTheObservationTermsItLeavesOut) {
+  // With a skin zone a contour node leaves the observation terms from n on out once a bound on
+  // their moduli lies below the rounding of its sum. At piezometers beyond four skins (less and
+  // more permeable than the formation, a hundredth of it with weak vertical flow, a piezometer
+  // just beyond the skin), at Laplace variables across the contours' range and from the first
+  // term to the far tail, the moduli summed at 30 digits (gen_kgs_skin_bound_remainders.py) lie
+  // below the bound. The bound does not claim the decay through the skin zone, e^-((g - 1) Re
+  // phi1) (its energy estimate of the head at the skin radius holds whatever the skin's
+  // thickness): beyond that it stays within kLoosest of the moduli, so that a bound loosened by
+  // a large factor fails here, and one tightened by a hundred fails the first check. Some rows
+  // lie where the bound leaves the terms out.
+  constexpr double kLoosest = 1e5;
+  const auto rows = test::ReadReferenceTable("../solutions/kgs_skin_bound_remainders.csv");
+  ASSERT_EQ(rows.size(), 128u);
+  double dTightest = 0.0, dLoosest = 0.0;
+  int nBounded = 0, nLeftOut = 0;
+  for (const auto& r : rows) {
+    const auto pSol = KgsModel(r, 1);
+    pSol->DimensionlessDrawdown(1.0);  // the groups of the row's well and formation
+    const int n = static_cast<int>(r[17]);
+    const double dBound = pSol->ObservationRemainderBound(n, Complex(r[15], r[16]));
+    const double dLooseness = dBound / (r[18] * std::exp(r[20]));
+    EXPECT_LE(r[18], dBound) << "unconfined " << r[0] << " Kr' " << r[9] << " p " << r[15] << "+" << r[16]
+                             << "i n " << n;
+    if (!std::isfinite(dBound)) continue;
+    EXPECT_LE(dLooseness, kLoosest) << "unconfined " << r[0] << " Kr' " << r[9] << " p " << r[15] << "+" << r[16]
+                                    << "i n " << n;
+    ++nBounded;
+    nLeftOut += dBound <= 1e-17 * r[19] ? 1 : 0;
+    dTightest = std::max(dTightest, r[18] / dBound);
+    dLoosest = std::max(dLoosest, dLooseness);
+  }
+  std::printf("KGS skin bound: %d rows bounded, %d leave the terms out; the moduli reach %.3g of the bound, "
+              "the bound at most %.3g times them and the skin's decay\n",
+              nBounded, nLeftOut, dTightest, dLoosest);
+  EXPECT_GE(nBounded, 90);
+  EXPECT_GE(nLeftOut, 20);
 }
 
 TEST(KgsTail, WeightsCloseToResonance) {
