@@ -771,6 +771,17 @@ void CSolHyder1994::AddNodeTerms(int n, const TermWeights& wAll) {
   }
 }
 
+Complex CSolHyder1994::TestWellRemainder(int nLast, Complex p) {
+  // The weights' sums up to nLast, taken in the series' order.
+  m_dWeightSum = 0.0;
+  m_dInverseSquares = 0.0;
+  for (int n = 1; n <= nLast; n += m_bUnconfinedGroup ? 2 : 1) {
+    m_dWeightSum += Weights(n).dTest;
+    m_dInverseSquares += 1.0 / (static_cast<double>(n) * n);
+  }
+  return TestTail(nLast, p);
+}
+
 template <class V>
 V CSolHyder1994::TestRatioAt(double x, V p) const {
   const double x2 = x * x;

@@ -77,6 +77,9 @@ public:
   // series (Re p > 0), of the groups of the last evaluation; infinite where none is known. A node
   // leaves those terms out once it lies below the rounding of its sum.
   double ObservationRemainderBound(int n, Complex p) const;
+  // The test-well series' remainder past term nLast at p (Re p >= 0), of the groups of the last
+  // evaluation, as the series takes it at a node.
+  Complex TestWellRemainder(int nLast, Complex p);
 
 private:
   template <class V>

@@ -231,6 +231,27 @@ TEST(KgsTail, WeightsCloseToResonance) {
     }
 }
 
+TEST(KgsTail, TheTestWellRemainderCloseToResonance) {
+  // Past term 32 and 64 of the screens above, a confined aquifer's tenth (its frequency turns
+  // by pi/10 a term) and one just below a water table, at Laplace variables across the
+  // contours' range, the test-well series' remainder against 30-digit sums
+  // (gen_kgs_test_well_remainders.py): within 6e-7 past term 64, and 5.5e-6 past term 32
+  // below a water table.
+  const auto rows = test::ReadReferenceTable("../solutions/kgs_test_well_remainders.csv");
+  ASSERT_EQ(rows.size(), 12u);
+  double dWorst = 0.0;
+  for (const auto& r : rows) {
+    const auto pSol = KgsModel(r, 1);
+    pSol->DimensionlessDrawdown(1.0);  // the groups of the row's well and formation
+    const Complex exact(r[18], r[19]);
+    const double e = std::abs(pSol->TestWellRemainder(static_cast<int>(r[17]), Complex(r[15], r[16])) - exact) /
+                     std::abs(exact);
+    dWorst = std::max(dWorst, e);
+    EXPECT_LE(e, r[17] >= 64 ? 1e-6 : 6e-6) << "unconfined " << r[0] << " p " << r[15] << "+" << r[16] << "i past " << r[17];
+  }
+  std::printf("KGS test-well remainder close to resonance: worst relative error %.3g\n", dWorst);
+}
+
 TEST(KgsTail, NoHeadBelowZeroNorRisingAgain) {
   // Unconfined and confined at the benchmark's well, specific storage down to a tenth,
   // at the test well and a piezometer: over t = 1..1e6 the test well's head only falls
