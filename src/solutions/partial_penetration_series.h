@@ -33,4 +33,24 @@ inline constexpr double kPartialPenetrationMaxBeta = 20.0;
 PartialPenetrationSum PartialPenetrationSeries(const CSolutionBase& sol, double u, double dLeakage,
                                                double dTolerance);
 
+// A solution that adds the series to its well function: the series' value, where it does not
+// converge no value (and why, told the user), and the terms it summed the last time.
+template <class Base>
+class CWithPartialPenetrationSeries : public Base {
+public:
+  // Number of terms the last series summed.
+  int GetPPTermCount() const { return m_nPPTerms; }
+
+protected:
+  double PartialPenetrationValue(double u, double dLeakage, double dTolerance) {
+    const PartialPenetrationSum sum = PartialPenetrationSeries(*this, u, dLeakage, dTolerance);
+    m_nPPTerms = sum.nTerms;
+    if (!sum.bConverged) return this->NoValue(PartialPenetrationNotConverged(kPartialPenetrationMaxTerms));
+    return sum.dValue;
+  }
+
+private:
+  int m_nPPTerms = 0;
+};
+
 }  // namespace veld

@@ -72,14 +72,6 @@ double CSolHantushJacob1955::Displacement(double t) {
   return TheisScaledDisplacement(t);
 }
 
-double CSolHantushJacob1955::PartialPenetrationTerm(double u, double dTolerance) {
-  const PartialPenetrationSum sum = PartialPenetrationSeries(*this, u, m_dLeakageAtR, dTolerance);
-  m_nPPTerms = sum.nTerms;
-  if (!sum.bConverged)
-    return NoValue(PartialPenetrationNotConverged(kPartialPenetrationMaxTerms));
-  return sum.dValue;
-}
-
 // ---- Step-drawdown test -----------------------------------------------------------------
 
 CSolHantushJacob1955StepTest::CSolHantushJacob1955StepTest() {

@@ -5,13 +5,14 @@
 // is the leaky well function W(u, r/B) in closed form. r/B is fitted at the
 // reference distance r_ref and scaled to each distance.
 //
-// Class tree: CSolutionBase <- CSolHantushJacob1955 <- step test.
+// Class tree: CSolutionBase <- CWithPartialPenetrationSeries <- CSolHantushJacob1955 <- step test.
 
+#include "solutions/partial_penetration_series.h"
 #include "solutions/solution_base.h"
 
 namespace veld {
 
-class CSolHantushJacob1955 : public CSolutionBase {
+class CSolHantushJacob1955 : public CWithPartialPenetrationSeries<CSolutionBase> {
 public:
   // T, S, r/B (at r_ref), Kz/Kr, b.
   CSolHantushJacob1955();
@@ -26,14 +27,12 @@ public:
   double Displacement(double t) override;
 
   // Hantush's (1964) series at the current distance and r/B; 0 for full penetration.
-  double PartialPenetrationTerm(double u, double dTolerance);
-  int GetPPTermCount() const { return m_nPPTerms; }
+  double PartialPenetrationTerm(double u, double dTolerance) {
+    return PartialPenetrationValue(u, m_dLeakageAtR, dTolerance);
+  }
 
   double m_dLeakage = 0.0;     // r/B at r_ref
   double m_dLeakageAtR = 0.0;  // r/B at the distance of the last evaluation
-
-private:
-  int m_nPPTerms = 0;
 };
 
 class CSolHantushJacob1955StepTest : public CSolHantushJacob1955 {

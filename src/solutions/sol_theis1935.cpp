@@ -82,12 +82,4 @@ Complex CSolTheis1935Hantush1961::ComplexLaplaceSolution(Complex p) {
   return 2.0 * ComplexBesselK0(std::sqrt(p), kBesselPlain) / p;
 }
 
-double CSolTheis1935Hantush1961::PartialPenetrationTerm(double u, double dTolerance) {
-  const PartialPenetrationSum sum = PartialPenetrationSeries(*this, u, 0.0, dTolerance);
-  m_nPPTerms = sum.nTerms;
-  if (!sum.bConverged)
-    return NoValue(PartialPenetrationNotConverged(kPartialPenetrationMaxTerms));
-  return sum.dValue;
-}
-
 }  // namespace veld

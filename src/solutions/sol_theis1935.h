@@ -5,7 +5,8 @@
 // (confined and unconfined), the step-drawdown test with well losses, a
 // uniform-flux trench, and the unconfined form with Jacob's correction.
 //
-// Class tree: CSolComplexLaplaceBase <- CSolTheis1935Hantush1961 <- step test,
+// Class tree: CSolComplexLaplaceBase <- CWithPartialPenetrationSeries <-
+// CSolTheis1935Hantush1961 <- step test,
 // Papadopulos, trench, unconfined; CSolutionBase <- CSolTheis1935Recovery <-
 // its unconfined twin.
 
@@ -20,7 +21,7 @@ namespace veld {
 
 class Profile;
 
-class CSolTheis1935Hantush1961 : public CSolComplexLaplaceBase {
+class CSolTheis1935Hantush1961 : public CWithPartialPenetrationSeries<CSolComplexLaplaceBase> {
 public:
   CSolTheis1935Hantush1961();
 
@@ -39,12 +40,10 @@ public:
   // observation wells; 0 unless partial penetration is on and both wells have
   // a non-zero penetration code. At most kPPMaxTerms eigenfunction terms; where
   // they would not do, the split sum of partial_penetration_series.h.
-  double PartialPenetrationTerm(double u, double dTolerance);
+  double PartialPenetrationTerm(double u, double dTolerance) { return PartialPenetrationValue(u, 0.0, dTolerance); }
   static constexpr int kPPMaxTerms = kPartialPenetrationMaxTerms;
   // Terms stop once n pi r sqrt(Kz/Kr) / b has passed this.
   static constexpr double kPPMaxBeta = kPartialPenetrationMaxBeta;
-  // Number of terms the last PartialPenetrationTerm summed.
-  int GetPPTermCount() const { return m_nPPTerms; }
 
 protected:
   // What the members' parameter records differ in beside their rows: the
@@ -52,9 +51,6 @@ protected:
   // first entries 3), or kKeepFamilySelection to leave it.
   static constexpr int kKeepFamilySelection = -1;
   int m_nFamilySelection = 1;
-
-private:
-  int m_nPPTerms = 0;
 };
 
 class CSolPapadopulos1965 : public CSolTheis1935Hantush1961 {
