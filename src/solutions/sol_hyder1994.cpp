@@ -879,7 +879,14 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
   // transformation serves the terms are smooth in their index j: cos(nFirst th + j s) (r(n)
   // - r0) / n^2 at n = nFirst + j h, s the phase step taken within -pi..pi.
   const double s = std::remainder(h * th, 2.0 * kPi);
-  const double dSteps = std::max(std::ceil((kEulerReach * h / PhaseGap(th, h) - nFirst) / h), 0.0);
+  // Where the phase turns by more than a quarter of a radian a step every term up to the
+  // transformation is taken as it is (below), and the transformation starts twice as far out:
+  // from kEulerReach its seven differences left up to 3e-5 of the largest term at phase steps
+  // of 0.26 to 0.7 from n = 33, from twice that 8e-8 (against 30-digit sums with Clausen's
+  // functions beyond), for at most 193 terms instead of 97.
+  constexpr double kDirect = 32.0, kSmoothStep = 0.25;
+  const double dReach = std::fabs(s) > kSmoothStep ? 2.0 * kEulerReach : kEulerReach;
+  const double dSteps = std::max(std::ceil((dReach * h / PhaseGap(th, h) - nFirst) / h), 0.0);
   const double dEuler = nFirst + dSteps * h;
   V r[kEulerOrder + 1];
   for (int i = 0; i <= kEulerOrder; ++i) r[i] = TestRatioAt(dEuler + i * h, p);
@@ -890,8 +897,7 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
     return std::cos(psi + j * s) * ((TestRatioAt(x, p) - r0) / (x * x));
   };
   // The first terms are taken as they are, and all of them where the phase turns by more than
-  // a quarter of a radian a step (fewer than kEulerReach / (2 sin(1/8)) = 97 terms).
-  constexpr double kDirect = 32.0, kSmoothStep = 0.25;
+  // a quarter of a radian a step.
   const double dDirect = std::fabs(s) > kSmoothStep ? dSteps : std::min(dSteps, kDirect);
   for (double j = 0.0; j < dDirect; j += 1.0) sum += term(j);
   if (dDirect == dSteps) return sum;

@@ -235,8 +235,10 @@ TEST(KgsTail, TheTestWellRemainderCloseToResonance) {
   // Past term 32 and 64 of the screens above, a confined aquifer's tenth (its frequency turns
   // by pi/10 a term) and one just below a water table, at Laplace variables across the
   // contours' range, the test-well series' remainder against 30-digit sums
-  // (gen_kgs_test_well_remainders.py): within 6e-7 past term 64, and 5.5e-6 past term 32
-  // below a water table.
+  // (gen_kgs_test_well_remainders.py). Past term 64 a frequency turning by more than a quarter
+  // radian a step, its terms taken as they are up to where Euler's transformation of the rest
+  // gained little, left 5.4e-7 to 5.9e-7 of the remainder; from twice as far out at most
+  // 2.2e-7. Past term 32 the remainder below a water table stays 5.5e-6 off.
   const auto rows = test::ReadReferenceTable("../solutions/kgs_test_well_remainders.csv");
   ASSERT_EQ(rows.size(), 12u);
   double dWorst = 0.0;
@@ -247,7 +249,7 @@ TEST(KgsTail, TheTestWellRemainderCloseToResonance) {
     const double e = std::abs(pSol->TestWellRemainder(static_cast<int>(r[17]), Complex(r[15], r[16])) - exact) /
                      std::abs(exact);
     dWorst = std::max(dWorst, e);
-    EXPECT_LE(e, r[17] >= 64 ? 1e-6 : 6e-6) << "unconfined " << r[0] << " p " << r[15] << "+" << r[16] << "i past " << r[17];
+    EXPECT_LE(e, r[17] >= 64 ? 3e-7 : 6e-6) << "unconfined " << r[0] << " p " << r[15] << "+" << r[16] << "i past " << r[17];
   }
   std::printf("KGS test-well remainder close to resonance: worst relative error %.3g\n", dWorst);
 }
