@@ -682,11 +682,11 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
   } else if (bInverse) {
     sys.InverseStep(h, w1, v1, nRegime);
     sys.InverseStep(h / 2.0, w, v, nRegime);
-    sys.InverseStep(h / 2.0, w, v);
+    sys.InverseStep(h / 2.0, w, v, nRegime);
   } else {
     sys.Step(h, w1, v1, nRegime);
     sys.Step(h / 2.0, w, v, nRegime);
-    sys.Step(h / 2.0, w, v);
+    sys.Step(h / 2.0, w, v, nRegime);
   }
   dw = w - w1;
   dv = v - v1;

@@ -704,3 +704,56 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
 
 }  // namespace
 }  // namespace mcelwee_zenner_test
+
+namespace mcelwee_zenner_test {
+namespace {
+
+// A laminar column that speeds up to the critical velocity against a turbulent loss
+// that would stop it at once slides there, and comes to rest after its slide. Every
+// part of a step keeps the losses of the flow at the step's start: the second half
+// of a step from just below the critical velocity once took the turbulent losses
+// its own velocity chose, and a turbulent loss this strong made the halves differ by
+// so much that the steps collapsed and the column was told to have run away. A
+// packer (its critical velocity set by the packer's radius) in the slug data set the
+// catalogue is swept on, its conductivity moved by some ulps: the slide's head falls
+// at the critical velocity down to w_end = tau vc (1 + dG H) / (1 - tau vc dG) (where
+// the laminar losses balance), and long after it the column is at rest.
+TEST(McElweeZenner, AColumnMeetingAStrongTurbulentLossSlidesAndComesToRest) {
+  struct Case {
+    double K, beta, A, v0;
+  };
+  const Case cases[] = {
+      {0.021544346900318832, 0.0, 1e6, 0.0},   {0.021544346900318832, 0.0, 1e10, -1.0},
+      {0.021544346900318832, 0.0, 1e20, 0.0},  {0.021544346900318832, -10.0, 1e10, -1.0},
+      {0.021544346901223695, -10.0, 1e20, 0.0}, {0.05, -10.0, 1e20, 0.0},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+    m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+    m.beta = c.beta, m.A = c.A, m.v0 = c.v0, m.rp = 0.03;
+    const double vc = 3400.0 * m.rp * m.w.nu / (2.0 * m.w.rc * m.w.rc);
+    for (int k = 0; k < 24; ++k) {
+      m.K = c.K * (1.0 + 1e-12 * k);
+      CSolMcElweeZenner1998 sol;
+      m.Load(sol);
+      const double tau = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * m.K);
+      const double dG = 8.0 * m.w.nu / (m.w.g * tau * m.w.rc * m.w.rc);
+      const double wEnd = tau * vc * (1.0 + dG * m.w.H) / (1.0 - tau * vc * dG);
+      const double tSlide = (m.w.H0 - wEnd) / vc;  // the slide's length, had it started at once
+      ASSERT_GT(wEnd, 0.0);
+      double late = NAN;
+      for (int i = -12; i <= 18; ++i) {
+        late = sol.DimensionlessDrawdown(std::pow(10.0, i / 3.0));
+        ASSERT_TRUE(sol.NoValueReason().empty()) << c.K << " " << c.A << " " << k << ": " << sol.NoValueReason();
+      }
+      EXPECT_EQ(late, 0.0) << c.K << " " << c.A << " " << k;
+      const double t1 = 0.4 * tSlide, t2 = 0.8 * tSlide;
+      const double h1 = sol.DimensionlessDrawdown(t1), h2 = sol.DimensionlessDrawdown(t2);
+      EXPECT_NEAR((h1 - h2) * m.w.H0 / (t2 - t1), vc, 1e-9 * vc) << c.K << " " << c.A << " " << k;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mcelwee_zenner_test
