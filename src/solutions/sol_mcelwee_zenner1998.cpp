@@ -739,16 +739,17 @@ double SeriesCrossing(const double* a, int N, double h, double vc, int nRegime) 
   const double sgn = nRegime == 1 ? 1.0 : -1.0;
   double b[CSolMcElweeZenner1998::kSeriesOrder + 1], c[CSolMcElweeZenner1998::kSeriesOrder + 1];
   for (int k = 1; k <= N; ++k) b[k] = k * a[k], c[k] = (k - 1) * b[k];
-  const auto velocity = [&](double s) {
-    double v = b[N];
-    for (int k = N - 1; k >= 1; --k) v = v * s + b[k];
-    return v;
-  };
   const bool bAtCritical = !(sgn * (std::fabs(a[1]) - vc) > 1e-9 * vc);
+  // The samples' velocities side by side: Horner's rule for one is a chain of
+  // dependent operations, for all of them at once the chains overlap.
   constexpr int kSamples = 8;
+  double sample[kSamples], vSample[kSamples];
+  for (int i = 0; i < kSamples; ++i) sample[i] = h * (i + 1) / kSamples, vSample[i] = b[N];
+  for (int k = N - 1; k >= 1; --k)
+    for (int i = 0; i < kSamples; ++i) vSample[i] = vSample[i] * sample[i] + b[k];
   double lo = 0.0, fLo = sgn * (std::fabs(a[1]) - vc);
   for (int i = 1; i <= kSamples; ++i) {
-    const double si = h * i / kSamples, fi = sgn * (std::fabs(velocity(si)) - vc);
+    const double si = sample[i - 1], fi = sgn * (std::fabs(vSample[i - 1]) - vc);
     if (fi > 0.0) {
       lo = si, fLo = fi;
       continue;
@@ -758,8 +759,8 @@ double SeriesCrossing(const double* a, int N, double h, double vc, int nRegime) 
     if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
     for (int it = 0; it < 60; ++it) {
       double v = b[N], acc = c[N];
-      for (int k = N - 1; k >= 1; --k) v = v * x + b[k];
-      for (int k = N - 1; k >= 2; --k) acc = acc * x + c[k];
+      for (int k = N - 1; k >= 2; --k) v = v * x + b[k], acc = acc * x + c[k];
+      v = v * x + b[1];
       const double q = v * v - vc * vc;
       if (sgn * q > 0.0) lo = x; else hi = x;
       double xn = x - q / (2.0 * v * acc);
