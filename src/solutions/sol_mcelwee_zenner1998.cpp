@@ -264,6 +264,26 @@ struct CWellSystem {
     return -g * Q / M;
   }
 
+  // The Taylor coefficients a[0..N] of w(t0 + s) from (w, v) at t0 in the flow nRegime,
+  // for a column without a turbulent loss (A = 0), whose losses are linear in w' in
+  // either flow: (H + beta + w)/g w'' + c w' + w = 0 with c = tau (1 + dG (w + H))
+  // laminar and tau turbulent. The equation's coefficient of s^k, a sum of Cauchy
+  // products, gives a_(k+2) from those below it.
+  void SeriesCoefficients(double w, double v, int nRegime, int N, double* a) const {
+    a[0] = w;
+    a[1] = v;
+    const double cw = nRegime == 1 ? 0.0 : tau * dGFriction;
+    const double c0 = tau + cw * (H + w), m0 = (H + beta + w) / g, gInverse = 1.0 / g;
+    for (int k = 0; k + 2 <= N; ++k) {
+      double sum = a[k] + c0 * (k + 1) * a[k + 1];
+      for (int j = 1; j <= k; ++j) {
+        const double d = k - j + 1;
+        sum += a[j] * d * ((d + 1.0) * gInverse * a[k - j + 2] + cw * a[k - j + 1]);
+      }
+      a[k + 2] = -sum / (m0 * (k + 2) * (k + 1));
+    }
+  }
+
   // One exponential Rosenbrock-Euler step of h from y = (w, v): the exact solution of
   // the equation linearised at y, e^(hJ) y + h phi1(hJ) r with r = f(y) - J y the
   // part the linearisation leaves out and phi1(z) = (e^z - 1)/z. (Written as
@@ -682,11 +702,11 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
   } else if (bInverse) {
     sys.InverseStep(h, w1, v1, nRegime);
     sys.InverseStep(h / 2.0, w, v, nRegime);
-    sys.InverseStep(h / 2.0, w, v);
+    sys.InverseStep(h / 2.0, w, v, nRegime);
   } else {
     sys.Step(h, w1, v1, nRegime);
     sys.Step(h / 2.0, w, v, nRegime);
-    sys.Step(h / 2.0, w, v);
+    sys.Step(h / 2.0, w, v, nRegime);
   }
   dw = w - w1;
   dv = v - v1;
@@ -695,6 +715,117 @@ int ExtrapolatedStep(const CWellSystem& sys, double h, double& w, double& v, dou
   v += dv / d;
   return nOrder;
 }
+// The series a[0..N] at s: w, and w' and w'' if asked for.
+double SeriesAt(const double* a, int N, double s, double* pv = nullptr, double* pa = nullptr) {
+  double w = a[N], v = N * a[N], acc = N * (N - 1) * a[N];
+  for (int k = N - 1; k >= 0; --k) {
+    w = w * s + a[k];
+    if (k >= 1) v = v * s + k * a[k];
+    if (k >= 2) acc = acc * s + k * (k - 1) * a[k];
+  }
+  if (pv) *pv = v;
+  if (pa) *pa = acc;
+  return w;
+}
+
+// Where within (0, h] the series' velocity first meets the critical one vc, leaving
+// the flow nRegime (|w'| above vc turbulent, below laminar): 0 if it does not. -1
+// where the velocity does not enter the flow's side at once from a start at vc (the
+// column touches vc and turns back, or the flow it left would take it up again).
+// Sampled at eight points (a column that crosses vc and back between two of them is
+// not seen, as on the steps' own course), then Newton's method within the bracket
+// on w'^2 - vc^2, from where the velocity interpolated between the samples meets vc.
+double SeriesCrossing(const double* a, int N, double h, double vc, int nRegime) {
+  const double sgn = nRegime == 1 ? 1.0 : -1.0;
+  double b[CSolMcElweeZenner1998::kSeriesOrder + 1], c[CSolMcElweeZenner1998::kSeriesOrder + 1];
+  for (int k = 1; k <= N; ++k) b[k] = k * a[k], c[k] = (k - 1) * b[k];
+  const bool bAtCritical = !(sgn * (std::fabs(a[1]) - vc) > 1e-9 * vc);
+  // The samples' velocities side by side: Horner's rule for one is a chain of
+  // dependent operations, for all of them at once the chains overlap.
+  constexpr int kSamples = 8;
+  double sample[kSamples], vSample[kSamples];
+  for (int i = 0; i < kSamples; ++i) sample[i] = h * (i + 1) / kSamples, vSample[i] = b[N];
+  for (int k = N - 1; k >= 1; --k)
+    for (int i = 0; i < kSamples; ++i) vSample[i] = vSample[i] * sample[i] + b[k];
+  double lo = 0.0, fLo = sgn * (std::fabs(a[1]) - vc);
+  for (int i = 1; i <= kSamples; ++i) {
+    const double si = sample[i - 1], fi = sgn * (std::fabs(vSample[i - 1]) - vc);
+    if (fi > 0.0) {
+      lo = si, fLo = fi;
+      continue;
+    }
+    if (i == 1 && bAtCritical) return -1.0;
+    double hi = si, x = lo + (hi - lo) * fLo / (fLo - fi);
+    if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
+    for (int it = 0; it < 60; ++it) {
+      double v = b[N], acc = c[N];
+      for (int k = N - 1; k >= 2; --k) v = v * x + b[k], acc = acc * x + c[k];
+      v = v * x + b[1];
+      const double q = v * v - vc * vc;
+      if (sgn * q > 0.0) lo = x; else hi = x;
+      double xn = x - q / (2.0 * v * acc);
+      if (!(xn > lo && xn < hi)) xn = 0.5 * (lo + hi);
+      const bool bDone = std::fabs(xn - x) <= 1e-15 * h;
+      x = xn;
+      if (bDone) break;
+    }
+    return x;
+  }
+  return 0.0;
+}
+
+// The flow of the step from a node: laminar from a slide's end, the flow a change
+// found there turned to, else the flow of its velocity.
+int FlowAt(const CWellSystem& sys, bool bLaminar, int nFlow, double v) {
+  return bLaminar ? 0 : nFlow >= 0 ? nFlow : sys.Turbulent(v) ? 1 : 0;
+}
+
+// A Taylor step's end: its length, head and velocity, and the flow from there (-1:
+// the velocity tells; the flow's other one where the step ends at a change of it).
+struct CSeriesStep {
+  double s, w, v;
+  int nNextFlow;
+};
+
+// A column without a turbulent loss that swings through the critical velocity goes in
+// Taylor steps: between changes of the flow its equation is rational, so that a
+// step of order kSeriesOrder spans a good part of a swing, and a change of the flow
+// is where the step's own polynomial meets the critical velocity (no trial steps).
+// Only while the column can still reach the critical velocity (its amplitude of
+// velocity at least half of it): a column that cannot is nearly linear, and its
+// exponential steps grow geometrically where Taylor steps would not. Not for
+// overdamped (stiff) columns, slides, or a column whose length nears its floor.
+// False where the step is not for this route.
+bool SeriesStep(const CWellSystem& sys, double t, double w0, double v0, bool bSliding, bool bLaminar, int nRegime,
+                const CWellSystem::Start& st, double T, double amplitude, double floor, CSeriesStep& out) {
+  const double vc = sys.CriticalVelocity();
+  if (sys.A != 0.0 || bSliding || bLaminar || !(vc > 0.0) || !(amplitude >= 0.5 * T * vc)) return false;
+  if (!(st.J[1] * st.J[1] + 4.0 * st.J[0] < 0.0)) return false;
+  const double minLength = 1e-3 * (std::fabs(sys.H) + sys.rc);
+  if (!(sys.H + sys.beta + w0 > minLength)) return false;
+  constexpr int N = CSolMcElweeZenner1998::kSeriesOrder;
+  double a[N + 1];
+  sys.SeriesCoefficients(w0, v0, nRegime, N, a);
+  // Jorba and Zou's step: the last two terms within the tolerance, with a margin.
+  const double tol = CSolMcElweeZenner1998::kSeriesTolerance * amplitude + floor;
+  double h = std::min(std::pow(tol / std::fabs(a[N - 1]), 1.0 / (N - 1)), std::pow(tol / std::fabs(a[N]), 1.0 / N)) *
+             std::exp(-0.7 / (N - 1));
+  h = std::min(h, 2.0 * T);
+  if (!(h > 0.0) || !std::isfinite(h)) return false;
+  const double sCross = SeriesCrossing(a, N, h, vc, nRegime);
+  if (sCross < 0.0) return false;
+  out.s = sCross > 0.0 ? sCross : h;
+  if (!(t + out.s > t)) return false;
+  out.w = SeriesAt(a, N, out.s, &out.v);
+  if (!std::isfinite(out.w) || !std::isfinite(out.v) || !(sys.H + sys.beta + out.w > minLength)) return false;
+  out.nNextFlow = -1;
+  if (sCross > 0.0) {
+    out.v = std::copysign(vc, out.v);
+    out.nNextFlow = 1 - nRegime;
+  }
+  return true;
+}
+
 // What is told for the times beyond a trajectory that ended at t.
 std::string UnfollowedReason(double t, const std::string& strWhy) {
   char sz[64];
@@ -730,9 +861,20 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const Node n = m_nodes.back();
     const double h = m_dNextStep;
     const double hMin = h <= hMinStart ? std::min(hMinStart, 1e-9 * StateTime(sys, n.w, n.v)) : hMinStart;
-    const int nRegime = n.bLaminar ? 0 : sys.Turbulent(n.v) ? 1 : 0;
+    const int nRegime = FlowAt(sys, n.bLaminar, n.nFlow, n.v);
     double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
     const CWellSystem::Start st = sys.StartAt(n.w, n.v, nRegime);
+    if (nAmpLast != m_nodes.size()) ampLast = std::hypot(n.w, T * n.v), nAmpLast = m_nodes.size();
+    CSeriesStep series{};
+    if (SeriesStep(sys, n.t, n.w, n.v, n.bSliding, n.bLaminar, nRegime, st, T, ampLast, floor, series)) {
+      m_nodes.back().bSeries = true;
+      m_nodes.back().nFlow = static_cast<signed char>(nRegime);
+      Node next{n.t + series.s, series.w, series.v};
+      next.nFlow = static_cast<signed char>(series.nNextFlow);
+      m_nodes.push_back(next);
+      m_dNextStep = series.s;
+      continue;
+    }
     const int nOrder = ExtrapolatedStep(sys, h, w2, v2, dw, dv, nRegime, &st);
     const double d = (1 << nOrder) - 1.0;
     const bool bFinite = std::isfinite(w2) && std::isfinite(v2);
@@ -745,7 +887,6 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     const bool bRanAway = bFinite && n.v * v2 < 0.0 && sys.InverseFrom(n.w, n.v, nRegime, &st);
     // The local error of the halves (a bound on that of the extrapolated value)
     // against the smaller amplitude of the step's two ends.
-    if (nAmpLast != m_nodes.size()) ampLast = std::hypot(n.w, T * n.v), nAmpLast = m_nodes.size();
     const double ampEnd = std::hypot(w2, T * v2);
     const double amplitude = std::min(ampLast, ampEnd);
     const double tol = kRelativeTolerance * amplitude + floor;
@@ -876,20 +1017,25 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
   double w = n.w, v = n.v;
   const CWellSystem sys = MakeSystem(*this);
   double dw = 0.0, dv = 0.0;
-  if (n.bSliding)
+  double aSeries = NAN;
+  if (n.bSliding) {
     w += v * (t - n.t);
-  else if (it == m_nodes.end() && t > n.t)
+  } else if (n.bSeries && it != m_nodes.end()) {
+    double a[kSeriesOrder + 1];
+    sys.SeriesCoefficients(n.w, n.v, n.nFlow, kSeriesOrder, a);
+    w = SeriesAt(a, kSeriesOrder, t - n.t, &v, &aSeries);
+  } else if (it == m_nodes.end() && t > n.t)
     // Beyond the steps a trajectory may take: no error control, so no extrapolation
     // either (it could add what the step does not have); the column linearised
     // there loses energy over any length of time.
     sys.DecayingStep(t - n.t, w, v);
   else if (t > n.t)
-    ExtrapolatedStep(sys, t - n.t, w, v, dw, dv, n.bLaminar ? 0 : -1);
+    ExtrapolatedStep(sys, t - n.t, w, v, dw, dv, FlowAt(sys, n.bLaminar, n.nFlow, n.v));
   // Between the last steps before rest and rest itself, as the step there would end.
   if (std::hypot(w, m_dFreeTime * v) < m_dRestFloor) return 0.0;
   if (m_dTransducerDepth > 0.0) {
     // The pressure a transducer at depth z below the water level reads as head.
-    const double a = n.bSliding ? 0.0 : sys.Accel(w, v);
+    const double a = n.bSliding ? 0.0 : std::isfinite(aSeries) ? aSeries : sys.Accel(w, v);
     w += ((w + m_dTransducerDepth) * a - v * v / 2.0) / m_dGravity;
   }
   return w / m_dH0;

@@ -11,7 +11,9 @@
 // exact for the equation linearised at its start (the exponential of its 2x2
 // Jacobian), so a column whose heads have become small compared with its length
 // (a linear column) is followed in steps that grow geometrically, whatever t, and
-// an overdamped (stiff) column costs no more than an oscillating one. One
+// an overdamped (stiff) column costs no more than an oscillating one. A column
+// without a turbulent loss whose flow still turns turbulent and back goes in Taylor
+// steps instead, each change of the flow found on a step's own polynomial. One
 // parameter vector gives one trajectory of accepted steps, integrated as far as
 // the largest time asked for; every observation reads it from the step before it.
 
@@ -61,6 +63,12 @@ public:
   // step by a change of the flow, after which a trajectory ends (a column driven to
   // infinity in a finite time; a slide's end takes a few).
   static constexpr int kMaxStalledSteps = 100;
+  // The order of the Taylor series a column without a turbulent loss is stepped in
+  // while its flow can still change, and the error of a step relative to the
+  // column's amplitude (far below kRelativeTolerance: such a step costs little more
+  // for it, and over hundreds of changes of the flow the errors add up).
+  static constexpr int kSeriesOrder = 16;
+  static constexpr double kSeriesTolerance = 1e-10;
 
   double m_dBeta = 0.0;             // length added to the moving column
   double m_dLossA = 0.0;            // A
@@ -81,6 +89,12 @@ private:
     // would be taken below the critical velocity in a step of no length, again and
     // again.
     bool bLaminar = false;
+    // Up to the next node the head is the Taylor series of the well equation about
+    // this one, in the flow nFlow.
+    bool bSeries = false;
+    // The flow of the step from here (1 turbulent, 0 laminar) where the velocity is
+    // the critical one a change of the flow was found at; -1: the velocity tells.
+    signed char nFlow = -1;
   };
   void ResetTrajectory();
   // Integrates until the last node's time reaches t (or the column is at rest).

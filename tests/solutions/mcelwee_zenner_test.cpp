@@ -630,9 +630,13 @@ namespace {
 // friction and without a turbulent loss, with one, and without either. Such a column
 // is stepped in fourth-order Lawson steps that carry its oscillation exactly and
 // pass through the laminar flow about each turning point, not over it; in second-order
-// steps it took some 150 steps a period. Last the long swing of the catalogue's sweep
-// (feet and minutes, K at its upper limit): some 290 periods and over a thousand
-// changes of the flow, each found on the step's own course, before it comes to rest.
+// steps it took some 150 steps a period. Without a turbulent loss it goes in Taylor
+// steps, each change of the flow the root of a step's own polynomial: within 1e-8
+// where the Lawson steps, whose changes of the flow are found to their tolerance,
+// left 3e-6 (with friction) and 4e-8 (without). Last the long swing of the
+// catalogue's sweep (feet and minutes, K at its upper limit): some 290 periods and
+// over a thousand changes of the flow before it comes to rest, within 1e-8 in some
+// 2,800 Taylor steps (in some 6,000 Lawson steps it was 1.6e-5 off at t = 10).
 TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
   struct Case {
     const char* name;
@@ -653,7 +657,7 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
         {150.2, -5.3404578952253e-02},
         {222.2, 9.5494426254288e-02},
         {270.0, 8.4871825499088e-01}},
-       1e-5, 1500},
+       1e-8, 1500},
       {"friction and turbulent loss", 2.0, true,
        {{0.7, 8.8887634078293e-01},
         {4.1, -3.6675423308793e-01},
@@ -673,11 +677,11 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
         {150.2, -5.3385537422799e-02},
         {222.2, 9.5532736474240e-02},
         {270.0, 8.4885561997573e-01}},
-       1e-7, 1000},
+       1e-8, 1000},
       {"long swing", 0.0, true,
        {{1.0, 9.7847900756477e-01}, {3.0, 9.0404201506011e-01}, {10.0, 4.1628058613146e-01},
         {21.5443, -4.2909126536379e-03}},
-       3e-5, 7000, true},
+       1e-8, 3500, true},
   };
   for (const Case& c : cases) {
     Model m;
@@ -699,6 +703,67 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
     }
     for (const auto& [t, ref] : c.heads) EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, c.dTol) << c.name << " t " << t;
     EXPECT_LT(sol.GetTrajectorySteps(), c.nMaxSteps) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mcelwee_zenner_test
+
+namespace mcelwee_zenner_test {
+namespace {
+
+// A laminar column that speeds up to the critical velocity against a turbulent loss
+// that would stop it at once slides there, and comes to rest after its slide. Every
+// part of a step keeps the losses of the flow at the step's start: the second half
+// of a step from just below the critical velocity once took the turbulent losses
+// its own velocity chose, and a turbulent loss this strong made the halves differ by
+// so much that the steps collapsed and the column was told to have run away (one
+// decayed to 1e-140 by t = 1000 s was told so from 0.16 s on). A packer (its
+// critical velocity set by the packer's radius) in the slug data set the catalogue
+// is swept on, its conductivity moved by some ulps, and a well without one: the
+// slide's head falls at the critical velocity down to
+// w_end = tau vc (1 + dG H) / (1 - tau vc dG) (where the laminar losses balance),
+// and long after it the column is at rest.
+TEST(McElweeZenner, AColumnMeetingAStrongTurbulentLossSlidesAndComesToRest) {
+  struct Case {
+    double K, beta, A, v0, rp;
+    bool bSweepWell;  // feet and minutes, with friction; else the metre well of Model
+  };
+  const Case cases[] = {
+      {0.021544346900318832, 0.0, 1e6, 0.0, 0.03, true},    {0.021544346900318832, 0.0, 1e10, -1.0, 0.03, true},
+      {0.021544346900318832, 0.0, 1e20, 0.0, 0.03, true},   {0.021544346900318832, -10.0, 1e10, -1.0, 0.03, true},
+      {0.021544346901223695, -10.0, 1e20, 0.0, 0.03, true}, {0.05, -10.0, 1e20, 0.0, 0.03, true},
+      {0.001, 0.0, 1e20, -0.001, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    if (c.bSweepWell) {
+      m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+      m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+    } else {
+      m.w.nu = 1e-6;
+    }
+    m.beta = c.beta, m.A = c.A, m.v0 = c.v0, m.rp = c.rp;
+    const double vc = 3400.0 * (m.rp > 0.0 ? m.rp : m.w.rc) * m.w.nu / (2.0 * m.w.rc * m.w.rc);
+    for (int k = 0; k < 24; ++k) {
+      m.K = c.K * (1.0 + 1e-12 * k);
+      CSolMcElweeZenner1998 sol;
+      m.Load(sol);
+      const double tau = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * m.K);
+      const double dG = m.w.bFriction ? 8.0 * m.w.nu / (m.w.g * tau * m.w.rc * m.w.rc) : 0.0;
+      const double wEnd = tau * vc * (1.0 + dG * m.w.H) / (1.0 - tau * vc * dG);
+      const double tSlide = (m.w.H0 - wEnd) / vc;  // the slide's length, had it started at once
+      ASSERT_GT(wEnd, 0.0);
+      double late = NAN;
+      for (int i = -12; i <= 18; ++i) {
+        late = sol.DimensionlessDrawdown(std::pow(10.0, i / 3.0));
+        ASSERT_TRUE(sol.NoValueReason().empty()) << c.K << " " << c.A << " " << k << ": " << sol.NoValueReason();
+      }
+      EXPECT_EQ(late, 0.0) << c.K << " " << c.A << " " << k;
+      const double t1 = 0.4 * tSlide, t2 = 0.8 * tSlide;
+      const double h1 = sol.DimensionlessDrawdown(t1), h2 = sol.DimensionlessDrawdown(t2);
+      EXPECT_NEAR((h1 - h2) * m.w.H0 / (t2 - t1), vc, 1e-9 * vc) << c.K << " " << c.A << " " << k;
+    }
   }
 }
 
