@@ -382,6 +382,8 @@ T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near)
 struct TailMode {
   double omega = 0.0, turn = 0.0;
   Complex kappa;
+  // The index of the mode of -omega where that comes before this one, else -1.
+  int nOpposite = -1;
 };
 
 // The modes of sum_u sa_u sin(a_u eps) times sum_v sb_v {cos|sin}(b_v eps), and the least
@@ -396,6 +398,9 @@ double SplitModes(const double* a, const double* sa, int na, const double* b, co
         for (double s2 : {1.0, -1.0}) {
           TailMode& m = modes[nModes++];
           m.omega = s1 * a[u] + s2 * b[v];
+          // (s1, s2) = (+, +), (+, -), (-, +), (-, -) in turn: the last two oppose the first two.
+          const int nAt = (s1 > 0.0 ? 0 : 2) + (s2 > 0.0 ? 0 : 1);
+          m.nOpposite = nAt >= 2 ? nModes - 1 - nAt + (3 - nAt) : -1;
           m.turn = m.omega - 2.0 * std::round(0.5 * m.omega);
           if (std::abs(m.turn) < 1e-12) m.turn = 0.0;
           // sin x = (e^ix - e^-ix) / 2i, cos x = (e^ix + e^-ix) / 2.
@@ -431,12 +436,48 @@ double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObsKind, T
   return SplitModes(a, sa, bSrcPartial ? 2 : 1, b, sb, nObsKind == 1 ? 2 : 1, nObsKind == 2, modes, nModes);
 }
 
-// The sum of the modes that do not turn, kappa e^(i omega phi), at w = c / eps.
-Complex StillModes(const TailMode* modes, int nModes, Complex w) {
-  Complex v = 0.0;
-  for (int j = 0; j < nModes; ++j)
-    if (modes[j].turn == 0.0) v += modes[j].kappa * EvenTurn(modes[j].omega, w);
-  return v;
+// The sum of the modes that do not turn, kappa e^(i omega phi) at w = c / eps: omega is 0
+// or +-2, and the kappas of each are summed once, so that a tail's node takes at most one
+// quotient for e^(2 i phi) however many modes stand still.
+struct CStillModes {
+  CStillModes(const TailMode* modes, int nModes) {
+    for (int j = 0; j < nModes; ++j) {
+      const TailMode& m = modes[j];
+      if (m.turn != 0.0) continue;
+      if (m.omega == 0.0) {
+        flat += m.kappa;
+      } else {
+        (m.omega > 0.0 ? up : down) += m.kappa;
+        bTurns = true;
+      }
+    }
+  }
+  // At the w that w() gives, asked for only where a mode turns with phi.
+  template <class W>
+  Complex At(W&& w) const {
+    if (!bTurns) return flat;
+    const Complex q = EvenTurn(2.0, w());
+    return flat + up * q + down * Divide(Complex(1.0), q);
+  }
+  Complex flat = 0.0, up = 0.0, down = 0.0;
+  bool bTurns = false;
+};
+
+// e^(i omega_j phi) of every mode into turns[j]: a mode of -omega takes its opposite's sine
+// and cosine of omega Re phi and the reciprocal of its e^(-omega Im phi).
+void ModeTurns(const TailMode* modes, int nModes, Complex phi, Complex* turns) {
+  double sn[kMaxModes], cs[kMaxModes], mag[kMaxModes];
+  for (int j = 0; j < nModes; ++j) {
+    const TailMode& m = modes[j];
+    if (m.nOpposite >= 0) {
+      const int k = m.nOpposite;
+      turns[j] = Complex(cs[k] / mag[k], -sn[k] / mag[k]);
+      continue;
+    }
+    SinCos(m.omega * phi.real(), sn[j], cs[j]);
+    mag[j] = std::exp(-m.omega * phi.imag());
+    turns[j] = Complex(mag[j] * cs[j], mag[j] * sn[j]);
+  }
 }
 
 // The modes' sum from the tail's first term on, G[j][k] mode j's G at the tail's k-th term,
@@ -460,8 +501,9 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
   }
   if (!bStill) return dSum;
   dSum += GregoryEnd(still);
+  const CStillModes stillModes(modes, nModes);
   return dSum + TailIntegral(p, beta, e0, near, [&](Complex e) {
-           const Complex v = StillModes(modes, nModes, Divide(c, e));
+           const Complex v = stillModes.At([&] { return Divide(c, e); });
            const Complex eInverse = Divide(Complex(1.0), e);
            return nPower == 1 ? v * eInverse * eInverse : v * eInverse;
          });
@@ -551,8 +593,9 @@ T CSolNeuman1974::Transform(T p) const {
       if (!bFull) {
         const Complex e(eps), phi = e - (n - 1) * kPi;
         const Complex g = Divide(Complex(K0), Complex(dNorm)) * (nPower == 1 ? Divide(Complex(1.0), e) : Complex(1.0));
-        for (int j = 0; j < nModes; ++j)
-          G[j][n - nTail] = modes[j].kappa * Exp(Complex(0.0, modes[j].omega) * phi) * g;
+        Complex turns[kMaxModes];
+        ModeTurns(modes, nModes, phi, turns);
+        for (int j = 0; j < nModes; ++j) G[j][n - nTail] = modes[j].kappa * turns[j] * g;
       }
     } else {
       dSum += term;
@@ -911,6 +954,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const double dNear = bAside ? (a > 0.0 ? a : -e) : rw;
   const double dEnd = bAside ? rootOf(eFirst) * dNear + kTailPsiEnd : std::numeric_limits<double>::infinity();
   double dIntegral = 0.0;
+  const CStillModes stillModes(modes, nModes);
   for (double lo = eFirst; lo < eLast && rootOf(lo) * dNear < dEnd;) {
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
@@ -920,7 +964,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
     if (!(hi > lo)) break;
     dIntegral += GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
                                   [&](double x) {
-                                    const double w = StillModes(modes, nModes, Complex(c / x)).real();
+                                    const double w = stillModes.At([&] { return Complex(c / x); }).real();
                                     return w * LineMeanK0(rootOf(x), a, e) / (nPower == 1 ? x * x : x);
                                   });
     lo = hi;
