@@ -244,6 +244,8 @@ public:
       const T e2 = eta * eta;
       const double dSign = n % 2 == 1 ? 1.0 : -1.0;
       m_eps = lambda - eta;
+      m_nForm = 1;
+      m_offset = eta;
       sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
       cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
     } else if (m_bBeyond) {
@@ -260,6 +262,8 @@ public:
       const T d2 = delta * delta;
       const double dSign = n % 2 == 1 ? 1.0 : -1.0;
       m_eps = mu + delta;
+      m_nForm = 2;
+      m_offset = delta;
       sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
       cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
     } else {
@@ -267,12 +271,19 @@ public:
       // from root to root (their signs changed) they would keep every rounding of eps, which
       // over thousands of roots moves the roots themselves.
       m_eps = RootFrom(n == 1 ? m_eps : m_eps + kPi, m_c, sn, cs);
+      m_nForm = 0;
     }
     return m_eps;
   }
+  // How the last root came: 1 as (n - 1/2) pi - Offset(), 2 as (n - 1) pi + Offset(), 0 by
+  // Newton's steps.
+  int Form() const { return m_nForm; }
+  T Offset() const { return m_offset; }
 
 private:
   T m_c, m_c1;
+  int m_nForm = 0;
+  T m_offset = 0.0;
   double m_dClosedNorm;
   bool m_bClosed = true, m_bBeyond = false;
   T m_eps;
@@ -525,6 +536,42 @@ void CSolNeuman1974::AddScreenEnds(CScreenEnds<T>& ends) const {
 }
 
 template <class T>
+void CScreenRootTable::Reach(const CScreenEnds<T>& ends, int nLast) {
+  bool bSame = ends.count == m_nEnds;
+  for (int k = 0; bSame && k < ends.count; ++k) bSame = ends.ends[k].z == m_z[k];
+  if (!bSame) {
+    m_nEnds = ends.count;
+    m_nReach = 0;
+    for (int k = 0; k < ends.count; ++k) m_z[k] = ends.ends[k].z;
+  }
+  if (nLast <= m_nReach) return;
+  for (int k = 0; k < m_nEnds; ++k)
+    for (auto* v : {&m_half[k], &m_whole[k]}) v->resize(2 * static_cast<size_t>(nLast));
+  for (int n = m_nReach + 1; n <= nLast; ++n)
+    for (int k = 0; k < m_nEnds; ++k) {
+      const size_t i = 2 * static_cast<size_t>(n - 1);
+      SinCos((n - 0.5) * kPi * m_z[k], m_half[k][i], m_half[k][i + 1]);
+      SinCos((n - 1) * kPi * m_z[k], m_whole[k][i], m_whole[k][i + 1]);
+    }
+  m_nReach = nLast;
+}
+
+template <class T>
+void CScreenRootTable::At(int n, int nForm, T offset, T eps, CScreenEnds<T>& ends) const {
+  const size_t i = 2 * static_cast<size_t>(n - 1);
+  for (int k = 0; k < ends.count; ++k) {
+    auto& e = ends.ends[k];
+    if (nForm != 0) {
+      const std::vector<double>& v = nForm == 1 ? m_half[k] : m_whole[k];
+      e.sn = v[i];
+      e.cs = v[i + 1];
+      if (TurnSinCos(T(nForm == 1 ? -offset * e.z : offset * e.z), e.sn, e.cs)) continue;
+    }
+    SinCos(eps * e.z, e.sn, e.cs);
+  }
+}
+
+template <class T>
 T CSolNeuman1974::ScreenFactors(T eps, T sn, const CScreenEnds<T>& ends) const {
   const auto SinAt = [&ends](double z) { return ends.Sin(z); };
   const auto CosAt = [&ends](double z) { return ends.Cos(z); };
@@ -572,6 +619,11 @@ T CSolNeuman1974::Transform(T p) const {
   }
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
+  CScreenEnds<T> ends;
+  if (!bFull) {
+    AddScreenEnds(ends);
+    m_screenTable.Reach(ends, nLast);
+  }
   T tail[kTailDifferences + 1];
   T eTail = 0.0;
   for (int n = 1; n <= nLast; ++n) {
@@ -584,9 +636,18 @@ T CSolNeuman1974::Transform(T p) const {
       K0 = nearRoot->Reaches(psi) ? (*nearRoot)(psi) : PsiK0(psi);
     else
       K0 = PsiK0(psi);
-    // The screens' sines afresh: on the contour a complex turn from the root before costs
-    // more than the sine itself.
-    const T term = bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * SourceTerm(eps) * ObservationTerm(eps), dNorm);
+    T term;
+    if (bFull) {
+      term = Divide(K0 * sn * sn, eps * dNorm);
+    } else {
+      // The screens' sines at a root in closed form from the table's at its grid point,
+      // turned by the root's small offset from it; afresh after Newton's steps (on the
+      // contour a complex turn from the root before cost more than the sine itself).
+      m_screenTable.At(n, roots.Form(), roots.Offset(), eps, ends);
+      const auto SinAt = [&ends](double z) { return ends.Sin(z); };
+      const auto CosAt = [&ends](double z) { return ends.Cos(z); };
+      term = Divide(K0 * SourceTerm(eps, SinAt) * ObservationTerm(eps, CosAt, SinAt), dNorm);
+    }
     if (nTail > 0 && n >= nTail) {
       if (n == nTail) eTail = eps;
       tail[n - nTail] = term;
@@ -789,9 +850,10 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   double sn, cs, before = 0.0;
   for (int n = 1; n <= m_nTerms; ++n) {
     const double eps = roots.Next(n, sn, cs);
-    // Afresh: the walk's sine and cosine keep the rounding of a count of Newton's steps
-    // that changes with p, which Stehfest's weights magnify into the drawdown's noise.
-    SinCos(eps, sn, cs);
+    // Afresh after Newton's steps: the walk's sine and cosine there keep the rounding of a
+    // count of steps that changes with p, which Stehfest's weights magnify into the
+    // drawdown's noise. Those of the closed forms are smooth functions of p.
+    if (roots.Form() == 0) SinCos(eps, sn, cs);
     ends.AtRoot(eps, before, n - 1);
     before = eps;
     const size_t i = static_cast<size_t>(n - 1);
@@ -911,7 +973,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   double eps = 0.0, sn, cs, before = 0.0, eFirst = 0.0;
   for (int n = 1; n <= nFirst + kTailDifferences; ++n) {
     eps = roots.Next(n, sn, cs);
-    SinCos(eps, sn, cs);  // afresh, as in the point transform
+    if (roots.Form() == 0) SinCos(eps, sn, cs);  // afresh, as in the trench's transform
     if (n == nFirst) eFirst = eps;
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);
