@@ -964,7 +964,9 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
     const double g = LineMeanK0(rootOf(eps), a, e) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
-    for (int j = 0; j < nModes; ++j) G[j][k] = modes[j].kappa * std::polar(g, modes[j].omega * phi);
+    Complex turns[kMaxModes];
+    ModeTurns(modes, nModes, Complex(phi), turns);
+    for (int j = 0; j < nModes; ++j) G[j][k] = modes[j].kappa * (turns[j] * g);
   };
   double dSum = 0.0;
   CScreenEnds<double> ends;
