@@ -908,15 +908,14 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // K0 (from 705.3) and its tail integral (e^-x) are 0 in double beyond kUnderflowExpArg:
   // every one below is 0 once the nearest distance's argument is beyond it.
   if (q * (a >= rw ? a : e <= -rw ? -e : rw) > kUnderflowExpArg) return 0.0;
+  if (a >= rw) return IntegralK0Between(q, a, e) / (e - a);
+  if (e <= -rw) return IntegralK0Between(q, -e, -a) / (e - a);
+  // The trench reaches within the well's radius of the point.
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
   const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };
   double v;
-  if (a >= rw)
-    v = IntegralK0Between(q, a, e);
-  else if (e <= -rw)
-    v = IntegralK0Between(q, -e, -a);
-  else if (a >= 0.0)
+  if (a >= 0.0)
     v = fromZero(e) - fromZero(a);
   else if (e <= 0.0)
     v = fromZero(-a) - fromZero(-e);
