@@ -17,6 +17,7 @@
 #include "numerics/integrator.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
+#include "numerics/tail_panel_rule.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/anisotropy_family.h"
@@ -320,33 +321,18 @@ template <class Weight>
 Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor* near, Weight&& weight) {
   // The rule's nodes in t are a panel's start plus fixed offsets: e^t is e^start times a
   // fixed factor.
-  constexpr int kNodes = 10;
-  struct Rule {
-    double offset[kNodes], factor[kNodes], weight[kNodes];
-  };
-  static const Rule rule = [] {
-    Rule r{};
-    for (int j = 0; j < kNodes / 2; ++j)
-      for (int side : {0, 1}) {
-        const int i = 2 * j + side;
-        const double x = side == 0 ? quad_rules::kGaussLegendre10Nodes[j] : -quad_rules::kGaussLegendre10Nodes[j];
-        r.offset[i] = 0.5 * kTailPanel * (1.0 + x);
-        r.factor[i] = std::exp(r.offset[i]);
-        r.weight[i] = 0.5 * kTailPanel * quad_rules::kGaussLegendre10Weights[j];
-      }
-    return r;
-  }();
+  static const std::vector<TailPanelNode> rule = TailPanelRule({0.0, kTailPanel});
   const Complex d = std::abs(e0) * std::polar(1.0, kTailRayAngle);
   Complex sum = 0.0;
   double dStart = 1.0;  // e^t at the panel's start
   for (int k = 0; k < 64; ++k) {
     Complex part = 0.0;
-    for (int i = 0; i < kNodes; ++i) {
-      const double g = dStart * rule.factor[i];
+    for (const TailPanelNode& node : rule) {
+      const double g = dStart * node.growth;
       const Complex e = e0 + (g - 1.0) * d;
       const Complex psi = veld::Root(p + beta * e * e);
       const Complex K0 = near && near->Reaches(psi) ? (*near)(psi) : CappedK0(psi);
-      part += rule.weight[i] * g * K0 * weight(e);
+      part += node.weight * g * K0 * weight(e);
     }
     sum += part;
     dStart *= std::exp(kTailPanel);
