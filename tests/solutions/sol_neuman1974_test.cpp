@@ -119,8 +119,9 @@ TEST(Neuman1974, AgreesWithReferenceAtSmallBeta) {
 // their values at those grid points. The transform at real and complex p against mpmath's
 // term-by-term sums at 30 digits (tests/data/solutions/gen_neuman1974_screened_transform.py;
 // rows in pairs, the screened observation well's first). The tail's sums of the modes
-// (least turn 0.1, summed from the 63rd term) hold them to 3e-7 of the screened well's value:
-// the piezometer's (7 of the 10 deep) cancels to 2e-5 of it at p = 1, and is held to that.
+// (least turn 0.1, summed from the 63rd term) held them to 1.8e-7 of the screened well's
+// value (the piezometer's, 7 of the 10 deep; the screened well's own to 3e-9); the screens'
+// sines turned the wrong way from the grid were 7e-6 off.
 TEST(Neuman1974, ScreenedTransformWithRootsAboutTheirGridAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_screened_transform.csv");
   ASSERT_EQ(rows.size(), 8u);
