@@ -17,6 +17,7 @@
 #include "numerics/integrator.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
+#include "numerics/tail_panel_rule.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/anisotropy_family.h"
@@ -244,6 +245,8 @@ public:
       const T e2 = eta * eta;
       const double dSign = n % 2 == 1 ? 1.0 : -1.0;
       m_eps = lambda - eta;
+      m_nForm = 1;
+      m_offset = eta;
       sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
       cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
     } else if (m_bBeyond) {
@@ -260,6 +263,8 @@ public:
       const T d2 = delta * delta;
       const double dSign = n % 2 == 1 ? 1.0 : -1.0;
       m_eps = mu + delta;
+      m_nForm = 2;
+      m_offset = delta;
       sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
       cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
     } else {
@@ -267,12 +272,19 @@ public:
       // from root to root (their signs changed) they would keep every rounding of eps, which
       // over thousands of roots moves the roots themselves.
       m_eps = RootFrom(n == 1 ? m_eps : m_eps + kPi, m_c, sn, cs);
+      m_nForm = 0;
     }
     return m_eps;
   }
+  // How the last root came: 1 as (n - 1/2) pi - Offset(), 2 as (n - 1) pi + Offset(), 0 by
+  // Newton's steps.
+  int Form() const { return m_nForm; }
+  T Offset() const { return m_offset; }
 
 private:
   T m_c, m_c1;
+  int m_nForm = 0;
+  T m_offset = 0.0;
   double m_dClosedNorm;
   bool m_bClosed = true, m_bBeyond = false;
   T m_eps;
@@ -309,33 +321,18 @@ template <class Weight>
 Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor* near, Weight&& weight) {
   // The rule's nodes in t are a panel's start plus fixed offsets: e^t is e^start times a
   // fixed factor.
-  constexpr int kNodes = 10;
-  struct Rule {
-    double offset[kNodes], factor[kNodes], weight[kNodes];
-  };
-  static const Rule rule = [] {
-    Rule r{};
-    for (int j = 0; j < kNodes / 2; ++j)
-      for (int side : {0, 1}) {
-        const int i = 2 * j + side;
-        const double x = side == 0 ? quad_rules::kGaussLegendre10Nodes[j] : -quad_rules::kGaussLegendre10Nodes[j];
-        r.offset[i] = 0.5 * kTailPanel * (1.0 + x);
-        r.factor[i] = std::exp(r.offset[i]);
-        r.weight[i] = 0.5 * kTailPanel * quad_rules::kGaussLegendre10Weights[j];
-      }
-    return r;
-  }();
+  static const std::vector<TailPanelNode> rule = TailPanelRule({0.0, kTailPanel});
   const Complex d = std::abs(e0) * std::polar(1.0, kTailRayAngle);
   Complex sum = 0.0;
   double dStart = 1.0;  // e^t at the panel's start
   for (int k = 0; k < 64; ++k) {
     Complex part = 0.0;
-    for (int i = 0; i < kNodes; ++i) {
-      const double g = dStart * rule.factor[i];
+    for (const TailPanelNode& node : rule) {
+      const double g = dStart * node.growth;
       const Complex e = e0 + (g - 1.0) * d;
       const Complex psi = veld::Root(p + beta * e * e);
       const Complex K0 = near && near->Reaches(psi) ? (*near)(psi) : CappedK0(psi);
-      part += rule.weight[i] * g * K0 * weight(e);
+      part += node.weight * g * K0 * weight(e);
     }
     sum += part;
     dStart *= std::exp(kTailPanel);
@@ -382,6 +379,8 @@ T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near)
 struct TailMode {
   double omega = 0.0, turn = 0.0;
   Complex kappa;
+  // The index of the mode of -omega where that comes before this one, else -1.
+  int nOpposite = -1;
 };
 
 // The modes of sum_u sa_u sin(a_u eps) times sum_v sb_v {cos|sin}(b_v eps), and the least
@@ -396,6 +395,9 @@ double SplitModes(const double* a, const double* sa, int na, const double* b, co
         for (double s2 : {1.0, -1.0}) {
           TailMode& m = modes[nModes++];
           m.omega = s1 * a[u] + s2 * b[v];
+          // (s1, s2) = (+, +), (+, -), (-, +), (-, -) in turn: the last two oppose the first two.
+          const int nAt = (s1 > 0.0 ? 0 : 2) + (s2 > 0.0 ? 0 : 1);
+          m.nOpposite = nAt >= 2 ? nModes - 1 - nAt + (3 - nAt) : -1;
           m.turn = m.omega - 2.0 * std::round(0.5 * m.omega);
           if (std::abs(m.turn) < 1e-12) m.turn = 0.0;
           // sin x = (e^ix - e^-ix) / 2i, cos x = (e^ix + e^-ix) / 2.
@@ -431,12 +433,48 @@ double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObsKind, T
   return SplitModes(a, sa, bSrcPartial ? 2 : 1, b, sb, nObsKind == 1 ? 2 : 1, nObsKind == 2, modes, nModes);
 }
 
-// The sum of the modes that do not turn, kappa e^(i omega phi), at w = c / eps.
-Complex StillModes(const TailMode* modes, int nModes, Complex w) {
-  Complex v = 0.0;
-  for (int j = 0; j < nModes; ++j)
-    if (modes[j].turn == 0.0) v += modes[j].kappa * EvenTurn(modes[j].omega, w);
-  return v;
+// The sum of the modes that do not turn, kappa e^(i omega phi) at w = c / eps: omega is 0
+// or +-2, and the kappas of each are summed once, so that a tail's node takes at most one
+// quotient for e^(2 i phi) however many modes stand still.
+struct CStillModes {
+  CStillModes(const TailMode* modes, int nModes) {
+    for (int j = 0; j < nModes; ++j) {
+      const TailMode& m = modes[j];
+      if (m.turn != 0.0) continue;
+      if (m.omega == 0.0) {
+        flat += m.kappa;
+      } else {
+        (m.omega > 0.0 ? up : down) += m.kappa;
+        bTurns = true;
+      }
+    }
+  }
+  // At the w that w() gives, asked for only where a mode turns with phi.
+  template <class W>
+  Complex At(W&& w) const {
+    if (!bTurns) return flat;
+    const Complex q = EvenTurn(2.0, w());
+    return flat + up * q + down * Divide(Complex(1.0), q);
+  }
+  Complex flat = 0.0, up = 0.0, down = 0.0;
+  bool bTurns = false;
+};
+
+// e^(i omega_j phi) of every mode into turns[j]: a mode of -omega takes its opposite's sine
+// and cosine of omega Re phi and the reciprocal of its e^(-omega Im phi).
+void ModeTurns(const TailMode* modes, int nModes, Complex phi, Complex* turns) {
+  double sn[kMaxModes], cs[kMaxModes], mag[kMaxModes];
+  for (int j = 0; j < nModes; ++j) {
+    const TailMode& m = modes[j];
+    if (m.nOpposite >= 0) {
+      const int k = m.nOpposite;
+      turns[j] = Complex(cs[k] / mag[k], -sn[k] / mag[k]);
+      continue;
+    }
+    SinCos(m.omega * phi.real(), sn[j], cs[j]);
+    mag[j] = std::exp(-m.omega * phi.imag());
+    turns[j] = Complex(mag[j] * cs[j], mag[j] * sn[j]);
+  }
 }
 
 // The modes' sum from the tail's first term on, G[j][k] mode j's G at the tail's k-th term,
@@ -460,8 +498,9 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
   }
   if (!bStill) return dSum;
   dSum += GregoryEnd(still);
+  const CStillModes stillModes(modes, nModes);
   return dSum + TailIntegral(p, beta, e0, near, [&](Complex e) {
-           const Complex v = StillModes(modes, nModes, Divide(c, e));
+           const Complex v = stillModes.At([&] { return Divide(c, e); });
            const Complex eInverse = Divide(Complex(1.0), e);
            return nPower == 1 ? v * eInverse * eInverse : v * eInverse;
          });
@@ -479,6 +518,42 @@ void CSolNeuman1974::AddScreenEnds(CScreenEnds<T>& ends) const {
   if (m_nObsKind == 1) {
     ends.Add(m_ratios.dObsTopC);
     ends.Add(m_ratios.dObsBottomC);
+  }
+}
+
+template <class T>
+void CScreenRootTable::Reach(const CScreenEnds<T>& ends, int nLast) {
+  bool bSame = ends.count == m_nEnds;
+  for (int k = 0; bSame && k < ends.count; ++k) bSame = ends.ends[k].z == m_z[k];
+  if (!bSame) {
+    m_nEnds = ends.count;
+    m_nReach = 0;
+    for (int k = 0; k < ends.count; ++k) m_z[k] = ends.ends[k].z;
+  }
+  if (nLast <= m_nReach) return;
+  for (int k = 0; k < m_nEnds; ++k)
+    for (auto* v : {&m_half[k], &m_whole[k]}) v->resize(2 * static_cast<size_t>(nLast));
+  for (int n = m_nReach + 1; n <= nLast; ++n)
+    for (int k = 0; k < m_nEnds; ++k) {
+      const size_t i = 2 * static_cast<size_t>(n - 1);
+      SinCos((n - 0.5) * kPi * m_z[k], m_half[k][i], m_half[k][i + 1]);
+      SinCos((n - 1) * kPi * m_z[k], m_whole[k][i], m_whole[k][i + 1]);
+    }
+  m_nReach = nLast;
+}
+
+template <class T>
+void CScreenRootTable::At(int n, int nForm, T offset, T eps, CScreenEnds<T>& ends) const {
+  const size_t i = 2 * static_cast<size_t>(n - 1);
+  for (int k = 0; k < ends.count; ++k) {
+    auto& e = ends.ends[k];
+    if (nForm != 0) {
+      const std::vector<double>& v = nForm == 1 ? m_half[k] : m_whole[k];
+      e.sn = v[i];
+      e.cs = v[i + 1];
+      if (TurnSinCos(T(nForm == 1 ? -offset * e.z : offset * e.z), e.sn, e.cs)) continue;
+    }
+    SinCos(eps * e.z, e.sn, e.cs);
   }
 }
 
@@ -530,6 +605,11 @@ T CSolNeuman1974::Transform(T p) const {
   }
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
+  CScreenEnds<T> ends;
+  if (!bFull) {
+    AddScreenEnds(ends);
+    m_screenTable.Reach(ends, nLast);
+  }
   T tail[kTailDifferences + 1];
   T eTail = 0.0;
   for (int n = 1; n <= nLast; ++n) {
@@ -542,17 +622,27 @@ T CSolNeuman1974::Transform(T p) const {
       K0 = nearRoot->Reaches(psi) ? (*nearRoot)(psi) : PsiK0(psi);
     else
       K0 = PsiK0(psi);
-    // The screens' sines afresh: on the contour a complex turn from the root before costs
-    // more than the sine itself.
-    const T term = bFull ? Divide(K0 * sn * sn, eps * dNorm) : Divide(K0 * SourceTerm(eps) * ObservationTerm(eps), dNorm);
+    T term;
+    if (bFull) {
+      term = Divide(K0 * sn * sn, eps * dNorm);
+    } else {
+      // The screens' sines at a root in closed form from the table's at its grid point,
+      // turned by the root's small offset from it; afresh after Newton's steps (on the
+      // contour a complex turn from the root before cost more than the sine itself).
+      m_screenTable.At(n, roots.Form(), roots.Offset(), eps, ends);
+      const auto SinAt = [&ends](double z) { return ends.Sin(z); };
+      const auto CosAt = [&ends](double z) { return ends.Cos(z); };
+      term = Divide(K0 * SourceTerm(eps, SinAt) * ObservationTerm(eps, CosAt, SinAt), dNorm);
+    }
     if (nTail > 0 && n >= nTail) {
       if (n == nTail) eTail = eps;
       tail[n - nTail] = term;
       if (!bFull) {
         const Complex e(eps), phi = e - (n - 1) * kPi;
         const Complex g = Divide(Complex(K0), Complex(dNorm)) * (nPower == 1 ? Divide(Complex(1.0), e) : Complex(1.0));
-        for (int j = 0; j < nModes; ++j)
-          G[j][n - nTail] = modes[j].kappa * Exp(Complex(0.0, modes[j].omega) * phi) * g;
+        Complex turns[kMaxModes];
+        ModeTurns(modes, nModes, phi, turns);
+        for (int j = 0; j < nModes; ++j) G[j][n - nTail] = modes[j].kappa * turns[j] * g;
       }
     } else {
       dSum += term;
@@ -746,9 +836,10 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
   double sn, cs, before = 0.0;
   for (int n = 1; n <= m_nTerms; ++n) {
     const double eps = roots.Next(n, sn, cs);
-    // Afresh: the walk's sine and cosine keep the rounding of a count of Newton's steps
-    // that changes with p, which Stehfest's weights magnify into the drawdown's noise.
-    SinCos(eps, sn, cs);
+    // Afresh after Newton's steps: the walk's sine and cosine there keep the rounding of a
+    // count of steps that changes with p, which Stehfest's weights magnify into the
+    // drawdown's noise. Those of the closed forms are smooth functions of p.
+    if (roots.Form() == 0) SinCos(eps, sn, cs);
     ends.AtRoot(eps, before, n - 1);
     before = eps;
     const size_t i = static_cast<size_t>(n - 1);
@@ -803,15 +894,14 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // K0 (from 705.3) and its tail integral (e^-x) are 0 in double beyond kUnderflowExpArg:
   // every one below is 0 once the nearest distance's argument is beyond it.
   if (q * (a >= rw ? a : e <= -rw ? -e : rw) > kUnderflowExpArg) return 0.0;
+  if (a >= rw) return IntegralK0Between(q, a, e) / (e - a);
+  if (e <= -rw) return IntegralK0Between(q, -e, -a) / (e - a);
+  // The trench reaches within the well's radius of the point.
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
   const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };
   double v;
-  if (a >= rw)
-    v = IntegralK0Between(q, a, e);
-  else if (e <= -rw)
-    v = IntegralK0Between(q, -e, -a);
-  else if (a >= 0.0)
+  if (a >= 0.0)
     v = fromZero(e) - fromZero(a);
   else if (e <= 0.0)
     v = fromZero(-a) - fromZero(-e);
@@ -859,7 +949,9 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
     const double g = LineMeanK0(rootOf(eps), a, e) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
-    for (int j = 0; j < nModes; ++j) G[j][k] = modes[j].kappa * std::polar(g, modes[j].omega * phi);
+    Complex turns[kMaxModes];
+    ModeTurns(modes, nModes, Complex(phi), turns);
+    for (int j = 0; j < nModes; ++j) G[j][k] = modes[j].kappa * (turns[j] * g);
   };
   double dSum = 0.0;
   CScreenEnds<double> ends;
@@ -868,7 +960,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   double eps = 0.0, sn, cs, before = 0.0, eFirst = 0.0;
   for (int n = 1; n <= nFirst + kTailDifferences; ++n) {
     eps = roots.Next(n, sn, cs);
-    SinCos(eps, sn, cs);  // afresh, as in the point transform
+    if (roots.Form() == 0) SinCos(eps, sn, cs);  // afresh, as in the trench's transform
     if (n == nFirst) eFirst = eps;
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);
@@ -911,6 +1003,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const double dNear = bAside ? (a > 0.0 ? a : -e) : rw;
   const double dEnd = bAside ? rootOf(eFirst) * dNear + kTailPsiEnd : std::numeric_limits<double>::infinity();
   double dIntegral = 0.0;
+  const CStillModes stillModes(modes, nModes);
   for (double lo = eFirst; lo < eLast && rootOf(lo) * dNear < dEnd;) {
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
@@ -920,7 +1013,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
     if (!(hi > lo)) break;
     dIntegral += GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
                                   [&](double x) {
-                                    const double w = StillModes(modes, nModes, Complex(c / x)).real();
+                                    const double w = stillModes.At([&] { return Complex(c / x); }).real();
                                     return w * LineMeanK0(rootOf(x), a, e) / (nPower == 1 ? x * x : x);
                                   });
     lo = hi;

@@ -15,6 +15,26 @@
 
 namespace veld {
 
+// sin and cos of (n - 1/2) pi z and of (n - 1) pi z at the screens' ends z for n = 1, 2, ...:
+// the grid points about which the series' roots come in closed form where c lies far from
+// them. They hold no p: kept while the ends stay the same, grown as a series reaches further.
+class CScreenRootTable {
+public:
+  // At least nLast terms for the ends of ends (the table starts afresh where they changed).
+  template <class T>
+  void Reach(const CScreenEnds<T>& ends, int nLast);
+  // The ends' sines and cosines at the n-th root eps, which came in form nForm with offset
+  // (see the series' root walk): turned from the table's by the offset, afresh where the
+  // root came by Newton's steps.
+  template <class T>
+  void At(int n, int nForm, T offset, T eps, CScreenEnds<T>& ends) const;
+
+private:
+  double m_z[4] = {};
+  int m_nEnds = -1, m_nReach = 0;
+  std::vector<double> m_half[4], m_whole[4];  // sin, cos interleaved, per end
+};
+
 class CSolNeuman1974 : public CSolUnconfinedBase {
 public:
   // T, S, Sy and beta at the reference distance.
@@ -55,7 +75,10 @@ protected:
   T ScreenFactors(T eps, T sn, const CScreenEnds<T>& ends) const;
 
   int m_nTerms = 25;
-  int m_nInertial = 0;  // 1 selects the seven-parameter layout of the inertial variant
+  int m_nInertial = 0;
+  // Filled by the transform as its series reaches further (mutable: no value depends on
+  // what it held before).
+  mutable CScreenRootTable m_screenTable;  // 1 selects the seven-parameter layout of the inertial variant
 };
 
 // The observation well's storage and the inertia of its water column slow its

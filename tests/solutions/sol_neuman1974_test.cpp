@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <vector>
 
@@ -110,6 +111,32 @@ TEST(Neuman1974, AgreesWithReferenceAtSmallBeta) {
     worst = std::max(worst, std::abs(v / r[4] - 1.0));
   }
   EXPECT_LT(worst, 2e-5);  // measured 3e-6
+}
+
+// Between partially penetrating wells, where c = p / (sigma beta) lies far beyond the roots
+// the series sums (3e5: each root in closed form about (n - 1/2) pi, up to 7e-4 off it) or
+// far below them (0.5: about (n - 1) pi from the 24th root on), the screens' sines at each root are turned from
+// their values at those grid points. The transform at real and complex p against mpmath's
+// term-by-term sums at 30 digits (tests/data/solutions/gen_neuman1974_screened_transform.py;
+// rows in pairs, the screened observation well's first). The tail's sums of the modes
+// (least turn 0.1, summed from the 63rd term) held them to 1.8e-7 of the screened well's
+// value (the piezometer's, 7 of the 10 deep; the screened well's own to 3e-9); the screens'
+// sines turned the wrong way from the grid were 7e-6 off.
+TEST(Neuman1974, ScreenedTransformWithRootsAboutTheirGridAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_screened_transform.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  double dScale = 0.0;
+  for (const auto& r : rows) {
+    const double beta = r[0], sigma = r[1];
+    const int nObs = static_cast<int>(r[4]);
+    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+    Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0}, PartiallyPenetratingPair(1.0, nObs), 1.0);
+    const std::complex<double> p = std::polar(r[2], r[3]), want(r[5], r[6]);
+    const std::complex<double> v =
+        r[3] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+    if (nObs == 1) dScale = std::abs(want);
+    EXPECT_LT(std::abs(v - want), 5e-7 * dScale) << beta << " " << sigma << " p " << p << " obs " << nObs;
+  }
 }
 
 TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
