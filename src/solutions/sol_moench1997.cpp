@@ -47,7 +47,8 @@ constexpr int kStehfestN = 12;
 // thousands of terms (5130 at beta = 1e-10). Where a screen's ends make the modes' weights
 // oscillate about their trend with a wave too near it to be summed beyond the last term
 // (see kMinWaveGap), the first terms left out stray from the trend by 1/eps^2: the
-// estimate is then off by about 1/N^2 and needs the 200.
+// estimate is then off by about 1/N^2 and needs the 200. (A piezometer 1 cm below the
+// water table, its wave at zeta = 1.999, is still 2 to 50 % off with them.)
 constexpr int kMaxSummedTerms = 200;
 // Elsewhere the estimate holds to the quadrature of the tail and, with screens, to the
 // waves' sums beyond the last term: with 40 terms fully penetrating wells keep within
@@ -74,6 +75,9 @@ constexpr double kTailPanelEdges[] = {0.0, 2.5, 8.0, 38.0};
 constexpr int kTailPanels = static_cast<int>(std::size(kTailPanelEdges)) - 1;
 constexpr int kTailNodes = 10 * kTailPanels;
 
+// A kernel e^-60 of its value at the tail's start adds nothing to the tail's mean.
+constexpr double kNegligibleDecay = 60.0;
+
 struct TailRule {
   double growth[kTailNodes];  // e^x at the nodes
   double weight[kTailNodes];  // the rule's weight times e^(-x)
@@ -99,12 +103,13 @@ const TailRule& TheTailRule() {
   return rule;
 }
 
-// Where the tail's weights stray from the trend its estimate models (see TailSummable), the
-// series sums its 200 terms and the estimate stays as it was with them, to the last bit: the
-// 12-point Gauss-Laguerre rule (numpy.polynomial.laguerre.laggauss(12)) and psi capped. The
-// panels' closer mean of a tail weighed wrongly there was nearer mpmath at some p and
-// further at others (a piezometer at the water table, 366.93 for 183.31 where this gives
-// 366.67).
+// Where a wave of the screens stands too near the trend to be summed beyond the last term
+// (see TailSummable), the series sums its 200 terms and the estimate stays as it was with
+// them, to the last bit: the 12-point Gauss-Laguerre rule
+// (numpy.polynomial.laguerre.laggauss(12)) and psi capped. There the tail's weights stray
+// from any trend the estimate could weigh its mean by: weighed by the trend's turn at
+// |c| instead, a piezometer 1 cm below the water table came further from the reference at
+// most p and beta, not nearer.
 constexpr double kLaguerreX[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419, 2.833751337743507,
                                  4.5992276394183484, 6.844525453115177,  9.621316842456867, 13.006054993306348,
                                  17.116855187462257, 22.151090379397004, 28.487967250984,   37.09912104446692};
@@ -156,20 +161,43 @@ struct Waves {
     Add(z, 0.5);
     Add(-z, 0.5);
   }
-  // The product's waves, those of the trend left out.
+  // The product's waves, those of the trend apart: the constant and e^(+-2 i eps).
   Waves Times(const Waves& o) const {
     Waves r;
     for (int i = 0; i < n; ++i)
       for (int k = 0; k < o.n; ++k) r.Add(w[i].zeta + o.w[k].zeta, w[i].coef * o.w[k].coef);
     Waves out;
-    for (int i = 0; i < r.n; ++i)
-      if (std::abs(std::remainder(r.w[i].zeta, 2.0)) > kSameWave && std::abs(r.w[i].coef) > 0.0) {
+    for (int i = 0; i < r.n; ++i) {
+      const Wave& x = r.w[i];
+      if (std::abs(std::remainder(x.zeta, 2.0)) > kSameWave) {
+        if (!(std::abs(x.coef) > 0.0)) continue;
         Wave& wave = out.w[out.n++];
-        wave = r.w[i];
+        wave = x;
         wave.inv = Inverse(1.0 - Complex(std::cos(kPi * wave.zeta), std::sin(kPi * wave.zeta)));
+      } else if (std::abs(x.zeta) <= kSameWave) {
+        out.flat += x.coef;
+      } else {
+        (x.zeta > 0.0 ? out.up : out.down) += x.coef;
       }
+    }
     return out;
   }
+  // Where both factors reach the water table, sin eps or cos eps from each, the trend has
+  // waves e^(+-2 i eps), which the root equation turns into (eps +- i c)^2 / (eps^2 + c^2):
+  // sin eps cos eps = c eps / (eps^2 + c^2), sin^2 eps = c^2 / (eps^2 + c^2). They make the
+  // weights turn at eps ~ |c|.
+  bool Turns() const { return std::abs(up) > 0.0 || std::abs(down) > 0.0; }
+  // The trend's factor at eps (a continuous variable) for the right side c.
+  template <class T>
+  T TrendAt(T eps, T c) const {
+    const Complex e(eps), ic = Complex(0.0, 1.0) * Complex(c);
+    const Complex v = flat + Divide(up * (e + ic) * (e + ic) + down * (e - ic) * (e - ic), e * e - ic * ic);
+    if constexpr (std::is_same_v<T, double>)
+      return v.real();
+    else
+      return v;
+  }
+  Complex flat{}, up{}, down{};  // the trend: flat + up e^(2 i eps) + down e^(-2 i eps)
   // |1 - omega| of the wave nearest the trend (2 without waves).
   double Gap() const {
     double g = 2.0;
@@ -203,8 +231,8 @@ TailWaves BuildWaves(bool bSrcPartial, const PenetrationRatios& q, int nObsKind)
 }
 
 // The waves depend on the screens alone, which a fit or a curve keeps from value to value:
-// the last are kept, keyed on every input.
-TailWaves WavesOf(bool bSrcPartial, const PenetrationRatios& q, int nObsKind) {
+// the last are kept, keyed on every input (the reference holds until the screens change).
+const TailWaves& WavesOf(bool bSrcPartial, const PenetrationRatios& q, int nObsKind) {
   struct Key {
     bool bSrcPartial;
     int nObsKind;
@@ -479,14 +507,9 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
       s.observed += observedWeight * observedKernel;
       s.observedWeight += observedWeight;
     }
-    if (bWaves && j > last - SeriesState<T>::kKept) {
-      // The observation factor's own trend: 1/(eps (t' - b')) on a screen, 1/eps for a
-      // full one, 1 at a piezometer.
-      const T obsTrend = m_nObsKind == 2 ? T(1.0)
-                         : m_nObsKind == 1 ? Inverse(eps * (m_ratios.dObsTopC - m_ratios.dObsBottomC))
-                                           : Inverse(eps);
-      s.kept[j % SeriesState<T>::kKept] = {eps, Inverse(w * half), wellKernel, Divide(obsTrend, half), observedKernel};
-    }
+    if (bWaves && j > last - SeriesState<T>::kKept)
+      s.kept[j % SeriesState<T>::kKept] = {eps, Inverse(w * half), wellKernel, Divide(ObservedScale(eps), half),
+                                           observedKernel};
     s.last = j;
     // The next root lies about pi on: eps tan(eps) = c puts the root of branch n at
     // n pi + delta, delta = atan(c / eps) ~ c / eps, so a spacing differs from pi by
@@ -499,6 +522,12 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     }
     before = eps;
   }
+}
+
+template <class T>
+T CSolMoench1997::ObservedScale(T eps) const {
+  if (m_nObsKind == 2) return 1.0;
+  return Inverse(m_nObsKind == 1 ? eps * (m_ratios.dObsTopC - m_ratios.dObsBottomC) : eps);
 }
 
 template <class T>
@@ -543,28 +572,7 @@ bool CSolMoench1997::SmoothWeights() const {
 
 bool CSolMoench1997::TailSummable() const {
   if (SmoothWeights()) return true;
-  // A screen's end at the water table makes sin(eps) or cos(eps) a factor of the weights,
-  // and their product with the same from the other side lands on the trend (zeta 0 or 2)
-  // carrying sin^2 eps or sin eps cos eps, which turn at eps ~ |c|: at a piezometer at the
-  // water table with a fully penetrating source the weights are 2c / (eps^2 + c^2 + c), flat
-  // up to |c|, and where both screens reach the water table they fall as 1/eps^4 beyond it.
-  // The tail's estimate weighs both as 1/eps^2, which needs the 200 terms. (An end at the
-  // base adds sin 0 = 0 or cos 0 = 1, a wave at zeta 0 that moves none onto the trend.)
-  // A piezometer at one of the source's ends sees the mean of the two sides, to which the
-  // series converges too slowly for its first 80 terms (at the base, 11 % off Neuman's
-  // drawdown at beta 1e-4 where the 200 were 8 %).
-  const PenetrationRatios& q = m_ratios;
-  const bool bSrcAtWaterTable = !m_bSrcPartial || q.dSrcTopC >= 1.0;
-  if (m_bSrcPartial && bSrcAtWaterTable) return false;
-  if (m_dRadiusD > 1.0) {
-    const bool bObsAtWaterTable = m_nObsKind == 0 || (m_nObsKind == 1 && q.dObsTopC >= 1.0) ||
-                                  (m_nObsKind == 2 && q.dObsDepthC >= 1.0);
-    if (bSrcAtWaterTable && bObsAtWaterTable) return false;
-    const bool bPoint = m_nObsKind == 2 || (m_nObsKind == 1 && q.dObsTopC == q.dObsBottomC);
-    const double z = m_nObsKind == 2 ? q.dObsDepthC : q.dObsTopC;
-    if (m_bSrcPartial && bPoint && (z == q.dSrcTopC || z == q.dSrcBottomC)) return false;
-  }
-  const TailWaves waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
+  const TailWaves& waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
   return waves.well.Gap() >= kMinWaveGap && (m_dRadiusD <= 1.0 || waves.observed.Gap() >= kMinWaveGap);
 }
 
@@ -576,8 +584,11 @@ double CSolMoench1997::ObservationWeightTotal() const {
   if (m_nObsKind == 0) return Overlap(0.0, 1.0);
   if (m_nObsKind == 1 && q.dObsTopC - q.dObsBottomC > 0.0)
     return Overlap(q.dObsBottomC, q.dObsTopC) / (q.dObsTopC - q.dObsBottomC);
-  // A point: the series converges to the mean of the two sides at a screen's end.
+  // A point: the series converges to the mean of the two sides at a screen's end inside
+  // the aquifer. At the base and at the water table the modes' cosines do not vanish (no
+  // drawdown is held there), and a screen that reaches either is seen there whole.
   const double z = m_nObsKind == 1 ? q.dObsTopC : q.dObsDepthC;
+  if ((z <= 0.0 && lo <= 0.0) || (z >= 1.0 && hi >= 1.0)) return 1.0;
   if (z == lo || z == hi) return 0.5;
   return z > lo && z < hi ? 1.0 : 0.0;
 }
@@ -624,12 +635,56 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     }
   }
   if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
+  if (bAway && !bObservedAsWell && bSummable) {
+    const TailWaves& waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
+    const Waves& w = waves.observed;
+    if (w.Turns()) dObserved = TurningObservedMean(p, E, s.c, [&](T eps) { return w.TrendAt(eps, s.c); });
+  }
   SeriesState<T> t = s;
   const T meanWell = Divide(dWell, dWellNorm);
   t.well += (1.0 - s.wellWeight) * meanWell;
   if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
   if (!SmoothWeights() && bSummable) AddOscillatingTail(meanWell, dObserved, t);
   return t;
+}
+
+template <class T, class TrendAt>
+T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
+  using std::real;
+  // The observation weights' trend, the waves' factor times the observation factor's scale
+  // over eps times the mode's squared norm, eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)) at a
+  // root. Over eps = E e^x it weighs the tail's mean by trend(eps) eps dx: at a piezometer at
+  // the water table seen from a source that reaches it, 2c / (eps^2 + c^2 + c), flat up to
+  // |c| and then falling as 1/eps^2. Gauss-Legendre panels a unit wide up to the turn at
+  // x = ln |c/E|, and beyond it those of the tail's rule from the turn on.
+  const T c2 = c * c;
+  const double xTurn = std::max(std::log(std::abs(c) / std::abs(E)), 0.0);
+  const int nRising = static_cast<int>(std::ceil(xTurn));
+  const T dPsiP = PsiFactor() * p;
+  const T eE = Root(dPsiP + m_dVerticalD * E * E);
+  // Beyond e^-60 of its value at the tail's start the kernel adds nothing the sum can hold.
+  const double dFar = real((m_dRadiusD - 1.0) * eE) + kNegligibleDecay;
+  T dSum{}, dNorm{};
+  auto Panel = [&](double x0, double x1) {
+    const double xm = 0.5 * (x0 + x1), h = 0.5 * (x1 - x0);
+    for (int m = 0; m < 5; ++m)
+      for (const double side : {-1.0, 1.0}) {
+        const double x = xm + side * h * quad_rules::kGaussLegendre10Nodes[m];
+        const T eps = E * std::exp(x);
+        const T e2c2 = eps * eps + c2;
+        const T weight = h * quad_rules::kGaussLegendre10Weights[m] * 2.0 * trendAt(eps) *
+                         ObservedScale(eps) * Divide(e2c2, e2c2 + c);
+        dNorm += weight;
+        const T psi = Root(dPsiP + m_dVerticalD * eps * eps);
+        const T G = m_dRadiusD * psi;
+        if (real(G - psi) > dFar) continue;
+        const ScaledKPair<T> k = ScaledKAt(psi);
+        dSum += weight * Divide(Exp(psi - G) * ScaledK0Far(G), psi * k.k1);
+      }
+  };
+  for (int i = 0; i < nRising; ++i) Panel(xTurn * i / nRising, xTurn * (i + 1) / nRising);
+  for (int j = 0; j < kTailPanels; ++j) Panel(xTurn + kTailPanelEdges[j], xTurn + kTailPanelEdges[j + 1]);
+  return Divide(dSum, dNorm);
 }
 
 namespace {
@@ -655,7 +710,7 @@ void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<
   const int J = t.last;
   const int nKept = std::min(J, State::kKept);
   if (nKept < 2) return;
-  const TailWaves waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
+  const TailWaves& waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
   auto Sum = [&](const Waves& ws, auto factor, auto kernel, T mean) {
     // A wave +zeta and its mirror -zeta (coefficient mirrorCoef) at once: e^(-i zeta d) is
     // the conjugate of e^(i zeta d) times e^(2 Im(zeta d)), one sine and cosine for both.

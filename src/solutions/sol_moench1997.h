@@ -77,6 +77,10 @@ protected:
   // Terms first..last of the series at p (psi^2 = psiFactor p + beta_w eps^2).
   template <class T>
   void SumSeries(T p, T c, int first, int last, double dPsiFactor, SeriesState<T>& s) const;
+  // The observation factor's own scale, that of the waves it is made of: 1/(eps (t' - b'))
+  // on a screen, 1/eps for a full one, 1 at a piezometer.
+  template <class T>
+  T ObservedScale(T eps) const;
   // The well-face sum with the positive skin of the first pumping well.
   template <class T>
   T WellFaceSum(const SeriesState<T>& s) const;
@@ -96,14 +100,19 @@ protected:
   // screen's end makes oscillate from term to term.
   bool SmoothWeights() const;
   // Smooth weights, or waves of the screens that the tail's estimate sums beyond the last
-  // term, where the two wells do not both reach the water table: the series then sums at
-  // most 40 terms (80 with waves), else 200.
+  // term, each far enough from the trend (see kMinWaveGap): the series then sums at most 40
+  // terms (80 with waves), else 200.
   bool TailSummable() const;
   // Where the weights oscillate and TailSummable, the sum over the tail of their departure
   // from the trend times the departure of the term's function of psi from the tail's mean
   // (well and observation), which the estimate of the tail leaves out.
   template <class T>
   void AddOscillatingTail(T meanWell, T meanObserved, SeriesState<T>& t) const;
+  // The mean of the observation kernel over the tail where the weights' trend turns at
+  // eps ~ |c| (a screen's end at the water table seen from it): weighed by that trend, the
+  // waves' factor of it trendAt(eps).
+  template <class T, class TrendAt>
+  T TurningObservedMean(T p, T E, T c, TrendAt trendAt) const;
   // The sum of all observation weights (see SeriesState).
   double ObservationWeightTotal() const;
   // The last term of pass R.

@@ -219,14 +219,22 @@ TEST(MathiasButler2006, ThreeParameterTransformAtSmallBetaAgreesWithMpmath) {
 //   waves beyond the last term: 80;
 // - tests/data/solutions/mathias_butler_water_table_tail.csv
 //   (gen_mathias_butler_water_table_tail.py): the same wells, the source's screen and the
-//   observation well's both reaching the water table, whose trend turns at eps ~ |c|: 200.
+//   observation well's both reaching the water table, whose trend turns at eps ~ |c|: 80,
+//   the tail's mean weighed by that trend;
+// - tests/data/solutions/mathias_butler_boundary_piezometer.csv
+//   (gen_mathias_butler_boundary_piezometer.py): piezometers at the water table seen from
+//   sources that reach it (weights flat up to |c|), at the base seen from a source screened
+//   down to it (the series converges to 1 there) and at a source's end inside the aquifer: 80.
 // Before, the series summed up to 200 terms and took the tail's mean by a 12-point
 // Laguerre rule, weighed the fully penetrating observation tail as 1/eps^2 throughout and
 // left out the screens' waves beyond the last term: up to 3.9e-5 (full) and 1.6e-4
 // (screens) off, where now within 5e-7 and 5e-5. Summing 40 terms where both wells reach the
-// water table was up to 2.2e-4 off, where the 90 terms of beta 1e-4 are 1.8e-5.
+// water table was up to 2.2e-4 off, 90 terms with the tail weighed as 1/eps^2 1.8e-5, where
+// the turning trend's mean keeps within 1e-7. At the boundary piezometers the 90 terms of
+// beta 1e-4 were up to 1.2e-2 off (the base 1.2e-3, the water table's flat weights taken
+// as 1/eps^2); now within 2e-5 (3e-5 allowed).
 TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
-  enum class Layout { kFull, kScreened, kWaterTable };
+  enum class Layout { kFull, kScreened, kHeights };
   struct Table {
     const char* pFile;
     size_t nRows;
@@ -235,7 +243,8 @@ TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
   };
   for (const Table& table : {Table{"../solutions/mathias_butler_observation_tail.csv", 12, Layout::kFull, 5e-7},
                              Table{"../solutions/mathias_butler_screened_tail.csv", 8, Layout::kScreened, 5e-5},
-                             Table{"../solutions/mathias_butler_water_table_tail.csv", 5, Layout::kWaterTable, 3e-5}}) {
+                             Table{"../solutions/mathias_butler_water_table_tail.csv", 5, Layout::kHeights, 3e-5},
+                             Table{"../solutions/mathias_butler_boundary_piezometer.csv", 24, Layout::kHeights, 3e-5}}) {
     const auto rows = test::ReadReferenceTable(table.pFile);
     ASSERT_EQ(rows.size(), table.nRows) << table.pFile;
     for (const auto& r : rows) {
@@ -254,7 +263,7 @@ TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
         s.dObsBottom = 6.0;
         s.dObsDepth = 5.0;
         nMaxTerms = 80;
-      } else if (table.layout == Layout::kWaterTable) {
+      } else if (table.layout == Layout::kHeights) {
         // Heights above the base as fractions of b = 10; a screen from 0 to 1 is a full one.
         x = x.subspan(6);
         auto Depth = [&](double height) { return 10.0 * (1.0 - height); };
@@ -267,7 +276,7 @@ TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
         s.dObsTop = Depth(r[3]);
         s.dObsBottom = Depth(r[4]);
         s.dObsDepth = Depth(r[5]);
-        nMaxTerms = 200;
+        nMaxTerms = 80;
       }
       if (table.layout != Layout::kFull) {
         s.dObsCasingRadius = 0.0;
@@ -285,9 +294,10 @@ TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
 }
 
 // The series sums 40 terms where the weights follow their trend, 80 where the tail's
-// estimate sums the screens' waves beyond the last term, and 200 where a wave stands too
-// near the trend for that (a piezometer half way between the source's ends: zeta = 0.1) or
-// both wells reach the water table.
+// estimate sums the screens' waves beyond the last term (with the trend's turn where both
+// wells reach the water table, and at a piezometer at a source's end or at the base), and
+// 200 where a wave stands too near the trend for that (a piezometer half way between the
+// source's ends: zeta = 0.1).
 TEST(MathiasButler2006, SeriesSumsTheTermsItsWeightsNeed) {
   struct Case {
     int nSrcPen;
@@ -298,8 +308,9 @@ TEST(MathiasButler2006, SeriesSumsTheTermsItsWeightsNeed) {
   };
   for (const Case& c : {Case{0, 0.0, 10.0, 0, 0.0, 10.0, 5.0, 40}, Case{1, 2.0, 4.0, 1, 4.0, 6.0, 5.0, 80},
                         Case{1, 2.0, 4.0, 2, 4.0, 6.0, 5.0, 200}, Case{1, 2.0, 4.0, 2, 4.0, 6.0, 7.0, 80},
-                        Case{0, 0.0, 10.0, 2, 0.0, 10.0, 0.0, 200}, Case{1, 0.0, 4.0, 1, 0.0, 2.0, 5.0, 200},
-                        Case{1, 0.0, 1.7, 0, 0.0, 10.0, 5.0, 200}, Case{1, 2.0, 3.7, 0, 0.0, 10.0, 5.0, 80}}) {
+                        Case{0, 0.0, 10.0, 2, 0.0, 10.0, 0.0, 80}, Case{1, 0.0, 4.0, 1, 0.0, 2.0, 5.0, 80},
+                        Case{1, 0.0, 1.7, 0, 0.0, 10.0, 5.0, 80}, Case{1, 2.0, 3.7, 0, 0.0, 10.0, 5.0, 80},
+                        Case{1, 4.0, 10.0, 2, 0.0, 10.0, 10.0, 80}, Case{1, 2.0, 4.0, 2, 0.0, 10.0, 4.0, 80}}) {
     WellPair s = PartiallyPenetratingPair(1.0, c.nObsPen);
     s.nSrcPen = c.nSrcPen;
     s.dSrcTop = c.dSrcTop;
@@ -352,6 +363,51 @@ TEST(MathiasButler2006, SeriesTailEstimateIsTheSumOfTheTermsBeyond) {
           EXPECT_LE(std::abs(estimated - summed), 5e-5 * dScale) << k.pName << ", r " << r << ", p " << p;
           EXPECT_NEAR(dReal, estimated.real(), 1e-11 * dScale);
         }
+      }
+    }
+  }
+}
+
+// Without drainage (alpha = 1e30) and with a thin well (r(w) = 1e-3) the model is Neuman's
+// (1974), here at piezometers on the aquifer's boundaries: at the water table seen from a
+// fully penetrating source and from one screened 0 to 4 m below it, at the base seen from
+// one screened from 4 m down to it, and at the lower end (4 m) of one screened from 2 m;
+// b = 10, r = 1. Each drawdown from t = 3e-4 to 100 where Neuman's is above 1e-3 of its
+// largest. Before, up to 348 times Neuman's at the water table (beta 1e-6), 29 % off at the
+// base and 0.2 % at the screen's end; now within 1.2e-4 (3e-4 allowed).
+TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
+  struct Case {
+    const char* pName;
+    int nSrcPen;
+    double dSrcTop, dSrcBottom, dDepth;
+  };
+  for (const Case& k : {Case{"water table, full source", 0, 0.0, 10.0, 0.0},
+                        Case{"water table, source 0 - 4 m", 1, 0.0, 4.0, 0.0},
+                        Case{"base, source 4 - 10 m", 1, 4.0, 10.0, 10.0},
+                        Case{"4 m, source 2 - 4 m", 1, 2.0, 4.0, 4.0}}) {
+    for (double beta : {1e-4, 1e-6}) {
+      WellPair s;
+      s.rw = 1e-3;
+      s.xo = 1.0;
+      s.bPartialPenetration = true;
+      s.nSrcPen = k.nSrcPen;
+      s.dSrcTop = k.dSrcTop;
+      s.dSrcBottom = k.dSrcBottom;
+      s.nObsPen = 2;
+      s.dObsDepth = k.dDepth;
+      s.dObsCasingRadius = 0.0;
+      std::vector<double> times, want;
+      for (double lt = -3.5; lt <= 2.01; lt += 0.5) {
+        CSolNeuman1974 neuman;
+        times.push_back(std::pow(10.0, lt));
+        want.push_back(SD(neuman, {0.0, 1.0, 1e-3, 0.1, beta}, s, times.back()));
+      }
+      const double dLargest = *std::max_element(want.begin(), want.end());
+      for (size_t i = 0; i < times.size(); ++i) {
+        if (want[i] <= 1e-3 * dLargest) continue;
+        CSolMoench1997 moench;
+        const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 1e-3, 0.0, 1e30}, s, times[i]);
+        EXPECT_NEAR(v, want[i], 3e-4 * want[i]) << k.pName << ", beta " << beta << ", t " << times[i];
       }
     }
   }
