@@ -30,6 +30,19 @@ constexpr double kFirstIntervalRatio = 1e4;  // a second interval this much smal
 // The scale of y below which the line source's first interval goes by decades.
 constexpr double kDecadesBelow = 1e-2;
 
+// The far route's limit is trusted for its exponent (the floor far ahead of the front)
+// while its terms in 1 / beta stay this small; its singularities beyond those of the
+// limit lie this far below it in the exponent.
+constexpr double kFrontTrusted = 0.1;
+constexpr double kFarBelow = 50.0;
+
+// A screen's image pair e^(-h x) - e^(-h (2 - x)) from depth 1 - A to 1 - B (fractions
+// of the thickness) over B - A, against the whole thickness's, is 1 + h^2 times this:
+// (A^3 - B^3) / (6 (A - B)) - 1/6, without A - B's cancellation.
+double ScreenCurvature(double A, double B) {
+  return (A * A + A * B + B * B - 1.0) / 6.0;
+}
+
 // The finite-diameter well integrates in the Laplace domain, where the Stehfest
 // weights (up to 1e3 for 8 terms) magnify an integral's error: tighter there.
 constexpr double kSumToleranceB = 1e-9;
@@ -382,10 +395,16 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
       break;
   }
 
+  m_nIntervals = 0;
   if (AheadOfTheFront(u)) {
-    m_nIntervals = 0;
+    m_route = Route::kAheadOfTheFront;
     return kTiny;
   }
+  if (double dLimit; VerticalEquilibrium(u, dLimit)) {
+    m_route = Route::kVerticalEquilibrium;
+    return dLimit;
+  }
+  m_route = Route::kHankel;
   const HankelSum<double> sum =
       SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio, FirstIntervalScale());
   m_nIntervals = sum.nIntervals;
@@ -411,6 +430,61 @@ bool CSolTartakovskyNeuman2007::AheadOfTheFront(double u) const {
     dFactor += 4.0 / (3.0 * Ls * Lo);
   }
   return u > 1.0 && -u - std::log(u) + std::log(dFactor) < std::log(kTiny);
+}
+
+bool CSolTartakovskyNeuman2007::VerticalEquilibrium(double u, double& dValue) const {
+  // With beta large the transform's f = (p + y^2) / beta and e = (y^2 + p kD / sigma) / beta
+  // are small where p and y^2 turn it, and p F = 1 / f + A v / D is, exactly, with
+  // tau = tanh(h) / h and R = kD/2 + sqrt(kD^2/4 + e),
+  //   ((1 - tau) e / f + tau R) / (e + f tau R),
+  // whose limit kD / (e + f kD) = beta / ((1 + 1/kD) y^2 + p (1 + 1/sigma)) is a Theis
+  // transform: s_D = W(v) / a, a = 1 + 1/kD, v = u (1 + 1/sigma) / a. Its terms in 1 / beta
+  // (tau to f, R to e / kD, and the screens' image pairs to h^2, each a polynomial in y^2
+  // over powers of X = a y^2 + p (1 + 1/sigma)) invert as K0 and K1 of X's root:
+  //   s_D = W(v) / a + 4 e^-v (c1 v + c2 v^2) / beta,
+  //   c1 = m (2 (kD + 3) / (3 kD (kD + 1)) - k_s - k_o), c2 = m^2 (kD + 3) / (3 kD),
+  //   m = (kD - sigma) / ((kD + 1) (sigma + 1)),
+  // with k_s, k_o the screens' terms (ScreenCurvature; 0 for a whole thickness). The
+  // terms left out are of the order of the squares of the first correction and of x, the
+  // larger of f and e / kD^2 where the inverse at tD turns (y^2 up to 4 v^2 at the front,
+  // 4 v after it): the limit is the value where both lie below kVerticalEquilibriumError,
+  // its error then some 1e-6 at most (against the full model,
+  // tests/data/solutions/tartakovsky_neuman2007_far.csv, 6e-8 where the first correction
+  // is 6e-4). The transform's other singularities (tanh's poles at f = -(pi/2)^2, the
+  // screens' series of the confined part) lie sqrt(beta) pi / 2 away: e^(-pi sqrt(beta) / 2).
+  const double kD = m_dKappaD, sigma = m_dSigma, beta = m_dBeta;
+  const double Ls = m_bSrcPartial ? m_dScreenFraction : 1.0;
+  const double Lo = m_nObsKind == 1 ? std::max(m_ratios.dObsBottom - m_ratios.dObsTop, kTiny) : 1.0;
+  const double dFarBeta = std::pow((kFarBelow + std::log1p(4.0 / (3.0 * Ls * Lo))) / (0.5 * std::numbers::pi), 2.0);
+  if (!(beta >= dFarBeta)) return false;
+  const double a = 1.0 + 1.0 / kD, c = 1.0 + 1.0 / sigma, v = u * (c / a);
+  const double x = 4.0 * std::max(v, 1.0) * std::max(v, 1.0) / beta *
+                   std::max(1.0 + a / c, (1.0 + (kD + 1.0) / (sigma + 1.0)) / (kD * kD));
+  // Far ahead of the front the limit's exponent -v stands to within some v x / 2 (its first
+  // correction there, 4 a c2 v^3 / beta): where -v (1 - 5 x) leaves the drawdown below the
+  // floor, that is the value. The drawdown falls with the distance, and beyond the
+  // distance where x reaches kFrontTrusted (x and v grow as r^2 at one time) the test
+  // is taken there.
+  const double dShare = std::min(1.0, kFrontTrusted / x);  // (r' / r)^2
+  const double v1 = v * dShare;
+  if (beta * dShare >= dFarBeta && v1 >= 1.0 &&
+      UpperIncompleteGamma(0.0, v1 * (1.0 - 5.0 * x * dShare)) / a < kTiny) {
+    dValue = kTiny;
+    return true;
+  }
+  if (!(x <= kVerticalEquilibriumError)) return false;
+  const PenetrationRatios& q = m_ratios;
+  double kScreens = m_bSrcPartial ? ScreenCurvature(1.0 - q.dSrcTop, 1.0 - q.dSrcBottom) : 0.0;
+  if (m_nObsKind == 1) kScreens += ScreenCurvature(1.0 - q.dObsTop, 1.0 - q.dObsBottom);
+  if (m_nObsKind == 2) kScreens += 0.5 * (1.0 - q.dObsDepth) * (1.0 - q.dObsDepth) - 1.0 / 6.0;
+  const double m = (kD - sigma) / ((kD + 1.0) * (sigma + 1.0));
+  const double c1 = m * (2.0 * (kD + 3.0) / (3.0 * kD * (kD + 1.0)) - kScreens);
+  const double c2 = m * m * (kD + 3.0) / (3.0 * kD);
+  const double s0 = UpperIncompleteGamma(0.0, v) / a;
+  const double s1 = 4.0 * std::exp(-v) * v * (c1 + c2 * v) / beta;
+  if (!(std::abs(s1) <= kVerticalEquilibriumError * s0)) return false;
+  dValue = std::max(s0 + s1, kTiny);
+  return true;
 }
 
 double CSolTartakovskyNeuman2007::FirstIntervalScale() const {

@@ -41,18 +41,31 @@ public:
 
   // Intervals the last Hankel integral took.
   int GetIntervalCount() const { return m_nIntervals; }
+  // How the last value was reached: the Hankel integral, the floor ahead of the front, or
+  // the limit of vertical equilibrium far from the well.
+  enum class Route { kHankel, kAheadOfTheFront, kVerticalEquilibrium };
+  Route GetRoute() const { return m_route; }
+  // The relative size the far limit's terms in 1 / beta may reach where it is the value.
+  static constexpr double kVerticalEquilibriumError = 1e-3;
 
 private:
   template <class T>
   T Transform(T p) const;
   // Whether at u = 1 / (4 tD) the drawdown is surely below the floor (no Hankel integral).
   bool AheadOfTheFront(double u) const;
+  // Far from the well against the thickness (large beta) the water table and the
+  // unsaturated zone drain as the vertical equilibrium the drawdown reaches there: its
+  // limit with the first correction in 1 / beta into dValue where that correction and the
+  // expansion's variables lie below kVerticalEquilibriumError (the error is of their
+  // squares), or the floor where the limit lies surely below it.
+  bool VerticalEquilibrium(double u, double& dValue) const;
   // The scale of y the first Hankel interval is split in decades from (0: adaptive).
   double FirstIntervalScale() const;
 
   double m_dY2 = 0.0;  // y^2 of the transform being inverted
   double m_dTimeD = 0.0;
   int m_nIntervals = 0;
+  Route m_route = Route::kHankel;
 };
 
 // The finite-diameter well (Dougherty-Babu 1984) in the same aquifer. In the

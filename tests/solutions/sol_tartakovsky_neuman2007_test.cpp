@@ -654,4 +654,37 @@ TEST(TartakovskyNeuman2007B, KeptSamplesFollowEveryInput) {
   }
 }
 
+TEST(TartakovskyNeuman2007, FarFromTheWellAgainstTheLaplaceHankelForm) {
+  // tests/data/solutions/tartakovsky_neuman2007_far.csv (gen_tartakovsky_neuman2007_far.py,
+  // mpmath): the full model far from the well against the thickness (beta = r^2 with b = 1,
+  // Kz/Kr = 1, T = Sy = 1), with the range sweep's screens. There the limit of vertical
+  // equilibrium is the value, within 1e-6 where its first correction in 1 / beta is 6e-4
+  // (the limit alone would fail; the Hankel integrals left 1e-3 at such a point). Ahead of the
+  // front, where the integrals summed noise, the far route gives the floor, the drawdown
+  // of the limit lying e^-50 below it.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_far.csv");
+  ASSERT_FALSE(rows.empty());
+  const auto Evaluated = [](CSolTartakovskyNeuman2007& sol, const std::vector<double>& r, double dFarther) {
+    WellPair pair = UnitDistancePair(-1.0);
+    pair.xo = r[0] * dFarther;
+    pair.bPartialPenetration = r[3] != 0.0 || r[4] != 1.0 || r[5] != 0.0;
+    pair.nSrcPen = r[3] != 0.0 || r[4] != 1.0 ? 1 : 0;
+    pair.dSrcTop = r[3];
+    pair.dSrcBottom = r[4];
+    pair.nObsPen = static_cast<int>(r[5]);
+    pair.dObsTop = pair.dObsDepth = r[6];
+    pair.dObsBottom = r[7];
+    return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, r[1], 1.0, 1.0, r[2]}, pair, r[8]);
+  };
+  using Route = CSolTartakovskyNeuman2007::Route;
+  for (const auto& r : rows) {
+    CSolTartakovskyNeuman2007 sol;
+    EXPECT_NEAR(Evaluated(sol, r, 1.0), r[9], 1e-6 * r[9]) << r[0] << " " << r[8];
+    EXPECT_EQ(sol.GetRoute(), Route::kVerticalEquilibrium) << r[0] << " " << r[8];
+    // Seven times as far at the same time: v = 98, the floor.
+    EXPECT_EQ(Evaluated(sol, r, 7.0), kTiny) << r[0] << " " << r[8];
+    EXPECT_EQ(sol.GetRoute(), Route::kVerticalEquilibrium) << r[0] << " " << r[8];
+  }
+}
+
 }  // namespace sol_tartakovsky_neuman2007_test

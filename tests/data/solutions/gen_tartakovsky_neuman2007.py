@@ -35,29 +35,40 @@ mp.mp.dps = 15
 ZEROS = [mp.mpf(0)] + [mp.besseljzero(0, n) for n in range(1, 400)]
 
 
-def water_table(Y, p, beta, sigma, kD, zD):
+def kernel_parts(Y, p, beta, sigma, kD):
+    """f, h, E2, U and g of the water table's part at Y = y^2 and p."""
     f = (p + Y) / beta
     e = (Y + p * kD / sigma) / beta
     h = mp.sqrt(f)
     E2 = mp.exp(-2 * h)
     U = 1 - E2
     g = -e / (kD / 2 + mp.sqrt(kD * kD / 4 + e))
+    return f, h, E2, U, g
+
+
+def water_table(Y, p, beta, sigma, kD, zD):
+    f, h, E2, U, g = kernel_parts(Y, p, beta, sigma, kD)
     A = U / h if zD < 0 else mp.exp(-h * zD) + mp.exp(-h * (2 - zD))
     return A * (-U) / ((1 + E2 - h * U / g) * f * U)
 
 
-def hankel(p, beta, sigma, kD, zD, rD):
-    k = lambda y: y * mp.besselj(0, y) * water_table(y * y / (rD * rD), p, beta, sigma, kD, zD)
-    small = rD * mp.sqrt(min(abs(p), beta, beta * kD * kD, abs(p) * kD / sigma))
+def hankel_sum(k, small, zeros):
+    """The integral of k(y) over y > 0 between the given zeros of J0, the first interval in
+    decades from small / 100, the interval sums extrapolated by nsum."""
     pts = [mp.mpf(0)]
     c = small / 100
-    while c < ZEROS[1]:
+    while c < zeros[1]:
         pts.append(c)
         c *= 10
-    pts.append(ZEROS[1])
+    pts.append(zeros[1])
     first = mp.quad(k, pts, method="gauss-legendre")
-    term = lambda n: mp.quad(k, [ZEROS[int(n)], ZEROS[int(n) + 1]], method="gauss-legendre")
+    term = lambda n: mp.quad(k, [zeros[int(n)], zeros[int(n) + 1]], method="gauss-legendre")
     return first + mp.nsum(term, [1, mp.inf])
+
+
+def hankel(p, beta, sigma, kD, zD, rD):
+    k = lambda y: y * mp.besselj(0, y) * water_table(y * y / (rD * rD), p, beta, sigma, kD, zD)
+    return hankel_sum(k, rD * mp.sqrt(min(abs(p), beta, beta * kD * kD, abs(p) * kD / sigma)), ZEROS)
 
 
 def line_source(ts, beta, sigma, kD, zD):
