@@ -399,7 +399,13 @@ double SplitModes(const double* a, const double* sa, int na, const double* b, co
           const int nAt = (s1 > 0.0 ? 0 : 2) + (s2 > 0.0 ? 0 : 1);
           m.nOpposite = nAt >= 2 ? nModes - 1 - nAt + (3 - nAt) : -1;
           m.turn = m.omega - 2.0 * std::round(0.5 * m.omega);
-          if (std::abs(m.turn) < 1e-12) m.turn = 0.0;
+          // Ends a rounding apart (depths entered in other units) leave a mode within rounding of
+          // an even turn: it stands still, at that turn exactly, or the sign of a rounding would
+          // choose e^(+-2 i phi) where the mode is 1.
+          if (std::abs(m.turn) < 1e-12) {
+            m.turn = 0.0;
+            m.omega = 2.0 * std::round(0.5 * m.omega);
+          }
           // sin x = (e^ix - e^-ix) / 2i, cos x = (e^ix + e^-ix) / 2.
           m.kappa = sa[u] * sb[v] * Complex(0.0, -0.5 * s1) * (bCos ? Complex(0.5) : Complex(0.0, -0.5 * s2));
           if (m.turn != 0.0) dLeast = std::min(dLeast, std::abs(m.turn));

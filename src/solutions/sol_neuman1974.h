@@ -75,10 +75,10 @@ protected:
   T ScreenFactors(T eps, T sn, const CScreenEnds<T>& ends) const;
 
   int m_nTerms = 25;
-  int m_nInertial = 0;
+  int m_nInertial = 0;  // 1 selects the seven-parameter layout of the inertial variant
   // Filled by the transform as its series reaches further (mutable: no value depends on
   // what it held before).
-  mutable CScreenRootTable m_screenTable;  // 1 selects the seven-parameter layout of the inertial variant
+  mutable CScreenRootTable m_screenTable;
 };
 
 // The observation well's storage and the inertia of its water column slow its

@@ -457,6 +457,51 @@ TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithMpmath) {
   }
 }
 
+// A screen's end a rounding away from another's (one well's depths entered in feet) is the
+// same geometry: the modes its ends make stand still as where the ends coincide. Sorted by
+// the sign of a rounding, such a mode took e^(+-2i phi) for 1 in the tail: 0.07-0.9 % off.
+// Every pair of coinciding ends of the screened and the point transform, and the trench's.
+TEST(Neuman1974, EndsARoundingApartAreTheEndsThatCoincide) {
+  const auto walk = [](auto& sol, const std::vector<double>& params, const WellPair& exact,
+                       double WellPair::*end, const char* what) {
+    for (double dir : {-1.0, 1.0}) {
+      WellPair near = exact;
+      near.*end = std::nextafter(exact.*end, exact.*end + dir);
+      for (double p : {0.03, 3.0, 300.0}) {
+        Evaluate(sol, params, exact, 1.0);
+        const double want = sol.LaplaceSolution(p, 0);
+        Evaluate(sol, params, near, 1.0);
+        EXPECT_NEAR(sol.LaplaceSolution(p, 0), want, 1e-10 * std::abs(want)) << what << " p " << p << " dir " << dir;
+      }
+    }
+  };
+  // Source 2-6 m of 10; an observation end on one of the source's.
+  const struct {
+    double obsTop, obsBottom, obsDepth;
+    int nObs;
+    double WellPair::*end;
+    const char* what;
+  } kCases[] = {
+      {2.0, 9.0, 7.0, 1, &WellPair::dObsTop, "tops"},
+      {5.0, 6.0, 7.0, 1, &WellPair::dObsBottom, "bottoms"},
+      {6.0, 9.0, 7.0, 1, &WellPair::dObsTop, "top on bottom"},
+      {0.0, 2.0, 7.0, 1, &WellPair::dObsBottom, "bottom on top"},
+      {5.0, 9.0, 2.0, 2, &WellPair::dObsDepth, "point on top"},
+      {5.0, 9.0, 6.0, 2, &WellPair::dObsDepth, "point on bottom"},
+  };
+  for (const auto& c : kCases) {
+    WellPair s = PartiallyPenetratingPair(1.0, c.nObs);
+    s.dObsTop = c.obsTop;
+    s.dObsBottom = c.obsBottom;
+    s.dObsDepth = c.obsDepth;
+    CSolNeuman1974Inertial sol;  // without a column: the plain transform
+    walk(sol, {0.0, 1.0, 1e-3, 1.0, 1e-4, 0.0, 0.0, 0.0}, s, c.end, c.what);
+    CSolNeuman1974Trench trench;
+    trench.m_dTrenchLength = 1.0;
+    walk(trench, {0.0, 1.0, 1e-3, 0.1, 1e-4}, s, c.end, c.what);
+  }
+}
+
 TEST(Neuman1974, SweepHasNoNaNOrInfinity) {
   for (double beta : {1e-6, 1e-3, 0.1, 1.0, 10.0, 1e3})
     for (double sigma : {1e-9, 1e-4, 0.01, 0.5, 1.0})
