@@ -743,19 +743,48 @@ double SeriesCrossing(const double* a, int N, double h, double vc, int nRegime) 
   // The samples' velocities side by side: Horner's rule for one is a chain of
   // dependent operations, for all of them at once the chains overlap.
   constexpr int kSamples = 8;
-  double sample[kSamples], vSample[kSamples];
-  for (int i = 0; i < kSamples; ++i) sample[i] = h * (i + 1) / kSamples, vSample[i] = b[N];
+  double sample[kSamples], vSample[kSamples], aSample[kSamples];
+  for (int i = 0; i < kSamples; ++i) sample[i] = h * (i + 1) / kSamples, vSample[i] = b[N], aSample[i] = c[N];
   for (int k = N - 1; k >= 1; --k)
     for (int i = 0; i < kSamples; ++i) vSample[i] = vSample[i] * sample[i] + b[k];
-  double lo = 0.0, fLo = sgn * (std::fabs(a[1]) - vc);
+  for (int k = N - 1; k >= 2; --k)
+    for (int i = 0; i < kSamples; ++i) aSample[i] = aSample[i] * sample[i] + c[k];
+  // The velocity and acceleration at s, and the derivative of their product.
+  const auto motion = [&](double s, double& v, double& acc) {
+    double jerk = 0.0;
+    v = b[N], acc = c[N];
+    for (int k = N - 1; k >= 2; --k) jerk = jerk * s + acc, v = v * s + b[k], acc = acc * s + c[k];
+    v = v * s + b[1];
+    return acc * acc + v * jerk;
+  };
+  double lo = 0.0, fLo = sgn * (std::fabs(a[1]) - vc), gLo = sgn * a[1] * c[2];
   for (int i = 1; i <= kSamples; ++i) {
-    const double si = sample[i - 1], fi = sgn * (std::fabs(vSample[i - 1]) - vc);
+    const double si = sample[i - 1];
+    double fi = sgn * (std::fabs(vSample[i - 1]) - vc), hi = si;
+    const double gi = sgn * vSample[i - 1] * aSample[i - 1];
+    if (fi > 0.0 && gLo < 0.0 && gi > 0.0 && !(i == 1 && bAtCritical)) {
+      // The flow may change and change back between two samples where the speed peaks
+      // (or, turbulent, dips) just across the critical velocity: where the distance to it,
+      // sgn (|v| - vc), falls and then rises, its least value is sought (where v v' = 0,
+      // by Newton's steps kept within the bracket) and the change lies before it.
+      double l = lo, r = si, x = 0.5 * (lo + si), v = 0.0, acc = 0.0;
+      for (int it = 0; it < 60; ++it) {
+        const double d = motion(x, v, acc), g = sgn * v * acc;
+        if (sgn * (std::fabs(v) - vc) <= 0.0 || r - l <= 1e-15 * h) break;
+        (g < 0.0 ? l : r) = x;
+        double xn = x - v * acc / d;
+        if (!(xn > l && xn < r)) xn = 0.5 * (l + r);
+        x = xn;
+      }
+      const double fx = sgn * (std::fabs(v) - vc);
+      if (fx <= 0.0) hi = x, fi = fx;
+    }
     if (fi > 0.0) {
-      lo = si, fLo = fi;
+      lo = si, fLo = fi, gLo = gi;
       continue;
     }
     if (i == 1 && bAtCritical) return -1.0;
-    double hi = si, x = lo + (hi - lo) * fLo / (fLo - fi);
+    double x = lo + (hi - lo) * fLo / (fLo - fi);
     if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
     for (int it = 0; it < 60; ++it) {
       double v = b[N], acc = c[N];

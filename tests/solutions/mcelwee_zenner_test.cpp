@@ -646,6 +646,7 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
     double dTol;                                   // of H0
     size_t nMaxSteps;
     bool bLongSwing = false;
+    double rc = 0.0, H0 = 0.0;  // the casing's and well's radius and the slug, where not the Model's
   };
   const Case cases[] = {
       {"friction, no turbulent loss", 0.0, true,
@@ -682,6 +683,14 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
        {{1.0, 9.7847900756477e-01}, {3.0, 9.0404201506011e-01}, {10.0, 4.1628058613146e-01},
         {21.5443, -4.2909126536379e-03}},
        1e-8, 3500, true},
+      // A swing whose speed peaks 3e-4 above the critical velocity: its short turbulent
+      // stretches lay between the samples of a Taylor step's velocity, which went on
+      // laminar (2.5e-2 off); the least distance to the critical velocity is now sought
+      // between them.
+      {"grazing the critical velocity", 0.0, true,
+       {{2.0, 2.1812656273417e-01}, {4.0, -8.0240300770555e-01}, {8.0, 5.5109210363635e-01},
+        {12.0, -2.8898334272758e-01}},
+       1e-8, 100, false, 0.01, 0.2660812984},
   };
   for (const Case& c : cases) {
     Model m;
@@ -697,6 +706,8 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
       // The shape factor the references took for this well.
       ASSERT_NEAR(sol.GetAuxValue(), 0.18873827529353296, 1e-15);
     } else {
+      if (c.rc > 0.0) m.w.rc = m.w.rw = c.rc;
+      if (c.H0 > 0.0) m.w.H0 = c.H0;
       m.Load(sol);
       m.K = m.w.rc * m.w.rc / (2.0 * sol.GetAuxValue() * (m.w.dBottom - m.w.dTop) * 1e-9);
       m.Load(sol);

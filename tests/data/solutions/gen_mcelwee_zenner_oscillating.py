@@ -33,7 +33,7 @@ def accel(c, w, v, turbulent):
     return -c["g"] * (loss + w) / (c["H"] + c["beta"] + w)
 
 
-def heads(c, times):
+def heads(c, times, max_step=math.inf):
     vc = 3400.0 * c["rc"] * c["nu"] / (2.0 * c["rc"] ** 2)
     y, t0, out = [c["H0"], 0.0], 0.0, []
     turbulent = False
@@ -42,7 +42,8 @@ def heads(c, times):
         ev = lambda t, y: abs(y[1]) - vc
         ev.terminal = True
         sol = solve_ivp(lambda t, y: [y[1], accel(c, y[0], y[1], turbulent)], (t0, pending[-1]), y,
-                        method="DOP853", rtol=1e-13, atol=1e-16 * c["H0"], events=ev, dense_output=True)
+                        method="DOP853", rtol=1e-13, atol=1e-16 * c["H0"], events=ev, dense_output=True,
+                        max_step=max_step)
         tEnd = sol.t[-1]
         while pending and pending[0] <= tEnd:
             out.append(sol.sol(pending.pop(0))[0])
@@ -77,3 +78,13 @@ LONG_TIMES = [1.0, 3.0, 10.0, 21.5443]
 print("long swing")
 for t, w in zip(LONG_TIMES, heads(LONG, LONG_TIMES)):
     print("        {%s, %.13e}," % (repr(t), w / LONG["H0"]))
+
+# "grazing the critical velocity": the switching column in a 0.01 m well (vc = 0.17 m/s)
+# with a slug 3e-4 above the one whose first swing just reaches vc (0.26600150 m): its
+# speed peaks only just across vc, for short turbulent stretches; steps of at most
+# 0.005 s so that the solver's event search cannot step over them.
+GRAZE = dict(BASE, rc=0.01, H0=0.2660812984, A=0.0)
+GRAZE_TIMES = [2.0, 4.0, 8.0, 12.0]
+print("grazing the critical velocity")
+for t, w in zip(GRAZE_TIMES, heads(GRAZE, GRAZE_TIMES, 0.005)):
+    print("        {%s, %.13e}," % (repr(t), w / GRAZE["H0"]))
