@@ -109,7 +109,11 @@ const TailRule& TheTailRule() {
 // (numpy.polynomial.laguerre.laggauss(12)) and psi capped. There the tail's weights stray
 // from any trend the estimate could weigh its mean by: weighed by the trend's turn at
 // |c| instead, a piezometer 1 cm below the water table came further from the reference at
-// most p and beta, not nearer.
+// most p and beta, not nearer. Where the trend itself turns (a piezometer at the water
+// table seen from a screen reaching it, however short) the observation's mean is weighed
+// by it on this route too: its weights stay flat up to |c|, and weighed as 1/eps^2 the
+// mean was up to 1e6 times the reference (numpy, 400000 roots), now within 3.3e-2 and
+// mostly 1e-3.
 constexpr double kLaguerreX[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419, 2.833751337743507,
                                  4.5992276394183484, 6.844525453115177,  9.621316842456867, 13.006054993306348,
                                  17.116855187462257, 22.151090379397004, 28.487967250984,   37.09912104446692};
@@ -635,7 +639,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     }
   }
   if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
-  if (bAway && !bObservedAsWell && bSummable) {
+  if (bAway && !bObservedAsWell) {
     const TailWaves& waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
     const Waves& w = waves.observed;
     if (w.Turns()) dObserved = TurningObservedMean(p, E, s.c, [&](T eps) { return w.TrendAt(eps, s.c); });

@@ -370,45 +370,54 @@ TEST(MathiasButler2006, SeriesTailEstimateIsTheSumOfTheTermsBeyond) {
 
 // Without drainage (alpha = 1e30) and with a thin well (r(w) = 1e-3) the model is Neuman's
 // (1974), here at piezometers on the aquifer's boundaries: at the water table seen from a
-// fully penetrating source and from one screened 0 to 4 m below it, at the base seen from
-// one screened from 4 m down to it, and at the lower end (4 m) of one screened from 2 m;
-// b = 10, r = 1. Each drawdown from t = 3e-4 to 100 where Neuman's is above 1e-3 of its
-// largest. Before, up to 348 times Neuman's at the water table (beta 1e-6), 29 % off at the
-// base and 0.2 % at the screen's end; now within 1.2e-4 (3e-4 allowed).
+// fully penetrating source and from ones screened 0 to 4, 0 to 1 and 0 to 0.5 m below it, at
+// the base seen from one screened from 4 m down to it, and at the lower end (4 m) of one
+// screened from 2 m; b = 10, r = 1. Each drawdown from t = 3e-4 to 100 where Neuman's is
+// above 1e-3 of its largest. Before, up to 348 times Neuman's at the water table (beta
+// 1e-6) seen from the full source and 170 times seen from the short ones, 29 % off at the
+// base and 0.2 % at the screen's end. Now within 1.2e-4 (3e-4 allowed) but for the short
+// screens, whose waves stand too near the trend to be summed beyond the terms: 1.6e-3 at
+// 1 m, 3.3e-2 at 0.5 m and beta 1e-4 (its 90 terms end early in the wave's slow swing).
 TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
   struct Case {
     const char* pName;
     int nSrcPen;
-    double dSrcTop, dSrcBottom, dDepth;
+    double dSrcTop, dSrcBottom, dDepth, dBeta, dTolerance;
   };
-  for (const Case& k : {Case{"water table, full source", 0, 0.0, 10.0, 0.0},
-                        Case{"water table, source 0 - 4 m", 1, 0.0, 4.0, 0.0},
-                        Case{"base, source 4 - 10 m", 1, 4.0, 10.0, 10.0},
-                        Case{"4 m, source 2 - 4 m", 1, 2.0, 4.0, 4.0}}) {
-    for (double beta : {1e-4, 1e-6}) {
-      WellPair s;
-      s.rw = 1e-3;
-      s.xo = 1.0;
-      s.bPartialPenetration = true;
-      s.nSrcPen = k.nSrcPen;
-      s.dSrcTop = k.dSrcTop;
-      s.dSrcBottom = k.dSrcBottom;
-      s.nObsPen = 2;
-      s.dObsDepth = k.dDepth;
-      s.dObsCasingRadius = 0.0;
-      std::vector<double> times, want;
-      for (double lt = -3.5; lt <= 2.01; lt += 0.5) {
-        CSolNeuman1974 neuman;
-        times.push_back(std::pow(10.0, lt));
-        want.push_back(SD(neuman, {0.0, 1.0, 1e-3, 0.1, beta}, s, times.back()));
-      }
-      const double dLargest = *std::max_element(want.begin(), want.end());
-      for (size_t i = 0; i < times.size(); ++i) {
-        if (want[i] <= 1e-3 * dLargest) continue;
-        CSolMoench1997 moench;
-        const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 1e-3, 0.0, 1e30}, s, times[i]);
-        EXPECT_NEAR(v, want[i], 3e-4 * want[i]) << k.pName << ", beta " << beta << ", t " << times[i];
-      }
+  for (const Case& k : {Case{"water table, full source", 0, 0.0, 10.0, 0.0, 1e-4, 3e-4},
+                        Case{"water table, full source", 0, 0.0, 10.0, 0.0, 1e-6, 3e-4},
+                        Case{"water table, source 0 - 4 m", 1, 0.0, 4.0, 0.0, 1e-4, 3e-4},
+                        Case{"water table, source 0 - 4 m", 1, 0.0, 4.0, 0.0, 1e-6, 3e-4},
+                        Case{"water table, source 0 - 1 m", 1, 0.0, 1.0, 0.0, 1e-4, 2e-3},
+                        Case{"water table, source 0 - 1 m", 1, 0.0, 1.0, 0.0, 1e-6, 2e-3},
+                        Case{"water table, source 0 - 0.5 m", 1, 0.0, 0.5, 0.0, 1e-4, 4e-2},
+                        Case{"water table, source 0 - 0.5 m", 1, 0.0, 0.5, 0.0, 1e-6, 3e-3},
+                        Case{"base, source 4 - 10 m", 1, 4.0, 10.0, 10.0, 1e-4, 3e-4},
+                        Case{"base, source 4 - 10 m", 1, 4.0, 10.0, 10.0, 1e-6, 3e-4},
+                        Case{"4 m, source 2 - 4 m", 1, 2.0, 4.0, 4.0, 1e-4, 3e-4},
+                        Case{"4 m, source 2 - 4 m", 1, 2.0, 4.0, 4.0, 1e-6, 3e-4}}) {
+    WellPair s;
+    s.rw = 1e-3;
+    s.xo = 1.0;
+    s.bPartialPenetration = true;
+    s.nSrcPen = k.nSrcPen;
+    s.dSrcTop = k.dSrcTop;
+    s.dSrcBottom = k.dSrcBottom;
+    s.nObsPen = 2;
+    s.dObsDepth = k.dDepth;
+    s.dObsCasingRadius = 0.0;
+    std::vector<double> times, want;
+    for (double lt = -3.5; lt <= 2.01; lt += 0.5) {
+      CSolNeuman1974 neuman;
+      times.push_back(std::pow(10.0, lt));
+      want.push_back(SD(neuman, {0.0, 1.0, 1e-3, 0.1, k.dBeta}, s, times.back()));
+    }
+    const double dLargest = *std::max_element(want.begin(), want.end());
+    for (size_t i = 0; i < times.size(); ++i) {
+      if (want[i] <= 1e-3 * dLargest) continue;
+      CSolMoench1997 moench;
+      const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, k.dBeta, 0.0, 1e-3, 0.0, 1e30}, s, times[i]);
+      EXPECT_NEAR(v, want[i], k.dTolerance * want[i]) << k.pName << ", beta " << k.dBeta << ", t " << times[i];
     }
   }
 }
