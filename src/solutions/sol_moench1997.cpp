@@ -603,10 +603,12 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // The tail's weights fall off as 1/eps^2 from E on (E half a spacing before the next
   // root), so the mean of f over them is the integral of f(E e^x) e^(-x) over x from 0 on.
   // A fully penetrating source's weights are 2 c^2 / (eps^2 (eps^2 + c^2 + c)) at a root
-  // (sin^2 eps = c^2 / (c^2 + eps^2) there): beyond eps ~ |c| they fall off as 1/eps^4,
-  // and where c is large, early on, the tail reaches well past the terms summed. A
-  // screen's end inside the aquifer adds sin^2 (eps z), 1/2 on the mean, to the
-  // numerator; one at the water table adds that of the full screen.
+  // (sin^2 eps = c^2 / (c^2 + eps^2) there), and the roots fall
+  // (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) to a unit of eps: 2 c^2 / (pi eps^2 (eps^2 + c^2))
+  // a unit of eps, beyond eps ~ |c| falling off as 1/eps^4; where c is large, early on, the
+  // tail reaches well past the terms summed. A screen's end inside the aquifer adds
+  // sin^2 (eps z), 1/2 on the mean, to the numerator; one at the water table adds that of
+  // the full screen, c^2 / (eps^2 + c^2).
   const T E = s.start - kPi / 2.0;
   if (!(real(E) > 0.0)) return s;
   const T dPsiP = PsiFactor() * p;
@@ -615,7 +617,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   const double bottom = m_bSrcPartial ? m_ratios.dSrcBottomC : 0.0;
   const bool bFull = top >= 1.0 && bottom <= 0.0;
   auto ScreenEnd = [&](double z, T eps) {
-    return z >= 1.0 ? Divide(c2, eps * eps + c2 + s.c) : T(z > 0.0 ? 0.5 : 0.0);
+    return z >= 1.0 ? Divide(c2, eps * eps + c2) : T(z > 0.0 ? 0.5 : 0.0);
   };
   const bool bAway = m_dRadiusD > 1.0;
   T dWell{}, dObserved{}, dWellNorm{};
@@ -630,7 +632,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     const T psi = Capped(Root(dPsiP + m_dVerticalD * eps * eps));
     const ScaledKPair<T> k = ScaledKAt(psi);
     const T psiK1 = psi * k.k1;
-    const T g = bFull ? Divide(E * E + c2 + s.c, eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
+    const T g = bFull ? Divide(E * E + c2, eps * eps + c2) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
     dWell += rule.weight[i] * g * Divide(k.k0, psiK1);
     dWellNorm += rule.weight[i] * g;
     if (bAway) {
@@ -657,11 +659,12 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
   using std::real;
   // The observation weights' trend, the waves' factor times the observation factor's scale
   // over eps times the mode's squared norm, eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)) at a
-  // root. Over eps = E e^x it weighs the tail's mean by trend(eps) eps dx: at a piezometer at
-  // the water table seen from a source that reaches it, 2c / (eps^2 + c^2 + c), flat up to
-  // |c| and then falling as 1/eps^2. Gauss-Legendre panels a unit wide up to the turn at
-  // x = ln |c/E|, and beyond it those of the tail's rule from the turn on.
-  const T c2 = c * c;
+  // root. The roots fall (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) to a unit of eps, which
+  // cancels the norm's turn: over eps = E e^x the weight is 2 trend(eps) scale(eps) dx / pi,
+  // and the pi falls out of the mean. At a piezometer at the water table seen from a source
+  // that reaches it each term weighs 2c / (eps^2 + c^2 + c), flat up to |c| and then
+  // falling as 1/eps^2. Gauss-Legendre panels a unit wide up to the turn at x = ln |c/E|,
+  // and beyond it those of the tail's rule from the turn on.
   const double xTurn = std::max(std::log(std::abs(c) / std::abs(E)), 0.0);
   const int nRising = static_cast<int>(std::ceil(xTurn));
   const T dPsiP = PsiFactor() * p;
@@ -675,9 +678,7 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
       for (const double side : {-1.0, 1.0}) {
         const double x = xm + side * h * quad_rules::kGaussLegendre10Nodes[m];
         const T eps = E * std::exp(x);
-        const T e2c2 = eps * eps + c2;
-        const T weight = h * quad_rules::kGaussLegendre10Weights[m] * 2.0 * trendAt(eps) *
-                         ObservedScale(eps) * Divide(e2c2, e2c2 + c);
+        const T weight = h * quad_rules::kGaussLegendre10Weights[m] * 2.0 * trendAt(eps) * ObservedScale(eps);
         dNorm += weight;
         const T psi = Root(dPsiP + m_dVerticalD * eps * eps);
         const T G = m_dRadiusD * psi;
