@@ -232,7 +232,9 @@ TEST(MathiasButler2006, ThreeParameterTransformAtSmallBetaAgreesWithMpmath) {
 // water table was up to 2.2e-4 off, 90 terms with the tail weighed as 1/eps^2 1.8e-5, where
 // the turning trend's mean keeps within 1e-7. At the boundary piezometers the 90 terms of
 // beta 1e-4 were up to 1.2e-2 off (the base 1.2e-3, the water table's flat weights taken
-// as 1/eps^2); now within 2e-5 (3e-5 allowed).
+// as 1/eps^2); now within 2e-5 (3e-5 allowed). At beta 1e-6 (80 of 900 terms; the bulk of
+// the reference's 20000 roots summed in numpy) the water table's mean, weighed with the
+// norm's turn the roots' spacing cancels, was 1.3e-4 off; now 4e-6.
 TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
   enum class Layout { kFull, kScreened, kHeights };
   struct Table {
@@ -244,7 +246,7 @@ TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
   for (const Table& table : {Table{"../solutions/mathias_butler_observation_tail.csv", 12, Layout::kFull, 5e-7},
                              Table{"../solutions/mathias_butler_screened_tail.csv", 8, Layout::kScreened, 5e-5},
                              Table{"../solutions/mathias_butler_water_table_tail.csv", 5, Layout::kHeights, 3e-5},
-                             Table{"../solutions/mathias_butler_boundary_piezometer.csv", 24, Layout::kHeights, 3e-5}}) {
+                             Table{"../solutions/mathias_butler_boundary_piezometer.csv", 36, Layout::kHeights, 3e-5}}) {
     const auto rows = test::ReadReferenceTable(table.pFile);
     ASSERT_EQ(rows.size(), table.nRows) << table.pFile;
     for (const auto& r : rows) {
