@@ -687,8 +687,34 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
         dSum += weight * Divide(Exp(psi - G) * ScaledK0Far(G), psi * k.k1);
       }
   };
-  for (int i = 0; i < nRising; ++i) Panel(xTurn * i / nRising, xTurn * (i + 1) / nRising);
-  for (int j = 0; j < kTailPanels; ++j) Panel(xTurn + kTailPanelEdges[j], xTurn + kTailPanelEdges[j + 1]);
+  // The trend's poles at eps = +-ic lie at x = ln |c/E| + i phi: a quarter turn off the path
+  // where c and E are real, but nearly on it where p, and c with it, nears the imaginary
+  // axis. The panels on either side of the turn halve toward it until no wider than twice
+  // the poles' distance phi (none do on the real axis), a dozen halvings at most.
+  double dPole = kPi;
+  if constexpr (!std::is_same_v<T, double>) {
+    for (const double side : {-0.5 * kPi, 0.5 * kPi})
+      dPole = std::min(dPole, std::abs(std::remainder(std::arg(c) + side - std::arg(E), 2.0 * kPi)));
+    dPole = std::max(dPole, 1.0 / 1024.0);
+  }
+  // The panel [x0, x1] that ends (bTowardEnd) or starts at the turn.
+  auto Graded = [&](double x0, double x1, bool bTowardEnd) {
+    while (xTurn > 0.0 && x1 - x0 > 2.0 * dPole) {
+      const double xm = 0.5 * (x0 + x1);
+      if (bTowardEnd) {
+        Panel(x0, xm);
+        x0 = xm;
+      } else {
+        Panel(xm, x1);
+        x1 = xm;
+      }
+    }
+    Panel(x0, x1);
+  };
+  for (int i = 0; i < nRising - 1; ++i) Panel(xTurn * i / nRising, xTurn * (i + 1) / nRising);
+  if (nRising > 0) Graded(xTurn * (nRising - 1) / nRising, xTurn, true);
+  Graded(xTurn, xTurn + kTailPanelEdges[1], false);
+  for (int j = 1; j < kTailPanels; ++j) Panel(xTurn + kTailPanelEdges[j], xTurn + kTailPanelEdges[j + 1]);
   return Divide(dSum, dNorm);
 }
 

@@ -424,6 +424,30 @@ TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
   }
 }
 
+// Near the imaginary axis (p = 1e-3 + i y) the turning trend of a piezometer on the water
+// table has its poles at eps = +-ic nearly on the path of the tail's mean: b = 10, r = 1,
+// r(w) = 0.1, beta 1e-6, a fully penetrating source, against every root summed in numpy
+// (tests/data/solutions/gen_moench1997_near_imaginary_axis.py). With unit-wide panels
+// across the turn it was 3.3e-4, 2.4e-2 and 32 % off; now within 2e-7.
+TEST(Moench1997, TurningTrendNearTheImaginaryAxisAgreesWithNumpy) {
+  const double rows[][4] = {{0.001, 0.005, -0.00451298605321969, 0.000212620456468571},
+                            {0.001, 0.02, -0.000122230320528489, 0.000137695114048814},
+                            {0.001, 0.1, 1.14677586261623e-06, 1.93336477522783e-06}};
+  WellPair s;
+  s.xo = 1.0;
+  s.bPartialPenetration = true;
+  s.nObsPen = 2;
+  s.dObsDepth = 0.0;
+  s.dObsCasingRadius = 0.0;
+  for (const auto& r : rows) {
+    CSolMoench1997 sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, 1e-6, 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+    const Complex want(r[2], r[3]);
+    const Complex F = sol.ComplexLaplaceSolution({r[0], r[1]});
+    EXPECT_LE(std::abs(F - want), 1e-6 * std::abs(want)) << "p (" << r[0] << ", " << r[1] << ")";
+  }
+}
+
 // Small beta (1e-7 to 1e-4), where the series needs hundreds to thousands of terms and
 // those beyond the summed ones are estimated from the weight the summed ones leave: the
 // reference curves of tests/data/solutions/gen_moench1997_small_beta.py from the front
