@@ -109,7 +109,11 @@ const TailRule& TheTailRule() {
 // (numpy.polynomial.laguerre.laggauss(12)) and psi capped. There the tail's weights stray
 // from any trend the estimate could weigh its mean by: weighed by the trend's turn at
 // |c| instead, a piezometer 1 cm below the water table came further from the reference at
-// most p and beta, not nearer.
+// most p and beta, not nearer. Where the trend itself turns (a piezometer at the water
+// table seen from a screen reaching it, however short) the observation's mean is weighed
+// by it on this route too: its weights stay flat up to |c|, and weighed as 1/eps^2 the
+// mean was up to 1e6 times the reference (numpy, 400000 roots), now within 3.3e-2 and
+// mostly 1e-3.
 constexpr double kLaguerreX[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419, 2.833751337743507,
                                  4.5992276394183484, 6.844525453115177,  9.621316842456867, 13.006054993306348,
                                  17.116855187462257, 22.151090379397004, 28.487967250984,   37.09912104446692};
@@ -599,10 +603,12 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // The tail's weights fall off as 1/eps^2 from E on (E half a spacing before the next
   // root), so the mean of f over them is the integral of f(E e^x) e^(-x) over x from 0 on.
   // A fully penetrating source's weights are 2 c^2 / (eps^2 (eps^2 + c^2 + c)) at a root
-  // (sin^2 eps = c^2 / (c^2 + eps^2) there): beyond eps ~ |c| they fall off as 1/eps^4,
-  // and where c is large, early on, the tail reaches well past the terms summed. A
-  // screen's end inside the aquifer adds sin^2 (eps z), 1/2 on the mean, to the
-  // numerator; one at the water table adds that of the full screen.
+  // (sin^2 eps = c^2 / (c^2 + eps^2) there), and the roots fall
+  // (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) to a unit of eps: 2 c^2 / (pi eps^2 (eps^2 + c^2))
+  // a unit of eps, beyond eps ~ |c| falling off as 1/eps^4; where c is large, early on, the
+  // tail reaches well past the terms summed. A screen's end inside the aquifer adds
+  // sin^2 (eps z), 1/2 on the mean, to the numerator; one at the water table adds that of
+  // the full screen, c^2 / (eps^2 + c^2).
   const T E = s.start - kPi / 2.0;
   if (!(real(E) > 0.0)) return s;
   const T dPsiP = PsiFactor() * p;
@@ -611,7 +617,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   const double bottom = m_bSrcPartial ? m_ratios.dSrcBottomC : 0.0;
   const bool bFull = top >= 1.0 && bottom <= 0.0;
   auto ScreenEnd = [&](double z, T eps) {
-    return z >= 1.0 ? Divide(c2, eps * eps + c2 + s.c) : T(z > 0.0 ? 0.5 : 0.0);
+    return z >= 1.0 ? Divide(c2, eps * eps + c2) : T(z > 0.0 ? 0.5 : 0.0);
   };
   const bool bAway = m_dRadiusD > 1.0;
   T dWell{}, dObserved{}, dWellNorm{};
@@ -626,7 +632,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     const T psi = Capped(Root(dPsiP + m_dVerticalD * eps * eps));
     const ScaledKPair<T> k = ScaledKAt(psi);
     const T psiK1 = psi * k.k1;
-    const T g = bFull ? Divide(E * E + c2 + s.c, eps * eps + c2 + s.c) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
+    const T g = bFull ? Divide(E * E + c2, eps * eps + c2) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
     dWell += rule.weight[i] * g * Divide(k.k0, psiK1);
     dWellNorm += rule.weight[i] * g;
     if (bAway) {
@@ -635,7 +641,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     }
   }
   if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
-  if (bAway && !bObservedAsWell && bSummable) {
+  if (bAway && !bObservedAsWell) {
     const TailWaves& waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
     const Waves& w = waves.observed;
     if (w.Turns()) dObserved = TurningObservedMean(p, E, s.c, [&](T eps) { return w.TrendAt(eps, s.c); });
@@ -653,11 +659,12 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
   using std::real;
   // The observation weights' trend, the waves' factor times the observation factor's scale
   // over eps times the mode's squared norm, eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)) at a
-  // root. Over eps = E e^x it weighs the tail's mean by trend(eps) eps dx: at a piezometer at
-  // the water table seen from a source that reaches it, 2c / (eps^2 + c^2 + c), flat up to
-  // |c| and then falling as 1/eps^2. Gauss-Legendre panels a unit wide up to the turn at
-  // x = ln |c/E|, and beyond it those of the tail's rule from the turn on.
-  const T c2 = c * c;
+  // root. The roots fall (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) to a unit of eps, which
+  // cancels the norm's turn: over eps = E e^x the weight is 2 trend(eps) scale(eps) dx / pi,
+  // and the pi falls out of the mean. At a piezometer at the water table seen from a source
+  // that reaches it each term weighs 2c / (eps^2 + c^2 + c), flat up to |c| and then
+  // falling as 1/eps^2. Gauss-Legendre panels a unit wide up to the turn at x = ln |c/E|,
+  // and beyond it those of the tail's rule from the turn on.
   const double xTurn = std::max(std::log(std::abs(c) / std::abs(E)), 0.0);
   const int nRising = static_cast<int>(std::ceil(xTurn));
   const T dPsiP = PsiFactor() * p;
@@ -671,9 +678,7 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
       for (const double side : {-1.0, 1.0}) {
         const double x = xm + side * h * quad_rules::kGaussLegendre10Nodes[m];
         const T eps = E * std::exp(x);
-        const T e2c2 = eps * eps + c2;
-        const T weight = h * quad_rules::kGaussLegendre10Weights[m] * 2.0 * trendAt(eps) *
-                         ObservedScale(eps) * Divide(e2c2, e2c2 + c);
+        const T weight = h * quad_rules::kGaussLegendre10Weights[m] * 2.0 * trendAt(eps) * ObservedScale(eps);
         dNorm += weight;
         const T psi = Root(dPsiP + m_dVerticalD * eps * eps);
         const T G = m_dRadiusD * psi;
@@ -682,8 +687,34 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
         dSum += weight * Divide(Exp(psi - G) * ScaledK0Far(G), psi * k.k1);
       }
   };
-  for (int i = 0; i < nRising; ++i) Panel(xTurn * i / nRising, xTurn * (i + 1) / nRising);
-  for (int j = 0; j < kTailPanels; ++j) Panel(xTurn + kTailPanelEdges[j], xTurn + kTailPanelEdges[j + 1]);
+  // The trend's poles at eps = +-ic lie at x = ln |c/E| + i phi: a quarter turn off the path
+  // where c and E are real, but nearly on it where p, and c with it, nears the imaginary
+  // axis. The panels on either side of the turn halve toward it until no wider than twice
+  // the poles' distance phi (none do on the real axis), a dozen halvings at most.
+  double dPole = kPi;
+  if constexpr (!std::is_same_v<T, double>) {
+    for (const double side : {-0.5 * kPi, 0.5 * kPi})
+      dPole = std::min(dPole, std::abs(std::remainder(std::arg(c) + side - std::arg(E), 2.0 * kPi)));
+    dPole = std::max(dPole, 1.0 / 1024.0);
+  }
+  // The panel [x0, x1] that ends (bTowardEnd) or starts at the turn.
+  auto Graded = [&](double x0, double x1, bool bTowardEnd) {
+    while (xTurn > 0.0 && x1 - x0 > 2.0 * dPole) {
+      const double xm = 0.5 * (x0 + x1);
+      if (bTowardEnd) {
+        Panel(x0, xm);
+        x0 = xm;
+      } else {
+        Panel(xm, x1);
+        x1 = xm;
+      }
+    }
+    Panel(x0, x1);
+  };
+  for (int i = 0; i < nRising - 1; ++i) Panel(xTurn * i / nRising, xTurn * (i + 1) / nRising);
+  if (nRising > 0) Graded(xTurn * (nRising - 1) / nRising, xTurn, true);
+  Graded(xTurn, xTurn + kTailPanelEdges[1], false);
+  for (int j = 1; j < kTailPanels; ++j) Panel(xTurn + kTailPanelEdges[j], xTurn + kTailPanelEdges[j + 1]);
   return Divide(dSum, dNorm);
 }
 

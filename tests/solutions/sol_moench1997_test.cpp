@@ -232,7 +232,9 @@ TEST(MathiasButler2006, ThreeParameterTransformAtSmallBetaAgreesWithMpmath) {
 // water table was up to 2.2e-4 off, 90 terms with the tail weighed as 1/eps^2 1.8e-5, where
 // the turning trend's mean keeps within 1e-7. At the boundary piezometers the 90 terms of
 // beta 1e-4 were up to 1.2e-2 off (the base 1.2e-3, the water table's flat weights taken
-// as 1/eps^2); now within 2e-5 (3e-5 allowed).
+// as 1/eps^2); now within 2e-5 (3e-5 allowed). At beta 1e-6 (80 of 900 terms; the bulk of
+// the reference's 20000 roots summed in numpy) the water table's mean, weighed with the
+// norm's turn the roots' spacing cancels, was 1.3e-4 off; now 4e-6.
 TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
   enum class Layout { kFull, kScreened, kHeights };
   struct Table {
@@ -244,7 +246,7 @@ TEST(MathiasButler2006, ObservationTransformWithItsTailAgreesWithMpmath) {
   for (const Table& table : {Table{"../solutions/mathias_butler_observation_tail.csv", 12, Layout::kFull, 5e-7},
                              Table{"../solutions/mathias_butler_screened_tail.csv", 8, Layout::kScreened, 5e-5},
                              Table{"../solutions/mathias_butler_water_table_tail.csv", 5, Layout::kHeights, 3e-5},
-                             Table{"../solutions/mathias_butler_boundary_piezometer.csv", 24, Layout::kHeights, 3e-5}}) {
+                             Table{"../solutions/mathias_butler_boundary_piezometer.csv", 36, Layout::kHeights, 3e-5}}) {
     const auto rows = test::ReadReferenceTable(table.pFile);
     ASSERT_EQ(rows.size(), table.nRows) << table.pFile;
     for (const auto& r : rows) {
@@ -370,46 +372,79 @@ TEST(MathiasButler2006, SeriesTailEstimateIsTheSumOfTheTermsBeyond) {
 
 // Without drainage (alpha = 1e30) and with a thin well (r(w) = 1e-3) the model is Neuman's
 // (1974), here at piezometers on the aquifer's boundaries: at the water table seen from a
-// fully penetrating source and from one screened 0 to 4 m below it, at the base seen from
-// one screened from 4 m down to it, and at the lower end (4 m) of one screened from 2 m;
-// b = 10, r = 1. Each drawdown from t = 3e-4 to 100 where Neuman's is above 1e-3 of its
-// largest. Before, up to 348 times Neuman's at the water table (beta 1e-6), 29 % off at the
-// base and 0.2 % at the screen's end; now within 1.2e-4 (3e-4 allowed).
+// fully penetrating source and from ones screened 0 to 4, 0 to 1 and 0 to 0.5 m below it, at
+// the base seen from one screened from 4 m down to it, and at the lower end (4 m) of one
+// screened from 2 m; b = 10, r = 1. Each drawdown from t = 3e-4 to 100 where Neuman's is
+// above 1e-3 of its largest. Before, up to 348 times Neuman's at the water table (beta
+// 1e-6) seen from the full source and 170 times seen from the short ones, 29 % off at the
+// base and 0.2 % at the screen's end. Now within 1.2e-4 (3e-4 allowed) but for the short
+// screens, whose waves stand too near the trend to be summed beyond the terms: 1.6e-3 at
+// 1 m, 3.3e-2 at 0.5 m and beta 1e-4 (its 90 terms end early in the wave's slow swing).
 TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
   struct Case {
     const char* pName;
     int nSrcPen;
-    double dSrcTop, dSrcBottom, dDepth;
+    double dSrcTop, dSrcBottom, dDepth, dBeta, dTolerance;
   };
-  for (const Case& k : {Case{"water table, full source", 0, 0.0, 10.0, 0.0},
-                        Case{"water table, source 0 - 4 m", 1, 0.0, 4.0, 0.0},
-                        Case{"base, source 4 - 10 m", 1, 4.0, 10.0, 10.0},
-                        Case{"4 m, source 2 - 4 m", 1, 2.0, 4.0, 4.0}}) {
-    for (double beta : {1e-4, 1e-6}) {
-      WellPair s;
-      s.rw = 1e-3;
-      s.xo = 1.0;
-      s.bPartialPenetration = true;
-      s.nSrcPen = k.nSrcPen;
-      s.dSrcTop = k.dSrcTop;
-      s.dSrcBottom = k.dSrcBottom;
-      s.nObsPen = 2;
-      s.dObsDepth = k.dDepth;
-      s.dObsCasingRadius = 0.0;
-      std::vector<double> times, want;
-      for (double lt = -3.5; lt <= 2.01; lt += 0.5) {
-        CSolNeuman1974 neuman;
-        times.push_back(std::pow(10.0, lt));
-        want.push_back(SD(neuman, {0.0, 1.0, 1e-3, 0.1, beta}, s, times.back()));
-      }
-      const double dLargest = *std::max_element(want.begin(), want.end());
-      for (size_t i = 0; i < times.size(); ++i) {
-        if (want[i] <= 1e-3 * dLargest) continue;
-        CSolMoench1997 moench;
-        const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 1e-3, 0.0, 1e30}, s, times[i]);
-        EXPECT_NEAR(v, want[i], 3e-4 * want[i]) << k.pName << ", beta " << beta << ", t " << times[i];
-      }
+  for (const Case& k : {Case{"water table, full source", 0, 0.0, 10.0, 0.0, 1e-4, 3e-4},
+                        Case{"water table, full source", 0, 0.0, 10.0, 0.0, 1e-6, 3e-4},
+                        Case{"water table, source 0 - 4 m", 1, 0.0, 4.0, 0.0, 1e-4, 3e-4},
+                        Case{"water table, source 0 - 4 m", 1, 0.0, 4.0, 0.0, 1e-6, 3e-4},
+                        Case{"water table, source 0 - 1 m", 1, 0.0, 1.0, 0.0, 1e-4, 2e-3},
+                        Case{"water table, source 0 - 1 m", 1, 0.0, 1.0, 0.0, 1e-6, 2e-3},
+                        Case{"water table, source 0 - 0.5 m", 1, 0.0, 0.5, 0.0, 1e-4, 4e-2},
+                        Case{"water table, source 0 - 0.5 m", 1, 0.0, 0.5, 0.0, 1e-6, 3e-3},
+                        Case{"base, source 4 - 10 m", 1, 4.0, 10.0, 10.0, 1e-4, 3e-4},
+                        Case{"base, source 4 - 10 m", 1, 4.0, 10.0, 10.0, 1e-6, 3e-4},
+                        Case{"4 m, source 2 - 4 m", 1, 2.0, 4.0, 4.0, 1e-4, 3e-4},
+                        Case{"4 m, source 2 - 4 m", 1, 2.0, 4.0, 4.0, 1e-6, 3e-4}}) {
+    WellPair s;
+    s.rw = 1e-3;
+    s.xo = 1.0;
+    s.bPartialPenetration = true;
+    s.nSrcPen = k.nSrcPen;
+    s.dSrcTop = k.dSrcTop;
+    s.dSrcBottom = k.dSrcBottom;
+    s.nObsPen = 2;
+    s.dObsDepth = k.dDepth;
+    s.dObsCasingRadius = 0.0;
+    std::vector<double> times, want;
+    for (double lt = -3.5; lt <= 2.01; lt += 0.5) {
+      CSolNeuman1974 neuman;
+      times.push_back(std::pow(10.0, lt));
+      want.push_back(SD(neuman, {0.0, 1.0, 1e-3, 0.1, k.dBeta}, s, times.back()));
     }
+    const double dLargest = *std::max_element(want.begin(), want.end());
+    for (size_t i = 0; i < times.size(); ++i) {
+      if (want[i] <= 1e-3 * dLargest) continue;
+      CSolMoench1997 moench;
+      const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, k.dBeta, 0.0, 1e-3, 0.0, 1e30}, s, times[i]);
+      EXPECT_NEAR(v, want[i], k.dTolerance * want[i]) << k.pName << ", beta " << k.dBeta << ", t " << times[i];
+    }
+  }
+}
+
+// Near the imaginary axis (p = 1e-3 + i y) the turning trend of a piezometer on the water
+// table has its poles at eps = +-ic nearly on the path of the tail's mean: b = 10, r = 1,
+// r(w) = 0.1, beta 1e-6, a fully penetrating source, against every root summed in numpy
+// (tests/data/solutions/gen_moench1997_near_imaginary_axis.py). With unit-wide panels
+// across the turn it was 3.3e-4, 2.4e-2 and 32 % off; now within 2e-7.
+TEST(Moench1997, TurningTrendNearTheImaginaryAxisAgreesWithNumpy) {
+  const double rows[][4] = {{0.001, 0.005, -0.00451298605321969, 0.000212620456468571},
+                            {0.001, 0.02, -0.000122230320528489, 0.000137695114048814},
+                            {0.001, 0.1, 1.14677586261623e-06, 1.93336477522783e-06}};
+  WellPair s;
+  s.xo = 1.0;
+  s.bPartialPenetration = true;
+  s.nObsPen = 2;
+  s.dObsDepth = 0.0;
+  s.dObsCasingRadius = 0.0;
+  for (const auto& r : rows) {
+    CSolMoench1997 sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, 1e-6, 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+    const Complex want(r[2], r[3]);
+    const Complex F = sol.ComplexLaplaceSolution({r[0], r[1]});
+    EXPECT_LE(std::abs(F - want), 1e-6 * std::abs(want)) << "p (" << r[0] << ", " << r[1] << ")";
   }
 }
 
