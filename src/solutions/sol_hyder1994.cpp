@@ -879,13 +879,15 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
   // transformation serves the terms are smooth in their index j: cos(nFirst th + j s) (r(n)
   // - r0) / n^2 at n = nFirst + j h, s the phase step taken within -pi..pi.
   const double s = std::remainder(h * th, 2.0 * kPi);
+  // The transformation starts twice as far out as kEulerReach: from there its seven
+  // differences left up to 3e-5 of the largest term at phase steps of 0.26 to 0.7 from n = 33,
+  // from twice that 8e-8 (against 30-digit sums with Clausen's functions beyond), and just
+  // below a quarter radian, where the terms up to it are summed by Euler-Maclaurin, 3.6e-7 of
+  // the remainder past term 64 where it is now 5e-8, without a step at the quarter radian.
   // Where the phase turns by more than a quarter of a radian a step every term up to the
-  // transformation is taken as it is (below), and the transformation starts twice as far out:
-  // from kEulerReach its seven differences left up to 3e-5 of the largest term at phase steps
-  // of 0.26 to 0.7 from n = 33, from twice that 8e-8 (against 30-digit sums with Clausen's
-  // functions beyond), for at most 193 terms instead of 97.
+  // transformation is taken as it is (at most 193 instead of 97).
   constexpr double kDirect = 32.0, kSmoothStep = 0.25;
-  const double dReach = std::fabs(s) > kSmoothStep ? 2.0 * kEulerReach : kEulerReach;
+  const double dReach = 2.0 * kEulerReach;
   const double dSteps = std::max(std::ceil((dReach * h / PhaseGap(th, h) - nFirst) / h), 0.0);
   const double dEuler = nFirst + dSteps * h;
   V r[kEulerOrder + 1];

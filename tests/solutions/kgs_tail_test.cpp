@@ -238,9 +238,12 @@ TEST(KgsTail, TheTestWellRemainderCloseToResonance) {
   // (gen_kgs_test_well_remainders.py). Past term 64 a frequency turning by more than a quarter
   // radian a step, its terms taken as they are up to where Euler's transformation of the rest
   // gained little, left 5.4e-7 to 5.9e-7 of the remainder; from twice as far out at most
-  // 2.2e-7. Past term 32 the remainder below a water table stays 5.5e-6 off.
+  // 2.2e-7. Just below a quarter radian (the third screen) the transformation from the usual
+  // reach left 3.6e-7, and the remainder stepped by that across the quarter radian; it starts
+  // twice as far out on both sides. Past term 32 the remainder below a water table stays
+  // 5.5e-6 off.
   const auto rows = test::ReadReferenceTable("../solutions/kgs_test_well_remainders.csv");
-  ASSERT_EQ(rows.size(), 12u);
+  ASSERT_EQ(rows.size(), 18u);
   double dWorst = 0.0;
   for (const auto& r : rows) {
     const auto pSol = KgsModel(r, 1);

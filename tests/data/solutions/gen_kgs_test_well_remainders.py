@@ -3,8 +3,9 @@
 complex Laplace variables p, where frequencies of its weights come close to resonance, for
 tests/data/solutions/kgs_test_well_remainders.csv (tests/solutions/kgs_tail_test.cpp): the
 screens of gen_slug_tail_kgs_near_resonance.py, a tenth of a confined aquifer's thickness (a
-frequency turning by pi/10 a term) and one just below the top of an unconfined aquifer (odd
-terms turning by pi/10 and 0.44). The sum over n > nLast of the weights times
+frequency turning by pi/10 a term), one just below the top of an unconfined aquifer (odd
+terms turning by pi/10 and 0.44), and a screen whose frequency turns by just under a quarter
+radian a term. The sum over n > nLast of the weights times
 K0(phi)/(phi K1(phi)), phi = sqrt(c n^2 + q p): term by term up to where the ratio's expansion
 in 1/n serves, beyond by that expansion with each power's sum of the weights in closed form
 (Clausen's functions), as gen_slug_tail_kgs.py sums the whole series, at 30 digits.
@@ -24,6 +25,8 @@ import gen_slug_tail_kgs as G  # noqa: E402
 CASES = [
     (0, 10.0, 2.0, 1.0, 0.1, 0.1, 1e-4, 1e-5, 1.0, 1e-4, 1e-5, 1.0, 0.1, 0.0, 0.0),
     (1, 10.0, 0.2, 1.0, 0.1, 0.1, 1e-4, 1e-5, 1.0, 1e-4, 1e-5, 1.0, 0.1, 0.0, 0.0),
+    # A screen a quarter radian's turn a term, just below it (b a little over 4 pi).
+    (0, 12.566370616, 2.0, 1.0, 0.1, 0.1, 1e-4, 1e-5, 1.0, 1e-4, 1e-5, 1.0, 0.1, 0.0, 0.0),
 ]
 PS = [mp.mpc(0.01, 0), mp.mpc(5, 50), mp.mpc(300, 3000)]
 LASTS = [32, 64]
