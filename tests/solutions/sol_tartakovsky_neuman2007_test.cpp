@@ -661,7 +661,9 @@ TEST(TartakovskyNeuman2007, FarFromTheWellAgainstTheLaplaceHankelForm) {
   // equilibrium is the value, within 1e-6 where its first correction in 1 / beta is 6e-4
   // (the limit alone would fail; the Hankel integrals left 1e-3 at such a point). Ahead of the
   // front, where the integrals summed noise, the far route gives the floor, the drawdown
-  // of the limit lying e^-50 below it.
+  // of the limit lying e^-50 below it. The second row, fully penetrating wells at sigma = 0.01
+  // and kD = 0.5, holds sigma's own part of the correction, which sigma = 1e-20 hides (an
+  // integration of the Hankel form by mpmath's quadosc agreed to 15 digits).
   const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_far.csv");
   ASSERT_FALSE(rows.empty());
   const auto Evaluated = [](CSolTartakovskyNeuman2007& sol, const std::vector<double>& r, double dFarther) {

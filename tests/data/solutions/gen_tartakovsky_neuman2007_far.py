@@ -36,7 +36,7 @@ import gen_tartakovsky_neuman2007 as tn  # noqa: E402
 
 DPS = 20  # the screens' image pairs at h near 1e-4 lose some 8 digits: 12 left (a value takes 10-20 minutes)
 
-# (r, S, kD, d, l, obs, z1, z2, v): t from v = u (1 + 1/sigma) / (1 + 1/kD), u = 1/(4 t_s),
+# (r, S, kD, d, l, obs, z1, z2, v[, t]): t given, or from v = u (1 + 1/sigma) / (1 + 1/kD), u = 1/(4 t_s),
 # the argument of the limit's well function. The screens as the range sweep's (source
 # over 0.2-0.4 of b, observation well over 0.4-0.6).
 # Points beyond the limit's route and at other kD and sigma are written the same way
@@ -44,10 +44,15 @@ DPS = 20  # the screens' image pairs at h near 1e-4 lose some 8 digits: 12 left 
 SCREENED = (0.2, 0.4, 1, 0.4, 0.6)
 POINTS = [
     (200.0, 1e-20, 5.0) + SCREENED + (2.0,),    # the limit's first correction 6e-4
+    # Fully penetrating wells at sigma = 0.01 and kD = 0.5, given by their time (t = 5500,
+    # v = 1.38): sigma's own part of the first correction, which sigma = 1e-20 hides.
+    (300.0, 0.01, 0.5, 0.0, 1.0, 0, 0.0, 0.0, None, 5500.0),
 ]
 
 
 def point_t(pt):
+    if len(pt) > 9:
+        return pt[9]
     r, S, kD, d, l, obs, z1, z2, v = pt
     with mp.workdps(30):
         r, S, kD, v = (mp.mpf(x) for x in (r, S, kD, v))
@@ -75,7 +80,7 @@ def G(Y, p, beta, sigma, kD, d, l, obs, z1, z2):
 
 def value(pt):
     mp.mp.dps = DPS
-    r, S, kD, d, l, obs, z1, z2, _ = pt
+    r, S, kD, d, l, obs, z1, z2, _ = pt[:9]
     t = point_t(pt)
     r, S, kD, d, l, z1, z2, t = (mp.mpf(x) for x in (r, S, kD, d, l, z1, z2, t))
     beta, sigma, ts = r * r, S, t / (r * r * S)
@@ -95,7 +100,7 @@ def main():
         values = pool.map(value, POINTS, chunksize=1)
     rows = []
     for pt, v in zip(POINTS, values):
-        r, S, kD, d, l, obs, z1, z2, _ = pt
+        r, S, kD, d, l, obs, z1, z2, _ = pt[:9]
         rows.append([repr(r), repr(S), repr(kD), repr(d), repr(l), repr(obs), repr(z1), repr(z2), repr(point_t(pt)),
                      fmt(v)])
     write("tartakovsky_neuman2007_far.csv", ["r", "S", "kD", "d", "l", "obs", "z1", "z2", "t", "sD"], rows, DPS)
