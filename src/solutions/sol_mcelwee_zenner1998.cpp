@@ -749,7 +749,7 @@ double SeriesCrossing(const double* a, int N, double h, double vc, int nRegime) 
     for (int i = 0; i < kSamples; ++i) vSample[i] = vSample[i] * sample[i] + b[k];
   for (int k = N - 1; k >= 2; --k)
     for (int i = 0; i < kSamples; ++i) aSample[i] = aSample[i] * sample[i] + c[k];
-  // The velocity and acceleration at s, and the derivative of their product.
+  // The velocity and acceleration at s (by Horner's rule), and the derivative of their product.
   const auto motion = [&](double s, double& v, double& acc) {
     double jerk = 0.0;
     v = b[N], acc = c[N];
@@ -787,9 +787,8 @@ double SeriesCrossing(const double* a, int N, double h, double vc, int nRegime) 
     double x = lo + (hi - lo) * fLo / (fLo - fi);
     if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
     for (int it = 0; it < 60; ++it) {
-      double v = b[N], acc = c[N];
-      for (int k = N - 1; k >= 2; --k) v = v * x + b[k], acc = acc * x + c[k];
-      v = v * x + b[1];
+      double v, acc;
+      motion(x, v, acc);
       const double q = v * v - vc * vc;
       if (sgn * q > 0.0) lo = x; else hi = x;
       double xn = x - q / (2.0 * v * acc);
