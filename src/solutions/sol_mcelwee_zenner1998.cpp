@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/math_constants.h"
 #include "solutions/solution_params.h"
 
 namespace veld {
@@ -195,6 +196,10 @@ void CSolMcElweeZenner1998::ResetTrajectory() {
   m_bAtRest = false;
   m_strUnfollowed.clear();
   m_bValid = true;
+  m_swingPieces.clear();
+  m_dSwingSign = 0.0;
+  m_bSwingTried = false;
+  m_nMappedSwings = 0;
 }
 
 namespace {
@@ -813,6 +818,7 @@ int FlowAt(const CWellSystem& sys, bool bLaminar, int nFlow, double v) {
 struct CSeriesStep {
   double s, w, v;
   int nNextFlow;
+  double a[CSolMcElweeZenner1998::kSeriesOrder + 1];  // the step's series
 };
 
 // A column without a turbulent loss that swings through the critical velocity goes in
@@ -825,17 +831,18 @@ struct CSeriesStep {
 // overdamped (stiff) columns, slides, or a column whose length nears its floor.
 // False where the step is not for this route.
 bool SeriesStep(const CWellSystem& sys, double t, double w0, double v0, bool bSliding, bool bLaminar, int nRegime,
-                const CWellSystem::Start& st, double T, double amplitude, double floor, CSeriesStep& out) {
+                const CWellSystem::Start& st, double T, double amplitude, double floor, CSeriesStep& out,
+                double relTol = CSolMcElweeZenner1998::kSeriesTolerance) {
   const double vc = sys.CriticalVelocity();
   if (sys.A != 0.0 || bSliding || bLaminar || !(vc > 0.0) || !(amplitude >= 0.5 * T * vc)) return false;
   if (!(st.J[1] * st.J[1] + 4.0 * st.J[0] < 0.0)) return false;
   const double minLength = 1e-3 * (std::fabs(sys.H) + sys.rc);
   if (!(sys.H + sys.beta + w0 > minLength)) return false;
   constexpr int N = CSolMcElweeZenner1998::kSeriesOrder;
-  double a[N + 1];
+  double* a = out.a;
   sys.SeriesCoefficients(w0, v0, nRegime, N, a);
   // Jorba and Zou's step: the last two terms within the tolerance, with a margin.
-  const double tol = CSolMcElweeZenner1998::kSeriesTolerance * amplitude + floor;
+  const double tol = relTol * amplitude + floor;
   double h = std::min(std::pow(tol / std::fabs(a[N - 1]), 1.0 / (N - 1)), std::pow(tol / std::fabs(a[N]), 1.0 / N)) *
              std::exp(-0.7 / (N - 1));
   h = std::min(h, 2.0 * T);
@@ -854,6 +861,121 @@ bool SeriesStep(const CWellSystem& sys, double t, double w0, double v0, bool bSl
   return true;
 }
 
+// Where within (0, h] the series' velocity, of the sign dir at 0 (or 0 there), turns
+// (it is of the other sign at h): Newton's method kept within the bracket.
+double VelocityRoot(const double* a, int N, double h, double dir) {
+  double lo = 0.0, hi = h, x = 0.5 * h;
+  for (int it = 0; it < 100 && hi - lo > 1e-15 * h; ++it) {
+    double v = 0.0, acc = 0.0;
+    SeriesAt(a, N, x, &v, &acc);
+    (dir * v > 0.0 ? lo : hi) = x;
+    double xn = x - v / acc;
+    if (!(xn > lo && xn < hi)) xn = 0.5 * (lo + hi);
+    const bool bDone = std::fabs(xn - x) <= 1e-15 * h;
+    x = xn;
+    if (bDone) break;
+  }
+  return x;
+}
+
+// Where a run of Taylor steps ended: the state, its acceleration, the time the run
+// took, the turning points it passed, the changes of the flow before its first, between
+// its first and second and after its second turning point, and the largest speed
+// seen at the steps' ends and middles in each of those stretches.
+struct CSeriesRun {
+  double w = 0.0, v = 0.0, a = 0.0, s = 0.0;
+  int nFlow = 0, nTurns = 0;
+  int nChanges[3] = {0, 0, 0};
+  double vPeak[3] = {0.0, 0.0, 0.0};
+};
+
+// Taylor steps from (w, v) at t in the flow nFlow, as the trajectory takes them, until
+// sEnd has passed or the velocity has turned nTurnsEnd times; a step that passes a
+// turning point ends there, at the root of its own velocity. False where a step is
+// not for the series route.
+bool SeriesRun(const CWellSystem& sys, double T, double floor, double t, double w, double v, int nFlow, double sEnd,
+               int nTurnsEnd, CSeriesRun& out, double relTol = CSolMcElweeZenner1998::kSeriesTolerance) {
+  constexpr int N = CSolMcElweeZenner1998::kSeriesOrder;
+  out = CSeriesRun{};
+  double s = 0.0, dir = v != 0.0 ? (v > 0.0 ? 1.0 : -1.0) : (w > 0.0 ? -1.0 : 1.0);
+  for (int k = 0; k < 100000; ++k) {
+    const CWellSystem::Start st = sys.StartAt(w, v, nFlow);
+    CSeriesStep step;
+    if (!SeriesStep(sys, t + s, w, v, false, false, nFlow, st, T, std::hypot(w, T * v), floor, step, relTol))
+      return false;
+    const double sTurn = dir * step.v < 0.0 ? VelocityRoot(step.a, N, step.s, dir) : HUGE_VAL;
+    if (sEnd - s <= std::min(sTurn, step.s)) {
+      out.w = SeriesAt(step.a, N, sEnd - s, &out.v, &out.a);
+      out.s = sEnd;
+      out.nFlow = nFlow;
+      return true;
+    }
+    const int nStretch = std::min(out.nTurns, 2);
+    double vMid = 0.0;
+    SeriesAt(step.a, N, 0.5 * std::min(sTurn, step.s), &vMid);
+    out.vPeak[nStretch] = std::max({out.vPeak[nStretch], std::fabs(vMid), sTurn < HUGE_VAL ? 0.0 : std::fabs(step.v)});
+    if (sTurn < HUGE_VAL) {
+      w = SeriesAt(step.a, N, sTurn), v = 0.0, s += sTurn, nFlow = 0, dir = -dir;
+      if (++out.nTurns == nTurnsEnd) {
+        out.w = w, out.v = 0.0, out.a = sys.Accel(w, 0.0, nullptr, nullptr, 0), out.s = s, out.nFlow = 0;
+        return true;
+      }
+      continue;
+    }
+    s += step.s, w = step.w, v = step.v;
+    if (step.nNextFlow >= 0) {
+      nFlow = step.nNextFlow;
+      ++out.nChanges[nStretch];
+    } else {
+      nFlow = sys.Turbulent(v) ? 1 : 0;
+    }
+  }
+  return false;
+}
+
+// The Chebyshev points cos(pi j / n) of the map of swings, j = 0..n.
+const std::array<double, CSolMcElweeZenner1998::kSwingNodes + 1>& SwingPoints() {
+  static const auto points = [] {
+    std::array<double, CSolMcElweeZenner1998::kSwingNodes + 1> x{};
+    for (int j = 0; j <= CSolMcElweeZenner1998::kSwingNodes; ++j)
+      x[j] = std::cos(kPi * j / CSolMcElweeZenner1998::kSwingNodes);
+    return x;
+  }();
+  return points;
+}
+
+// The interpolants through f and g at every stride-th Chebyshev point (n = kSwingNodes
+// / stride intervals) at x in [-1, 1], by the barycentric formula.
+void ChebyshevAt(const double* f, const double* g, int stride, double x, double& fx, double& gx) {
+  const auto& xs = SwingPoints();
+  const int n = CSolMcElweeZenner1998::kSwingNodes / stride;
+  double num = 0.0, numG = 0.0, den = 0.0;
+  for (int j = 0; j <= n; ++j) {
+    const double d = x - xs[j * stride];
+    if (d == 0.0) {
+      fx = f[j * stride], gx = g[j * stride];
+      return;
+    }
+    const double wj = ((j & 1) ? -1.0 : 1.0) * (j == 0 || j == n ? 0.5 : 1.0) / d;
+    num += wj * f[j * stride], numG += wj * g[j * stride], den += wj;
+  }
+  fx = num / den, gx = numG / den;
+}
+
+// One swing from rest at the head sign u (sign w > 0 about to fall towards 0) to the
+// next turning head of the same sign: its loss of u and its time; false unless each
+// of its half swings turns turbulent and back once (the map's kind of swing).
+bool FullSwing(const CWellSystem& sys, double T, double floor, double sign, double u, double& loss, double& time,
+               double* pPeak = nullptr) {
+  CSeriesRun r;
+  if (!SeriesRun(sys, T, floor, 0.0, sign * u, 0.0, 0, HUGE_VAL, 2, r, CSolMcElweeZenner1998::kSwingSeriesTolerance))
+    return false;
+  if (r.nChanges[0] != 2 || r.nChanges[1] != 2 || !(sign * r.w > 0.0)) return false;
+  loss = u - sign * r.w, time = r.s;
+  if (pPeak) *pPeak = std::min(r.vPeak[0], r.vPeak[1]);
+  return loss > 0.0 && time > 0.0;
+}
+
 // What is told for the times beyond a trajectory that ended at t.
 std::string UnfollowedReason(double t, const std::string& strWhy) {
   char sz[64];
@@ -861,6 +983,99 @@ std::string UnfollowedReason(double t, const std::string& strWhy) {
   return std::string("The water column's motion could not be followed beyond t = ") + sz + " s: " + strWhy + ".";
 }
 }  // namespace
+
+bool CSolMcElweeZenner1998::BuildSwingPiece(double lo, double hi, SwingPiece& piece) const {
+  const CWellSystem sys = MakeSystem(*this);
+  const auto& xs = SwingPoints();
+  piece.lo = lo, piece.hi = hi;
+  for (int j = 0; j <= kSwingNodes; ++j) {
+    const double u = 0.5 * (lo + hi) + 0.5 * (hi - lo) * xs[j];
+    if (!FullSwing(sys, m_dFreeTime, m_dRestFloor, m_dSwingSign, u, piece.loss[j], piece.time[j])) return false;
+  }
+  // The interpolant on every other point against the points between: its error, of
+  // which that of the whole set is a far smaller power (the map is analytic there).
+  for (int j = 1; j < kSwingNodes; j += 2) {
+    double loss = 0.0, time = 0.0;
+    ChebyshevAt(piece.loss.data(), piece.time.data(), 2, xs[j], loss, time);
+    if (!(std::fabs(loss - piece.loss[j]) <= kSwingTolerance * lo) ||
+        !(std::fabs(time - piece.time[j]) <= kSwingTolerance * piece.time[j]))
+      return false;
+  }
+  return true;
+}
+
+void CSolMcElweeZenner1998::StartSwingMap(double t) {
+  const CWellSystem sys = MakeSystem(*this);
+  const Node n = m_nodes.back();
+  const double vc = sys.CriticalVelocity(), T = m_dFreeTime;
+  if (!(vc > 0.0) || n.bSliding || n.bLaminar || !(std::hypot(n.w, T * n.v) >= T * vc)) return;
+  m_bSwingTried = true;
+  // The next turning point, and the swing from there.
+  const int nFlow = FlowAt(sys, n.bLaminar, n.nFlow, n.v);
+  CSeriesRun r;
+  if (n.v != 0.0 && !SeriesRun(sys, T, m_dRestFloor, n.t, n.w, n.v, nFlow, HUGE_VAL, 1, r, kSwingSeriesTolerance)) return;
+  const double wTurn = n.v != 0.0 ? r.w : n.w, tTurn = n.t + (n.v != 0.0 ? r.s : 0.0);
+  const double sign = wTurn > 0.0 ? 1.0 : -1.0, u0 = sign * wTurn;
+  double loss = 0.0, time = 0.0, peak = 0.0;
+  if (!FullSwing(sys, T, m_dRestFloor, sign, u0, loss, time, &peak)) return;
+  // Near the head whose swings only just reach the critical velocity the turbulent
+  // stretches shrink to nothing, like the root of the distance to it: the pieces of
+  // the map halve their distance to it (peaks are nearly in proportion to the heads),
+  // so that none comes closer to it than its own width.
+  const double grazing = u0 * vc / peak;
+  const double lo = 0.5 * (u0 + grazing);
+  if (!(grazing < u0) || !((u0 - lo) / loss >= kMinMappedSwings) || !(t - tTurn >= kMinMappedSwings * time)) return;
+  m_dSwingSign = sign;
+  SwingPiece piece;
+  if (!BuildSwingPiece(lo, u0, piece)) {
+    m_dSwingSign = 0.0;
+    return;
+  }
+  m_swingPieces.assign(1, piece);
+  m_dSwingGrazing = grazing;
+  m_nodes.back().bSwing = true;
+  m_nodes.back().nFlow = static_cast<signed char>(nFlow);
+  if (tTurn > n.t) {
+    Node turn{tTurn, wTurn, 0.0};
+    turn.bSwing = true;
+    turn.nFlow = 0;
+    m_nodes.push_back(turn);
+  }
+}
+
+void CSolMcElweeZenner1998::MapSwings(double t) {
+  while (m_dSwingSign != 0.0 && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
+    const Node b = m_nodes.back();
+    const double u = m_dSwingSign * b.w;
+    if (u < m_swingPieces.back().lo) {
+      // A further piece where its swings pay for its own: its width against what a
+      // swing loses at its top.
+      const SwingPiece& last = m_swingPieces.back();
+      const double hi = last.lo, lo = 0.5 * (hi + m_dSwingGrazing);
+      double lossTop = 0.0, timeTop = 0.0;
+      ChebyshevAt(last.loss.data(), last.time.data(), 1, -1.0, lossTop, timeTop);
+      SwingPiece piece;
+      if (!(u > lo) || !((hi - lo) / lossTop >= kMinMappedSwings) || !BuildSwingPiece(lo, hi, piece)) {
+        m_dSwingSign = 0.0;
+        break;
+      }
+      m_swingPieces.push_back(piece);
+    }
+    const SwingPiece& piece = m_swingPieces.back();
+    double loss = 0.0, time = 0.0;
+    ChebyshevAt(piece.loss.data(), piece.time.data(), 1, (2.0 * u - piece.lo - piece.hi) / (piece.hi - piece.lo), loss,
+                time);
+    if (!(loss > 0.0 && loss < u) || !(time > 0.0)) {
+      m_dSwingSign = 0.0;
+      break;
+    }
+    Node next{b.t + time, m_dSwingSign * (u - loss), 0.0};
+    next.bSwing = true;
+    next.nFlow = 0;
+    m_nodes.push_back(next);
+    ++m_nMappedSwings;
+  }
+}
 
 void CSolMcElweeZenner1998::ExtendTo(double t) {
   const CWellSystem sys = MakeSystem(*this);
@@ -886,6 +1101,13 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   double ampLast = 0.0;
   size_t nAmpLast = 0;
   while (!m_bAtRest && m_strUnfollowed.empty() && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
+    // A column without a turbulent loss with many of its free oscillations to go.
+    if (!m_bSwingTried && sys.A == 0.0 && t - m_nodes.back().t >= kMinMappedSwings * 2.0 * kPi * T) StartSwingMap(t);
+    if (m_dSwingSign != 0.0) {
+      MapSwings(t);
+      if (m_dSwingSign != 0.0) continue;  // at t (or at the most steps)
+    }
+    m_nodes.back().bSwing = false;  // stepped on from here
     const Node n = m_nodes.back();
     const double h = m_dNextStep;
     const double hMin = h <= hMinStart ? std::min(hMinStart, 1e-9 * StateTime(sys, n.w, n.v)) : hMinStart;
@@ -893,7 +1115,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
     double w2 = n.w, v2 = n.v, dw = 0.0, dv = 0.0;
     const CWellSystem::Start st = sys.StartAt(n.w, n.v, nRegime);
     if (nAmpLast != m_nodes.size()) ampLast = std::hypot(n.w, T * n.v), nAmpLast = m_nodes.size();
-    CSeriesStep series{};
+    CSeriesStep series;
     if (SeriesStep(sys, n.t, n.w, n.v, n.bSliding, n.bLaminar, nRegime, st, T, ampLast, floor, series)) {
       m_nodes.back().bSeries = true;
       m_nodes.back().nFlow = static_cast<signed char>(nRegime);
@@ -1048,6 +1270,11 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
   double aSeries = NAN;
   if (n.bSliding) {
     w += v * (t - n.t);
+  } else if (n.bSwing && it != m_nodes.end()) {
+    CSeriesRun r;
+    if (!SeriesRun(sys, m_dFreeTime, m_dRestFloor, n.t, n.w, n.v, n.nFlow, t - n.t, -1, r))
+      return NoValue(UnfollowedReason(n.t, "its steps no longer meet the tolerance"));
+    w = r.w, v = r.v, aSeries = r.a;
   } else if (n.bSeries && it != m_nodes.end()) {
     double a[kSeriesOrder + 1];
     sys.SeriesCoefficients(n.w, n.v, n.nFlow, kSeriesOrder, a);

@@ -44,6 +44,9 @@ public:
   double DirectDrawdown(double t);
   // Steps the current trajectory holds (a test reads it to see one integration serve all).
   size_t GetTrajectorySteps() const { return m_nodes.size(); }
+  // Swings the current trajectory took from its map of swings (a test reads it to see
+  // that a long swing goes that way).
+  size_t GetMappedSwings() const { return m_nMappedSwings; }
 
   static constexpr int kMinSteps = 10;
   static constexpr int kMaxIterations = 1999;
@@ -69,6 +72,19 @@ public:
   // for it, and over hundreds of changes of the flow the errors add up).
   static constexpr int kSeriesOrder = 16;
   static constexpr double kSeriesTolerance = 1e-10;
+  // Such a column that swings through the critical velocity for long loses a little
+  // of its amplitude each swing: from one turning point to the next of the same sign
+  // its state is one number, the head there. Over stretches of those heads the next
+  // one and the swing's time are interpolated (Chebyshev, kSwingNodes + 1 swings each
+  // integrated), where the interpolant on every other node misses the others by less
+  // than kSwingTolerance of the head and the time, and where the trajectory still
+  // has at least kMinMappedSwings swings ahead of it.
+  static constexpr int kSwingNodes = 16;
+  static constexpr double kSwingTolerance = 1e-9;
+  static constexpr int kMinMappedSwings = 40;
+  // The swings of the map's points go in Taylor steps of this tolerance: each stands
+  // for many swings of the trajectory, whose errors it repeats.
+  static constexpr double kSwingSeriesTolerance = 1e-12;
 
   double m_dBeta = 0.0;             // length added to the moving column
   double m_dLossA = 0.0;            // A
@@ -95,7 +111,24 @@ private:
     // The flow of the step from here (1 turbulent, 0 laminar) where the velocity is
     // the critical one a change of the flow was found at; -1: the velocity tells.
     signed char nFlow = -1;
+    // Up to the next node the column goes by Taylor steps from here, taken again for
+    // each reading (the swings between turning points taken from the map).
+    bool bSwing = false;
   };
+  // A stretch of the map of swings: over turning heads u = sign w in [lo, hi], the
+  // loss of one swing u - u_next and its time at the Chebyshev points.
+  struct SwingPiece {
+    double lo, hi;
+    std::array<double, kSwingNodes + 1> loss, time;
+  };
+  // Builds the piece of the map over [lo, hi]; false where a swing there is not of the
+  // map's kind or the interpolation misses its tolerance.
+  bool BuildSwingPiece(double lo, double hi, SwingPiece& piece) const;
+  // From the last node, the map's swings up to t where they apply.
+  void MapSwings(double t);
+  // Where the map may start from the last node of a column without a turbulent loss
+  // (up to t, many free oscillations ahead): its first turning point and first piece.
+  void StartSwingMap(double t);
   void ResetTrajectory();
   // Integrates until the last node's time reaches t (or the column is at rest).
   void ExtendTo(double t);
@@ -109,6 +142,12 @@ private:
   double m_dRestFloor = 0.0;  // the amplitude sqrt(w^2 + (T v)^2) below which it is at rest
   Key m_key{};
   bool m_bValid = false;
+  // The map of the swings of this trajectory, its pieces from the largest heads down.
+  std::vector<SwingPiece> m_swingPieces;
+  double m_dSwingSign = 0.0;     // the sign of the turning heads it maps (0: no map)
+  double m_dSwingGrazing = 0.0;  // about where the swings no longer reach the critical velocity
+  bool m_bSwingTried = false;
+  size_t m_nMappedSwings = 0;
 };
 
 }  // namespace veld

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "platform/math_constants.h"
 #include "solutions/slug_test_well.h"
 #include "solutions/sol_mcelwee_zenner1998.h"
 
@@ -650,46 +651,46 @@ TEST(McElweeZenner, OscillatingColumnsFollowAnIndependentIntegration) {
   };
   const Case cases[] = {
       {"friction, no turbulent loss", 0.0, true,
-       {{0.7, 8.8502675189031e-01},
-        {4.1, -9.4688808839101e-01},
-        {13.0, -9.3180895873411e-01},
-        {37.5, 4.4204019252762e-01},
-        {91.0, 6.3876032342502e-01},
-        {150.2, -5.3404578952253e-02},
-        {222.2, 9.5494426254288e-02},
-        {270.0, 8.4871825499088e-01}},
+       {{0.7, 8.8502675189041e-01},
+        {4.1, -9.4688808839103e-01},
+        {13.0, -9.3180895873400e-01},
+        {37.5, 4.4204019252922e-01},
+        {91.0, 6.3876032342831e-01},
+        {150.2, -5.3404578959168e-02},
+        {222.2, 9.5494426244116e-02},
+        {270.0, 8.4871825499752e-01}},
        1e-8, 1500},
       {"friction and turbulent loss", 2.0, true,
-       {{0.7, 8.8887634078293e-01},
-        {4.1, -3.6675423308793e-01},
-        {13.0, -1.6215552485239e-01},
-        {37.5, 7.3766273061367e-02},
-        {91.0, 7.8367385129837e-02},
-        {150.2, -3.5395280931018e-02},
-        {222.2, -2.1330305292436e-02},
-        {270.0, 6.6123846512616e-02}},
+       {{0.7, 8.8887634078302e-01},
+        {4.1, -3.6675423308791e-01},
+        {13.0, -1.6215552485220e-01},
+        {37.5, 7.3766273062141e-02},
+        {91.0, 7.8367385130440e-02},
+        {150.2, -3.5395280931962e-02},
+        {222.2, -2.1330305293320e-02},
+        {270.0, 6.6123846512821e-02}},
        2e-7, 1000},
       {"free", 0.0, false,
-       {{0.7, 8.8501763674548e-01},
-        {4.1, -9.4689555927603e-01},
-        {13.0, -9.3182282524519e-01},
-        {37.5, 4.4203113929658e-01},
-        {91.0, 6.3878129790418e-01},
-        {150.2, -5.3385537422799e-02},
-        {222.2, 9.5532736474240e-02},
-        {270.0, 8.4885561997573e-01}},
+       {{0.7, 8.8501763674558e-01},
+        {4.1, -9.4689555927606e-01},
+        {13.0, -9.3182282524508e-01},
+        {37.5, 4.4203113929815e-01},
+        {91.0, 6.3878129790747e-01},
+        {150.2, -5.3385537429702e-02},
+        {222.2, 9.5532736464075e-02},
+        {270.0, 8.4885561998238e-01}},
        1e-8, 1000},
       {"long swing", 0.0, true,
-       {{1.0, 9.7847900756477e-01}, {3.0, 9.0404201506011e-01}, {10.0, 4.1628058613146e-01},
-        {21.5443, -4.2909126536379e-03}},
+       {{1.0, 9.7847900751644e-01}, {3.0, 9.0404201463219e-01}, {10.0, 4.1628058222347e-01},
+        {21.5443, -4.2909118560524e-03}},
        1e-8, 3500, true},
       // A swing whose speed peaks 3e-4 above the critical velocity: its short turbulent
       // stretches lay between the samples of a Taylor step's velocity, which went on
       // laminar (2.5e-2 off); the least distance to the critical velocity is now sought
       // between them.
       {"grazing the critical velocity", 0.0, true,
-       {{2.0, 2.1812656273417e-01}, {4.0, -8.0240300770555e-01}, {8.0, 5.5109210363635e-01},
-        {12.0, -2.8898334272758e-01}},
+       {{2.0, 2.1812656273417e-01}, {4.0, -8.0240300770445e-01}, {8.0, 5.5109210363518e-01},
+        {12.0, -2.8898334272650e-01}},
        1e-8, 100, false, 0.01, 0.2660812984},
   };
   for (const Case& c : cases) {
@@ -780,3 +781,60 @@ TEST(McElweeZenner, AColumnMeetingAStrongTurbulentLossSlidesAndComesToRest) {
 
 }  // namespace
 }  // namespace mcelwee_zenner_test
+
+namespace mcelwee_zenner_test {
+namespace {
+
+// A column that swings through the critical velocity for hundreds of periods goes
+// from turning point to turning point by the map of its swings (the next turning head
+// and the swing's time interpolated in the head), each reading by Taylor steps from
+// the turning point before it. The catalogue sweep's long swing and the same well
+// with beta = 5 ft thrown down at 40 ft/min (its turning heads of the other sign):
+// against scipy's DOP853 at rtol 1e-13 (tests/data/solutions/
+// gen_mcelwee_zenner_swing_map.py), each time read by a trajectory of its own (as a
+// fit's trial vectors do) and all in turn by one, within 1e-9 of the slug: stepped
+// through all their swings, as a shorter time still is, they were up to 2.3e-8 off.
+TEST(McElweeZenner, LongSwingsGoByTheirMapOfSwings) {
+  struct Case {
+    const char* name;
+    double beta, v0;
+    std::vector<std::pair<double, double>> heads;  // t, w/H0
+  };
+  const Case cases[] = {
+      {"long swing", 0.0, 0.0,
+       {{2.0, 9.4624502844597e-01},
+        {5.5, 7.6107943122707e-01},
+        {8.0, 5.7830478659511e-01},
+        {12.25, -1.8574015953018e-01},
+        {16.0, -3.7275533861686e-02},
+        {19.0, -1.5606842595412e-01}}},
+      {"thrown down", 5.0, -40.0,
+       {{4.0, -1.0294880725573e+00},
+        {9.5, 6.9118703555375e-01},
+        {15.0, -4.5328787532765e-02},
+        {18.5, 5.5257590195823e-01}}},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+    m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+    m.K = 1e10, m.beta = c.beta, m.v0 = c.v0;
+    CSolMcElweeZenner1998 all;
+    m.Load(all);
+    for (const auto& [t, ref] : c.heads) {
+      CSolMcElweeZenner1998 sol;
+      m.Load(sol);
+      EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, 1e-9) << c.name << " t " << t;
+      EXPECT_NEAR(all.DimensionlessDrawdown(t), ref, 1e-9) << c.name << " t " << t;
+      // Beyond some 40 swings, most of them from the map.
+      const double period = 2.0 * kPi * std::sqrt((m.w.H + m.beta) / m.w.g);
+      if (t > 45.0 * period) {
+        EXPECT_GT(sol.GetMappedSwings(), 0.8 * t / period) << c.name << " t " << t;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mcelwee_zenner_test
+
