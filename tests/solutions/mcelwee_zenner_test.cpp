@@ -794,29 +794,37 @@ namespace {
 // gen_mcelwee_zenner_swing_map.py), each time read by a trajectory of its own (as a
 // fit's trial vectors do) and all in turn by one, within 1e-9 of the slug: stepped
 // through all their swings, as a shorter time still is, they were up to 2.3e-8 off.
+// Last a column of 5 ft whose length changes by 60 % in a swing (beta = -10 ft, a
+// 3 ft slug): within 5e-8 where the steps left 2.3e-6.
 TEST(McElweeZenner, LongSwingsGoByTheirMapOfSwings) {
   struct Case {
     const char* name;
-    double beta, v0;
+    double beta, v0, H0;
     std::vector<std::pair<double, double>> heads;  // t, w/H0
+    double dTol;                                   // of H0
   };
   const Case cases[] = {
-      {"long swing", 0.0, 0.0,
+      {"long swing", 0.0, 0.0, 1.0,
        {{2.0, 9.4624502844597e-01},
         {5.5, 7.6107943122707e-01},
         {8.0, 5.7830478659511e-01},
         {12.25, -1.8574015953018e-01},
         {16.0, -3.7275533861686e-02},
-        {19.0, -1.5606842595412e-01}}},
-      {"thrown down", 5.0, -40.0,
+        {19.0, -1.5606842595412e-01}},
+       1e-9},
+      {"thrown down", 5.0, -40.0, 1.0,
        {{4.0, -1.0294880725573e+00},
         {9.5, 6.9118703555375e-01},
         {15.0, -4.5328787532765e-02},
-        {18.5, 5.5257590195823e-01}}},
+        {18.5, 5.5257590195823e-01}},
+       1e-9},
+      {"short column", -10.0, 0.0, 3.0,
+       {{7.0, 2.7440150642183e-01}, {12.0, -5.6904368183834e-01}, {30.0, 9.8032427408088e-01}},
+       5e-8},
   };
   for (const Case& c : cases) {
     Model m;
-    m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = 1.0, m.w.H = 15.0;
+    m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = c.H0, m.w.H = 15.0;
     m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
     m.K = 1e10, m.beta = c.beta, m.v0 = c.v0;
     CSolMcElweeZenner1998 all;
@@ -824,8 +832,8 @@ TEST(McElweeZenner, LongSwingsGoByTheirMapOfSwings) {
     for (const auto& [t, ref] : c.heads) {
       CSolMcElweeZenner1998 sol;
       m.Load(sol);
-      EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, 1e-9) << c.name << " t " << t;
-      EXPECT_NEAR(all.DimensionlessDrawdown(t), ref, 1e-9) << c.name << " t " << t;
+      EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, c.dTol) << c.name << " t " << t;
+      EXPECT_NEAR(all.DimensionlessDrawdown(t), ref, c.dTol) << c.name << " t " << t;
       // Beyond some 40 swings, most of them from the map.
       const double period = 2.0 * kPi * std::sqrt((m.w.H + m.beta) / m.w.g);
       if (t > 45.0 * period) {

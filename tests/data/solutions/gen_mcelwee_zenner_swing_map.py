@@ -4,7 +4,8 @@ velocity for hundreds of periods, for tests/solutions/mcelwee_zenner_test.cpp: t
 "long swing" of gen_mcelwee_zenner_oscillating.py (the catalogue sweep's slug test in
 feet and minutes, K = 1e10 ft/min, friction, no turbulent loss), read at times
 throughout its swings, and the same well with beta = 5 ft thrown down at 40 ft/min
-(its turning heads below the static level first). scipy's solve_ivp (DOP853,
+(its turning heads below the static level first), and with beta = -10 ft and a 3 ft
+slug, a column of 5 ft whose length changes by 60 % in a swing. scipy's solve_ivp (DOP853,
 rtol 1e-13, atol 1e-16 H0), each stretch of one flow integrated on its own up to the
 event |w'| = vc (heads() of gen_mcelwee_zenner_oscillating.py).
 Run: /usr/bin/python3 gen_mcelwee_zenner_swing_map.py"""
@@ -15,8 +16,10 @@ LONG = dict(BASE, L=10.0, H=15.0, H0=1.0, nu=7.7498270208e-4, g=115825.166352, A
 CASES = (
     ("long swing", LONG, [2.0, 5.5, 8.0, 12.25, 16.0, 19.0]),
     ("thrown down", dict(LONG, beta=5.0, v0=-40.0), [4.0, 9.5, 15.0, 18.5]),
+    ("short column", dict(LONG, beta=-10.0, H0=3.0), [7.0, 12.0, 30.0]),
 )
-for name, c, times in CASES:
-    print(name)
-    for t, w in zip(times, heads(c, times)):
-        print("        {%s, %.13e}," % (repr(t), w / c["H0"]))
+if __name__ == "__main__":
+    for name, c, times in CASES:
+        print(name)
+        for t, w in zip(times, heads(c, times)):
+            print("        {%s, %.13e}," % (repr(t), w / c["H0"]))
