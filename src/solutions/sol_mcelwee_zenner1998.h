@@ -13,9 +13,12 @@
 // (a linear column) is followed in steps that grow geometrically, whatever t, and
 // an overdamped (stiff) column costs no more than an oscillating one. A column
 // without a turbulent loss whose flow still turns turbulent and back goes in Taylor
-// steps instead, each change of the flow found on a step's own polynomial. One
-// parameter vector gives one trajectory of accepted steps, integrated as far as
-// the largest time asked for; every observation reads it from the step before it.
+// steps instead, each change of the flow found on a step's own polynomial; where it
+// swings through the critical velocity for hundreds of periods, from turning point to
+// turning point by the map of its swings (kSwingNodes), read by Taylor steps from
+// the turning point before the time asked for. One parameter vector gives one
+// trajectory of accepted steps, integrated as far as the largest time asked for;
+// every observation reads it from the step before it.
 
 #include <algorithm>
 #include <array>
