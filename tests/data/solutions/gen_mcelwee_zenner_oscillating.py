@@ -57,9 +57,7 @@ def heads(c, times, max_step=math.inf):
             turbulent = not turbulent
             a = accel(c, y[0], y[1], turbulent)
             assert (a * y[1] > 0) == turbulent, "slide"
-            y = list(y)
     return out
-
 
 
 if __name__ == "__main__":
