@@ -733,10 +733,30 @@ double SeriesAt(const double* a, int N, double s, double* pv = nullptr, double* 
   return w;
 }
 
+// Where within (0, h] the series' velocity, of the sign dir at 0 (or 0 there), turns
+// (it is of the other sign at h): Newton's method kept within the bracket.
+double VelocityRoot(const double* a, int N, double h, double dir) {
+  double lo = 0.0, hi = h, x = 0.5 * h;
+  for (int it = 0; it < 100 && hi - lo > 1e-15 * h; ++it) {
+    double v = 0.0, acc = 0.0;
+    SeriesAt(a, N, x, &v, &acc);
+    (dir * v > 0.0 ? lo : hi) = x;
+    double xn = x - v / acc;
+    if (!(xn > lo && xn < hi)) xn = 0.5 * (lo + hi);
+    const bool bDone = std::fabs(xn - x) <= 1e-15 * h;
+    x = xn;
+    if (bDone) break;
+  }
+  return x;
+}
+
 // Where within (0, h] the series' velocity first meets the critical one vc, leaving
 // the flow nRegime (|w'| above vc turbulent, below laminar): 0 if it does not. -1
 // where the velocity does not enter the flow's side at once from a start at vc (the
-// column touches vc and turns back, or the flow it left would take it up again).
+// column touches vc and turns back, or the flow it left would take it up again). A
+// laminar step from vc may hold the whole laminar stretch about a turning point, the
+// velocity through 0 and past -vc before its first sample: the crossing lies between
+// the velocity's root and that sample.
 // Sampled at eight points (a column that crosses vc and back between two of them is
 // not seen, as on the steps' own course), then Newton's method within the bracket
 // on w'^2 - vc^2, from where the velocity interpolated between the samples meets vc.
@@ -788,7 +808,14 @@ double SeriesCrossing(const double* a, int N, double h, double vc, int nRegime) 
       lo = si, fLo = fi, gLo = gi;
       continue;
     }
-    if (i == 1 && bAtCritical) return -1.0;
+    if (i == 1 && bAtCritical) {
+      if (!(vSample[0] * a[1] < 0.0)) return -1.0;
+      lo = VelocityRoot(a, N, si, a[1] > 0.0 ? 1.0 : -1.0);
+      double vRoot = 0.0;
+      SeriesAt(a, N, lo, &vRoot);
+      fLo = sgn * (std::fabs(vRoot) - vc);
+      if (!(fLo > 0.0)) return -1.0;
+    }
     double x = lo + (hi - lo) * fLo / (fLo - fi);
     if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
     for (int it = 0; it < 60; ++it) {
@@ -859,23 +886,6 @@ bool SeriesStep(const CWellSystem& sys, double t, double w0, double v0, bool bSl
     out.nNextFlow = 1 - nRegime;
   }
   return true;
-}
-
-// Where within (0, h] the series' velocity, of the sign dir at 0 (or 0 there), turns
-// (it is of the other sign at h): Newton's method kept within the bracket.
-double VelocityRoot(const double* a, int N, double h, double dir) {
-  double lo = 0.0, hi = h, x = 0.5 * h;
-  for (int it = 0; it < 100 && hi - lo > 1e-15 * h; ++it) {
-    double v = 0.0, acc = 0.0;
-    SeriesAt(a, N, x, &v, &acc);
-    (dir * v > 0.0 ? lo : hi) = x;
-    double xn = x - v / acc;
-    if (!(xn > lo && xn < hi)) xn = 0.5 * (lo + hi);
-    const bool bDone = std::fabs(xn - x) <= 1e-15 * h;
-    x = xn;
-    if (bDone) break;
-  }
-  return x;
 }
 
 // Where a run of Taylor steps ended: the state, its acceleration, the time the run
@@ -1004,12 +1014,14 @@ bool CSolMcElweeZenner1998::BuildSwingPiece(double lo, double hi, SwingPiece& pi
   return true;
 }
 
-void CSolMcElweeZenner1998::StartSwingMap(double t) {
+void CSolMcElweeZenner1998::StartSwingMap() {
+  // Decided once, at the trajectory's start, whatever time is asked for: a value must
+  // not depend on the times read before it.
+  m_bSwingTried = true;
   const CWellSystem sys = MakeSystem(*this);
   const Node n = m_nodes.back();
   const double vc = sys.CriticalVelocity(), T = m_dFreeTime;
   if (!(vc > 0.0) || n.bSliding || n.bLaminar || !(std::hypot(n.w, T * n.v) >= T * vc)) return;
-  m_bSwingTried = true;
   // The next turning point, and the swing from there.
   const int nFlow = FlowAt(sys, n.bLaminar, n.nFlow, n.v);
   CSeriesRun r;
@@ -1024,7 +1036,7 @@ void CSolMcElweeZenner1998::StartSwingMap(double t) {
   // so that none comes closer to it than its own width.
   const double grazing = u0 * vc / peak;
   const double lo = 0.5 * (u0 + grazing);
-  if (!(grazing < u0) || !((u0 - lo) / loss >= kMinMappedSwings) || !(t - tTurn >= kMinMappedSwings * time)) return;
+  if (!(grazing < u0) || !((u0 - lo) / loss >= kMinMappedSwings)) return;
   m_dSwingSign = sign;
   SwingPiece piece;
   if (!BuildSwingPiece(lo, u0, piece)) {
@@ -1102,7 +1114,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   size_t nAmpLast = 0;
   while (!m_bAtRest && m_strUnfollowed.empty() && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
     // A column without a turbulent loss with many of its free oscillations to go.
-    if (!m_bSwingTried && sys.A == 0.0 && t - m_nodes.back().t >= kMinMappedSwings * 2.0 * kPi * T) StartSwingMap(t);
+    if (!m_bSwingTried && sys.A == 0.0) StartSwingMap();
     if (m_dSwingSign != 0.0) {
       MapSwings(t);
       if (m_dSwingSign != 0.0) continue;  // at t (or at the most steps)
@@ -1272,8 +1284,17 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     w += v * (t - n.t);
   } else if (n.bSwing && it != m_nodes.end()) {
     CSeriesRun r;
-    if (!SeriesRun(sys, m_dFreeTime, m_dRestFloor, n.t, n.w, n.v, n.nFlow, t - n.t, -1, r))
-      return NoValue(UnfollowedReason(n.t, "its steps no longer meet the tolerance"));
+    if (!SeriesRun(sys, m_dFreeTime, m_dRestFloor, n.t, n.w, n.v, n.nFlow, t - n.t, -1, r)) {
+      // The map's swings cannot be read here: the trajectory leaves the map at this
+      // turning point and steps on from it.
+      m_nodes.erase(it, m_nodes.end());
+      m_nodes.back().bSwing = false;
+      m_dSwingSign = 0.0;
+      m_bSwingTried = true;
+      m_bAtRest = false;
+      m_strUnfollowed.clear();
+      return DimensionlessDrawdown(t);
+    }
     w = r.w, v = r.v, aSeries = r.a;
   } else if (n.bSeries && it != m_nodes.end()) {
     double a[kSeriesOrder + 1];

@@ -129,9 +129,10 @@ private:
   bool BuildSwingPiece(double lo, double hi, SwingPiece& piece) const;
   // From the last node, the map's swings up to t where they apply.
   void MapSwings(double t);
-  // Where the map may start from the last node of a column without a turbulent loss
-  // (up to t, many free oscillations ahead): its first turning point and first piece.
-  void StartSwingMap(double t);
+  // Where the map may start from the first node of a column without a turbulent loss
+  // (many swings ahead of it before they no longer reach the critical velocity): its
+  // first turning point and first piece.
+  void StartSwingMap();
   void ResetTrajectory();
   // Integrates until the last node's time reaches t (or the column is at rest).
   void ExtendTo(double t);

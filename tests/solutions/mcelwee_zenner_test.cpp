@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "fake_host.h"
@@ -838,6 +840,71 @@ TEST(McElweeZenner, LongSwingsGoByTheirMapOfSwings) {
       const double period = 2.0 * kPi * std::sqrt((m.w.H + m.beta) / m.w.g);
       if (t > 45.0 * period) {
         EXPECT_GT(sol.GetMappedSwings(), 0.8 * t / period) << c.name << " t " << t;
+      }
+    }
+  }
+}
+
+// Read in any order, a column thrown through its turning points keeps a value at every
+// time: a laminar Taylor step from the critical velocity may hold the whole laminar
+// stretch about a turning point (the velocity through 0 and beyond -vc before its
+// first sample), once refused as a column that touches vc and turns back, which left
+// readings inside the map's swings with no value. And the value at a time does not
+// depend on the times read before it: a short column read at 0.1, 0.2, ... once never
+// took its map and was stepped through all its swings (1.5e-4 off at t = 40). Heads
+// from a 32-digit Taylor integration of the well equation (each change of the flow
+// found on its own polynomial) where given to 12 digits, else scipy's DOP853
+// (tests/data/solutions/gen_mcelwee_zenner_swing_map.py).
+TEST(McElweeZenner, SwingsReadInAnyOrderKeepTheirValues) {
+  struct Case {
+    const char* name;
+    double beta, v0, H0;
+    std::vector<std::pair<double, double>> heads;  // t, w/H0
+    double dTol;                                   // of H0
+  };
+  const Case cases[] = {
+      {"thrown up high", -5.0, -60.0, 8.0,
+       {{3.7, 1.8654026956828e-01},
+        {10.0, 1.1069121845813e-01},
+        {25.0, 0.176871032961},
+        {40.0, 0.777621806321},
+        {52.5, -6.4863495003359e-01}},
+       2e-6},
+      {"large slug thrown", 0.0, -60.0, 12.0,
+       {{2.5, -2.5095495567561e-01}, {10.0, -0.482087325464}, {17.3, 2.1074023396026e-01}},
+       2e-7},
+      {"shorter column", -12.0, 0.0, 3.0,
+       {{7.3, -0.403631102072}, {17.7, 0.435931718430}, {25.0, -0.507475654972}, {40.0, 7.5498971266278e-01}},
+       2e-7},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.w.b = 50.0, m.w.dTop = 5.0, m.w.dBottom = 15.0, m.w.H0 = c.H0, m.w.H = 15.0;
+    m.w.g = 115825.166352, m.w.nu = 7.7498270208e-4, m.w.bFriction = true;
+    m.K = 1e10, m.beta = c.beta, m.v0 = c.v0;
+    const double tLast = c.heads.back().first;
+    // The reference times among others: ascending at 0.1 apart, descending, and random.
+    std::vector<double> dense, random;
+    for (int k = 1; k * 0.1 < tLast + 5.0; ++k) dense.push_back(k * 0.1);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> pick(0.05, tLast + 5.0);
+    for (int k = 0; k < 150; ++k) random.push_back(pick(rng));
+    std::vector<double> descending = dense;
+    std::reverse(descending.begin(), descending.end());
+    for (const auto* order : {&dense, &descending, &random}) {
+      CSolMcElweeZenner1998 sol;
+      m.Load(sol);
+      for (double t : *order) {
+        sol.DimensionlessDrawdown(t);
+        ASSERT_TRUE(sol.NoValueReason().empty()) << c.name << " t " << t << ": " << sol.NoValueReason();
+      }
+      for (const auto& [t, ref] : c.heads) {
+        CSolMcElweeZenner1998 fresh;
+        m.Load(fresh);
+        const double value = fresh.DimensionlessDrawdown(t);
+        EXPECT_NEAR(value, ref, c.dTol) << c.name << " t " << t;
+        EXPECT_NEAR(sol.DimensionlessDrawdown(t), value, 1e-10) << c.name << " t " << t;
+        EXPECT_TRUE(sol.NoValueReason().empty()) << c.name << " t " << t << ": " << sol.NoValueReason();
       }
     }
   }
