@@ -1055,6 +1055,13 @@ void CSolMcElweeZenner1998::StartSwingMap() {
   }
 }
 
+std::vector<double> CSolMcElweeZenner1998::GetMappedTurningTimes() const {
+  std::vector<double> times;
+  for (size_t i = 1; i < m_nodes.size(); ++i)
+    if (m_nodes[i].bSwing && m_nodes[i - 1].bSwing && m_nodes[i].v == 0.0) times.push_back(m_nodes[i].t);
+  return times;
+}
+
 void CSolMcElweeZenner1998::MapSwings(double t) {
   while (m_dSwingSign != 0.0 && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
     const Node b = m_nodes.back();
@@ -1284,7 +1291,9 @@ double CSolMcElweeZenner1998::DimensionlessDrawdown(double t) {
     w += v * (t - n.t);
   } else if (n.bSwing && it != m_nodes.end()) {
     CSeriesRun r;
-    if (!SeriesRun(sys, m_dFreeTime, m_dRestFloor, n.t, n.w, n.v, n.nFlow, t - n.t, -1, r)) {
+    // At the tolerance of the map's own swings: the reading meets the next turning
+    // point where the map put it.
+    if (!SeriesRun(sys, m_dFreeTime, m_dRestFloor, n.t, n.w, n.v, n.nFlow, t - n.t, -1, r, kSwingSeriesTolerance)) {
       // The map's swings cannot be read here: the trajectory leaves the map at this
       // turning point and steps on from it.
       m_nodes.erase(it, m_nodes.end());

@@ -50,6 +50,8 @@ public:
   // Swings the current trajectory took from its map of swings (a test reads it to see
   // that a long swing goes that way).
   size_t GetMappedSwings() const { return m_nMappedSwings; }
+  // The times of the turning points the map put into the current trajectory.
+  std::vector<double> GetMappedTurningTimes() const;
 
   static constexpr int kMinSteps = 10;
   static constexpr int kMaxIterations = 1999;

@@ -797,7 +797,7 @@ namespace {
 // fit's trial vectors do) and all in turn by one, within 1e-9 of the slug: stepped
 // through all their swings, as a shorter time still is, they were up to 2.3e-8 off.
 // Last a column of 5 ft whose length changes by 60 % in a swing (beta = -10 ft, a
-// 3 ft slug): within 5e-8 where the steps left 2.3e-6.
+// 3 ft slug): within 2e-8 where the steps left 2.3e-6.
 TEST(McElweeZenner, LongSwingsGoByTheirMapOfSwings) {
   struct Case {
     const char* name;
@@ -822,7 +822,7 @@ TEST(McElweeZenner, LongSwingsGoByTheirMapOfSwings) {
        1e-9},
       {"short column", -10.0, 0.0, 3.0,
        {{7.0, 2.7440150642183e-01}, {12.0, -5.6904368183834e-01}, {30.0, 9.8032427408088e-01}},
-       5e-8},
+       2e-8},
   };
   for (const Case& c : cases) {
     Model m;
@@ -841,6 +841,16 @@ TEST(McElweeZenner, LongSwingsGoByTheirMapOfSwings) {
       if (t > 45.0 * period) {
         EXPECT_GT(sol.GetMappedSwings(), 0.8 * t / period) << c.name << " t " << t;
       }
+    }
+    // Just before and just after a turning point the map put in (the head there is
+    // flat to the third power of the distance): the reading from the one before
+    // meets it where the map did.
+    const std::vector<double> turns = all.GetMappedTurningTimes();
+    ASSERT_GT(turns.size(), 2u) << c.name;
+    for (const double tTurn : {turns[1], turns[turns.size() / 2], turns[turns.size() - 2]}) {
+      const double before = all.DimensionlessDrawdown(tTurn * (1.0 - 1e-13));
+      const double after = all.DimensionlessDrawdown(tTurn * (1.0 + 1e-13));
+      EXPECT_NEAR(before, after, 2e-12) << c.name << " turning point at t " << tTurn;
     }
   }
 }
