@@ -1120,7 +1120,7 @@ void CSolMcElweeZenner1998::ExtendTo(double t) {
   double ampLast = 0.0;
   size_t nAmpLast = 0;
   while (!m_bAtRest && m_strUnfollowed.empty() && m_nodes.back().t < t && m_nodes.size() < kMaxTrajectorySteps) {
-    // A column without a turbulent loss with many of its free oscillations to go.
+    // A column without a turbulent loss: whether its swings go by their map.
     if (!m_bSwingTried && sys.A == 0.0) StartSwingMap();
     if (m_dSwingSign != 0.0) {
       MapSwings(t);
