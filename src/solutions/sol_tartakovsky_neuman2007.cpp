@@ -101,7 +101,10 @@ double KeptBesselJ0(double y) {
 }
 
 double CapExp(double x) {
-  return std::exp(-std::min(x, kMaxExpArg));
+  // At the cap the exponential is a constant (a thin well's kernel mostly lies there);
+  // NaN goes on to the exponential.
+  static const double dAtCap = std::exp(-kMaxExpArg);
+  return x >= kMaxExpArg ? dAtCap : std::exp(-x);
 }
 Complex CapExp(Complex x) {
   // e^(-x) underflows to 0 from Re x = kUnderflowExpArg on, where the library's exponential
@@ -158,7 +161,7 @@ T ImagePairDifference(T h, T E2, double a, double b) {
     // E2 / (e^(-h a) (1 - m)) loses at most a few roundings to the factors it is taken
     // from: one exponential fewer.
     const T m = OneMinusExp(h * (b - a)), ea = CapExp(h * a);
-    return (ea + Divide(E2, ea * (1.0 - m))) * m;
+    return Times(ea + Divide(E2, Times(ea, 1.0 - m)), m);
   }
   const double hr = std::real(h);
   if (hr * (2.0 - a - b) > kBelowRounding) {
@@ -180,6 +183,14 @@ template <class T>
 T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   const T h = Root(f);
+  if constexpr (std::is_same_v<T, Complex>) {
+    // Where the source's pair or the observation point's factor has underflowed at its
+    // depth nearest the water table (CapExp gives 0 there, and for every deeper image),
+    // the kernel is 0: a thin well's h runs into the thousands.
+    const double dNearest = s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0;
+    if ((s.bSrcPartial && h.real() * q.dSrcTop > kUnderflowExpArg) || h.real() * dNearest > kUnderflowExpArg)
+      return 0.0;
+  }
   const bool bSmall = std::norm(h) < 1.0;
   // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
   // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
@@ -194,35 +205,38 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   }
   // A v / D gathered over one division (they chained six): v's 1 / L and A's 1 / h
   // or 1 / (h (z2 - z1)) join the denominator.
-  T v, dScale = 1.0;
+  // The scale is real but for the factor h, taken by real products (the library's complex
+  // products check every result for NaN).
+  T v;
+  const double dFraction = s.bSrcPartial ? s.dFraction : 1.0;
   if (s.bSrcPartial) {
     v = -ImagePairDifference(h, E2, q.dSrcTop, q.dSrcBottom);
-    dScale = s.dFraction;
   } else {
     v = -U;
   }
-  T A;
+  T A, dScale;
   if (s.nObsKind == 2) {
     // e^(-h x) + e^(-h (2 - x)): nothing cancels.
     const double x = q.dObsDepth;
     const T ex = CapExp(h * x);
     A = ex + (std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
+    dScale = dFraction;
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
     // Over the source's own screen (a well's face) A is the source's pair: half the
     // exponentials of the face's kernel.
     const bool bSourceScreen = s.bSrcPartial && z1 == q.dSrcTop && z2 == q.dSrcBottom;
     A = bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
-    dScale *= h * std::max(z2 - z1, kTiny);
+    dScale = h * std::max(z2 - z1, kTiny) * dFraction;
   } else {
     A = U;
-    dScale *= h;
+    dScale = h * dFraction;
   }
   // D = (1 + e^(-2h) - h U / g) f U with g = kD/2 - sqrt(kD^2/4 + e) = -e / R, R =
   // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
   // draining zone (large kD) would leave rounding noise of kD's size. Over e:
   const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
-  return Divide(A * v * e, (e * (2.0 - U) + h * U * R) * f * U * dScale);
+  return Divide(Times(Times(A, v), e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
 }
 
 // The Hankel integral of a kernel, real or complex (the transform at a complex p

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <vector>
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
@@ -663,7 +666,12 @@ TEST(TartakovskyNeuman2007, FarFromTheWellAgainstTheLaplaceHankelForm) {
   // front, where the integrals summed noise, the far route gives the floor, the drawdown
   // of the limit lying e^-50 below it. The second row, fully penetrating wells at sigma = 0.01
   // and kD = 0.5, holds sigma's own part of the correction, which sigma = 1e-20 hides (an
-  // integration of the Hankel form by mpmath's quadosc agreed to 15 digits).
+  // integration of the Hankel form by mpmath's quadosc agreed to 15 digits). The rows at kD = 5,
+  // sigma = 0.1 and 0.05, with the source screened and a piezometer or the observation well,
+  // lie at the route's switch and beyond it: a time 3 % earlier leaves the route at the rows
+  // at the switch (x, then the first correction, past kVerticalEquilibriumError). They agree to
+  // 1.6e-7 at the switch and to 2e-8 beyond it; the piezometer at 0.8 of b holds its own term
+  // of the first correction (measured from the other face of the aquifer it is 1.8e-4 off).
   const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_far.csv");
   ASSERT_FALSE(rows.empty());
   const auto Evaluated = [](CSolTartakovskyNeuman2007& sol, const std::vector<double>& r, double dFarther) {
@@ -679,12 +687,21 @@ TEST(TartakovskyNeuman2007, FarFromTheWellAgainstTheLaplaceHankelForm) {
     return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, r[1], 1.0, 1.0, r[2]}, pair, r[8]);
   };
   using Route = CSolTartakovskyNeuman2007::Route;
+  const std::array<std::array<double, 2>, 2> atTheSwitch = {{{100.0, 1540.0}, {300.0, 5850.0}}};  // r, t
   for (const auto& r : rows) {
     CSolTartakovskyNeuman2007 sol;
     EXPECT_NEAR(Evaluated(sol, r, 1.0), r[9], 1e-6 * r[9]) << r[0] << " " << r[8];
     EXPECT_EQ(sol.GetRoute(), Route::kVerticalEquilibrium) << r[0] << " " << r[8];
-    // Seven times as far at the same time: v = 98, the floor.
-    EXPECT_EQ(Evaluated(sol, r, 7.0), kTiny) << r[0] << " " << r[8];
+    if (std::find(atTheSwitch.begin(), atTheSwitch.end(), std::array<double, 2>{r[0], r[8]}) !=
+        atTheSwitch.end()) {
+      std::vector<double> earlier = r;
+      earlier[8] *= 0.97;
+      Evaluated(sol, earlier, 1.0);
+      EXPECT_NE(sol.GetRoute(), Route::kVerticalEquilibrium) << r[0] << " " << r[8];
+    }
+    // As far again at the same time as takes v to 98 (seven times as far from v = 2): the floor.
+    const double v = r[0] * r[0] * r[1] / (4.0 * r[8]) * (1.0 + 1.0 / r[1]) / (1.0 + 1.0 / r[2]);
+    EXPECT_EQ(Evaluated(sol, r, std::max(7.0, std::sqrt(98.0 / v))), kTiny) << r[0] << " " << r[8];
     EXPECT_EQ(sol.GetRoute(), Route::kVerticalEquilibrium) << r[0] << " " << r[8];
   }
 }

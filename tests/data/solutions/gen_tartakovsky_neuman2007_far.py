@@ -47,6 +47,14 @@ POINTS = [
     # Fully penetrating wells at sigma = 0.01 and kD = 0.5, given by their time (t = 5500,
     # v = 1.38): sigma's own part of the first correction, which sigma = 1e-20 hides.
     (300.0, 0.01, 0.5, 0.0, 1.0, 0, 0.0, 0.0, None, 5500.0),
+    # kD = 5 at sigma = 0.1 and 0.05, the source screened over 0.2-0.4 of b with a piezometer
+    # (whose image pairs fall off slowest) and with the observation well: at the switch, where
+    # x reaches 1e-3 (v = 1.49 of 1.50) or the first correction 1e-3 of the limit (v = 3.37,
+    # 9.5e-4), and beyond it.
+    (100.0, 0.1, 5.0, 0.2, 0.4, 2, 0.5, 0.5, None, 1540.0),
+    (100.0, 0.1, 5.0, 0.2, 0.4, 2, 0.5, 0.5, None, 12000.0),
+    (300.0, 0.05, 5.0, 0.2, 0.4, 2, 0.8, 0.8, None, 5850.0),
+    (150.0, 0.05, 5.0) + SCREENED + (None, 5000.0),
 ]
 
 
