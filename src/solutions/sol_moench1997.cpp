@@ -8,11 +8,13 @@
 #include <utility>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
+#include "numerics/tail_panel_rule.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/anisotropy_family.h"
@@ -86,17 +88,13 @@ struct TailRule {
 const TailRule& TheTailRule() {
   static const TailRule rule = [] {
     TailRule r{};
-    int n = 0;
-    for (int j = 0; j < kTailPanels; ++j) {
-      const double c = 0.5 * (kTailPanelEdges[j] + kTailPanelEdges[j + 1]);
-      const double h = 0.5 * (kTailPanelEdges[j + 1] - kTailPanelEdges[j]);
-      for (int m = 0; m < 5; ++m)
-        for (const double side : {-1.0, 1.0}) {
-          const double x = c + side * h * quad_rules::kGaussLegendre10Nodes[m];
-          r.growth[n] = std::exp(x);
-          r.weight[n] = h * quad_rules::kGaussLegendre10Weights[m] * std::exp(-x);
-          ++n;
-        }
+    const std::vector<TailPanelNode> nodes =
+        TailPanelRule({kTailPanelEdges[0], kTailPanelEdges[1], kTailPanelEdges[2], kTailPanelEdges[3]});
+    static_assert(kTailPanels == 3, "the edges handed to TailPanelRule");
+    for (int i = 0; i < kTailNodes; ++i) {
+      const TailPanelNode& node = nodes[static_cast<size_t>(i)];
+      r.growth[i] = node.growth;
+      r.weight[i] = node.weight * std::exp(-node.x);
     }
     return r;
   }();
@@ -322,6 +320,13 @@ Complex ScaledK0Far(Complex z) {
   return ScaledK0(z);
 }
 
+// K0(G) e^shift, the observation point's K function on the scale of the pair at psi: from
+// the scaled function, e^(shift - G) staying in range where G and the shift are both large.
+template <class T>
+T ShiftedK0(T G, T shift) {
+  return Exp(shift - G) * ScaledK0Far(G);
+}
+
 // K0's Taylor series along a series whose arguments move little from term to term, as
 // where beta_w is small and sigma p holds psi near its first value over hundreds of
 // terms: about the last centre within reach it gives K0 (and K1 = -K0') to rounding, where
@@ -355,13 +360,13 @@ struct CKAlongSeries {
     }
     return ScaledKAt(z);
   }
-  double Observed(double G, double shift) { return Exp(shift - G) * ScaledK0Far(G); }
+  double Observed(double G, double shift) { return ShiftedK0(G, shift); }
   Complex Observed(Complex G, Complex shift) {
     if (const CComplexK0Taylor* t = observedTrack.At(G)) {
       const Complex k0 = t->Pair(G).K0;  // cut where its terms end, as the pair's
       return shift == 0.0 ? k0 : k0 * Exp(shift);
     }
-    return Exp(shift - G) * ScaledK0Far(G);
+    return ShiftedK0(G, shift);
   }
   CK0Track psiTrack, observedTrack;
 };
@@ -624,6 +629,10 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // A fully penetrating observation well's weights are the source's (see SmoothWeights).
   const bool bObservedAsWell = bFull && m_nObsKind == 0;
   const bool bSummable = TailSummable();
+  // Where the observation weights' trend turns, their mean is taken below by that trend,
+  // and the nodes here need not take the observation kernel.
+  const bool bObservedHere =
+      bAway && (bObservedAsWell || !WavesOf(m_bSrcPartial, m_ratios, m_nObsKind).observed.Turns());
   const TailRule& rule = bSummable ? TheTailRule() : TheLaguerreRule();
   // Capped as they were with that rule, where the tail's mean is weighed as before.
   auto Capped = [&](T x) { return bSummable ? x : CapPsi(x); };
@@ -635,9 +644,9 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     const T g = bFull ? Divide(E * E + c2, eps * eps + c2) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
     dWell += rule.weight[i] * g * Divide(k.k0, psiK1);
     dWellNorm += rule.weight[i] * g;
-    if (bAway) {
+    if (bObservedHere) {
       const T G = Capped(m_dRadiusD * psi);
-      dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * Divide(Exp(psi - G) * ScaledK0Far(G), psiK1);
+      dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * Divide(ShiftedK0(G, psi), psiK1);
     }
   }
   if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
@@ -684,7 +693,7 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
         const T G = m_dRadiusD * psi;
         if (real(G - psi) > dFar) continue;
         const ScaledKPair<T> k = ScaledKAt(psi);
-        dSum += weight * Divide(Exp(psi - G) * ScaledK0Far(G), psi * k.k1);
+        dSum += weight * Divide(ShiftedK0(G, psi), psi * k.k1);
       }
   };
   // The trend's poles at eps = +-ic lie at x = ln |c/E| + i phi: a quarter turn off the path
@@ -745,18 +754,26 @@ void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<
   auto Sum = [&](const Waves& ws, auto factor, auto kernel, T mean) {
     // A wave +zeta and its mirror -zeta (coefficient mirrorCoef) at once: e^(-i zeta d) is
     // the conjugate of e^(i zeta d) times e^(2 Im(zeta d)), one sine and cosine for both.
+    // Of each kept term, what every wave shares: the departure d_j = eps_j - (j - 1) pi and
+    // the weight's trend times the function less the mean.
+    Complex departure[State::kKept], rest[State::kKept];
+    for (int m = 0; m < nKept; ++m) {
+      const int j = J - nKept + 1 + m;
+      const typename State::Kept& k = t.kept[j % State::kKept];
+      departure[m] = Complex(k.eps) - (j - 1) * kPi;
+      rest[m] = Complex(factor(k)) * Complex(kernel(k) - mean);
+    }
     auto PairSum = [&](const Wave& wave, Complex mirrorCoef) {
       Complex A[2][State::kKept];
       for (int m = 0; m < nKept; ++m) {
-        const int j = J - nKept + 1 + m;
-        const typename State::Kept& k = t.kept[j % State::kKept];
-        const Complex x = wave.zeta * (Complex(k.eps) - (j - 1) * kPi);
-        const Complex cis(std::cos(x.real()), std::sin(x.real()));
+        const Complex x = wave.zeta * departure[m];
+        double sn, cs;
+        SinCos(x.real(), sn, cs);
+        const Complex cis(cs, sn);
         // On the real axis Im x = 0, where e^0 need not be taken.
         const double grow = x.imag() == 0.0 ? 1.0 : std::exp(-x.imag());
-        const Complex rest = Complex(factor(k)) * Complex(kernel(k) - mean);
-        A[0][m] = wave.coef * (cis * grow) * rest;
-        A[1][m] = mirrorCoef * (std::conj(cis) / grow) * rest;
+        A[0][m] = wave.coef * (cis * grow) * rest[m];
+        A[1][m] = mirrorCoef * (std::conj(cis) / grow) * rest[m];
       }
       const double phase = kPi * std::remainder(wave.zeta * J, 2.0);
       const Complex omegaJ(std::cos(phase), std::sin(phase));
