@@ -547,8 +547,8 @@ T CSolMoench1997::WellFaceSum(const SeriesState<T>& s) const {
 template <class T>
 T CSolMoench1997::PumpingTransform(T p, const SeriesState<T>& s) const {
   const T sw = WellFaceSum(s);
-  const T X = m_dRadiusD > 1.0 ? s.observed / (1.0 + p * m_dObsStorageD) : sw;
-  return 2.0 * X / (m_dScreenFraction * p * (1.0 + p * m_dStorageD * sw));
+  const T X = m_dRadiusD > 1.0 ? Divide(s.observed, 1.0 + p * m_dObsStorageD) : sw;
+  return Divide(2.0 * X, m_dScreenFraction * p * (1.0 + p * m_dStorageD * sw));
 }
 
 // The real forms are also for the classes derived outside this file.
