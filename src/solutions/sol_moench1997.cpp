@@ -37,7 +37,11 @@ constexpr int kRootIterations = 100;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
 constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
-constexpr int kThreeParamDeHoogM = 9;
+// Each of the 2M + 1 samples is a sum of up to 80 complex modes. At M = 7 the inverse keeps
+// within 1e-8 of M = 16 over beta 1e-1..1e-9, storage 0 and 100, either exponent the larger
+// and t_D 1e-4..1e6 (screened and full wells, at the face and away), where the transform
+// itself is 1e-5 off mpmath; a fraction that has not settled still doubles its order.
+constexpr int kThreeParamDeHoogM = 7;
 constexpr double kSlugPassTolerance = 1e-3;
 constexpr int kSlugTermsCap = 50;
 // 8 Stehfest terms are 8e-3 off on the steep front at an observation well (3e-3 of the

@@ -96,7 +96,7 @@ TEST(Moench1997, FamilyAgreesWithHighPrecisionReference) {
       params.insert(params.end(), {r[9], r[10]});
       CSolMathiasButler2006ThreeParam sol;
       v = SD(sol, params, s, r[12]);
-      tol = 1e-4;  // de Hoog, M = 9 at tolerance 1e-4
+      tol = 1e-4;  // de Hoog, M = 7 at tolerance 1e-4
     }
     EXPECT_NEAR(v, r[13], tol * r[13]) << "model " << nModel << " t " << r[12];
   }
