@@ -375,6 +375,19 @@ struct CKAlongSeries {
   CK0Track psiTrack, observedTrack;
 };
 
+// Where to start Newton's method for the first root of eps tan eps = c. Where |c| is small
+// the root is sqrt(c) (1 - c/6) to O(c^(5/2)), and f = eps sin eps - c cos eps ~ eps^2 - c
+// about it: from pi/4 each step would only halve eps, some 40 steps down to |c| = 1e-22,
+// and below |c| ~ 1e-55 the iterations allowed ran out far above the root, the same root
+// (the one in Re eps > 0) that two steps reach from here. c = 0 keeps the start of other
+// c, whose root is no simple one.
+constexpr double kSmallFirstRootC = 1e-2;
+Complex FirstRootStart(Complex c) {
+  if (const double n = std::norm(c); n > 0.0 && n <= kSmallFirstRootC * kSmallFirstRootC)
+    return Root(c) * (1.0 - c / 6.0);
+  return kPi / 4.0;
+}
+
 // The root of branch j from x0, with its sine and cosine.
 double ModeRoot(double x0, double c, int, double& sn, double& cs) {
   return CSolUnconfinedBase::EigenRoot(x0, c, kRootTolerance, kRootIterations, sn, cs);
@@ -822,8 +835,9 @@ double CSolMoench1997::LaplaceSolution(double p, int k) {
 
 Complex CSolMoench1997::ComplexLaplaceSolution(Complex p) {
   SeriesState<Complex> s;
-  s.start = kPi / 4.0;
-  SumSeries(p, UnsaturatedFunctionComplex(p), 1, m_nSummedTerms, PsiFactor(), s);
+  const Complex c = UnsaturatedFunctionComplex(p);
+  s.start = FirstRootStart(c);
+  SumSeries(p, c, 1, m_nSummedTerms, PsiFactor(), s);
   return PumpingTransform(p, WithTail(p, s));
 }
 

@@ -531,6 +531,24 @@ TEST(Moench1997, FourParameterFitsFromFarStartsEndWhereANearStartDoes) {
   }
 }
 
+// Where a(c) is at its lower limit the unsaturated zone drains nothing (c ~ 1e-60 on the
+// contour) and the aquifer under it is confined: a fully penetrating well without storage
+// seen at r = 5 is Theis's, E1(r^2 S / 4 T t) (mpmath at 30 digits; T = 1, S = 1e-3). The
+// first root of eps tan eps = c is then sqrt(c), which Newton's method from pi/4 only
+// halved towards and, its steps spent, left far above: 7 % below Theis here at t = 1e6.
+TEST(MathiasButler2006, UnsaturatedZoneThatDrainsNothingLeavesTheis) {
+  const double rows[][2] = {{1.0, 4.5041983982547834},
+                            {100.0, 9.1031908353438365},
+                            {1e4, 13.708299147308379},
+                            {1e6, 18.313468714546568}};
+  for (double beta : {0.1, 1e-3})
+    for (const auto& r : rows) {
+      CSolMathiasButler2006ThreeParam sol;
+      const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 0.1, 0.0, 1e-30, 1.0, 1.0}, ReferencePair(5.0, 0.1), r[0]);
+      EXPECT_NEAR(v, r[1], 1e-4 * r[1]) << "beta " << beta << " t " << r[0];
+    }
+}
+
 TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
   // T = 1, S = 1e-3, Sy = 0.1, beta = 0.1 at r = 5, r(w) = r(c) = 0.1, a(c) = 2 per unit length.
   const WellPair s = ReferencePair(5.0, 0.1);
