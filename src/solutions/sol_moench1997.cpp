@@ -375,17 +375,11 @@ struct CKAlongSeries {
   CK0Track psiTrack, observedTrack;
 };
 
-// Where to start Newton's method for the first root of eps tan eps = c. Where |c| is small
-// the root is sqrt(c) (1 - c/6) to O(c^(5/2)), and f = eps sin eps - c cos eps ~ eps^2 - c
-// about it: from pi/4 each step would only halve eps, some 40 steps down to |c| = 1e-22,
-// and below |c| ~ 1e-55 the iterations allowed ran out far above the root, the same root
-// (the one in Re eps > 0) that two steps reach from here. c = 0 keeps the start of other
-// c, whose root is no simple one.
-constexpr double kSmallFirstRootC = 1e-2;
-Complex FirstRootStart(Complex c) {
-  if (const double n = std::norm(c); n > 0.0 && n <= kSmallFirstRootC * kSmallFirstRootC)
-    return Root(c) * (1.0 - c / 6.0);
-  return kPi / 4.0;
+// The first root's start where c is complex. c = 0 (a failed unsaturated function) keeps
+// pi/4, whence Newton's method comes down towards the root at 0: the shared start would be
+// 0 itself, which the root finder returns as no root and ModeRoot moves a pi on.
+Complex ComplexFirstStart(Complex c) {
+  return c == 0.0 ? Complex(kPi / 4.0) : CSolUnconfinedBase::FirstRootStart(c);
 }
 
 // The root of branch j from x0, with its sine and cosine.
@@ -586,7 +580,7 @@ CSolMoench1997::SeriesState<double> CSolMoench1997::PassSeries(double p, int k) 
   if (R > 0)
     s = cached;
   else
-    s.start = c >= 1.0 ? std::atan(c) : std::sqrt(c);
+    s.start = CSolUnconfinedBase::FirstRootStart(c);
   SumSeries(p, c, PassLastTerm(R - 1) + 1, PassLastTerm(R), PsiFactor(), s);
   cached = s;
   return s;
@@ -836,7 +830,7 @@ double CSolMoench1997::LaplaceSolution(double p, int k) {
 Complex CSolMoench1997::ComplexLaplaceSolution(Complex p) {
   SeriesState<Complex> s;
   const Complex c = UnsaturatedFunctionComplex(p);
-  s.start = FirstRootStart(c);
+  s.start = ComplexFirstStart(c);
   SumSeries(p, c, 1, m_nSummedTerms, PsiFactor(), s);
   return PumpingTransform(p, WithTail(p, s));
 }

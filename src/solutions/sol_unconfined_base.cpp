@@ -173,6 +173,15 @@ std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x
   return eps;
 }
 
+double CSolUnconfinedBase::FirstRootStart(double c) {
+  return c >= 1.0 ? std::atan(c) : std::sqrt(c);
+}
+
+std::complex<double> CSolUnconfinedBase::FirstRootStart(std::complex<double> c) {
+  const std::complex<double> e = std::abs(c) >= 1.0 ? std::atan(c) : std::sqrt(c);
+  return e.real() < 0.0 ? -e : e;
+}
+
 void CSolUnconfinedBase::SetPenetration() {
   const bool bOn = m_bPartialPenetrationOn;
   m_bSrcPartial = bOn && m_src.nPenetration == 1;
