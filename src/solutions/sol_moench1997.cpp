@@ -38,9 +38,10 @@ constexpr double kSmallX = 1.5e-8;       // below it the square root loses what 
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
 constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
 // Each of the 2M + 1 samples is a sum of up to 80 complex modes. At M = 7 the inverse keeps
-// within 1e-8 of M = 16 over beta 1e-1..1e-9, storage 0 and 100, either exponent the larger
-// and t_D 1e-4..1e6 (screened and full wells, at the face and away), where the transform
-// itself is 1e-5 off mpmath; a fraction that has not settled still doubles its order.
+// within the contour's own shift error (about 1e-5) of the mpmath tables, as M = 9 does:
+// the two mostly agree to 1e-8, but where the fraction is slow to settle (a(k) far below
+// a(c), beta 1e-6) M = 7 came 1e-5 off the reference where M = 9 was 1e-6 off. A fraction
+// that has not settled still doubles its order.
 constexpr int kThreeParamDeHoogM = 7;
 constexpr double kSlugPassTolerance = 1e-3;
 constexpr int kSlugTermsCap = 50;
