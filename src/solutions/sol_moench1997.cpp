@@ -934,7 +934,11 @@ Complex CSolMathiasButler2006ThreeParam::UnsaturatedFunctionComplex(Complex p) {
   const Complex root = std::sqrt(ac * p / m_dVerticalD);
   const Complex w = 2.0 * root / std::abs(D);
   const Complex ratio = D > 0.0 ? ComplexBesselIRatio(ak / D, w) : ComplexBesselKRatio(ak / D, w);
-  if (!std::isfinite(ratio.real()) || !std::isfinite(ratio.imag())) return 0.0;
+  // Out of the ratio's range (w below about 1e-60) c has no value the series could use, and
+  // the 0 that stands in for it would pass the confined aquifer's drawdown off as the model's.
+  if (!std::isfinite(ratio.real()) || !std::isfinite(ratio.imag()))
+    return NoValue("The 3-parameter model's unsaturated zone could not be computed: a(c) and a(k) put the "
+                   "ratio of its Bessel functions out of range.");
   return root * ratio;
 }
 

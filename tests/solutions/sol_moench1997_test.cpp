@@ -630,6 +630,20 @@ TEST(MathiasButler2006, ThreeParameterUnsaturatedFunctionAgreesWithMpmath) {
   }
 }
 
+// Where the Bessel ratio has no value (here K_(-11)/K_(-10) at w ~ 2e-64) the function
+// said nothing and gave c = 0, the confined aquifer's drawdown in the model's place.
+TEST(MathiasButler2006, ThreeParameterFunctionWithoutValueIsTold) {
+  CSolMathiasButler2006ThreeParam sol;
+  sol.SetThickness(1.0);
+  sol.m_dCapillaryAc = 0.9;
+  sol.m_dCapillaryAk = 1.0;
+  sol.m_dVerticalD = 1.0;
+  sol.UnsaturatedFunctionComplex(1e-3);
+  EXPECT_TRUE(sol.NoValueReason().empty());
+  sol.UnsaturatedFunctionComplex(1e-130);
+  EXPECT_FALSE(sol.NoValueReason().empty());
+}
+
 // As a(k) approaches a(c) from either side the function tends to the one-parameter
 // a (sqrt(1 + 4p/(a beta_w)) - 1)/2 (a = b a(c)), within about |D|/a. The form with K on
 // the side a(c) > a(k) tended to a (sqrt(1 + 4p/(a beta_w)) + 1)/2 instead.
