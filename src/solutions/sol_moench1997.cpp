@@ -8,11 +8,13 @@
 #include <utility>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
+#include "numerics/tail_panel_rule.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
 #include "solutions/anisotropy_family.h"
@@ -35,7 +37,12 @@ constexpr int kRootIterations = 100;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
 constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
-constexpr int kThreeParamDeHoogM = 9;
+// Each of the 2M + 1 samples is a sum of up to 80 complex modes. At M = 7 the inverse keeps
+// within the contour's own shift error (about 1e-5) of the mpmath tables, as M = 9 does:
+// the two mostly agree to 1e-8, but where the fraction is slow to settle (a(k) far below
+// a(c), beta 1e-6) M = 7 came 1e-5 off the reference where M = 9 was 1e-6 off. A fraction
+// that has not settled still doubles its order.
+constexpr int kThreeParamDeHoogM = 7;
 constexpr double kSlugPassTolerance = 1e-3;
 constexpr int kSlugTermsCap = 50;
 // 8 Stehfest terms are 8e-3 off on the steep front at an observation well (3e-3 of the
@@ -86,17 +93,13 @@ struct TailRule {
 const TailRule& TheTailRule() {
   static const TailRule rule = [] {
     TailRule r{};
-    int n = 0;
-    for (int j = 0; j < kTailPanels; ++j) {
-      const double c = 0.5 * (kTailPanelEdges[j] + kTailPanelEdges[j + 1]);
-      const double h = 0.5 * (kTailPanelEdges[j + 1] - kTailPanelEdges[j]);
-      for (int m = 0; m < 5; ++m)
-        for (const double side : {-1.0, 1.0}) {
-          const double x = c + side * h * quad_rules::kGaussLegendre10Nodes[m];
-          r.growth[n] = std::exp(x);
-          r.weight[n] = h * quad_rules::kGaussLegendre10Weights[m] * std::exp(-x);
-          ++n;
-        }
+    const std::vector<TailPanelNode> nodes =
+        TailPanelRule({kTailPanelEdges[0], kTailPanelEdges[1], kTailPanelEdges[2], kTailPanelEdges[3]});
+    static_assert(kTailPanels == 3, "the edges handed to TailPanelRule");
+    for (int i = 0; i < kTailNodes; ++i) {
+      const TailPanelNode& node = nodes[static_cast<size_t>(i)];
+      r.growth[i] = node.growth;
+      r.weight[i] = node.weight * std::exp(-node.x);
     }
     return r;
   }();
@@ -322,6 +325,13 @@ Complex ScaledK0Far(Complex z) {
   return ScaledK0(z);
 }
 
+// K0(G) e^shift, the observation point's K function on the scale of the pair at psi: from
+// the scaled function, e^(shift - G) staying in range where G and the shift are both large.
+template <class T>
+T ShiftedK0(T G, T shift) {
+  return Exp(shift - G) * ScaledK0Far(G);
+}
+
 // K0's Taylor series along a series whose arguments move little from term to term, as
 // where beta_w is small and sigma p holds psi near its first value over hundreds of
 // terms: about the last centre within reach it gives K0 (and K1 = -K0') to rounding, where
@@ -355,16 +365,23 @@ struct CKAlongSeries {
     }
     return ScaledKAt(z);
   }
-  double Observed(double G, double shift) { return Exp(shift - G) * ScaledK0Far(G); }
+  double Observed(double G, double shift) { return ShiftedK0(G, shift); }
   Complex Observed(Complex G, Complex shift) {
     if (const CComplexK0Taylor* t = observedTrack.At(G)) {
       const Complex k0 = t->Pair(G).K0;  // cut where its terms end, as the pair's
       return shift == 0.0 ? k0 : k0 * Exp(shift);
     }
-    return Exp(shift - G) * ScaledK0Far(G);
+    return ShiftedK0(G, shift);
   }
   CK0Track psiTrack, observedTrack;
 };
+
+// The first root's start where c is complex. c = 0 (a failed unsaturated function) keeps
+// pi/4, whence Newton's method comes down towards the root at 0: the shared start would be
+// 0 itself, which the root finder returns as no root and ModeRoot moves a pi on.
+Complex ComplexFirstStart(Complex c) {
+  return c == 0.0 ? Complex(kPi / 4.0) : CSolUnconfinedBase::FirstRootStart(c);
+}
 
 // The root of branch j from x0, with its sine and cosine.
 double ModeRoot(double x0, double c, int, double& sn, double& cs) {
@@ -542,8 +559,8 @@ T CSolMoench1997::WellFaceSum(const SeriesState<T>& s) const {
 template <class T>
 T CSolMoench1997::PumpingTransform(T p, const SeriesState<T>& s) const {
   const T sw = WellFaceSum(s);
-  const T X = m_dRadiusD > 1.0 ? s.observed / (1.0 + p * m_dObsStorageD) : sw;
-  return 2.0 * X / (m_dScreenFraction * p * (1.0 + p * m_dStorageD * sw));
+  const T X = m_dRadiusD > 1.0 ? Divide(s.observed, 1.0 + p * m_dObsStorageD) : sw;
+  return Divide(2.0 * X, m_dScreenFraction * p * (1.0 + p * m_dStorageD * sw));
 }
 
 // The real forms are also for the classes derived outside this file.
@@ -564,7 +581,7 @@ CSolMoench1997::SeriesState<double> CSolMoench1997::PassSeries(double p, int k) 
   if (R > 0)
     s = cached;
   else
-    s.start = c >= 1.0 ? std::atan(c) : std::sqrt(c);
+    s.start = CSolUnconfinedBase::FirstRootStart(c);
   SumSeries(p, c, PassLastTerm(R - 1) + 1, PassLastTerm(R), PsiFactor(), s);
   cached = s;
   return s;
@@ -624,6 +641,10 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // A fully penetrating observation well's weights are the source's (see SmoothWeights).
   const bool bObservedAsWell = bFull && m_nObsKind == 0;
   const bool bSummable = TailSummable();
+  // Where the observation weights' trend turns, their mean is taken below by that trend,
+  // and the nodes here need not take the observation kernel.
+  const bool bObservedHere =
+      bAway && (bObservedAsWell || !WavesOf(m_bSrcPartial, m_ratios, m_nObsKind).observed.Turns());
   const TailRule& rule = bSummable ? TheTailRule() : TheLaguerreRule();
   // Capped as they were with that rule, where the tail's mean is weighed as before.
   auto Capped = [&](T x) { return bSummable ? x : CapPsi(x); };
@@ -635,9 +656,9 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     const T g = bFull ? Divide(E * E + c2, eps * eps + c2) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
     dWell += rule.weight[i] * g * Divide(k.k0, psiK1);
     dWellNorm += rule.weight[i] * g;
-    if (bAway) {
+    if (bObservedHere) {
       const T G = Capped(m_dRadiusD * psi);
-      dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * Divide(Exp(psi - G) * ScaledK0Far(G), psiK1);
+      dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * Divide(ShiftedK0(G, psi), psiK1);
     }
   }
   if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
@@ -684,7 +705,7 @@ T CSolMoench1997::TurningObservedMean(T p, T E, T c, TrendAt trendAt) const {
         const T G = m_dRadiusD * psi;
         if (real(G - psi) > dFar) continue;
         const ScaledKPair<T> k = ScaledKAt(psi);
-        dSum += weight * Divide(Exp(psi - G) * ScaledK0Far(G), psi * k.k1);
+        dSum += weight * Divide(ShiftedK0(G, psi), psi * k.k1);
       }
   };
   // The trend's poles at eps = +-ic lie at x = ln |c/E| + i phi: a quarter turn off the path
@@ -745,18 +766,26 @@ void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<
   auto Sum = [&](const Waves& ws, auto factor, auto kernel, T mean) {
     // A wave +zeta and its mirror -zeta (coefficient mirrorCoef) at once: e^(-i zeta d) is
     // the conjugate of e^(i zeta d) times e^(2 Im(zeta d)), one sine and cosine for both.
+    // Of each kept term, what every wave shares: the departure d_j = eps_j - (j - 1) pi and
+    // the weight's trend times the function less the mean.
+    Complex departure[State::kKept], rest[State::kKept];
+    for (int m = 0; m < nKept; ++m) {
+      const int j = J - nKept + 1 + m;
+      const typename State::Kept& k = t.kept[j % State::kKept];
+      departure[m] = Complex(k.eps) - (j - 1) * kPi;
+      rest[m] = Complex(factor(k)) * Complex(kernel(k) - mean);
+    }
     auto PairSum = [&](const Wave& wave, Complex mirrorCoef) {
       Complex A[2][State::kKept];
       for (int m = 0; m < nKept; ++m) {
-        const int j = J - nKept + 1 + m;
-        const typename State::Kept& k = t.kept[j % State::kKept];
-        const Complex x = wave.zeta * (Complex(k.eps) - (j - 1) * kPi);
-        const Complex cis(std::cos(x.real()), std::sin(x.real()));
+        const Complex x = wave.zeta * departure[m];
+        double sn, cs;
+        SinCos(x.real(), sn, cs);
+        const Complex cis(cs, sn);
         // On the real axis Im x = 0, where e^0 need not be taken.
         const double grow = x.imag() == 0.0 ? 1.0 : std::exp(-x.imag());
-        const Complex rest = Complex(factor(k)) * Complex(kernel(k) - mean);
-        A[0][m] = wave.coef * (cis * grow) * rest;
-        A[1][m] = mirrorCoef * (std::conj(cis) / grow) * rest;
+        A[0][m] = wave.coef * (cis * grow) * rest[m];
+        A[1][m] = mirrorCoef * (std::conj(cis) / grow) * rest[m];
       }
       const double phase = kPi * std::remainder(wave.zeta * J, 2.0);
       const Complex omegaJ(std::cos(phase), std::sin(phase));
@@ -801,8 +830,9 @@ double CSolMoench1997::LaplaceSolution(double p, int k) {
 
 Complex CSolMoench1997::ComplexLaplaceSolution(Complex p) {
   SeriesState<Complex> s;
-  s.start = kPi / 4.0;
-  SumSeries(p, UnsaturatedFunctionComplex(p), 1, m_nSummedTerms, PsiFactor(), s);
+  const Complex c = UnsaturatedFunctionComplex(p);
+  s.start = ComplexFirstStart(c);
+  SumSeries(p, c, 1, m_nSummedTerms, PsiFactor(), s);
   return PumpingTransform(p, WithTail(p, s));
 }
 
@@ -904,7 +934,11 @@ Complex CSolMathiasButler2006ThreeParam::UnsaturatedFunctionComplex(Complex p) {
   const Complex root = std::sqrt(ac * p / m_dVerticalD);
   const Complex w = 2.0 * root / std::abs(D);
   const Complex ratio = D > 0.0 ? ComplexBesselIRatio(ak / D, w) : ComplexBesselKRatio(ak / D, w);
-  if (!std::isfinite(ratio.real()) || !std::isfinite(ratio.imag())) return 0.0;
+  // Out of the ratio's range (w below about 1e-60) c has no value the series could use, and
+  // the 0 that stands in for it would pass the confined aquifer's drawdown off as the model's.
+  if (!std::isfinite(ratio.real()) || !std::isfinite(ratio.imag()))
+    return NoValue("The 3-parameter model's unsaturated zone could not be computed: a(c) and a(k) put the "
+                   "ratio of its Bessel functions out of range.");
   return root * ratio;
 }
 

@@ -169,7 +169,7 @@ class CSolMathiasButler2006ThreeParam : public CSolMathiasButler2006TwoParam {
 public:
   CSolMathiasButler2006ThreeParam();
   Complex UnsaturatedFunctionComplex(Complex p) override;
-  // As the two-parameter model when the exponents agree, else one de Hoog pass (M = 9)
+  // As the two-parameter model when the exponents agree, else one de Hoog pass (M = 7)
   // on the shift for a tenth of its tolerance.
   double InvertTransform(double tD) override;
 

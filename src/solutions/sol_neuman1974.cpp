@@ -212,18 +212,6 @@ double PsiK0(double x) {
 Complex PsiK0(Complex z) {
   return CappedK0(z);
 }
-// The first root's start: sqrt(c) for small c, else atan(c), taken in the right half of
-// the plane. Both roots +-eps give one term, and a start in the left half (atan(c) where
-// Re c < 0, at the column's pole) would walk the following starts eps + pi back onto the
-// first root.
-double FirstStart(double c) {
-  return c >= 1.0 ? std::atan(c) : std::sqrt(c);
-}
-Complex FirstStart(Complex c) {
-  const Complex e = std::abs(c) >= 1.0 ? std::atan(c) : std::sqrt(c);
-  return e.real() < 0.0 ? -e : e;
-}
-
 // The series' roots eps_n of eps tan(eps) = c in turn, with their sines and cosines: in
 // closed form where |c| lies far beyond them (see Transform), else by Newton's steps from
 // the root before's one pi on.
@@ -231,7 +219,7 @@ template <class T>
 class CRootWalk {
 public:
   explicit CRootWalk(T c)
-      : m_c(c), m_c1(c + 1.0), m_dClosedNorm(std::norm(m_c1) * (kClosedRoot * kClosedRoot)), m_eps(FirstStart(c)) {}
+      : m_c(c), m_c1(c + 1.0), m_dClosedNorm(std::norm(m_c1) * (kClosedRoot * kClosedRoot)), m_eps(CSolUnconfinedBase::FirstRootStart(c)) {}
   // The n-th root, n = 1, 2, ... in turn.
   T Next(int n, T& sn, T& cs) {
     const double lambda = (n - 0.5) * kPi;

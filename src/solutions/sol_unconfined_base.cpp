@@ -17,6 +17,8 @@ namespace veld {
 namespace {
 
 constexpr int kDefaultIterations = 100;
+// The first root's start keeps within this of the real axis (see FirstRootStart).
+constexpr double kMaxStartImag = 2.0;
 
 // One Newton step of f(eps) = eps sin(eps) - c cos(eps), for real or complex arguments.
 // The complex sine and cosine share sin x, cos x, sinh y and cosh y, and the quotient
@@ -171,6 +173,20 @@ std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x
   sn = sc[0];
   cs = sc[1];
   return eps;
+}
+
+double CSolUnconfinedBase::FirstRootStart(double c) {
+  return c >= 1.0 ? std::atan(c) : std::sqrt(c);
+}
+
+std::complex<double> CSolUnconfinedBase::FirstRootStart(std::complex<double> c) {
+  std::complex<double> e = std::abs(c) >= 1.0 ? std::atan(c) : std::sqrt(c);
+  if (e.real() < 0.0) e = -e;
+  // atan(c) runs off up the imaginary axis as c nears +-i (to 345 at c = 1e-300 + i), where
+  // the root stays within a unit of the origin and Newton's method, its steps spent, would
+  // end far above it. From an imaginary part of 2 it comes down to the root in ten steps.
+  if (std::abs(e.imag()) > kMaxStartImag) e.imag(std::copysign(kMaxStartImag, e.imag()));
+  return e;
 }
 
 void CSolUnconfinedBase::SetPenetration() {

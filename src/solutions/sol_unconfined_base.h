@@ -54,6 +54,13 @@ public:
   static double EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs);
   static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
                                                int maxIter, std::complex<double>& sn, std::complex<double>& cs);
+  // Where Newton's method starts for the first root: sqrt(c) for small c (the root is
+  // sqrt(c) (1 - c/6) there, which a start further out would only halve its way down to),
+  // else atan(c), taken in the right half of the plane. Both roots +-eps give one term, and
+  // a start in the left half (atan(c) where Re c < 0, at a pole of c) would walk the
+  // following starts eps + pi back onto the first root.
+  static double FirstRootStart(double c);
+  static std::complex<double> FirstRootStart(std::complex<double> c);
   // Parameter 4 holds beta at r_ref; it is named "Kz/Kr" when the document has
   // several observation wells, else "beta" (not for Tartakovsky-Neuman, whose
   // fourth parameter is Kz/Kr itself).

@@ -96,7 +96,7 @@ TEST(Moench1997, FamilyAgreesWithHighPrecisionReference) {
       params.insert(params.end(), {r[9], r[10]});
       CSolMathiasButler2006ThreeParam sol;
       v = SD(sol, params, s, r[12]);
-      tol = 1e-4;  // de Hoog, M = 9 at tolerance 1e-4
+      tol = 1e-4;  // de Hoog, M = 7 at tolerance 1e-4
     }
     EXPECT_NEAR(v, r[13], tol * r[13]) << "model " << nModel << " t " << r[12];
   }
@@ -531,6 +531,46 @@ TEST(Moench1997, FourParameterFitsFromFarStartsEndWhereANearStartDoes) {
   }
 }
 
+// Where a(c) is at its lower limit the unsaturated zone drains nothing (c ~ 1e-60 on the
+// contour) and the aquifer under it is confined: a fully penetrating well without storage
+// seen at r = 5 is Theis's, E1(r^2 S / 4 T t) (mpmath at 30 digits; T = 1, S = 1e-3). The
+// first root of eps tan eps = c is then sqrt(c), which Newton's method from pi/4 only
+// halved towards and, its steps spent, left far above: at t = 1e6 19 % below Theis at
+// beta 0.1 (14.80) and 2 % below at beta 1e-3 (17.93).
+TEST(MathiasButler2006, UnsaturatedZoneThatDrainsNothingLeavesTheis) {
+  const double rows[][2] = {{1.0, 4.5041983982547834},
+                            {100.0, 9.1031908353438365},
+                            {1e4, 13.708299147308379},
+                            {1e6, 18.313468714546568}};
+  for (double beta : {0.1, 1e-3})
+    for (const auto& r : rows) {
+      CSolMathiasButler2006ThreeParam sol;
+      const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 0.1, 0.0, 1e-30, 1.0, 1.0}, ReferencePair(5.0, 0.1), r[0]);
+      EXPECT_NEAR(v, r[1], 1e-4 * r[1]) << "beta " << beta << " t " << r[0];
+    }
+}
+
+// The same limit where Theis's is not the answer: at the pumped well's face with wellbore
+// storage and skin, at early times, and where a(k) exceeds a(c) by twenty orders and more
+// (c below 1e-20), against the confined finite-radius well with storage and skin
+// (tests/data/solutions/mathias_butler_confined_limit.csv, gen_mathias_butler_confined_limit.py:
+// its transform inverted in mpmath at 30 digits). Before the first root started near sqrt(c)
+// the late rows were 0.02 % to 16 % low at the storage-dominated face and 100 % low where
+// a(c) is at its limit and beta at 1e3.
+TEST(MathiasButler2006, UnsaturatedZoneThatDrainsNothingIsTheConfinedWell) {
+  const auto rows = test::ReadReferenceTable("../solutions/mathias_butler_confined_limit.csv");
+  ASSERT_EQ(rows.size(), 12u);
+  for (const auto& r : rows) {
+    WellPair s = ReferencePair(r[5], 0.1);
+    s.dObsCasingRadius = 0.0;
+    CSolMathiasButler2006ThreeParam sol;
+    const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, r[2], r[3], 0.1, r[4], r[0], r[1], 1.0}, s, r[6]);
+    // Measured: 1.6e-5 at most, the contour's shift error.
+    EXPECT_NEAR(v, r[7], 5e-5 * r[7]) << "a(c) " << r[0] << " a(k) " << r[1] << " beta " << r[2] << " skin " << r[3]
+                                      << " r " << r[5] << " t " << r[6];
+  }
+}
+
 TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
   // T = 1, S = 1e-3, Sy = 0.1, beta = 0.1 at r = 5, r(w) = r(c) = 0.1, a(c) = 2 per unit length.
   const WellPair s = ReferencePair(5.0, 0.1);
@@ -588,6 +628,20 @@ TEST(MathiasButler2006, ThreeParameterUnsaturatedFunctionAgreesWithMpmath) {
     EXPECT_LE(std::abs(c - want) / std::abs(want), 1e-13)
         << "a(c) " << r[1] << " a(k) " << r[2] << " beta_w " << r[3] << " p (" << r[4] << ", " << r[5] << ")";
   }
+}
+
+// Where the Bessel ratio has no value (here K_(-11)/K_(-10) at w ~ 2e-64) the function
+// said nothing and gave c = 0, the confined aquifer's drawdown in the model's place.
+TEST(MathiasButler2006, ThreeParameterFunctionWithoutValueIsTold) {
+  CSolMathiasButler2006ThreeParam sol;
+  sol.SetThickness(1.0);
+  sol.m_dCapillaryAc = 0.9;
+  sol.m_dCapillaryAk = 1.0;
+  sol.m_dVerticalD = 1.0;
+  sol.UnsaturatedFunctionComplex(1e-3);
+  EXPECT_TRUE(sol.NoValueReason().empty());
+  sol.UnsaturatedFunctionComplex(1e-130);
+  EXPECT_FALSE(sol.NoValueReason().empty());
 }
 
 // As a(k) approaches a(c) from either side the function tends to the one-parameter

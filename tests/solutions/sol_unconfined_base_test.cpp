@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 using namespace veld;
@@ -58,6 +59,23 @@ TEST(UnconfinedBase, EigenRootsAgreeWithBisection) {
     }
   }
   EXPECT_EQ(CSolUnconfinedBase::ComplexEigenRoot(0.0, 1.0, 1e-12, 0), 0.0);
+}
+
+// The first root from its start where c nears +-i, where atan(c) runs off up the imaginary
+// axis (345 at c = 1e-300 + i) and Newton's steps ran out 246 above the root. The roots by
+// mpmath (findroot at 30 digits from sqrt(c)).
+TEST(UnconfinedBase, FirstRootNearTheImaginaryUnit) {
+  struct Row {
+    std::complex<double> c, want;
+  };
+  for (const Row& r : {Row{{1e-300, 1.0}, {0.8004531246503806, 0.57003258150482388}},
+                       Row{{1e-300, -1.0}, {0.8004531246503806, -0.57003258150482388}},
+                       Row{{-1e-300, 1.0}, {0.8004531246503806, 0.57003258150482388}},
+                       Row{{1e-6, 1.0}, {0.8004532561430496, 0.57003211594162986}}}) {
+    const auto eps =
+        CSolUnconfinedBase::ComplexEigenRoot(CSolUnconfinedBase::FirstRootStart(r.c), r.c, 1e-14, 0);
+    EXPECT_LE(std::abs(eps - r.want), 1e-13) << r.c << ": " << eps;
+  }
 }
 
 TEST(UnconfinedBase, SeriesTermCount) {
