@@ -649,7 +649,8 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   SeriesState<T> t = s;
   const T meanWell = Divide(dWell, dWellNorm);
   t.well += (1.0 - s.wellWeight) * meanWell;
-  if (bAway) t.observed += (ObservationWeightTotal() - s.observedWeight) * dObserved;
+  if (bAway)
+    t.observed += BelowWaterTable() ? BelowWaterTableTail(p, s) : (ObservationWeightTotal() - s.observedWeight) * dObserved;
   if (!SmoothWeights() && bSummable) AddOscillatingTail(meanWell, dObserved, t);
   return t;
 }
@@ -727,6 +728,104 @@ T AsSeriesValue(Complex z) {
     return z;
 }
 }  // namespace
+
+bool CSolMoench1997::BelowWaterTable() const {
+  return !m_bSrcPartial && m_nObsKind == 2 && m_dRadiusD > 1.0 && m_ratios.dObsDepthC < 1.0 && !TailSummable();
+}
+
+template <class T>
+T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
+  // At a piezometer rho below the water table (z = 1 - rho) the root equation turns a term's
+  // weight sin eps cos(eps z) / (eps times the mode's squared norm) into the smooth
+  // 2c (eps cos(eps rho) + c sin(eps rho)) / (eps (eps^2 + c^2 + c)): H(u) = that times the
+  // function of psi, at the root eps(u) of u = 1 + (eps - atan(c/eps)) / pi, is an analytic
+  // function of u whose values at the integers are the terms. Its period in u is about
+  // 2/rho, hundreds of terms 1 cm below the water table: no mean over the tail and no sum of
+  // its waves beyond the last term holds it. Abel and Plana's formula sums it outright:
+  //   sum_(j > J) H(j) = int_J^oo H du - H(J)/2 + i int_0^oo (H(J+iy) - H(J-iy)) / (e^(2 pi y) - 1) dy,
+  // valid where H is analytic for Re u >= J and grows slower than e^(2 pi |Im u|) (it grows
+  // as e^(pi rho |Im u|)). The first integral is over eps with du = (eps^2 + c^2 + c) /
+  // (pi (eps^2 + c^2)) deps: (c/pi) (e^(i eps rho) / (eps (eps + ic)) + e^(-i eps rho) /
+  // (eps (eps - ic))) times the function of psi. Each wave is taken along a ray from the
+  // last root a quarter turn toward its own decay (up for e^(i eps rho), down for the
+  // other), where both it and the function of psi, e^(-(r_D - 1) psi) far out, fall without
+  // turning by more than a radian an e-fold. Between the real axis and either ray lie no
+  // poles (eps = -+ic, Re c > 0 wherever Re p > 0) and no branch point of psi (on or beyond
+  // the imaginary axis's side of the sector). On the real axis the rays are conjugate.
+  const int J = s.last;
+  const Complex eJ = s.kept[J % SeriesState<T>::kKept].eps;
+  const Complex c = s.c, ic = Complex(0.0, 1.0) * c;
+  const double rho = 1.0 - m_ratios.dObsDepthC;
+  const Complex psiP = PsiFactor() * Complex(p);
+  const double bw = m_dVerticalD, rD = m_dRadiusD;
+  auto Kernel = [&](Complex eps) {
+    const Complex psi = Root(psiP + bw * eps * eps);
+    const ScaledKPair<Complex> k = ScaledKAt(psi);
+    const Complex G = rD * psi;
+    return Divide(Exp(psi - G) * ScaledK0Far(G), psi * k.k1);
+  };
+  auto Term = [&](Complex eps) {
+    Complex sn, cs;
+    SinCos(eps * rho, sn, cs);
+    return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) * Kernel(eps);
+  };
+  // A panel no wider than the integrand's scale at either end: that of the waves and of
+  // e^(-(r_D - 1) psi) (psi' = beta_w eps / psi), that of psi itself near its branch
+  // point, and the distance from the origin. To 45 e-folds of the waves' decay alone.
+  const double dFar = (rD - 1.0) * std::sqrt(bw);
+  const double sEnd = 45.0 * std::sqrt(2.0) / (rho + dFar);
+  Complex integral = 0.0;
+  for (const double side : {1.0, -1.0}) {
+    if (std::is_same_v<T, double> && side < 0.0) break;
+    const Complex dir = Complex(1.0, side) / std::sqrt(2.0);
+    auto Width = [&](double x) {
+      const Complex eps = eJ + x * dir;
+      const Complex q = psiP + bw * eps * eps;
+      const double e = std::abs(eps);
+      return std::min({e, 3.0 / (rho + rD * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
+    };
+    Complex sum = 0.0;
+    for (double x0 = 0.0; x0 < sEnd;) {
+      double w = Width(x0);
+      w = std::min(w, Width(x0 + w));
+      const double xm = x0 + 0.5 * w, h = 0.5 * w;
+      for (int m = 0; m < 5; ++m)
+        for (const double sgn : {-1.0, 1.0}) {
+          const Complex eps = eJ + (xm + sgn * h * quad_rules::kGaussLegendre10Nodes[m]) * dir;
+          const Complex wave = Exp(Complex(0.0, side * rho) * eps);
+          sum += h * quad_rules::kGaussLegendre10Weights[m] * Divide(wave, eps * (eps + side * ic)) * Kernel(eps);
+        }
+      x0 += w;
+    }
+    integral += sum * dir;
+  }
+  integral *= c / kPi;
+  if constexpr (std::is_same_v<T, double>) integral = 2.0 * integral.real();
+  // eps(u) near J by Newton's method on eps - eps_J - atan(c (eps_J - eps) / (eps eps_J + c^2)) =
+  // pi (u - J), the difference of the two atan(c/eps) on the branch of the roots.
+  auto RootAt = [&](Complex du) {
+    Complex eps = eJ + kPi * du / (1.0 + Divide(c, eJ * eJ + c * c));
+    for (int i = 0; i < kRootIterations; ++i) {
+      const Complex f = eps - eJ - std::atan(Divide(c * (eJ - eps), eps * eJ + c * c)) - kPi * du;
+      const Complex step = Divide(f, 1.0 + Divide(c, eps * eps + c * c));
+      eps -= step;
+      if (std::abs(step) <= 1e-15 * std::abs(eps)) break;
+    }
+    return eps;
+  };
+  // The last integral in t = 2 pi y by the 12-point Gauss-Laguerre rule: (H(J+iy) - H(J-iy))
+  // / (1 - e^-t) is smooth, its nearest poles at t = +-2 pi i.
+  Complex plana = 0.0;
+  for (size_t i = 0; i < std::size(kLaguerreX); ++i) {
+    const double t = kLaguerreX[i], y = t / (2.0 * kPi);
+    const Complex up = Term(RootAt(Complex(0.0, y)));
+    const Complex diff = std::is_same_v<T, double> ? Complex(0.0, 2.0 * up.imag()) : up - Term(RootAt(Complex(0.0, -y)));
+    plana += kLaguerreW[i] * diff / -std::expm1(-t);
+  }
+  plana *= Complex(0.0, 1.0) / (2.0 * kPi);
+  return AsSeriesValue<T>(integral - 0.5 * Term(eJ) + plana);
+}
+
 
 template <class T>
 void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<T>& t) const {

@@ -424,6 +424,37 @@ TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
   }
 }
 
+// A piezometer just below the water table (1 cm, 10 cm and 1 m: rho = 1e-3 to 1e-1 of b)
+// seen from a fully penetrating well: the observation terms turn with e^(+-i eps rho), one
+// turn in some 2 / rho terms, which neither the tail's mean nor the waves' sums beyond the
+// last term hold. b = 10, r = 1, r(w) = 0.1, beta 1e-4 and 1e-6, on the real axis and on an
+// inversion's contour, against mpmath at 30 digits over every root until K0(r_D psi) falls
+// (tests/data/solutions/moench1997_below_water_table.csv, gen_moench1997_below_water_table.py).
+// The 200 terms with the tail's mean weighed as 1/eps^2 were 3.6e-4 to 50 % off; now within
+// 2.5e-11.
+TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table.csv");
+  ASSERT_EQ(rows.size(), 24u);
+  for (const auto& r : rows) {
+    WellPair s;
+    s.xo = 1.0;
+    s.bPartialPenetration = true;
+    s.nObsPen = 2;
+    s.dObsDepth = 10.0 * r[0];
+    s.dObsCasingRadius = 0.0;
+    CSolMoench1997 sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[1], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+    const Complex want(r[4], r[5]);
+    const Complex F = sol.ComplexLaplaceSolution({r[2], r[3]});
+    EXPECT_LE(std::abs(F - want), 1e-10 * std::abs(want))
+        << "rho " << r[0] << ", beta " << r[1] << ", p (" << r[2] << ", " << r[3] << "): " << std::abs(F - want) / std::abs(want);
+    if (r[3] == 0.0) {
+      const double v = sol.LaplaceSolution(r[2], 0);
+      EXPECT_LE(std::abs(v - r[4]), 1e-10 * std::abs(r[4])) << "rho " << r[0] << ", beta " << r[1] << ", p " << r[2] << ": " << std::abs(v - r[4]) / std::abs(r[4]);
+    }
+  }
+}
+
 // Near the imaginary axis (p = 1e-3 + i y) the turning trend of a piezometer on the water
 // table has its poles at eps = +-ic nearly on the path of the tail's mean: b = 10, r = 1,
 // r(w) = 0.1, beta 1e-6, a fully penetrating source, against every root summed in numpy
