@@ -650,7 +650,8 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   const T meanWell = Divide(dWell, dWellNorm);
   t.well += (1.0 - s.wellWeight) * meanWell;
   if (bAway)
-    t.observed += BelowWaterTable() ? BelowWaterTableTail(p, s) : (ObservationWeightTotal() - s.observedWeight) * dObserved;
+    t.observed += !bSummable && BelowWaterTable() ? BelowWaterTableTail(p, s)
+                                                  : (ObservationWeightTotal() - s.observedWeight) * dObserved;
   if (!SmoothWeights() && bSummable) AddOscillatingTail(meanWell, dObserved, t);
   return t;
 }
@@ -735,6 +736,8 @@ bool CSolMoench1997::BelowWaterTable() const {
 
 template <class T>
 T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
+  static const double kLastNode = *std::max_element(std::begin(quad_rules::kGaussLegendre10Nodes),
+                                                    std::end(quad_rules::kGaussLegendre10Nodes));
   // At a piezometer rho below the water table (z = 1 - rho) the root equation turns a term's
   // weight sin eps cos(eps z) / (eps times the mode's squared norm) into the smooth
   // 2c (eps cos(eps rho) + c sin(eps rho)) / (eps (eps^2 + c^2 + c)): H(u) = that times the
@@ -747,11 +750,13 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // as e^(pi rho |Im u|)). The first integral is over eps with du = (eps^2 + c^2 + c) /
   // (pi (eps^2 + c^2)) deps: (c/pi) (e^(i eps rho) / (eps (eps + ic)) + e^(-i eps rho) /
   // (eps (eps - ic))) times the function of psi. Each wave is taken along a ray from the
-  // last root a quarter turn toward its own decay (up for e^(i eps rho), down for the
-  // other), where both it and the function of psi, e^(-(r_D - 1) psi) far out, fall without
-  // turning by more than a radian an e-fold. Between the real axis and either ray lie no
-  // poles (eps = -+ic, Re c > 0 wherever Re p > 0) and no branch point of psi (on or beyond
-  // the imaginary axis's side of the sector). On the real axis the rays are conjugate.
+  // last root toward its own decay (up for e^(i eps rho), down for the other): far out the
+  // function of psi is e^(-(r_D - 1) sqrt(beta_w) eps), and at the angle atan(rho /
+  // ((r_D - 1) sqrt(beta_w))) the two fall together without turning; no more than an eighth
+  // of a turn, so that between the real axis and either ray lie no poles (eps = -+ic, Re c > 0
+  // wherever Re p > 0) and no branch point of psi (+-i sqrt(p/beta_w) for real p, and for
+  // complex p at least an eighth of a turn below or above the real axis seen from the origin,
+  // and so from the last root). On the real axis the rays are conjugate.
   const int J = s.last;
   const Complex eJ = s.kept[J % SeriesState<T>::kKept].eps;
   const Complex c = s.c, ic = Complex(0.0, 1.0) * c;
@@ -769,33 +774,50 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
     SinCos(eps * rho, sn, cs);
     return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) * Kernel(eps);
   };
-  // A panel no wider than the integrand's scale at either end: that of the waves and of
-  // e^(-(r_D - 1) psi) (psi' = beta_w eps / psi), that of psi itself near its branch
-  // point, and the distance from the origin. To 45 e-folds of the waves' decay alone.
+  // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
+  // and of e^(-(r_D - 1) psi) (psi' = beta_w eps / psi; with 4, 4e-9 off where psi passes
+  // near its branch point at complex p), that of psi itself near that point, and the
+  // distance from the origin. The panels end where what the integrand leaves beyond the
+  // last node, falling at the rate there, is below 1e-17 of the sum (the rate grows along the
+  // ray), and at the latest after 45 e-folds of the wave alone.
   const double dFar = (rD - 1.0) * std::sqrt(bw);
-  const double sEnd = 45.0 * std::sqrt(2.0) / (rho + dFar);
+  const double dAngle = std::min(std::atan2(rho, dFar), 0.25 * kPi);
+  const double dSpan = 3.0;
+  const double sEnd = 45.0 / (rho * std::sin(dAngle));
   Complex integral = 0.0;
   for (const double side : {1.0, -1.0}) {
     if (std::is_same_v<T, double> && side < 0.0) break;
-    const Complex dir = Complex(1.0, side) / std::sqrt(2.0);
+    const Complex dir = Complex(std::cos(dAngle), side * std::sin(dAngle));
     auto Width = [&](double x) {
       const Complex eps = eJ + x * dir;
       const Complex q = psiP + bw * eps * eps;
       const double e = std::abs(eps);
-      return std::min({e, 3.0 / (rho + rD * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
+      return std::min({e, dSpan / (rho + rD * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
     };
     Complex sum = 0.0;
     for (double x0 = 0.0; x0 < sEnd;) {
       double w = Width(x0);
       w = std::min(w, Width(x0 + w));
       const double xm = x0 + 0.5 * w, h = 0.5 * w;
+      double dLast = 0.0;  // the integrand at the panel's last node
+      Complex eLast = eJ;
       for (int m = 0; m < 5; ++m)
         for (const double sgn : {-1.0, 1.0}) {
-          const Complex eps = eJ + (xm + sgn * h * quad_rules::kGaussLegendre10Nodes[m]) * dir;
+          const double dNode = sgn * quad_rules::kGaussLegendre10Nodes[m];
+          const Complex eps = eJ + (xm + h * dNode) * dir;
           const Complex wave = Exp(Complex(0.0, side * rho) * eps);
-          sum += h * quad_rules::kGaussLegendre10Weights[m] * Divide(wave, eps * (eps + side * ic)) * Kernel(eps);
+          const Complex f = Divide(wave, eps * (eps + side * ic)) * Kernel(eps);
+          sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
+          if (dNode == kLastNode) {
+            dLast = std::abs(f);
+            eLast = eps;
+          }
         }
       x0 += w;
+      // The rate at which the integrand falls there: the wave's and e^(-(r_D - 1) psi)'s.
+      const double dRate = rho * std::sin(dAngle) +
+                           (rD - 1.0) * std::max(0.0, (bw * eLast * dir / Root(psiP + bw * eLast * eLast)).real());
+      if (dLast / dRate <= 1e-17 * std::abs(sum)) break;
     }
     integral += sum * dir;
   }

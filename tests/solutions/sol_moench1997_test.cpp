@@ -429,12 +429,12 @@ TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
 // turn in some 2 / rho terms, which neither the tail's mean nor the waves' sums beyond the
 // last term hold. b = 10, r = 1, r(w) = 0.1, beta 1e-4 and 1e-6, on the real axis and on an
 // inversion's contour, against mpmath at 30 digits over every root until K0(r_D psi) falls
-// (tests/data/solutions/moench1997_below_water_table.csv, gen_moench1997_below_water_table.py).
-// The 200 terms with the tail's mean weighed as 1/eps^2 were 3.6e-4 to 50 % off; now within
-// 2.5e-11.
+// (tests/data/solutions/moench1997_below_water_table.csv, gen_moench1997_below_water_table.py),
+// and 1e-9 of b below it. The 200 terms with the tail's mean weighed as 1/eps^2 were 3.6e-4
+// to 50 % off; now within 2.5e-11.
 TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table.csv");
-  ASSERT_EQ(rows.size(), 24u);
+  ASSERT_EQ(rows.size(), 32u);
   for (const auto& r : rows) {
     WellPair s;
     s.xo = 1.0;
@@ -446,13 +446,44 @@ TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
     SD(sol, {0.0, 1.0, 1e-3, 0.1, r[1], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
     const Complex want(r[4], r[5]);
     const Complex F = sol.ComplexLaplaceSolution({r[2], r[3]});
-    EXPECT_LE(std::abs(F - want), 1e-10 * std::abs(want))
+    // 1e-9 below the water table the transform grows with rho from the water table's, up to
+    // 11 times it: the rounding of z = 1 - rho (1e-16) is 1e-7 of rho.
+    const double dTol = r[0] < 1e-6 ? 1e-6 : 1e-10;
+    EXPECT_LE(std::abs(F - want), dTol * std::abs(want))
         << "rho " << r[0] << ", beta " << r[1] << ", p (" << r[2] << ", " << r[3] << "): " << std::abs(F - want) / std::abs(want);
     if (r[3] == 0.0) {
       const double v = sol.LaplaceSolution(r[2], 0);
-      EXPECT_LE(std::abs(v - r[4]), 1e-10 * std::abs(r[4])) << "rho " << r[0] << ", beta " << r[1] << ", p " << r[2] << ": " << std::abs(v - r[4]) / std::abs(r[4]);
+      EXPECT_LE(std::abs(v - r[4]), dTol * std::abs(r[4])) << "rho " << r[0] << ", beta " << r[1] << ", p " << r[2] << ": " << std::abs(v - r[4]) / std::abs(r[4]);
     }
   }
+}
+
+// The route of a piezometer just below the water table meets the waves' sums beyond the last
+// term continuously where the observation waves come 0.5 from the trend (z = 2 acos(1/4) / pi,
+// 1e-9 of b on either side), real and complex p, beta 1e-4 and 1e-6: a change of 1e-9 in z
+// moves the transform by far less than the 1e-6 allowed. (At the water table itself the
+// transform is steep in z: 1e-9 of b below it, in the table above, is up to 11 times its
+// value on it.)
+TEST(Moench1997, PiezometerBelowTheWaterTableMeetsTheNeighbouringRoutes) {
+  const double zWaves = 2.0 * std::acos(0.25) / kPi;
+  const double z[2] = {zWaves + 1e-9, zWaves - 1e-9};
+  for (const double beta : {1e-4, 1e-6})
+    for (const Complex p : {Complex(1e-2, 0.0), Complex(1.0, 0.0), Complex(7.2e-3, 0.3534)}) {
+      Complex F[2];
+      for (int i = 0; i < 2; ++i) {
+        WellPair s;
+        s.xo = 1.0;
+        s.bPartialPenetration = true;
+        s.nObsPen = 2;
+        s.dObsDepth = 10.0 * (1.0 - z[i]);
+        s.dObsCasingRadius = 0.0;
+        CSolMoench1997 sol;
+        SD(sol, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+        F[i] = p.imag() == 0.0 ? Complex(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+      }
+      EXPECT_LE(std::abs(F[0] - F[1]), 1e-6 * std::abs(F[1]))
+          << "beta " << beta << ", p " << p << ": " << std::abs(F[0] - F[1]) / std::abs(F[1]);
+    }
 }
 
 // Near the imaginary axis (p = 1e-3 + i y) the turning trend of a piezometer on the water

@@ -5,8 +5,9 @@ below the water table seen from a fully penetrating well, for
 tests/data/solutions/moench1997_below_water_table.csv.
 
 b = 10, r = 1, r(w) = 0.1, T = 1, S = 1e-3, Sy = 0.1, no storage; the piezometer rho b
-below the water table (rho = 1e-3, 1e-2, 1e-1: 1 cm, 10 cm and 1 m), beta 1e-4 and 1e-6,
-p on the real axis and one on the contour of an inversion. The transform is
+below the water table (rho = 1e-3, 1e-2, 1e-1: 1 cm, 10 cm and 1 m, and 1e-9, where the
+terms hardly turn before K0 falls but their sum, steep in z there, is not yet the water
+table's), beta 1e-4 and 1e-6, p on the real axis and one on the contour of an inversion. The transform is
 2/p sum_j sin(eps_j) cos(eps_j z) / ((eps_j + sin(2 eps_j)/2) / 2) K0(r_D psi_j) / (psi_j K1(psi_j))
 over the roots of eps tan eps = c, every root summed until K0(r_D psi) has fallen below
 e^-60 of the first term's (up to some 70000 roots). The first N_MP roots and terms in mpmath
@@ -25,7 +26,7 @@ SIGMA = mp.mpf('1e-3') / mp.mpf('0.1')
 RD = mp.mpf(10)
 N_MP = 200
 CHUNK = 20000
-RHOS = ('1e-3', '1e-2', '1e-1')
+RHOS = ('1e-9', '1e-3', '1e-2', '1e-1')
 BETAS = ('1e-4', '1e-6')
 PS = (1e-4, 1e-2, 1.0, 7.2e-3 + 0.3534j)
 
