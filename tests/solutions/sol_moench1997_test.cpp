@@ -458,6 +458,41 @@ TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
   }
 }
 
+// In time, 1 cm and 10 cm below the water table seen from a thin fully penetrating well
+// (r(w) = 1e-3, b = 10, r = 1, no drainage: Neuman's model), against the model's every root
+// summed and inverted by Stehfest's rule of 16 terms at 40 digits
+// (tests/data/solutions/gen_moench1997_below_water_table_time.py; within 9e-6 of 14 terms).
+// Before, 3.7e-4 to 12 % off; now within 2.6e-5, the 12-term inversion's own error (1e-4
+// allowed). (Neuman's (1974) own series is 7e-4 to 25 % off at these piezometers.)
+TEST(Moench1997, PiezometerJustBelowTheWaterTableInTime) {
+  const double rows[][4] = {
+      {0.999, 0.0001, 0.001, 0.0956512129122375},
+      {0.999, 0.0001, 0.1, 0.206126031816648},
+      {0.999, 0.0001, 10.0, 1.87572891653801},
+      {0.999, 1e-06, 0.001, 0.74765536126297},
+      {0.999, 1e-06, 0.1, 1.65124155775614},
+      {0.999, 1e-06, 10.0, 1.88716734820412},
+      {0.99, 0.0001, 0.001, 0.747674615034028},
+      {0.99, 0.0001, 0.1, 1.66202454170514},
+      {0.99, 0.0001, 10.0, 2.84948000526305},
+      {0.99, 1e-06, 0.001, 1.04428602671986},
+      {0.99, 1e-06, 0.1, 4.89900606241766},
+      {0.99, 1e-06, 10.0, 5.90128357327889}
+  };
+  for (const auto& r : rows) {
+    WellPair s;
+    s.rw = 1e-3;
+    s.xo = 1.0;
+    s.bPartialPenetration = true;
+    s.nObsPen = 2;
+    s.dObsDepth = 10.0 * (1.0 - r[0]);
+    s.dObsCasingRadius = 0.0;
+    CSolMoench1997 moench;
+    const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, r[1], 0.0, 1e-3, 0.0, 1e30}, s, r[2]);
+    EXPECT_NEAR(v, r[3], 1e-4 * r[3]) << "z " << r[0] << ", beta " << r[1] << ", t " << r[2];
+  }
+}
+
 // The route of a piezometer just below the water table meets the waves' sums beyond the last
 // term continuously where the observation waves come 0.5 from the trend (z = 2 acos(1/4) / pi,
 // 1e-9 of b on either side), real and complex p, beta 1e-4 and 1e-6: a change of 1e-9 in z
