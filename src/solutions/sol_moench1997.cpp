@@ -736,8 +736,6 @@ bool CSolMoench1997::BelowWaterTable() const {
 
 template <class T>
 T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
-  static const double kLastNode = *std::max_element(std::begin(quad_rules::kGaussLegendre10Nodes),
-                                                    std::end(quad_rules::kGaussLegendre10Nodes));
   // At a piezometer rho below the water table (z = 1 - rho) the root equation turns a term's
   // weight sin eps cos(eps z) / (eps times the mode's squared norm) into the smooth
   // 2c (eps cos(eps rho) + c sin(eps rho)) / (eps (eps^2 + c^2 + c)): H(u) = that times the
@@ -763,16 +761,18 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   const double rho = 1.0 - m_ratios.dObsDepthC;
   const Complex psiP = PsiFactor() * Complex(p);
   const double bw = m_dVerticalD, rD = m_dRadiusD;
-  auto Kernel = [&](Complex eps) {
+  // Along a ray the nodes are taken in order, where K0's Taylor series about a near centre
+  // serves as along the series' slow terms.
+  auto Kernel = [&](CKAlongSeries& KAt, Complex eps) {
     const Complex psi = Root(psiP + bw * eps * eps);
-    const ScaledKPair<Complex> k = ScaledKAt(psi);
-    const Complex G = rD * psi;
-    return Divide(Exp(psi - G) * ScaledK0Far(G), psi * k.k1);
+    const ScaledKPair<Complex> k = KAt(psi);
+    return Divide(KAt.Observed(rD * psi, k.shift), psi * k.k1);
   };
   auto Term = [&](Complex eps) {
     Complex sn, cs;
     SinCos(eps * rho, sn, cs);
-    return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) * Kernel(eps);
+    CKAlongSeries KAt;
+    return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) * Kernel(KAt, eps);
   };
   // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
   // and of e^(-(r_D - 1) psi) (psi' = beta_w eps / psi; with 4, 4e-9 off where psi passes
@@ -795,24 +795,25 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
       return std::min({e, dSpan / (rho + rD * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
     };
     Complex sum = 0.0;
+    CKAlongSeries KAt;
     for (double x0 = 0.0; x0 < sEnd;) {
       double w = Width(x0);
       w = std::min(w, Width(x0 + w));
       const double xm = x0 + 0.5 * w, h = 0.5 * w;
       double dLast = 0.0;  // the integrand at the panel's last node
       Complex eLast = eJ;
-      for (int m = 0; m < 5; ++m)
-        for (const double sgn : {-1.0, 1.0}) {
-          const double dNode = sgn * quad_rules::kGaussLegendre10Nodes[m];
-          const Complex eps = eJ + (xm + h * dNode) * dir;
-          const Complex wave = Exp(Complex(0.0, side * rho) * eps);
-          const Complex f = Divide(wave, eps * (eps + side * ic)) * Kernel(eps);
-          sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
-          if (dNode == kLastNode) {
-            dLast = std::abs(f);
-            eLast = eps;
-          }
+      for (int i = 0; i < 10; ++i) {  // the nodes from the panel's start to its end
+        const int m = i < 5 ? 4 - i : i - 5;
+        const double dNode = (i < 5 ? -1.0 : 1.0) * quad_rules::kGaussLegendre10Nodes[m];
+        const Complex eps = eJ + (xm + h * dNode) * dir;
+        const Complex wave = Exp(Complex(0.0, side * rho) * eps);
+        const Complex f = Divide(wave, eps * (eps + side * ic)) * Kernel(KAt, eps);
+        sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
+        if (i == 9) {
+          dLast = std::abs(f);
+          eLast = eps;
         }
+      }
       x0 += w;
       // The rate at which the integrand falls there: the wave's and e^(-(r_D - 1) psi)'s.
       const double dRate = rho * std::sin(dAngle) +
