@@ -775,11 +775,13 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
     return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) * Kernel(KAt, eps);
   };
   // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
-  // and of e^(-(r_D - 1) psi) (psi' = beta_w eps / psi; with 4, 4e-9 off where psi passes
-  // near its branch point at complex p), that of psi itself near that point, and the
-  // distance from the origin. The panels end where what the integrand leaves beyond the
-  // last node, falling at the rate there, is below 1e-17 of the sum (the rate grows along the
-  // ray), and at the latest after 45 e-folds of the wave alone.
+  // and of K0(r_D psi) / K1(psi), which falls as e^(-(r_D - 1) psi) (psi' = beta_w eps / psi;
+  // with 4, 4e-9 off where psi passes near its branch point at complex p; at r_D psi's rate
+  // the panels narrowed needlessly as r_D nears 1, to seconds a value), that of psi itself
+  // near that point, and the distances from the origin and from the wave's pole at -+ic,
+  // which a large complex c brings near the ray. The panels end where what the integrand
+  // leaves beyond the last node, falling at the rate there, is below 1e-17 of the sum (the
+  // rate grows along the ray), and at the latest after 45 e-folds of the wave alone.
   const double dFar = (rD - 1.0) * std::sqrt(bw);
   const double dAngle = std::min(std::atan2(rho, dFar), 0.25 * kPi);
   const double dSpan = 3.0;
@@ -792,7 +794,8 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
       const Complex eps = eJ + x * dir;
       const Complex q = psiP + bw * eps * eps;
       const double e = std::abs(eps);
-      return std::min({e, dSpan / (rho + rD * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
+      return std::min({e, std::abs(eps + side * ic), dSpan / (rho + (rD - 1.0) * bw * e / std::sqrt(std::abs(q))),
+                        std::abs(q) / (bw * e)});
     };
     Complex sum = 0.0;
     CKAlongSeries KAt;

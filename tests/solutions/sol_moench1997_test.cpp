@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <sstream>
 #include <string>
 #include <numbers>
 #include <vector>
@@ -424,36 +425,52 @@ TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
   }
 }
 
+namespace {
+
+// b = 10, a fully penetrating well of radius r(w) at the origin and at r a piezometer that
+// stores nothing, dDepth below the water table.
+WellPair PiezometerAt(double dDepth, double r, double rw) {
+  WellPair s;
+  s.rw = rw;
+  s.xo = r;
+  s.bPartialPenetration = true;
+  s.nObsPen = 2;
+  s.dObsDepth = dDepth;
+  s.dObsCasingRadius = 0.0;
+  return s;
+}
+
+}  // namespace
+
 // A piezometer just below the water table (1 cm, 10 cm and 1 m: rho = 1e-3 to 1e-1 of b)
 // seen from a fully penetrating well: the observation terms turn with e^(+-i eps rho), one
 // turn in some 2 / rho terms, which neither the tail's mean nor the waves' sums beyond the
 // last term hold. b = 10, r = 1, r(w) = 0.1, beta 1e-4 and 1e-6, on the real axis and on an
-// inversion's contour, against mpmath at 30 digits over every root until K0(r_D psi) falls
-// (tests/data/solutions/moench1997_below_water_table.csv, gen_moench1997_below_water_table.py),
-// and 1e-9 of b below it. The 200 terms with the tail's mean weighed as 1/eps^2 were 3.6e-4
-// to 50 % off; now within 2.5e-11.
+// inversion's contour, against mpmath at 30 digits over every root until K0(r_D psi) / K1(psi)
+// falls (tests/data/solutions/moench1997_below_water_table.csv,
+// gen_moench1997_below_water_table.py), and 1e-9 of b below it. The 200 terms with the tail's
+// mean weighed as 1/eps^2 were 3.6e-4 to 50 % off; now within 2.5e-11. Then r_D = 1.001,
+// where the integrand falls only as e^(-(r_D - 1) psi) (panels sized by r_D psi's rate made
+// each value there cost tens of milliseconds), and c = 20 + 630i, whose pole at eps = -ic
+// lay near the tail's path unseen by its panels (7.6e-7 off).
 TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table.csv");
-  ASSERT_EQ(rows.size(), 32u);
+  ASSERT_EQ(rows.size(), 37u);
   for (const auto& r : rows) {
-    WellPair s;
-    s.xo = 1.0;
-    s.bPartialPenetration = true;
-    s.nObsPen = 2;
-    s.dObsDepth = 10.0 * r[0];
-    s.dObsCasingRadius = 0.0;
+    const WellPair s = PiezometerAt(10.0 * r[1], 0.1 * r[0], 0.1);
     CSolMoench1997 sol;
-    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[1], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
-    const Complex want(r[4], r[5]);
-    const Complex F = sol.ComplexLaplaceSolution({r[2], r[3]});
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[2], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+    const Complex want(r[5], r[6]);
+    const Complex F = sol.ComplexLaplaceSolution({r[3], r[4]});
     // 1e-9 below the water table the transform grows with rho from the water table's, up to
     // 11 times it: the rounding of z = 1 - rho (1e-16) is 1e-7 of rho.
-    const double dTol = r[0] < 1e-6 ? 1e-6 : 1e-10;
-    EXPECT_LE(std::abs(F - want), dTol * std::abs(want))
-        << "rho " << r[0] << ", beta " << r[1] << ", p (" << r[2] << ", " << r[3] << "): " << std::abs(F - want) / std::abs(want);
-    if (r[3] == 0.0) {
-      const double v = sol.LaplaceSolution(r[2], 0);
-      EXPECT_LE(std::abs(v - r[4]), dTol * std::abs(r[4])) << "rho " << r[0] << ", beta " << r[1] << ", p " << r[2] << ": " << std::abs(v - r[4]) / std::abs(r[4]);
+    const double dTol = r[1] < 1e-6 ? 1e-6 : 1e-10;
+    std::ostringstream where;
+    where << "r_D " << r[0] << ", rho " << r[1] << ", beta " << r[2] << ", p (" << r[3] << ", " << r[4] << "): ";
+    EXPECT_LE(std::abs(F - want), dTol * std::abs(want)) << where.str() << std::abs(F - want) / std::abs(want);
+    if (r[4] == 0.0) {
+      const double v = sol.LaplaceSolution(r[3], 0);
+      EXPECT_LE(std::abs(v - r[5]), dTol * std::abs(r[5])) << where.str() << std::abs(v - r[5]) / std::abs(r[5]);
     }
   }
 }
@@ -480,13 +497,7 @@ TEST(Moench1997, PiezometerJustBelowTheWaterTableInTime) {
       {0.99, 1e-06, 10.0, 5.90128357327889}
   };
   for (const auto& r : rows) {
-    WellPair s;
-    s.rw = 1e-3;
-    s.xo = 1.0;
-    s.bPartialPenetration = true;
-    s.nObsPen = 2;
-    s.dObsDepth = 10.0 * (1.0 - r[0]);
-    s.dObsCasingRadius = 0.0;
+    const WellPair s = PiezometerAt(10.0 * (1.0 - r[0]), 1.0, 1e-3);
     CSolMoench1997 moench;
     const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, r[1], 0.0, 1e-3, 0.0, 1e30}, s, r[2]);
     EXPECT_NEAR(v, r[3], 1e-4 * r[3]) << "z " << r[0] << ", beta " << r[1] << ", t " << r[2];
@@ -506,12 +517,7 @@ TEST(Moench1997, PiezometerBelowTheWaterTableMeetsTheNeighbouringRoutes) {
     for (const Complex p : {Complex(1e-2, 0.0), Complex(1.0, 0.0), Complex(7.2e-3, 0.3534)}) {
       Complex F[2];
       for (int i = 0; i < 2; ++i) {
-        WellPair s;
-        s.xo = 1.0;
-        s.bPartialPenetration = true;
-        s.nObsPen = 2;
-        s.dObsDepth = 10.0 * (1.0 - z[i]);
-        s.dObsCasingRadius = 0.0;
+        const WellPair s = PiezometerAt(10.0 * (1.0 - z[i]), 1.0, 0.1);
         CSolMoench1997 sol;
         SD(sol, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 0.1, 0.0, 1e30}, s, 0.01);
         F[i] = p.imag() == 0.0 ? Complex(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
@@ -530,12 +536,7 @@ TEST(Moench1997, TurningTrendNearTheImaginaryAxisAgreesWithNumpy) {
   const double rows[][4] = {{0.001, 0.005, -0.00451298605321969, 0.000212620456468571},
                             {0.001, 0.02, -0.000122230320528489, 0.000137695114048814},
                             {0.001, 0.1, 1.14677586261623e-06, 1.93336477522783e-06}};
-  WellPair s;
-  s.xo = 1.0;
-  s.bPartialPenetration = true;
-  s.nObsPen = 2;
-  s.dObsDepth = 0.0;
-  s.dObsCasingRadius = 0.0;
+  const WellPair s = PiezometerAt(0.0, 1.0, 0.1);
   for (const auto& r : rows) {
     CSolMoench1997 sol;
     SD(sol, {0.0, 1.0, 1e-3, 0.1, 1e-6, 0.0, 0.1, 0.0, 1e30}, s, 0.01);
