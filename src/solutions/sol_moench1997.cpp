@@ -363,6 +363,11 @@ struct CKAlongSeries {
     }
     return Exp(shift - G) * ScaledK0Far(G);
   }
+  // K0(r_D psi) / (psi K1(psi)), the observation point's kernel, from psi's pair k.
+  template <class T>
+  T ObservedKernel(T psi, const ScaledKPair<T>& k, double rD) {
+    return Divide(Observed(rD * psi, k.shift), psi * k.k1);
+  }
   CK0Track psiTrack, observedTrack;
 };
 
@@ -505,9 +510,8 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     s.wellWeight += wellWeight;
     T observedKernel{};
     if (bAway) {
-      const T G = m_dRadiusD * psi;
       const T observedWeight = Divide(a * observedFactor, half);
-      observedKernel = Divide(KAt.Observed(G, k.shift), psiK1);
+      observedKernel = KAt.ObservedKernel(psi, k, m_dRadiusD);
       s.observed += observedWeight * observedKernel;
       s.observedWeight += observedWeight;
     }
@@ -765,8 +769,7 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // serves as along the series' slow terms.
   auto Kernel = [&](CKAlongSeries& KAt, Complex eps) {
     const Complex psi = Root(psiP + bw * eps * eps);
-    const ScaledKPair<Complex> k = KAt(psi);
-    return Divide(KAt.Observed(rD * psi, k.shift), psi * k.k1);
+    return KAt.ObservedKernel(psi, KAt(psi), rD);
   };
   auto Term = [&](Complex eps) {
     Complex sn, cs;
