@@ -113,6 +113,12 @@ protected:
   // waves' factor of it trendAt(eps).
   template <class T, class TrendAt>
   T TurningObservedMean(T p, T E, T c, TrendAt trendAt) const;
+  // A piezometer just below the water table seen from a fully penetrating source, where the
+  // observation weights' waves stand too near the trend to be summed beyond the last term.
+  bool BelowWaterTable() const;
+  // There the observation terms beyond the last summed, outright (see the definition).
+  template <class T>
+  T BelowWaterTableTail(T p, const SeriesState<T>& s) const;
   // The sum of all observation weights (see SeriesState).
   double ObservationWeightTotal() const;
   // The last term of pass R.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <sstream>
 #include <string>
 #include <numbers>
 #include <vector>
@@ -424,6 +425,108 @@ TEST(Moench1997, PiezometersOnTheBoundariesAreNeumanWithoutDrainage) {
   }
 }
 
+namespace {
+
+// b = 10, a fully penetrating well of radius r(w) at the origin and at r a piezometer that
+// stores nothing, dDepth below the water table.
+WellPair PiezometerAt(double dDepth, double r, double rw) {
+  WellPair s;
+  s.rw = rw;
+  s.xo = r;
+  s.bPartialPenetration = true;
+  s.nObsPen = 2;
+  s.dObsDepth = dDepth;
+  s.dObsCasingRadius = 0.0;
+  return s;
+}
+
+}  // namespace
+
+// A piezometer just below the water table (1 cm, 10 cm and 1 m: rho = 1e-3 to 1e-1 of b)
+// seen from a fully penetrating well: the observation terms turn with e^(+-i eps rho), one
+// turn in some 2 / rho terms, which neither the tail's mean nor the waves' sums beyond the
+// last term hold. b = 10, r = 1, r(w) = 0.1, beta 1e-4 and 1e-6, on the real axis and on an
+// inversion's contour, against mpmath at 30 digits over every root until K0(r_D psi) / K1(psi)
+// falls (tests/data/solutions/moench1997_below_water_table.csv,
+// gen_moench1997_below_water_table.py), and 1e-9 of b below it. The 200 terms with the tail's
+// mean weighed as 1/eps^2 were 3.6e-4 to 50 % off; now within 2.5e-11. Then r_D = 1.001,
+// where the integrand falls only as e^(-(r_D - 1) psi) (panels sized by r_D psi's rate made
+// each value there cost tens of milliseconds), and c = 20 + 630i, whose pole at eps = -ic
+// lay near the tail's path unseen by its panels (7.6e-7 off).
+TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table.csv");
+  ASSERT_EQ(rows.size(), 37u);
+  for (const auto& r : rows) {
+    const WellPair s = PiezometerAt(10.0 * r[1], 0.1 * r[0], 0.1);
+    CSolMoench1997 sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[2], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+    const Complex want(r[5], r[6]);
+    const Complex F = sol.ComplexLaplaceSolution({r[3], r[4]});
+    // 1e-9 below the water table the transform grows with rho from the water table's, up to
+    // 11 times it: the rounding of z = 1 - rho (1e-16) is 1e-7 of rho.
+    const double dTol = r[1] < 1e-6 ? 1e-6 : 1e-10;
+    std::ostringstream where;
+    where << "r_D " << r[0] << ", rho " << r[1] << ", beta " << r[2] << ", p (" << r[3] << ", " << r[4] << "): ";
+    EXPECT_LE(std::abs(F - want), dTol * std::abs(want)) << where.str() << std::abs(F - want) / std::abs(want);
+    if (r[4] == 0.0) {
+      const double v = sol.LaplaceSolution(r[3], 0);
+      EXPECT_LE(std::abs(v - r[5]), dTol * std::abs(r[5])) << where.str() << std::abs(v - r[5]) / std::abs(r[5]);
+    }
+  }
+}
+
+// In time, 1 cm and 10 cm below the water table seen from a thin fully penetrating well
+// (r(w) = 1e-3, b = 10, r = 1, no drainage: Neuman's model), against the model's every root
+// summed and inverted by Stehfest's rule of 16 terms at 40 digits
+// (tests/data/solutions/gen_moench1997_below_water_table_time.py; within 9e-6 of 14 terms).
+// Before, 3.7e-4 to 12 % off; now within 2.6e-5, the 12-term inversion's own error (1e-4
+// allowed). (Neuman's (1974) own series is 7e-4 to 25 % off at these piezometers.)
+TEST(Moench1997, PiezometerJustBelowTheWaterTableInTime) {
+  const double rows[][4] = {
+      {0.999, 0.0001, 0.001, 0.0956512129122375},
+      {0.999, 0.0001, 0.1, 0.206126031816648},
+      {0.999, 0.0001, 10.0, 1.87572891653801},
+      {0.999, 1e-06, 0.001, 0.74765536126297},
+      {0.999, 1e-06, 0.1, 1.65124155775614},
+      {0.999, 1e-06, 10.0, 1.88716734820412},
+      {0.99, 0.0001, 0.001, 0.747674615034028},
+      {0.99, 0.0001, 0.1, 1.66202454170514},
+      {0.99, 0.0001, 10.0, 2.84948000526305},
+      {0.99, 1e-06, 0.001, 1.04428602671986},
+      {0.99, 1e-06, 0.1, 4.89900606241766},
+      {0.99, 1e-06, 10.0, 5.90128357327889}
+  };
+  for (const auto& r : rows) {
+    const WellPair s = PiezometerAt(10.0 * (1.0 - r[0]), 1.0, 1e-3);
+    CSolMoench1997 moench;
+    const double v = SD(moench, {0.0, 1.0, 1e-3, 0.1, r[1], 0.0, 1e-3, 0.0, 1e30}, s, r[2]);
+    EXPECT_NEAR(v, r[3], 1e-4 * r[3]) << "z " << r[0] << ", beta " << r[1] << ", t " << r[2];
+  }
+}
+
+// The route of a piezometer just below the water table meets the waves' sums beyond the last
+// term continuously where the observation waves come 0.5 from the trend (z = 2 acos(1/4) / pi,
+// 1e-9 of b on either side), real and complex p, beta 1e-4 and 1e-6: a change of 1e-9 in z
+// moves the transform by far less than the 1e-6 allowed. (At the water table itself the
+// transform is steep in z: 1e-9 of b below it, in the table above, is up to 11 times its
+// value on it.)
+TEST(Moench1997, PiezometerBelowTheWaterTableMeetsTheNeighbouringRoutes) {
+  const double zWaves = 2.0 * std::acos(0.25) / kPi;
+  const double z[2] = {zWaves + 1e-9, zWaves - 1e-9};
+  for (const double beta : {1e-4, 1e-6})
+    for (const Complex p : {Complex(1e-2, 0.0), Complex(1.0, 0.0), Complex(7.2e-3, 0.3534)}) {
+      Complex F[2];
+      for (int i = 0; i < 2; ++i) {
+        const WellPair s = PiezometerAt(10.0 * (1.0 - z[i]), 1.0, 0.1);
+        CSolMoench1997 sol;
+        SD(sol, {0.0, 1.0, 1e-3, 0.1, beta, 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+        F[i] = p.imag() == 0.0 ? Complex(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+      }
+      EXPECT_LE(std::abs(F[0] - F[1]), 1e-6 * std::abs(F[1]))
+          << "beta " << beta << ", p " << p << ": " << std::abs(F[0] - F[1]) / std::abs(F[1]);
+    }
+}
+
 // Near the imaginary axis (p = 1e-3 + i y) the turning trend of a piezometer on the water
 // table has its poles at eps = +-ic nearly on the path of the tail's mean: b = 10, r = 1,
 // r(w) = 0.1, beta 1e-6, a fully penetrating source, against every root summed in numpy
@@ -433,12 +536,7 @@ TEST(Moench1997, TurningTrendNearTheImaginaryAxisAgreesWithNumpy) {
   const double rows[][4] = {{0.001, 0.005, -0.00451298605321969, 0.000212620456468571},
                             {0.001, 0.02, -0.000122230320528489, 0.000137695114048814},
                             {0.001, 0.1, 1.14677586261623e-06, 1.93336477522783e-06}};
-  WellPair s;
-  s.xo = 1.0;
-  s.bPartialPenetration = true;
-  s.nObsPen = 2;
-  s.dObsDepth = 0.0;
-  s.dObsCasingRadius = 0.0;
+  const WellPair s = PiezometerAt(0.0, 1.0, 0.1);
   for (const auto& r : rows) {
     CSolMoench1997 sol;
     SD(sol, {0.0, 1.0, 1e-3, 0.1, 1e-6, 0.0, 0.1, 0.0, 1e30}, s, 0.01);
