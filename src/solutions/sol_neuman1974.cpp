@@ -15,6 +15,7 @@
 #include "numerics/complex_bessel.h"
 #include "numerics/euler_transform.h"
 #include "numerics/integrator.h"
+#include "numerics/levin_transform.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "numerics/tail_panel_rule.h"
@@ -82,18 +83,24 @@ constexpr int kStehfestN = 16;
 // Where Kz/Kr is small the trench's series runs to thousands of terms, each a mean of K0
 // over the trench. On the trench's line the terms' modes are smooth functions of the
 // index: from kTrenchGregoryTerms terms on (and three times the tail's start), those
-// from the kTrenchTailStart-th (or Euler's start, see kEulerReach) to the last are summed
-// by Gregory's and Euler's formulas (see LineSeries). A fully screened pair's terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
+// from the kTrenchTailStart-th (or Levin's start, see kTrenchLevinReach) to the last are
+// summed by Gregory's, Levin's and Euler's formulas (see LineSeries). A fully screened pair's terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
 // a term before the index 0: from the 20th term on Gregory's sum missed 6e-11 of the
 // series, from the 60th 6e-15.
 constexpr int kTrenchTailStart = 60;
 constexpr int kTrenchGregoryTerms = 180;
-// Euler's sum of a mode that turns by pi turn a term starts kTrenchEulerReach / turn terms
-// in: against mpmath's term-by-term sums of screened pairs (least turns 0.1 and 0.2) it
-// missed 1e-10 of the series from 20 / turn terms on, 1e-14 from 40 / turn (its
-// differences fall off as k / (pi turn n)), and the series is summed term by term where
-// it holds fewer than twice as many terms.
+// Euler's sum of a mode that turns by pi turn a term, taken backward from the series' last
+// term, needs kTrenchEulerReach / turn terms before it: against mpmath's term-by-term sums
+// of screened pairs (least turns 0.1 and 0.2) it missed 1e-10 of the series from
+// 20 / turn terms on, 1e-14 from 40 / turn (its differences fall off as k / (pi turn n)),
+// and the series is summed term by term where it holds fewer than twice as many terms.
 constexpr double kTrenchEulerReach = 40.0;
+// Forward from the tail's first term the turning modes are summed by Levin's
+// t-transformation of the same seven samples, which follows their remainder's expansion in
+// 1 / n: from kTrenchLevinReach / turn terms on it missed 2e-13 of sum z^k / (n + k - 1/2)^2
+// at turn 0.2 and 2e-10 at 0.1 (Euler's 3e-7 and 3e-5), so that the terms before it, each a
+// mean of K0 over the trench, are a third of Euler's.
+constexpr double kTrenchLevinReach = 12.0;
 // A panel of the integral spans at most a factor e in eps, and its K0's argument at the
 // trench's nearest point grows across it by at most this much.
 constexpr double kTrenchPanelDecay = 8.0;
@@ -920,9 +927,9 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
 // line, the trench over a < s < e: the first terms one by one, those from the nFirst-th to
 // the last by their modes (see SplitModes; both wells fully screened, sin^2(eps) / eps
 // has only modes that do not turn), each mode's G(n) a smooth function of the index. The
-// modes that turn are summed by Euler's transformation from both ends, forward from the
-// nFirst-th term and backward from the last, each from its kTailDifferences differences
-// there. Those that do not are summed by Gregory's formula: the integral of their
+// modes that turn are summed from both ends, forward from the nFirst-th term by Levin's
+// t-transformation and backward from the last by Euler's, each from its kTailDifferences + 1
+// terms there. Those that do not are summed by Gregory's formula: the integral of their
 // interpolant over the index and the end corrections at the tail's first and the series'
 // last term. With dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps and the norm
 // eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)) at the roots the integral is
@@ -941,9 +948,10 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
   // Compared in double first: a turn that nearly vanishes (two screen edges that nearly
   // meet) puts Euler's start beyond any int.
-  const double dFirst = std::max<double>(kTrenchTailStart, kTrenchEulerReach / dLeast);
+  const double dEulerFirst = std::max<double>(kTrenchTailStart, kTrenchEulerReach / dLeast);
+  const double dFirst = std::max<double>(kTrenchTailStart, kTrenchLevinReach / dLeast);
   const int nLast = m_nTerms;
-  if (nModes == 0 || nLast < std::max<double>(kTrenchGregoryTerms, 2.0 * dFirst)) return false;
+  if (nModes == 0 || nLast < std::max<double>(kTrenchGregoryTerms, 2.0 * dEulerFirst)) return false;
   const int nFirst = static_cast<int>(dFirst);
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   const double b = m_dThickness;
@@ -998,7 +1006,10 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
       continue;
     }
     const Complex z = std::polar(1.0, kPi * modes[j].turn);
-    v += power(modes[j].turn, nFirst) * EulerSum(lower[j], z) + power(modes[j].turn, nLast) * EulerSum(upper[j], std::conj(z));
+    Complex turned[kTailDifferences + 1], zk = 1.0;
+    for (int k = 0; k <= kTailDifferences; ++k, zk *= z) turned[k] = zk * lower[j][k];
+    v += power(modes[j].turn, nFirst) * LevinT<kTailDifferences + 1>(turned, nFirst) +
+         power(modes[j].turn, nLast) * EulerSum(upper[j], std::conj(z));
   }
   if (!bStill) {
     dValue = dSum + v.real();

@@ -400,11 +400,13 @@ TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
 // 10 to 20, the observation well from 20 to 30 or a piezometer 25 deep), at a point
 // off the trench (x = 10) and on it (x = 0.2, fully screened wells too), where the
 // terms oscillate with the screens, or fall off as a power of the index alone, and
-// their tail is summed by its modes (Euler's sums of those that turn, Gregory's of those
-// that do not): against mpmath's term-by-term sums
+// their tail is summed by its modes (Levin's sums of those that turn forward from the
+// tail's start, 120 and 60 terms in, Euler's backward from the last term, Gregory's of
+// those that do not): against mpmath's term-by-term sums
 // (gen_neuman1974_trench_small_kz.py --screens). The mode sum is taken at Kz/Kr = 3e-8
-// (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' Euler sums would
-// start too late (their least turns are 0.1 and 0.2), and the series is summed term by term.
+// (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' backward Euler sums
+// would start too late (their least turns are 0.1 and 0.2), and the series is summed term
+// by term. Euler's forward sums from Levin's start fail the screened rows at 3e-8.
 WellPair SweepScreens(double x, int nObs) {
   WellPair s;
   s.b = 50.0;
