@@ -61,15 +61,17 @@ constexpr double kTailClearance = 16.0;
 constexpr double kTailPsiEnd = 40.0;
 // The length of the tail integral's panels in the logarithm of the distance along its ray.
 constexpr double kTailPanel = 1.0;
+// ... and away from its singularities (see TailIntegral).
+constexpr double kTailLongPanel = 2.0;
+constexpr double kTailLongGrowth = 1.0;
 constexpr double kTailRayAngle = kPi / 9.0;
 // A screened pair's terms are a sum of modes z^(n-1) G(n), G smooth in the index (see
 // SplitModes): a mode that does not turn is summed from the tail on by Gregory's sum, one
-// that turns by pi turn a term by Euler's transformation, whose differences fall off as
-// 1 / (pi turn n) each: the tail starts at least kModesTailStart terms in, and at least
-// kEulerReach / (pi turn) for the least turn. Where that is beyond the series' terms the
-// series is summed term by term.
-constexpr int kModesTailStart = 40;
-constexpr double kEulerReach = 20.0;
+// that turns by pi turn a term by Levin's t-transformation (see kTrenchLevinReach): the
+// tail starts at least kModesTailStart terms in, and at least kLevinReach / turn for the
+// least turn. Where that is beyond the series' terms the series is summed term by term.
+constexpr int kModesTailStart = 24;
+constexpr double kLevinReach = 4.0;
 constexpr int kMaxModes = 16;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
@@ -324,17 +326,41 @@ int TailStart(Complex p, Complex c, double beta) {
 // least 25 degrees (de Hoog's p within 85 degrees of the real axis) off the real axis:
 // 10-point Gauss-Legendre on panels of kTailPanel in t leave 1e-7 of a panel next to -i c,
 // far less elsewhere, until K0 is below 1e-18 or a panel adds less than 1e-16 of the sum.
+// Away from the singularities (the weight's at 0 and +-i c, K0's at +-i sqrt(p / beta)),
+// where the integrand is e^-t times a slowly changing factor, a panel spans
+// kTailLongPanel: no singularity's real part in t within kTailPanel of it (at that
+// distance and 25 degrees off the axis the rule's error falls as 3.9^-20, about 1e-12 of
+// the panel), and K0's argument grows across it by at most kTailLongGrowth (beta eps^2 / psi
+// at its end; where beta eps^2 outweighs p, psi itself): e^-t e^(-A e^t) over a panel of 2
+// the rule holds to 3e-15 at A = 0.5 (1.7e-11 at A = 2, 7e-8 at A = 10).
 template <class Weight>
-Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor* near, Weight&& weight) {
+Complex TailIntegral(Complex p, Complex c, double beta, Complex e0, const CComplexK0Taylor* near, Weight&& weight) {
   // The rule's nodes in t are a panel's start plus fixed offsets: e^t is e^start times a
   // fixed factor.
   static const std::vector<TailPanelNode> rule = TailPanelRule({0.0, kTailPanel});
+  static const std::vector<TailPanelNode> longRule = TailPanelRule({0.0, kTailLongPanel});
   const Complex d = std::abs(e0) * std::polar(1.0, kTailRayAngle);
+  const Complex r = veld::Root(p / beta);
+  double tSingular[5];
+  int nSingular = 0;
+  for (const Complex s : {Complex(0.0), Complex(-c.imag(), c.real()), Complex(c.imag(), -c.real()),
+                          Complex(-r.imag(), r.real()), Complex(r.imag(), -r.real())})
+    tSingular[nSingular++] = std::log(std::abs(Complex(1.0) + Divide(s - e0, d)));
   Complex sum = 0.0;
-  double dStart = 1.0;  // e^t at the panel's start
+  double dStart = 1.0, tStart = 0.0;  // e^t and t at the panel's start
   for (int k = 0; k < 64; ++k) {
+    bool bLong = true;
+    for (int j = 0; j < nSingular && bLong; ++j)
+      bLong = !(tSingular[j] > tStart - kTailPanel && tSingular[j] < tStart + kTailLongPanel + kTailPanel);
+    const double dGrowth = std::exp(bLong ? kTailLongPanel : kTailPanel);
+    if (bLong) {
+      const Complex e = e0 + (dStart * dGrowth - 1.0) * d;
+      const Complex b = beta * e * e;
+      bLong = std::abs(b) <= kTailLongGrowth * std::abs(veld::Root(p + b));
+    }
+    const double dLength = bLong ? kTailLongPanel : kTailPanel;
     Complex part = 0.0;
-    for (const TailPanelNode& node : rule) {
+    for (const TailPanelNode& node : bLong ? longRule : rule) {
       const double g = dStart * node.growth;
       const Complex e = e0 + (g - 1.0) * d;
       const Complex psi = veld::Root(p + beta * e * e);
@@ -342,7 +368,8 @@ Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor*
       part += node.weight * g * K0 * weight(e);
     }
     sum += part;
-    dStart *= std::exp(kTailPanel);
+    dStart *= std::exp(dLength);
+    tStart += dLength;
     const Complex e = e0 + (dStart - 1.0) * d;
     if (veld::Root(p + beta * e * e).real() > kTailPsiEnd || std::abs(part) <= 1e-16 * std::abs(sum)) break;
   }
@@ -369,7 +396,7 @@ template <class T>
 T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near) {
   const T dSum = GregoryEnd(f);
   const Complex cInverse = Divide(Complex(1.0), Complex(c));
-  const Complex I = TailIntegral(Complex(p), beta, Complex(e0), near, [cInverse](Complex e) {
+  const Complex I = TailIntegral(Complex(p), Complex(c), beta, Complex(e0), near, [cInverse](Complex e) {
     const Complex r = e * cInverse;
     return Divide(Complex(1.0), e * e * (1.0 + r * r));
   });
@@ -433,6 +460,14 @@ Complex EulerSum(const Complex* f, Complex z) {
   return EulerTransform<kTailDifferences + 1>(f, Divide(Complex(1.0), w), Divide(z, w));
 }
 
+// Levin's t-transformation of sum_k z^k f_k from the terms f[0..kTailDifferences], the
+// first of them the series' nFirst-th.
+Complex LevinSum(const Complex* f, Complex z, int nFirst) {
+  Complex a[kTailDifferences + 1], zk = 1.0;
+  for (int k = 0; k <= kTailDifferences; ++k, zk *= z) a[k] = zk * f[k];
+  return LevinT<kTailDifferences + 1>(a, nFirst);
+}
+
 // The modes of the screens' factors of the terms (see SplitModes) and their least turn;
 // no mode where the observation screen has no length.
 double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObsKind, TailMode* modes, int& nModes) {
@@ -469,6 +504,15 @@ struct CStillModes {
     const Complex q = EvenTurn(2.0, w());
     return flat + up * q + down * Divide(Complex(1.0), q);
   }
+  // The sum at eps = e over e^k, in one quotient: with e^(2 i phi) = (e + i c) / (e - i c)
+  // it is (flat (e + i c)(e - i c) + up (e + i c)^2 + down (e - i c)^2) / ((e + i c)(e - i c) e^k).
+  Complex Over(Complex e, Complex c, int k) const {
+    const Complex ek = k == 2 ? e * e : e;
+    if (!bTurns) return Divide(flat, ek);
+    const Complex ic(-c.imag(), c.real());
+    const Complex a = e + ic, b = e - ic;
+    return Divide(flat * (a * b) + up * (a * a) + down * (b * b), a * b * ek);
+  }
   Complex flat = 0.0, up = 0.0, down = 0.0;
   bool bTurns = false;
 };
@@ -493,8 +537,8 @@ void ModeTurns(const TailMode* modes, int nModes, Complex phi, Complex* turns) {
 // The modes' sum from the tail's first term on, G[j][k] mode j's G at the tail's k-th term,
 // nFirst the tail's first index, e0 its root, nPower 1 where the observation factor is a
 // mean over eps: Gregory's sum of the modes that do not turn (their integral over the
-// index is (2/pi) int kappa e^(i omega phi) K0 / eps^(1 + nPower) d eps), Euler's
-// transformation z^(nFirst-1) sum_k Delta^k G z^k / (1 - z)^(k + 1) of the others.
+// index is (2/pi) int kappa e^(i omega phi) K0 / eps^(1 + nPower) d eps), Levin's
+// t-transformation of the others' z^(nFirst-1) sum_k z^k G_k.
 Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, int nPower, const TailMode* modes,
                      int nModes, const Complex (*G)[kTailDifferences + 1], const CComplexK0Taylor* near) {
   Complex dSum = 0.0;
@@ -507,16 +551,12 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
       for (int k = 0; k <= kTailDifferences; ++k) still[k] += diff[k];
       continue;
     }
-    dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * EulerSum(diff, std::polar(1.0, kPi * modes[j].turn));
+    dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * LevinSum(diff, std::polar(1.0, kPi * modes[j].turn), nFirst);
   }
   if (!bStill) return dSum;
   dSum += GregoryEnd(still);
   const CStillModes stillModes(modes, nModes);
-  return dSum + TailIntegral(p, beta, e0, near, [&](Complex e) {
-           const Complex v = stillModes.At([&] { return Divide(c, e); });
-           const Complex eInverse = Divide(Complex(1.0), e);
-           return nPower == 1 ? v * eInverse * eInverse : v * eInverse;
-         });
+  return dSum + TailIntegral(p, c, beta, e0, near, [&](Complex e) { return stillModes.Over(e, c, 1 + nPower); });
 }
 
 }  // namespace
@@ -612,9 +652,9 @@ T CSolNeuman1974::Transform(T p) const {
   if (!bFull && m_nTerms > kMinTerms) {
     const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
     // Decided by the screens and beta alone, for every p of an inversion alike.
-    const double dEulerStart = std::max<double>(kModesTailStart, kEulerReach / (kPi * dLeast));
-    if (nModes > 0 && dEulerStart + kTailDifferences < m_nTerms)
-      nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta), static_cast<int>(dEulerStart));
+    const double dModesStart = std::max<double>(kModesTailStart, kLevinReach / dLeast);
+    if (nModes > 0 && dModesStart + kTailDifferences < m_nTerms)
+      nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta), static_cast<int>(dModesStart));
   }
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
@@ -1006,9 +1046,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
       continue;
     }
     const Complex z = std::polar(1.0, kPi * modes[j].turn);
-    Complex turned[kTailDifferences + 1], zk = 1.0;
-    for (int k = 0; k <= kTailDifferences; ++k, zk *= z) turned[k] = zk * lower[j][k];
-    v += power(modes[j].turn, nFirst) * LevinT<kTailDifferences + 1>(turned, nFirst) +
+    v += power(modes[j].turn, nFirst) * LevinSum(lower[j], z, nFirst) +
          power(modes[j].turn, nLast) * EulerSum(upper[j], std::conj(z));
   }
   if (!bStill) {

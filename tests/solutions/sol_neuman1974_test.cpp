@@ -113,29 +113,64 @@ TEST(Neuman1974, AgreesWithReferenceAtSmallBeta) {
   EXPECT_LT(worst, 2e-5);  // measured 3e-6
 }
 
+// The range sweep's screened wells (b = 50): the pumping well screened from 10 to 20, the
+// observation well from 20 to 30 (nObs 1) or a piezometer 25 deep (2); fully screened for 0.
+WellPair SweepScreens(double x, int nObs) {
+  WellPair s;
+  s.b = 50.0;
+  s.xo = x;
+  if (nObs > 0) {
+    s.bPartialPenetration = true;
+    s.nSrcPen = 1;
+    s.dSrcTop = 10.0;
+    s.dSrcBottom = 20.0;
+    s.nObsPen = nObs;
+    s.dObsTop = 20.0;
+    s.dObsBottom = 30.0;
+    s.dObsDepth = 25.0;
+  }
+  return s;
+}
+
 // Between partially penetrating wells, where c = p / (sigma beta) lies far beyond the roots
 // the series sums (3e5: each root in closed form about (n - 1/2) pi, up to 7e-4 off it) or
 // far below them (0.5: about (n - 1) pi from the 24th root on), the screens' sines at each root are turned from
 // their values at those grid points. The transform at real and complex p against mpmath's
 // term-by-term sums at 30 digits (tests/data/solutions/gen_neuman1974_screened_transform.py;
 // rows in pairs, the screened observation well's first). The tail's sums of the modes
-// (least turn 0.1, summed from the 63rd term) held them to 1.8e-7 of the screened well's
-// value (the piezometer's, 7 of the 10 deep; the screened well's own to 3e-9); the screens'
-// sines turned the wrong way from the grid were 7e-6 off.
+// (least turn 0.1, summed from the 40th term, the turning ones by Levin's transformation)
+// hold them to 8e-12 of the screened well's value; Euler's transformation from the 63rd
+// term left 1.8e-7 (the piezometer's, 7 of the 10 deep); the screens' sines turned the wrong
+// way from the grid were 7e-6 off. Then the range sweep's screens at beta = 1e-8 and 1e-9
+// and p near 1, against their sums over 1.5e5 and 4.8e5 roots in double
+// (gen_neuman1974_screened_small_beta.py): summed from the 24th term, and the still modes'
+// integral starting on a panel twice as long, they hold 3.5e-7 of the screened well's value
+// (the reference's own error about 1e-12); Euler's sums from the 40th term left 5.7e-6
+// to 4.8e-4.
 TEST(Neuman1974, ScreenedTransformWithRootsAboutTheirGridAgreesWithMpmath) {
-  const auto rows = test::ReadReferenceTable("../solutions/neuman_screened_transform.csv");
-  ASSERT_EQ(rows.size(), 8u);
-  double dScale = 0.0;
-  for (const auto& r : rows) {
-    const double beta = r[0], sigma = r[1];
-    const int nObs = static_cast<int>(r[4]);
-    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
-    Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0}, PartiallyPenetratingPair(1.0, nObs), 1.0);
-    const std::complex<double> p = std::polar(r[2], r[3]), want(r[5], r[6]);
-    const std::complex<double> v =
-        r[3] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
-    if (nObs == 1) dScale = std::abs(want);
-    EXPECT_LT(std::abs(v - want), 5e-7 * dScale) << beta << " " << sigma << " p " << p << " obs " << nObs;
+  struct Table {
+    const char* file;
+    size_t nRows;
+    bool bSweepScreens;
+    double tolerance;
+  };
+  for (const Table& t : {Table{"../solutions/neuman_screened_transform.csv", 8, false, 5e-11},
+                         Table{"../solutions/neuman_screened_small_beta.csv", 6, true, 1e-6}}) {
+    const auto rows = test::ReadReferenceTable(t.file);
+    ASSERT_EQ(rows.size(), t.nRows);
+    double dScale = 0.0;
+    for (const auto& r : rows) {
+      const double beta = r[0], sigma = r[1];
+      const int nObs = static_cast<int>(r[4]);
+      CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+      Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0},
+               t.bSweepScreens ? SweepScreens(10.0, nObs) : PartiallyPenetratingPair(1.0, nObs), 1.0);
+      const std::complex<double> p = std::polar(r[2], r[3]), want(r[5], r[6]);
+      const std::complex<double> v =
+          r[3] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+      if (nObs == 1) dScale = std::abs(want);
+      EXPECT_LT(std::abs(v - want), t.tolerance * dScale) << beta << " " << sigma << " p " << p << " obs " << nObs;
+    }
   }
 }
 
@@ -407,23 +442,6 @@ TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
 // (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' backward Euler sums
 // would start too late (their least turns are 0.1 and 0.2), and the series is summed term
 // by term. Euler's forward sums from Levin's start fail the screened rows at 3e-8.
-WellPair SweepScreens(double x, int nObs) {
-  WellPair s;
-  s.b = 50.0;
-  s.xo = x;
-  if (nObs > 0) {
-    s.bPartialPenetration = true;
-    s.nSrcPen = 1;
-    s.dSrcTop = 10.0;
-    s.dSrcBottom = 20.0;
-    s.nObsPen = nObs;
-    s.dObsTop = 20.0;
-    s.dObsBottom = 30.0;
-    s.dObsDepth = 25.0;
-  }
-  return s;
-}
-
 TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_screens.csv");
   ASSERT_EQ(rows.size(), 24u);
