@@ -69,9 +69,14 @@ constexpr double kTailRayAngle = kPi / 9.0;
 // SplitModes): a mode that does not turn is summed from the tail on by Gregory's sum, one
 // that turns by pi turn a term by Levin's t-transformation (see kTrenchLevinReach): the
 // tail starts at least kModesTailStart terms in, and at least kLevinReach / turn for the
-// least turn. Where that is beyond the series' terms the series is summed term by term.
+// least turn. The tail is summed so only where the series holds more terms than
+// kModesTailTerms and kModesTailReach / (pi turn), both plus the tail's samples: where
+// Euler's sums, which started the tail that far in, took it; a shorter series is summed
+// term by term, as it was.
 constexpr int kModesTailStart = 24;
 constexpr double kLevinReach = 4.0;
+constexpr int kModesTailTerms = 40;
+constexpr double kModesTailReach = 20.0;
 constexpr int kMaxModes = 16;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
@@ -653,7 +658,8 @@ T CSolNeuman1974::Transform(T p) const {
     const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
     // Decided by the screens and beta alone, for every p of an inversion alike.
     const double dModesStart = std::max<double>(kModesTailStart, kLevinReach / dLeast);
-    if (nModes > 0 && dModesStart + kTailDifferences < m_nTerms)
+    const double dModesTerms = std::max({dModesStart, double(kModesTailTerms), kModesTailReach / (kPi * dLeast)});
+    if (nModes > 0 && dModesTerms + kTailDifferences < m_nTerms)
       nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta), static_cast<int>(dModesStart));
   }
   Complex G[kMaxModes][kTailDifferences + 1];
