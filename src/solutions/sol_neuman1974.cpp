@@ -311,11 +311,14 @@ private:
 // near eps = -i c, where the roots turn from (n - 1/2) pi to (n - 1) pi, and at K0's branch
 // point eps = -i sqrt(p / beta). Gregory's sum holds where neither lies within
 // kTailClearance of the index's real axis beside the tail: a nearer one moves the tail's
-// start kTailBeyond terms beyond it.
-int TailStart(Complex p, Complex c, double beta) {
+// start kTailBeyond terms beyond it. Levin's sums of slowly turning modes lose accuracy as
+// the inverse sixth power of the distance times the turn: they need dReach (4/turn) terms
+// of clearance and of distance beyond, where that is more.
+int TailStart(Complex p, Complex c, double beta, double dReach = 0.0) {
   double dStart = kTailStart;
+  const double dClear = std::max<double>(kTailClearance, dReach), dBeyond = std::max<double>(kTailBeyond, dReach);
   for (const Complex s : {Complex(c.imag(), -c.real()), Complex(0.0, -1.0) * std::sqrt(p / beta)})
-    if (std::abs(s.imag()) < kTailClearance * kPi) dStart = std::max(dStart, s.real() / kPi + kTailBeyond);
+    if (std::abs(s.imag()) < dClear * kPi) dStart = std::max(dStart, s.real() / kPi + dBeyond);
   return static_cast<int>(dStart);
 }
 
@@ -660,7 +663,7 @@ T CSolNeuman1974::Transform(T p) const {
     const double dModesStart = std::max<double>(kModesTailStart, kLevinReach / dLeast);
     const double dModesTerms = std::max({dModesStart, double(kModesTailTerms), kModesTailReach / (kPi * dLeast)});
     if (nModes > 0 && dModesTerms + kTailDifferences < m_nTerms)
-      nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta), static_cast<int>(dModesStart));
+      nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta, kLevinReach / dLeast), static_cast<int>(dModesStart));
   }
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;

@@ -113,25 +113,6 @@ TEST(Neuman1974, AgreesWithReferenceAtSmallBeta) {
   EXPECT_LT(worst, 2e-5);  // measured 3e-6
 }
 
-// The range sweep's screened wells (b = 50): the pumping well screened from 10 to 20, the
-// observation well from 20 to 30 (nObs 1) or a piezometer 25 deep (2); fully screened for 0.
-WellPair SweepScreens(double x, int nObs) {
-  WellPair s;
-  s.b = 50.0;
-  s.xo = x;
-  if (nObs > 0) {
-    s.bPartialPenetration = true;
-    s.nSrcPen = 1;
-    s.dSrcTop = 10.0;
-    s.dSrcBottom = 20.0;
-    s.nObsPen = nObs;
-    s.dObsTop = 20.0;
-    s.dObsBottom = 30.0;
-    s.dObsDepth = 25.0;
-  }
-  return s;
-}
-
 // Between partially penetrating wells, where c = p / (sigma beta) lies far beyond the roots
 // the series sums (3e5: each root in closed form about (n - 1/2) pi, up to 7e-4 off it) or
 // far below them (0.5: about (n - 1) pi from the 24th root on), the screens' sines at each root are turned from
@@ -146,16 +127,24 @@ WellPair SweepScreens(double x, int nObs) {
 // (gen_neuman1974_screened_small_beta.py): summed from the 24th term, and the still modes'
 // integral starting on a panel twice as long, they hold 3.5e-7 of the screened well's value
 // (the reference's own error about 1e-12); Euler's sums from the 40th term left 5.7e-6
-// to 4.8e-4.
+// to 4.8e-4. Last a pair whose modes turn slowly (least turn 0.05) at beta = 1e-6 and p
+// nearly imaginary, where the terms' interpolant is singular near the index's real axis, 95
+// and 159 terms in (the same generator, --slow-turn): a tail started 4/turn terms beyond
+// that holds 3.2e-9; one started 16 terms beyond it was 1.7e-3 off, and Euler's sums, which
+// started 127 terms in, 2e-5 and 5e-3.
 TEST(Neuman1974, ScreenedTransformWithRootsAboutTheirGridAgreesWithMpmath) {
   struct Table {
     const char* file;
     size_t nRows;
-    bool bSweepScreens;
+    WellPair (*pair)(int nObs);
     double tolerance;
   };
-  for (const Table& t : {Table{"../solutions/neuman_screened_transform.csv", 8, false, 5e-11},
-                         Table{"../solutions/neuman_screened_small_beta.csv", 6, true, 1e-6}}) {
+  const auto seriesPair = [](int nObs) { return PartiallyPenetratingPair(1.0, nObs); };
+  const auto sweepPair = [](int nObs) { return SweepScreens(10.0, nObs); };
+  const auto slowTurnPair = [](int nObs) { return ScreenedPair(10.0, 10.0, 4.0, 5.0, nObs, 5.5, 7.0, 5.5); };
+  for (const Table& t : {Table{"../solutions/neuman_screened_transform.csv", 8, seriesPair, 5e-11},
+                         Table{"../solutions/neuman_screened_small_beta.csv", 6, sweepPair, 1e-6},
+                         Table{"../solutions/neuman_screened_slow_turn.csv", 4, slowTurnPair, 1e-8}}) {
     const auto rows = test::ReadReferenceTable(t.file);
     ASSERT_EQ(rows.size(), t.nRows);
     double dScale = 0.0;
@@ -163,8 +152,7 @@ TEST(Neuman1974, ScreenedTransformWithRootsAboutTheirGridAgreesWithMpmath) {
       const double beta = r[0], sigma = r[1];
       const int nObs = static_cast<int>(r[4]);
       CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
-      Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0},
-               t.bSweepScreens ? SweepScreens(10.0, nObs) : PartiallyPenetratingPair(1.0, nObs), 1.0);
+      Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0}, t.pair(nObs), 1.0);
       const std::complex<double> p = std::polar(r[2], r[3]), want(r[5], r[6]);
       const std::complex<double> v =
           r[3] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);

@@ -10,8 +10,16 @@ root of eps tan(eps) = c = p / (sigma beta) by 60 of Newton's steps in double (n
 (n - 1) pi + atan(c / ((n - 1/4) pi)), checked to lie in its own strip, K0 by scipy's
 (AMOS), the terms summed term by term by math.fsum. The roots' rounding (1e-10 at eps 1e6)
 and K0's leave the sums good to about 1e-12 of the screened well's value.
-Run: python3 gen_neuman1974_screened_small_beta.py > neuman_screened_small_beta.csv"""
+Run: python3 gen_neuman1974_screened_small_beta.py > neuman_screened_small_beta.csv
+
+With --slow-turn, neuman_screened_slow_turn.csv: a pair whose modes turn slowly (least turn
+0.05; b = 10, the pumping well screened from 4 to 5: src = sin(0.6 eps) - sin(0.5 eps),
+L = 0.1; the observation well from 5.5 to 7: obs = (sin(0.45 eps) - sin(0.3 eps)) /
+(0.15 eps), or a piezometer 5.5 deep: cos(0.45 eps)) at beta = 1e-6 and p nearly imaginary,
+where the terms' interpolant in the index is singular near eps = -i c, close to the index's
+real axis (c = 300 e^(1.55 i) and 500 e^(1.565 i)); 19099 roots each."""
 import math
+import sys
 
 import numpy as np
 import scipy.special as sp
@@ -19,9 +27,14 @@ import scipy.special as sp
 ROWS = [(beta, sigma, mod, arg, obs)
         for beta, sigma, mod, arg in ((1e-8, 1e-3, 1.0, 1.0), (1e-8, 1e-3, 1.0, 0.0), (1e-9, 1e-2, 0.3, 0.6))
         for obs in (1, 2)]
+# (source's ends, L; observation screen's ends, its length; piezometer) as fractions of b
+SWEEP_PAIR = ((0.8, 0.6), 0.2, (0.6, 0.4), 0.2, 0.5)
+SLOW_TURN_PAIR = ((0.6, 0.5), 0.1, (0.45, 0.3), 0.15, 0.45)
+SLOW_TURN_ROWS = [(1e-6, 1.0, mod, arg, obs) for mod, arg in ((3e-4, 1.55), (5e-4, 1.565)) for obs in (1, 2)]
 
 
-def F(beta, sigma, p, obs):
+def F(beta, sigma, p, obs, pair=SWEEP_PAIR):
+    (s1, s2), L, (o1, o2), Lo, z = pair
     c = p / (sigma * beta)
     n = np.arange(1, int(48 / math.sqrt(beta) * 1.2 / math.pi) + 3)
     eps = (n - 1) * np.pi + np.arctan(c / ((n - 0.25) * np.pi)) + 0j
@@ -34,15 +47,17 @@ def F(beta, sigma, p, obs):
     keep = psi.real <= 48
     assert not keep[-1]
     eps, psi = eps[keep], psi[keep]
-    src = np.sin(0.8 * eps) - np.sin(0.6 * eps)
-    ob = (np.sin(0.6 * eps) - np.sin(0.4 * eps)) / (0.2 * eps) if obs == 1 else np.cos(0.5 * eps)
+    src = np.sin(s1 * eps) - np.sin(s2 * eps)
+    ob = (np.sin(o1 * eps) - np.sin(o2 * eps)) / (Lo * eps) if obs == 1 else np.cos(z * eps)
     t = sp.kv(0, psi) * src * ob / ((eps + np.sin(2 * eps) / 2) / 2)
-    return 2 * complex(math.fsum(t.real), math.fsum(t.imag)) / (p * 0.2)
+    return 2 * complex(math.fsum(t.real), math.fsum(t.imag)) / (p * L)
 
 
 if __name__ == '__main__':
+    slow = '--slow-turn' in sys.argv
+    rows, pair = (SLOW_TURN_ROWS, SLOW_TURN_PAIR) if slow else (ROWS, SWEEP_PAIR)
     print("# beta, sigma, |p|, arg p, observation (1 screen, 2 piezometer), Re F, Im F"
-          " (gen_neuman1974_screened_small_beta.py, numpy/scipy term by term)")
-    for beta, sigma, mod, arg, obs in ROWS:
-        v = F(beta, sigma, mod * complex(math.cos(arg), math.sin(arg)), obs)
+          " (gen_neuman1974_screened_small_beta.py%s, numpy/scipy term by term)" % (' --slow-turn' if slow else ''))
+    for beta, sigma, mod, arg, obs in rows:
+        v = F(beta, sigma, mod * complex(math.cos(arg), math.sin(arg)), obs, pair)
         print(f"{beta:g},{sigma:g},{mod:g},{arg:g},{obs},{v.real!r},{v.imag!r}", flush=True)
