@@ -20,9 +20,11 @@ TEST(LevinT, SumsSlowlyTurningSeriesFromSevenTerms) {
     double turn;
     int n;
     double re, im, tolerance;
+    double scale = 1.0;  // of every term: 1e-310 makes them denormal, where 1 / a_j overflows
   };
   // Measured 5e-14 to 7e-11 (the last where a turn of 0.05 leaves its weights to cancel).
   const Case cases[] = {
+      {0.5, 24, 0.0009818948187647173, 0.00090054073270940116, 1e-9, 1e-310},
       {0.2, 60, 0.00016588801054540115, 0.00043276854773807328, 1e-12},
       {0.1, 120, 4.6887314423536e-5, 0.00022013006196604134, 2e-11},
       {0.5, 24, 0.0009818948187647173, 0.00090054073270940116, 5e-13},
@@ -30,10 +32,10 @@ TEST(LevinT, SumsSlowlyTurningSeriesFromSevenTerms) {
       {0.9, 14, 0.0029505958368209156, 0.00043092646896693906, 3e-13},
   };
   for (const Case& c : cases) {
-    const Complex z = std::polar(1.0, std::numbers::pi * c.turn), want(c.re, c.im);
+    const Complex z = std::polar(1.0, std::numbers::pi * c.turn), want = c.scale * Complex(c.re, c.im);
     Complex a[7], f[7], zk = 1.0;
     for (int k = 0; k < 7; ++k, zk *= z) {
-      f[k] = 1.0 / ((k + c.n - 0.5) * (k + c.n - 0.5));
+      f[k] = c.scale / ((k + c.n - 0.5) * (k + c.n - 0.5));
       a[k] = zk * f[k];
     }
     const double err = std::abs(LevinT<7>(a, c.n) - want) / std::abs(want);
