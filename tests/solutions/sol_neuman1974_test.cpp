@@ -162,6 +162,21 @@ TEST(Neuman1974, ScreenedTransformWithRootsAboutTheirGridAgreesWithMpmath) {
   }
 }
 
+// The slowly turning pair's drawdowns at a piezometer (T = 1, S = Sy = 1, r = 10, Kz/Kr =
+// 1e-6), where de Hoog's contour passes p nearly imaginary, against mpmath's de Hoog
+// inversion of the term-by-term sums (gen_neuman1974_slow_turn_drawdown.py): within 4e-6;
+// the tail 16 terms beyond the singularity left 2.7e-2 and 1.2e-2, Euler's sums 8.6e-4 at
+// the first.
+TEST(Neuman1974, SlowlyTurningPairsDrawdownAgreesWithInvertedTermByTermSums) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_slow_turn_drawdown.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& r : rows) {
+    CSolNeuman1974 sol;
+    const double v = Evaluate(sol, {0.0, 1.0, 1.0, 1.0, 1e-6}, ScreenedPair(10.0, 10.0, 4.0, 5.0, 2, 5.5, 7.0, r[0]), r[1]);
+    EXPECT_NEAR(v, r[2], 1e-5 * r[2]) << "z " << r[0] << " t " << r[1];
+  }
+}
+
 TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
   // Published type A (ts) and type B (ty = sigma ts) values for beta = 0.001 and 7,
   // the family tables' telling rows; the tables use sigma = 1e-9.
