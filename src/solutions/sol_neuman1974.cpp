@@ -104,10 +104,12 @@ constexpr int kTrenchGregoryTerms = 180;
 constexpr double kTrenchEulerReach = 40.0;
 // Forward from the tail's first term the turning modes are summed by Levin's
 // t-transformation of the same seven samples, which follows their remainder's expansion in
-// 1 / n: from kTrenchLevinReach / turn terms on it missed 2e-13 of sum z^k / (n + k - 1/2)^2
-// at turn 0.2 and 2e-10 at 0.1 (Euler's 3e-7 and 3e-5), so that the terms before it, each a
-// mean of K0 over the trench, are a third of Euler's.
-constexpr double kTrenchLevinReach = 12.0;
+// 1 / n: from 12 / turn terms on it missed 2e-13 of sum z^k / (n + k - 1/2)^2 at turn 0.2
+// and 2e-10 at 0.1 (Euler's 3e-7 and 3e-5). Stehfest's sums multiply the transform's errors
+// by about 1e9: from kTrenchLevinReach / turn terms on, half of Euler's, the range sweep's
+// screens on the trench's line hold 4.5e-14 to 6.7e-13 of mpmath's sums at S = 1e-4,
+// Sy = 0.1 (from 12 / turn 1.5e-12 to 2.6e-11).
+constexpr double kTrenchLevinReach = 20.0;
 // A panel of the integral spans at most a factor e in eps, and its K0's argument at the
 // trench's nearest point grows across it by at most this much.
 constexpr double kTrenchPanelDecay = 8.0;

@@ -439,15 +439,18 @@ TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
 // off the trench (x = 10) and on it (x = 0.2, fully screened wells too), where the
 // terms oscillate with the screens, or fall off as a power of the index alone, and
 // their tail is summed by its modes (Levin's sums of those that turn forward from the
-// tail's start, 120 and 60 terms in, Euler's backward from the last term, Gregory's of
+// tail's start, 200 and 100 terms in, Euler's backward from the last term, Gregory's of
 // those that do not): against mpmath's term-by-term sums
 // (gen_neuman1974_trench_small_kz.py --screens). The mode sum is taken at Kz/Kr = 3e-8
 // (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' backward Euler sums
 // would start too late (their least turns are 0.1 and 0.2), and the series is summed term
-// by term. Euler's forward sums from Levin's start fail the screened rows at 3e-8.
+// by term. Euler's forward sums from Levin's start fail the screened rows at 3e-8. The last
+// rows, on the trench's line at S = 1e-4 and Sy = 0.1, whose errors Stehfest's sums
+// multiply by 1e9: Levin's sums from 12 / turn terms on left 1.5e-12 to 2.6e-11 there, from
+// 20 / turn 4.5e-14 to 6.7e-13.
 TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_screens.csv");
-  ASSERT_EQ(rows.size(), 24u);
+  ASSERT_EQ(rows.size(), 27u);
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
     const int nObs = static_cast<int>(r[5]);
@@ -456,7 +459,8 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
     const double v = sol.LaplaceSolution(p, 0);
-    EXPECT_NEAR(v, r[6], 1e-10 * std::abs(r[6])) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    // Measured 1.7e-12 at most (the piezometer off the trench, whatever the Levin start).
+    EXPECT_NEAR(v, r[6], 2e-12 * std::abs(r[6])) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
     double dLine = 0.0;
     EXPECT_EQ(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine),
               dKzKr < 1e-7 || nObs == 0);
