@@ -465,17 +465,12 @@ CSolHyder1994::TermWeights CSolHyder1994::RealRatiosAt(double x) const {
 
 void CSolHyder1994::AddContourTerms(int nFirst, int nLast) {
   const size_t nP = m_nodes.size();
-  // In an unconfined aquifer only odd terms count (the even ones and n = 0 vanish).
-  const int nStep = m_bUnconfinedGroup ? 2 : 1;
-  int n = nFirst;
-  if (m_bUnconfinedGroup && n % 2 == 0) ++n;
+  const int nStep = TermStep();
+  int n = FirstTerm(nFirst);
   int nSinceCheck = 0;
   for (; n <= nLast; n += nStep) {
     const TermWeights w = Weights(n);
-    if (n > 0) {
-      m_dWeightSum += w.dTest;
-      m_dInverseSquares += 1.0 / (static_cast<double>(n) * n);
-    }
+    if (n > 0) AddToWeightSums(n, w.dTest);
     if (m_bSettled) {
       if (w.dTest == 0.0 && w.dObs == 0.0) continue;
       const TermWeights r = RealRatios(n);
@@ -556,7 +551,7 @@ double CSolHyder1994::ObservationRemainderBound(int n, Complex p) const {
   const double dN = n;
   const ObservationBound b = HasSkin() ? SkinObservationBound(dN, p) : PlainObservationBound(dN, p);
   if (!(b.dC > 0.0)) return std::numeric_limits<double>::infinity();
-  const int h = m_bUnconfinedGroup ? 2 : 1;
+  const int h = TermStep();
   const double dFlat = std::max(0.0, std::ceil((b.dRe / b.dRootC - dN) / h)) + 1.0;
   const double dTerms = dFlat + 1.0 / -std::expm1(-b.dDistance * b.dRootC * h);
   return WeightBounds(dN).dObs * b.dC * std::exp(-b.dDistance * b.dRe) * dTerms;
@@ -714,7 +709,7 @@ bool CSolHyder1994::BuildStretch(size_t k, double u, SquareStretch& s) const {
   // like 8^-12 or faster; the end of the stretch, the farthest from the samples, checks it.
   constexpr int d = kSquareDegree;
   static_assert(d <= kMaxChebyshevDegree);
-  const int nStep = m_bUnconfinedGroup ? 2 : 1;
+  const int nStep = TermStep();
   double dRatio = m_dQ2 / m_dC2;
   if (HasSkin()) dRatio = std::min(dRatio, m_dQ1 / m_dC1);
   const double a = u;
@@ -771,14 +766,16 @@ void CSolHyder1994::AddNodeTerms(int n, const TermWeights& wAll) {
   }
 }
 
+void CSolHyder1994::AddToWeightSums(int n, double dTest) {
+  m_dWeightSum += dTest;
+  m_dInverseSquares += 1.0 / (static_cast<double>(n) * n);
+}
+
 Complex CSolHyder1994::TestWellRemainder(int nLast, Complex p) {
   // The weights' sums up to nLast, taken in the series' order.
   m_dWeightSum = 0.0;
   m_dInverseSquares = 0.0;
-  for (int n = 1; n <= nLast; n += m_bUnconfinedGroup ? 2 : 1) {
-    m_dWeightSum += Weights(n).dTest;
-    m_dInverseSquares += 1.0 / (static_cast<double>(n) * n);
-  }
+  for (int n = FirstTerm(1); n <= nLast; n += TermStep()) AddToWeightSums(n, Weights(n).dTest);
   return TestTail(nLast, p);
 }
 
@@ -922,10 +919,8 @@ V CSolHyder1994::NearResonantRemainder(double th, int nFirst, int h, V r0, V p) 
 
 template <class V>
 void CSolHyder1994::AddTerms(int nFirst, int nLast, const V* p, size_t nP, V* test, V* obs) const {
-  // In an unconfined aquifer only odd terms count (the even ones and n = 0 vanish).
-  const int nStep = m_bUnconfinedGroup ? 2 : 1;
-  int n = nFirst;
-  if (m_bUnconfinedGroup && n % 2 == 0) ++n;
+  const int nStep = TermStep();
+  int n = FirstTerm(nFirst);
   for (; n <= nLast; n += nStep) {
     const TermWeights w = Weights(n);
     if (w.dTest != 0.0 || w.dObs != 0.0) AddTerm(n, w, p, nP, test, obs);

@@ -107,6 +107,12 @@ private:
     double dTest, dObs;
   };
   TermWeights Weights(int n) const;
+  // The first term from n on that counts and the step from term to term (in an unconfined
+  // aquifer only the odd terms count: the even ones and n = 0 vanish), and term n's
+  // test-well weight dTest added to the sums the series' remainder takes.
+  int FirstTerm(int n) const { return m_bUnconfinedGroup && n % 2 == 0 ? n + 1 : n; }
+  int TermStep() const { return m_bUnconfinedGroup ? 2 : 1; }
+  void AddToWeightSums(int n, double dTest);
   // Adds the terms nFirst..nLast at each of the nP values p to its test-well and
   // observation sums.
   template <class V>

@@ -15,6 +15,7 @@
 #include "numerics/complex_bessel.h"
 #include "numerics/euler_transform.h"
 #include "numerics/integrator.h"
+#include "numerics/levin_transform.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "numerics/tail_panel_rule.h"
@@ -60,15 +61,22 @@ constexpr double kTailClearance = 16.0;
 constexpr double kTailPsiEnd = 40.0;
 // The length of the tail integral's panels in the logarithm of the distance along its ray.
 constexpr double kTailPanel = 1.0;
+// ... and away from its singularities (see TailIntegral).
+constexpr double kTailLongPanel = 2.0;
+constexpr double kTailLongGrowth = 1.0;
 constexpr double kTailRayAngle = kPi / 9.0;
 // A screened pair's terms are a sum of modes z^(n-1) G(n), G smooth in the index (see
 // SplitModes): a mode that does not turn is summed from the tail on by Gregory's sum, one
-// that turns by pi turn a term by Euler's transformation, whose differences fall off as
-// 1 / (pi turn n) each: the tail starts at least kModesTailStart terms in, and at least
-// kEulerReach / (pi turn) for the least turn. Where that is beyond the series' terms the
-// series is summed term by term.
-constexpr int kModesTailStart = 40;
-constexpr double kEulerReach = 20.0;
+// that turns by pi turn a term by Levin's t-transformation (see kTrenchLevinReach): the
+// tail starts at least kModesTailStart terms in, and at least kLevinReach / turn for the
+// least turn. The tail is summed so only where the series holds more terms than
+// kModesTailTerms and kModesTailReach / (pi turn), both plus the tail's samples: where
+// Euler's sums, which started the tail that far in, took it; a shorter series is summed
+// term by term, as it was.
+constexpr int kModesTailStart = 24;
+constexpr double kLevinReach = 4.0;
+constexpr int kModesTailTerms = 40;
+constexpr double kModesTailReach = 20.0;
 constexpr int kMaxModes = 16;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
@@ -82,18 +90,26 @@ constexpr int kStehfestN = 16;
 // Where Kz/Kr is small the trench's series runs to thousands of terms, each a mean of K0
 // over the trench. On the trench's line the terms' modes are smooth functions of the
 // index: from kTrenchGregoryTerms terms on (and three times the tail's start), those
-// from the kTrenchTailStart-th (or Euler's start, see kEulerReach) to the last are summed
-// by Gregory's and Euler's formulas (see LineSeries). A fully screened pair's terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
+// from the kTrenchTailStart-th (or Levin's start, see kTrenchLevinReach) to the last are
+// summed by Gregory's, Levin's and Euler's formulas (see LineSeries). A fully screened pair's terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
 // a term before the index 0: from the 20th term on Gregory's sum missed 6e-11 of the
 // series, from the 60th 6e-15.
 constexpr int kTrenchTailStart = 60;
 constexpr int kTrenchGregoryTerms = 180;
-// Euler's sum of a mode that turns by pi turn a term starts kTrenchEulerReach / turn terms
-// in: against mpmath's term-by-term sums of screened pairs (least turns 0.1 and 0.2) it
-// missed 1e-10 of the series from 20 / turn terms on, 1e-14 from 40 / turn (its
-// differences fall off as k / (pi turn n)), and the series is summed term by term where
-// it holds fewer than twice as many terms.
+// Euler's sum of a mode that turns by pi turn a term, taken backward from the series' last
+// term, needs kTrenchEulerReach / turn terms before it: against mpmath's term-by-term sums
+// of screened pairs (least turns 0.1 and 0.2) it missed 1e-10 of the series from
+// 20 / turn terms on, 1e-14 from 40 / turn (its differences fall off as k / (pi turn n)),
+// and the series is summed term by term where it holds fewer than twice as many terms.
 constexpr double kTrenchEulerReach = 40.0;
+// Forward from the tail's first term the turning modes are summed by Levin's
+// t-transformation of the same seven samples, which follows their remainder's expansion in
+// 1 / n: from 12 / turn terms on it missed 2e-13 of sum z^k / (n + k - 1/2)^2 at turn 0.2
+// and 2e-10 at 0.1 (Euler's 3e-7 and 3e-5). Stehfest's sums multiply the transform's errors
+// by about 1e9: from kTrenchLevinReach / turn terms on, half of Euler's, the range sweep's
+// screens on the trench's line hold 4.5e-14 to 6.7e-13 of mpmath's sums at S = 1e-4,
+// Sy = 0.1 (from 12 / turn 1.5e-12 to 2.6e-11).
+constexpr double kTrenchLevinReach = 20.0;
 // A panel of the integral spans at most a factor e in eps, and its K0's argument at the
 // trench's nearest point grows across it by at most this much.
 constexpr double kTrenchPanelDecay = 8.0;
@@ -285,11 +301,14 @@ private:
 // near eps = -i c, where the roots turn from (n - 1/2) pi to (n - 1) pi, and at K0's branch
 // point eps = -i sqrt(p / beta). Gregory's sum holds where neither lies within
 // kTailClearance of the index's real axis beside the tail: a nearer one moves the tail's
-// start kTailBeyond terms beyond it.
-int TailStart(Complex p, Complex c, double beta) {
+// start kTailBeyond terms beyond it. Levin's sums of slowly turning modes lose accuracy as
+// the inverse sixth power of the distance times the turn: they need dReach (4/turn) terms
+// of clearance and of distance beyond, where that is more.
+int TailStart(Complex p, Complex c, double beta, double dReach = 0.0) {
   double dStart = kTailStart;
+  const double dClear = std::max<double>(kTailClearance, dReach), dBeyond = std::max<double>(kTailBeyond, dReach);
   for (const Complex s : {Complex(c.imag(), -c.real()), Complex(0.0, -1.0) * std::sqrt(p / beta)})
-    if (std::abs(s.imag()) < kTailClearance * kPi) dStart = std::max(dStart, s.real() / kPi + kTailBeyond);
+    if (std::abs(s.imag()) < dClear * kPi) dStart = std::max(dStart, s.real() / kPi + dBeyond);
   return static_cast<int>(dStart);
 }
 
@@ -305,17 +324,41 @@ int TailStart(Complex p, Complex c, double beta) {
 // least 25 degrees (de Hoog's p within 85 degrees of the real axis) off the real axis:
 // 10-point Gauss-Legendre on panels of kTailPanel in t leave 1e-7 of a panel next to -i c,
 // far less elsewhere, until K0 is below 1e-18 or a panel adds less than 1e-16 of the sum.
+// Away from the singularities (the weight's at 0 and +-i c, K0's at +-i sqrt(p / beta)),
+// where the integrand is e^-t times a slowly changing factor, a panel spans
+// kTailLongPanel: no singularity's real part in t within kTailPanel of it (at that
+// distance and 25 degrees off the axis the rule's error falls as 3.9^-20, about 1e-12 of
+// the panel), and K0's argument grows across it by at most kTailLongGrowth (beta eps^2 / psi
+// at its end; where beta eps^2 outweighs p, psi itself): e^-t e^(-A e^t) over a panel of 2
+// the rule holds to 3e-15 at A = 0.5 (1.7e-11 at A = 2, 7e-8 at A = 10).
 template <class Weight>
-Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor* near, Weight&& weight) {
+Complex TailIntegral(Complex p, Complex c, double beta, Complex e0, const CComplexK0Taylor* near, Weight&& weight) {
   // The rule's nodes in t are a panel's start plus fixed offsets: e^t is e^start times a
   // fixed factor.
   static const std::vector<TailPanelNode> rule = TailPanelRule({0.0, kTailPanel});
+  static const std::vector<TailPanelNode> longRule = TailPanelRule({0.0, kTailLongPanel});
   const Complex d = std::abs(e0) * std::polar(1.0, kTailRayAngle);
+  const Complex r = veld::Root(p / beta);
+  double tSingular[5];
+  int nSingular = 0;
+  for (const Complex s : {Complex(0.0), Complex(-c.imag(), c.real()), Complex(c.imag(), -c.real()),
+                          Complex(-r.imag(), r.real()), Complex(r.imag(), -r.real())})
+    tSingular[nSingular++] = std::log(std::abs(Complex(1.0) + Divide(s - e0, d)));
   Complex sum = 0.0;
-  double dStart = 1.0;  // e^t at the panel's start
+  double dStart = 1.0, tStart = 0.0;  // e^t and t at the panel's start
   for (int k = 0; k < 64; ++k) {
+    bool bLong = true;
+    for (int j = 0; j < nSingular && bLong; ++j)
+      bLong = !(tSingular[j] > tStart - kTailPanel && tSingular[j] < tStart + kTailLongPanel + kTailPanel);
+    const double dGrowth = std::exp(bLong ? kTailLongPanel : kTailPanel);
+    if (bLong) {
+      const Complex e = e0 + (dStart * dGrowth - 1.0) * d;
+      const Complex b = beta * e * e;
+      bLong = std::abs(b) <= kTailLongGrowth * std::abs(veld::Root(p + b));
+    }
+    const double dLength = bLong ? kTailLongPanel : kTailPanel;
     Complex part = 0.0;
-    for (const TailPanelNode& node : rule) {
+    for (const TailPanelNode& node : bLong ? longRule : rule) {
       const double g = dStart * node.growth;
       const Complex e = e0 + (g - 1.0) * d;
       const Complex psi = veld::Root(p + beta * e * e);
@@ -323,7 +366,8 @@ Complex TailIntegral(Complex p, double beta, Complex e0, const CComplexK0Taylor*
       part += node.weight * g * K0 * weight(e);
     }
     sum += part;
-    dStart *= std::exp(kTailPanel);
+    dStart *= std::exp(dLength);
+    tStart += dLength;
     const Complex e = e0 + (dStart - 1.0) * d;
     if (veld::Root(p + beta * e * e).real() > kTailPsiEnd || std::abs(part) <= 1e-16 * std::abs(sum)) break;
   }
@@ -350,7 +394,7 @@ template <class T>
 T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near) {
   const T dSum = GregoryEnd(f);
   const Complex cInverse = Divide(Complex(1.0), Complex(c));
-  const Complex I = TailIntegral(Complex(p), beta, Complex(e0), near, [cInverse](Complex e) {
+  const Complex I = TailIntegral(Complex(p), Complex(c), beta, Complex(e0), near, [cInverse](Complex e) {
     const Complex r = e * cInverse;
     return Divide(Complex(1.0), e * e * (1.0 + r * r));
   });
@@ -414,6 +458,14 @@ Complex EulerSum(const Complex* f, Complex z) {
   return EulerTransform<kTailDifferences + 1>(f, Divide(Complex(1.0), w), Divide(z, w));
 }
 
+// Levin's t-transformation of sum_k z^k f_k from the terms f[0..kTailDifferences], the
+// first of them the series' nFirst-th.
+Complex LevinSum(const Complex* f, Complex z, int nFirst) {
+  Complex a[kTailDifferences + 1], zk = 1.0;
+  for (int k = 0; k <= kTailDifferences; ++k, zk *= z) a[k] = zk * f[k];
+  return LevinT<kTailDifferences + 1>(a, nFirst);
+}
+
 // The modes of the screens' factors of the terms (see SplitModes) and their least turn;
 // no mode where the observation screen has no length.
 double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObsKind, TailMode* modes, int& nModes) {
@@ -450,6 +502,15 @@ struct CStillModes {
     const Complex q = EvenTurn(2.0, w());
     return flat + up * q + down * Divide(Complex(1.0), q);
   }
+  // The sum at eps = e over e^k, in one quotient: with e^(2 i phi) = (e + i c) / (e - i c)
+  // it is (flat (e + i c)(e - i c) + up (e + i c)^2 + down (e - i c)^2) / ((e + i c)(e - i c) e^k).
+  Complex Over(Complex e, Complex c, int k) const {
+    const Complex ek = k == 2 ? e * e : e;
+    if (!bTurns) return Divide(flat, ek);
+    const Complex ic(-c.imag(), c.real());
+    const Complex a = e + ic, b = e - ic;
+    return Divide(flat * (a * b) + up * (a * a) + down * (b * b), a * b * ek);
+  }
   Complex flat = 0.0, up = 0.0, down = 0.0;
   bool bTurns = false;
 };
@@ -474,8 +535,8 @@ void ModeTurns(const TailMode* modes, int nModes, Complex phi, Complex* turns) {
 // The modes' sum from the tail's first term on, G[j][k] mode j's G at the tail's k-th term,
 // nFirst the tail's first index, e0 its root, nPower 1 where the observation factor is a
 // mean over eps: Gregory's sum of the modes that do not turn (their integral over the
-// index is (2/pi) int kappa e^(i omega phi) K0 / eps^(1 + nPower) d eps), Euler's
-// transformation z^(nFirst-1) sum_k Delta^k G z^k / (1 - z)^(k + 1) of the others.
+// index is (2/pi) int kappa e^(i omega phi) K0 / eps^(1 + nPower) d eps), Levin's
+// t-transformation of the others' z^(nFirst-1) sum_k z^k G_k.
 Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, int nPower, const TailMode* modes,
                      int nModes, const Complex (*G)[kTailDifferences + 1], const CComplexK0Taylor* near) {
   Complex dSum = 0.0;
@@ -488,16 +549,12 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
       for (int k = 0; k <= kTailDifferences; ++k) still[k] += diff[k];
       continue;
     }
-    dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * EulerSum(diff, std::polar(1.0, kPi * modes[j].turn));
+    dSum += std::polar(1.0, kPi * modes[j].turn * (nFirst - 1)) * LevinSum(diff, std::polar(1.0, kPi * modes[j].turn), nFirst);
   }
   if (!bStill) return dSum;
   dSum += GregoryEnd(still);
   const CStillModes stillModes(modes, nModes);
-  return dSum + TailIntegral(p, beta, e0, near, [&](Complex e) {
-           const Complex v = stillModes.At([&] { return Divide(c, e); });
-           const Complex eInverse = Divide(Complex(1.0), e);
-           return nPower == 1 ? v * eInverse * eInverse : v * eInverse;
-         });
+  return dSum + TailIntegral(p, c, beta, e0, near, [&](Complex e) { return stillModes.Over(e, c, 1 + nPower); });
 }
 
 }  // namespace
@@ -593,9 +650,10 @@ T CSolNeuman1974::Transform(T p) const {
   if (!bFull && m_nTerms > kMinTerms) {
     const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
     // Decided by the screens and beta alone, for every p of an inversion alike.
-    const double dEulerStart = std::max<double>(kModesTailStart, kEulerReach / (kPi * dLeast));
-    if (nModes > 0 && dEulerStart + kTailDifferences < m_nTerms)
-      nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta), static_cast<int>(dEulerStart));
+    const double dModesStart = std::max<double>(kModesTailStart, kLevinReach / dLeast);
+    const double dModesTerms = std::max({dModesStart, double(kModesTailTerms), kModesTailReach / (kPi * dLeast)});
+    if (nModes > 0 && dModesTerms + kTailDifferences < m_nTerms)
+      nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta, kLevinReach / dLeast), static_cast<int>(dModesStart));
   }
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
@@ -908,9 +966,9 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
 // line, the trench over a < s < e: the first terms one by one, those from the nFirst-th to
 // the last by their modes (see SplitModes; both wells fully screened, sin^2(eps) / eps
 // has only modes that do not turn), each mode's G(n) a smooth function of the index. The
-// modes that turn are summed by Euler's transformation from both ends, forward from the
-// nFirst-th term and backward from the last, each from its kTailDifferences differences
-// there. Those that do not are summed by Gregory's formula: the integral of their
+// modes that turn are summed from both ends, forward from the nFirst-th term by Levin's
+// t-transformation and backward from the last by Euler's, each from its kTailDifferences + 1
+// terms there. Those that do not are summed by Gregory's formula: the integral of their
 // interpolant over the index and the end corrections at the tail's first and the series'
 // last term. With dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps and the norm
 // eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)) at the roots the integral is
@@ -929,9 +987,10 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
   // Compared in double first: a turn that nearly vanishes (two screen edges that nearly
   // meet) puts Euler's start beyond any int.
-  const double dFirst = std::max<double>(kTrenchTailStart, kTrenchEulerReach / dLeast);
+  const double dEulerFirst = std::max<double>(kTrenchTailStart, kTrenchEulerReach / dLeast);
+  const double dFirst = std::max<double>(kTrenchTailStart, kTrenchLevinReach / dLeast);
   const int nLast = m_nTerms;
-  if (nModes == 0 || nLast < std::max<double>(kTrenchGregoryTerms, 2.0 * dFirst)) return false;
+  if (nModes == 0 || nLast < std::max<double>(kTrenchGregoryTerms, 2.0 * dEulerFirst)) return false;
   const int nFirst = static_cast<int>(dFirst);
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   const double b = m_dThickness;
@@ -986,7 +1045,8 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
       continue;
     }
     const Complex z = std::polar(1.0, kPi * modes[j].turn);
-    v += power(modes[j].turn, nFirst) * EulerSum(lower[j], z) + power(modes[j].turn, nLast) * EulerSum(upper[j], std::conj(z));
+    v += power(modes[j].turn, nFirst) * LevinSum(lower[j], z, nFirst) +
+         power(modes[j].turn, nLast) * EulerSum(upper[j], std::conj(z));
   }
   if (!bStill) {
     dValue = dSum + v.real();

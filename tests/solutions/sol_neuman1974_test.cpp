@@ -119,23 +119,61 @@ TEST(Neuman1974, AgreesWithReferenceAtSmallBeta) {
 // their values at those grid points. The transform at real and complex p against mpmath's
 // term-by-term sums at 30 digits (tests/data/solutions/gen_neuman1974_screened_transform.py;
 // rows in pairs, the screened observation well's first). The tail's sums of the modes
-// (least turn 0.1, summed from the 63rd term) held them to 1.8e-7 of the screened well's
-// value (the piezometer's, 7 of the 10 deep; the screened well's own to 3e-9); the screens'
-// sines turned the wrong way from the grid were 7e-6 off.
+// (least turn 0.1, summed from the 40th term, the turning ones by Levin's transformation)
+// hold them to 8e-12 of the screened well's value; Euler's transformation from the 63rd
+// term left 1.8e-7 (the piezometer's, 7 of the 10 deep); the screens' sines turned the wrong
+// way from the grid were 7e-6 off. Then the range sweep's screens at beta = 1e-8 and 1e-9
+// and p near 1, against their sums over 1.5e5 and 4.8e5 roots in double
+// (gen_neuman1974_screened_small_beta.py): summed from the 24th term, and the still modes'
+// integral starting on a panel twice as long, they hold 3.5e-7 of the screened well's value
+// (the reference's own error about 1e-12); Euler's sums from the 40th term left 5.7e-6
+// to 4.8e-4. Last a pair whose modes turn slowly (least turn 0.05) at beta = 1e-6 and p
+// nearly imaginary, where the terms' interpolant is singular near the index's real axis, 95
+// and 159 terms in (the same generator, --slow-turn): a tail started 4/turn terms beyond
+// that holds 3.2e-9; one started 16 terms beyond it was 1.7e-3 off, and Euler's sums, which
+// started 127 terms in, 2e-5 and 5e-3.
 TEST(Neuman1974, ScreenedTransformWithRootsAboutTheirGridAgreesWithMpmath) {
-  const auto rows = test::ReadReferenceTable("../solutions/neuman_screened_transform.csv");
-  ASSERT_EQ(rows.size(), 8u);
-  double dScale = 0.0;
+  struct Table {
+    const char* file;
+    size_t nRows;
+    WellPair (*pair)(int nObs);
+    double tolerance;
+  };
+  const auto seriesPair = [](int nObs) { return PartiallyPenetratingPair(1.0, nObs); };
+  const auto sweepPair = [](int nObs) { return SweepScreens(10.0, nObs); };
+  const auto slowTurnPair = [](int nObs) { return ScreenedPair(10.0, 10.0, 4.0, 5.0, nObs, 5.5, 7.0, 5.5); };
+  for (const Table& t : {Table{"../solutions/neuman_screened_transform.csv", 8, seriesPair, 5e-11},
+                         Table{"../solutions/neuman_screened_small_beta.csv", 6, sweepPair, 1e-6},
+                         Table{"../solutions/neuman_screened_slow_turn.csv", 4, slowTurnPair, 1e-8}}) {
+    const auto rows = test::ReadReferenceTable(t.file);
+    ASSERT_EQ(rows.size(), t.nRows);
+    double dScale = 0.0;
+    for (const auto& r : rows) {
+      const double beta = r[0], sigma = r[1];
+      const int nObs = static_cast<int>(r[4]);
+      CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+      Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0}, t.pair(nObs), 1.0);
+      const std::complex<double> p = std::polar(r[2], r[3]), want(r[5], r[6]);
+      const std::complex<double> v =
+          r[3] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+      if (nObs == 1) dScale = std::abs(want);
+      EXPECT_LT(std::abs(v - want), t.tolerance * dScale) << beta << " " << sigma << " p " << p << " obs " << nObs;
+    }
+  }
+}
+
+// The slowly turning pair's drawdowns at a piezometer (T = 1, S = Sy = 1, r = 10, Kz/Kr =
+// 1e-6), where de Hoog's contour passes p nearly imaginary, against mpmath's de Hoog
+// inversion of the term-by-term sums (gen_neuman1974_slow_turn_drawdown.py): within 4e-6;
+// the tail 16 terms beyond the singularity left 2.7e-2 and 1.2e-2, Euler's sums 8.6e-4 at
+// the first.
+TEST(Neuman1974, SlowlyTurningPairsDrawdownAgreesWithInvertedTermByTermSums) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_slow_turn_drawdown.csv");
+  ASSERT_EQ(rows.size(), 2u);
   for (const auto& r : rows) {
-    const double beta = r[0], sigma = r[1];
-    const int nObs = static_cast<int>(r[4]);
-    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
-    Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0}, PartiallyPenetratingPair(1.0, nObs), 1.0);
-    const std::complex<double> p = std::polar(r[2], r[3]), want(r[5], r[6]);
-    const std::complex<double> v =
-        r[3] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
-    if (nObs == 1) dScale = std::abs(want);
-    EXPECT_LT(std::abs(v - want), 5e-7 * dScale) << beta << " " << sigma << " p " << p << " obs " << nObs;
+    CSolNeuman1974 sol;
+    const double v = Evaluate(sol, {0.0, 1.0, 1.0, 1.0, 1e-6}, ScreenedPair(10.0, 10.0, 4.0, 5.0, 2, 5.5, 7.0, r[0]), r[1]);
+    EXPECT_NEAR(v, r[2], 1e-5 * r[2]) << "z " << r[0] << " t " << r[1];
   }
 }
 
@@ -400,31 +438,19 @@ TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
 // 10 to 20, the observation well from 20 to 30 or a piezometer 25 deep), at a point
 // off the trench (x = 10) and on it (x = 0.2, fully screened wells too), where the
 // terms oscillate with the screens, or fall off as a power of the index alone, and
-// their tail is summed by its modes (Euler's sums of those that turn, Gregory's of those
-// that do not): against mpmath's term-by-term sums
+// their tail is summed by its modes (Levin's sums of those that turn forward from the
+// tail's start, 200 and 100 terms in, Euler's backward from the last term, Gregory's of
+// those that do not): against mpmath's term-by-term sums
 // (gen_neuman1974_trench_small_kz.py --screens). The mode sum is taken at Kz/Kr = 3e-8
-// (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' Euler sums would
-// start too late (their least turns are 0.1 and 0.2), and the series is summed term by term.
-WellPair SweepScreens(double x, int nObs) {
-  WellPair s;
-  s.b = 50.0;
-  s.xo = x;
-  if (nObs > 0) {
-    s.bPartialPenetration = true;
-    s.nSrcPen = 1;
-    s.dSrcTop = 10.0;
-    s.dSrcBottom = 20.0;
-    s.nObsPen = nObs;
-    s.dObsTop = 20.0;
-    s.dObsBottom = 30.0;
-    s.dObsDepth = 25.0;
-  }
-  return s;
-}
-
+// (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' backward Euler sums
+// would start too late (their least turns are 0.1 and 0.2), and the series is summed term
+// by term. Euler's forward sums from Levin's start fail the screened rows at 3e-8. The last
+// rows, on the trench's line at S = 1e-4 and Sy = 0.1, whose errors Stehfest's sums
+// multiply by 1e9: Levin's sums from 12 / turn terms on left 1.5e-12 to 2.6e-11 there, from
+// 20 / turn 4.5e-14 to 6.7e-13.
 TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_screens.csv");
-  ASSERT_EQ(rows.size(), 24u);
+  ASSERT_EQ(rows.size(), 27u);
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
     const int nObs = static_cast<int>(r[5]);
@@ -433,7 +459,8 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
     const double v = sol.LaplaceSolution(p, 0);
-    EXPECT_NEAR(v, r[6], 1e-10 * std::abs(r[6])) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    // Measured 1.7e-12 at most (the piezometer off the trench, whatever the Levin start).
+    EXPECT_NEAR(v, r[6], 2e-12 * std::abs(r[6])) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
     double dLine = 0.0;
     EXPECT_EQ(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine),
               dKzKr < 1e-7 || nObs == 0);

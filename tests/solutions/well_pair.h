@@ -61,19 +61,39 @@ struct WellPair {
   double dRate = 1.0;
 };
 
-// The partially penetrating pair of the series tests (b = 10): source screened
-// from 2 to 6, observation well at r screened from 5 to 9 or a piezometer at 7.
-inline WellPair PartiallyPenetratingPair(double r, int nObsPen) {
+// A screened source (depths from dSrcTop to dSrcBottom in an aquifer b thick) and at r
+// an observation well screened from dObsTop to dObsBottom (nObsPen 1), a piezometer
+// dObsDepth deep (2) or a fully screened one (0).
+inline WellPair ScreenedPair(double b, double r, double dSrcTop, double dSrcBottom, int nObsPen, double dObsTop,
+                             double dObsBottom, double dObsDepth) {
   WellPair s;
+  s.b = b;
   s.bPartialPenetration = true;
   s.xo = r;
   s.nSrcPen = 1;
-  s.dSrcTop = 2.0;
-  s.dSrcBottom = 6.0;
+  s.dSrcTop = dSrcTop;
+  s.dSrcBottom = dSrcBottom;
   s.nObsPen = nObsPen;
-  s.dObsTop = 5.0;
-  s.dObsBottom = 9.0;
-  s.dObsDepth = 7.0;
+  s.dObsTop = dObsTop;
+  s.dObsBottom = dObsBottom;
+  s.dObsDepth = dObsDepth;
+  return s;
+}
+
+// The partially penetrating pair of the series tests (b = 10): source screened
+// from 2 to 6, observation well at r screened from 5 to 9 or a piezometer at 7.
+inline WellPair PartiallyPenetratingPair(double r, int nObsPen) {
+  return ScreenedPair(10.0, r, 2.0, 6.0, nObsPen, 5.0, 9.0, 7.0);
+}
+
+// The range sweep's screened wells (b = 50): the pumping well screened from 10 to 20, the
+// observation well at x from 20 to 30 (nObs 1) or a piezometer 25 deep (2); both fully
+// screened for 0.
+inline WellPair SweepScreens(double x, int nObs) {
+  if (nObs > 0) return ScreenedPair(50.0, x, 10.0, 20.0, nObs, 20.0, 30.0, 25.0);
+  WellPair s;
+  s.b = 50.0;
+  s.xo = x;
   return s;
 }
 

@@ -86,6 +86,8 @@ if __name__ == '__main__':
                 for aniso, S, Sy in (('1e-6', '1e-4', '0.1'), ('3e-8', '1e-20', '1e-10'))
                 for p in ('1e-4', '1', '100')
                 for x, obs in (('10', 'screen'), ('10', 'piezometer'), ('0.2', 'screen'), ('0.2', 'full'))]
+        # realistic storage on the trench's line, where the tail's sums go on through Stehfest's
+        ROWS += [('3e-8', '1e-4', '0.1', p, '0.2', 'screen') for p in ('1e-4', '0.01', '1')]
     else:
         ROWS = [(aniso, S, Sy, p, '10', 'full')
                 for aniso, S, Sy in (('1e-6', '1e-4', '0.1'), ('1e-6', '1e-8', '1e-6'), ('3e-8', '1e-4', '0.1'),
