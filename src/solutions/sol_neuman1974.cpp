@@ -27,6 +27,7 @@
 #include "solutions/observation_column.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
+#include "solutions/water_table_tail.h"
 
 namespace veld {
 
@@ -655,6 +656,11 @@ T CSolNeuman1974::Transform(T p) const {
     if (nModes > 0 && dModesTerms + kTailDifferences < m_nTerms)
       nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta, kLevinReach / dLeast), static_cast<int>(dModesStart));
   }
+  // A piezometer just below the water table seen from a fully screened source, whose modes
+  // turn too slowly for the tail's sums: the terms beyond the last are summed outright (see
+  // WaterTableTail), where the series was cut before K0 had fallen.
+  const bool bBelowWaterTable =
+      !m_bSrcPartial && m_nObsKind == 2 && nModes > 0 && nTail == 0 && m_ratios.dObsDepthC < 1.0;
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
   CScreenEnds<T> ends;
@@ -702,6 +708,11 @@ T CSolNeuman1974::Transform(T p) const {
   }
   const CComplexK0Taylor* near = nearRoot ? &*nearRoot : nullptr;
   if (nTail > 0 && bFull) dSum += TailSum(p, c, m_dBeta, eTail, tail, near);
+  if (bBelowWaterTable) {
+    const WaterTableTailGeometry g{.rho = 1.0 - m_ratios.dObsDepthC, .vertical = m_dBeta};
+    dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps),
+                              [] { return [](Complex psi) { return CappedK0(psi); }; });
+  }
   if (nTail > 0 && !bFull) {
     const Complex v = ModesTailSum(Complex(p), Complex(c), m_dBeta, Complex(eTail), nTail, nPower, modes, nModes, G, near);
     if constexpr (std::is_same_v<T, Complex>)

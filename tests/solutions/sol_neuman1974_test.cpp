@@ -177,6 +177,38 @@ TEST(Neuman1974, SlowlyTurningPairsDrawdownAgreesWithInvertedTermByTermSums) {
   }
 }
 
+// A piezometer rho = 1e-3, 1e-2 and 1e-1 of the thickness below the water table seen from a
+// fully penetrating well, at beta 1e-4 and 1e-6: the transform at real and complex p against
+// mpmath's sums over every root (tests/data/solutions/gen_neuman1974_below_water_table.py),
+// and the drawdown from the arrival to the delayed yield against the every-root sum inverted
+// by mpmath (gen_neuman1974_below_water_table_time.py). There the terms turn once in about
+// 2/rho of them, far slower than the tail's sums of the modes can follow: the series was cut
+// at its last term, 2.3e-3 to 24 % off in the transform and 8e-4 to 35 % in time (the
+// arrival at rho = 1e-3, beta = 1e-6). The terms beyond the last summed outright now hold
+// 1e-10; at rho = 0.1, and 0.07 at beta = 1e-6, the tail's sums of the modes take them, to
+// their own 5e-8 (3.1e-8 at rho = 0.07, beta = 1e-6, complex p).
+TEST(Neuman1974, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_below_water_table.csv");
+  ASSERT_EQ(rows.size(), 32u);
+  for (const auto& r : rows) {
+    const double rho = r[0], beta = r[1];
+    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+    Evaluate(sol, {0.0, 1.0, 1e-2, 1.0, beta, 0.0, 0.0, 0.0}, UnitDistancePair(1.0 - rho), 1.0);
+    const std::complex<double> p(r[2], r[3]), want(r[4], r[5]);
+    const std::complex<double> v =
+        r[3] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+    const bool bModesTail = rho == 0.1 || (rho == 0.07 && beta == 1e-6);
+    const double tolerance = bModesTail ? 5e-8 : 1e-10;
+    EXPECT_LT(std::abs(v - want), tolerance * std::abs(want))
+        << "rho " << rho << " beta " << beta << " p " << p;
+  }
+  const auto times = test::ReadReferenceTable("../solutions/neuman1974_below_water_table_time.csv");
+  ASSERT_EQ(times.size(), 12u);
+  for (const auto& r : times)
+    EXPECT_NEAR(NeumanSD(r[0], r[1], r[2], r[3]), r[4], 1e-4 * r[4])
+        << "ts " << r[0] << " beta " << r[1] << " zD " << r[3];
+}
+
 TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
   // Published type A (ts) and type B (ty = sigma ts) values for beta = 0.001 and 7,
   // the family tables' telling rows; the tables use sigma = 1e-9.

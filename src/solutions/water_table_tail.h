@@ -1,0 +1,157 @@
+#pragma once
+// The observation terms of an unconfined eigenfunction series beyond its last summed term,
+// at a piezometer just below the water table seen from a fully penetrating source.
+//
+// The modes cos(eps z) over the roots of eps tan(eps) = c weigh a term by
+// sin(eps) cos(eps z) / (eps times the mode's squared norm). At a piezometer rho below the
+// water table (z = 1 - rho) the root equation turns that weight into the smooth
+//   2c (eps cos(eps rho) + c sin(eps rho)) / (eps (eps^2 + c^2 + c)),
+// so that H(u) = that times the kernel of psi = sqrt(psiP + vertical eps^2), at the root eps(u)
+// of u = 1 + (eps - atan(c/eps)) / pi, is an analytic function of u whose values at the
+// integers are the terms. Its period in u is about 2/rho, hundreds of terms 1 cm below the
+// water table: no mean over the tail and no sum of its waves beyond the last term holds it.
+// Abel and Plana's formula sums it outright:
+//   sum_(j > J) H(j) = int_J^oo H du - H(J)/2 + i int_0^oo (H(J+iy) - H(J-iy)) / (e^(2 pi y) - 1) dy,
+// valid where H is analytic for Re u >= J and grows slower than e^(2 pi |Im u|) (it grows as
+// e^(pi rho |Im u|)). The first integral is over eps with du = (eps^2 + c^2 + c) /
+// (pi (eps^2 + c^2)) deps: (c/pi) (e^(i eps rho) / (eps (eps + ic)) + e^(-i eps rho) /
+// (eps (eps - ic))) times the kernel. Each wave is taken along a ray from the last root
+// toward its own decay (up for e^(i eps rho), down for the other): far out the kernel falls
+// as e^(-distance sqrt(vertical) eps), and at the angle atan(rho / (distance
+// sqrt(vertical))) the two fall together without turning; no more than an eighth of a turn,
+// so that between the real axis and either ray lie no poles (eps = -+ic, Re c > 0 wherever
+// Re p > 0) and no branch point of psi (+-i sqrt(psiP / vertical): on the imaginary axis for
+// real p, and for complex p with Re p > 0 at least an eighth of a turn above or below the
+// real axis seen from the origin, and so from the last root); psiP + vertical eps^2 keeps a
+// positive real part there, off the square root's cut. On the real axis the rays are
+// conjugate.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <type_traits>
+
+#include "numerics/complex_arithmetic.h"
+#include "numerics/quadrature_rules.h"
+#include "platform/math_constants.h"
+
+namespace veld {
+
+// The 12-point Gauss-Laguerre rule (numpy.polynomial.laguerre.laggauss(12)).
+inline constexpr double kGaussLaguerre12X[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419,
+                                               2.833751337743507,  4.5992276394183484, 6.844525453115177,
+                                               9.621316842456867,  13.006054993306348, 17.116855187462257,
+                                               22.151090379397004, 28.487967250984,    37.09912104446692};
+inline constexpr double kGaussLaguerre12W[] = {
+    0.26473137105543654,    0.3777592758731421,    0.24408201131987906,    0.09044922221168182,
+    0.020102381154634218,   0.0026639735418653335, 0.0002032315926630013,  8.365055856819926e-06,
+    1.6684938765409212e-07, 1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
+
+// The geometry of the sum: the piezometer rho below the water table (in units of the
+// thickness), psi^2 = psiP + vertical eps^2, and the kernel's fall far out, as
+// e^(-distance psi), and its scale of change, a rate of scale d psi / d eps at most.
+struct WaterTableTailGeometry {
+  double rho = 0.0;
+  double vertical = 0.0;
+  double distance = 1.0;
+  double scale = 1.0;
+  int rootIterations = 100;
+};
+
+// The terms beyond the J-th, whose root is eJ, of the roots of eps tan(eps) = c. newKernel() gives a fresh
+// kernel of psi for each ray and for the vertical lines (a kernel may carry state along the nodes it is asked
+// for in order). T is double on the real axis (c real), Complex elsewhere.
+template <class T, class NewKernel>
+T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Complex eJ,
+                 NewKernel&& newKernel) {
+  const Complex ic = Complex(0.0, 1.0) * c;
+  const double rho = g.rho, bw = g.vertical;
+  auto Term = [&](Complex eps) {
+    Complex sn, cs;
+    SinCos(eps * rho, sn, cs);
+    auto kernel = newKernel();
+    return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) *
+           kernel(Root(psiP + bw * eps * eps));
+  };
+  // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
+  // and of the kernel (psi' = vertical eps / psi; with 4, 4e-9 off where psi passes near its
+  // branch point at complex p), that of psi itself near that point, and the distance from
+  // the origin. The panels end where what the integrand leaves beyond the last node, falling
+  // at the rate there, is below 1e-17 of the sum (the rate grows along the ray), and at the
+  // latest after 45 e-folds of the wave alone.
+  const double dFar = g.distance * std::sqrt(bw);
+  const double dAngle = std::min(std::atan2(rho, dFar), 0.25 * kPi);
+  const double dSpan = 3.0;
+  const double sEnd = 45.0 / (rho * std::sin(dAngle));
+  Complex integral = 0.0;
+  for (const double side : {1.0, -1.0}) {
+    if (std::is_same_v<T, double> && side < 0.0) break;
+    const Complex dir = Complex(std::cos(dAngle), side * std::sin(dAngle));
+    auto Width = [&](double x) {
+      const Complex eps = eJ + x * dir;
+      const Complex q = psiP + bw * eps * eps;
+      const double e = std::abs(eps);
+      return std::min({e, dSpan / (rho + g.scale * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
+    };
+    Complex sum = 0.0;
+    auto kernel = newKernel();
+    for (double x0 = 0.0; x0 < sEnd;) {
+      double w = Width(x0);
+      w = std::min(w, Width(x0 + w));
+      const double xm = x0 + 0.5 * w, h = 0.5 * w;
+      double dLast = 0.0;  // the integrand at the panel's last node
+      Complex eLast = eJ;
+      for (int i = 0; i < 10; ++i) {  // the nodes from the panel's start to its end
+        const int m = i < 5 ? 4 - i : i - 5;
+        const double dNode = (i < 5 ? -1.0 : 1.0) * quad_rules::kGaussLegendre10Nodes[m];
+        const Complex eps = eJ + (xm + h * dNode) * dir;
+        const Complex wave = Exp(Complex(0.0, side * rho) * eps);
+        const Complex f = Divide(wave, eps * (eps + side * ic)) * kernel(Root(psiP + bw * eps * eps));
+        sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
+        if (i == 9) {
+          dLast = std::abs(f);
+          eLast = eps;
+        }
+      }
+      x0 += w;
+      // The rate at which the integrand falls there: the wave's and the kernel's.
+      const double dRate =
+          rho * std::sin(dAngle) +
+          g.distance * std::max(0.0, (bw * eLast * dir / Root(psiP + bw * eLast * eLast)).real());
+      if (dLast / dRate <= 1e-17 * std::abs(sum)) break;
+    }
+    integral += sum * dir;
+  }
+  integral *= c / kPi;
+  if constexpr (std::is_same_v<T, double>) integral = 2.0 * integral.real();
+  // eps(u) near J by Newton's method on eps - eps_J - atan(c (eps_J - eps) / (eps eps_J + c^2)) =
+  // pi (u - J), the difference of the two atan(c/eps) on the branch of the roots.
+  auto RootAt = [&](Complex du) {
+    Complex eps = eJ + kPi * du / (1.0 + Divide(c, eJ * eJ + c * c));
+    for (int i = 0; i < g.rootIterations; ++i) {
+      const Complex f = eps - eJ - std::atan(Divide(c * (eJ - eps), eps * eJ + c * c)) - kPi * du;
+      const Complex step = Divide(f, 1.0 + Divide(c, eps * eps + c * c));
+      eps -= step;
+      if (std::abs(step) <= 1e-15 * std::abs(eps)) break;
+    }
+    return eps;
+  };
+  // The last integral in t = 2 pi y by the Gauss-Laguerre rule: (H(J+iy) - H(J-iy)) /
+  // (1 - e^-t) is smooth, its nearest poles at t = +-2 pi i.
+  Complex plana = 0.0;
+  for (size_t i = 0; i < std::size(kGaussLaguerre12X); ++i) {
+    const double t = kGaussLaguerre12X[i], y = t / (2.0 * kPi);
+    const Complex up = Term(RootAt(Complex(0.0, y)));
+    const Complex diff =
+        std::is_same_v<T, double> ? Complex(0.0, 2.0 * up.imag()) : up - Term(RootAt(Complex(0.0, -y)));
+    plana += kGaussLaguerre12W[i] * diff / -std::expm1(-t);
+  }
+  plana *= Complex(0.0, 1.0) / (2.0 * kPi);
+  const Complex v = integral - 0.5 * Term(eJ) + plana;
+  if constexpr (std::is_same_v<T, double>)
+    return v.real();
+  else
+    return v;
+}
+
+}  // namespace veld
