@@ -24,6 +24,7 @@
 #include "solutions/sol_neuman1974.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
+#include "solutions/water_table_tail.h"
 
 namespace veld {
 
@@ -117,21 +118,13 @@ const TailRule& TheTailRule() {
 // by it on this route too: its weights stay flat up to |c|, and weighed as 1/eps^2 the
 // mean was up to 1e6 times the reference (numpy, 400000 roots), now within 3.3e-2 and
 // mostly 1e-3.
-constexpr double kLaguerreX[] = {0.1157221173580205, 0.6117574845151308, 1.512610269776419, 2.833751337743507,
-                                 4.5992276394183484, 6.844525453115177,  9.621316842456867, 13.006054993306348,
-                                 17.116855187462257, 22.151090379397004, 28.487967250984,   37.09912104446692};
-constexpr double kLaguerreW[] = {0.26473137105543654,   0.3777592758731421,    0.24408201131987906,
-                                 0.09044922221168182,   0.020102381154634218,  0.0026639735418653335,
-                                 0.0002032315926630013, 8.365055856819926e-06, 1.6684938765409212e-07,
-                                 1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
-
 const TailRule& TheLaguerreRule() {
   static const TailRule rule = [] {
     TailRule r{};
-    r.n = static_cast<int>(std::size(kLaguerreX));
+    r.n = static_cast<int>(std::size(kGaussLaguerre12X));
     for (int i = 0; i < r.n; ++i) {
-      r.growth[i] = std::exp(kLaguerreX[i]);
-      r.weight[i] = kLaguerreW[i];
+      r.growth[i] = std::exp(kGaussLaguerre12X[i]);
+      r.weight[i] = kGaussLaguerre12W[i];
     }
     return r;
   }();
@@ -761,119 +754,18 @@ bool CSolMoench1997::BelowWaterTable() const {
 
 template <class T>
 T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
-  // At a piezometer rho below the water table (z = 1 - rho) the root equation turns a term's
-  // weight sin eps cos(eps z) / (eps times the mode's squared norm) into the smooth
-  // 2c (eps cos(eps rho) + c sin(eps rho)) / (eps (eps^2 + c^2 + c)): H(u) = that times the
-  // function of psi, at the root eps(u) of u = 1 + (eps - atan(c/eps)) / pi, is an analytic
-  // function of u whose values at the integers are the terms. Its period in u is about
-  // 2/rho, hundreds of terms 1 cm below the water table: no mean over the tail and no sum of
-  // its waves beyond the last term holds it. Abel and Plana's formula sums it outright:
-  //   sum_(j > J) H(j) = int_J^oo H du - H(J)/2 + i int_0^oo (H(J+iy) - H(J-iy)) / (e^(2 pi y) - 1) dy,
-  // valid where H is analytic for Re u >= J and grows slower than e^(2 pi |Im u|) (it grows
-  // as e^(pi rho |Im u|)). The first integral is over eps with du = (eps^2 + c^2 + c) /
-  // (pi (eps^2 + c^2)) deps: (c/pi) (e^(i eps rho) / (eps (eps + ic)) + e^(-i eps rho) /
-  // (eps (eps - ic))) times the function of psi. Each wave is taken along a ray from the
-  // last root toward its own decay (up for e^(i eps rho), down for the other): far out the
-  // function of psi is e^(-(r_D - 1) sqrt(beta_w) eps), and at the angle atan(rho /
-  // ((r_D - 1) sqrt(beta_w))) the two fall together without turning; no more than an eighth
-  // of a turn, so that between the real axis and either ray lie no poles (eps = -+ic, Re c > 0
-  // wherever Re p > 0) and no branch point of psi (+-i sqrt(p/beta_w) for real p, and for
-  // complex p at least an eighth of a turn below or above the real axis seen from the origin,
-  // and so from the last root). On the real axis the rays are conjugate.
-  const int J = s.last;
-  const Complex eJ = s.kept[J % SeriesState<T>::kKept].eps;
-  const Complex c = s.c, ic = Complex(0.0, 1.0) * c;
-  const double rho = 1.0 - m_ratios.dObsDepthC;
-  const Complex psiP = PsiFactor() * Complex(p);
-  const double bw = m_dVerticalD, rD = m_dRadiusD;
+  // The observation kernel K0(r_D psi) / (psi K1(psi)) falls far out as e^(-(r_D - 1) psi).
   // Along a ray the nodes are taken in order, where K0's Taylor series about a near centre
   // serves as along the series' slow terms.
-  auto Kernel = [&](CKAlongSeries& KAt, Complex eps) {
-    const Complex psi = Root(psiP + bw * eps * eps);
-    return KAt.ObservedKernel(psi, KAt(psi), rD);
-  };
-  auto Term = [&](Complex eps) {
-    Complex sn, cs;
-    SinCos(eps * rho, sn, cs);
-    CKAlongSeries KAt;
-    return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) * Kernel(KAt, eps);
-  };
-  // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
-  // and of K0(r_D psi) / K1(psi), which falls as e^(-(r_D - 1) psi) (psi' = beta_w eps / psi;
-  // with 4, 4e-9 off where psi passes near its branch point at complex p; at r_D psi's rate
-  // the panels narrowed needlessly as r_D nears 1, to seconds a value), that of psi itself
-  // near that point, and the distances from the origin and from the wave's pole at -+ic,
-  // which a large complex c brings near the ray. The panels end where what the integrand
-  // leaves beyond the last node, falling at the rate there, is below 1e-17 of the sum (the
-  // rate grows along the ray), and at the latest after 45 e-folds of the wave alone.
-  const double dFar = (rD - 1.0) * std::sqrt(bw);
-  const double dAngle = std::min(std::atan2(rho, dFar), 0.25 * kPi);
-  const double dSpan = 3.0;
-  const double sEnd = 45.0 / (rho * std::sin(dAngle));
-  Complex integral = 0.0;
-  for (const double side : {1.0, -1.0}) {
-    if (std::is_same_v<T, double> && side < 0.0) break;
-    const Complex dir = Complex(std::cos(dAngle), side * std::sin(dAngle));
-    auto Width = [&](double x) {
-      const Complex eps = eJ + x * dir;
-      const Complex q = psiP + bw * eps * eps;
-      const double e = std::abs(eps);
-      return std::min({e, std::abs(eps + side * ic), dSpan / (rho + (rD - 1.0) * bw * e / std::sqrt(std::abs(q))),
-                        std::abs(q) / (bw * e)});
-    };
-    Complex sum = 0.0;
-    CKAlongSeries KAt;
-    for (double x0 = 0.0; x0 < sEnd;) {
-      double w = Width(x0);
-      w = std::min(w, Width(x0 + w));
-      const double xm = x0 + 0.5 * w, h = 0.5 * w;
-      double dLast = 0.0;  // the integrand at the panel's last node
-      Complex eLast = eJ;
-      for (int i = 0; i < 10; ++i) {  // the nodes from the panel's start to its end
-        const int m = i < 5 ? 4 - i : i - 5;
-        const double dNode = (i < 5 ? -1.0 : 1.0) * quad_rules::kGaussLegendre10Nodes[m];
-        const Complex eps = eJ + (xm + h * dNode) * dir;
-        const Complex wave = Exp(Complex(0.0, side * rho) * eps);
-        const Complex f = Divide(wave, eps * (eps + side * ic)) * Kernel(KAt, eps);
-        sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
-        if (i == 9) {
-          dLast = std::abs(f);
-          eLast = eps;
-        }
-      }
-      x0 += w;
-      // The rate at which the integrand falls there: the wave's and e^(-(r_D - 1) psi)'s.
-      const double dRate = rho * std::sin(dAngle) +
-                           (rD - 1.0) * std::max(0.0, (bw * eLast * dir / Root(psiP + bw * eLast * eLast)).real());
-      if (dLast / dRate <= 1e-17 * std::abs(sum)) break;
-    }
-    integral += sum * dir;
-  }
-  integral *= c / kPi;
-  if constexpr (std::is_same_v<T, double>) integral = 2.0 * integral.real();
-  // eps(u) near J by Newton's method on eps - eps_J - atan(c (eps_J - eps) / (eps eps_J + c^2)) =
-  // pi (u - J), the difference of the two atan(c/eps) on the branch of the roots.
-  auto RootAt = [&](Complex du) {
-    Complex eps = eJ + kPi * du / (1.0 + Divide(c, eJ * eJ + c * c));
-    for (int i = 0; i < kRootIterations; ++i) {
-      const Complex f = eps - eJ - std::atan(Divide(c * (eJ - eps), eps * eJ + c * c)) - kPi * du;
-      const Complex step = Divide(f, 1.0 + Divide(c, eps * eps + c * c));
-      eps -= step;
-      if (std::abs(step) <= 1e-15 * std::abs(eps)) break;
-    }
-    return eps;
-  };
-  // The last integral in t = 2 pi y by the 12-point Gauss-Laguerre rule: (H(J+iy) - H(J-iy))
-  // / (1 - e^-t) is smooth, its nearest poles at t = +-2 pi i.
-  Complex plana = 0.0;
-  for (size_t i = 0; i < std::size(kLaguerreX); ++i) {
-    const double t = kLaguerreX[i], y = t / (2.0 * kPi);
-    const Complex up = Term(RootAt(Complex(0.0, y)));
-    const Complex diff = std::is_same_v<T, double> ? Complex(0.0, 2.0 * up.imag()) : up - Term(RootAt(Complex(0.0, -y)));
-    plana += kLaguerreW[i] * diff / -std::expm1(-t);
-  }
-  plana *= Complex(0.0, 1.0) / (2.0 * kPi);
-  return AsSeriesValue<T>(integral - 0.5 * Term(eJ) + plana);
+  return WaterTableTail<T>({.rho = 1.0 - m_ratios.dObsDepthC,
+                            .vertical = m_dVerticalD,
+                            .distance = m_dRadiusD - 1.0,
+                            .rootIterations = kRootIterations},
+                           PsiFactor() * Complex(p), s.c, s.kept[s.last % SeriesState<T>::kKept].eps, [this] {
+                             return [this, KAt = CKAlongSeries()](Complex psi) mutable {
+                               return KAt.ObservedKernel(psi, KAt(psi), m_dRadiusD);
+                             };
+                           });
 }
 
 

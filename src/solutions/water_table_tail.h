@@ -49,12 +49,11 @@ inline constexpr double kGaussLaguerre12W[] = {
 
 // The geometry of the sum: the piezometer rho below the water table (in units of the
 // thickness), psi^2 = psiP + vertical eps^2, and the kernel's fall far out, as
-// e^(-distance psi), and its scale of change, a rate of scale d psi / d eps at most.
+// e^(-distance psi), which is also the rate at which it changes along the ray.
 struct WaterTableTailGeometry {
   double rho = 0.0;
   double vertical = 0.0;
   double distance = 1.0;
-  double scale = 1.0;
   int rootIterations = 100;
 };
 
@@ -74,9 +73,12 @@ T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Compl
            kernel(Root(psiP + bw * eps * eps));
   };
   // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
-  // and of the kernel (psi' = vertical eps / psi; with 4, 4e-9 off where psi passes near its
-  // branch point at complex p), that of psi itself near that point, and the distance from
-  // the origin. The panels end where what the integrand leaves beyond the last node, falling
+  // and of the kernel's e^(-distance psi) (psi' = vertical eps / psi; with 4, 4e-9 off where
+  // psi passes near its branch point at complex p; a kernel such as K0(r_D psi) / K1(psi)
+  // changes at (r_D - 1) psi's rate, and at r_D psi's the panels narrowed needlessly as r_D
+  // nears 1, to seconds a value), that of psi itself near that point, and the distances
+  // from the origin and from the wave's pole at -+ic, which a large complex c brings near
+  // the ray. The panels end where what the integrand leaves beyond the last node, falling
   // at the rate there, is below 1e-17 of the sum (the rate grows along the ray), and at the
   // latest after 45 e-folds of the wave alone.
   const double dFar = g.distance * std::sqrt(bw);
@@ -91,7 +93,8 @@ T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Compl
       const Complex eps = eJ + x * dir;
       const Complex q = psiP + bw * eps * eps;
       const double e = std::abs(eps);
-      return std::min({e, dSpan / (rho + g.scale * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
+      return std::min({e, std::abs(eps + side * ic), dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))),
+                       std::abs(q) / (bw * e)});
     };
     Complex sum = 0.0;
     auto kernel = newKernel();
