@@ -186,10 +186,11 @@ TEST(Neuman1974, SlowlyTurningPairsDrawdownAgreesWithInvertedTermByTermSums) {
 // at its last term, 2.3e-3 to 24 % off in the transform and 8e-4 to 35 % in time (the
 // arrival at rho = 1e-3, beta = 1e-6). The terms beyond the last summed outright now hold
 // 1e-10; at rho = 0.1, and 0.07 at beta = 1e-6, the tail's sums of the modes take them, to
-// their own 5e-8 (3.1e-8 at rho = 0.07, beta = 1e-6, complex p).
+// their own 5e-8 (3.1e-8 at rho = 0.07, beta = 1e-6, complex p). The last row, c = 20 + 630i,
+// puts the wave's pole at eps = -ic beside the tail's path: panels blind to it left 1.1e-6 of it.
 TEST(Neuman1974, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_below_water_table.csv");
-  ASSERT_EQ(rows.size(), 32u);
+  ASSERT_EQ(rows.size(), 33u);
   for (const auto& r : rows) {
     const double rho = r[0], beta = r[1];
     CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p

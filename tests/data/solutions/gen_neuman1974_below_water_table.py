@@ -28,6 +28,8 @@ CHUNK = 20000
 RHOS = ('1e-3', '1e-2', '7e-2', '1e-1')
 BETAS = ('1e-4', '1e-6')
 PS = (1e-4, 1e-2, 1.0, 7.2e-3 + 0.3534j)
+# c = 20 + 630i, its pole at eps = -ic beside the tail's path from the last root.
+EXTRA = (('1e-3', '1e-4', 2e-5 + 6.3e-4j),)
 
 
 def np_roots(c, n0, n):
@@ -75,9 +77,8 @@ def transform(rho, beta, p):
 
 if __name__ == '__main__':
     print('# rho,beta,re_p,im_p,value_re,value_im  (gen_neuman1974_below_water_table.py, mpmath 30 digits)')
-    for rho in RHOS:
-        for beta in BETAS:
-            for p in PS:
-                v = transform(rho, beta, complex(p))
-                print('%s,%s,%r,%r,%s,%s' % (rho, beta, complex(p).real, complex(p).imag, mp.nstr(v.real, 17),
-                                             mp.nstr(v.imag, 17)))
+    cases = [(rho, beta, p) for rho in RHOS for beta in BETAS for p in PS] + list(EXTRA)
+    for rho, beta, p in cases:
+        v = transform(rho, beta, complex(p))
+        print('%s,%s,%r,%r,%s,%s' % (rho, beta, complex(p).real, complex(p).imag, mp.nstr(v.real, 17),
+                                     mp.nstr(v.imag, 17)))
