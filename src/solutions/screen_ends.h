@@ -20,7 +20,10 @@ struct CScreenEnds {
     double z = 0.0, sPi = 0.0, cPi = 1.0;
     T sn{}, cs{};
   };
+  // An end shared by both screens (one screen's top the other's bottom) is held once.
   void Add(double z) {
+    for (int i = 0; i < count; ++i)
+      if (ends[i].z == z) return;
     End& e = ends[count++];
     e.z = z;
     SinCos(kPi * z, e.sPi, e.cPi);

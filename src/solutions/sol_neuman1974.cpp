@@ -43,6 +43,9 @@ constexpr double kClosedRoot = 1e-3;
 constexpr double kBeyondRoot = 1e-2;
 // ... and where besides |c| / ((n - 1) pi)^2 lies below this, the fixed point's gain a step.
 constexpr double kBeyondGain = 1e-4;
+// Newton's steps for a root start from the sine and cosine of the root before, turned, but
+// from fresh ones every kFreshRoot roots.
+constexpr int kFreshRoot = 16;
 // Where beta is small the series runs to thousands of terms (5130 at beta = 1e-10) and
 // still stops well before K0 cuts it off (at eps near 10 / sqrt(beta)). Beyond its first
 // kTailStart terms a fully screened pair's terms are a smooth function of the index, and
@@ -216,11 +219,11 @@ T ScaledModeNorm(T eps, T sn, T cs) {
 
 // The root of eps tan(eps) = c from eps, with its sine and cosine in sn and cs.
 template <class T>
-T RootFrom(T eps, T c, T& sn, T& cs) {
+T RootFrom(T eps, T c, T& sn, T& cs, bool bStartSinCos) {
   if constexpr (std::is_same_v<T, Complex>)
-    return CSolUnconfinedBase::ComplexEigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs);
+    return CSolUnconfinedBase::ComplexEigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs, bStartSinCos);
   else
-    return CSolUnconfinedBase::EigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs);
+    return CSolUnconfinedBase::EigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs, bStartSinCos);
 }
 // K0 of the series' argument, held above 0 where it would underflow.
 double PsiK0(double x) {
@@ -244,6 +247,7 @@ public:
     m_bClosed = m_bClosed && lambda * lambda < m_dClosedNorm;
     const double dBeyond = std::min(kBeyondRoot * mu, kBeyondGain * mu * mu);
     m_bBeyond = m_bBeyond || (n > 1 && std::norm(m_c) < dBeyond * dBeyond);
+    const T before = m_eps;
     if (m_bClosed) {
       const T eta0 = Divide(T(lambda), m_c1);
       const T eta = Divide(T(lambda), m_c1 + eta0 * (lambda - eta0) / 3.0);
@@ -273,12 +277,28 @@ public:
       sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
       cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
     } else {
-      // From the last root one pi on. Its sine and cosine are taken afresh there: carried
-      // from root to root (their signs changed) they would keep every rounding of eps, which
-      // over thousands of roots moves the roots themselves.
-      m_eps = RootFrom(n == 1 ? m_eps : m_eps + kPi, m_c, sn, cs);
+      // From the last root one pi on. On the contour also its spacing's last departure from
+      // pi on, where Newton's steps start within the departure's change, and from the last
+      // root's sine and cosine turned, but afresh every kFreshRoot roots: carried from root
+      // to root they would keep every rounding of eps, which over thousands of roots moves
+      // the roots themselves. Stehfest's real series keep the plain start: its weights
+      // magnify the rounding of a root whose steps' count changes with p.
+      T start = n == 1 ? m_eps : m_eps + kPi;
+      bool bKnown = false;
+      if (std::is_same_v<T, Complex> && n > 1) {
+        start = m_eps + kPi + m_departure;
+        if (n % kFreshRoot != 0) {
+          sn = -m_sn;
+          cs = -m_cs;
+          bKnown = TurnSinCos(m_departure, sn, cs);
+        }
+      }
+      m_eps = RootFrom(start, m_c, sn, cs, bKnown);
       m_nForm = 0;
     }
+    if (n > 1) m_departure = m_eps - before - kPi;
+    m_sn = sn;
+    m_cs = cs;
     return m_eps;
   }
   // How the last root came: 1 as (n - 1/2) pi - Offset(), 2 as (n - 1) pi + Offset(), 0 by
@@ -293,6 +313,8 @@ private:
   double m_dClosedNorm;
   bool m_bClosed = true, m_bBeyond = false;
   T m_eps;
+  // The last root's sine and cosine, and its spacing's departure from pi.
+  T m_sn = 0.0, m_cs = 1.0, m_departure = 0.0;
 };
 
 // The index from which a fully screened pair's series is summed as Gregory's tail. The
@@ -669,7 +691,7 @@ T CSolNeuman1974::Transform(T p) const {
     m_screenTable.Reach(ends, nLast);
   }
   T tail[kTailDifferences + 1];
-  T eTail = 0.0;
+  T eTail = 0.0, ePrev = 0.0;
   for (int n = 1; n <= nLast; ++n) {
     T sn, cs;
     eps = roots.Next(n, sn, cs);
@@ -685,13 +707,17 @@ T CSolNeuman1974::Transform(T p) const {
       term = Divide(K0 * sn * sn, eps * dNorm);
     } else {
       // The screens' sines at a root in closed form from the table's at its grid point,
-      // turned by the root's small offset from it; afresh after Newton's steps (on the
-      // contour a complex turn from the root before cost more than the sine itself).
-      m_screenTable.At(n, roots.Form(), roots.Offset(), eps, ends);
+      // turned by the root's small offset from it; after Newton's steps turned from the root
+      // before's by pi and the spacing's small departure from it.
+      if (roots.Form() == 0 && n > 1)
+        ends.AtRoot(eps, ePrev, n - 1);
+      else
+        m_screenTable.At(n, roots.Form(), roots.Offset(), eps, ends);
       const auto SinAt = [&ends](double z) { return ends.Sin(z); };
       const auto CosAt = [&ends](double z) { return ends.Cos(z); };
       term = Divide(K0 * SourceTerm(eps, SinAt) * ObservationTerm(eps, CosAt, SinAt), dNorm);
     }
+    ePrev = eps;
     if (nTail > 0 && n >= nTail) {
       if (n == nTail) eTail = eps;
       tail[n - nTail] = term;
@@ -1038,7 +1064,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   const double dFrom = (nLast - kTailDifferences - 1) * kPi;
   eps = dFrom + std::atan(c / (dFrom + 0.25 * kPi));
   for (int k = kTailDifferences; k >= 0; --k) {
-    eps = RootFrom(k == kTailDifferences ? eps : eps + kPi, c, sn, cs);
+    eps = RootFrom(k == kTailDifferences ? eps : eps + kPi, c, sn, cs, false);
     sample(eps, sn, cs, nLast - k, upper, k);
   }
   const double eLast = eps;

@@ -45,9 +45,9 @@ bool Settled(std::complex<double> f, std::complex<double> eps, double tol) {
 
 // Newton's method on f(eps) = eps sin(eps) - c cos(eps). With pSinCos the sine and cosine
 // of the root come back too (a series' term needs them), each iterate's turned from the one
-// before's where the step is small.
+// before's where the step is small; bKnown: pSinCos holds the start's on entry.
 template <class T>
-T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr) {
+T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr, bool bKnown = false) {
   if (maxIter <= 0) maxIter = kDefaultIterations;
   if (!pSinCos) {
     for (int i = 0; i < maxIter; ++i) {
@@ -59,7 +59,7 @@ T Newton(T eps, T c, double tol, int maxIter, T* pSinCos = nullptr) {
   }
   T& sn = pSinCos[0];
   T& cs = pSinCos[1];
-  SinCos(eps, sn, cs);
+  if (!bKnown) SinCos(eps, sn, cs);
   for (int i = 0; i < maxIter; ++i) {
     const T f = StepFrom(eps, c, sn, cs);
     eps -= f;
@@ -152,9 +152,11 @@ std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x
   return Newton(x0, c, tol, maxIter);
 }
 
-double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs) {
+double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs,
+                                     bool bStartSinCos) {
   double sc[2];
-  const double eps = Newton(x0, c, tol, maxIter, sc);
+  if (bStartSinCos) sc[0] = sn, sc[1] = cs;
+  const double eps = Newton(x0, c, tol, maxIter, sc, bStartSinCos);
   sn = sc[0];
   cs = sc[1];
   return eps;
@@ -162,14 +164,15 @@ double CSolUnconfinedBase::EigenRoot(double x0, double c, double tol, int maxIte
 
 std::complex<double> CSolUnconfinedBase::ComplexEigenRoot(std::complex<double> x0, std::complex<double> c,
                                                           double tol, int maxIter, std::complex<double>& sn,
-                                                          std::complex<double>& cs) {
+                                                          std::complex<double>& cs, bool bStartSinCos) {
   if (x0 == 0.0) {
     sn = 0.0;
     cs = 1.0;
     return 0.0;
   }
   std::complex<double> sc[2];
-  const std::complex<double> eps = Newton(x0, c, tol, maxIter, sc);
+  if (bStartSinCos) sc[0] = sn, sc[1] = cs;
+  const std::complex<double> eps = Newton(x0, c, tol, maxIter, sc, bStartSinCos);
   sn = sc[0];
   cs = sc[1];
   return eps;

@@ -50,10 +50,13 @@ public:
   // The same for complex c (0 for a start of 0).
   static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
                                                int maxIter);
-  // Both with the sine and cosine of the root besides, which a series' term needs.
-  static double EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs);
+  // Both with the sine and cosine of the root besides, which a series' term needs; where
+  // bStartSinCos, sn and cs hold those of x0 on entry (turned from a root before's).
+  static double EigenRoot(double x0, double c, double tol, int maxIter, double& sn, double& cs,
+                          bool bStartSinCos = false);
   static std::complex<double> ComplexEigenRoot(std::complex<double> x0, std::complex<double> c, double tol,
-                                               int maxIter, std::complex<double>& sn, std::complex<double>& cs);
+                                               int maxIter, std::complex<double>& sn, std::complex<double>& cs,
+                                               bool bStartSinCos = false);
   // Where Newton's method starts for the first root: sqrt(c) for small c (the root is
   // sqrt(c) (1 - c/6) there, which a start further out would only halve its way down to),
   // else atan(c), taken in the right half of the plane. Both roots +-eps give one term, and
