@@ -80,14 +80,17 @@ template <class T>
 bool TurnSinCos(T h, T& sn, T& cs) {
   const double n = std::norm(h);
   if (!(n <= 1e-2)) return false;
+  // The series' coefficients as products: a complex quotient by a real is two divisions.
+  constexpr double k6 = 1.0 / 6.0, k12 = 1.0 / 12.0, k20 = 1.0 / 20.0, k30 = 1.0 / 30.0, k42 = 1.0 / 42.0,
+                   k56 = 1.0 / 56.0, k72 = 1.0 / 72.0, k90 = 1.0 / 90.0;
   const T h2 = Times(h, h);
-  T sh = Times(h, 1.0 - h2 / 6.0), ch = 1.0 - 0.5 * h2;
+  T sh = Times(h, 1.0 - h2 * k6), ch = 1.0 - 0.5 * h2;
   if (n > 1e-4) {
-    sh = Times(h, 1.0 - Times(h2 / 6.0, 1.0 - Times(h2 / 20.0, 1.0 - Times(h2 / 42.0, 1.0 - h2 / 72.0))));
-    ch = 1.0 - Times(0.5 * h2, 1.0 - Times(h2 / 12.0, 1.0 - Times(h2 / 30.0, 1.0 - Times(h2 / 56.0, 1.0 - h2 / 90.0))));
+    sh = Times(h, 1.0 - Times(h2 * k6, 1.0 - Times(h2 * k20, 1.0 - Times(h2 * k42, 1.0 - h2 * k72))));
+    ch = 1.0 - Times(0.5 * h2, 1.0 - Times(h2 * k12, 1.0 - Times(h2 * k30, 1.0 - Times(h2 * k56, 1.0 - h2 * k90))));
   } else if (n > 3.6e-12) {
-    sh = Times(h, 1.0 - Times(h2 / 6.0, 1.0 - h2 / 20.0));
-    ch = 1.0 - Times(0.5 * h2, 1.0 - Times(h2 / 12.0, 1.0 - h2 / 30.0));
+    sh = Times(h, 1.0 - Times(h2 * k6, 1.0 - h2 * k20));
+    ch = 1.0 - Times(0.5 * h2, 1.0 - Times(h2 * k12, 1.0 - h2 * k30));
   }
   const T s = Times(sn, ch) + Times(cs, sh);
   cs = Times(cs, ch) - Times(sn, sh);
