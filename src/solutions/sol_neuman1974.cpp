@@ -250,14 +250,14 @@ public:
     const T before = m_eps;
     if (m_bClosed) {
       const T eta0 = Divide(T(lambda), m_c1);
-      const T eta = Divide(T(lambda), m_c1 + eta0 * (lambda - eta0) / 3.0);
+      const T eta = Divide(T(lambda), m_c1 + eta0 * (lambda - eta0) * (1.0 / 3.0));
       const T e2 = eta * eta;
       const double dSign = n % 2 == 1 ? 1.0 : -1.0;
       m_eps = lambda - eta;
       m_nForm = 1;
       m_offset = eta;
-      sn = dSign * (1.0 - e2 * (0.5 - e2 / 24.0));
-      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 / 120.0));
+      sn = dSign * (1.0 - e2 * (0.5 - e2 * (1.0 / 24.0)));
+      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 * (1.0 / 120.0)));
     } else if (m_bBeyond) {
       // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
       // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < kBeyondGain,
@@ -267,15 +267,15 @@ public:
       for (int k = 0; k < 3; ++k) {
         const T w = Divide(m_c, mu + delta);
         const T w2 = w * w;
-        delta = w * (1.0 - w2 * (1.0 / 3.0 - w2 * (1.0 / 5.0 - w2 / 7.0)));
+        delta = w * (1.0 - w2 * (1.0 / 3.0 - w2 * (1.0 / 5.0 - w2 * (1.0 / 7.0))));
       }
       const T d2 = delta * delta;
       const double dSign = n % 2 == 1 ? 1.0 : -1.0;
       m_eps = mu + delta;
       m_nForm = 2;
       m_offset = delta;
-      sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 / 5040.0)));
-      cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 / 720.0)));
+      sn = dSign * delta * (1.0 - d2 * (1.0 / 6.0 - d2 * (1.0 / 120.0 - d2 * (1.0 / 5040.0))));
+      cs = dSign * (1.0 - d2 * (0.5 - d2 * (1.0 / 24.0 - d2 * (1.0 / 720.0))));
     } else {
       // From the last root one pi on. On the contour also its spacing's last departure from
       // pi on, where Newton's steps start within the departure's change, and from the last
