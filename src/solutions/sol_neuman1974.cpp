@@ -713,9 +713,20 @@ T CSolNeuman1974::Transform(T p) const {
         ends.AtRoot(eps, ePrev, n - 1);
       else
         m_screenTable.At(n, roots.Form(), roots.Offset(), eps, ends);
-      const auto SinAt = [&ends](double z) { return ends.Sin(z); };
-      const auto CosAt = [&ends](double z) { return ends.Cos(z); };
-      term = Divide(K0 * SourceTerm(eps, SinAt) * ObservationTerm(eps, CosAt, SinAt), dNorm);
+      // The screens' factors over the norm in one quotient, the root's own sine where a
+      // well is fully screened.
+      const PenetrationRatios& q = m_ratios;
+      T num = K0 * (m_bSrcPartial ? ends.Sin(q.dSrcTopC) - ends.Sin(q.dSrcBottomC) : sn), den = dNorm;
+      if (m_nObsKind == 2) {
+        num = num * ends.Cos(q.dObsDepthC);
+      } else if (m_nObsKind == 1) {
+        num = num * (ends.Sin(q.dObsTopC) - ends.Sin(q.dObsBottomC));
+        den = den * eps * (q.dObsTopC - q.dObsBottomC);
+      } else {
+        num = num * sn;
+        den = den * eps;
+      }
+      term = Divide(num, den);
     }
     ePrev = eps;
     if (nTail > 0 && n >= nTail) {
