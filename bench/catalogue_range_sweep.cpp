@@ -12,10 +12,11 @@
 // cache keyed on them answers nothing: the parameter vectors change innermost,
 // and T (the first parameter) moves by a few 1e-12 at each call besides.
 //
-// Each value is timed on its own (the thread's CPU time); the counters give the worst ("worst_us"), the
-// 99th percentile ("p99_us") and the median ("median_us") of one value in
-// microseconds, over "values" values; the label tells where the worst was. One pass per solution (the sweep is the
-// measurement); pin it to a core:
+// Each value is timed on its own (the thread's CPU time), the least of kPasses passes over
+// the sweep; the counters give the worst ("worst_us"), the 99th percentile ("p99_us") and
+// the median ("median_us") of one value in microseconds, over "values" values; the label
+// tells where the worst was. One iteration per solution (the sweep is the measurement);
+// pin it to a core:
 //
 //   taskset -c 3 build/bench/bench_catalogue_range_sweep [--benchmark_filter=Neuman]
 
@@ -43,6 +44,7 @@ namespace {
 constexpr int kLatinSamples = 24;
 constexpr int kTimesPerDecade = 3;
 constexpr unsigned kSeed = 20261214;
+constexpr int kPasses = 2;
 
 // The data sets: the three test types, then pumping and constant-head tests whose
 // wells are screened over 10-20 m of the 50 m aquifer (the observation well over
@@ -158,35 +160,56 @@ void BM_RangeSweep(benchmark::State& state, size_t nObject, int nKind) {
   std::vector<double> times;
   for (int i = -4 * kTimesPerDecade; i <= 6 * kTimesPerDecade; ++i)
     times.push_back(std::pow(10.0, double(i) / kTimesPerDecade));
+  // Each value is timed in kPasses passes over the whole sweep, and its time is the least:
+  // an interrupt of the machine (a loaded or virtual one takes many) inflates one
+  // measurement, not the value's cost, and between a value's passes every other value of
+  // the sweep runs, so that no cache is warmer for it than in a fit.
   std::vector<double> spent;
-  std::string strWorst;
-  double dWorst = -1.0;
+  struct Where {
+    int nPlot;
+    double t;
+    size_t nSample;
+  };
+  std::vector<Where> where;
   for (auto _ : state) {
     spent.clear();
+    where.clear();
     long nCall = 0;
-    for (int nPlot : plots)
-      for (double t : times)
-        for (std::vector<double>& params : sample) {
-          const double T = params[1];
-          params[1] = T * (1.0 + 1e-12 * static_cast<double>(1 + nCall++ % 997));
-          double v = 0.0;
-          const double dStart = ThreadMicroseconds();
-          data.Evaluate(s, params, nPlot, t, v);
-          const double dStop = ThreadMicroseconds();
-          benchmark::DoNotOptimize(v);
-          params[1] = T;
-          spent.push_back(dStop - dStart);
-          if (spent.back() > dWorst) {
-            dWorst = spent.back();
-            char sz[48];
-            std::snprintf(sz, sizeof sz, "worst: plot %d t %g at", nPlot, t);
-            strWorst = sz;
-            for (size_t i = 1; i < params.size() && i <= static_cast<size_t>(data.doc.m_nParamCount); ++i) {
-              std::snprintf(sz, sizeof sz, " %s=%g", data.doc.m_paramNames[static_cast<int>(i)].c_str(), params[i]);
-              strWorst += sz;
+    for (int nPass = 0; nPass < kPasses; ++nPass) {
+      size_t i = 0;
+      for (int nPlot : plots)
+        for (double t : times)
+          for (size_t k = 0; k < sample.size(); ++k, ++i) {
+            std::vector<double>& params = sample[k];
+            const double T = params[1];
+            params[1] = T * (1.0 + 1e-12 * static_cast<double>(1 + nCall++ % 997));
+            double v = 0.0;
+            const double dStart = ThreadMicroseconds();
+            data.Evaluate(s, params, nPlot, t, v);
+            const double dStop = ThreadMicroseconds();
+            benchmark::DoNotOptimize(v);
+            params[1] = T;
+            if (nPass == 0) {
+              spent.push_back(dStop - dStart);
+              where.push_back({nPlot, t, k});
+            } else {
+              spent[i] = std::min(spent[i], dStop - dStart);
             }
           }
-        }
+    }
+  }
+  std::string strWorst;
+  if (!spent.empty()) {
+    const size_t nWorst = static_cast<size_t>(std::max_element(spent.begin(), spent.end()) - spent.begin());
+    const Where& w = where[nWorst];
+    char sz[48];
+    std::snprintf(sz, sizeof sz, "worst: plot %d t %g at", w.nPlot, w.t);
+    strWorst = sz;
+    const std::vector<double>& params = sample[w.nSample];
+    for (size_t i = 1; i < params.size() && i <= static_cast<size_t>(data.doc.m_nParamCount); ++i) {
+      std::snprintf(sz, sizeof sz, " %s=%g", data.doc.m_paramNames[static_cast<int>(i)].c_str(), params[i]);
+      strWorst += sz;
+    }
   }
   if (spent.empty()) return;
   std::sort(spent.begin(), spent.end());
