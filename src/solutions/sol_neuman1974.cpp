@@ -899,7 +899,12 @@ double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
 }
 
 double CSolNeuman1974Trench::InvertAt(double tD) {
-  return std::max(StehfestInvert(tD), kTiny);
+  // A drawdown that does not fall while the well pumps has a transform of at least
+  // s(t) e^(-pt) / p, so that s(t) <= e F(1/t) / t. Where the drawdown has yet to arrive
+  // (a piezometer under the screen, reached by vertical flow alone at a small Kz/Kr),
+  // Stehfest's weights turn the transform's rounding into drawdowns of 1e-4 far above it.
+  const double dBound = std::numbers::e * LaplaceSolution(1.0 / tD, 0) / tD;
+  return std::max(std::min(StehfestInvert(tD), dBound), kTiny);
 }
 
 double CSolNeuman1974Trench::Displacement(double t) {

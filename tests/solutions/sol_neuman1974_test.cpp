@@ -506,6 +506,26 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
 // step) and left the roots 1e-12 off. The screened wells of the range sweep at that c,
 // against mpmath's term-by-term sums at 30 digits
 // (gen_neuman1974_trench_small_kz.py's F(1, 1e-3, 0.1, 1.252e-4, 10, obs, True)).
+// A piezometer 5 m under the pumping screen (the sweep's screens, b = 50) at Kz/Kr = 1e-9
+// and 1e-8: the drawdown reaches it by vertical flow alone, with Dz = (Kz/Kr) T / S =
+// 1e-5 or 1e-4 here, and until t = 1e3 it lies below erfc(5 / (2 sqrt(Dz t))) = 1e-70 of
+// any drawdown. Stehfest's weights turned the transform's rounding into drawdowns of
+// 2e-4 to 7e-4 at single times there, beside the floor at the next.
+TEST(Neuman1974Trench, PiezometerUnderTheScreenStaysAtRestUntilVerticalFlowArrives) {
+  for (const double dKzKr : {1e-9, 1e-8})
+    for (const double x : {10.0, 0.2})
+      for (const double Sy : {0.1, 1e-4}) {
+        const WellPair s = SweepScreens(x, 2);
+        for (double lt = -3.0; lt <= 3.0; lt += 0.25) {
+          const double t = std::pow(10.0, lt);
+          CSolNeuman1974Trench sol;
+          sol.m_dTrenchLength = 1.0;
+          const double v = Evaluate(sol, {0.0, 1.0, 1e-4, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, t);
+          EXPECT_LT(v, 1e-12) << "Kz/Kr " << dKzKr << " x " << x << " Sy " << Sy << " t " << t;
+        }
+      }
+}
+
 TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithMpmath) {
   const std::pair<int, double> cases[] = {{1, 56776.429565135892792}, {2, 56574.437064637594274}};
   for (const auto& [nObs, ref] : cases) {
