@@ -121,6 +121,11 @@ constexpr double kTrenchPanelDecay = 8.0;
 // real samples cannot follow), are inverted on de Hoog's contour.
 constexpr int kColumnDeHoogM = 10;
 constexpr double kColumnTolerance = 1e-5;
+// The point drawdown without a column takes M = 8 (17 samples, not 21): against the
+// reference tables (the front to the tail, small beta, slowly turning screens, the water
+// table's piezometer in time) its worst errors are those of M = 10 to three digits, and the
+// values move by 1e-10 to 1e-7 of themselves where the fraction settles at either.
+constexpr int kPointDeHoogM = 8;
 // The share of de Hoog's band within which the fraction follows a swing.
 constexpr double kColumnBandShare = 0.6;
 
@@ -182,7 +187,7 @@ double CSolNeuman1974::InvertAt(double tD) {
   const auto transform = [this](Complex p) { return Transform(p); };
   const ComplexTransformRef F = transform;
   if (BeforeArrival(tD, F)) return kTiny;
-  SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
+  SetDeHoogParameters(kPointDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
   return std::max(ZeroBeforeArrival(InvertDeHoog(tD, F), tD, F), kTiny);
 }
