@@ -504,16 +504,19 @@ double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObsKind, T
 
 // The sum of the modes that do not turn, kappa e^(i omega phi) at w = c / eps: omega is 0
 // or +-2, and the kappas of each are summed once, so that a tail's node takes at most one
-// quotient for e^(2 i phi) however many modes stand still.
+// quotient for e^(2 i phi) however many modes stand still. Likewise of the modes of another
+// turn, without their e^(i turn eps): kappa e^(i (omega - turn) phi), omega - turn 0 or +-2.
 struct CStillModes {
-  CStillModes(const TailMode* modes, int nModes) {
+  CStillModes() = default;
+  CStillModes(const TailMode* modes, int nModes, double turn = 0.0) {
     for (int j = 0; j < nModes; ++j) {
       const TailMode& m = modes[j];
-      if (m.turn != 0.0) continue;
-      if (m.omega == 0.0) {
+      if (m.turn != turn) continue;
+      const double dEven = turn == 0.0 ? m.omega : std::round(0.5 * m.omega);
+      if (dEven == 0.0) {
         flat += m.kappa;
       } else {
-        (m.omega > 0.0 ? up : down) += m.kappa;
+        (dEven > 0.0 ? up : down) += m.kappa;
         bTurns = true;
       }
     }
@@ -536,6 +539,45 @@ struct CStillModes {
   }
   Complex flat = 0.0, up = 0.0, down = 0.0;
   bool bTurns = false;
+};
+
+// The terms beyond the last of a screened pair by their modes, for WaterTableTail: at the n-th
+// root the mode kappa e^(i omega eps_n) is e^(i turn eps_n) times kappa e^(i (omega - turn) phi_n),
+// a smooth function of the root (see EvenTurn), and the terms are the modes' sum over
+// eps^nPower times the mode's norm, eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)), times K0: a
+// wave e^(i turn eps) for each turn, |turn| <= 1, and with du = (eps^2 + c^2 + c) / (pi (eps^2
+// + c^2)) deps the ray's integrand (2/pi) e^(i turn eps) sum kappa e^(i (omega - turn) phi) /
+// eps^(1 + nPower). The factors' poles, at 0 and where e^(+-2 i phi) has its own (-+ic), lie
+// opposite each wave's decay: a turn above 0 comes of omega - turn = 0 or -2 alone.
+class CModesBeyond {
+public:
+  CModesBeyond(const TailMode* modes, int nModes, int nPower, Complex c) : m_nPower(nPower), m_c(c) {
+    for (int j = 0; j < nModes; ++j) {
+      const double turn = modes[j].turn;
+      if (std::find(m_turns, m_turns + m_nWaves, turn) != m_turns + m_nWaves) continue;
+      m_turns[m_nWaves] = turn;
+      m_groups[m_nWaves++] = CStillModes(modes, nModes, turn);
+    }
+  }
+  int Waves() const { return m_nWaves; }
+  double Wave(int k) const { return m_turns[k]; }
+  Complex Scale() const { return 2.0 / kPi; }
+  Complex Ray(int k, Complex eps, Complex wave) const {
+    return wave * m_groups[k].Over(eps, m_c, 1 + m_nPower);
+  }
+  Complex Term(Complex eps) const {
+    Complex v = 0.0;
+    for (int k = 0; k < m_nWaves; ++k) v += Ray(k, eps, Exp(Complex(0.0, m_turns[k]) * eps));
+    const Complex e2 = eps * eps + m_c * m_c;
+    return v * Divide(2.0 * e2, e2 + m_c);
+  }
+
+private:
+  int m_nPower;
+  Complex m_c;
+  int m_nWaves = 0;
+  double m_turns[kMaxModes] = {};
+  CStillModes m_groups[kMaxModes] = {};
 };
 
 // e^(i omega_j phi) of every mode into turns[j]: a mode of -omega takes its opposite's sine
@@ -683,6 +725,10 @@ T CSolNeuman1974::Transform(T p) const {
   // WaterTableTail), where the series was cut before K0 had fallen.
   const bool bBelowWaterTable =
       !m_bSrcPartial && m_nObsKind == 2 && nModes > 0 && nTail == 0 && m_ratios.dObsDepthC < 1.0;
+  // Likewise a source screened from the water table seen at a piezometer, and a screen seen
+  // from a source that reaches the water table: by the terms' modes (see CModesBeyond).
+  const bool bModesBeyond = nModes > 0 && nTail == 0 &&
+                            (m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind == 1);
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
   CScreenEnds<T> ends;
@@ -738,6 +784,11 @@ T CSolNeuman1974::Transform(T p) const {
     const WaterTableTailGeometry g{.rho = 1.0 - m_ratios.dObsDepthC, .vertical = m_dBeta};
     dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps),
                               [] { return [](Complex psi) { return CappedK0(psi); }; });
+  }
+  if (bModesBeyond) {
+    const WaterTableTailGeometry g{.vertical = m_dBeta};
+    dSum += WaterTableTail<T>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p), Complex(c),
+                              Complex(eps), [] { return [](Complex psi) { return CappedK0(psi); }; });
   }
   if (nTail > 0 && !bFull) {
     const Complex v = ModesTailSum(Complex(p), Complex(c), m_dBeta, Complex(eTail), nTail, nPower, modes, nModes, G, near);
