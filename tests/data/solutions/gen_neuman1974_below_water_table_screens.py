@@ -59,15 +59,29 @@ def factors(lib, e, zs, kind, zo):
     return S * ((lib.sin(e * zo[0]) - lib.sin(e * zo[1])) / (e * (zo[0] - zo[1])))
 
 
-def transform(src, obs, beta, p):
+def transform(src, obs, beta, p, rd=None):
     """The transform for the source's (top, bottom) depths and the observation (kind, top,
-    bottom), depths as fractions of b from the water table (strings or mpf)."""
+    bottom), depths as fractions of b from the water table (strings or mpf); with rd, the
+    Moench (1997) family's without drainage and storage at r_D = rd, its kernel
+    K0(r_D psi) / (psi K1(psi)) (falling as e^(-(r_D - 1) psi)) and beta / r_D^2 in the
+    well's radius."""
     kind = obs[0]
     zs = [1 - mp.mpf(d) for d in src]
     zo = [1 - mp.mpf(d) for d in obs[1:]]
-    beta = mp.mpf(beta)
+    beta = mp.mpf(beta) if rd is None else mp.mpf(beta) / mp.mpf(rd)**2
     pm = mp.mpc(p)
     c = pm / (SIGMA * beta)
+    if rd is None:
+        kernel = lambda psi: mp.besselk(0, psi)
+        fall = lambda psi: psi
+        np_terms = lambda w, psi: w * kve(0, psi) * np.exp(-psi)
+        np_fall = lambda psi: psi
+    else:
+        RD, rdn = mp.mpf(rd), float(rd)
+        kernel = lambda psi: mp.besselk(0, RD * psi) / (psi * mp.besselk(1, psi))
+        fall = lambda psi: (RD - 1) * psi
+        np_terms = lambda w, psi: w * (kve(0, rdn * psi) * np.exp(psi - rdn * psi) / (psi * kve(1, psi)))
+        np_fall = lambda psi: (rdn - 1) * psi
     x0 = np_roots(complex(c), 1, N_MP)
     assert np.diff(x0.real).min() > 2.5 and np.diff(x0.real).max() < 3.8
     total = mp.mpc(0)
@@ -76,8 +90,8 @@ def transform(src, obs, beta, p):
         assert abs(e - mp.mpc(x)) < 1e-6
         psi = mp.sqrt(pm + beta * e**2)
         half = (e + mp.sin(2 * e) / 2) / 2
-        total += factors(mp, e, zs, kind, zo) / half * mp.besselk(0, psi)
-    first = float(mp.re(mp.sqrt(pm + beta * mp.mpc(x0[0])**2)))
+        total += factors(mp, e, zs, kind, zo) / half * kernel(psi)
+    first = float(mp.re(fall(mp.sqrt(pm + beta * mp.mpc(x0[0])**2))))
     cn, pn, bn = complex(c), complex(p), float(beta)
     zsn, zon = [float(z) for z in zs], [float(z) for z in zo]
     bulk = 0j
@@ -87,8 +101,8 @@ def transform(src, obs, beta, p):
         gaps = np.diff(np.concatenate(([prev], x)).real)
         assert gaps.min() > 2.5 and gaps.max() < 3.8, (gaps.min(), gaps.max())
         psi = np.sqrt(pn + bn * x * x)
-        terms = factors(np, x, zsn, kind, zon) / ((x + np.sin(2 * x) / 2) / 2) * kve(0, psi) * np.exp(-psi)
-        beyond = np.nonzero(psi.real > first + 60)[0]
+        terms = np_terms(factors(np, x, zsn, kind, zon) / ((x + np.sin(2 * x) / 2) / 2), psi)
+        beyond = np.nonzero(np_fall(psi).real > first + 60)[0]
         if beyond.size:
             bulk += terms[:beyond[0] + 1].sum()
             break
