@@ -326,27 +326,6 @@ T ShiftedK0(T G, T shift) {
   return Exp(shift - G) * ScaledK0Far(G);
 }
 
-// K0's Taylor series along a series whose arguments move little from term to term, as
-// where beta_w is small and sigma p holds psi near its first value over hundreds of
-// terms: about the last centre within reach it gives K0 (and K1 = -K0') to rounding, where
-// the continued fraction would take up to some 150 steps near the imaginary axis. A new
-// centre (the fraction once) is taken only where the argument has moved less than a
-// quarter of the series' reach since the term before, so that it will serve the next.
-struct CK0Track {
-  const CComplexK0Taylor* At(Complex z) {
-    const bool bSlow = bPrev && 16.0 * std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
-    prev = z;
-    bPrev = true;
-    if (centre && centre->Reaches(z)) return &*centre;
-    if (!bSlow) return nullptr;
-    centre.emplace(z);
-    return centre->Reaches(z) ? &*centre : nullptr;  // nothing beyond the plain K0's range
-  }
-  std::optional<CComplexK0Taylor> centre;
-  Complex prev;
-  bool bPrev = false;
-};
-
 // The K functions of one series' terms: at psi the pair, at the observation point's
 // G = r_D psi K0, both times the pair's e^shift. Real arguments keep Cody's fit, which is
 // cheaper than any of the routes above.

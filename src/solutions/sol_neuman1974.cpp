@@ -647,9 +647,16 @@ T CSolNeuman1974::Transform(T p) const {
                               [] { return [](Complex psi) { return CappedK0(psi); }; });
   }
   if (bModesBeyond) {
+    // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre.
+    const auto newKernel = [] {
+      return [track = CK0Track()](Complex psi) mutable {
+        const CComplexK0Taylor* t = track.At(psi);
+        return t ? (*t)(psi) : CappedK0(psi);
+      };
+    };
     const WaterTableTailGeometry g{.vertical = m_dBeta};
     dSum += WaterTableTail<T>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p), Complex(c),
-                              Complex(eps), [] { return [](Complex psi) { return CappedK0(psi); }; });
+                              Complex(eps), newKernel);
   }
   if (nTail > 0 && !bFull) {
     const Complex v = ModesTailSum(Complex(p), Complex(c), m_dBeta, Complex(eTail), nTail, nPower, modes, nModes, G, near);

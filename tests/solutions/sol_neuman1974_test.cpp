@@ -218,7 +218,7 @@ TEST(Neuman1974, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
 // against mpmath's sums over every root (tests/data/solutions/
 // gen_neuman1974_below_water_table_screens.py). As at the piezometer below a fully
 // penetrating well, the terms turn once in about 2/rho of them: the series cut at its last
-// term was 0.1 % to 24 % off in case 1 at rho = 1e-3 and 1e-2 (2e-5 to 0.2 % at 0.07), 1e-6
+// term was 0.1 % to 24 % off in case 1 at rho = 1e-3 and 1e-2 (2e-5 to 0.2 % at 0.07), 8e-7
 // to 0.13 % in case 2; the terms beyond the last summed outright by their modes hold 1.1e-13.
 // At rho = 0.1, and 0.07 at beta = 1e-6, the tail's sums of the modes take them, to their own
 // 3.1e-8; likewise a well screened from the water table seen deeper down (case 3), whose
