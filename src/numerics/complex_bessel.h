@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <optional>
 #include <vector>
 
 #include "numerics/special_functions.h"
@@ -166,5 +167,27 @@ inline double Tanh(double x) {
 inline Complex Tanh(Complex z) {
   return ComplexTanh(z);
 }
+
+// K0's Taylor series along a series whose arguments move little from term to term (or
+// along a path's nodes taken in order), as where beta_w is small and sigma p holds psi near
+// its first value over hundreds of terms: about the last centre within reach it gives K0
+// (and K1 = -K0') to rounding, where the continued fraction would take up to some 150 steps
+// near the imaginary axis. A new centre (the fraction once) is taken only where the
+// argument has moved less than a quarter of the series' reach since the term before, so
+// that it will serve the next.
+struct CK0Track {
+  const CComplexK0Taylor* At(Complex z) {
+    const bool bSlow = bPrev && 16.0 * std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
+    prev = z;
+    bPrev = true;
+    if (centre && centre->Reaches(z)) return &*centre;
+    if (!bSlow) return nullptr;
+    centre.emplace(z);
+    return centre->Reaches(z) ? &*centre : nullptr;  // nothing beyond the plain K0's range
+  }
+  std::optional<CComplexK0Taylor> centre;
+  Complex prev;
+  bool bPrev = false;
+};
 
 }  // namespace veld

@@ -21,6 +21,7 @@
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
 #include "solutions/screen_ends.h"
+#include "solutions/screen_modes.h"
 #include "solutions/sol_neuman1974.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
@@ -324,27 +325,6 @@ template <class T>
 T ShiftedK0(T G, T shift) {
   return Exp(shift - G) * ScaledK0Far(G);
 }
-
-// K0's Taylor series along a series whose arguments move little from term to term, as
-// where beta_w is small and sigma p holds psi near its first value over hundreds of
-// terms: about the last centre within reach it gives K0 (and K1 = -K0') to rounding, where
-// the continued fraction would take up to some 150 steps near the imaginary axis. A new
-// centre (the fraction once) is taken only where the argument has moved less than a
-// quarter of the series' reach since the term before, so that it will serve the next.
-struct CK0Track {
-  const CComplexK0Taylor* At(Complex z) {
-    const bool bSlow = bPrev && 16.0 * std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
-    prev = z;
-    bPrev = true;
-    if (centre && centre->Reaches(z)) return &*centre;
-    if (!bSlow) return nullptr;
-    centre.emplace(z);
-    return centre->Reaches(z) ? &*centre : nullptr;  // nothing beyond the plain K0's range
-  }
-  std::optional<CComplexK0Taylor> centre;
-  Complex prev;
-  bool bPrev = false;
-};
 
 // The K functions of one series' terms: at psi the pair, at the observation point's
 // G = r_D psi K0, both times the pair's e^shift. Real arguments keep Cody's fit, which is
@@ -749,7 +729,9 @@ T AsSeriesValue(Complex z) {
 }  // namespace
 
 bool CSolMoench1997::BelowWaterTable() const {
-  return !m_bSrcPartial && m_nObsKind == 2 && m_dRadiusD > 1.0 && m_ratios.dObsDepthC < 1.0 && !TailSummable();
+  const bool bPiezometer = !m_bSrcPartial && m_nObsKind == 2 && m_ratios.dObsDepthC < 1.0;
+  const bool bScreens = m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind == 1;
+  return (bPiezometer || bScreens) && m_dRadiusD > 1.0 && !TailSummable();
 }
 
 template <class T>
@@ -757,15 +739,24 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // The observation kernel K0(r_D psi) / (psi K1(psi)) falls far out as e^(-(r_D - 1) psi).
   // Along a ray the nodes are taken in order, where K0's Taylor series about a near centre
   // serves as along the series' slow terms.
-  return WaterTableTail<T>({.rho = 1.0 - m_ratios.dObsDepthC,
-                            .vertical = m_dVerticalD,
-                            .distance = m_dRadiusD - 1.0,
-                            .rootIterations = kRootIterations},
-                           PsiFactor() * Complex(p), s.c, s.kept[s.last % SeriesState<T>::kKept].eps, [this] {
-                             return [this, KAt = CKAlongSeries()](Complex psi) mutable {
-                               return KAt.ObservedKernel(psi, KAt(psi), m_dRadiusD);
-                             };
-                           });
+  const auto newKernel = [this] {
+    return [this, KAt = CKAlongSeries()](Complex psi) mutable {
+      return KAt.ObservedKernel(psi, KAt(psi), m_dRadiusD);
+    };
+  };
+  const WaterTableTailGeometry g{.rho = m_nObsKind == 2 ? 1.0 - m_ratios.dObsDepthC : 0.0,
+                                 .vertical = m_dVerticalD,
+                                 .distance = m_dRadiusD - 1.0,
+                                 .rootIterations = kRootIterations};
+  const Complex eJ = s.kept[s.last % SeriesState<T>::kKept].eps;
+  if (!m_bSrcPartial && m_nObsKind == 2)
+    return WaterTableTail<T>(g, PsiFactor() * Complex(p), s.c, eJ, newKernel);
+  // A source from the water table, or a screen: by the terms' modes.
+  TailMode modes[kMaxModes];
+  int nModes = 0;
+  ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
+  const CModesBeyond weight(modes, nModes, m_nObsKind == 2 ? 0 : 1, Complex(s.c));
+  return WaterTableTail<T>(g, weight, PsiFactor() * Complex(p), s.c, eJ, newKernel);
 }
 
 

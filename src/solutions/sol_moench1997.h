@@ -114,7 +114,9 @@ protected:
   template <class T, class TrendAt>
   T TurningObservedMean(T p, T E, T c, TrendAt trendAt) const;
   // A piezometer just below the water table seen from a fully penetrating source, where the
-  // observation weights' waves stand too near the trend to be summed beyond the last term.
+  // observation weights' waves stand too near the trend to be summed beyond the last term;
+  // likewise a source screened from the water table seen at a piezometer or a screen, and a
+  // screen seen from a fully penetrating source.
   bool BelowWaterTable() const;
   // There the observation terms beyond the last summed, outright (see the definition).
   template <class T>

@@ -25,6 +25,7 @@
 #include "solutions/common_param_rows.h"
 #include "solutions/leaky_parameter_names.h"
 #include "solutions/observation_column.h"
+#include "solutions/screen_modes.h"
 #include "solutions/solution_strings.h"
 #include "solutions/type_curve_switches.h"
 #include "solutions/water_table_tail.h"
@@ -81,7 +82,6 @@ constexpr int kModesTailStart = 24;
 constexpr double kLevinReach = 4.0;
 constexpr int kModesTailTerms = 40;
 constexpr double kModesTailReach = 20.0;
-constexpr int kMaxModes = 16;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
 // to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
@@ -432,54 +432,6 @@ T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near)
     return dSum + I.real();
 }
 
-// A mode of a screened pair's terms: at the n-th root eps_n = (n - 1) pi + phi_n the term
-// kappa e^(i omega eps_n) K0 / norm (over eps_n where the observation factor is a mean) is
-// z^(n-1) G(n) with z = e^(i pi turn), turn = omega less its nearest even integer, and
-// G(n) = kappa e^(i omega phi_n) K0 / norm, smooth in n.
-struct TailMode {
-  double omega = 0.0, turn = 0.0;
-  Complex kappa;
-  // The index of the mode of -omega where that comes before this one, else -1.
-  int nOpposite = -1;
-};
-
-// The modes of sum_u sa_u sin(a_u eps) times sum_v sb_v {cos|sin}(b_v eps), and the least
-// turn of those that turn (1 where none does).
-double SplitModes(const double* a, const double* sa, int na, const double* b, const double* sb, int nb, bool bCos,
-                  TailMode* modes, int& nModes) {
-  nModes = 0;
-  double dLeast = 1.0;
-  for (int u = 0; u < na; ++u)
-    for (int v = 0; v < nb; ++v)
-      for (double s1 : {1.0, -1.0})
-        for (double s2 : {1.0, -1.0}) {
-          TailMode& m = modes[nModes++];
-          m.omega = s1 * a[u] + s2 * b[v];
-          // (s1, s2) = (+, +), (+, -), (-, +), (-, -) in turn: the last two oppose the first two.
-          const int nAt = (s1 > 0.0 ? 0 : 2) + (s2 > 0.0 ? 0 : 1);
-          m.nOpposite = nAt >= 2 ? nModes - 1 - nAt + (3 - nAt) : -1;
-          m.turn = m.omega - 2.0 * std::round(0.5 * m.omega);
-          // Ends a rounding apart (depths entered in other units) leave a mode within rounding of
-          // an even turn: it stands still, at that turn exactly, or the sign of a rounding would
-          // choose e^(+-2 i phi) where the mode is 1.
-          if (std::abs(m.turn) < 1e-12) {
-            m.turn = 0.0;
-            m.omega = 2.0 * std::round(0.5 * m.omega);
-          }
-          // sin x = (e^ix - e^-ix) / 2i, cos x = (e^ix + e^-ix) / 2.
-          m.kappa = sa[u] * sb[v] * Complex(0.0, -0.5 * s1) * (bCos ? Complex(0.5) : Complex(0.0, -0.5 * s2));
-          if (m.turn != 0.0) dLeast = std::min(dLeast, std::abs(m.turn));
-        }
-  return dLeast;
-}
-
-// e^(i omega phi) at phi = atan(c / eps) for omega = 0 or +-2: (1 + i w) / (1 - i w), w = c / eps.
-Complex EvenTurn(double omega, Complex w) {
-  if (omega == 0.0) return 1.0;
-  const Complex q = Divide(Complex(1.0) + Complex(0.0, 1.0) * w, Complex(1.0) - Complex(0.0, 1.0) * w);
-  return omega > 0.0 ? q : Divide(Complex(1.0), q);
-}
-
 // Euler's transformation of sum_k z^k f_k from the terms f[0..kTailDifferences].
 Complex EulerSum(const Complex* f, Complex z) {
   const Complex w = Complex(1.0) - z;
@@ -493,55 +445,6 @@ Complex LevinSum(const Complex* f, Complex z, int nFirst) {
   for (int k = 0; k <= kTailDifferences; ++k, zk *= z) a[k] = zk * f[k];
   return LevinT<kTailDifferences + 1>(a, nFirst);
 }
-
-// The modes of the screens' factors of the terms (see SplitModes) and their least turn;
-// no mode where the observation screen has no length.
-double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObsKind, TailMode* modes, int& nModes) {
-  const double a[2] = {bSrcPartial ? q.dSrcTopC : 1.0, q.dSrcBottomC};
-  const double sa[2] = {1.0, -1.0};
-  const double dObsLength = q.dObsTopC - q.dObsBottomC;
-  const double b[2] = {nObsKind == 2 ? q.dObsDepthC : nObsKind == 1 ? q.dObsTopC : 1.0, q.dObsBottomC};
-  const double sb[2] = {nObsKind == 1 ? 1.0 / dObsLength : 1.0, nObsKind == 1 ? -1.0 / dObsLength : 0.0};
-  nModes = 0;
-  if (!std::isfinite(sb[0])) return 1.0;
-  return SplitModes(a, sa, bSrcPartial ? 2 : 1, b, sb, nObsKind == 1 ? 2 : 1, nObsKind == 2, modes, nModes);
-}
-
-// The sum of the modes that do not turn, kappa e^(i omega phi) at w = c / eps: omega is 0
-// or +-2, and the kappas of each are summed once, so that a tail's node takes at most one
-// quotient for e^(2 i phi) however many modes stand still.
-struct CStillModes {
-  CStillModes(const TailMode* modes, int nModes) {
-    for (int j = 0; j < nModes; ++j) {
-      const TailMode& m = modes[j];
-      if (m.turn != 0.0) continue;
-      if (m.omega == 0.0) {
-        flat += m.kappa;
-      } else {
-        (m.omega > 0.0 ? up : down) += m.kappa;
-        bTurns = true;
-      }
-    }
-  }
-  // At the w that w() gives, asked for only where a mode turns with phi.
-  template <class W>
-  Complex At(W&& w) const {
-    if (!bTurns) return flat;
-    const Complex q = EvenTurn(2.0, w());
-    return flat + up * q + down * Divide(Complex(1.0), q);
-  }
-  // The sum at eps = e over e^k, in one quotient: with e^(2 i phi) = (e + i c) / (e - i c)
-  // it is (flat (e + i c)(e - i c) + up (e + i c)^2 + down (e - i c)^2) / ((e + i c)(e - i c) e^k).
-  Complex Over(Complex e, Complex c, int k) const {
-    const Complex ek = k == 2 ? e * e : e;
-    if (!bTurns) return Divide(flat, ek);
-    const Complex ic(-c.imag(), c.real());
-    const Complex a = e + ic, b = e - ic;
-    return Divide(flat * (a * b) + up * (a * a) + down * (b * b), a * b * ek);
-  }
-  Complex flat = 0.0, up = 0.0, down = 0.0;
-  bool bTurns = false;
-};
 
 // e^(i omega_j phi) of every mode into turns[j]: a mode of -omega takes its opposite's sine
 // and cosine of omega Re phi and the reciprocal of its e^(-omega Im phi).
@@ -688,6 +591,10 @@ T CSolNeuman1974::Transform(T p) const {
   // WaterTableTail), where the series was cut before K0 had fallen.
   const bool bBelowWaterTable =
       !m_bSrcPartial && m_nObsKind == 2 && nModes > 0 && nTail == 0 && m_ratios.dObsDepthC < 1.0;
+  // Likewise a source screened from the water table seen at a piezometer, and a screen seen
+  // from a source that reaches the water table: by the terms' modes (see CModesBeyond).
+  const bool bModesBeyond = nModes > 0 && nTail == 0 &&
+                            (m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind == 1);
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
   CScreenEnds<T> ends;
@@ -754,6 +661,18 @@ T CSolNeuman1974::Transform(T p) const {
     const WaterTableTailGeometry g{.rho = 1.0 - m_ratios.dObsDepthC, .vertical = m_dBeta};
     dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps),
                               [] { return [](Complex psi) { return CappedK0(psi); }; });
+  }
+  if (bModesBeyond) {
+    // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre.
+    const auto newKernel = [] {
+      return [track = CK0Track()](Complex psi) mutable {
+        const CComplexK0Taylor* t = track.At(psi);
+        return t ? (*t)(psi) : CappedK0(psi);
+      };
+    };
+    const WaterTableTailGeometry g{.vertical = m_dBeta};
+    dSum += WaterTableTail<T>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p), Complex(c),
+                              Complex(eps), newKernel);
   }
   if (nTail > 0 && !bFull) {
     const Complex v = ModesTailSum(Complex(p), Complex(c), m_dBeta, Complex(eTail), nTail, nPower, modes, nModes, G, near);

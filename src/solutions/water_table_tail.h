@@ -1,6 +1,8 @@
 #pragma once
 // The observation terms of an unconfined eigenfunction series beyond its last summed term,
-// at a piezometer just below the water table seen from a fully penetrating source.
+// at a piezometer just below the water table seen from a fully penetrating source, or
+// (through a weight of the caller's, see CWaterTablePiezometer) any sum of smooth functions
+// of the root times waves e^(i omega eps), |omega| <= 1.
 //
 // The modes cos(eps z) over the roots of eps tan(eps) = c weigh a term by
 // sin(eps) cos(eps z) / (eps times the mode's squared norm). At a piezometer rho below the
@@ -48,8 +50,9 @@ inline constexpr double kGaussLaguerre12W[] = {
     1.6684938765409212e-07, 1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
 
 // The geometry of the sum: the piezometer rho below the water table (in units of the
-// thickness), psi^2 = psiP + vertical eps^2, and the kernel's fall far out, as
-// e^(-distance psi), which is also the rate at which it changes along the ray.
+// thickness; for the piezometer's own weight below), psi^2 = psiP + vertical eps^2, and the
+// kernel's fall far out, as e^(-distance psi), which is also the rate at which it changes
+// along the ray.
 struct WaterTableTailGeometry {
   double rho = 0.0;
   double vertical = 0.0;
@@ -57,20 +60,46 @@ struct WaterTableTailGeometry {
   int rootIterations = 100;
 };
 
+// A weight of the sum names its waves e^(i Wave(k) eps) (a wave that stands still, 0, is
+// taken along the real axis), gives the ray's integrand over eps without the kernel,
+// Ray(k, eps, wave), the wave's factor times the weight's smooth part times du/deps, up to
+// the common Scale(), and the weight itself, Term(eps), at any eps. Its poles may lie at 0
+// and at the wave's -+ic (for Wave(k) > 0 and < 0; either for a still one). Waves of
+// opposite numbers are conjugate on the real axis, a still wave real.
+//
+// The piezometer's: the two waves e^(+-i eps rho) of
+// 2c (eps cos(eps rho) + c sin(eps rho)) / (eps (eps^2 + c^2 + c)).
+class CWaterTablePiezometer {
+public:
+  CWaterTablePiezometer(double rho, Complex c) : m_rho(rho), m_c(c), m_ic(Complex(0.0, 1.0) * c) {}
+  int Waves() const { return 2; }
+  double Wave(int k) const { return k == 0 ? m_rho : -m_rho; }
+  Complex Scale() const { return m_c / kPi; }
+  Complex Ray(int k, Complex eps, Complex wave) const {
+    return Divide(wave, eps * (eps + (k == 0 ? 1.0 : -1.0) * m_ic));
+  }
+  Complex Term(Complex eps) const {
+    Complex sn, cs;
+    SinCos(eps * m_rho, sn, cs);
+    return Divide(2.0 * m_c * (eps * cs + m_c * sn), eps * (eps * eps + m_c * m_c + m_c));
+  }
+
+private:
+  double m_rho;
+  Complex m_c, m_ic;
+};
+
 // The terms beyond the J-th, whose root is eJ, of the roots of eps tan(eps) = c. newKernel() gives a fresh
 // kernel of psi for each ray and for the vertical lines (a kernel may carry state along the nodes it is asked
 // for in order). T is double on the real axis (c real), Complex elsewhere.
-template <class T, class NewKernel>
-T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Complex eJ,
+template <class T, class Weight, class NewKernel>
+T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex psiP, Complex c, Complex eJ,
                  NewKernel&& newKernel) {
   const Complex ic = Complex(0.0, 1.0) * c;
-  const double rho = g.rho, bw = g.vertical;
+  const double bw = g.vertical;
   auto Term = [&](Complex eps) {
-    Complex sn, cs;
-    SinCos(eps * rho, sn, cs);
     auto kernel = newKernel();
-    return Divide(2.0 * c * (eps * cs + c * sn), eps * (eps * eps + c * c + c)) *
-           kernel(Root(psiP + bw * eps * eps));
+    return weight.Term(eps) * kernel(Root(psiP + bw * eps * eps));
   };
   // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
   // and of the kernel's e^(-distance psi) (psi' = vertical eps / psi; with 4, 4e-9 off where
@@ -82,19 +111,23 @@ T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Compl
   // at the rate there, is below 1e-17 of the sum (the rate grows along the ray), and at the
   // latest after 45 e-folds of the wave alone.
   const double dFar = g.distance * std::sqrt(bw);
-  const double dAngle = std::min(std::atan2(rho, dFar), 0.25 * kPi);
   const double dSpan = 3.0;
-  const double sEnd = 45.0 / (rho * std::sin(dAngle));
-  Complex integral = 0.0;
-  for (const double side : {1.0, -1.0}) {
-    if (std::is_same_v<T, double> && side < 0.0) break;
+  Complex integral = 0.0, still = 0.0;
+  for (int k = 0; k < weight.Waves(); ++k) {
+    const double dWave = weight.Wave(k);
+    if (std::is_same_v<T, double> && dWave < 0.0) continue;
+    const double rho = std::abs(dWave), side = dWave > 0.0 ? 1.0 : dWave < 0.0 ? -1.0 : 0.0;
+    const double dAngle = std::min(std::atan2(rho, dFar), 0.25 * kPi);
+    const double sEnd = 45.0 / (rho * std::sin(dAngle));
     const Complex dir = Complex(std::cos(dAngle), side * std::sin(dAngle));
     auto Width = [&](double x) {
       const Complex eps = eJ + x * dir;
       const Complex q = psiP + bw * eps * eps;
       const double e = std::abs(eps);
-      return std::min({e, std::abs(eps + side * ic), dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))),
-                       std::abs(q) / (bw * e)});
+      const double dPole =
+          side != 0.0 ? std::abs(eps + side * ic) : std::min(std::abs(eps + ic), std::abs(eps - ic));
+      return std::min(
+          {e, dPole, dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
     };
     Complex sum = 0.0;
     auto kernel = newKernel();
@@ -108,8 +141,8 @@ T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Compl
         const int m = i < 5 ? 4 - i : i - 5;
         const double dNode = (i < 5 ? -1.0 : 1.0) * quad_rules::kGaussLegendre10Nodes[m];
         const Complex eps = eJ + (xm + h * dNode) * dir;
-        const Complex wave = Exp(Complex(0.0, side * rho) * eps);
-        const Complex f = Divide(wave, eps * (eps + side * ic)) * kernel(Root(psiP + bw * eps * eps));
+        const Complex wave = Exp(Complex(0.0, dWave) * eps);
+        const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
         sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
         if (i == 9) {
           dLast = std::abs(f);
@@ -123,10 +156,13 @@ T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Compl
           g.distance * std::max(0.0, (bw * eLast * dir / Root(psiP + bw * eLast * eLast)).real());
       if (dLast / dRate <= 1e-17 * std::abs(sum)) break;
     }
-    integral += sum * dir;
+    (side != 0.0 ? integral : still) += sum * dir;
   }
-  integral *= c / kPi;
-  if constexpr (std::is_same_v<T, double>) integral = 2.0 * integral.real();
+  integral *= weight.Scale();
+  if constexpr (std::is_same_v<T, double>)
+    integral = 2.0 * integral.real() + (still * weight.Scale()).real();
+  else
+    integral += still * weight.Scale();
   // eps(u) near J by Newton's method on eps - eps_J - atan(c (eps_J - eps) / (eps eps_J + c^2)) =
   // pi (u - J), the difference of the two atan(c/eps) on the branch of the roots.
   auto RootAt = [&](Complex du) {
@@ -155,6 +191,13 @@ T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Compl
     return v.real();
   else
     return v;
+}
+
+// The piezometer's sum (see CWaterTablePiezometer).
+template <class T, class NewKernel>
+T WaterTableTail(const WaterTableTailGeometry& g, Complex psiP, Complex c, Complex eJ,
+                 NewKernel&& newKernel) {
+  return WaterTableTail<T>(g, CWaterTablePiezometer(g.rho, c), psiP, c, eJ, newKernel);
 }
 
 }  // namespace veld

@@ -475,6 +475,32 @@ TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
   }
 }
 
+// Where the water table lies near a screen's end (b = 10, r = 1, r(w) = 0.1): a pumping well
+// screened from the water table down to 3 m seen at a piezometer 1 cm and 10 cm below it
+// (case 1), and a fully penetrating one seen at an observation screen 0.2 m long from there
+// down (case 2), beta 1e-4 and 1e-6, against mpmath at 30 digits over every root
+// (tests/data/solutions/gen_moench1997_below_water_table_screens.py). The 200 terms with the
+// tail's mean were 5.2e-4 to 50 % off below the screened well, 7e-5 to 0.66 % at the screen;
+// the terms beyond the last summed outright by their modes hold 1e-10.
+TEST(Moench1997, ScreensNearTheWaterTableAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table_screens.csv");
+  ASSERT_EQ(rows.size(), 32u);
+  for (const auto& r : rows) {
+    WellPair s = ScreenedPair(10.0, 1.0, 10.0 * r[1], 10.0 * r[2], static_cast<int>(r[3]), 10.0 * r[4],
+                              10.0 * r[5], 10.0 * r[4]);
+    if (r[1] == 0.0 && r[2] == 1.0) s.nSrcPen = 0;
+    s.dObsCasingRadius = 0.0;
+    CSolMoench1997 sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[6], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+    const Complex want(r[9], r[10]);
+    const Complex F =
+        r[8] == 0.0 ? Complex(sol.LaplaceSolution(r[7], 0)) : sol.ComplexLaplaceSolution({r[7], r[8]});
+    EXPECT_LE(std::abs(F - want), 1e-10 * std::abs(want))
+        << "case " << r[0] << ", rho " << r[4] << ", beta " << r[6] << ", p (" << r[7] << ", " << r[8]
+        << "): " << std::abs(F - want) / std::abs(want);
+  }
+}
+
 // In time, 1 cm and 10 cm below the water table seen from a thin fully penetrating well
 // (r(w) = 1e-3, b = 10, r = 1, no drainage: Neuman's model), against the model's every root
 // summed and inverted by Stehfest's rule of 16 terms at 40 digits

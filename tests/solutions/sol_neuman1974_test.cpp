@@ -13,6 +13,7 @@
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
+#include "numerics/complex_bessel.h"
 #include "numerics/well_func.h"
 #include "well_pair.h"
 
@@ -208,6 +209,54 @@ TEST(Neuman1974, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
   for (const auto& r : times)
     EXPECT_NEAR(NeumanSD(r[0], r[1], r[2], r[3]), r[4], 1e-4 * r[4])
         << "ts " << r[0] << " beta " << r[1] << " zD " << r[3];
+}
+
+// Where the water table lies near a screen's end: a pumping well screened from the water
+// table down to 0.3 and 0.6 of the thickness seen at a piezometer rho below it (case 1), a
+// fully penetrating one seen at an observation screen from rho to rho + 0.02 or 0.1 below it
+// (case 2), rho = 1e-3 to 0.1, at beta 1e-4 and 1e-6: the transform at real and complex p
+// against mpmath's sums over every root (tests/data/solutions/
+// gen_neuman1974_below_water_table_screens.py). As at the piezometer below a fully
+// penetrating well, the terms turn once in about 2/rho of them: the series cut at its last
+// term was 0.1 % to 24 % off in case 1 at rho = 1e-3 and 1e-2 (2e-5 to 0.2 % at 0.07), 8e-7
+// to 0.13 % in case 2; the terms beyond the last summed outright by their modes hold 1.1e-13.
+// At rho = 0.1, and 0.07 at beta = 1e-6, the tail's sums of the modes take them, to their own
+// 3.1e-8; likewise a well screened from the water table seen deeper down (case 3), whose
+// values below the screen at early times fall to 1e-17 of the drawdown a fully penetrating
+// pair would see there, the scale of their error. Then the drawdown from the arrival to the
+// delayed yield at rho = 1e-3 (the screen 0.02 long) against the every-root sum inverted by
+// mpmath (gen_neuman1974_below_water_table_screens_time.py): 1.9e-5 to 35 % off before (the
+// arrival at beta = 1e-6 below the screened well), within 3e-6 now.
+TEST(Neuman1974, ScreensNearTheWaterTableAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_below_water_table_screens.csv");
+  ASSERT_EQ(rows.size(), 144u);
+  for (const auto& r : rows) {
+    const int nCase = static_cast<int>(r[0]), nObs = static_cast<int>(r[3]);
+    const double rho = r[4], beta = r[6];
+    WellPair s = ScreenedPair(1.0, 1.0, r[1], r[2], nObs, r[4], r[5], r[4]);
+    if (r[1] == 0.0 && r[2] == 1.0) s.nSrcPen = 0;
+    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+    Evaluate(sol, {0.0, 1.0, 1e-2, 1.0, beta, 0.0, 0.0, 0.0}, s, 1.0);
+    const std::complex<double> p(r[7], r[8]), want(r[9], r[10]);
+    const std::complex<double> v =
+        r[8] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+    const bool bModesTail = nCase == 3 || rho >= 0.1 || (rho >= 0.07 && beta == 1e-6);
+    const double dScale =
+        bModesTail ? std::max(std::abs(want), std::abs(2.0 * CappedK0(std::sqrt(p)) / p)) : std::abs(want);
+    EXPECT_LT(std::abs(v - want), (bModesTail ? 5e-8 : 1e-10) * dScale)
+        << "case " << nCase << " src " << r[1] << "-" << r[2] << " obs " << r[4] << "-" << r[5] << " beta "
+        << beta << " p " << p << ": " << std::abs(v - want) / dScale;
+  }
+  const auto times = test::ReadReferenceTable("../solutions/neuman1974_below_water_table_screens_time.csv");
+  ASSERT_EQ(times.size(), 12u);
+  for (const auto& r : times) {
+    WellPair s = ScreenedPair(1.0, 1.0, r[3], r[4], static_cast<int>(r[5]), r[6], r[7], r[6]);
+    if (r[3] == 0.0 && r[4] == 1.0) s.nSrcPen = 0;
+    CSolNeuman1974 sol;
+    const double v = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, r[2], 1.0, r[1]}, s, r[0] * r[2]);
+    EXPECT_NEAR(v, r[8], 1e-4 * r[8]) << "ts " << r[0] << " beta " << r[1] << " src " << r[3] << "-" << r[4]
+                                      << " obs " << r[6] << "-" << r[7] << ": " << std::abs(v / r[8] - 1.0);
+  }
 }
 
 TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
