@@ -82,6 +82,9 @@ constexpr int kModesTailStart = 24;
 constexpr double kLevinReach = 4.0;
 constexpr int kModesTailTerms = 40;
 constexpr double kModesTailReach = 20.0;
+// Away from the water table the tail's sums of the modes take over where they start within
+// this many terms, whatever the count beta alone gives the series.
+constexpr int kModesTailReachTerms = 200;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
 // to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
@@ -583,7 +586,14 @@ T CSolNeuman1974::Transform(T p) const {
     // Decided by the screens and beta alone, for every p of an inversion alike.
     const double dModesStart = std::max<double>(kModesTailStart, kLevinReach / dLeast);
     const double dModesTerms = std::max({dModesStart, double(kModesTailTerms), kModesTailReach / (kPi * dLeast)});
-    if (nModes > 0 && dModesTerms + kTailDifferences < m_nTerms)
+    // Where a screen reaches the water table the terms beyond a short series are summed
+    // outright below; elsewhere the series' cut (K0 at beta alone, blind to p) left 1e-5 to
+    // 6e-4 of the drawdown there, and 130 times it at the arrival (a piezometer under the
+    // screen at beta = 3e-3): the tail's sums take over from the first kModesTailReachTerms
+    // terms, and the terms of slower turns beyond them are summed outright.
+    const bool bWaterTable = m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind != 0;
+    const int nCut = bWaterTable ? m_nTerms : std::max(m_nTerms, kModesTailReachTerms);
+    if (nModes > 0 && dModesTerms + kTailDifferences < nCut)
       nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta, kLevinReach / dLeast), static_cast<int>(dModesStart));
   }
   // A piezometer just below the water table seen from a fully screened source, whose modes
@@ -591,10 +601,10 @@ T CSolNeuman1974::Transform(T p) const {
   // WaterTableTail), where the series was cut before K0 had fallen.
   const bool bBelowWaterTable =
       !m_bSrcPartial && m_nObsKind == 2 && nModes > 0 && nTail == 0 && m_ratios.dObsDepthC < 1.0;
-  // Likewise a source screened from the water table seen at a piezometer, and a screen seen
-  // from a source that reaches the water table: by the terms' modes (see CModesBeyond).
-  const bool bModesBeyond = nModes > 0 && nTail == 0 &&
-                            (m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind == 1);
+  // Likewise every other pair whose modes turn too slowly for the tail's sums, a source
+  // screened from the water table seen at a piezometer and a screen seen from a source that
+  // reaches the water table among them: by the terms' modes (see CModesBeyond).
+  const bool bModesBeyond = nModes > 0 && nTail == 0 && !bBelowWaterTable && m_nTerms > kMinTerms;
   Complex G[kMaxModes][kTailDifferences + 1];
   const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
   CScreenEnds<T> ends;

@@ -259,6 +259,34 @@ TEST(Neuman1974, ScreensNearTheWaterTableAgreeWithMpmath) {
   }
 }
 
+// A pumping screen from 0.3 to 0.5 of the thickness below the water table, seen at
+// piezometers 0.51 and 0.6 below it and at a screen from 0.5 to 0.7, at beta 3e-3 and 1e-3
+// (38 and 50 terms by beta alone), against mpmath's sums over every root
+// (gen_neuman1974_screen_ends.py). The series was cut at those terms where the tail's sums
+// would start later: 2e-5 to 0.11 of the scale off (the range sweep's screens at beta = 3e-3
+// were 2e-5 to 6e-4 of the drawdown off in time, and 130 times it at the arrival). Now the
+// tail's sums take the modes that turn by 0.02 a term or more, to their own 5e-8, and the
+// terms of slower ones beyond the series are summed outright (the piezometer at 0.51, within
+// 3e-13). The scale is the larger of the value and the well's own 2 K0(sqrt p) / p: at
+// p = 100 the pair's transform is 1e-18 at 0.6.
+TEST(Neuman1974, PiezometerAndScreenBesideTheScreensEndAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_screen_ends.csv");
+  ASSERT_EQ(rows.size(), 24u);
+  for (const auto& r : rows) {
+    const int nObs = static_cast<int>(r[2]);
+    const double beta = r[5];
+    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+    Evaluate(sol, {0.0, 1.0, 1e-2, 1.0, beta, 0.0, 0.0, 0.0}, ScreenedPair(1.0, 1.0, r[0], r[1], nObs, r[3], r[4], r[3]),
+             1.0);
+    const std::complex<double> p(r[6], r[7]), want(r[8], r[9]);
+    const std::complex<double> v =
+        r[7] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
+    const double dScale = std::max(std::abs(want), std::abs(2.0 * CappedK0(std::sqrt(p)) / p));
+    EXPECT_LT(std::abs(v - want), (r[3] == 0.51 ? 1e-12 : 5e-8) * dScale)
+        << "obs " << r[3] << "-" << r[4] << " beta " << beta << " p " << p << ": " << std::abs(v - want) / dScale;
+  }
+}
+
 TEST(Neuman1974, QuickNeumanRowsMatchTheNeuman1975Tables) {
   // Published type A (ts) and type B (ty = sigma ts) values for beta = 0.001 and 7,
   // the family tables' telling rows; the tables use sigma = 1e-9.
