@@ -95,6 +95,11 @@ private:
 template <class T, class Weight, class NewKernel>
 T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex psiP, Complex c, Complex eJ,
                  NewKernel&& newKernel) {
+  // On the real axis the sum is real, and a complex series' value there is the real one's
+  // (its conjugate rays would leave a rounding of imaginary part).
+  if constexpr (!std::is_same_v<T, double>)
+    if (psiP.imag() == 0.0 && c.imag() == 0.0 && eJ.imag() == 0.0)
+      return T(WaterTableTail<double>(g, weight, psiP, c, eJ, newKernel));
   const Complex ic = Complex(0.0, 1.0) * c;
   const double bw = g.vertical;
   auto Term = [&](Complex eps) {
