@@ -157,6 +157,10 @@ Complex OneMinusExp(Complex x) {
 // e^(-h a) (1 - e^(-h (b - a))): where either factor lies below kBelowRounding's exponent it
 // is left out (most of a thin well's kernel lies there, its h in the hundreds).
 constexpr double kBelowRounding = 40.0;  // e^-40 = 4e-18, below a double's rounding
+// Whether the images of the pair at a and b lie below the direct pair's rounding.
+bool ImagesBelowRounding(double hr, double a, double b) {
+  return hr * (2.0 - a - b) > kBelowRounding;
+}
 template <class T>
 T ImagePairDifference(T h, T E2, double a, double b) {
   // |h| < 1 by its square: the modulus of a complex h (a hypot) cost a sixth of a value.
@@ -168,7 +172,7 @@ T ImagePairDifference(T h, T E2, double a, double b) {
     return Times(ea + Divide(E2, Times(ea, 1.0 - m)), m);
   }
   const double hr = std::real(h);
-  if (hr * (2.0 - a - b) > kBelowRounding) {
+  if (ImagesBelowRounding(hr, a, b)) {
     const T ea = CapExp(h * a);
     return hr * (b - a) > kBelowRounding ? ea : ea - CapExp(h * b);
   }
@@ -232,7 +236,7 @@ struct WaterTableSeries {
   const SeriesCoefficients& pa;
 };
 template <class T>
-T WaterTableSeriesTerm(T f, T e, double kD, const WaterTableSeries& s) {
+inline T WaterTableSeriesTerm(T f, T e, double kD, const WaterTableSeries& s) {
   // As few terms as keep the first left out below 1e-18 of the leading one.
   const double n = std::norm(f);
   const int nTerms = n <= 1e-4 ? 6 : n <= 1.0 / 16.0 ? 8 : kSeriesTerms;
@@ -253,19 +257,26 @@ T WaterTableSeriesTerm(T f, T e, double kD, const WaterTableSeries& s) {
 // the caller adds the confined 1/f and divides by p. With the screens' series, by them
 // below |f| = 1.
 template <class T>
-T WaterTableTerm(T f, T e, double kD, const TransformScreens& s, const WaterTableSeries* pSeries = nullptr) {
+inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
+                        const WaterTableSeries* pSeries = nullptr) {
   if (pSeries && std::norm(f) <= 1.0) return WaterTableSeriesTerm(f, e, kD, *pSeries);
   const PenetrationRatios& q = s.q;
   const T h = Root(f);
-  {
-    // Where the source's pair or the observation point's factor has underflowed at its
-    // depth nearest the water table (CapExp gives 0 there, and for every deeper image),
-    // the kernel is 0: a thin well's h runs into the thousands.
-    const double dNearest = s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0;
-    const double hr = std::real(h);
-    if ((s.bSrcPartial && hr * q.dSrcTop > kUnderflowExpArg) || hr * dNearest > kUnderflowExpArg) return 0.0;
-  }
+  const double hr = std::real(h);
+  // Where the source's pair or the observation point's factor has underflowed at its
+  // depth nearest the water table (CapExp gives 0 there, and for every deeper image),
+  // the kernel is 0: a thin well's h runs into the thousands.
+  const double dNearest = s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0;
+  if ((s.bSrcPartial && hr * q.dSrcTop > kUnderflowExpArg) || hr * dNearest > kUnderflowExpArg) return 0.0;
   const bool bSmall = std::norm(h) < 1.0;
+  // Over the source's own screen (a well's face) A is the source's pair: half the
+  // exponentials of the face's kernel.
+  const bool bSourceScreen =
+      s.nObsKind == 1 && s.bSrcPartial && q.dObsTop == q.dSrcTop && q.dObsBottom == q.dSrcBottom;
+  // Whether a pair keeps its images, which it takes from E2.
+  const bool bImagesKept =
+      s.nObsKind == 2 || (s.bSrcPartial && !ImagesBelowRounding(hr, q.dSrcTop, q.dSrcBottom)) ||
+      (s.nObsKind == 1 && !bSourceScreen && !ImagesBelowRounding(hr, q.dObsTop, q.dObsBottom));
   // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
   // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
   // holds arg h within pi/4, |U| >= 1 - e^(-sqrt 2) = 0.76.
@@ -273,6 +284,12 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s, const WaterTabl
   if (bSmall) {
     U = OneMinusExp(2.0 * h);
     E2 = 1.0 - U;
+  } else if (2.0 * hr > kBelowRounding && !bImagesKept) {
+    // e^(-2h) lies below U's rounding (U's real part is 1, its imaginary part below 4e-18
+    // of it), and no pair keeps its images: not taken (a thin well's h lies there at most
+    // of its nodes, where it was one of two or three complex exponentials).
+    E2 = 0.0;
+    U = 1.0;
   } else {
     E2 = CapExp(2.0 * h);
     U = 1.0 - E2;
@@ -297,9 +314,6 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s, const WaterTabl
     dScale = dFraction;
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    // Over the source's own screen (a well's face) A is the source's pair: half the
-    // exponentials of the face's kernel.
-    const bool bSourceScreen = s.bSrcPartial && z1 == q.dSrcTop && z2 == q.dSrcBottom;
     A = bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
     dScale = h * std::max(z2 - z1, kTiny) * dFraction;
   } else {
