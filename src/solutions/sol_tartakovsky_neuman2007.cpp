@@ -298,9 +298,17 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   // or 1 / (h (z2 - z1)) join the denominator.
   // The scale is real but for the factor h, taken by real products (the library's complex
   // products check every result for NaN).
-  T v;
+  // Where either pair is the direct exponential at its near end alone (its far end and its
+  // images below rounding), A v is one exponential at the sum of the near ends.
+  const auto nearEndAlone = [hr](double a, double b) {
+    return ImagesBelowRounding(hr, a, b) && hr * (b - a) > kBelowRounding;
+  };
+  const bool bOneExponential = s.bSrcPartial && s.nObsKind == 1 && !bSourceScreen &&
+                               nearEndAlone(q.dSrcTop, q.dSrcBottom) && nearEndAlone(q.dObsTop, q.dObsBottom);
+  T v = 0.0;
   const double dFraction = s.bSrcPartial ? s.dFraction : 1.0;
-  if (s.bSrcPartial) {
+  if (bOneExponential) {
+  } else if (s.bSrcPartial) {
     v = -ImagePairDifference(h, E2, q.dSrcTop, q.dSrcBottom);
   } else {
     v = -U;
@@ -314,7 +322,7 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
     dScale = dFraction;
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    A = bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
+    A = bOneExponential ? T(0.0) : bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
     dScale = h * std::max(z2 - z1, kTiny) * dFraction;
   } else {
     A = U;
@@ -324,7 +332,8 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
   // draining zone (large kD) would leave rounding noise of kD's size. Over e:
   const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
-  return Divide(Times(Times(A, v), e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
+  const T Av = bOneExponential ? -CapExp(h * (q.dSrcTop + q.dObsTop)) : Times(A, v);
+  return Divide(Times(Av, e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
 }
 
 // The Hankel integral of a kernel, real or complex (the transform at a complex p
