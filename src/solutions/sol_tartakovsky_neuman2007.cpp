@@ -401,11 +401,13 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
 // which Stehfest's weights leave alone, where adaptive bisection changes from one
 // sample to the next.
 template <class Kernel>
-auto LogGaussLegendre(Kernel& k, double a, double c) {
-  if (c == 100.0 * a) {
+auto LogGaussLegendre(Kernel& k, double a, double c, bool bNodeTable) {
+  if (bNodeTable && c == 100.0 * a) {
     // Two whole decades: the nodes e^(ln(10 a) +- x ln 10) are 10 a times 10^(+-x), kept
     // (an exponential a node was a tenth of a real kernel's cost; the logarithms' rounding
-    // at ln y of -37 had moved them by 1e-15).
+    // at ln y of -37 had moved them by 1e-15). The line source's sums keep the nodes from
+    // the logarithms: its twelve Stehfest terms magnify such a move to 1e-6 of its values
+    // ahead of the front, which no cost of its own asks for.
     struct Scales {
       std::array<double, 10> up, down;
     };
@@ -435,20 +437,20 @@ auto LogGaussLegendre(Kernel& k, double a, double c) {
 // decades at a time from dSmall / 100, where one adaptive pass would step over it; a
 // kernel that turns at b or beyond goes to whole ().
 template <class Kernel, class Whole>
-auto IntegrateInDecades(Kernel& k, double b, double dSmall, Whole&& whole) {
+auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Whole&& whole) {
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   if (!(c0 < b)) return whole();
   // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
   auto v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
-  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b));
+  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
   return v;
 }
 
 // The Hankel integral of the owner's integrand, each interval adaptive (0 for dSmall:
-// the first too).
+// the first too; bNodeTable as LogGaussLegendre's).
 HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
-                                    double dSmall = 0.0) {
+                                    double dSmall = 0.0, bool bNodeTable = false) {
   const auto adaptive = [&integrand](double a, double b) {
     // Only an adaptive pass leaves a code of its own: the fixed rules would have this
     // read the one the previous integral left.
@@ -459,7 +461,8 @@ HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTo
   const auto kernel = [&integrand](double y) { return integrand.Integrand(y); };
   return SumJ0Intervals<double>(
       [&](int i, double a, double b) {
-        if (i == 1 && dSmall > 0.0) return IntegrateInDecades(kernel, b, dSmall, [&] { return adaptive(0.0, b); });
+        if (i == 1 && dSmall > 0.0)
+          return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return adaptive(0.0, b); });
         return adaptive(a, b);
       },
       nMax, dTol, dFirstRatio);
@@ -476,7 +479,7 @@ HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dT
   };
   return SumJ0Intervals<Complex>(
       [&](int i, double a, double b) {
-        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, [&] { return fixed(0.0, b); });
+        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, true, [&] { return fixed(0.0, b); });
         return fixed(a, b);
       },
       nMax, dTol, dFirstRatio);
@@ -859,7 +862,7 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
     // integrand takes the 1/p.
     m_dP = p;
     m_scales = ScalesAt(p, rD);
-    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
+    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall, true);
   } else {
     // The kernel leaves the transform's 1/p, which no node changes, to the sum.
     const KernelScales<T> scales = ScalesAt(p, rD);
