@@ -115,6 +115,8 @@ Complex CapExp(Complex x) {
   return ExpSmallAngle(-x);
 }
 
+}  // namespace
+
 // The screens as the transform sees them: the source's partial screen and its
 // fraction L, and the observation point (0 fully penetrating, 1 screened, 2 piezometer).
 struct TransformScreens {
@@ -123,6 +125,8 @@ struct TransformScreens {
   double dFraction;
   const PenetrationRatios& q;
 };
+
+namespace {
 
 // 1 - e^(-x) without the cancellation of small x: 1e-16 / x of rounding otherwise.
 double OneMinusExp(double x) {
@@ -153,6 +157,10 @@ Complex OneMinusExp(Complex x) {
 // e^(-h a) (1 - e^(-h (b - a))): where either factor lies below kBelowRounding's exponent it
 // is left out (most of a thin well's kernel lies there, its h in the hundreds).
 constexpr double kBelowRounding = 40.0;  // e^-40 = 4e-18, below a double's rounding
+// Whether the images of the pair at a and b lie below the direct pair's rounding.
+bool ImagesBelowRounding(double hr, double a, double b) {
+  return hr * (2.0 - a - b) > kBelowRounding;
+}
 template <class T>
 T ImagePairDifference(T h, T E2, double a, double b) {
   // |h| < 1 by its square: the modulus of a complex h (a hypot) cost a sixth of a value.
@@ -164,7 +172,7 @@ T ImagePairDifference(T h, T E2, double a, double b) {
     return Times(ea + Divide(E2, Times(ea, 1.0 - m)), m);
   }
   const double hr = std::real(h);
-  if (hr * (2.0 - a - b) > kBelowRounding) {
+  if (ImagesBelowRounding(hr, a, b)) {
     const T ea = CapExp(h * a);
     return hr * (b - a) > kBelowRounding ? ea : ea - CapExp(h * b);
   }
@@ -176,22 +184,99 @@ T ImagePairDifference(T h, T E2, double a, double b) {
   return pair(a) - pair(b);
 }
 
+// Below |h| = 1 the water table's term as series in f = h^2. Each image pair is 2 e^(-h)
+// times a hyperbolic function, e^(-h x) - e^(-h (2 - x)) = 2 e^(-h) sinh(h (1 - x)), as are
+// 1 - e^(-2h) (sinh h) and 1 + e^(-2h) (cosh h): the factors 2 e^(-h) cancel from A v / D,
+//   A v / D = -Pa Pv e / ((e C + f R S) f S),
+// with C = cosh h, S = sinh(h) / h, Pv the source's pair (sinh(h (1 - a)) - sinh(h (1 - b))) /
+// (h L) or S, and Pa the observation point's likewise (its screen's over h L', a piezometer's
+// cosh(h (1 - x)), or S): each even in h, a series in f whose terms fall as 1 / (2k)!. Ten
+// terms leave the first left out below 4e-19 of the leading one at |f| = 1, where the
+// exponentials, the quotients and h's complex root cost three times as much.
+constexpr int kSeriesTerms = CSolTartakovskyNeuman2007B::kSeriesTerms;
+using SeriesCoefficients = std::array<double, kSeriesTerms>;
+// 1 / (2k + m)! for m = 0 (cosh) and m = 1 (sinh(h) / h).
+constexpr SeriesCoefficients HyperbolicSeries(int m) {
+  SeriesCoefficients c{};
+  double q = 1.0;  // 0! = 1! = 1
+  for (int k = 0; k < kSeriesTerms; ++k) {
+    c[static_cast<size_t>(k)] = 1.0 / q;
+    q *= (2.0 * k + m + 1.0) * (2.0 * k + m + 2.0);
+  }
+  return c;
+}
+constexpr SeriesCoefficients kCoshSeries = HyperbolicSeries(0), kSinhSeries = HyperbolicSeries(1);
+// The pair of a screen from depth a to b (fractions of the thickness) over h L:
+// (x^(2k+1) - z^(2k+1)) / ((2k + 1)! L) with x = 1 - a, z = 1 - b, taken as (b - a) times
+// the sum of x^j z^(2k-j), which does not cancel for a thin screen.
+SeriesCoefficients ScreenSeries(double a, double b, double L) {
+  SeriesCoefficients c{};
+  const double x = 1.0 - a, z = 1.0 - b, d = (b - a) / L;
+  double g = 1.0, zn = 1.0;  // the sum to n = 0 and z^0
+  for (int n = 0;; ++n) {
+    if (n % 2 == 0) c[static_cast<size_t>(n / 2)] = d * g * kSinhSeries[static_cast<size_t>(n / 2)];
+    if (n == 2 * kSeriesTerms - 2) break;
+    zn *= z;
+    g = x * g + zn;
+  }
+  return c;
+}
+// The piezometer's cosh(h (1 - x)): (1 - x)^(2k) / (2k)!.
+SeriesCoefficients PointSeries(double x) {
+  SeriesCoefficients c{};
+  const double w = (1.0 - x) * (1.0 - x);
+  double wk = 1.0;
+  for (int k = 0; k < kSeriesTerms; ++k, wk *= w)
+    c[static_cast<size_t>(k)] = wk * kCoshSeries[static_cast<size_t>(k)];
+  return c;
+}
+// The series of the pairs Pv and Pa of a kernel's screens.
+struct WaterTableSeries {
+  const SeriesCoefficients& pv;
+  const SeriesCoefficients& pa;
+};
+template <class T>
+inline T WaterTableSeriesTerm(T f, T e, double kD, const WaterTableSeries& s) {
+  // As few terms as keep the first left out below 1e-18 of the leading one.
+  const double n = std::norm(f);
+  const int nTerms = n <= 1e-4 ? 6 : n <= 1.0 / 16.0 ? 8 : kSeriesTerms;
+  size_t k = static_cast<size_t>(nTerms - 1);
+  T C = kCoshSeries[k], S = kSinhSeries[k], pv = s.pv[k], pa = s.pa[k];
+  while (k-- > 0) {
+    C = Times(C, f) + kCoshSeries[k];
+    S = Times(S, f) + kSinhSeries[k];
+    pv = Times(pv, f) + s.pv[k];
+    pa = Times(pa, f) + s.pa[k];
+  }
+  const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
+  return -Divide(Times(Times(pa, pv), e), Times(Times(e, C) + Times(Times(f, R), S), Times(f, S)));
+}
+
 // The water table's part of the Laplace-Hankel transform, A v / D, for
 // f = h^2 and e (both already scaled by beta) and the drainage constant kD;
-// the caller adds the confined 1/f and divides by p.
+// the caller adds the confined 1/f and divides by p. With the screens' series, by them
+// below |f| = 1.
 template <class T>
-T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
+inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
+                        const WaterTableSeries* pSeries = nullptr) {
+  if (pSeries && std::norm(f) <= 1.0) return WaterTableSeriesTerm(f, e, kD, *pSeries);
   const PenetrationRatios& q = s.q;
   const T h = Root(f);
-  if constexpr (std::is_same_v<T, Complex>) {
-    // Where the source's pair or the observation point's factor has underflowed at its
-    // depth nearest the water table (CapExp gives 0 there, and for every deeper image),
-    // the kernel is 0: a thin well's h runs into the thousands.
-    const double dNearest = s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0;
-    if ((s.bSrcPartial && h.real() * q.dSrcTop > kUnderflowExpArg) || h.real() * dNearest > kUnderflowExpArg)
-      return 0.0;
-  }
+  const double hr = std::real(h);
+  // Where the source's pair or the observation point's factor has underflowed at its
+  // depth nearest the water table (CapExp gives 0 there, and for every deeper image),
+  // the kernel is 0: a thin well's h runs into the thousands.
+  const double dNearest = s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0;
+  if ((s.bSrcPartial && hr * q.dSrcTop > kUnderflowExpArg) || hr * dNearest > kUnderflowExpArg) return 0.0;
   const bool bSmall = std::norm(h) < 1.0;
+  // Over the source's own screen (a well's face) A is the source's pair: half the
+  // exponentials of the face's kernel.
+  const bool bSourceScreen =
+      s.nObsKind == 1 && s.bSrcPartial && q.dObsTop == q.dSrcTop && q.dObsBottom == q.dSrcBottom;
+  // Whether a pair keeps its images, which it takes from E2.
+  const bool bImagesKept =
+      s.nObsKind == 2 || (s.bSrcPartial && !ImagesBelowRounding(hr, q.dSrcTop, q.dSrcBottom)) ||
+      (s.nObsKind == 1 && !bSourceScreen && !ImagesBelowRounding(hr, q.dObsTop, q.dObsBottom));
   // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
   // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
   // holds arg h within pi/4, |U| >= 1 - e^(-sqrt 2) = 0.76.
@@ -199,6 +284,12 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   if (bSmall) {
     U = OneMinusExp(2.0 * h);
     E2 = 1.0 - U;
+  } else if (2.0 * hr > kBelowRounding && !bImagesKept) {
+    // e^(-2h) lies below U's rounding (U's real part is 1, its imaginary part below 4e-18
+    // of it), and no pair keeps its images: not taken (a thin well's h lies there at most
+    // of its nodes, where it was one of two or three complex exponentials).
+    E2 = 0.0;
+    U = 1.0;
   } else {
     E2 = CapExp(2.0 * h);
     U = 1.0 - E2;
@@ -207,9 +298,17 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   // or 1 / (h (z2 - z1)) join the denominator.
   // The scale is real but for the factor h, taken by real products (the library's complex
   // products check every result for NaN).
-  T v;
+  // Where either pair is the direct exponential at its near end alone (its far end and its
+  // images below rounding), A v is one exponential at the sum of the near ends.
+  const auto nearEndAlone = [hr](double a, double b) {
+    return ImagesBelowRounding(hr, a, b) && hr * (b - a) > kBelowRounding;
+  };
+  const bool bOneExponential = s.bSrcPartial && s.nObsKind == 1 && !bSourceScreen &&
+                               nearEndAlone(q.dSrcTop, q.dSrcBottom) && nearEndAlone(q.dObsTop, q.dObsBottom);
+  T v = 0.0;
   const double dFraction = s.bSrcPartial ? s.dFraction : 1.0;
-  if (s.bSrcPartial) {
+  if (bOneExponential) {
+  } else if (s.bSrcPartial) {
     v = -ImagePairDifference(h, E2, q.dSrcTop, q.dSrcBottom);
   } else {
     v = -U;
@@ -223,10 +322,7 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
     dScale = dFraction;
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
-    // Over the source's own screen (a well's face) A is the source's pair: half the
-    // exponentials of the face's kernel.
-    const bool bSourceScreen = s.bSrcPartial && z1 == q.dSrcTop && z2 == q.dSrcBottom;
-    A = bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
+    A = bOneExponential ? T(0.0) : bSourceScreen ? -v : ImagePairDifference(h, E2, z1, z2);
     dScale = h * std::max(z2 - z1, kTiny) * dFraction;
   } else {
     A = U;
@@ -236,7 +332,8 @@ T WaterTableTerm(T f, T e, double kD, const TransformScreens& s) {
   // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
   // draining zone (large kD) would leave rounding noise of kD's size. Over e:
   const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
-  return Divide(Times(Times(A, v), e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
+  const T Av = bOneExponential ? -CapExp(h * (q.dSrcTop + q.dObsTop)) : Times(A, v);
+  return Divide(Times(Av, e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
 }
 
 // The Hankel integral of a kernel, real or complex (the transform at a complex p
@@ -304,7 +401,32 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
 // which Stehfest's weights leave alone, where adaptive bisection changes from one
 // sample to the next.
 template <class Kernel>
-auto LogGaussLegendre(Kernel& k, double a, double c) {
+auto LogGaussLegendre(Kernel& k, double a, double c, bool bNodeTable) {
+  if (bNodeTable && c == 100.0 * a) {
+    // Two whole decades: the nodes e^(ln(10 a) +- x ln 10) are 10 a times 10^(+-x), kept
+    // (an exponential a node was a tenth of a real kernel's cost; the logarithms' rounding
+    // at ln y of -37 had moved them by 1e-15). The line source's sums keep the nodes from
+    // the logarithms: its twelve Stehfest terms magnify such a move to 1e-6 of its values
+    // ahead of the front, which no cost of its own asks for.
+    struct Scales {
+      std::array<double, 10> up, down;
+    };
+    static const Scales kScales = [] {
+      Scales sc;
+      for (size_t j = 0; j < sc.up.size(); ++j) {
+        sc.up[j] = std::pow(10.0, quad_rules::kGaussLegendre20Nodes[j]);
+        sc.down[j] = std::pow(10.0, -quad_rules::kGaussLegendre20Nodes[j]);
+      }
+      return sc;
+    }();
+    const double m = 10.0 * a;
+    decltype(k(a)) v = 0.0;
+    for (size_t j = 0; j < kScales.up.size(); ++j) {
+      const double y1 = m * kScales.up[j], y2 = m * kScales.down[j];
+      v += quad_rules::kGaussLegendre20Weights[j] * (y1 * k(y1) + y2 * k(y2));
+    }
+    return v * std::numbers::ln10;
+  }
   return GaussLegendreSum(std::log(a), std::log(c), quad_rules::kGaussLegendre20Nodes,
                           quad_rules::kGaussLegendre20Weights, 10, [&k](double u) {
                             const double y = std::exp(u);
@@ -315,20 +437,20 @@ auto LogGaussLegendre(Kernel& k, double a, double c) {
 // decades at a time from dSmall / 100, where one adaptive pass would step over it; a
 // kernel that turns at b or beyond goes to whole ().
 template <class Kernel, class Whole>
-auto IntegrateInDecades(Kernel& k, double b, double dSmall, Whole&& whole) {
+auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Whole&& whole) {
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   if (!(c0 < b)) return whole();
   // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
   auto v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
-  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b));
+  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
   return v;
 }
 
 // The Hankel integral of the owner's integrand, each interval adaptive (0 for dSmall:
-// the first too).
+// the first too; bNodeTable as LogGaussLegendre's).
 HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
-                                    double dSmall = 0.0) {
+                                    double dSmall = 0.0, bool bNodeTable = false) {
   const auto adaptive = [&integrand](double a, double b) {
     // Only an adaptive pass leaves a code of its own: the fixed rules would have this
     // read the one the previous integral left.
@@ -339,7 +461,8 @@ HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTo
   const auto kernel = [&integrand](double y) { return integrand.Integrand(y); };
   return SumJ0Intervals<double>(
       [&](int i, double a, double b) {
-        if (i == 1 && dSmall > 0.0) return IntegrateInDecades(kernel, b, dSmall, [&] { return adaptive(0.0, b); });
+        if (i == 1 && dSmall > 0.0)
+          return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return adaptive(0.0, b); });
         return adaptive(a, b);
       },
       nMax, dTol, dFirstRatio);
@@ -356,7 +479,7 @@ HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dT
   };
   return SumJ0Intervals<Complex>(
       [&](int i, double a, double b) {
-        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, [&] { return fixed(0.0, b); });
+        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, true, [&] { return fixed(0.0, b); });
         return fixed(a, b);
       },
       nMax, dTol, dFirstRatio);
@@ -739,7 +862,7 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
     // integrand takes the 1/p.
     m_dP = p;
     m_scales = ScalesAt(p, rD);
-    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall);
+    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall, true);
   } else {
     // The kernel leaves the transform's 1/p, which no node changes, to the sum.
     const KernelScales<T> scales = ScalesAt(p, rD);
@@ -761,7 +884,25 @@ CSolTartakovskyNeuman2007B::KernelScales<T> CSolTartakovskyNeuman2007B::ScalesAt
   // y / r_D scaled the same way: f = (p + y^2 / r_D^2) / beta_w.
   const double kb = m_dKappa * m_dThickness;
   const double dInvBeta = 1.0 / m_dVerticalD;
-  return {p * dInvBeta, p * (kb / m_dSigma * dInvBeta), dInvBeta / (rD * rD)};
+  KernelScales<T> k{p * dInvBeta, p * (kb / m_dSigma * dInvBeta), dInvBeta / (rD * rD)};
+  // The screens' series (WaterTableSeriesTerm).
+  const TransformScreens s = ScreensOf(m_bFace);
+  const PenetrationRatios& q = s.q;
+  k.pv = s.bSrcPartial ? ScreenSeries(q.dSrcTop, q.dSrcBottom, s.dFraction) : kSinhSeries;
+  if (s.nObsKind == 2)
+    k.pa = PointSeries(q.dObsDepth);
+  else if (s.nObsKind == 1)
+    k.pa = ScreenSeries(q.dObsTop, q.dObsBottom, std::max(q.dObsBottom - q.dObsTop, kTiny));
+  else
+    k.pa = kSinhSeries;
+  return k;
+}
+
+TransformScreens CSolTartakovskyNeuman2007B::ScreensOf(bool bFace) const {
+  // The well face is averaged over the screen the confined form averages over.
+  const bool bPartial = PenetrationEvaluated();
+  return bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
+               : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
 }
 
 template <class T>
@@ -769,12 +910,8 @@ T CSolTartakovskyNeuman2007B::Kernel(const KernelScales<T>& k, double y) const {
   const double Y = y * y * k.dYScale;
   const T f = k.f0 + Y;
   const T e = k.e0 + Y;
-  // The well face is averaged over the screen the confined form averages over.
-  const bool bPartial = PenetrationEvaluated();
-  const TransformScreens screens =
-      m_bFace ? TransformScreens{bPartial, bPartial ? 1 : 0, m_dScreenFraction, m_faceRatios}
-              : TransformScreens{m_bSrcPartial, m_nObsKind, m_dFraction, m_ratios};
-  return y * KeptBesselJ0(y) * WaterTableTerm(f, e, m_dKappa * m_dThickness, screens);
+  const WaterTableSeries series{k.pv, k.pa};
+  return y * KeptBesselJ0(y) * WaterTableTerm(f, e, m_dKappa * m_dThickness, ScreensOf(m_bFace), &series);
 }
 
 }  // namespace veld

@@ -13,6 +13,8 @@
 
 namespace veld {
 
+struct TransformScreens;
+
 class CSolTartakovskyNeuman2007 : public CSolNeuman1974, public CNeuman1974IntegrandOwner {
 public:
   // T, S, Sy, Kz/Kr (the aquifer's, not beta), kD.
@@ -100,6 +102,9 @@ public:
   // own, its contour's samples kept from the value before).
   int GetContourSampleCount() const { return m_nContourSamples; }
 
+  // Terms of the water table's kernel's series in f = h^2 below |f| = 1.
+  static constexpr int kSeriesTerms = 10;
+
   // Samples of the contour the periods of a residual share.
   static constexpr int kSharedContourSamples = 16;
 
@@ -127,11 +132,15 @@ private:
   T WaterTablePart(T p, double rD, bool bFace);
   // What the water table's kernel takes from p and the distance, not from y: f and e are
   // f0 + y^2 dYScale and e0 + y^2 dYScale.
+  // The screens' factors as series in f, below |f| = 1.
   template <class T>
   struct KernelScales {
     T f0 = 0.0, e0 = 0.0;
     double dYScale = 1.0;
+    std::array<double, kSeriesTerms> pv{}, pa{};
   };
+  // The screens the kernel of the well face or of the observation point takes.
+  TransformScreens ScreensOf(bool bFace) const;
   template <class T>
   KernelScales<T> ScalesAt(T p, double rD) const;
   // y J0(y) times p times the water table's transform at y and p.
@@ -140,9 +149,9 @@ private:
 
   double m_dP = 1.0;              // p of the real transform being integrated
   KernelScales<double> m_scales;  // and its scales
-  bool m_bFace = false;         // the integral is the well face's
-  double m_dSigma = 0.01;       // S / Sy
-  bool m_bSrcPartial = false;   // penetration at the observation point
+  bool m_bFace = false;           // the integral is the well face's
+  double m_dSigma = 0.01;         // S / Sy
+  bool m_bSrcPartial = false;     // penetration at the observation point
   int m_nObsKind = 0;
   double m_dFraction = 1.0;        // its screen fraction L
   PenetrationRatios m_faceRatios;  // the observation screen is the source's
