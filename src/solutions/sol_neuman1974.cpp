@@ -586,14 +586,12 @@ T CSolNeuman1974::Transform(T p) const {
     // Decided by the screens and beta alone, for every p of an inversion alike.
     const double dModesStart = std::max<double>(kModesTailStart, kLevinReach / dLeast);
     const double dModesTerms = std::max({dModesStart, double(kModesTailTerms), kModesTailReach / (kPi * dLeast)});
-    // Where a screen reaches the water table the terms beyond a short series are summed
-    // outright below; elsewhere the series' cut (K0 at beta alone, blind to p) left 1e-5 to
-    // 6e-4 of the drawdown there, and 130 times it at the arrival (a piezometer under the
-    // screen at beta = 3e-3): the tail's sums take over from the first kModesTailReachTerms
-    // terms, and the terms of slower turns beyond them are summed outright.
-    const bool bWaterTable = m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind != 0;
-    const int nCut = bWaterTable ? m_nTerms : std::max(m_nTerms, kModesTailReachTerms);
-    if (nModes > 0 && dModesTerms + kTailDifferences < nCut)
+    // Where beta alone gives the series fewer terms than the tail's sums start from, its cut
+    // (K0 at beta alone, blind to p) left 1e-5 to 6e-4 of the drawdown, and 130 times it at
+    // the arrival (a piezometer under the screen at beta = 3e-3): the tail's sums take over
+    // wherever they start within kModesTailReachTerms terms, and the terms of slower turns
+    // beyond the series are summed outright below (at ten times the cost a value).
+    if (nModes > 0 && dModesTerms + kTailDifferences < std::max(m_nTerms, kModesTailReachTerms))
       nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta, kLevinReach / dLeast), static_cast<int>(dModesStart));
   }
   // A piezometer just below the water table seen from a fully screened source, whose modes

@@ -220,8 +220,8 @@ TEST(Neuman1974, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
 // penetrating well, the terms turn once in about 2/rho of them: the series cut at its last
 // term was 0.1 % to 24 % off in case 1 at rho = 1e-3 and 1e-2 (2e-5 to 0.2 % at 0.07), 8e-7
 // to 0.13 % in case 2; the terms beyond the last summed outright by their modes hold 1.1e-13.
-// At rho = 0.1, and 0.07 at beta = 1e-6, the tail's sums of the modes take them, to their own
-// 3.1e-8; likewise a well screened from the water table seen deeper down (case 3), whose
+// At rho = 0.07 and 0.1 the tail's sums of the modes take them (they start within 200 terms:
+// the outright sum there cost ten times as much a value), to their own 3.1e-8; likewise a well screened from the water table seen deeper down (case 3), whose
 // values below the screen at early times fall to 1e-17 of the drawdown a fully penetrating
 // pair would see there, the scale of their error. Then the drawdown from the arrival to the
 // delayed yield at rho = 1e-3 (the screen 0.02 long) against the every-root sum inverted by
@@ -240,7 +240,7 @@ TEST(Neuman1974, ScreensNearTheWaterTableAgreeWithMpmath) {
     const std::complex<double> p(r[7], r[8]), want(r[9], r[10]);
     const std::complex<double> v =
         r[8] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
-    const bool bModesTail = nCase == 3 || rho >= 0.1 || (rho >= 0.07 && beta == 1e-6);
+    const bool bModesTail = nCase == 3 || rho >= 0.07;
     const double dScale =
         bModesTail ? std::max(std::abs(want), std::abs(2.0 * CappedK0(std::sqrt(p)) / p)) : std::abs(want);
     EXPECT_LT(std::abs(v - want), (bModesTail ? 5e-8 : 1e-10) * dScale)
