@@ -268,10 +268,13 @@ TEST(Neuman1974, ScreensNearTheWaterTableAgreeWithMpmath) {
 // tail's sums take the modes that turn by 0.02 a term or more, to their own 5e-8, and the
 // terms of slower ones beyond the series are summed outright (the piezometer at 0.51, within
 // 3e-13). The scale is the larger of the value and the well's own 2 K0(sqrt p) / p: at
-// p = 100 the pair's transform is 1e-18 at 0.6.
+// p = 100 the pair's transform is 1e-18 at 0.6. Last, at beta = 1e-4, a source from 1e-3 to
+// 0.3 seen 2e-3 below the water table and one from 0.2 to 0.5 seen at 0.2001, whose modes
+// turn by 1e-3 and 1e-4 a term (the review measured them 7e-4 to 5e-2 off, 2 to 10 % of the
+// drawdown in time, where the water table's route took a source from the water table only).
 TEST(Neuman1974, PiezometerAndScreenBesideTheScreensEndAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_screen_ends.csv");
-  ASSERT_EQ(rows.size(), 24u);
+  ASSERT_EQ(rows.size(), 30u);
   for (const auto& r : rows) {
     const int nObs = static_cast<int>(r[2]);
     const double beta = r[5];
@@ -282,7 +285,8 @@ TEST(Neuman1974, PiezometerAndScreenBesideTheScreensEndAgreeWithMpmath) {
     const std::complex<double> v =
         r[7] == 0.0 ? std::complex<double>(sol.LaplaceSolution(p.real(), 0)) : sol.ComplexLaplaceSolution(p);
     const double dScale = std::max(std::abs(want), std::abs(2.0 * CappedK0(std::sqrt(p)) / p));
-    EXPECT_LT(std::abs(v - want), (r[3] == 0.51 ? 1e-12 : 5e-8) * dScale)
+    const bool bOutright = r[3] == 0.51 || r[3] == 2e-3 || r[3] == 0.2001;
+    EXPECT_LT(std::abs(v - want), (bOutright ? 1e-12 : 5e-8) * dScale)
         << "obs " << r[3] << "-" << r[4] << " beta " << beta << " p " << p << ": " << std::abs(v - want) / dScale;
   }
 }
