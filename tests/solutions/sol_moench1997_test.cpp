@@ -42,6 +42,21 @@ double SD(CSolutionBase& sol, const std::vector<double>& params, const WellPair&
   return 4.0 * kPi * params[1] * Evaluate(sol, params, s, t) / s.dRate;
 }
 
+// The transform of a screened pair (b = 10, r = 1, r(w) = 0.1, no drainage or storage) at a
+// reference row: from column k on the source's top and bottom, the observation's kind, top and
+// bottom (depths from the water table in units of b; a source from 0 to 1 fully
+// penetrating), beta, Re p and Im p.
+Complex ScreenedPairTransform(const std::vector<double>& r, size_t k) {
+  WellPair s = ScreenedPair(10.0, 1.0, 10.0 * r[k], 10.0 * r[k + 1], static_cast<int>(r[k + 2]), 10.0 * r[k + 3],
+                            10.0 * r[k + 4], 10.0 * r[k + 3]);
+  if (r[k] == 0.0 && r[k + 1] == 1.0) s.nSrcPen = 0;
+  s.dObsCasingRadius = 0.0;
+  CSolMoench1997 sol;
+  SD(sol, {0.0, 1.0, 1e-3, 0.1, r[k + 5], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
+  const double re = r[k + 6], im = r[k + 7];
+  return im == 0.0 ? Complex(sol.LaplaceSolution(re, 0)) : sol.ComplexLaplaceSolution({re, im});
+}
+
 }  // namespace
 
 TEST(Moench1997, ThinWellWithoutStorageAndInfiniteDrainageIsNeuman) {
@@ -486,15 +501,7 @@ TEST(Moench1997, ScreensNearTheWaterTableAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table_screens.csv");
   ASSERT_EQ(rows.size(), 32u);
   for (const auto& r : rows) {
-    WellPair s = ScreenedPair(10.0, 1.0, 10.0 * r[1], 10.0 * r[2], static_cast<int>(r[3]), 10.0 * r[4],
-                              10.0 * r[5], 10.0 * r[4]);
-    if (r[1] == 0.0 && r[2] == 1.0) s.nSrcPen = 0;
-    s.dObsCasingRadius = 0.0;
-    CSolMoench1997 sol;
-    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[6], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
-    const Complex want(r[9], r[10]);
-    const Complex F =
-        r[8] == 0.0 ? Complex(sol.LaplaceSolution(r[7], 0)) : sol.ComplexLaplaceSolution({r[7], r[8]});
+    const Complex want(r[9], r[10]), F = ScreenedPairTransform(r, 1);
     EXPECT_LE(std::abs(F - want), 1e-10 * std::abs(want))
         << "case " << r[0] << ", rho " << r[4] << ", beta " << r[6] << ", p (" << r[7] << ", " << r[8]
         << "): " << std::abs(F - want) / std::abs(want);
@@ -514,13 +521,7 @@ TEST(Moench1997, PiezometersBesideTheScreensEndAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/moench1997_screen_ends.csv");
   ASSERT_EQ(rows.size(), 16u);
   for (const auto& r : rows) {
-    WellPair s = ScreenedPair(10.0, 1.0, 10.0 * r[0], 10.0 * r[1], static_cast<int>(r[2]), 10.0 * r[3],
-                              10.0 * r[4], 10.0 * r[3]);
-    s.dObsCasingRadius = 0.0;
-    CSolMoench1997 sol;
-    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[5], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
-    const Complex want(r[8], r[9]);
-    const Complex F = r[7] == 0.0 ? Complex(sol.LaplaceSolution(r[6], 0)) : sol.ComplexLaplaceSolution({r[6], r[7]});
+    const Complex want(r[8], r[9]), F = ScreenedPairTransform(r, 0);
     EXPECT_LE(std::abs(F - want), 2e-8 * std::max(std::abs(want), 1e-6))
         << "depth " << r[3] << ", beta " << r[5] << ", p (" << r[6] << ", " << r[7] << ")";
   }
