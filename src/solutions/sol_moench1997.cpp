@@ -730,10 +730,7 @@ T AsSeriesValue(Complex z) {
 
 bool CSolMoench1997::BelowWaterTable() const {
   const bool bPiezometer = !m_bSrcPartial && m_nObsKind == 2 && m_ratios.dObsDepthC < 1.0;
-  // A partial source seen at a point or a screen anywhere: beside the source's end, as near
-  // the water table, the waves turn too slowly for their sums (0.1 below the end at beta 1e-3,
-  // 1.4e-4 of the drawdown off).
-  const bool bScreens = m_bSrcPartial ? m_nObsKind != 0 : m_nObsKind == 1;
+  const bool bScreens = m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind == 1;
   return (bPiezometer || bScreens) && m_dRadiusD > 1.0 && !TailSummable();
 }
 
