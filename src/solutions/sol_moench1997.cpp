@@ -32,6 +32,9 @@ namespace veld {
 namespace {
 
 constexpr double kRootTolerance = 1e-9;
+// Modes turning by less than this a term are summed outright beyond the series wherever a
+// partial source is seen beside its screen's end (see BelowWaterTable).
+constexpr double kSlowTurn = 0.02;
 // Roots whose spacing differs from pi by less than this are in the regular run where the
 // next spacing is extrapolated from the last one.
 constexpr double kSettledSpacing = 0.1;
@@ -730,7 +733,15 @@ T AsSeriesValue(Complex z) {
 
 bool CSolMoench1997::BelowWaterTable() const {
   const bool bPiezometer = !m_bSrcPartial && m_nObsKind == 2 && m_ratios.dObsDepthC < 1.0;
-  const bool bScreens = m_bSrcPartial ? m_ratios.dSrcTopC == 1.0 && m_nObsKind != 0 : m_nObsKind == 1;
+  // A partial source seen beside one of its screen's ends anywhere, where the modes turn by
+  // less than kSlowTurn a term, likewise: 0.1 m below the end of a 3-5 m screen in 10 m at
+  // beta = 1e-3 the waves' sums left 1.4e-4 of the drawdown.
+  TailMode modes[kMaxModes];
+  int nModes = 0;
+  const bool bSlow =
+      m_bSrcPartial && ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes) < kSlowTurn && nModes > 0;
+  const bool bScreens =
+      m_bSrcPartial ? (m_ratios.dSrcTopC == 1.0 || bSlow) && m_nObsKind != 0 : m_nObsKind == 1;
   return (bPiezometer || bScreens) && m_dRadiusD > 1.0 && !TailSummable();
 }
 

@@ -508,6 +508,24 @@ TEST(Moench1997, ScreensNearTheWaterTableAgreeWithMpmath) {
   }
 }
 
+// A piezometer 0.51 of the thickness below the water table, beside the lower end of a pumping
+// screen from 0.3 to 0.5 (b = 10, r = 1, r(w) = 0.1, no drainage or storage), at beta 3e-3 and
+// 1e-3, against the model's every root summed (tests/data/solutions/
+// gen_moench1997_screen_ends.py). The observation waves turn by 0.01 a term there, too slowly
+// for their sums beyond the last term: 8e-5 to 0.13 of the value off before (in time 1e-4 of
+// the drawdown, against Neuman's own series); the terms beyond the last summed outright by
+// their modes hold 3.1e-10. Far out in p the values fall to 1e-45, where the error is held to
+// 2e-14.
+TEST(Moench1997, PiezometerBesideTheScreensEndAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_screen_ends.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  for (const auto& r : rows) {
+    const Complex want(r[8], r[9]), F = ScreenedPairTransform(r, 0);
+    EXPECT_LE(std::abs(F - want), 1e-9 * std::max(std::abs(want), 2e-5))
+        << "beta " << r[5] << ", p (" << r[6] << ", " << r[7] << "): " << std::abs(F - want);
+  }
+}
+
 // In time, 1 cm and 10 cm below the water table seen from a thin fully penetrating well
 // (r(w) = 1e-3, b = 10, r = 1, no drainage: Neuman's model), against the model's every root
 // summed and inverted by Stehfest's rule of 16 terms at 40 digits
