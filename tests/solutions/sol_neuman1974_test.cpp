@@ -254,7 +254,7 @@ TEST(Neuman1974, ScreensNearTheWaterTableAgreeWithMpmath) {
     if (r[3] == 0.0 && r[4] == 1.0) s.nSrcPen = 0;
     CSolNeuman1974 sol;
     const double v = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, r[2], 1.0, r[1]}, s, r[0] * r[2]);
-    EXPECT_NEAR(v, r[8], 1e-4 * r[8]) << "ts " << r[0] << " beta " << r[1] << " src " << r[3] << "-" << r[4]
+    EXPECT_NEAR(v, r[8], 1e-5 * r[8]) << "ts " << r[0] << " beta " << r[1] << " src " << r[3] << "-" << r[4]
                                       << " obs " << r[6] << "-" << r[7] << ": " << std::abs(v / r[8] - 1.0);
   }
 }
