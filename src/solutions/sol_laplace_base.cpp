@@ -60,6 +60,17 @@ double NodeTime(int k) {
   return std::ldexp(kThirds[k - 3 * q], q);
 }
 
+// The windows' factors: every window starts at a node 9j, a power of 2, so its times
+// stand in the same ratios to its start, to the bit.
+const HyperbolaFactors& WindowFactors() {
+  static const HyperbolaFactors factors = [] {
+    std::array<double, kWindowNodes> ratios;
+    for (int i = 0; i < kWindowNodes; ++i) ratios[static_cast<size_t>(i)] = NodeTime(i) / NodeTime(0);
+    return ComputeHyperbolaFactors(WindowHyperbolaRule(), ratios.data(), ratios.size());
+  }();
+  return factors;
+}
+
 }  // namespace
 
 CSolLaplaceBase::CSolLaplaceBase() {
@@ -235,8 +246,9 @@ double CSolLaplaceBase::TableNode(int k, int nKind) {
     // Every node of the window, of every kind, from the same samples.
     std::array<double, kWindowNodes> times;
     for (int i = 0; i < kWindowNodes; ++i) times[static_cast<size_t>(i)] = NodeTime(k0 + i);
-    const auto all = HyperbolaSums<kKinds>(WindowHyperbolaRule(), times[0], times,
-                                           [this](Complex p) { return KindTransforms(p); });
+    const auto all = HyperbolaSums<kKinds>(
+        WindowHyperbolaRule(), times[0], times, [this](Complex p) { return KindTransforms(p); },
+        &WindowFactors());
     for (size_t i = 0; i < kWindowNodes; ++i)
       for (size_t j = kInvertSecondary; j <= kLastKeptKind; ++j) {
         const double dValue = all.value[i][j], dRounding = kWindowRounding * all.size[i][j];
