@@ -129,24 +129,25 @@ HyperbolaRule ComputeHyperbolaRule(int nN, double dMu, double dAlpha, double dSt
   return rule;
 }
 
-void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const double* times, size_t nTimes,
-                      const Complex* values, size_t nValues, double* value, double* size) {
+void HyperbolaNodeFactors(const HyperbolaRule& rule, size_t k, const double* ratios, size_t nTimes,
+                          Complex* w, double* moduli) {
   // The library's exponential and modulus guard against infinities and overflow that the
   // window's nodes never reach: they were a tenth of what a recovery's tables cost.
-  // A term's modulus is the product of its factors' moduli, each taken once.
   const Complex z = rule.nodes[k];
-  assert(nValues <= kMostHyperbolaValues);
-  double moduli[kMostHyperbolaValues];
-  for (size_t j = 0; j < nValues; ++j) moduli[j] = Modulus(values[j]);
   for (size_t i = 0; i < nTimes; ++i) {
-    const Complex w = rule.weights[k] * Exp(z * (times[i] / t0));
-    const double dW = Modulus(w);
-    for (size_t j = 0; j < nValues; ++j) {
-      // The imaginary part alone: the full product's check for NaN was a tenth of the sum.
-      value[i * nValues + j] += w.real() * values[j].imag() + w.imag() * values[j].real();
-      size[i * nValues + j] += dW * moduli[j];
-    }
+    w[i] = rule.weights[k] * Exp(z * ratios[i]);
+    moduli[i] = Modulus(w[i]);
   }
+}
+
+HyperbolaFactors ComputeHyperbolaFactors(const HyperbolaRule& rule, const double* ratios, size_t nTimes) {
+  HyperbolaFactors f;
+  f.ratios.assign(ratios, ratios + nTimes);
+  f.w.resize(rule.nodes.size() * nTimes);
+  f.moduli.resize(f.w.size());
+  for (size_t k = 0; k < rule.nodes.size(); ++k)
+    HyperbolaNodeFactors(rule, k, ratios, nTimes, f.w.data() + k * nTimes, f.moduli.data() + k * nTimes);
+  return f;
 }
 
 const HyperbolaRule& WindowHyperbolaRule() {

@@ -14,10 +14,12 @@
 //     terms at a time until successive approximants agree.
 // Every scheme that iterates has a cap and says whether it met its test.
 
+#include <algorithm>
 #include <array>
 #include <complex>
 #include <vector>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/function_ref.h"
 
 namespace veld {
@@ -129,20 +131,67 @@ template <size_t N, size_t nTimes>
 struct HyperbolaInverses {
   std::array<std::array<double, N>, nTimes> value{}, size{};
 };
-// Node k's terms of HyperbolaSums added to value and size ([i * nValues + j] for time i
-// and transform j), before the division by t0; at most kMostHyperbolaValues transforms.
-inline constexpr size_t kMostHyperbolaValues = 16;
-void AddHyperbolaNode(const HyperbolaRule& rule, size_t k, double t0, const double* times, size_t nTimes,
-                      const Complex* values, size_t nValues, double* value, double* size);
+// The factors w_k exp(z_k x_i) of a rule's terms at the ratios x_i = t_i / t0 and their
+// moduli ([k * nTimes + i]). A table whose windows' times stand in the same ratios to
+// their starts (a grid of times in powers of 2) makes them once: they were about a fifth
+// of what a window cost beside its transforms' series, and are the same in every window.
+struct HyperbolaFactors {
+  std::vector<double> ratios;
+  std::vector<Complex> w;
+  std::vector<double> moduli;
+};
+HyperbolaFactors ComputeHyperbolaFactors(const HyperbolaRule& rule, const double* ratios, size_t nTimes);
+// Node k's factors at the ratios.
+void HyperbolaNodeFactors(const HyperbolaRule& rule, size_t k, const double* ratios, size_t nTimes,
+                          Complex* w, double* moduli);
+// Node k's terms of HyperbolaSums from its factors w and moduli (at the window's times)
+// and its transforms, added to r before the division by t0. A term's modulus is the
+// product of its factors' moduli, each taken once; of the product of a factor and a
+// transform the imaginary part alone is taken (the full product's check for NaN was a
+// tenth of the sum).
+template <size_t N, size_t nTimes>
+void AddHyperbolaNode(const Complex* w, const double* moduli, const std::array<Complex, N>& values,
+                      HyperbolaInverses<N, nTimes>& r) {
+  double re[N], im[N], valueModuli[N];
+  for (size_t j = 0; j < N; ++j) {
+    re[j] = values[j].real();
+    im[j] = values[j].imag();
+    valueModuli[j] = Modulus(values[j]);
+  }
+  for (size_t i = 0; i < nTimes; ++i) {
+    const double wr = w[i].real(), wi = w[i].imag(), m = moduli[i];
+    std::array<double, N>& value = r.value[i];
+    std::array<double, N>& size = r.size[i];
+    for (size_t j = 0; j < N; ++j) {
+      value[j] += wr * im[j] + wi * re[j];
+      size[j] += m * valueModuli[j];
+    }
+  }
+}
+// pFactors, where given, serves a window whose ratios are its own, bit for bit.
 template <size_t N, size_t nTimes, class Transforms>
 HyperbolaInverses<N, nTimes> HyperbolaSums(const HyperbolaRule& rule, double t0,
-                                           const std::array<double, nTimes>& times, Transforms&& F) {
-  static_assert(sizeof(std::array<std::array<double, N>, nTimes>) == sizeof(double) * N * nTimes);
-  static_assert(N <= kMostHyperbolaValues);
+                                           const std::array<double, nTimes>& times, Transforms&& F,
+                                           const HyperbolaFactors* pFactors = nullptr) {
+  std::array<double, nTimes> ratios;
+  for (size_t i = 0; i < nTimes; ++i) ratios[i] = times[i] / t0;
+  const bool bKnown = pFactors && pFactors->ratios.size() == nTimes &&
+                      pFactors->w.size() == rule.nodes.size() * nTimes &&
+                      std::equal(ratios.begin(), ratios.end(), pFactors->ratios.begin());
   HyperbolaInverses<N, nTimes> r;
+  std::array<Complex, nTimes> w;
+  std::array<double, nTimes> moduli;
   for (size_t k = 0; k < rule.nodes.size(); ++k) {
     const std::array<Complex, N> values = F(rule.nodes[k] / t0);
-    AddHyperbolaNode(rule, k, t0, times.data(), nTimes, values.data(), N, r.value[0].data(), r.size[0].data());
+    const Complex* pW = w.data();
+    const double* pModuli = moduli.data();
+    if (bKnown) {
+      pW = pFactors->w.data() + k * nTimes;
+      pModuli = pFactors->moduli.data() + k * nTimes;
+    } else {
+      HyperbolaNodeFactors(rule, k, ratios.data(), nTimes, w.data(), moduli.data());
+    }
+    AddHyperbolaNode(pW, pModuli, values, r);
   }
   for (size_t i = 0; i < nTimes; ++i)
     for (size_t j = 0; j < N; ++j) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <numbers>
 
 #include "numerics/laplace_inversion.h"
@@ -58,6 +60,17 @@ double NodeTime(int k) {
   static const double kThirds[3] = {1.0, std::cbrt(2.0), std::cbrt(4.0)};
   const int q = FloorDiv(k, 3);
   return std::ldexp(kThirds[k - 3 * q], q);
+}
+
+// The windows' factors: every window starts at a node 9j, a power of 2, so its times
+// stand in the same ratios to its start, to the bit.
+const HyperbolaFactors& WindowFactors() {
+  static const HyperbolaFactors factors = [] {
+    std::array<double, kWindowNodes> ratios;
+    for (int i = 0; i < kWindowNodes; ++i) ratios[static_cast<size_t>(i)] = NodeTime(i) / NodeTime(0);
+    return ComputeHyperbolaFactors(WindowHyperbolaRule(), ratios.data(), ratios.size());
+  }();
+  return factors;
 }
 
 }  // namespace
@@ -226,33 +239,58 @@ double CSolLaplaceBase::TableProbeP(int j) const {
                 : m_nStehfestN * (std::numbers::ln2 / NodeTime(m_tables.nLow));
 }
 
+void CSolLaplaceBase::CNodeTable::Emplace(int k, double v) {
+  if (m_entries.empty()) m_nFirst = k;
+  if (k < m_nFirst) {
+    // Room below for a window or more at once.
+    const int nFirst = std::min(k, m_nFirst - kWindowNodes);
+    m_entries.insert(m_entries.begin(), static_cast<size_t>(m_nFirst - nFirst), NodeEntry{});
+    m_nFirst = nFirst;
+  }
+  const size_t i = static_cast<size_t>(static_cast<long>(k) - m_nFirst);
+  if (i >= m_entries.size()) m_entries.resize(i + 1);
+  NodeEntry& e = m_entries[i];
+  if (e.bHeld) return;
+  e.v = v;
+  e.dLog = v > 0.0 ? std::log(v) : std::numeric_limits<double>::quiet_NaN();
+  e.bHeld = true;
+}
+
+void CSolLaplaceBase::CNodeTable::Clear() {
+  for (NodeEntry& e : m_entries) e.bHeld = false;
+}
+
 double CSolLaplaceBase::TableNode(int k, int nKind) {
-  auto& values = m_tables.values[static_cast<size_t>(nKind)];
-  if (const auto it = values.find(k); it != values.end()) return it->second;
-  double v = 0.0;
+  return TableEntry(k, nKind).v;
+}
+
+const CSolLaplaceBase::NodeEntry& CSolLaplaceBase::TableEntry(int k, int nKind) {
+  CNodeTable& values = m_tables.values[static_cast<size_t>(nKind)];
+  if (const NodeEntry* p = values.Find(k)) return *p;
   const int k0 = kWindowNodes * FloorDiv(k, kWindowNodes);
   if (KindsOnContourAt(NodeTime(k0))) {
     // Every node of the window, of every kind, from the same samples.
     std::array<double, kWindowNodes> times;
     for (int i = 0; i < kWindowNodes; ++i) times[static_cast<size_t>(i)] = NodeTime(k0 + i);
-    const auto all = HyperbolaSums<kKinds>(WindowHyperbolaRule(), times[0], times,
-                                           [this](Complex p) { return KindTransforms(p); });
+    const auto all = HyperbolaSums<kKinds>(
+        WindowHyperbolaRule(), times[0], times, [this](Complex p) { return KindTransforms(p); },
+        &WindowFactors());
     for (size_t i = 0; i < kWindowNodes; ++i)
       for (size_t j = kInvertSecondary; j <= kLastKeptKind; ++j) {
         const double dValue = all.value[i][j], dRounding = kWindowRounding * all.size[i][j];
-        m_tables.values[j].emplace(k0 + static_cast<int>(i), std::abs(dValue) >= dRounding ? dValue : dRounding);
+        m_tables.values[j].Emplace(k0 + static_cast<int>(i),
+                                   std::abs(dValue) >= dRounding ? dValue : dRounding);
       }
-    v = values.at(k);
     // The tables' probes are taken at the ends of what their samples reached.
     NoteTableNodes(k0, k0 + kWindowNodes - 1);
   } else {
     m_tables.bBuilding = true;
-    v = DirectInvert(NodeTime(k), nKind);
+    const double v = DirectInvert(NodeTime(k), nKind);
     m_tables.bBuilding = false;
-    values.emplace(k, v);
+    values.Emplace(k, v);
     NoteTableNodes(k, k);
   }
-  return v;
+  return *values.Find(k);
 }
 
 void CSolLaplaceBase::NoteTableNodes(int kLow, int kHigh) {
@@ -275,13 +313,15 @@ bool CSolLaplaceBase::TablePlace(double t, int nKind, int& k, double& u) {
 }
 
 bool CSolLaplaceBase::TableStencil(int k, int nKind, double (&v)[6]) {
+  double dLogs[6];
   bool bLogs = true;
   for (int j = 0; j < 6; ++j) {
-    v[j] = TableNode(k - 2 + j, nKind);
-    bLogs = bLogs && v[j] > 0.0;
+    const NodeEntry& e = TableEntry(k - 2 + j, nKind);
+    v[j] = e.v;
+    dLogs[j] = e.dLog;
+    bLogs = bLogs && e.v > 0.0;
   }
-  if (bLogs)
-    for (double& d : v) d = std::log(d);
+  if (bLogs) std::copy(std::begin(dLogs), std::end(dLogs), std::begin(v));
   return bLogs;
 }
 
@@ -343,7 +383,7 @@ void CSolLaplaceBase::CheckInversionTables() {
     bHold = F == tb.probes[2 * j] && m_dAuxResult == tb.probes[2 * j + 1];
   }
   if (bHold) return;
-  for (auto& values : tb.values) values.clear();
+  for (CNodeTable& values : tb.values) values.Clear();
   tb.transforms.clear();
   tb.nLow = tb.nProbedLow = 0;
   tb.nHigh = tb.nProbedHigh = -1;

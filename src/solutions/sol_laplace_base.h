@@ -240,8 +240,34 @@ private:
   double KeptSolution(double p);
 
   // Copied with the solution, so that each copy keeps its own.
+  // A kind's nodes by their index k, over the span of the grid they have reached, each with
+  // its logarithm for the interpolation (NaN where the node is not above 0). A hash map's
+  // node a value cost an allocation, and a stencil six logarithms, each time it was read.
+  struct NodeEntry {
+    double v = 0.0, dLog = 0.0;
+    bool bHeld = false;
+  };
+  class CNodeTable {
+  public:
+    const NodeEntry* Find(int k) const {
+      const long i = static_cast<long>(k) - m_nFirst;
+      return i >= 0 && i < static_cast<long>(m_entries.size()) && m_entries[static_cast<size_t>(i)].bHeld
+                 ? &m_entries[static_cast<size_t>(i)]
+                 : nullptr;
+    }
+    // Node k's value unless it is held already.
+    void Emplace(int k, double v);
+    void Clear();
+
+  private:
+    int m_nFirst = 0;
+    std::vector<NodeEntry> m_entries;
+  };
+  // Node k of nKind's entry, made where not held.
+  const NodeEntry& TableEntry(int k, int nKind);
+
   struct InversionTables {
-    std::array<std::unordered_map<int, double>, kKinds> values;                // by kind, node k
+    std::array<CNodeTable, kKinds> values;                                     // by kind, node k
     std::unordered_map<double, std::array<double, 2>> transforms;              // by p, see KeptSolution
     bool bBuilding = false;                                                    // a node is being made
     int nLow = 0, nHigh = -1;              // nodes held, nLow > nHigh when none
