@@ -46,7 +46,8 @@ def np_roots(c, n0, n):
     for _ in range(100):
         x = x - (x * np.sin(x) - c * np.cos(x)) / ((1 + c) * np.sin(x) + x * np.cos(x))
     res = np.abs(x * np.sin(x) - c * np.cos(x)) / (np.abs(x) + abs(c))
-    assert res.max() < 1e-11, res.max()
+    # the residual as a change of the root, within the rounding of a root in the millions
+    assert (res / (1e-11 + 1e-16 * np.abs(x))).max() < 1, res.max()
     return x
 
 
