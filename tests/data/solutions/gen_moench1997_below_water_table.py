@@ -20,9 +20,15 @@ residuals and spacing are checked.
 
 Rows: r_D, rho, beta, Re p, Im p, Re F, Im F.
 """
+import os
+import sys
+
 import mpmath as mp
 import numpy as np
 from scipy.special import kve
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_neuman1974_below_water_table_screens import np_roots  # noqa: E402
 
 mp.mp.dps = 30
 SIGMA = mp.mpf('1e-3') / mp.mpf('0.1')
@@ -35,17 +41,6 @@ CASES = [('10', rho, beta, p) for rho in RHOS for beta in BETAS for p in PS] + [
     ('1.001', '1e-2', '1e-2', 1e-2), ('1.001', '1e-2', '1e-2', 7.2e-3 + 0.3534j),
     ('1.001', '1e-9', '1e-2', 1e-2), ('1.001', '1e-9', '1e-2', 1e-3 + 0.3j),
     ('10', '1e-3', '1e-4', 2e-7 + 6.3e-6j)]
-
-
-def np_roots(c, n0, n):
-    base = (np.arange(n0, n0 + n) - 1) * np.pi
-    x = base + np.arctan(c / np.maximum(base, 1.0)) + 0j
-    for _ in range(100):
-        x = x - (x * np.sin(x) - c * np.cos(x)) / ((1 + c) * np.sin(x) + x * np.cos(x))
-    # the residual as a change of the root, within the rounding of a root in the millions
-    res = np.abs(x * np.sin(x) - c * np.cos(x)) / (np.abs(x) + abs(c))
-    assert (res / (1e-11 + 1e-16 * np.abs(x))).max() < 1, res.max()
-    return x
 
 
 def transform(rd, rho, beta, p):
