@@ -522,6 +522,8 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   const bool bAway = m_dRadiusD > 1.0;
   const bool bWaves = !SmoothWeights();
   const double dLogRadius = std::log(m_dRadiusD);
+  const double dInverseFraction = m_bSrcPartial ? 1.0 / m_dScreenFraction : 1.0;
+  const double dInverseObsLength = m_nObsKind == 1 ? 1.0 / (m_ratios.dObsTopC - m_ratios.dObsBottomC) : 1.0;
   s.c = c;
   CKAlongSeries KAt;
   CScreenEnds<T> ends;
@@ -546,18 +548,34 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     ends.AtRoot(eps, before, j - first);
     const T sin2 = 2.0 * sn * cs;
     const T a = m_bSrcPartial ? SourceTerm(eps, SinAt) : sn;
-    T observedFactor{};
-    if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps, CosAt, SinAt);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
     const T psi = Root(dPsiFactor * p + m_dVerticalD * eps * eps);
     const T half = (eps + 0.5 * sin2) / 2.0;  // eps times the mode's squared norm
-    const T wellWeight = Divide(a * a, w * half);
+    T wellWeight, observedWeight{};
+    if constexpr (std::is_same_v<T, Complex>) {
+      // On the contour both weights from one quotient 1/(eps half), where three were taken
+      // (the real series keep theirs: Stehfest's weights magnify their rounding).
+      const T inv = Inverse(eps * half);
+      wellWeight = a * a * inv * dInverseFraction;
+      if (bAway) {
+        const PenetrationRatios& q = m_ratios;
+        const T factor = m_nObsKind == 2 ? eps * ends.Cos(q.dObsDepthC)
+                         : m_nObsKind == 1
+                             ? (ends.Sin(q.dObsTopC) - ends.Sin(q.dObsBottomC)) * dInverseObsLength
+                             : sn;
+        observedWeight = a * factor * inv;
+      }
+    } else {
+      wellWeight = Divide(a * a, w * half);
+      if (bAway)
+        observedWeight =
+            Divide(a * (m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps, CosAt, SinAt)), half);
+    }
     T wellKernel, observedKernel{};
     KAt.Kernels(psi, m_dRadiusD, dLogRadius, bAway, wellKernel, observedKernel);
     s.well += wellWeight * wellKernel;
     s.wellWeight += wellWeight;
     if (bAway) {
-      const T observedWeight = Divide(a * observedFactor, half);
       s.observed += observedWeight * observedKernel;
       s.observedWeight += observedWeight;
     }
@@ -682,15 +700,28 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // Capped as they were with that rule, where the tail's mean is weighed as before.
   auto Capped = [&](T x) { return bSummable ? x : CapPsi(x); };
   const double dLogRadius = std::log(m_dRadiusD);
+  // Beyond e^-60 of its value at the tail's start the observation kernel, which falls as
+  // e^(-(r_D - 1) psi), adds nothing the mean can hold.
+  const double dFar = real((m_dRadiusD - 1.0) * Root(dPsiP + m_dVerticalD * E * E)) + kNegligibleDecay;
   for (int i = 0; i < rule.n; ++i) {
     const T eps = E * rule.growth[i];
     const T psi = Capped(Root(dPsiP + m_dVerticalD * eps * eps));
     const T g = bFull ? Divide(E * E + c2, eps * eps + c2) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
     T wellKernel, observedKernel{};
-    // Near 0 by the power series where the tail's mean is the summable one's; the capped
-    // rule's stays as it was.
-    if (!bSummable || !NearZeroKernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel,
-                                       [](Complex G) { return ShiftedK0(G, Complex(0.0)); })) {
+    // Near 0 by the power series, and where the observation kernel is not needed (or nothing)
+    // the well's from the quotient K0/K1 alone, a fraction of the pair's cost beyond |psi| =
+    // 2.2 off the real axis, where the tail's mean is the summable one's on the contour;
+    // the capped rule's, and the real series', stay as they were.
+    bool bDone =
+        bSummable && NearZeroKernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel,
+                                     [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
+    if constexpr (!std::is_same_v<T, double>) {
+      if (!bDone && bSummable && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
+        wellKernel = Divide(ComplexK0OverK1(psi), psi);
+        bDone = true;
+      }
+    }
+    if (!bDone) {
       const ScaledKPair<T> k = ScaledKAt(psi);
       const T psiK1 = psi * k.k1;
       wellKernel = Divide(k.k0, psiK1);
