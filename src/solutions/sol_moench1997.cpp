@@ -703,6 +703,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // Beyond e^-60 of its value at the tail's start the observation kernel, which falls as
   // e^(-(r_D - 1) psi), adds nothing the mean can hold.
   const double dFar = real((m_dRadiusD - 1.0) * Root(dPsiP + m_dVerticalD * E * E)) + kNegligibleDecay;
+  CKAlongSeries KAt;
   for (int i = 0; i < rule.n; ++i) {
     const T eps = E * rule.growth[i];
     const T psi = Capped(Root(dPsiP + m_dVerticalD * eps * eps));
@@ -718,6 +719,12 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     if constexpr (!std::is_same_v<T, double>) {
       if (!bDone && bSummable && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
         wellKernel = Divide(ComplexK0OverK1(psi), psi);
+        bDone = true;
+      }
+      // Both kernels: where sigma p outweighs beta_w eps^2, psi moves little from node to
+      // node, and K0's Taylor series about a near centre serves as along the series' terms.
+      if (!bDone && bSummable) {
+        KAt.Kernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel);
         bDone = true;
       }
     }
