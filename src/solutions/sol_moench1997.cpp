@@ -539,11 +539,21 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   const auto SinAt = [&ends](double z) { return ends.Sin(z); };
   const auto CosAt = [&ends](double z) { return ends.Cos(z); };
   T before{};  // the root of the term before
+  // On the contour, where |c| lies far beyond the roots (beta_w small), they come in closed
+  // form while lambda = (j - 1/2) pi stays below kClosedRoot |c + 1|: Newton's two steps and
+  // a complex sine a root otherwise. The real series keep Newton's roots: Stehfest's weights
+  // magnify their rounding.
+  const T c1 = c + 1.0;
+  bool bClosed = std::is_same_v<T, Complex> && first == 1;
+  const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
   for (int j = first; j <= last; ++j) {
     // The sine and cosine of eps come with the root, for the mode's norm and, with full
     // screens, the source's and the observation's factors: three sines a term otherwise.
     T sn, cs;
-    const T eps = ModeRoot(s.start, c, j, sn, cs);
+    const double lambda = (j - 0.5) * kPi;
+    bClosed = bClosed && lambda * lambda < dClosedNorm;
+    T eta;
+    const T eps = bClosed ? ClosedRoot(j, lambda, c1, eta, sn, cs) : ModeRoot(s.start, c, j, sn, cs);
     const T d = eps - before - kPi;  // the spacing's departure from pi
     ends.AtRoot(eps, before, j - first);
     const T sin2 = 2.0 * sn * cs;
