@@ -410,6 +410,18 @@ CComplexK0Taylor::CComplexK0Taylor(Complex z0) : m_z0(z0) {
   m_dSlopeBound = 1e-18 * Modulus(m_a[1]);
 }
 
+bool WithinKPowerSeries(Complex q) {
+  return q.real() > 0.0 && std::norm(Times(q, q)) <= kseries::kReach;
+}
+
+void ComplexK0AndQK1NearZero(Complex q, Complex l, Complex& k0, Complex& qk1) {
+  kseries::K0AndQK1(Times(q, q), l, k0, qk1);
+}
+
+Complex ComplexK0NearZero(Complex q, Complex l) {
+  return kseries::K0(Times(q, q), l);
+}
+
 Complex ComplexK0OverK1(Complex z) {
   if (!(z.real() > 0.0)) return {std::nan(""), std::nan("")};
   if (std::norm(z) >= kHankelReach * kHankelReach) return HankelK0OverK1(z);

@@ -31,6 +31,13 @@ inline Complex ScaledK0(Complex z) {
 inline Complex ScaledK1(Complex z) {
   return ComplexBesselK1(z, kBesselScaled);
 }
+// Near 0, for Re q > 0 and |q| up to about 1.1 (WithinKPowerSeries), K0(q) and q K1(q) from
+// their power series, from l = log(q / 2): a few terms there, fewer than Cody's fits' five
+// quotients. A series whose terms take K at q and at a fixed multiple x q shares the
+// logarithm (log x apart) and divides by q K1 once.
+bool WithinKPowerSeries(Complex q);
+void ComplexK0AndQK1NearZero(Complex q, Complex l, Complex& k0, Complex& qk1);
+Complex ComplexK0NearZero(Complex q, Complex l);
 // Both scaled functions at one argument: off the reach of Cody's fit the series and the
 // continued fraction give them together, at the cost of one.
 struct ComplexKPair {

@@ -53,11 +53,10 @@ inline int Degree(double dSquareNorm) {
   return k;
 }
 
-// K0(q) / (q K1(q)) for Re q > 0 and |q|^4 <= kReach, from z = q^2 and l = ln(q / 2): a
-// series term knows q^2 and needs no root, and where q^2 underflows the limit -l - gamma
-// still holds.
+// K0(q) and q K1(q) apart, for Re q > 0 and |q|^4 <= kReach, from z = q^2 and l = ln(q / 2):
+// for a caller that divides more than K0 by q K1.
 template <class T>
-T K0OverQK1(T z, T l) {
+void K0AndQK1(T z, T l, T& k0, T& qk1) {
   const CCoefficients& co = kCoefficients;
   const T y = 0.25 * z;
   const int K = Degree(std::norm(z));
@@ -68,7 +67,31 @@ T K0OverQK1(T z, T l) {
     C = Times(C, y) + co.c[k];
     D = Times(D, y) + co.d[k];
   }
-  return Divide(B - l * A, 1.0 + y * (l * C - D));
+  k0 = B - l * A;
+  qk1 = 1.0 + y * (l * C - D);
+}
+
+// K0(q) alone likewise.
+template <class T>
+T K0(T z, T l) {
+  const CCoefficients& co = kCoefficients;
+  const T y = 0.25 * z;
+  const int K = Degree(std::norm(z));
+  T A = co.a[K], B = co.b[K];
+  for (int k = K - 1; k >= 0; --k) {
+    A = Times(A, y) + co.a[k];
+    B = Times(B, y) + co.b[k];
+  }
+  return B - l * A;
+}
+
+// K0(q) / (q K1(q)) likewise: a series term knows q^2 and needs no root, and where q^2
+// underflows the limit -l - gamma still holds.
+template <class T>
+T K0OverQK1(T z, T l) {
+  T k0, qk1;
+  K0AndQK1(z, l, k0, qk1);
+  return Divide(k0, qk1);
 }
 
 }  // namespace veld::kseries

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
-#include <utility>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "numerics/complex_arithmetic.h"
@@ -329,6 +330,32 @@ T ShiftedK0(T G, T shift) {
   return Exp(shift - G) * ScaledK0Far(G);
 }
 
+// The well-face kernel K0(psi) / (psi K1(psi)) and, where bObserved, the observation
+// point's K0(r_D psi) / (psi K1(psi)), where psi lies near 0 (false elsewhere, and on the
+// real axis, where Cody's fit serves). Where beta_w is small psi stays near sqrt(sigma p),
+// late on a contour near 0: there the power series give K0 and psi K1 for one logarithm
+// (shared with r_D psi, log r_D apart) and one quotient for both kernels, a fraction of a
+// Taylor centre's or Cody's fractions' cost. K0 at r_D psi beyond their reach from K0At.
+template <class K0At>
+bool NearZeroKernels(double, double, double, bool, double&, double&, K0At) {
+  return false;
+}
+template <class K0At>
+bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Complex& well, Complex& observed,
+                     K0At k0At) {
+  if (!WithinKPowerSeries(psi)) return false;
+  const Complex l = Log(psi) - std::numbers::ln2;
+  Complex k0, psiK1;
+  ComplexK0AndQK1NearZero(psi, l, k0, psiK1);
+  const Complex inv = Inverse(psiK1);
+  well = k0 * inv;
+  if (bObserved) {
+    const Complex G = rD * psi;
+    observed = (WithinKPowerSeries(G) ? ComplexK0NearZero(G, {l.real() + logRD, l.imag()}) : k0At(G)) * inv;
+  }
+  return true;
+}
+
 // The K functions of one series' terms: at psi the pair, at the observation point's
 // G = r_D psi K0, both times the pair's e^shift. Real arguments keep Cody's fit, which is
 // cheaper than any of the routes above.
@@ -353,6 +380,17 @@ struct CKAlongSeries {
   template <class T>
   T ObservedKernel(T psi, const ScaledKPair<T>& k, double rD) {
     return Divide(Observed(rD * psi, k.shift), psi * k.k1);
+  }
+  // The well-face kernel K0(psi) / (psi K1(psi)) and, where bObserved, the observation
+  // point's (see NearZeroKernels).
+  template <class T>
+  void Kernels(T psi, double rD, double logRD, bool bObserved, T& well, T& observed) {
+    if (NearZeroKernels(psi, rD, logRD, bObserved, well, observed,
+                        [this](Complex G) { return Observed(G, 0.0); }))
+      return;
+    const ScaledKPair<T> k = (*this)(psi);
+    well = Divide(k.k0, psi * k.k1);
+    if (bObserved) observed = ObservedKernel(psi, k, rD);
   }
   CK0Track psiTrack, observedTrack;
 };
@@ -466,6 +504,9 @@ template <class T>
 void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor, SeriesState<T>& s) const {
   const bool bAway = m_dRadiusD > 1.0;
   const bool bWaves = !SmoothWeights();
+  const double dLogRadius = std::log(m_dRadiusD);
+  const double dInverseFraction = m_bSrcPartial ? 1.0 / m_dScreenFraction : 1.0;
+  const double dInverseObsLength = m_nObsKind == 1 ? 1.0 / (m_ratios.dObsTopC - m_ratios.dObsBottomC) : 1.0;
   s.c = c;
   CKAlongSeries KAt;
   CScreenEnds<T> ends;
@@ -481,36 +522,59 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   const auto SinAt = [&ends](double z) { return ends.Sin(z); };
   const auto CosAt = [&ends](double z) { return ends.Cos(z); };
   T before{};  // the root of the term before
+  // On the contour, where |c| lies far beyond the roots (beta_w small), they come in closed
+  // form while lambda = (j - 1/2) pi stays below kClosedRoot |c + 1|: Newton's two steps and
+  // a complex sine a root otherwise. The real series keep Newton's roots: Stehfest's weights
+  // magnify their rounding.
+  const T c1 = c + 1.0;
+  bool bClosed = std::is_same_v<T, Complex> && first == 1;
+  const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
   for (int j = first; j <= last; ++j) {
     // The sine and cosine of eps come with the root, for the mode's norm and, with full
     // screens, the source's and the observation's factors: three sines a term otherwise.
     T sn, cs;
-    const T eps = ModeRoot(s.start, c, j, sn, cs);
+    const double lambda = (j - 0.5) * kPi;
+    bClosed = bClosed && lambda * lambda < dClosedNorm;
+    T eta;
+    const T eps = bClosed ? ClosedRoot(j, lambda, c1, eta, sn, cs) : ModeRoot(s.start, c, j, sn, cs);
     const T d = eps - before - kPi;  // the spacing's departure from pi
     ends.AtRoot(eps, before, j - first);
     const T sin2 = 2.0 * sn * cs;
     const T a = m_bSrcPartial ? SourceTerm(eps, SinAt) : sn;
-    T observedFactor{};
-    if (bAway) observedFactor = m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps, CosAt, SinAt);
     const T w = m_bSrcPartial ? eps * m_dScreenFraction : eps;
     const T psi = Root(dPsiFactor * p + m_dVerticalD * eps * eps);
     const T half = (eps + 0.5 * sin2) / 2.0;  // eps times the mode's squared norm
-    const T wellWeight = Divide(a * a, w * half);
-    const ScaledKPair<T> k = KAt(psi);
-    const T psiK1 = psi * k.k1;
-    const T wellKernel = Divide(k.k0, psiK1);
+    T wellWeight, observedWeight{};
+    if constexpr (std::is_same_v<T, Complex>) {
+      // On the contour both weights from one quotient 1/(eps half), where three were taken
+      // (the real series keep theirs: Stehfest's weights magnify their rounding).
+      const T inv = Inverse(eps * half);
+      wellWeight = a * a * inv * dInverseFraction;
+      if (bAway) {
+        const PenetrationRatios& q = m_ratios;
+        const T factor = m_nObsKind == 2 ? eps * ends.Cos(q.dObsDepthC)
+                         : m_nObsKind == 1
+                             ? (ends.Sin(q.dObsTopC) - ends.Sin(q.dObsBottomC)) * dInverseObsLength
+                             : sn;
+        observedWeight = a * factor * inv;
+      }
+    } else {
+      wellWeight = Divide(a * a, w * half);
+      if (bAway)
+        observedWeight =
+            Divide(a * (m_nObsKind == 0 ? Divide(sn, eps) : ObservationTerm(eps, CosAt, SinAt)), half);
+    }
+    T wellKernel, observedKernel{};
+    KAt.Kernels(psi, m_dRadiusD, dLogRadius, bAway, wellKernel, observedKernel);
     s.well += wellWeight * wellKernel;
     s.wellWeight += wellWeight;
-    T observedKernel{};
     if (bAway) {
-      const T observedWeight = Divide(a * observedFactor, half);
-      observedKernel = KAt.ObservedKernel(psi, k, m_dRadiusD);
       s.observed += observedWeight * observedKernel;
       s.observedWeight += observedWeight;
     }
     if (bWaves && j > last - SeriesState<T>::kKept)
-      s.kept[j % SeriesState<T>::kKept] = {eps, Inverse(w * half), wellKernel, Divide(ObservedScale(eps), half),
-                                           observedKernel};
+      s.kept[j % SeriesState<T>::kKept] = {eps, Inverse(w * half), wellKernel,
+                                           Divide(ObservedScale(eps), half), observedKernel};
     s.last = j;
     // The next root lies about pi on: eps tan(eps) = c puts the root of branch n at
     // n pi + delta, delta = atan(c / eps) ~ c / eps, so a spacing differs from pi by
@@ -628,18 +692,44 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   const TailRule& rule = bSummable ? TheTailRule() : TheLaguerreRule();
   // Capped as they were with that rule, where the tail's mean is weighed as before.
   auto Capped = [&](T x) { return bSummable ? x : CapPsi(x); };
+  const double dLogRadius = std::log(m_dRadiusD);
+  // Beyond e^-60 of its value at the tail's start the observation kernel, which falls as
+  // e^(-(r_D - 1) psi), adds nothing the mean can hold.
+  const double dFar = real((m_dRadiusD - 1.0) * Root(dPsiP + m_dVerticalD * E * E)) + kNegligibleDecay;
+  CKAlongSeries KAt;
   for (int i = 0; i < rule.n; ++i) {
     const T eps = E * rule.growth[i];
     const T psi = Capped(Root(dPsiP + m_dVerticalD * eps * eps));
-    const ScaledKPair<T> k = ScaledKAt(psi);
-    const T psiK1 = psi * k.k1;
     const T g = bFull ? Divide(E * E + c2, eps * eps + c2) : ScreenEnd(top, eps) + ScreenEnd(bottom, eps);
-    dWell += rule.weight[i] * g * Divide(k.k0, psiK1);
-    dWellNorm += rule.weight[i] * g;
-    if (bObservedHere) {
-      const T G = Capped(m_dRadiusD * psi);
-      dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * Divide(ShiftedK0(G, psi), psiK1);
+    T wellKernel, observedKernel{};
+    // Near 0 by the power series, and where the observation kernel is not needed (or nothing)
+    // the well's from the quotient K0/K1 alone, a fraction of the pair's cost beyond |psi| =
+    // 2.2 off the real axis, where the tail's mean is the summable one's on the contour;
+    // the capped rule's, and the real series', stay as they were.
+    bool bDone =
+        bSummable && NearZeroKernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel,
+                                     [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
+    if constexpr (!std::is_same_v<T, double>) {
+      if (!bDone && bSummable && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
+        wellKernel = Divide(ComplexK0OverK1(psi), psi);
+        bDone = true;
+      }
+      // Both kernels: where sigma p outweighs beta_w eps^2, psi moves little from node to
+      // node, and K0's Taylor series about a near centre serves as along the series' terms.
+      if (!bDone && bSummable) {
+        KAt.Kernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel);
+        bDone = true;
+      }
     }
+    if (!bDone) {
+      const ScaledKPair<T> k = ScaledKAt(psi);
+      const T psiK1 = psi * k.k1;
+      wellKernel = Divide(k.k0, psiK1);
+      if (bObservedHere) observedKernel = Divide(ShiftedK0(Capped(m_dRadiusD * psi), psi), psiK1);
+    }
+    dWell += rule.weight[i] * g * wellKernel;
+    dWellNorm += rule.weight[i] * g;
+    if (bObservedHere) dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * observedKernel;
   }
   if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
   if (bAway && !bObservedAsWell) {

@@ -40,7 +40,7 @@ constexpr int kMinTerms = 25;
 constexpr double kTermLevel = 20.0;
 // Below this |eta| the series' roots come in closed form (see Transform); likewise below
 // this |c| / ((n - 1) pi), far beyond c.
-constexpr double kClosedRoot = 1e-3;
+constexpr double kClosedRoot = CSolUnconfinedBase::kClosedRoot;
 constexpr double kBeyondRoot = 1e-2;
 // ... and where besides |c| / ((n - 1) pi)^2 lies below this, the fixed point's gain a step.
 constexpr double kBeyondGain = 1e-4;
@@ -257,15 +257,8 @@ public:
     m_bBeyond = m_bBeyond || (n > 1 && std::norm(m_c) < dBeyond * dBeyond);
     const T before = m_eps;
     if (m_bClosed) {
-      const T eta0 = Divide(T(lambda), m_c1);
-      const T eta = Divide(T(lambda), m_c1 + eta0 * (lambda - eta0) * (1.0 / 3.0));
-      const T e2 = eta * eta;
-      const double dSign = n % 2 == 1 ? 1.0 : -1.0;
-      m_eps = lambda - eta;
+      m_eps = CSolUnconfinedBase::ClosedRoot(n, lambda, m_c1, m_offset, sn, cs);
       m_nForm = 1;
-      m_offset = eta;
-      sn = dSign * (1.0 - e2 * (0.5 - e2 * (1.0 / 24.0)));
-      cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 * (1.0 / 120.0)));
     } else if (m_bBeyond) {
       // eps = mu + delta, delta = atan(c / eps) of modulus below kBeyondRoot: three
       // steps of the fixed point from c / mu (each gains a factor |c| / mu^2 < kBeyondGain,

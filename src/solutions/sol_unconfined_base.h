@@ -63,6 +63,22 @@ public:
   // a start in the left half (atan(c) where Re c < 0, at a pole of c) would walk the
   // following starts eps + pi back onto the first root.
   static double FirstRootStart(double c);
+  // Where |c| lies far beyond the n-th root, lambda = (n - 1/2) pi below kClosedRoot |c + 1|
+  // (c1 = c + 1), the root is lambda - eta, eta = lambda / (c + 1 + eta0 (lambda - eta0) / 3),
+  // eta0 = lambda / (c + 1), from eps cot(eta) = c: to 1e-17 of itself (against mpmath's),
+  // without Newton's steps; its sine and cosine, (-1)^(n-1) cos(eta) and (-1)^(n-1) sin(eta),
+  // by their series.
+  static constexpr double kClosedRoot = 1e-3;
+  template <class T>
+  static T ClosedRoot(int n, double lambda, T c1, T& eta, T& sn, T& cs) {
+    const T eta0 = Divide(T(lambda), c1);
+    eta = Divide(T(lambda), c1 + eta0 * (lambda - eta0) * (1.0 / 3.0));
+    const T e2 = eta * eta;
+    const double dSign = n % 2 == 1 ? 1.0 : -1.0;
+    sn = dSign * (1.0 - e2 * (0.5 - e2 * (1.0 / 24.0)));
+    cs = dSign * eta * (1.0 - e2 * (1.0 / 6.0 - e2 * (1.0 / 120.0)));
+    return lambda - eta;
+  }
   static std::complex<double> FirstRootStart(std::complex<double> c);
   // Parameter 4 holds beta at r_ref; it is named "Kz/Kr" when the document has
   // several observation wells, else "beta" (not for Tartakovsky-Neuman, whose

@@ -154,6 +154,31 @@ TEST(ComplexBessel, K0OverK1NearZeroAgreesWithMpmath) {
   EXPECT_LE(term.dError, 2e-15) << "K0/(z K1) at " << term.strWhere;
 }
 
+// K0 and z K1 apart from the same series, over the points of the plane's table they reach,
+// and K0 at a multiple of an argument from a logarithm shifted by the multiple's, as an
+// observation point's r_D psi takes it (measured 4.4e-16, 3.6e-16 and 6.6e-16).
+TEST(ComplexBessel, K0AndZK1NearZeroAgreeWithMpmath) {
+  CWorst k0, zk1, scaled;
+  int nReached = 0;
+  for (const auto& r : test::ReadReferenceTable("complex_bessel_k01.csv")) {
+    const Complex z(r[0], r[1]);
+    if (!WithinKPowerSeries(z)) continue;
+    ++nReached;
+    const Complex l = Log(z) - std::numbers::ln2;
+    Complex gotK0, gotZK1;
+    ComplexK0AndQK1NearZero(z, l, gotK0, gotZK1);
+    k0.Add(gotK0, {r[2], r[3]}, At(r[0], r[1]));
+    zk1.Add(gotZK1, z * Complex(r[4], r[5]), At(r[0], r[1]));
+    const Complex quarter = 0.25 * z;
+    scaled.Add(ComplexK0NearZero(z, Log(quarter) - std::numbers::ln2 + std::log(4.0)), {r[2], r[3]},
+               At(r[0], r[1]));
+  }
+  EXPECT_GT(nReached, 200);
+  EXPECT_LE(k0.dError, 2e-15) << "K0 at " << k0.strWhere;
+  EXPECT_LE(zk1.dError, 2e-15) << "z K1 at " << zk1.strWhere;
+  EXPECT_LE(scaled.dError, 2e-15) << "K0 from the quarter's logarithm at " << scaled.strWhere;
+}
+
 // Just off the imaginary axis (Re z = 1e-17 and 1e-20, below Cody's smallest argument, and
 // 1e-310, below the least K1 takes on the real axis) K0 and K1 are those of their modulus,
 // not the limit forms of a tiny argument (which gave K0 = -ln z - 0.116 at z = i/2, 0.3 off)
