@@ -825,11 +825,14 @@ double CSolNeuman1974Trench::DimensionlessDrawdown(double t) {
 
 double CSolNeuman1974Trench::InvertAt(double tD) {
   // A drawdown that does not fall while the well pumps has a transform of at least
-  // s(t) e^(-pt) / p, so that s(t) <= e F(1/t) / t. Where the drawdown has yet to arrive
-  // (a piezometer under the screen, reached by vertical flow alone at a small Kz/Kr),
-  // Stehfest's weights turn the transform's rounding into drawdowns of 1e-4 far above it.
-  const double dBound = std::numbers::e * LaplaceSolution(1.0 / tD, 0) / tD;
-  return std::max(std::min(StehfestInvert(tD), dBound), kTiny);
+  // s(t) e^(-pt) / p, so that s(t) <= p e^(pt) F(p) at any p: at Stehfest's first sample,
+  // ln 2 / t, 2 ln 2 F / t. Where the drawdown has yet to arrive (a piezometer under the
+  // screen, reached by vertical flow alone at a small Kz/Kr), Stehfest's weights turn the
+  // transform's rounding into drawdowns of 1e-4 far above it.
+  m_dFirstSample = std::numeric_limits<double>::quiet_NaN();
+  const double v = StehfestInvert(tD);
+  const double dBound = std::isnan(m_dFirstSample) ? v : 2.0 * std::numbers::ln2 * m_dFirstSample / tD;
+  return std::max(std::min(v, dBound), kTiny);
 }
 
 double CSolNeuman1974Trench::Displacement(double t) {
@@ -841,7 +844,13 @@ double CSolNeuman1974Trench::Displacement(double t) {
 // its roots eps_n through p Sy b^2 / (T Kz/Kr), which holds no r: the mean over the
 // trench moves into the transform as the mean of K0(q_n rho) along it, taken once per
 // term and p instead of inverting a point drawdown at every node of an integral.
-double CSolNeuman1974Trench::LaplaceSolution(double p, int) {
+double CSolNeuman1974Trench::LaplaceSolution(double p, int i) {
+  const double v = LineTransform(p);
+  if (i == 1) m_dFirstSample = v;
+  return v;
+}
+
+double CSolNeuman1974Trench::LineTransform(double p) {
   const double b = m_dThickness;
   const double dStorage = m_dStorativity / m_dTransmissivity;
   const double dVertical = m_dAnisotropy / (b * b);

@@ -158,7 +158,11 @@ private:
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
 
+  // The transform above (LaplaceSolution keeps its value at Stehfest's first sample).
+  double LineTransform(double p);
+
   double m_dBetaAtDistance = 0.1;      // beta at the evaluated distance, from the distance ratio
+  double m_dFirstSample = 0.0;         // the transform at Stehfest's first sample, ln 2 / t
   std::vector<double> m_termWeights;  // per term: screen factors over the norm
   std::vector<double> m_termRoots;    // per term: q_n
 };
