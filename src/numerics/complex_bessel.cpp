@@ -337,19 +337,11 @@ bool K1Overflows(Complex z) {
   return std::abs(z.real()) < cody::kK1XLeast && std::abs(z.imag()) < cody::kK1XLeast;
 }
 
-// Below this modulus K0 comes from its ascending series to (z^2/4)^2: the first term left out,
-// (z^2/4)^3 / 36 times a logarithm, lies below 1e-20. Cody's fractions there cost three
-// complex quotients beside the logarithm, for the thousands of terms of an unconfined
-// series at small beta, whose K0 arguments stay near 0.
+// Below this modulus K0 comes from its power series (to (z^2/4)^2 there, see
+// k_quotient_series.h): Cody's fractions cost three complex quotients beside the logarithm,
+// for the thousands of terms of an unconfined series at small beta, whose K0 arguments stay
+// near 0.
 constexpr double kK0SeriesModulus = 1e-3;
-constexpr double kEulerGamma = 0.57721566490153286061;
-
-// K0(z) = -(log(z/2) + gamma) I0(z) + sum_k (z^2/4)^k / (k!)^2 H_k, to k = 2.
-Complex SmallModulusK0(Complex z) {
-  const Complex y = 0.25 * Times(z, z), y2 = Times(y, y);
-  const Complex L = Log(z) - (std::numbers::ln2 - kEulerGamma);
-  return y + 0.375 * y2 - Times(L, 1.0 + y + 0.25 * y2);
-}
 
 }  // namespace
 
@@ -357,7 +349,7 @@ Complex ComplexBesselK0(Complex z, int nMode) {
   if (!(z.real() > 0.0)) return Infinity();
   if (nMode == kBesselPlain && std::norm(z) < kK0SeriesModulus * kK0SeriesModulus &&
       std::norm(z) >= cody::kKXSmall * cody::kKXSmall)
-    return SmallModulusK0(z);
+    return ComplexK0NearZero(z, Log(z) - std::numbers::ln2);
   return WithinCodysReach(z) ? cody::K0(z, nMode) : KOffTheAxis(z, 0, nMode);
 }
 
