@@ -16,6 +16,13 @@ namespace veld {
 
 constexpr int kMaxModes = 16;
 
+// Turns of the modes that differ by less than this are one: the same ends' depths, summed
+// in another order (1 - b and (-1 - b) + 2), part in their last bits.
+constexpr double kTurnRounding = 1e-12;
+inline bool SameTurn(double a, double b) {
+  return std::abs(a - b) < kTurnRounding;
+}
+
 // A mode of a screened pair's terms: at the n-th root eps_n = (n - 1) pi + phi_n the term
 // kappa e^(i omega eps_n) K0 / norm (over eps_n where the observation factor is a mean) is
 // z^(n-1) G(n) with z = e^(i pi turn), turn = omega less its nearest even integer, and
@@ -46,7 +53,7 @@ inline double SplitModes(const double* a, const double* sa, int na, const double
           // Ends a rounding apart (depths entered in other units) leave a mode within rounding of
           // an even turn: it stands still, at that turn exactly, or the sign of a rounding would
           // choose e^(+-2 i phi) where the mode is 1.
-          if (std::abs(m.turn) < 1e-12) {
+          if (SameTurn(m.turn, 0.0)) {
             m.turn = 0.0;
             m.omega = 2.0 * std::round(0.5 * m.omega);
           }
@@ -87,7 +94,7 @@ struct CStillModes {
   CStillModes(const TailMode* modes, int nModes, double turn = 0.0) {
     for (int j = 0; j < nModes; ++j) {
       const TailMode& m = modes[j];
-      if (m.turn != turn) continue;
+      if (!SameTurn(m.turn, turn)) continue;
       const double dEven = turn == 0.0 ? m.omega : std::round(0.5 * m.omega);
       if (dEven == 0.0) {
         flat += m.kappa;
@@ -130,7 +137,9 @@ public:
   CModesBeyond(const TailMode* modes, int nModes, int nPower, Complex c) : m_nPower(nPower), m_c(c) {
     for (int j = 0; j < nModes; ++j) {
       const double turn = modes[j].turn;
-      if (std::find(m_turns, m_turns + m_nWaves, turn) != m_turns + m_nWaves) continue;
+      // One ray for the modes of a turn: a source's end at the water table (1) gives each of
+      // its modes 1 +- b a twin, -1 +- b, of the same turn.
+      if (std::any_of(m_turns, m_turns + m_nWaves, [&](double t) { return SameTurn(t, turn); })) continue;
       m_turns[m_nWaves] = turn;
       m_groups[m_nWaves++] = CStillModes(modes, nModes, turn);
     }

@@ -82,9 +82,12 @@ constexpr int kModesTailStart = 24;
 constexpr double kLevinReach = 4.0;
 constexpr int kModesTailTerms = 40;
 constexpr double kModesTailReach = 20.0;
-// Away from the water table the tail's sums of the modes take over where they start within
-// this many terms, whatever the count beta alone gives the series.
-constexpr int kModesTailReachTerms = 200;
+// The tail's sums of the modes take over where they start within this many terms (turns of
+// 0.068 a term and faster), whatever the count beta alone gives the series; slower turns are
+// summed outright beyond the series' first terms (see WaterTableTail). Levin's sums of the
+// slower ones were 5e-4 to 1.6e-3 of the drawdown off at beta = 1e-6, and up to 10 % at
+// 1e-8, where beta's count reached beyond their start.
+constexpr int kModesTailReachTerms = 100;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
 // to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
@@ -583,8 +586,8 @@ T CSolNeuman1974::Transform(T p) const {
     // (K0 at beta alone, blind to p) left 1e-5 to 6e-4 of the drawdown, and 130 times it at
     // the arrival (a piezometer under the screen at beta = 3e-3): the tail's sums take over
     // wherever they start within kModesTailReachTerms terms, and the terms of slower turns
-    // beyond the series are summed outright below (at ten times the cost a value).
-    if (nModes > 0 && dModesTerms + kTailDifferences < std::max(m_nTerms, kModesTailReachTerms))
+    // are summed outright below.
+    if (nModes > 0 && dModesTerms + kTailDifferences < kModesTailReachTerms)
       nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta, kLevinReach / dLeast), static_cast<int>(dModesStart));
   }
   // A piezometer just below the water table seen from a fully screened source, whose modes
@@ -597,7 +600,11 @@ T CSolNeuman1974::Transform(T p) const {
   // reaches the water table among them: by the terms' modes (see CModesBeyond).
   const bool bModesBeyond = nModes > 0 && nTail == 0 && !bBelowWaterTable && m_nTerms > kMinTerms;
   Complex G[kMaxModes][kTailDifferences + 1];
-  const int nLast = nTail > 0 ? nTail + kTailDifferences : m_nTerms;
+  // The outright sums hold for the terms beyond any root (see WaterTableTail): they start
+  // after kMinTerms, where beta's own count (330 terms at 1e-6) cost as much again.
+  const int nLast = nTail > 0                         ? nTail + kTailDifferences
+                    : bBelowWaterTable || bModesBeyond ? std::min(m_nTerms, kMinTerms)
+                                                       : m_nTerms;
   CScreenEnds<T> ends;
   if (!bFull) {
     AddScreenEnds(ends);
@@ -658,19 +665,18 @@ T CSolNeuman1974::Transform(T p) const {
   }
   const CComplexK0Taylor* near = nearRoot ? &*nearRoot : nullptr;
   if (nTail > 0 && bFull) dSum += TailSum(p, c, m_dBeta, eTail, tail, near);
+  // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre.
+  const auto newKernel = [] {
+    return [track = CK0Track()](Complex psi) mutable {
+      const CComplexK0Taylor* t = track.At(psi);
+      return t ? (*t)(psi) : CappedK0(psi);
+    };
+  };
   if (bBelowWaterTable) {
     const WaterTableTailGeometry g{.rho = 1.0 - m_ratios.dObsDepthC, .vertical = m_dBeta};
-    dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps),
-                              [] { return [](Complex psi) { return CappedK0(psi); }; });
+    dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps), newKernel);
   }
   if (bModesBeyond) {
-    // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre.
-    const auto newKernel = [] {
-      return [track = CK0Track()](Complex psi) mutable {
-        const CComplexK0Taylor* t = track.At(psi);
-        return t ? (*t)(psi) : CappedK0(psi);
-      };
-    };
     const WaterTableTailGeometry g{.vertical = m_dBeta};
     dSum += WaterTableTail<T>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p), Complex(c),
                               Complex(eps), newKernel);

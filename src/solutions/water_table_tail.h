@@ -106,17 +106,19 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     auto kernel = newKernel();
     return weight.Term(eps) * kernel(Root(psiP + bw * eps * eps));
   };
-  // A panel no wider than the integrand's scale at either end: 3 over the rate of the waves
-  // and of the kernel's e^(-distance psi) (psi' = vertical eps / psi; with 4, 4e-9 off where
-  // psi passes near its branch point at complex p; a kernel such as K0(r_D psi) / K1(psi)
-  // changes at (r_D - 1) psi's rate, and at r_D psi's the panels narrowed needlessly as r_D
-  // nears 1, to seconds a value), that of psi itself near that point, and the distances
-  // from the origin and from the wave's pole at -+ic, which a large complex c brings near
-  // the ray. The panels end where what the integrand leaves beyond the last node, falling
-  // at the rate there, is below 1e-17 of the sum (the rate grows along the ray), and at the
-  // latest after 45 e-folds of the wave alone.
+  // A panel no wider than the integrand's scale at either end: 5 over the rate of the waves
+  // and of the kernel's e^(-distance psi) (psi' = vertical eps / psi; a kernel such as
+  // K0(r_D psi) / K1(psi) changes at (r_D - 1) psi's rate, and at r_D psi's the panels
+  // narrowed needlessly as r_D nears 1, to seconds a value), where the ten nodes leave some
+  // 1e-15 of the panel's e^(2.5 x) on [-1, 1]; the distance to psi's branch point, where
+  // q = psiP + vertical eps^2 vanishes, by q's slope, |q| / (2 vertical |eps|) (at twice it
+  // a ray that passed beside the point at complex p was 5e-5 of the sum off); and the
+  // distances from the origin and from the wave's pole at -+ic, which a large complex c
+  // brings near the ray. The panels end where what the integrand leaves beyond the last
+  // node, falling at the rate there, is below 1e-17 of the sum (the rate grows along the
+  // ray), and at the latest after 45 e-folds of the wave alone.
   const double dFar = g.distance * std::sqrt(bw);
-  const double dSpan = 3.0;
+  const double dSpan = 5.0;
   Complex integral = 0.0, still = 0.0;
   for (int k = 0; k < weight.Waves(); ++k) {
     const double dWave = weight.Wave(k);
@@ -132,7 +134,7 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
       const double dPole =
           side != 0.0 ? std::abs(eps + side * ic) : std::min(std::abs(eps + ic), std::abs(eps - ic));
       return std::min(
-          {e, dPole, dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (bw * e)});
+          {e, dPole, dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (2.0 * bw * e)});
     };
     Complex sum = 0.0;
     auto kernel = newKernel();

@@ -220,7 +220,7 @@ TEST(Neuman1974, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
 // penetrating well, the terms turn once in about 2/rho of them: the series cut at its last
 // term was 0.1 % to 24 % off in case 1 at rho = 1e-3 and 1e-2 (2e-5 to 0.2 % at 0.07), 8e-7
 // to 0.13 % in case 2; the terms beyond the last summed outright by their modes hold 1.1e-13.
-// At rho = 0.07 and 0.1 the tail's sums of the modes take them (they start within 200 terms:
+// At rho = 0.07 and 0.1 the tail's sums of the modes take them (they start within 100 terms:
 // the outright sum there cost ten times as much a value), to their own 3.1e-8; likewise a well screened from the water table seen deeper down (case 3), whose
 // values below the screen at early times fall to 1e-17 of the drawdown a fully penetrating
 // pair would see there, the scale of their error. Then the drawdown from the arrival to the
@@ -288,6 +288,28 @@ TEST(Neuman1974, PiezometerAndScreenBesideTheScreensEndAgreeWithMpmath) {
     const bool bOutright = r[3] == 0.51 || r[3] == 2e-3 || r[3] == 0.2001;
     EXPECT_LT(std::abs(v - want), (bOutright ? 1e-12 : 5e-8) * dScale)
         << "obs " << r[3] << "-" << r[4] << " beta " << beta << " p " << p << ": " << std::abs(v - want) / dScale;
+  }
+}
+
+// Where the modes turn slowly and beta is small, the tail's sums of the modes started hundreds
+// of terms in, wherever beta's own count of terms reached beyond their start: at a piezometer
+// 0.01 of the thickness below the water table seen from a fully penetrating well at beta =
+// 1e-8 (the tail from term 643 on) the drawdown was 1.6 % off at t_s = 100 and 10 % at 1e4,
+// and not monotone in time; 0.03 and 0.035 below the end of a screen from 0.3 to 0.5 at beta
+// = 1e-6 (from term 218 and 182 on), 1e-3 and 1.6e-3 off at t_s = 100. Against the every-root
+// sums inverted by mpmath (gen_neuman1974_slow_modes_time.py). The tail's sums now take over
+// only where they start within 100 terms; beyond, the terms after the first 25 are summed
+// outright (WaterTableTail).
+TEST(Neuman1974, SlowModesAtSmallBetaAgreeWithMpmathInTime) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_slow_modes_time.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (const auto& r : rows) {
+    WellPair s = ScreenedPair(1.0, 1.0, r[3], r[4], 2, r[5], r[5], r[5]);
+    if (r[3] == 0.0 && r[4] == 1.0) s.nSrcPen = 0;
+    CSolNeuman1974 sol;
+    const double v = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, r[2], 1.0, r[1]}, s, r[0] * r[2]);
+    EXPECT_NEAR(v, r[6], 2e-5 * r[6]) << "ts " << r[0] << " beta " << r[1] << " src " << r[3] << "-" << r[4]
+                                      << " depth " << r[5] << ": " << std::abs(v / r[6] - 1.0);
   }
 }
 
