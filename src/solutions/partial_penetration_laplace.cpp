@@ -75,6 +75,31 @@ Jet Reciprocal(const Jet& x) {
   return r;
 }
 
+// sin and cos of n pi x for n = 1, 2, ... in turn: each a turn by pi x of the one before,
+// afresh from the library every kFresh terms, so that the turns' rounding (some 1e-16 a turn)
+// never adds up beyond 1e-14.
+class CMultipleAngles {
+public:
+  explicit CMultipleAngles(double x) : m_x(x), m_dStepSin(std::sin(kPi * x)), m_dStepCos(std::cos(kPi * x)) {}
+  void Next(int n) {
+    if (n % kFresh == 1) {
+      m_dSin = std::sin(n * kPi * m_x);
+      m_dCos = std::cos(n * kPi * m_x);
+      return;
+    }
+    const double s = m_dSin * m_dStepCos + m_dCos * m_dStepSin;
+    m_dCos = m_dCos * m_dStepCos - m_dSin * m_dStepSin;
+    m_dSin = s;
+  }
+  double Sin() const { return m_dSin; }
+  double Cos() const { return m_dCos; }
+
+private:
+  static constexpr int kFresh = 32;
+  double m_x, m_dStepSin, m_dStepCos;
+  double m_dSin = 0.0, m_dCos = 1.0;
+};
+
 class CImageSum {
 public:
   CImageSum(double q, double dK0, double a)
@@ -283,13 +308,17 @@ PartialPenetrationSum PartialPenetrationLaplace(double q2, double dK0, double dV
 
   double dSeries = 0.0;
   int n = 1;
+  // The screens' sines at n pi x by turns of pi x (thousands of terms where the vertical
+  // factor is small): four library sines a term were half a value's time.
+  CMultipleAngles srcBottom(g.dSrcBottom), srcTop(g.dSrcTop);
+  CMultipleAngles obsBottom(bPiezometer ? g.dObsDepth : g.dObsBottom), obsTop(g.dObsTop);
   for (; n <= nMaxTerms; ++n) {
     const double eps = n * kPi;
     const double qn = std::min(std::sqrt(q2 + eps * eps * dVertical), kMaxExpArg);
     const double dK0n = BesselK0(qn, kBesselPlain);
-    const double cn = bPiezometer ? std::cos(eps * g.dObsDepth)
-                                  : (std::sin(eps * g.dObsBottom) - std::sin(eps * g.dObsTop)) / eps;
-    dSeries += dK0n * cn * (std::sin(eps * g.dSrcBottom) - std::sin(eps * g.dSrcTop)) / eps;
+    for (CMultipleAngles* a : {&srcBottom, &srcTop, &obsBottom, &obsTop}) a->Next(n);
+    const double cn = bPiezometer ? obsBottom.Cos() : (obsBottom.Sin() - obsTop.Sin()) / eps;
+    dSeries += dK0n * cn * (srcBottom.Sin() - srcTop.Sin()) / eps;
     // The screen factors vanish at single n, so a term can be 0 long before the
     // series has converged: the series stops on the bound of its terms, which
     // falls with K0 (the factors are at most 2/eps and 1 or 2/eps).
