@@ -1,7 +1,8 @@
 // The time of one value of every solution of the document over the range a fit
 // can go: each class chosen on the small data set of its test type
 // (tests/model/catalogue_sweep_data.h), and for the solutions that take partial
-// penetration also on the same data set with screened wells, its curves evaluated
+// penetration also on the same data set with screened wells and with a shallow
+// piezometer, its curves evaluated
 // at t = 1e-4 to 1e6 (three a decade) for the plot types the views offer, over a
 // sample of the box of the parameters' validity limits: the defaults, each
 // parameter alone at either limit, the box's two corners of all lower and all
@@ -52,7 +53,9 @@ constexpr int kPasses = 2;
 // wells 50 m further along x, for the solutions whose strips stand at coordinates of
 // their own (kOffsetClasses): at their default stream position (x = 0) the pumping
 // well of the other data sets stands on the stream's edge, where no fit of a well
-// beside a stream goes.
+// beside a stream goes. Last the pumping test with a fully screened pumping well seen at a
+// piezometer 0.5 m below the water table (a hundredth of the thickness), where the
+// unconfined series' terms turn slowly and their tails take routes of their own.
 enum DataSetKind {
   kPumping,
   kConstantHead,
@@ -60,10 +63,13 @@ enum DataSetKind {
   kPumpingScreened,
   kConstantHeadScreened,
   kPumpingOffset,
+  kPumpingShallowPiezometer,
   kDataSetKinds
 };
-constexpr const char* kDataSetNames[kDataSetKinds] = {
-    "Pumping", "ConstantHead", "Slug", "PumpingScreened", "ConstantHeadScreened", "PumpingOffStream"};
+constexpr const char* kDataSetNames[kDataSetKinds] = {"Pumping",          "ConstantHead",        "Slug",
+                                                      "PumpingScreened",  "ConstantHeadScreened", "PumpingOffStream",
+                                                      "PumpingShallowPiezometer"};
+constexpr double kShallowPiezometerDepth = 0.5;
 constexpr double kWellOffset = 50.0;
 constexpr const char* kOffsetClasses[] = {"CSolButlerTsou2001", "CSolButlerTsou2001Dike"};
 
@@ -72,6 +78,7 @@ int TestTypeOf(int nKind) {
     case kPumping:
     case kPumpingScreened:
     case kPumpingOffset:
+    case kPumpingShallowPiezometer:
       return kTestPumping;
     case kSlug:
       return kTestSlug;
@@ -90,6 +97,13 @@ CSweepDataSet& DataSet(int nKind) {
       for (size_t i = 0; i < p->doc.m_wells.size(); ++i)
         p->doc.m_wells[i]->SetScreen(i == 0 ? 10.0 : 20.0, i == 0 ? 20.0 : 30.0, 0.0, 0.0, 1.0,
                                      kPartialPenetration);
+      p->doc.m_bPartialPenetration = 1;
+      p->doc.CheckErrors();
+    }
+    if (nKind == kPumpingShallowPiezometer) {
+      p->doc.m_wells[0]->SetScreen(0.0, p->doc.m_dThickness, 0.0, 0.0, 1.0, kFullPenetration);
+      for (size_t i = 1; i < p->doc.m_wells.size(); ++i)
+        p->doc.m_wells[i]->SetScreen(0.0, 0.0, kShallowPiezometerDepth, 0.0, 1.0, kPiezometer);
       p->doc.m_bPartialPenetration = 1;
       p->doc.CheckErrors();
     }
@@ -233,7 +247,8 @@ bool RegisterAll() {
       for (int nKind = 0; nKind < kDataSetKinds; ++nKind) {
         CSweepDataSet& data = DataSet(nKind);
         CSolutionBase& s = *data.doc.m_solutions.Objects()[nObject];
-        const bool bScreened = nKind == kPumpingScreened || nKind == kConstantHeadScreened;
+        const bool bScreened =
+            nKind == kPumpingScreened || nKind == kConstantHeadScreened || nKind == kPumpingShallowPiezometer;
         if (!data.Choose(s) || (bScreened && !s.m_bPartialPenetration)) continue;
         if (nKind == kPumpingOffset &&
             std::none_of(std::begin(kOffsetClasses), std::end(kOffsetClasses),

@@ -88,6 +88,8 @@ constexpr double kModesTailReach = 20.0;
 // slower ones were 5e-4 to 1.6e-3 of the drawdown off at beta = 1e-6, and up to 10 % at
 // 1e-8, where beta's count reached beyond their start.
 constexpr int kModesTailReachTerms = 100;
+// The outright sums take K0 from its power series about 0 below this squared modulus.
+constexpr double kNearZeroKernel = 0.25;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
 // to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
@@ -665,9 +667,13 @@ T CSolNeuman1974::Transform(T p) const {
   }
   const CComplexK0Taylor* near = nearRoot ? &*nearRoot : nullptr;
   if (nTail > 0 && bFull) dSum += TailSum(p, c, m_dBeta, eTail, tail, near);
-  // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre.
+  // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre;
+  // near 0 (a small beta), where that series reaches a tenth of the argument and each node
+  // took a centre of its own, from K0's power series.
   const auto newKernel = [] {
     return [track = CK0Track()](Complex psi) mutable {
+      if (const double n = std::norm(psi); n < kNearZeroKernel)
+        return ComplexK0NearZero(psi, Complex(0.5 * std::log(0.25 * n), std::atan2(psi.imag(), psi.real())));
       const CComplexK0Taylor* t = track.At(psi);
       return t ? (*t)(psi) : CappedK0(psi);
     };
