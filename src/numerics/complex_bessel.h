@@ -180,11 +180,12 @@ inline Complex Tanh(Complex z) {
 // its first value over hundreds of terms: about the last centre within reach it gives K0
 // (and K1 = -K0') to rounding, where the continued fraction would take up to some 150 steps
 // near the imaginary axis. A new centre (the fraction once) is taken only where the
-// argument has moved less than a quarter of the series' reach since the term before, so
-// that it will serve the next.
+// argument has moved less than the series' reach since the term before, so that it will
+// likely serve the next (at a quarter of the reach, rays whose nodes step by about half of
+// it took the fraction at every node: a fifth more of a value at beta = 7e-5).
 struct CK0Track {
   const CComplexK0Taylor* At(Complex z) {
-    const bool bSlow = bPrev && 16.0 * std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
+    const bool bSlow = bPrev && std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
     prev = z;
     bPrev = true;
     if (centre && centre->Reaches(z)) return &*centre;
