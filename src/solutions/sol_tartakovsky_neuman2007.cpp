@@ -659,7 +659,8 @@ bool CSolTartakovskyNeuman2007::BelowTheFloorBySpectralBound() const {
   // ln of the bound on kappa^2 K0(kappa).
   const auto logBessel = [](double k) { return 1.5 * std::log(k) + 0.5 * std::log(0.5 * std::numbers::pi) - k; };
   if (!(kD > 0.0 && sigma > 0.0 && tD > 0.0 && beta > 0.0)) return false;
-  // kappa^2 < p + beta (pi/2)^2: nowhere below the floor with kappa at beta's part alone.
+  // kappa^2 < p + beta (pi/2)^2: not tried where kappa at beta's part alone leaves the bound
+  // above the floor (beta below about 550, 23 b sqrt(Kr/Kz) from the well).
   if (!(std::log(2.0 / beta) + logBessel(std::sqrt(beta * dQuarterPi2)) < dLogFloor)) return false;
   const auto phi = [&](double p, double xi) {
     const double f = (p + xi) / beta, e = (xi + p * kD / sigma) / beta;
@@ -672,12 +673,12 @@ bool CSolTartakovskyNeuman2007::BelowTheFloorBySpectralBound() const {
   for (double ptD = 1.0; ptD <= 1e8 && nRising < 2; ptD *= 4.0) {
     const double p = ptD / tD;
     // The ends where e = 0 and f = -(pi/2)^2 (just short of it: tan's pole), and phi's root
-    // between them by bisection, kept from above.
+    // between them by bisection, kept from above (24 halvings leave 6e-8 of the interval).
     double lo = std::max(-p * kD / sigma, -p - beta * dQuarterPi2 * (1.0 - 1e-12)), hi = 0.0;
     if (phi(p, lo) > 0.0) {
       hi = lo;
     } else {
-      for (int i = 0; i < 30; ++i) {
+      for (int i = 0; i < 24; ++i) {
         const double xi = 0.5 * (lo + hi);
         (phi(p, xi) > 0.0 ? hi : lo) = xi;
       }

@@ -737,7 +737,7 @@ TEST(TartakovskyNeuman2007, HeldByTheWaterTableAtTheStorativitysLowerLimit) {
   }
   // The range sweep's far distance-drawdown points, 1e4 and 1e6 from the well at t = 100 in
   // b = 50 (T = 1, Sy = 0.1, Kz/Kr = 1, kD = 5), the wells fully penetrating or screened over
-  // 10-20 and 20-30 of b: the floor without a Hankel interval (0.7 and 4.6 ms with them).
+  // 10-20 and 20-30 of b: the floor without a Hankel interval (0.8 to 17 ms with them, 4 us).
   for (const double r : {1e4, 1e6})
     for (const bool bScreened : {false, true}) {
       WellPair pair = bScreened ? FarPair(r, 0.2, 0.4, 1, 0.4, 0.6) : FarPair(r, 0.0, 1.0, 0, 0.0, 1.0);
