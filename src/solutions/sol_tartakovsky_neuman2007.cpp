@@ -541,6 +541,10 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
     m_route = Route::kVerticalEquilibrium;
     return dLimit;
   }
+  if (BelowTheFloorBySpectralBound()) {
+    m_route = Route::kSpectralBound;
+    return kTiny;
+  }
   m_route = Route::kHankel;
   const HankelSum<double> sum =
       SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio, FirstIntervalScale());
@@ -622,6 +626,72 @@ bool CSolTartakovskyNeuman2007::VerticalEquilibrium(double u, double& dValue) co
   if (!(std::abs(s1) <= kVerticalEquilibriumError * s0)) return false;
   dValue = std::max(s0 + s1, kTiny);
   return true;
+}
+
+bool CSolTartakovskyNeuman2007::BelowTheFloorBySpectralBound() const {
+  // At a real p > 0 the transform at y, p F, is <g_o, (A + y^2 B)^-1 g_s>: A the vertical
+  // operator of the aquifer and of the unsaturated zone above it with their storages times p
+  // (the zone's exponential conductivity and capacity take a symmetric form under the weight
+  // e^(kD z)), B their horizontal conductivities, both self-adjoint and positive, and g_s, g_o
+  // the source's and the observation's averages over depth (a piezometer's point). So p F is
+  // a Stieltjes function of y^2, the integral of dmu(l) / (l + y^2) over the spectrum of
+  // B^-1 A, l >= kappa^2; the Hankel inverse of 1 / (y^2 + l) is K0(sqrt l), and by
+  // Cauchy-Schwarz on the spectral measures |int K0(sqrt l) dmu_os| <= max_(l >= kappa^2)
+  // l K0(sqrt l) sqrt(G_oo G_ss), G_xx = int dmu_xx / l, p F at y = 0 with g_o = g_s = g_x.
+  // There S only lowers G (A grows with it), and without it all the water that enters the
+  // aquifer leaves through the water table: G_xx = Z + the vertical resistance from g_x's
+  // depths to the water table, at most 1 (b^2 / Kz), with the zone's Z = R0 / e0, e0 = p kD /
+  // (sigma beta), R0 = kD/2 + sqrt(kD^2/4 + e0) (p F of the whole thickness tends to 1/3 + Z).
+  // The spectrum's bottom: A + xi B turns singular at -xi where the aquifer's mode cosh(h z)
+  // meets the zone's decaying one, e + f tau R = 0 (tau = tanh(h) / h, f = (p + xi) / beta,
+  // e = (xi + p kD / sigma) / beta), or at the zone's continuous spectrum, e = -kD^2/4. While
+  // e > 0 and f > -(pi/2)^2, phi = e / R + f tau rises with xi and is positive at xi = 0:
+  // kappa^2 >= -xi at any such xi where phi > 0. The drawdown does not fall while the well
+  // pumps, so that s_D(tD) <= p e^(p tD) s_D(p) (partial penetration's terms included):
+  //   s_D(tD) <= 2 / beta e^(p tD) kappa^2 K0(kappa) (Z + 1),  K0(x) <= sqrt(pi / (2x)) e^-x,
+  // for kappa >= 2, where l K0(sqrt l) falls. The water table holds the elastic response
+  // within kappa < pi sqrt(beta) / 2 and the specific yield's front within about 2 v: far
+  // beyond both (where AheadOfTheFront's S sees neither and the far limit's expansion does
+  // not yet hold at the front) the bound lies below the floor at some p tD of a few.
+  const double kD = m_dKappaD, sigma = m_dSigma, beta = m_dBeta, tD = m_dTimeD;
+  const double dQuarterPi2 = 0.25 * std::numbers::pi * std::numbers::pi;
+  const double dLogFloor = std::log(kTiny);
+  // ln of the bound on kappa^2 K0(kappa).
+  const auto logBessel = [](double k) { return 1.5 * std::log(k) + 0.5 * std::log(0.5 * std::numbers::pi) - k; };
+  if (!(kD > 0.0 && sigma > 0.0 && tD > 0.0 && beta > 0.0)) return false;
+  // kappa^2 < p + beta (pi/2)^2: not tried where kappa at beta's part alone leaves the bound
+  // above the floor (beta below about 550, 23 b sqrt(Kr/Kz) from the well).
+  if (!(std::log(2.0 / beta) + logBessel(std::sqrt(beta * dQuarterPi2)) < dLogFloor)) return false;
+  const auto phi = [&](double p, double xi) {
+    const double f = (p + xi) / beta, e = (xi + p * kD / sigma) / beta;
+    const double R = 0.5 * kD + std::sqrt(0.25 * kD * kD + e);
+    const double h = std::sqrt(std::abs(f));
+    return e / R + (f >= 0.0 ? h * std::tanh(h) : -h * std::tan(h));
+  };
+  double dLast = std::numeric_limits<double>::infinity();
+  int nRising = 0;
+  for (double ptD = 1.0; ptD <= 1e8 && nRising < 2; ptD *= 4.0) {
+    const double p = ptD / tD;
+    // The ends where e = 0 and f = -(pi/2)^2 (just short of it: tan's pole), and phi's root
+    // between them by bisection, kept from above (24 halvings leave 6e-8 of the interval).
+    double lo = std::max(-p * kD / sigma, -p - beta * dQuarterPi2 * (1.0 - 1e-12)), hi = 0.0;
+    if (phi(p, lo) > 0.0) {
+      hi = lo;
+    } else {
+      for (int i = 0; i < 24; ++i) {
+        const double xi = 0.5 * (lo + hi);
+        (phi(p, xi) > 0.0 ? hi : lo) = xi;
+      }
+    }
+    const double kappa = std::sqrt(-hi);
+    const double e0 = p * kD / (sigma * beta), R0 = 0.5 * kD + std::sqrt(0.25 * kD * kD + e0);
+    const double dLog =
+        kappa >= 2.0 ? std::log(2.0 / beta) + ptD + logBessel(kappa) + std::log1p(R0 / e0) : dLast;
+    if (dLog < dLogFloor) return true;
+    nRising = dLog >= dLast ? nRising + 1 : 0;
+    dLast = std::min(dLast, dLog);
+  }
+  return false;
 }
 
 double CSolTartakovskyNeuman2007::FirstIntervalScale() const {

@@ -43,9 +43,10 @@ public:
 
   // Intervals the last Hankel integral took.
   int GetIntervalCount() const { return m_nIntervals; }
-  // How the last value was reached: the Hankel integral, the floor ahead of the front, or
-  // the limit of vertical equilibrium far from the well.
-  enum class Route { kHankel, kAheadOfTheFront, kVerticalEquilibrium };
+  // How the last value was reached: the Hankel integral, the floor ahead of the front, the
+  // limit of vertical equilibrium far from the well, or the floor by the bound of the
+  // transform's spectral form (the water table holds the elastic response near the well).
+  enum class Route { kHankel, kAheadOfTheFront, kVerticalEquilibrium, kSpectralBound };
   Route GetRoute() const { return m_route; }
   // The relative size the far limit's terms in 1 / beta may reach where it is the value.
   static constexpr double kVerticalEquilibriumError = 1e-3;
@@ -61,6 +62,9 @@ private:
   // expansion's variables lie below kVerticalEquilibriumError (the error is of their
   // squares), or the floor where the limit lies surely below it.
   bool VerticalEquilibrium(double u, double& dValue) const;
+  // Whether at the current tD the drawdown is surely below the floor by the bound on the
+  // Laplace transform at a real p that its spectral form gives (no Hankel integral).
+  bool BelowTheFloorBySpectralBound() const;
   // The scale of y the first Hankel interval is split in decades from (0: adaptive).
   double FirstIntervalScale() const;
 

@@ -34,6 +34,22 @@ double SD(CSolTartakovskyNeuman2007& sol, double ts, double beta, double sigma, 
   return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, kD}, UnitDistancePair(zD), ts * sigma);
 }
 
+// The far tables' wells in b = 1, r from the source: the source screened from depth d to l
+// (0, 1: fully penetrating), the observation well fully penetrating (0), screened from z1 to
+// z2 (1) or a piezometer at z1 (2).
+WellPair FarPair(double r, double d, double l, int nObs, double z1, double z2) {
+  WellPair pair = UnitDistancePair(-1.0);
+  pair.xo = r;
+  pair.bPartialPenetration = d != 0.0 || l != 1.0 || nObs != 0;
+  pair.nSrcPen = d != 0.0 || l != 1.0 ? 1 : 0;
+  pair.dSrcTop = d;
+  pair.dSrcBottom = l;
+  pair.nObsPen = nObs;
+  pair.dObsTop = pair.dObsDepth = z1;
+  pair.dObsBottom = z2;
+  return pair;
+}
+
 }  // namespace
 
 TEST(TartakovskyNeuman2007, InstantDrainageIsNeuman1974) {
@@ -675,15 +691,7 @@ TEST(TartakovskyNeuman2007, FarFromTheWellAgainstTheLaplaceHankelForm) {
   const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_far.csv");
   ASSERT_FALSE(rows.empty());
   const auto Evaluated = [](CSolTartakovskyNeuman2007& sol, const std::vector<double>& r, double dFarther) {
-    WellPair pair = UnitDistancePair(-1.0);
-    pair.xo = r[0] * dFarther;
-    pair.bPartialPenetration = r[3] != 0.0 || r[4] != 1.0 || r[5] != 0.0;
-    pair.nSrcPen = r[3] != 0.0 || r[4] != 1.0 ? 1 : 0;
-    pair.dSrcTop = r[3];
-    pair.dSrcBottom = r[4];
-    pair.nObsPen = static_cast<int>(r[5]);
-    pair.dObsTop = pair.dObsDepth = r[6];
-    pair.dObsBottom = r[7];
+    const WellPair pair = FarPair(r[0] * dFarther, r[3], r[4], static_cast<int>(r[5]), r[6], r[7]);
     return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, r[1], 1.0, 1.0, r[2]}, pair, r[8]);
   };
   using Route = CSolTartakovskyNeuman2007::Route;
@@ -704,6 +712,45 @@ TEST(TartakovskyNeuman2007, FarFromTheWellAgainstTheLaplaceHankelForm) {
     EXPECT_EQ(Evaluated(sol, r, std::max(7.0, std::sqrt(98.0 / v))), kTiny) << r[0] << " " << r[8];
     EXPECT_EQ(sol.GetRoute(), Route::kVerticalEquilibrium) << r[0] << " " << r[8];
   }
+}
+
+TEST(TartakovskyNeuman2007, HeldByTheWaterTableAtTheStorativitysLowerLimit) {
+  // tests/data/solutions/tartakovsky_neuman2007_held.csv (gen_tartakovsky_neuman2007_held.py,
+  // mpmath): at S = 1e-20, before the water table has moved (t_y = 1e-8), the elastic response
+  // is that of a slab under a fixed head, which falls like e^(-pi sqrt(beta) / 2) with the
+  // distance (b = 1, Kz/Kr = 1, T = Sy = 1, kD = 5; the range sweep's screens). The bound of
+  // the transform's spectral form gives the floor at once where the references lie below it
+  // (beta = 625, 2e-18), and leaves the Hankel integral wherever they lie above it (down to
+  // 6.4e-15 at beta = 400, 30 times the floor; the integral's own noise there is some 1e-9).
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_held.csv");
+  ASSERT_FALSE(rows.empty());
+  using Route = CSolTartakovskyNeuman2007::Route;
+  for (const auto& r : rows) {
+    const double beta = r[0], sD = r[6];
+    const WellPair pair = FarPair(std::sqrt(beta), r[1], r[2], static_cast<int>(r[3]), r[4], r[5]);
+    CSolTartakovskyNeuman2007 sol;
+    const double v = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, 1e-20, 1.0, 1.0, 5.0}, pair, 1e-8 * beta);
+    EXPECT_EQ(sol.GetRoute() == Route::kSpectralBound, sD < kTiny) << beta << " " << r[3];
+    if (sD < kTiny) {
+      EXPECT_EQ(v, kTiny) << beta << " " << r[3];
+    }
+  }
+  // The range sweep's far distance-drawdown points, 1e4 and 1e6 from the well at t = 100 in
+  // b = 50 (T = 1, Sy = 0.1, Kz/Kr = 1, kD = 5), the wells fully penetrating or screened over
+  // 10-20 and 20-30 of b: the floor without a Hankel interval (0.8 to 17 ms with them, 4 us).
+  for (const double r : {1e4, 1e6})
+    for (const bool bScreened : {false, true}) {
+      WellPair pair = bScreened ? FarPair(r, 0.2, 0.4, 1, 0.4, 0.6) : FarPair(r, 0.0, 1.0, 0, 0.0, 1.0);
+      pair.b = 50.0;
+      pair.dSrcTop *= 50.0;
+      pair.dSrcBottom *= 50.0;
+      pair.dObsTop *= 50.0;
+      pair.dObsBottom *= 50.0;
+      CSolTartakovskyNeuman2007 sol;
+      EXPECT_EQ(4.0 * kPi * Evaluate(sol, {0.0, 1.0, 1e-20, 0.1, 1.0, 5.0}, pair, 100.0), kTiny) << r;
+      EXPECT_EQ(sol.GetRoute(), Route::kSpectralBound) << r << " " << bScreened;
+      EXPECT_EQ(sol.GetIntervalCount(), 0) << r << " " << bScreened;
+    }
 }
 
 }  // namespace sol_tartakovsky_neuman2007_test
