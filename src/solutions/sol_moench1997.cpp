@@ -36,6 +36,16 @@ constexpr double kRootTolerance = 1e-9;
 // Modes turning by less than this a term are summed outright beyond the series wherever a
 // partial source is seen beside its screen's end (see BelowWaterTable).
 constexpr double kSlowTurn = 0.02;
+// Slower than the waves' sums beyond the last term hold (see kMinWaveGap), modes of any turn
+// are summed outright beyond the series where the observation kernel, falling as
+// e^(-(r_D - 1) psi), has fallen by less than e^-kSettledKernel over the terms summed, as
+// at small beta: there the tail's mean left the modes' slow turns standing. A piezometer
+// 0.03 of b below the end of a screen from 0.3 to 0.5 at beta = 1e-6 (turn 0.03) saw 0.43
+// at t_s = 316 for 0.37, 0.06 below it (turn 0.06) 0.038 for 0.011; at beta = 1e-5 the
+// first was 1.5 % off, at 1e-3 (the kernel fallen by e^-2.2) 1.8e-4, at 3e-3 (e^-3.9)
+// 2.8e-5, at 1e-2 (e^-7.1) 2e-6. The outright sums cost 1.5 to 4 ms a drawdown where the
+// tail's mean cost 0.1 ms.
+constexpr double kSettledKernel = 6.0;
 // Roots whose spacing differs from pi by less than this are in the regular run where the
 // next spacing is extrapolated from the last one.
 constexpr double kSettledSpacing = 0.1;
@@ -825,11 +835,13 @@ bool CSolMoench1997::BelowWaterTable() const {
   const bool bPiezometer = !m_bSrcPartial && m_nObsKind == 2 && m_ratios.dObsDepthC < 1.0;
   // A partial source seen beside one of its screen's ends anywhere, where the modes turn by
   // less than kSlowTurn a term, likewise: 0.1 m below the end of a 3-5 m screen in 10 m at
-  // beta = 1e-3 the waves' sums left 1.4e-4 of the drawdown.
+  // beta = 1e-3 the waves' sums left 1.4e-4 of the drawdown. So too any turn the waves' sums
+  // do not hold where the kernel has not settled over the terms summed (see kSettledKernel).
   TailMode modes[kMaxModes];
   int nModes = 0;
-  const bool bSlow =
-      m_bSrcPartial && ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes) < kSlowTurn && nModes > 0;
+  const double dLeast = m_bSrcPartial ? ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes) : 1.0;
+  const bool bUnsettled = (m_dRadiusD - 1.0) * std::sqrt(m_dVerticalD) * m_nSummedTerms * kPi < kSettledKernel;
+  const bool bSlow = m_bSrcPartial && (dLeast < kSlowTurn || bUnsettled) && nModes > 0;
   const bool bScreens =
       m_bSrcPartial ? (m_ratios.dSrcTopC == 1.0 || bSlow) && m_nObsKind != 0 : m_nObsKind == 1;
   return (bPiezometer || bScreens) && m_dRadiusD > 1.0 && !TailSummable();

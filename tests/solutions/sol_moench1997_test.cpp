@@ -526,6 +526,29 @@ TEST(Moench1997, PiezometerBesideTheScreensEndAgreesWithMpmath) {
   }
 }
 
+// Beside a screen's end where the modes turn by 0.03 to 0.1 a term, too slowly for the waves'
+// sums beyond the last term, at small beta (b = 1, r = 1, r(w) = 0.1, no drainage, storage or
+// skin): piezometers 0.03, 0.06 and 0.1 of b below a pumping screen from 0.3 to 0.5, and an
+// observation screen from 0.52 to 0.56, against the model's every root summed and inverted by
+// mpmath (gen_moench1997_slow_modes_time.py). The 200 terms with the tail's mean, where the
+// kernel had not fallen over them, left the modes' slow turns standing: 1.5 % and 3.4 % off at
+// beta = 1e-5, 17 %, 260 %, 82 % and 0.43 % at 1e-6. The terms beyond summed outright by their
+// modes hold the 12-term inversion's own error (up to 1.3e-5 of s_D on the early rise 0.06
+// below the screen, where the transform at Stehfest's samples keeps within 1e-9 of the
+// every-root sum).
+TEST(Moench1997, SlowModesBesideTheScreensEndAtSmallBetaAgreeWithMpmathInTime) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_slow_modes_time.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (const auto& r : rows) {
+    WellPair s = ScreenedPair(1.0, 1.0, r[2], r[3], static_cast<int>(r[4]), r[5], r[6], r[5]);
+    s.dObsCasingRadius = 0.0;
+    CSolMoench1997 sol;
+    const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, r[1], 0.0, 0.1, 0.0, 1e30}, s, r[0]);
+    EXPECT_NEAR(v, r[7], 1e-4 * r[7] + 2e-5)
+        << "t " << r[0] << ", beta " << r[1] << ", observation " << r[5] << "-" << r[6] << ": " << v - r[7];
+  }
+}
+
 // In time, 1 cm and 10 cm below the water table seen from a thin fully penetrating well
 // (r(w) = 1e-3, b = 10, r = 1, no drainage: Neuman's model), against the model's every root
 // summed and inverted by Stehfest's rule of 16 terms at 40 digits
