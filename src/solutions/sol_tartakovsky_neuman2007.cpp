@@ -27,6 +27,11 @@ namespace {
 constexpr double kPPTolerance = 1e-7;
 constexpr double kSumTolerance = 1e-6;       // change of the accelerated sum that ends it
 constexpr double kFirstIntervalRatio = 1e4;  // a second interval this much smaller ends the sum
+// Of the largest interval: an adaptive sum still below kRemainder of it after
+// kAdaptiveIntervals is noise, and the fixed rules' sum has settled where it changes by
+// less than kHankelNoise of it.
+constexpr double kRemainder = 1e-6;
+constexpr double kHankelNoise = 1e-10;
 // The scale of y below which the line source's first interval goes by decades.
 constexpr double kDecadesBelow = 1e-2;
 
@@ -347,6 +352,7 @@ template <class T>
 struct HankelSum {
   T dValue = 0.0;
   int nIntervals = 0;
+  bool bGaveUp = false;  // ended unsettled at nGiveUp (SumJ0Intervals)
 };
 struct ComplexAccelerator {
   CSeriesAccelerator re, im;
@@ -354,16 +360,22 @@ struct ComplexAccelerator {
     return {re.SeriesAccelerate(s.real(), term.real(), j), im.SeriesAccelerate(s.imag(), term.imag(), j)};
   }
 };
+// With dNoise > 0 the sum also ends where the accelerated sum changes by at most dNoise of
+// the largest interval. With nGiveUp > 0 it ends unsettled after nGiveUp intervals where the
+// sum is then below dNoise of the largest interval (noise, to be taken again by other rules).
 template <class T, class Piece>
-HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstRatio) {
+HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstRatio, double dNoise = 0.0,
+                            int nGiveUp = 0) {
   CBessel zeros;
   std::conditional_t<std::is_same_v<T, Complex>, ComplexAccelerator, CSeriesAccelerator> acc;
   T dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
   HankelSum<T> sum;
   int nWindow = 0;
+  double dLargest = 0.0;
   for (int i = 1; i <= nMax; ++i) {
     const T s = piece(i, zeros.GetJ0Zero(i - 1), zeros.GetJ0Zero(i));
     sum.nIntervals = i;
+    dLargest = std::max(dLargest, std::abs(s));
     dPlain += s;
     if (i == 1) dFirst = s;
     if (i == 2 && std::abs(s * dFirstRatio) < std::abs(dFirst)) {
@@ -389,7 +401,11 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
     const double dChange = std::abs(dNext - dEstimate);
     dEstimate = dNext;
     sum.dValue = dEstimate + dBase;
-    if (i > 1 && dChange <= dTol * std::abs(sum.dValue)) break;
+    if (i > 1 && (dChange <= dTol * std::abs(sum.dValue) || (nGiveUp == 0 && dChange <= dNoise * dLargest))) break;
+    if (i == nGiveUp && std::abs(sum.dValue) < dNoise * dLargest) {
+      sum.bGaveUp = true;
+      break;
+    }
   }
   return sum;
 }
@@ -450,7 +466,8 @@ auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Who
 // The Hankel integral of the owner's integrand, each interval adaptive (0 for dSmall:
 // the first too; bNodeTable as LogGaussLegendre's).
 HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
-                                    double dSmall = 0.0, bool bNodeTable = false) {
+                                    double dSmall = 0.0, bool bNodeTable = false, double dNoise = 0.0,
+                                    int nGiveUp = 0) {
   const auto adaptive = [&integrand](double a, double b) {
     // Only an adaptive pass leaves a code of its own: the fixed rules would have this
     // read the one the previous integral left.
@@ -465,7 +482,25 @@ HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTo
           return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return adaptive(0.0, b); });
         return adaptive(a, b);
       },
-      nMax, dTol, dFirstRatio);
+      nMax, dTol, dFirstRatio, dNoise, nGiveUp);
+}
+
+// The same by fixed rules alone, the first interval in decades from dSmall (a kernel of
+// the owner's, or a complex one; dNoise as SumJ0Intervals').
+template <class T, class Kernel>
+HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall,
+                                    double dNoise = 0.0) {
+  // The line source's nodes from the logarithms (LogGaussLegendre).
+  constexpr bool bNodeTable = std::is_same_v<T, Complex>;
+  const auto fixed = [&kernel](double a, double b) {
+    return GaussLegendreSum(a, b, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, kernel);
+  };
+  return SumJ0Intervals<T>(
+      [&](int i, double a, double b) {
+        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return fixed(0.0, b); });
+        return fixed(a, b);
+      },
+      nMax, dTol, dFirstRatio, dNoise);
 }
 
 // The same of a complex kernel by fixed rules alone: beyond the first interval the
@@ -474,15 +509,7 @@ HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTo
 // adaptive rule's error estimate and takes its changes of subdivision as noise).
 template <class Kernel>
 HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall) {
-  const auto fixed = [&kernel](double a, double b) {
-    return GaussLegendreSum(a, b, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, kernel);
-  };
-  return SumJ0Intervals<Complex>(
-      [&](int i, double a, double b) {
-        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, true, [&] { return fixed(0.0, b); });
-        return fixed(a, b);
-      },
-      nMax, dTol, dFirstRatio);
+  return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall);
 }
 
 }  // namespace
@@ -546,9 +573,26 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
     return kTiny;
   }
   m_route = Route::kHankel;
-  const HankelSum<double> sum =
-      SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio, FirstIntervalScale());
-  m_nIntervals = sum.nIntervals;
+  HankelSum<double> sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio,
+                                            FirstIntervalScale(), false, kRemainder, kAdaptiveIntervals);
+  int nIntervals = sum.nIntervals;
+  if (sum.bGaveUp) {
+    // The sum is a small remainder of its intervals (far from the well, the water table
+    // holding the elastic response), and the adaptive pass's subdivisions, each within its
+    // tolerance (1e-4) by a subdivision of its own, leave noise that changes from one
+    // interval to the next: it would run to kMaxIntervals. Fixed rules take it again, their
+    // errors smooth from one interval to the next, the first interval in decades from the
+    // scale the smallest Stehfest p sets. Such a sum settles no closer than the transform's
+    // rounding magnified by Stehfest's weights (their moduli add up to 2.9e7 for 12 terms),
+    // some 3e-9 of the largest interval: a change below kHankelNoise of it ends it.
+    const double p = std::numbers::ln2 / m_dTimeD;
+    sum = SumFixedBetweenJ0Zeros<double>([this](double y) { return Integrand(y); }, kMaxIntervals, kSumTolerance,
+                                         kFirstIntervalRatio, std::sqrt(p * std::min(1.0, m_dKappaD / m_dSigma)),
+                                         kHankelNoise);
+    nIntervals += sum.nIntervals;
+    m_route = Route::kHankelFixed;
+  }
+  m_nIntervals = nIntervals;
   const double I = sum.dValue;
   // Ahead of the front the sum is quadrature noise of either sign (below 1e-5):
   // floored as the Neuman drawdown is.

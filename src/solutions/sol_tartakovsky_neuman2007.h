@@ -35,18 +35,21 @@ public:
   static constexpr int kOptionStehfest16 = 3;
   static constexpr int kOptionDeHoog = 4;
   static constexpr int kOptionAdaptive = 5;
-  // J0 intervals the Hankel integral may take.
+  // J0 intervals the Hankel integral may take, and those after which its adaptive pass,
+  // still a small remainder of its intervals, gives way to fixed rules.
   static constexpr int kMaxIntervals = 200;
+  static constexpr int kAdaptiveIntervals = 40;
 
   double m_dKappaD = 5.0;  // kD (parameter 5)
   CNeuman1974OwnerIntegrand m_integrand;
 
-  // Intervals the last Hankel integral took.
+  // Intervals the last Hankel integral took (both passes').
   int GetIntervalCount() const { return m_nIntervals; }
   // How the last value was reached: the Hankel integral, the floor ahead of the front, the
   // limit of vertical equilibrium far from the well, or the floor by the bound of the
   // transform's spectral form (the water table holds the elastic response near the well).
-  enum class Route { kHankel, kAheadOfTheFront, kVerticalEquilibrium, kSpectralBound };
+  // kHankelFixed: the Hankel integral again by fixed rules, the adaptive pass unsettled.
+  enum class Route { kHankel, kAheadOfTheFront, kVerticalEquilibrium, kSpectralBound, kHankelFixed };
   Route GetRoute() const { return m_route; }
   // The relative size the far limit's terms in 1 / beta may reach where it is the value.
   static constexpr double kVerticalEquilibriumError = 1e-3;

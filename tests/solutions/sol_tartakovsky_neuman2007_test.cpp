@@ -753,4 +753,24 @@ TEST(TartakovskyNeuman2007, HeldByTheWaterTableAtTheStorativitysLowerLimit) {
     }
 }
 
+TEST(TartakovskyNeuman2007, SmallRemainderOfItsIntervalsByFixedRules) {
+  // tests/data/solutions/tartakovsky_neuman2007_remainder.csv
+  // (gen_tartakovsky_neuman2007_remainder.py, mpmath): far from the well against the
+  // thickness, at S and kD near their lower limits, the water table holds the elastic response
+  // and the drawdown is all but nil, while the Hankel integral's intervals are of order 1. The
+  // adaptive pass's subdivisions changed from one interval to the next and its sum never
+  // settled (200 intervals, 1.5..3.8 ms a value in the range sweep); after kAdaptiveIntervals
+  // fixed rules take the sum again, and it ends where its changes are the rounding Stehfest's
+  // weights magnify. Its value stays within that noise, 2e-10, of the reference.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_remainder.csv");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& r : rows) {
+    CSolTartakovskyNeuman2007 sol;
+    const double v = SD(sol, r[0], r[1], r[2], r[4], r[3]);
+    EXPECT_NEAR(v, r[5], 2e-10) << r[0] << " " << r[4];
+    EXPECT_EQ(sol.GetRoute(), CSolTartakovskyNeuman2007::Route::kHankelFixed) << r[4];
+    EXPECT_LT(sol.GetIntervalCount(), 120) << r[4];
+  }
+}
+
 }  // namespace sol_tartakovsky_neuman2007_test
