@@ -92,16 +92,17 @@ inline double ScreenModes(const PenetrationRatios& q, bool bSrcPartial, int nObs
 struct CStillModes {
   CStillModes() = default;
   CStillModes(const TailMode* modes, int nModes, double turn = 0.0) {
-    for (int j = 0; j < nModes; ++j) {
-      const TailMode& m = modes[j];
-      if (!SameTurn(m.turn, turn)) continue;
-      const double dEven = turn == 0.0 ? m.omega : std::round(0.5 * m.omega);
-      if (dEven == 0.0) {
-        flat += m.kappa;
-      } else {
-        (dEven > 0.0 ? up : down) += m.kappa;
-        bTurns = true;
-      }
+    for (int j = 0; j < nModes; ++j)
+      if (SameTurn(modes[j].turn, turn)) Add(modes[j], turn);
+  }
+  // Mode m, of this group's turn.
+  void Add(const TailMode& m, double turn) {
+    const double dEven = turn == 0.0 ? m.omega : std::round(0.5 * m.omega);
+    if (dEven == 0.0) {
+      flat += m.kappa;
+    } else {
+      (dEven > 0.0 ? up : down) += m.kappa;
+      bTurns = true;
     }
   }
   // At the w that w() gives, asked for only where a mode turns with phi.
@@ -135,13 +136,15 @@ struct CStillModes {
 class CModesBeyond {
 public:
   CModesBeyond(const TailMode* modes, int nModes, int nPower, Complex c) : m_nPower(nPower), m_c(c) {
+    // One ray for the modes of a turn: a source's end at the water table (1) gives each of
+    // its modes 1 +- b a twin, -1 +- b, of the same turn. Each mode joins the first wave
+    // whose turn it shares, once (sharing is not transitive).
     for (int j = 0; j < nModes; ++j) {
       const double turn = modes[j].turn;
-      // One ray for the modes of a turn: a source's end at the water table (1) gives each of
-      // its modes 1 +- b a twin, -1 +- b, of the same turn.
-      if (std::any_of(m_turns, m_turns + m_nWaves, [&](double t) { return SameTurn(t, turn); })) continue;
-      m_turns[m_nWaves] = turn;
-      m_groups[m_nWaves++] = CStillModes(modes, nModes, turn);
+      int k = 0;
+      while (k < m_nWaves && !SameTurn(m_turns[k], turn)) ++k;
+      if (k == m_nWaves) m_turns[m_nWaves++] = turn;
+      m_groups[k].Add(modes[j], m_turns[k]);
     }
   }
   int Waves() const { return m_nWaves; }

@@ -42,9 +42,9 @@ constexpr double kSlowTurn = 0.02;
 // at small beta: there the tail's mean left the modes' slow turns standing. A piezometer
 // 0.03 of b below the end of a screen from 0.3 to 0.5 at beta = 1e-6 (turn 0.03) saw 0.43
 // at t_s = 316 for 0.37, 0.06 below it (turn 0.06) 0.038 for 0.011; at beta = 1e-5 the
-// first was 1.5 % off, at 1e-3 (the kernel fallen by e^-2.2) 1.8e-4, at 3e-3 (e^-3.9)
-// 2.8e-5, at 1e-2 (e^-7.1) 2e-6. The outright sums cost 1.5 to 4 ms a drawdown where the
-// tail's mean cost 0.1 ms.
+// first was 1.5 % off, at 1e-3 (the kernel fallen by e^-4.5 over the terms summed) 1.8e-4,
+// at 3e-3 (e^-5.9) 2.8e-5, at 1e-2 (e^-8.5) 2e-6. The outright sums cost 1.5 to 4 ms a
+// drawdown where the tail's mean cost 0.1 ms.
 constexpr double kSettledKernel = 6.0;
 // Roots whose spacing differs from pi by less than this are in the regular run where the
 // next spacing is extrapolated from the last one.

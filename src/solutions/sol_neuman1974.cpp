@@ -83,11 +83,15 @@ constexpr double kLevinReach = 4.0;
 constexpr int kModesTailTerms = 40;
 constexpr double kModesTailReach = 20.0;
 // The tail's sums of the modes take over where they start within this many terms (turns of
-// 0.068 a term and faster), whatever the count beta alone gives the series; slower turns are
-// summed outright beyond the series' first terms (see WaterTableTail). Levin's sums of the
-// slower ones were 5e-4 to 1.6e-3 of the drawdown off at beta = 1e-6, and up to 10 % at
+// 0.068 a term and faster), whatever the count beta alone gives the series, and within
+// kModesTailSettledTerms where K0 has fallen by kSettledKernel e-folds or more over the terms
+// before their start; slower turns are summed outright beyond the series' first terms (see
+// WaterTableTail). Where K0 had not fallen, at small beta, Levin's sums of the slower ones were
+// 5e-4 to 1.6e-3 of the value off at beta = 1e-6 (2e-6 to 3e-5 of s_D), and up to 10 % at
 // 1e-8, where beta's count reached beyond their start.
 constexpr int kModesTailReachTerms = 100;
+constexpr int kModesTailSettledTerms = 200;
+constexpr double kSettledKernel = 6.0;
 // The outright sums take K0 from its power series about 0 below this squared modulus.
 constexpr double kNearZeroKernel = 0.25;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
@@ -589,7 +593,8 @@ T CSolNeuman1974::Transform(T p) const {
     // the arrival (a piezometer under the screen at beta = 3e-3): the tail's sums take over
     // wherever they start within kModesTailReachTerms terms, and the terms of slower turns
     // are summed outright below.
-    if (nModes > 0 && dModesTerms + kTailDifferences < kModesTailReachTerms)
+    const bool bSettled = std::sqrt(m_dBeta) * kPi * dModesTerms >= kSettledKernel;
+    if (nModes > 0 && dModesTerms + kTailDifferences < (bSettled ? kModesTailSettledTerms : kModesTailReachTerms))
       nTail = std::max(TailStart(Complex(p), Complex(c), m_dBeta, kLevinReach / dLeast), static_cast<int>(dModesStart));
   }
   // A piezometer just below the water table seen from a fully screened source, whose modes

@@ -298,11 +298,13 @@ TEST(Neuman1974, PiezometerAndScreenBesideTheScreensEndAgreeWithMpmath) {
 // and not monotone in time; 0.03 and 0.035 below the end of a screen from 0.3 to 0.5 at beta
 // = 1e-6 (from term 218 and 182 on), 1e-3 and 1.6e-3 off at t_s = 100. Against the every-root
 // sums inverted by mpmath (gen_neuman1974_slow_modes_time.py). The tail's sums now take over
-// only where they start within 100 terms; beyond, the terms after the first 25 are summed
+// only where they start within 100 terms, or within 200 where K0 has fallen over the terms
+// before them: 0.035 below the screen's end at beta = 1.2e-4 (e^-6.3) and 0.06 at 1e-3
+// (e^-10.5), where they hold 2e-6; elsewhere the terms after the first 25 are summed
 // outright (WaterTableTail).
 TEST(Neuman1974, SlowModesAtSmallBetaAgreeWithMpmathInTime) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_slow_modes_time.csv");
-  ASSERT_EQ(rows.size(), 6u);
+  ASSERT_EQ(rows.size(), 8u);
   for (const auto& r : rows) {
     WellPair s = ScreenedPair(1.0, 1.0, r[3], r[4], 2, r[5], r[5], r[5]);
     if (r[3] == 0.0 && r[4] == 1.0) s.nSrcPen = 0;

@@ -3,7 +3,7 @@
 for tests/data/solutions/neuman1974_slow_modes_time.csv (tests/solutions/sol_neuman1974_test.cpp):
 a piezometer 0.01 of the thickness below the water table seen from a fully penetrating well at
 beta = 1e-8, and piezometers 0.03 and 0.035 below the end of a screen from 0.3 to 0.5 of the
-thickness at beta = 1e-6.
+thickness at beta = 1e-6, 0.035 below it at beta = 1.2e-4 and 0.06 at 1e-3.
 
 s_D = 4 pi T s / Q at t_s = T t / (S r^2), r = b = 1, sigma = S / Sy = 0.01. The transforms of
 gen_neuman1974_below_water_table_time.py and gen_neuman1974_below_water_table_screens_time.py
@@ -24,7 +24,8 @@ from gen_neuman1974_below_water_table_screens_time import transform  # noqa: E40
 
 SIGMA = 0.01
 CASES = [(1e-8, (0.0, 1.0), 0.01, ts) for ts in (100.0, 1e4)] + \
-        [(1e-6, (0.3, 0.5), d, ts) for d in (0.53, 0.535) for ts in (100.0, 316.0)]
+        [(1e-6, (0.3, 0.5), d, ts) for d in (0.53, 0.535) for ts in (100.0, 316.0)] + \
+        [(beta, (0.3, 0.5), d, ts) for beta, d, ts in ((1.2e-4, 0.535, 100.0), (1e-3, 0.56, 316.0))]
 
 
 def drawdown(beta, src, depth, ts):
