@@ -243,7 +243,8 @@ CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, doubl
     m_nEvaluations += 2 * M + 1 - nSampled;
     nSampled = 2 * M + 1;
     Fraction(M, dT, h, dValue, dLower);
-    r.bFractionSettled = std::abs(dValue - dLower) <= 0.1 * m_dTolerance * std::abs(dValue);
+    r.bFractionSettled = std::abs(dValue - dLower) <= 0.1 * m_dTolerance * std::abs(dValue) ||
+                         (m_dSettledFloor > 0.0 && std::exp(gamma * dT) / T * std::abs(dValue - dLower) < m_dSettledFloor);
     if (r.bFractionSettled || M >= kMaxM) break;
     M = std::min(2 * M, kMaxM);
   }

@@ -230,6 +230,10 @@ public:
   // tolerance (its fraction still doubled in order until settled), and Converged()
   // reports false.
   void SetShiftCheck(bool bOn) { m_bShiftCheck = bOn; }
+  // A fraction whose last two approximants differ by less than this in the result's own
+  // units has settled whatever the value (0, the default: only relative to the value). For a
+  // transform whose rounding is known in absolute terms: below it, doubling M never settles.
+  void SetSettledFloor(double dFloor) { m_dSettledFloor = dFloor; }
 
   // False when the last inversion could not show its result within the tolerance
   // (the result is then that of the last pass, the most accurate one).
@@ -268,6 +272,7 @@ private:
   void Fraction(int M, double dT, double h, double& dValue, double& dLower);
 
   int m_nM = 7;                // half the number of continued-fraction terms to start with
+  double m_dSettledFloor = 0.0;  // see SetSettledFloor
   double m_dAlpha = 0.0;       // abscissa of convergence of F
   double m_dTolerance = 1e-4;  // relative accuracy to hold; sets the contour shift
   std::vector<Complex> m_a;    // samples on the contour, a_0 halved

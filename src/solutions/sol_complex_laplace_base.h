@@ -24,6 +24,7 @@ public:
     m_deHoog.SetParameters(nM, dAlpha, dTolerance);
   }
   void SetDeHoogShiftCheck(bool bOn) { m_deHoog.SetShiftCheck(bOn); }
+  void SetDeHoogSettledFloor(double dFloor) { m_deHoog.SetSettledFloor(dFloor); }
   double InvertDeHoog(double t);
   // Each scheme also inverts a transform of the family's choosing, for a family with
   // more than one response to the same model (the value and its integral over time).

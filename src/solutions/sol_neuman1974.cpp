@@ -94,6 +94,11 @@ constexpr int kModesTailSettledTerms = 200;
 constexpr double kSettledKernel = 6.0;
 // The outright sums take K0 from its power series about 0 below this squared modulus.
 constexpr double kNearZeroKernel = 0.25;
+// The transform holds some 1e-12 of its scale, 2 K0(sqrt p) / p; the drawdown some 1e-11 of
+// s_D. A value far below that (before the arrival at a piezometer under a screen) never
+// settles de Hoog's fraction relative to itself: M went on doubling to 40, 81 transforms and
+// 10-15 ms a value on the outright sums. Approximants that agree to this have settled.
+constexpr double kSettledDrawdown = 1e-11;
 // The trench's inversion. 8 Stehfest terms are off by several per cent on the steep
 // front of the response (t_s near 0.1) and by 0.4 % still at t_s = 0.24; 16 follow it
 // to 3e-4. Their weights magnify the transform's rounding 1.3e9 times, and a recovery's
@@ -201,6 +206,7 @@ double CSolNeuman1974::InvertAt(double tD) {
   if (BeforeArrival(tD, F)) return kTiny;
   SetDeHoogParameters(kPointDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
+  SetDeHoogSettledFloor(kSettledDrawdown);
   return std::max(ZeroBeforeArrival(InvertDeHoog(tD, F), tD, F), kTiny);
 }
 
@@ -783,6 +789,7 @@ double CSolNeuman1974Inertial::InvertAt(double tD) {
   if (BeforeArrival(tD)) return kTiny;
   SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
+  SetDeHoogSettledFloor(0.0);
   // de Hoog's contour samples the transform up to 2 M steps along the imaginary axis. A
   // swing above that band is a narrow resonance the continued fraction does not see, and
   // the swings that have not died out by then go missing: the pair of poles is taken out
