@@ -231,6 +231,7 @@ CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, doubl
   r.bLowered = gamma * dT > kMaxExpArg;
   gamma = LoweredShift(gamma, dT);
   const double h = std::numbers::pi / T;
+  const double dScale = std::exp(gamma * dT) / T;  // from the fraction to the result
 
   int M = m_nM;
   int nSampled = 0;
@@ -244,11 +245,11 @@ CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, doubl
     nSampled = 2 * M + 1;
     Fraction(M, dT, h, dValue, dLower);
     r.bFractionSettled = std::abs(dValue - dLower) <= 0.1 * m_dTolerance * std::abs(dValue) ||
-                         (m_dSettledFloor > 0.0 && std::exp(gamma * dT) / T * std::abs(dValue - dLower) < m_dSettledFloor);
+                         dScale * std::abs(dValue - dLower) < m_dSettledFloor;
     if (r.bFractionSettled || M >= kMaxM) break;
     M = std::min(2 * M, kMaxM);
   }
-  r.dValue = std::exp(gamma * dT) / T * dValue;
+  r.dValue = dScale * dValue;
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include "numerics/special_functions.h"
 #include "platform/math_constants.h"
 #include "platform/numeric_guards.h"
+#include "solutions/screen_ends.h"
 
 namespace veld {
 
@@ -74,31 +75,6 @@ Jet Reciprocal(const Jet& x) {
   }
   return r;
 }
-
-// sin and cos of n pi x for n = 1, 2, ... in turn: each a turn by pi x of the one before,
-// afresh from the library every kFresh terms, so that the turns' rounding (some 1e-16 a turn)
-// never adds up beyond 1e-14.
-class CMultipleAngles {
-public:
-  explicit CMultipleAngles(double x) : m_x(x), m_dStepSin(std::sin(kPi * x)), m_dStepCos(std::cos(kPi * x)) {}
-  void Next(int n) {
-    if (n % kFresh == 1) {
-      m_dSin = std::sin(n * kPi * m_x);
-      m_dCos = std::cos(n * kPi * m_x);
-      return;
-    }
-    const double s = m_dSin * m_dStepCos + m_dCos * m_dStepSin;
-    m_dCos = m_dCos * m_dStepCos - m_dSin * m_dStepSin;
-    m_dSin = s;
-  }
-  double Sin() const { return m_dSin; }
-  double Cos() const { return m_dCos; }
-
-private:
-  static constexpr int kFresh = 32;
-  double m_x, m_dStepSin, m_dStepCos;
-  double m_dSin = 0.0, m_dCos = 1.0;
-};
 
 class CImageSum {
 public:
@@ -308,17 +284,18 @@ PartialPenetrationSum PartialPenetrationLaplace(double q2, double dK0, double dV
 
   double dSeries = 0.0;
   int n = 1;
-  // The screens' sines at n pi x by turns of pi x (thousands of terms where the vertical
-  // factor is small): four library sines a term were half a value's time.
-  CMultipleAngles srcBottom(g.dSrcBottom), srcTop(g.dSrcTop);
-  CMultipleAngles obsBottom(bPiezometer ? g.dObsDepth : g.dObsBottom), obsTop(g.dObsTop);
+  // The screens' sines at n pi z by turns of pi z from the term before's (thousands of terms
+  // where the vertical factor is small): four library sines a term were half a value's time.
+  CScreenEnds<double> ends;
+  for (const double z : {g.dSrcBottom, g.dSrcTop, bPiezometer ? g.dObsDepth : g.dObsBottom}) ends.Add(z);
+  if (!bPiezometer) ends.Add(g.dObsTop);
   for (; n <= nMaxTerms; ++n) {
     const double eps = n * kPi;
     const double qn = std::min(std::sqrt(q2 + eps * eps * dVertical), kMaxExpArg);
     const double dK0n = BesselK0(qn, kBesselPlain);
-    for (CMultipleAngles* a : {&srcBottom, &srcTop, &obsBottom, &obsTop}) a->Next(n);
-    const double cn = bPiezometer ? obsBottom.Cos() : (obsBottom.Sin() - obsTop.Sin()) / eps;
-    dSeries += dK0n * cn * (srcBottom.Sin() - srcTop.Sin()) / eps;
+    ends.At(eps, 0.0, n > 1 && (n - 1) % CScreenEnds<double>::kFreshEvery != 0);
+    const double cn = bPiezometer ? ends.Cos(g.dObsDepth) : (ends.Sin(g.dObsBottom) - ends.Sin(g.dObsTop)) / eps;
+    dSeries += dK0n * cn * (ends.Sin(g.dSrcBottom) - ends.Sin(g.dSrcTop)) / eps;
     // The screen factors vanish at single n, so a term can be 0 long before the
     // series has converged: the series stops on the bound of its terms, which
     // falls with K0 (the factors are at most 2/eps and 1 or 2/eps).

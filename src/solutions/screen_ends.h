@@ -28,7 +28,8 @@ struct CScreenEnds {
     e.z = z;
     SinCos(kPi * z, e.sPi, e.cPi);
   }
-  // At root eps; bTurn: the root before was this series' and d is its spacing's departure.
+  // At root eps; bTurn: the root before was this series' and d is its spacing's departure
+  // (0 for roots n pi).
   void At(T eps, T d, bool bTurn) {
     for (int i = 0; i < count; ++i) {
       End& e = ends[i];
@@ -36,7 +37,7 @@ struct CScreenEnds {
         const T s = e.sn * e.cPi + e.cs * e.sPi;
         e.cs = e.cs * e.cPi - e.sn * e.sPi;
         e.sn = s;
-        if (TurnSinCos(d * e.z, e.sn, e.cs)) continue;
+        if (d == T(0.0) || TurnSinCos(d * e.z, e.sn, e.cs)) continue;
       }
       SinCos(eps * e.z, e.sn, e.cs);
     }

@@ -683,8 +683,7 @@ T CSolNeuman1974::Transform(T p) const {
   // took a centre of its own, from K0's power series.
   const auto newKernel = [] {
     return [track = CK0Track()](Complex psi) mutable {
-      if (const double n = std::norm(psi); n < kNearZeroKernel)
-        return ComplexK0NearZero(psi, Complex(0.5 * std::log(0.25 * n), std::atan2(psi.imag(), psi.real())));
+      if (std::norm(psi) < kNearZeroKernel) return ComplexK0NearZero(psi, Log(psi) - std::numbers::ln2);
       const CComplexK0Taylor* t = track.At(psi);
       return t ? (*t)(psi) : CappedK0(psi);
     };
