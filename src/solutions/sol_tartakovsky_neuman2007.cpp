@@ -601,20 +601,34 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
 
 bool CSolTartakovskyNeuman2007::AheadOfTheFront(double u) const {
   // The water table and the unsaturated zone above it only add water: the drawdown stays
-  // below the confined one of the same S, Hantush's W(u) + 2 / (pi^2 L L') sum W(u, n w)
-  // e_n o_n with |e_n o_n| <= 4 / n^2 and W(u, .) <= W(u) < e^(-u) / u, so below
-  // W(u) (1 + 4 / (3 L L')). Where that is below the floor, the floor is the value;
+  // below the confined one of the same S at every point, Hantush's W(u) + 2 / (pi^2 L L')
+  // sum W(u, n w) e_n o_n with |e_n o_n| <= 4 / n^2 and W(u, .) <= W(u) < e^(-u) / u, so
+  // below W(u) (1 + 4 / (3 L L')). Where that is below the floor, the floor is the value;
   // the Hankel integral would need intervals out to y of 1/sqrt(tD) to see its
-  // oscillating tail cancel, and after its 200 it returns noise. A piezometer's terms
-  // fall off only by W(u, n w) itself: it takes the integral.
+  // oscillating tail cancel, and after its 200 it returns noise. A piezometer under a
+  // whole-thickness source has W(u) alone (a piezometer near the water table took the
+  // integral's 200 intervals, 2.5 ms a value, ahead of the front). Under a screen its
+  // terms are 2 / (pi L) W(u, n w) e_n cos(n pi z), |e_n cos| <= 2 / n, falling off only by
+  // W(u, n w): with y + x^2 / (4y) >= y / 2 + x / sqrt(2), W(u, x) <= e^(-x / sqrt 2) W(u / 2),
+  // and the sum is below 4 / (pi L) W(u / 2) (-ln(1 - e^(-w / sqrt 2))), w = pi sqrt(beta).
+  const double dLogFloor = std::log(kTiny);
+  const auto logW = [](double x) { return -x - std::log(x); };  // ln of W(x)'s bound e^(-x) / x
+  if (!(u > 1.0)) return false;
+  if (m_nObsKind == 2) {
+    if (!m_bSrcPartial) return logW(u) < dLogFloor;
+    const double Ls = std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny);
+    const double w = std::numbers::pi * std::sqrt(m_dBeta);
+    const double dTerms = 4.0 / (std::numbers::pi * Ls) * -std::log(-std::expm1(-w / std::numbers::sqrt2));
+    // W(u) + the terms' bound, each below the larger of the two.
+    return std::log(2.0) + std::max(logW(u), logW(0.5 * u) + std::log(dTerms)) < dLogFloor;
+  }
   double dFactor = 1.0;
-  if (m_nObsKind == 2) return false;
   if (m_bSrcPartial && m_nObsKind == 1) {
     const double Ls = std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny);
     const double Lo = std::max(m_ratios.dObsBottom - m_ratios.dObsTop, kTiny);
     dFactor += 4.0 / (3.0 * Ls * Lo);
   }
-  return u > 1.0 && -u - std::log(u) + std::log(dFactor) < std::log(kTiny);
+  return logW(u) + std::log(dFactor) < dLogFloor;
 }
 
 bool CSolTartakovskyNeuman2007::VerticalEquilibrium(double u, double& dValue) const {

@@ -124,16 +124,22 @@ TEST(TartakovskyNeuman2007, AheadOfTheFrontIsTheFloorWithoutTheHankelIntegral) {
   // the integral would need intervals out to 1/sqrt(tD), and after its 200 (at small
   // Kz/Kr) it returned noise up to 1e-7 in 10 ms. Nearer the front the integral is
   // taken and stays below the same bound. b = 50, r = 10, T = 1, S = 1e-4: the source
-  // screened over 10-20, the observation well over 20-30 (or a piezometer at 25).
+  // screened over 10-20, the observation well over 20-30 (or a piezometer at 25). A
+  // piezometer under a whole-thickness source (at 0.5, half a metre under the water table,
+  // where the integral took its 200 intervals) sees the confined W(u) alone; under the
+  // screen its bound takes W(u / 2) and the terms' slow fall at small w.
   struct Case {
     int nObsPen;  // 0 fully penetrating wells, 1 both screened, 2 a piezometer
     double KzKr, u;
-    bool bFloor;  // the integral skipped
+    bool bFloor;           // the integral skipped
+    bool bWhole = false;   // the source fully penetrating (with a piezometer)
   } cases[] = {
       {0, 1.0, 5.0, false},     {0, 1e-7, 5.0, false},  {0, 1.0, 30.0, false}, {0, 1.0, 34.0, true},
       {0, 1e-7, 40.0, true},    {0, 1.0, 1e3, true},     {0, 1e-7, 1e6, true},  {1, 1.0, 5.0, false},
       {1, 1e-7, 34.0, false},   {1, 1.0, 37.0, true},    {1, 1e-7, 60.0, true}, {1, 1e-3, 1e4, true},
-      {2, 1.0, 40.0, false},
+      {2, 1.0, 40.0, false},    {2, 1.0, 5.0, false, true}, {2, 1.0, 30.0, false, true},
+      {2, 1.0, 34.0, true, true}, {2, 0.12, 6.7e3, true, true}, {2, 1e-10, 1e9, true, true},
+      {2, 1.0, 64.0, false},    {2, 1.0, 72.0, true},    {2, 1e-7, 70.0, false}, {2, 1e-7, 80.0, true},
   };
   for (const Case& c : cases) {
     WellPair pair;
@@ -141,17 +147,17 @@ TEST(TartakovskyNeuman2007, AheadOfTheFrontIsTheFloorWithoutTheHankelIntegral) {
     pair.dSrcBottom = pair.dObsBottom = 50.0;
     if (c.nObsPen != 0) {
       pair.bPartialPenetration = true;
-      pair.nSrcPen = 1;
-      pair.dSrcTop = 10.0;
-      pair.dSrcBottom = 20.0;
+      pair.nSrcPen = c.bWhole ? 0 : 1;
+      pair.dSrcTop = c.bWhole ? 0.0 : 10.0;
+      pair.dSrcBottom = c.bWhole ? 50.0 : 20.0;
       pair.nObsPen = c.nObsPen;
       pair.dObsTop = 20.0;
       pair.dObsBottom = 30.0;
-      pair.dObsDepth = 25.0;
+      pair.dObsDepth = c.bWhole ? 0.5 : 25.0;
     }
     const double S = 1e-4, t = pair.xo * pair.xo * S / (4.0 * c.u);
     const double w = std::sqrt(c.KzKr) * pair.xo * kPi / pair.b;
-    const double dConfined = c.nObsPen == 0 ? E1(c.u)
+    const double dConfined = c.nObsPen == 0 || c.bWhole ? E1(c.u)
                                             : HantushPartialPenetration(c.u, w, 0.2, 0.4, 0.4, 0.6, c.nObsPen == 2,
                                                                         0.5);
     CSolTartakovskyNeuman2007 sol;
