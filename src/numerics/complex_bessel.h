@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "numerics/special_functions.h"
@@ -93,7 +95,12 @@ inline Complex CappedK1(Complex z) {
 class CComplexK0Taylor {
 public:
   static constexpr int kOrder = 18;
-  explicit CComplexK0Taylor(Complex z0);
+  // bPair false leaves out the bounds that Pair() cuts its degree by: a centre asked for
+  // values alone (operator()) costs a third less.
+  explicit CComplexK0Taylor(Complex z0, bool bPair = true);
+  // The centre and the reach.
+  Complex Centre() const { return m_z0; }
+  double Reach() const { return m_dReachNorm > 0.0 ? std::sqrt(m_dReachNorm) : 0.0; }
   // Whether z lies within the series' reach.
   bool Reaches(Complex z) const { return std::norm(z - m_z0) <= m_dReachNorm; }
   Complex operator()(Complex z) const {
@@ -175,6 +182,8 @@ inline Complex Tanh(Complex z) {
   return ComplexTanh(z);
 }
 
+class CK0CentrePool;
+
 // K0's Taylor series along a series whose arguments move little from term to term (or
 // along a path's nodes taken in order), as where beta_w is small and sigma p holds psi near
 // its first value over hundreds of terms: about the last centre within reach it gives K0
@@ -184,10 +193,13 @@ inline Complex Tanh(Complex z) {
 // likely serve the next (at a quarter of the reach, rays whose nodes step by about half of
 // it took the fraction at every node: a fifth more of a value at beta = 7e-5).
 struct CK0Track {
+  // Where pool is given, centres (for values alone) come from and go to it (see CK0CentrePool).
+  explicit CK0Track(CK0CentrePool* pool = nullptr) : pool(pool) {}
   const CComplexK0Taylor* At(Complex z) {
     const bool bSlow = bPrev && std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
     prev = z;
     bPrev = true;
+    if (pool) return AtPooled(z, bSlow);
     if (centre && centre->Reaches(z)) return &*centre;
     if (!bSlow) return nullptr;
     centre.emplace(z);
@@ -196,6 +208,38 @@ struct CK0Track {
   std::optional<CComplexK0Taylor> centre;
   Complex prev;
   bool bPrev = false;
+  CK0CentrePool* pool = nullptr;
+  const CComplexK0Taylor* pooled = nullptr;
+
+private:
+  const CComplexK0Taylor* AtPooled(Complex z, bool bSlow);
 };
+
+// Centres of K0's Taylor series (for values alone) shared by paths that pass near the same
+// arguments, as the rays of the transforms of one inversion, whose arguments
+// sqrt(p + beta eps^2) move little with p where beta eps^2 outweighs it: a centre that
+// reaches an argument gives K0 there to the same 1e-17 whichever path took it.
+class CK0CentrePool {
+public:
+  // A centre whose reach holds z, or null.
+  const CComplexK0Taylor* Find(Complex z) const;
+  // A new centre at z0 (its address stays while the pool is not cleared).
+  const CComplexK0Taylor& Add(Complex z0);
+  void Clear();
+  size_t Size() const { return m_centres.size(); }
+
+private:
+  std::deque<CComplexK0Taylor> m_centres;
+  // (|z0|, index) in the order of the moduli.
+  std::vector<std::pair<double, int>> m_byModulus;
+};
+
+inline const CComplexK0Taylor* CK0Track::AtPooled(Complex z, bool bSlow) {
+  if (pooled && pooled->Reaches(z)) return pooled;
+  if (const CComplexK0Taylor* c = pool->Find(z)) return pooled = c;
+  if (!bSlow) return nullptr;
+  pooled = &pool->Add(z);
+  return pooled->Reaches(z) ? pooled : nullptr;
+}
 
 }  // namespace veld

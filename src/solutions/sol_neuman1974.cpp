@@ -94,6 +94,9 @@ constexpr int kModesTailSettledTerms = 200;
 constexpr double kSettledKernel = 6.0;
 // The outright sums take K0 from its power series about 0 below this squared modulus.
 constexpr double kNearZeroKernel = 0.25;
+// A value's transforms take some hundreds of centres there (a transform 150 at beta = 7e-5);
+// the pool is emptied beyond this many, where transforms come without a value's start.
+constexpr size_t kMaxRayCentres = 4096;
 // The transform holds some 1e-12 of its scale, 2 K0(sqrt p) / p; the drawdown some 1e-11 of
 // s_D. A value far below that (before the arrival at a piezometer under a screen) never
 // settles de Hoog's fraction relative to itself: M went on doubling to 40, 81 transforms and
@@ -219,6 +222,7 @@ double CSolNeuman1974::DimensionlessDrawdown(double t) {
   SetAnisotropyFromBeta(r);
   SetPenetration();
   m_nTerms = TermCount(m_dBeta);
+  m_rayCentres.Clear();
   return InvertAt(ElapsedTime(t) * m_dTransmissivity / (r * r * m_dStorativity));
 }
 
@@ -228,6 +232,7 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
   UpdatePenetrationRatios();
   SetPenetration();
   m_nTerms = TermCount(beta);
+  m_rayCentres.Clear();
   return InvertAt(tD);
 }
 
@@ -680,9 +685,13 @@ T CSolNeuman1974::Transform(T p) const {
   if (nTail > 0 && bFull) dSum += TailSum(p, c, m_dBeta, eTail, tail, near);
   // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre;
   // near 0 (a small beta), where that series reaches a tenth of the argument and each node
-  // took a centre of its own, from K0's power series.
-  const auto newKernel = [] {
-    return [track = CK0Track()](Complex psi) mutable {
+  // took a centre of its own, from K0's power series. On de Hoog's contour the centres are
+  // shared by the value's transforms (see m_rayCentres); Stehfest's real samples, whose
+  // weights magnify a rounding's change 1e9 times, keep their own.
+  if (m_rayCentres.Size() > kMaxRayCentres) m_rayCentres.Clear();
+  CK0CentrePool* pool = std::is_same_v<T, Complex> ? &m_rayCentres : nullptr;
+  const auto newKernel = [pool] {
+    return [track = CK0Track(pool)](Complex psi) mutable {
       if (std::norm(psi) < kNearZeroKernel) return ComplexK0NearZero(psi, Log(psi) - std::numbers::ln2);
       const CComplexK0Taylor* t = track.At(psi);
       return t ? (*t)(psi) : CappedK0(psi);
