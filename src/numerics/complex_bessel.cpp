@@ -407,7 +407,7 @@ CComplexK0Taylor::CComplexK0Taylor(Complex z0, bool bPair) : m_z0(z0) {
 const CComplexK0Taylor* CK0CentrePool::Find(Complex z) const {
   // A centre reaches at most min(|z0| / 10, 1): its modulus lies within 1 of z's, and
   // within z's over 1.1 and over 0.9.
-  const double m = std::abs(z);
+  const double m = std::sqrt(std::norm(z));
   const double dLow = std::max(m - 1.0, m / 1.1), dHigh = std::min(m + 1.0, m / 0.9);
   auto it = std::lower_bound(m_byModulus.begin(), m_byModulus.end(), std::pair<double, int>(dLow, -1));
   for (; it != m_byModulus.end() && it->first <= dHigh; ++it) {
@@ -419,7 +419,7 @@ const CComplexK0Taylor* CK0CentrePool::Find(Complex z) const {
 
 const CComplexK0Taylor& CK0CentrePool::Add(Complex z0) {
   const CComplexK0Taylor& c = m_centres.emplace_back(z0, false);
-  const std::pair<double, int> key(std::abs(z0), static_cast<int>(m_centres.size()) - 1);
+  const std::pair<double, int> key(std::sqrt(std::norm(z0)), static_cast<int>(m_centres.size()) - 1);
   m_byModulus.insert(std::upper_bound(m_byModulus.begin(), m_byModulus.end(), key), key);
   return c;
 }

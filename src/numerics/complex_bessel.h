@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/special_functions.h"
 
 namespace veld {
@@ -103,10 +104,11 @@ public:
   double Reach() const { return m_dReachNorm > 0.0 ? std::sqrt(m_dReachNorm) : 0.0; }
   // Whether z lies within the series' reach.
   bool Reaches(Complex z) const { return std::norm(z - m_z0) <= m_dReachNorm; }
+  // (Products without the library's recovery of infinities, which doubled a value's cost.)
   Complex operator()(Complex z) const {
     const Complex d = z - m_z0;
     Complex v = m_a[kOrder];
-    for (int k = kOrder - 1; k >= 0; --k) v = v * d + m_a[k];
+    for (int k = kOrder - 1; k >= 0; --k) v = Times(v, d) + m_a[k];
     return v;
   }
   // K0(z) and K1(z) = -K0'(z) together, from the series and its derivative, each cut
@@ -117,8 +119,8 @@ public:
     const int n = PairDegree(std::sqrt(std::norm(d) / m_dReachNorm));
     Complex v = m_a[n], dv = 0.0;
     for (int k = n - 1; k >= 0; --k) {
-      dv = dv * d + v;
-      v = v * d + m_a[k];
+      dv = Times(dv, d) + v;
+      v = Times(v, d) + m_a[k];
     }
     return {v, -dv};
   }
