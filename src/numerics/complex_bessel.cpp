@@ -412,7 +412,10 @@ const CComplexK0Taylor* CK0CentrePool::Find(Complex z) const {
   auto it = std::lower_bound(m_byModulus.begin(), m_byModulus.end(), std::pair<double, int>(dLow, -1));
   for (; it != m_byModulus.end() && it->first <= dHigh; ++it) {
     const CComplexK0Taylor& c = m_centres[static_cast<size_t>(it->second)];
-    if (c.Reaches(z)) return &c;
+    if (c.Reaches(z)) {
+      ++m_nFound;
+      return &c;
+    }
   }
   return nullptr;
 }
@@ -425,6 +428,7 @@ const CComplexK0Taylor& CK0CentrePool::Add(Complex z0) {
 }
 
 void CK0CentrePool::Clear() {
+  m_nFound = 0;
   m_centres.clear();
   m_byModulus.clear();
 }

@@ -196,7 +196,8 @@ class CK0CentrePool;
 // it took the fraction at every node: a fifth more of a value at beta = 7e-5).
 struct CK0Track {
   // Where pool is given, centres (for values alone) come from and go to it (see CK0CentrePool).
-  explicit CK0Track(CK0CentrePool* pool = nullptr) : pool(pool) {}
+  // bPair false: centres for values alone (see CComplexK0Taylor).
+  explicit CK0Track(CK0CentrePool* pool = nullptr, bool bPair = true) : pool(pool), bPair(bPair) {}
   const CComplexK0Taylor* At(Complex z) {
     const bool bSlow = bPrev && std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
     prev = z;
@@ -204,13 +205,14 @@ struct CK0Track {
     if (pool) return AtPooled(z, bSlow);
     if (centre && centre->Reaches(z)) return &*centre;
     if (!bSlow) return nullptr;
-    centre.emplace(z);
+    centre.emplace(z, bPair);
     return centre->Reaches(z) ? &*centre : nullptr;  // nothing beyond the plain K0's range
   }
   std::optional<CComplexK0Taylor> centre;
   Complex prev;
   bool bPrev = false;
   CK0CentrePool* pool = nullptr;
+  bool bPair = true;
   const CComplexK0Taylor* pooled = nullptr;
 
 private:
@@ -229,8 +231,14 @@ public:
   const CComplexK0Taylor& Add(Complex z0);
   void Clear();
   size_t Size() const { return m_centres.size(); }
+  // Whether the centres served at least half as many more arguments as were taken (or few
+  // were taken yet): where p is not small beside beta eps^2 every transform's rays pass
+  // arguments of their own, and the search and the order of the pool only cost.
+  bool Serves() const { return m_centres.size() < kTrial || 2 * m_nFound >= m_centres.size(); }
+  static constexpr size_t kTrial = 256;
 
 private:
+  mutable size_t m_nFound = 0;
   std::deque<CComplexK0Taylor> m_centres;
   // (|z0|, index) in the order of the moduli.
   std::vector<std::pair<double, int>> m_byModulus;

@@ -689,9 +689,9 @@ T CSolNeuman1974::Transform(T p) const {
   // shared by the value's transforms (see m_rayCentres); Stehfest's real samples, whose
   // weights magnify a rounding's change 1e9 times, keep their own.
   if (m_rayCentres.Size() > kMaxRayCentres) m_rayCentres.Clear();
-  CK0CentrePool* pool = std::is_same_v<T, Complex> ? &m_rayCentres : nullptr;
+  CK0CentrePool* pool = std::is_same_v<T, Complex> && m_rayCentres.Serves() ? &m_rayCentres : nullptr;
   const auto newKernel = [pool] {
-    return [track = CK0Track(pool)](Complex psi) mutable {
+    return [track = CK0Track(pool, false)](Complex psi) mutable {
       if (std::norm(psi) < kNearZeroKernel) return ComplexK0NearZero(psi, Log(psi) - std::numbers::ln2);
       const CComplexK0Taylor* t = track.At(psi);
       return t ? (*t)(psi) : CappedK0(psi);
