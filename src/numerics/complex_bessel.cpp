@@ -381,13 +381,13 @@ CComplexK0Taylor::CComplexK0Taylor(Complex z0, bool bPair) : m_z0(z0) {
   if (!(z0.real() > 0.0 && z0.real() <= 700.0)) return;
   const ComplexKPair k = ScaledK01(z0);
   const Complex e = Exp(-z0);
-  m_a[0] = k.K0 * e;
-  m_a[1] = -k.K1 * e;
+  m_a[0] = Times(k.K0, e);
+  m_a[1] = -Times(k.K1, e);
   const Complex dInverse = Inverse(z0);
   Complex aBefore = 0.0;  // a_(k-1)
   for (int j = 0; j + 2 <= kOrder; ++j) {
     const double k1 = j + 1.0;
-    m_a[j + 2] = (z0 * m_a[j] + aBefore - k1 * k1 * m_a[j + 1]) * dInverse / (k1 * (k1 + 1.0));
+    m_a[j + 2] = Times(Times(z0, m_a[j]) + aBefore - k1 * k1 * m_a[j + 1], dInverse) / (k1 * (k1 + 1.0));
     aBefore = m_a[j];
   }
   m_dReachNorm = std::min(0.01 * std::norm(z0), 1.0);
