@@ -797,7 +797,10 @@ double CSolNeuman1974Inertial::InvertAt(double tD) {
   if (BeforeArrival(tD)) return kTiny;
   SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
-  SetDeHoogSettledFloor(0.0);
+  // The column divides the aquifer's transform, whose rounding (some 1e-12 of its scale) it
+  // divides alike: a value far below the floor (before the column has moved) never settled
+  // relative to itself, and M doubled to 20 (41 transforms where 21 give the value).
+  SetDeHoogSettledFloor(kSettledDrawdown);
   // de Hoog's contour samples the transform up to 2 M steps along the imaginary axis. A
   // swing above that band is a narrow resonance the continued fraction does not see, and
   // the swings that have not died out by then go missing: the pair of poles is taken out
