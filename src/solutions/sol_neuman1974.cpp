@@ -690,9 +690,18 @@ T CSolNeuman1974::Transform(T p) const {
   // weights magnify a rounding's change 1e9 times, keep their own.
   if (m_rayCentres.Size() > kMaxRayCentres) m_rayCentres.Clear();
   CK0CentrePool* pool = std::is_same_v<T, Complex> && m_rayCentres.Serves() ? &m_rayCentres : nullptr;
+  // Near 0 psi's angle as atan(Im / Re) (psi is a principal root, Re psi > 0), at less than half
+  // atan2's cost, a rounding apart: on the contour, whose nodes there take the series' K0 at
+  // every node for a small beta (a fifth of such a value).
+  constexpr bool bContour = std::is_same_v<T, Complex>;
   const auto newKernel = [pool] {
     return [track = CK0Track(pool, false)](Complex psi) mutable {
-      if (std::norm(psi) < kNearZeroKernel) return ComplexK0NearZero(psi, Log(psi) - std::numbers::ln2);
+      const double n = std::norm(psi);
+      if (n < kNearZeroKernel) {
+        const Complex l =
+            bContour && n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi);
+        return ComplexK0NearZero(psi, l - std::numbers::ln2);
+      }
       const CComplexK0Taylor* t = track.At(psi);
       return t ? (*t)(psi) : CappedK0(psi);
     };
