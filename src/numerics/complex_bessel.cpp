@@ -3,6 +3,7 @@
 
 #include "numerics/complex_bessel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -376,20 +377,21 @@ ComplexKPair ScaledK01(Complex z) {
   return {k0, k1};
 }
 
-CComplexK0Taylor::CComplexK0Taylor(Complex z0) : m_z0(z0) {
+CComplexK0Taylor::CComplexK0Taylor(Complex z0, bool bPair) : m_z0(z0) {
   if (!(z0.real() > 0.0 && z0.real() <= 700.0)) return;
   const ComplexKPair k = ScaledK01(z0);
   const Complex e = Exp(-z0);
-  m_a[0] = k.K0 * e;
-  m_a[1] = -k.K1 * e;
+  m_a[0] = Times(k.K0, e);
+  m_a[1] = -Times(k.K1, e);
   const Complex dInverse = Inverse(z0);
   Complex aBefore = 0.0;  // a_(k-1)
   for (int j = 0; j + 2 <= kOrder; ++j) {
     const double k1 = j + 1.0;
-    m_a[j + 2] = (z0 * m_a[j] + aBefore - k1 * k1 * m_a[j + 1]) * dInverse / (k1 * (k1 + 1.0));
+    m_a[j + 2] = Times(Times(z0, m_a[j]) + aBefore - k1 * k1 * m_a[j + 1], dInverse) / (k1 * (k1 + 1.0));
     aBefore = m_a[j];
   }
   m_dReachNorm = std::min(0.01 * std::norm(z0), 1.0);
+  if (!bPair) return;
   const double R = std::sqrt(m_dReachNorm);
   double Rk[kOrder + 1] = {1.0};  // R^k
   for (int k = 1; k <= kOrder; ++k) Rk[k] = Rk[k - 1] * R;
@@ -400,6 +402,35 @@ CComplexK0Taylor::CComplexK0Taylor(Complex z0) : m_z0(z0) {
   }
   m_dValueBound = 1e-18 * Modulus(m_a[0]);
   m_dSlopeBound = 1e-18 * Modulus(m_a[1]);
+}
+
+const CComplexK0Taylor* CK0CentrePool::Find(Complex z) const {
+  // A centre reaches at most min(|z0| / 10, 1): its modulus lies within 1 of z's, and
+  // within z's over 1.1 and over 0.9.
+  const double m = std::sqrt(std::norm(z));
+  const double dLow = std::max(m - 1.0, m / 1.1), dHigh = std::min(m + 1.0, m / 0.9);
+  auto it = std::lower_bound(m_byModulus.begin(), m_byModulus.end(), std::pair<double, int>(dLow, -1));
+  for (; it != m_byModulus.end() && it->first <= dHigh; ++it) {
+    const CComplexK0Taylor& c = m_centres[static_cast<size_t>(it->second)];
+    if (c.Reaches(z)) {
+      ++m_nFound;
+      return &c;
+    }
+  }
+  return nullptr;
+}
+
+const CComplexK0Taylor& CK0CentrePool::Add(Complex z0) {
+  const CComplexK0Taylor& c = m_centres.emplace_back(z0, false);
+  const std::pair<double, int> key(std::sqrt(std::norm(z0)), static_cast<int>(m_centres.size()) - 1);
+  m_byModulus.insert(std::upper_bound(m_byModulus.begin(), m_byModulus.end(), key), key);
+  return c;
+}
+
+void CK0CentrePool::Clear() {
+  m_nFound = 0;
+  m_centres.clear();
+  m_byModulus.clear();
 }
 
 bool WithinKPowerSeries(Complex q) {

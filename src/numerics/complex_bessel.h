@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "numerics/complex_arithmetic.h"
 #include "numerics/special_functions.h"
 
 namespace veld {
@@ -93,13 +96,19 @@ inline Complex CappedK1(Complex z) {
 class CComplexK0Taylor {
 public:
   static constexpr int kOrder = 18;
-  explicit CComplexK0Taylor(Complex z0);
+  // bPair false leaves out the bounds that Pair() cuts its degree by: a centre asked for
+  // values alone (operator()) costs a third less.
+  explicit CComplexK0Taylor(Complex z0, bool bPair = true);
+  // The centre and the reach.
+  Complex Centre() const { return m_z0; }
+  double Reach() const { return m_dReachNorm > 0.0 ? std::sqrt(m_dReachNorm) : 0.0; }
   // Whether z lies within the series' reach.
   bool Reaches(Complex z) const { return std::norm(z - m_z0) <= m_dReachNorm; }
+  // (Products without the library's recovery of infinities, which doubled a value's cost.)
   Complex operator()(Complex z) const {
     const Complex d = z - m_z0;
     Complex v = m_a[kOrder];
-    for (int k = kOrder - 1; k >= 0; --k) v = v * d + m_a[k];
+    for (int k = kOrder - 1; k >= 0; --k) v = Times(v, d) + m_a[k];
     return v;
   }
   // K0(z) and K1(z) = -K0'(z) together, from the series and its derivative, each cut
@@ -110,8 +119,8 @@ public:
     const int n = PairDegree(std::sqrt(std::norm(d) / m_dReachNorm));
     Complex v = m_a[n], dv = 0.0;
     for (int k = n - 1; k >= 0; --k) {
-      dv = dv * d + v;
-      v = v * d + m_a[k];
+      dv = Times(dv, d) + v;
+      v = Times(v, d) + m_a[k];
     }
     return {v, -dv};
   }
@@ -175,6 +184,8 @@ inline Complex Tanh(Complex z) {
   return ComplexTanh(z);
 }
 
+class CK0CentrePool;
+
 // K0's Taylor series along a series whose arguments move little from term to term (or
 // along a path's nodes taken in order), as where beta_w is small and sigma p holds psi near
 // its first value over hundreds of terms: about the last centre within reach it gives K0
@@ -184,18 +195,61 @@ inline Complex Tanh(Complex z) {
 // likely serve the next (at a quarter of the reach, rays whose nodes step by about half of
 // it took the fraction at every node: a fifth more of a value at beta = 7e-5).
 struct CK0Track {
+  // Where pool is given, centres (for values alone) come from and go to it (see CK0CentrePool).
+  // bPair false: centres for values alone (see CComplexK0Taylor).
+  explicit CK0Track(CK0CentrePool* pool = nullptr, bool bPair = true) : pool(pool), bPair(bPair) {}
   const CComplexK0Taylor* At(Complex z) {
     const bool bSlow = bPrev && std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
     prev = z;
     bPrev = true;
+    if (pool) return AtPooled(z, bSlow);
     if (centre && centre->Reaches(z)) return &*centre;
     if (!bSlow) return nullptr;
-    centre.emplace(z);
+    centre.emplace(z, bPair);
     return centre->Reaches(z) ? &*centre : nullptr;  // nothing beyond the plain K0's range
   }
   std::optional<CComplexK0Taylor> centre;
   Complex prev;
   bool bPrev = false;
+  CK0CentrePool* pool = nullptr;
+  bool bPair = true;
+  const CComplexK0Taylor* pooled = nullptr;
+
+private:
+  const CComplexK0Taylor* AtPooled(Complex z, bool bSlow);
 };
+
+// Centres of K0's Taylor series (for values alone) shared by paths that pass near the same
+// arguments, as the rays of the transforms of one inversion, whose arguments
+// sqrt(p + beta eps^2) move little with p where beta eps^2 outweighs it: a centre that
+// reaches an argument gives K0 there to the same 1e-17 whichever path took it.
+class CK0CentrePool {
+public:
+  // A centre whose reach holds z, or null.
+  const CComplexK0Taylor* Find(Complex z) const;
+  // A new centre at z0 (its address stays while the pool is not cleared).
+  const CComplexK0Taylor& Add(Complex z0);
+  void Clear();
+  size_t Size() const { return m_centres.size(); }
+  // Whether the centres served at least half as many more arguments as were taken (or few
+  // were taken yet): where p is not small beside beta eps^2 every transform's rays pass
+  // arguments of their own, and the search and the order of the pool only cost.
+  bool Serves() const { return m_centres.size() < kTrial || 2 * m_nFound >= m_centres.size(); }
+  static constexpr size_t kTrial = 256;
+
+private:
+  mutable size_t m_nFound = 0;
+  std::deque<CComplexK0Taylor> m_centres;
+  // (|z0|, index) in the order of the moduli.
+  std::vector<std::pair<double, int>> m_byModulus;
+};
+
+inline const CComplexK0Taylor* CK0Track::AtPooled(Complex z, bool bSlow) {
+  if (pooled && pooled->Reaches(z)) return pooled;
+  if (const CComplexK0Taylor* c = pool->Find(z)) return pooled = c;
+  if (!bSlow) return nullptr;
+  pooled = &pool->Add(z);
+  return pooled->Reaches(z) ? pooled : nullptr;
+}
 
 }  // namespace veld

@@ -94,6 +94,9 @@ constexpr int kModesTailSettledTerms = 200;
 constexpr double kSettledKernel = 6.0;
 // The outright sums take K0 from its power series about 0 below this squared modulus.
 constexpr double kNearZeroKernel = 0.25;
+// A value's transforms take some hundreds of centres there (a transform 150 at beta = 7e-5);
+// the pool is emptied beyond this many, where transforms come without a value's start.
+constexpr size_t kMaxRayCentres = 4096;
 // The transform holds some 1e-12 of its scale, 2 K0(sqrt p) / p; the drawdown some 1e-11 of
 // s_D. A value far below that (before the arrival at a piezometer under a screen) never
 // settles de Hoog's fraction relative to itself: M went on doubling to 40, 81 transforms and
@@ -219,6 +222,7 @@ double CSolNeuman1974::DimensionlessDrawdown(double t) {
   SetAnisotropyFromBeta(r);
   SetPenetration();
   m_nTerms = TermCount(m_dBeta);
+  m_rayCentres.Clear();
   return InvertAt(ElapsedTime(t) * m_dTransmissivity / (r * r * m_dStorativity));
 }
 
@@ -228,6 +232,7 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
   UpdatePenetrationRatios();
   SetPenetration();
   m_nTerms = TermCount(beta);
+  m_rayCentres.Clear();
   return InvertAt(tD);
 }
 
@@ -680,10 +685,23 @@ T CSolNeuman1974::Transform(T p) const {
   if (nTail > 0 && bFull) dSum += TailSum(p, c, m_dBeta, eTail, tail, near);
   // Along a ray the nodes are taken in order: K0 from its Taylor series about a near centre;
   // near 0 (a small beta), where that series reaches a tenth of the argument and each node
-  // took a centre of its own, from K0's power series.
-  const auto newKernel = [] {
-    return [track = CK0Track()](Complex psi) mutable {
-      if (std::norm(psi) < kNearZeroKernel) return ComplexK0NearZero(psi, Log(psi) - std::numbers::ln2);
+  // took a centre of its own, from K0's power series. On de Hoog's contour the centres are
+  // shared by the value's transforms (see m_rayCentres); Stehfest's real samples, whose
+  // weights magnify a rounding's change 1e9 times, keep their own.
+  if (m_rayCentres.Size() > kMaxRayCentres) m_rayCentres.Clear();
+  CK0CentrePool* pool = std::is_same_v<T, Complex> && m_rayCentres.Serves() ? &m_rayCentres : nullptr;
+  // Near 0 psi's angle as atan(Im / Re) (psi is a principal root, Re psi > 0), at less than half
+  // atan2's cost, a rounding apart: on the contour, whose nodes there take the series' K0 at
+  // every node for a small beta (a fifth of such a value).
+  constexpr bool bContour = std::is_same_v<T, Complex>;
+  const auto newKernel = [pool] {
+    return [track = CK0Track(pool, false)](Complex psi) mutable {
+      const double n = std::norm(psi);
+      if (n < kNearZeroKernel) {
+        const Complex l =
+            bContour && n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi);
+        return ComplexK0NearZero(psi, l - std::numbers::ln2);
+      }
       const CComplexK0Taylor* t = track.At(psi);
       return t ? (*t)(psi) : CappedK0(psi);
     };
@@ -788,7 +806,10 @@ double CSolNeuman1974Inertial::InvertAt(double tD) {
   if (BeforeArrival(tD)) return kTiny;
   SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
-  SetDeHoogSettledFloor(0.0);
+  // The column divides the aquifer's transform, whose rounding (some 1e-12 of its scale) it
+  // divides alike: a value far below the floor (before the column has moved) never settled
+  // relative to itself, and M doubled to 20 (41 transforms where 21 give the value).
+  SetDeHoogSettledFloor(kSettledDrawdown);
   // de Hoog's contour samples the transform up to 2 M steps along the imaginary axis. A
   // swing above that band is a narrow resonance the continued fraction does not see, and
   // the swings that have not died out by then go missing: the pair of poles is taken out

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "numerics/complex_bessel.h"
 #include "numerics/integrands.h"
 #include "solutions/screen_ends.h"
 #include "solutions/sol_unconfined_base.h"
@@ -79,6 +80,11 @@ protected:
   // Filled by the transform as its series reaches further (mutable: no value depends on
   // what it held before).
   mutable CScreenRootTable m_screenTable;
+  // The centres of K0's Taylor series that the outright tail sums' rays took, shared by the
+  // transforms of a value (their rays pass the same arguments where p is small beside
+  // beta eps^2): emptied as a value starts (mutable: a centre gives K0 to the same accuracy
+  // whichever transform took it).
+  mutable CK0CentrePool m_rayCentres;
 };
 
 // The observation well's storage and the inertia of its water column slow its

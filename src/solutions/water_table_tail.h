@@ -144,11 +144,24 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
       const double xm = x0 + 0.5 * w, h = 0.5 * w;
       double dLast = 0.0;  // the integrand at the panel's last node
       Complex eLast = eJ;
+      // On the contour the waves at the nodes are the panel's middle's times e^(+-i wave h
+      // node dir), the minus sign's the reciprocal of the plus sign's: six exponentials a
+      // panel, not ten. (The real series keep theirs: Stehfest's weights magnify a rounding.)
+      Complex waveMid = 0.0, waveOff[5];
+      if constexpr (!std::is_same_v<T, double>) {
+        waveMid = Exp(Complex(0.0, dWave) * (eJ + xm * dir));
+        for (int m = 0; m < 5; ++m)
+          waveOff[m] = Exp(Complex(0.0, dWave * h * quad_rules::kGaussLegendre10Nodes[m]) * dir);
+      }
       for (int i = 0; i < 10; ++i) {  // the nodes from the panel's start to its end
         const int m = i < 5 ? 4 - i : i - 5;
         const double dNode = (i < 5 ? -1.0 : 1.0) * quad_rules::kGaussLegendre10Nodes[m];
         const Complex eps = eJ + (xm + h * dNode) * dir;
-        const Complex wave = Exp(Complex(0.0, dWave) * eps);
+        Complex wave;
+        if constexpr (std::is_same_v<T, double>)
+          wave = Exp(Complex(0.0, dWave) * eps);
+        else
+          wave = i < 5 ? Divide(waveMid, waveOff[m]) : waveMid * waveOff[m];
         const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
         sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
         if (i == 9) {

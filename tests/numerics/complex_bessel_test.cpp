@@ -11,6 +11,8 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/special_functions.h"
@@ -114,6 +116,36 @@ TEST(ComplexBessel, K0TaylorAboutACentreAgreesWithMpmath) {
   EXPECT_LE(pair0.dError, 3e-13) << "K0 of the pair at " << pair0.strWhere;
   EXPECT_LE(pair1.dError, 3e-13) << "K1 of the pair at " << pair1.strWhere;
   EXPECT_FALSE(CComplexK0Taylor(Complex(750.0, 1.0)).Reaches(Complex(750.0, 1.0)));
+}
+
+// Centres kept in a pool for paths that pass the same arguments: a track that asks the pool
+// at the table's points finds a centre whose reach holds each (the one taken beside it, at
+// the edge of its reach, or another that reaches it) and takes none of its own; K0 from it
+// as from the centre alone.
+TEST(ComplexBessel, K0CentresOfAPoolServeWhatTheyReach) {
+  CK0CentrePool pool;
+  CWorst worst;
+  int nAsked = 0;
+  std::vector<std::pair<Complex, Complex>> points;
+  for (const auto& r : test::ReadReferenceTable("complex_bessel_k01.csv")) {
+    const Complex z(r[0], r[1]), want(r[2], r[3]);
+    if (!(r[0] > 0.0) || !(std::abs(want) > 1e-290)) continue;
+    const double dReach = 0.99 * std::min(std::abs(z) / 11.0, 1.0);
+    const Complex z0 = z - std::polar(dReach, static_cast<double>(points.size() % 8) * kPi / 4.0);
+    if (!(z0.real() > 0.0 && z0.real() <= 700.0)) continue;
+    pool.Add(z0);
+    points.emplace_back(z, want);
+  }
+  for (const auto& [z, want] : points) {
+    CK0Track track(&pool, false);
+    const CComplexK0Taylor* t = track.At(z);
+    ASSERT_NE(t, nullptr) << At(z.real(), z.imag());
+    ++nAsked;
+    worst.Add((*t)(z), want, At(z.real(), z.imag()), 0.0);
+  }
+  EXPECT_GT(nAsked, 200);
+  EXPECT_EQ(pool.Size(), points.size());
+  EXPECT_LE(worst.dError, 3e-13) << "K0 at " << worst.strWhere;
 }
 
 // The quotient K0 / K1 of a partial-penetration series: over the whole table of K0 and K1,
