@@ -73,6 +73,28 @@ const HyperbolaFactors& WindowFactors() {
   return factors;
 }
 
+// The slack of each sample of the windows (m_dSampleSlack): a transform that errs by a share
+// d of itself at sample k moves a window's inverse at t_i by about d m_ki |F(z_k)|, m_ki the
+// modulus of the sample's factor, and the inverse's floor is kWindowRounding times the sum
+// of the terms' moduli, at least m_0i |F(z_0)|. A hundredth of the smallest ratio m_0i / m_ki
+// over the window keeps the samples from z_17 on (|z| >= 14 |z_0|, where every kind's
+// transform is no larger than at z_0 to within a small factor) below a hundredth of that
+// floor each; the nearer samples keep the full accuracy.
+const std::vector<double>& WindowSampleSlack() {
+  static const std::vector<double> slack = [] {
+    const HyperbolaFactors& f = WindowFactors();
+    std::vector<double> v(WindowHyperbolaRule().nodes.size(), 1.0);
+    for (size_t k = 0; k < v.size(); ++k) {
+      double dRatio = 0.0;
+      for (size_t i = 0; i < kWindowNodes; ++i)
+        dRatio = std::max(dRatio, f.moduli[k * kWindowNodes + i] / f.moduli[i]);
+      v[k] = std::max(1.0, 0.01 / dRatio);
+    }
+    return v;
+  }();
+  return slack;
+}
+
 }  // namespace
 
 CSolLaplaceBase::CSolLaplaceBase() {
@@ -272,9 +294,17 @@ const CSolLaplaceBase::NodeEntry& CSolLaplaceBase::TableEntry(int k, int nKind) 
     // Every node of the window, of every kind, from the same samples.
     std::array<double, kWindowNodes> times;
     for (int i = 0; i < kWindowNodes; ++i) times[static_cast<size_t>(i)] = NodeTime(k0 + i);
+    // The samples come in the rule's order, each with its slack.
+    const std::vector<double>& slack = WindowSampleSlack();
+    size_t nSample = 0;
     const auto all = HyperbolaSums<kKinds>(
-        WindowHyperbolaRule(), times[0], times, [this](Complex p) { return KindTransforms(p); },
+        WindowHyperbolaRule(), times[0], times,
+        [&](Complex p) {
+          m_dSampleSlack = nSample < slack.size() ? slack[nSample++] : 1.0;
+          return KindTransforms(p);
+        },
         &WindowFactors());
+    m_dSampleSlack = 1.0;
     for (size_t i = 0; i < kWindowNodes; ++i)
       for (size_t j = kInvertSecondary; j <= kLastKeptKind; ++j) {
         const double dValue = all.value[i][j], dRounding = kWindowRounding * all.size[i][j];

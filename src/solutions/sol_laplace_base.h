@@ -191,6 +191,11 @@ protected:
   void ProbeInversionTables();
 
   std::vector<double> m_stehfestWeights;  // 1-based, N + 1 entries
+  // While the tables take a window's sample (ContourKinds): how many times its usual
+  // relative error the transform may have there, at least 1. Far along the contour a
+  // sample's factors in the window's sums are orders of magnitude below the first's, and
+  // its error reaches the inverses by that much less (see TableEntry).
+  double m_dSampleSlack = 1.0;
   // When the steepest part of the response has passed the observation point (r^2 S / 4 T
   // of a radial flow), in the units of StehfestInvert's t; 0 where a family gives none.
   double m_dFrontTime = 0.0;

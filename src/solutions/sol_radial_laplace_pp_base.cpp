@@ -151,7 +151,7 @@ bool CSolRadialLaplacePPBase::PreparePenetration(double t) {
 }
 
 template <class T>
-CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
+CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f, double dFaceShare) {
   const double e = m_dScreenFraction;
   const T q0 = std::sqrt(f);
   const bool bAway = m_dRadiusD > 1.0;
@@ -165,7 +165,7 @@ CSolRadialLaplacePPBase::FaceAndPoint<T> CSolRadialLaplacePPBase::Sums(T f) {
       r.v += RuleSum(m_wellSeries.Rule(), f, c, 1.0);
       if (bAway) r.X += RuleSum(m_obsSeries.Rule(), f, c, m_dRadiusD);
     } else {
-      r.v += m_wellSeries.Sum(f, c, 1.0);
+      r.v += m_wellSeries.Sum(f, c, 1.0, dFaceShare > 0.0 ? dFaceShare * std::abs(r.v) : 0.0);
       if (bAway) r.X += m_obsSeries.Sum(f, c, m_dRadiusD, std::abs(r.X));
     }
     m_nTerms = COctaveSeriesRule::kLastTerm;
@@ -198,7 +198,11 @@ double CSolRadialLaplacePPBase::LaplaceSolution(double p, int /*i*/) {
 
 std::array<Complex, 2> CSolRadialLaplacePPBase::ContourKinds(Complex p) {
   const double e = m_dScreenFraction;
-  const FaceAndPoint<Complex> s = Sums(p + ContourLeakage(p));
+  // Both kinds are v's quotients, so the face's series errs by a share of v that counts: a
+  // large skin (or first term) lets the series stop sooner. Where the series and the rest
+  // cancel, v >= |rest| - |series|, and the error stays within three times the series' own
+  // goal of v; a window's far samples take their slack on top.
+  const FaceAndPoint<Complex> s = Sums(p + ContourLeakage(p), m_dSampleSlack);
   return {e / (p * s.v), s.X / e * StorageFactor(p, s)};
 }
 

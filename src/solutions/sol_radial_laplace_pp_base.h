@@ -67,13 +67,15 @@ private:
   static double RuleSum(const COctaveSeriesRule& rule, double f, double c, double x);
 
   // v = the face's sum (with the skin) and X = the observation point's (v at the face),
-  // f = p + the leakage.
+  // f = p + the leakage. dFaceShare > 0: the face's series aims at its share of the whole
+  // face sum (the first term and the skin besides), that many times over, not of itself
+  // alone (see ContourKinds).
   template <class T>
   struct FaceAndPoint {
     T v = 0.0, X = 0.0;
   };
   template <class T>
-  FaceAndPoint<T> Sums(T f);
+  FaceAndPoint<T> Sums(T f, double dFaceShare = 0.0);
   // What the storage of the wells makes of the response: 1 / (1 + p v C_D), and at a
   // screened observation well 1 / (1 + p C_Do) besides.
   template <class T>
