@@ -391,6 +391,42 @@ struct CKAlongSeries {
   T ObservedKernel(T psi, const ScaledKPair<T>& k, double rD) {
     return Divide(Observed(rD * psi, k.shift), psi * k.k1);
   }
+  // The observation point's kernel alone, along a ray's nodes taken in order: near 0 by the
+  // power series (see NearZeroKernels); elsewhere from a Taylor centre that reaches the node,
+  // a new one only where the nodes step by less than half its reach: one costs some two to four
+  // of Cody's fits, and where psi turns fast along the ray (beta_w not small) the tracks' own
+  // test took one for every two or three nodes.
+  Complex RayKernel(Complex psi, double rD, double logRD) {
+    // K0 at G times e^shift.
+    auto K0At = [this](Complex G, Complex shift) {
+      if (const CComplexK0Taylor* t = RayCentre(observedTrack, G)) {
+        const Complex k0 = t->Pair(G).K0;
+        return shift == 0.0 ? k0 : k0 * Exp(shift);
+      }
+      return ShiftedK0(G, shift);
+    };
+    Complex well, observed;
+    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [&](Complex G) { return K0At(G, 0.0); }))
+      return observed;
+    ScaledKPair<Complex> k;
+    if (const CComplexK0Taylor* t = RayCentre(psiTrack, psi)) {
+      const ComplexKPair pair = t->Pair(psi);
+      k = {pair.K0, pair.K1, 0.0};
+    } else {
+      k = ScaledKAt(psi);
+    }
+    return Divide(K0At(rD * psi, k.shift), psi * k.k1);
+  }
+  // As CK0Track::At, but a new centre only within half its reach of the node before.
+  static const CComplexK0Taylor* RayCentre(CK0Track& track, Complex z) {
+    const bool bSlow = track.bPrev && std::norm(z - track.prev) <= 0.25 * std::min(0.01 * std::norm(z), 1.0);
+    track.prev = z;
+    track.bPrev = true;
+    if (track.centre && track.centre->Reaches(z)) return &*track.centre;
+    if (!bSlow) return nullptr;
+    track.centre.emplace(z);
+    return track.centre->Reaches(z) ? &*track.centre : nullptr;
+  }
   // The well-face kernel K0(psi) / (psi K1(psi)) and, where bObserved, the observation
   // point's (see NearZeroKernels).
   template <class T>
@@ -852,9 +888,10 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // The observation kernel K0(r_D psi) / (psi K1(psi)) falls far out as e^(-(r_D - 1) psi).
   // Along a ray the nodes are taken in order, where K0's Taylor series about a near centre
   // serves as along the series' slow terms.
-  const auto newKernel = [this] {
-    return [this, KAt = CKAlongSeries()](Complex psi) mutable {
-      return KAt.ObservedKernel(psi, KAt(psi), m_dRadiusD);
+  const double dLogRadius = std::log(m_dRadiusD);
+  const auto newKernel = [this, dLogRadius] {
+    return [this, dLogRadius, KAt = CKAlongSeries()](Complex psi) mutable {
+      return KAt.RayKernel(psi, m_dRadiusD, dLogRadius);
     };
   };
   const WaterTableTailGeometry g{.rho = m_nObsKind == 2 ? 1.0 - m_ratios.dObsDepthC : 0.0,
