@@ -391,6 +391,42 @@ struct CKAlongSeries {
   T ObservedKernel(T psi, const ScaledKPair<T>& k, double rD) {
     return Divide(Observed(rD * psi, k.shift), psi * k.k1);
   }
+  // The observation point's kernel alone, along a ray's nodes taken in order: near 0 by the
+  // power series (see NearZeroKernels); elsewhere from a Taylor centre that reaches the node,
+  // a new one only where the nodes step by less than half its reach: one costs some two to four
+  // of Cody's fits, and where psi turns fast along the ray (beta_w not small) the tracks' own
+  // test took one for every two or three nodes.
+  Complex RayKernel(Complex psi, double rD, double logRD) {
+    // K0 at G times e^shift.
+    auto K0At = [this](Complex G, Complex shift) {
+      if (const CComplexK0Taylor* t = RayCentre(observedTrack, G)) {
+        const Complex k0 = t->Pair(G).K0;
+        return shift == 0.0 ? k0 : k0 * Exp(shift);
+      }
+      return ShiftedK0(G, shift);
+    };
+    Complex well, observed;
+    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [&](Complex G) { return K0At(G, 0.0); }))
+      return observed;
+    ScaledKPair<Complex> k;
+    if (const CComplexK0Taylor* t = RayCentre(psiTrack, psi)) {
+      const ComplexKPair pair = t->Pair(psi);
+      k = {pair.K0, pair.K1, 0.0};
+    } else {
+      k = ScaledKAt(psi);
+    }
+    return Divide(K0At(rD * psi, k.shift), psi * k.k1);
+  }
+  // As CK0Track::At, but a new centre only within half its reach of the node before.
+  static const CComplexK0Taylor* RayCentre(CK0Track& track, Complex z) {
+    const bool bSlow = track.bPrev && std::norm(z - track.prev) <= 0.25 * std::min(0.01 * std::norm(z), 1.0);
+    track.prev = z;
+    track.bPrev = true;
+    if (track.centre && track.centre->Reaches(z)) return &*track.centre;
+    if (!bSlow) return nullptr;
+    track.centre.emplace(z);
+    return track.centre->Reaches(z) ? &*track.centre : nullptr;
+  }
   // The well-face kernel K0(psi) / (psi K1(psi)) and, where bObserved, the observation
   // point's (see NearZeroKernels).
   template <class T>
@@ -491,9 +527,9 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
   m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
   m_nTerms = CSolNeuman1974::TermCount(m_dBeta);
-  m_nSummedTerms = std::min(m_nTerms, SmoothWeights()  ? kTailSummedTerms
-                                      : TailSummable() ? kWaveSummedTerms
-                                                       : kMaxSummedTerms);
+  m_nSummedTerms = std::min(m_nTerms, SmoothWeights() || OutrightPiezometer() ? kTailSummedTerms
+                                      : TailSummable()                       ? kWaveSummedTerms
+                                                                             : kMaxSummedTerms);
   // The inversion's ripple before the response arrives is no drawdown.
   return std::max(InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity)), kTiny);
 }
@@ -645,6 +681,10 @@ bool CSolMoench1997::SmoothWeights() const {
   return !m_bSrcPartial && (m_nObsKind == 0 || m_dRadiusD <= 1.0);
 }
 
+bool CSolMoench1997::OutrightPiezometer() const {
+  return !m_bSrcPartial && m_nObsKind == 2 && m_ratios.dObsDepthC < 1.0 && m_dRadiusD > 1.0 && !TailSummable();
+}
+
 bool CSolMoench1997::TailSummable() const {
   if (SmoothWeights()) return true;
   const TailWaves& waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
@@ -695,13 +735,18 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // A fully penetrating observation well's weights are the source's (see SmoothWeights).
   const bool bObservedAsWell = bFull && m_nObsKind == 0;
   const bool bSummable = TailSummable();
-  // Where the observation weights' trend turns, their mean is taken below by that trend,
-  // and the nodes here need not take the observation kernel.
+  // Where the observation terms beyond the last are summed outright, or where the observation
+  // weights' trend turns (their mean is taken below by that trend), the nodes here need not
+  // take the observation kernel.
+  const bool bOutright = bAway && !bSummable && BelowWaterTable();
   const bool bObservedHere =
-      bAway && (bObservedAsWell || !WavesOf(m_bSrcPartial, m_ratios, m_nObsKind).observed.Turns());
-  const TailRule& rule = bSummable ? TheTailRule() : TheLaguerreRule();
+      bAway && !bOutright && (bObservedAsWell || !WavesOf(m_bSrcPartial, m_ratios, m_nObsKind).observed.Turns());
+  // The panels also where the observation terms are summed outright beyond the last: the
+  // well-face weights of a fully penetrating source are smooth.
+  const bool bPanels = bSummable || OutrightPiezometer();
+  const TailRule& rule = bPanels ? TheTailRule() : TheLaguerreRule();
   // Capped as they were with that rule, where the tail's mean is weighed as before.
-  auto Capped = [&](T x) { return bSummable ? x : CapPsi(x); };
+  auto Capped = [&](T x) { return bPanels ? x : CapPsi(x); };
   const double dLogRadius = std::log(m_dRadiusD);
   // Beyond e^-60 of its value at the tail's start the observation kernel, which falls as
   // e^(-(r_D - 1) psi), adds nothing the mean can hold.
@@ -717,16 +762,16 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     // 2.2 off the real axis, where the tail's mean is the summable one's on the contour;
     // the capped rule's, and the real series', stay as they were.
     bool bDone =
-        bSummable && NearZeroKernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel,
+        bPanels && NearZeroKernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel,
                                      [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
     if constexpr (!std::is_same_v<T, double>) {
-      if (!bDone && bSummable && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
+      if (!bDone && bPanels && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
         wellKernel = Divide(ComplexK0OverK1(psi), psi);
         bDone = true;
       }
       // Both kernels: where sigma p outweighs beta_w eps^2, psi moves little from node to
       // node, and K0's Taylor series about a near centre serves as along the series' terms.
-      if (!bDone && bSummable) {
+      if (!bDone && bPanels) {
         KAt.Kernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel);
         bDone = true;
       }
@@ -742,7 +787,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     if (bObservedHere) dObserved += rule.weight[i] * (bObservedAsWell ? g : T(1.0)) * observedKernel;
   }
   if (bObservedAsWell) dObserved = Divide(dObserved, dWellNorm);
-  if (bAway && !bObservedAsWell) {
+  if (bAway && !bObservedAsWell && !bOutright) {
     const TailWaves& waves = WavesOf(m_bSrcPartial, m_ratios, m_nObsKind);
     const Waves& w = waves.observed;
     if (w.Turns()) dObserved = TurningObservedMean(p, E, s.c, [&](T eps) { return w.TrendAt(eps, s.c); });
@@ -751,8 +796,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   const T meanWell = Divide(dWell, dWellNorm);
   t.well += (1.0 - s.wellWeight) * meanWell;
   if (bAway)
-    t.observed += !bSummable && BelowWaterTable() ? BelowWaterTableTail(p, s)
-                                                  : (ObservationWeightTotal() - s.observedWeight) * dObserved;
+    t.observed += bOutright ? BelowWaterTableTail(p, s) : (ObservationWeightTotal() - s.observedWeight) * dObserved;
   if (!SmoothWeights() && bSummable) AddOscillatingTail(meanWell, dObserved, t);
   return t;
 }
@@ -852,9 +896,10 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // The observation kernel K0(r_D psi) / (psi K1(psi)) falls far out as e^(-(r_D - 1) psi).
   // Along a ray the nodes are taken in order, where K0's Taylor series about a near centre
   // serves as along the series' slow terms.
-  const auto newKernel = [this] {
-    return [this, KAt = CKAlongSeries()](Complex psi) mutable {
-      return KAt.ObservedKernel(psi, KAt(psi), m_dRadiusD);
+  const double dLogRadius = std::log(m_dRadiusD);
+  const auto newKernel = [this, dLogRadius] {
+    return [this, dLogRadius, KAt = CKAlongSeries()](Complex psi) mutable {
+      return KAt.RayKernel(psi, m_dRadiusD, dLogRadius);
     };
   };
   const WaterTableTailGeometry g{.rho = m_nObsKind == 2 ? 1.0 - m_ratios.dObsDepthC : 0.0,

@@ -118,6 +118,10 @@ protected:
   // likewise a source screened from the water table seen at a piezometer or a screen, and a
   // screen seen from a fully penetrating source.
   bool BelowWaterTable() const;
+  // A piezometer just below the water table seen from a fully penetrating source, where the
+  // observation terms beyond the last are summed outright and the well-face weights are smooth:
+  // the series needs no more terms than where it estimates the whole tail.
+  bool OutrightPiezometer() const;
   // There the observation terms beyond the last summed, outright (see the definition).
   template <class T>
   T BelowWaterTableTail(T p, const SeriesState<T>& s) const;

@@ -455,6 +455,28 @@ WellPair PiezometerAt(double dDepth, double r, double rw) {
   return s;
 }
 
+// The transform at the piezometers of a table (rows r_D, rho, beta, Re p, Im p, Re F, Im F) with
+// b = 10, r(w) = 0.1, T = 1, S = 1e-3, Sy = 0.1 and the casing radius rc, on the contour and,
+// where p is real, on the real series; within tol(rho) of the value.
+template <class Tol>
+void ExpectPiezometerTransforms(const std::vector<test::ReferenceRow>& rows, double rc, Tol tol) {
+  for (const auto& r : rows) {
+    const WellPair s = PiezometerAt(10.0 * r[1], 0.1 * r[0], 0.1);
+    CSolMoench1997 sol;
+    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[2], 0.0, 0.1, rc, 1e30}, s, 0.01);
+    const Complex want(r[5], r[6]);
+    const Complex F = sol.ComplexLaplaceSolution({r[3], r[4]});
+    const double dTol = tol(r[1]);
+    std::ostringstream where;
+    where << "r_D " << r[0] << ", rho " << r[1] << ", beta " << r[2] << ", p (" << r[3] << ", " << r[4] << "): ";
+    EXPECT_LE(std::abs(F - want), dTol * std::abs(want)) << where.str() << std::abs(F - want) / std::abs(want);
+    if (r[4] == 0.0) {
+      const double v = sol.LaplaceSolution(r[3], 0);
+      EXPECT_LE(std::abs(v - r[5]), dTol * std::abs(r[5])) << where.str() << std::abs(v - r[5]) / std::abs(r[5]);
+    }
+  }
+}
+
 }  // namespace
 
 // A piezometer just below the water table (1 cm, 10 cm and 1 m: rho = 1e-3 to 1e-1 of b)
@@ -471,23 +493,24 @@ WellPair PiezometerAt(double dDepth, double r, double rw) {
 TEST(Moench1997, PiezometerJustBelowTheWaterTableAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table.csv");
   ASSERT_EQ(rows.size(), 37u);
-  for (const auto& r : rows) {
-    const WellPair s = PiezometerAt(10.0 * r[1], 0.1 * r[0], 0.1);
-    CSolMoench1997 sol;
-    SD(sol, {0.0, 1.0, 1e-3, 0.1, r[2], 0.0, 0.1, 0.0, 1e30}, s, 0.01);
-    const Complex want(r[5], r[6]);
-    const Complex F = sol.ComplexLaplaceSolution({r[3], r[4]});
-    // 1e-9 below the water table the transform grows with rho from the water table's, up to
-    // 11 times it: the rounding of z = 1 - rho (1e-16) is 1e-7 of rho.
-    const double dTol = r[1] < 1e-6 ? 1e-6 : 1e-10;
-    std::ostringstream where;
-    where << "r_D " << r[0] << ", rho " << r[1] << ", beta " << r[2] << ", p (" << r[3] << ", " << r[4] << "): ";
-    EXPECT_LE(std::abs(F - want), dTol * std::abs(want)) << where.str() << std::abs(F - want) / std::abs(want);
-    if (r[4] == 0.0) {
-      const double v = sol.LaplaceSolution(r[3], 0);
-      EXPECT_LE(std::abs(v - r[5]), dTol * std::abs(r[5])) << where.str() << std::abs(v - r[5]) / std::abs(r[5]);
-    }
-  }
+  // 1e-9 below the water table the transform grows with rho from the water table's, up to
+  // 11 times it: the rounding of z = 1 - rho (1e-16) is 1e-7 of rho.
+  ExpectPiezometerTransforms(rows, 0.0, [](double rho) { return rho < 1e-6 ? 1e-6 : 1e-10; });
+}
+
+// As above with the well's storage (r(c) = 0.1, W_D = 500), which brings in the well-face
+// sum, at r = 1 and 10 where beta leaves the series few terms of its own (25 at 1e-1, 30 at
+// 1e-2, 50 at 1e-3, of which 40 are summed; tests/data/solutions/
+// moench1997_below_water_table_few_terms.csv,
+// gen_moench1997_below_water_table_few_terms.py). The well-face terms are smooth: their mean
+// beyond the last term is taken over the tail's panels, as where no observation wave stands
+// near the trend, while the observation terms are summed outright. With the 12-point Laguerre
+// rule the transform was up to 1.6e-5 off on the contour (the mean over a tail from the 26th
+// term on); now within 4.6e-6, 1.4e-7 to 3.8e-7 on the real axis.
+TEST(Moench1997, PiezometerJustBelowTheWaterTableWithStorageAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_below_water_table_few_terms.csv");
+  ASSERT_EQ(rows.size(), 30u);
+  ExpectPiezometerTransforms(rows, 0.1, [](double) { return 1e-5; });
 }
 
 // Where the water table lies near a screen's end (b = 10, r = 1, r(w) = 0.1): a pumping well
