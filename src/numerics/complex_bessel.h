@@ -197,9 +197,11 @@ class CK0CentrePool;
 struct CK0Track {
   // Where pool is given, centres (for values alone) come from and go to it (see CK0CentrePool).
   // bPair false: centres for values alone (see CComplexK0Taylor).
-  explicit CK0Track(CK0CentrePool* pool = nullptr, bool bPair = true) : pool(pool), bPair(bPair) {}
+  // dStep: a new centre only where the argument moved less than this share of the reach.
+  explicit CK0Track(CK0CentrePool* pool = nullptr, bool bPair = true, double dStep = 1.0)
+      : pool(pool), bPair(bPair), dStepNorm(dStep * dStep) {}
   const CComplexK0Taylor* At(Complex z) {
-    const bool bSlow = bPrev && std::norm(z - prev) <= std::min(0.01 * std::norm(z), 1.0);
+    const bool bSlow = bPrev && std::norm(z - prev) <= dStepNorm * std::min(0.01 * std::norm(z), 1.0);
     prev = z;
     bPrev = true;
     if (pool) return AtPooled(z, bSlow);
@@ -213,6 +215,7 @@ struct CK0Track {
   bool bPrev = false;
   CK0CentrePool* pool = nullptr;
   bool bPair = true;
+  double dStepNorm = 1.0;
   const CComplexK0Taylor* pooled = nullptr;
 
 private:

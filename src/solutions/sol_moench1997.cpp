@@ -393,39 +393,14 @@ struct CKAlongSeries {
   }
   // The observation point's kernel alone, along a ray's nodes taken in order: near 0 by the
   // power series (see NearZeroKernels); elsewhere from a Taylor centre that reaches the node,
-  // a new one only where the nodes step by less than half its reach: one costs some two to four
-  // of Cody's fits, and where psi turns fast along the ray (beta_w not small) the tracks' own
-  // test took one for every two or three nodes.
+  // on tracks that take a new one only where the nodes step by less than half its reach
+  // (AlongRay): one costs some two to four of Cody's fits, and where psi turns fast along the
+  // ray (beta_w not small) the series' own test took one for every two or three nodes.
   Complex RayKernel(Complex psi, double rD, double logRD) {
-    // K0 at G times e^shift.
-    auto K0At = [this](Complex G, Complex shift) {
-      if (const CComplexK0Taylor* t = RayCentre(observedTrack, G)) {
-        const Complex k0 = t->Pair(G).K0;
-        return shift == 0.0 ? k0 : k0 * Exp(shift);
-      }
-      return ShiftedK0(G, shift);
-    };
     Complex well, observed;
-    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [&](Complex G) { return K0At(G, 0.0); }))
+    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [this](Complex G) { return Observed(G, 0.0); }))
       return observed;
-    ScaledKPair<Complex> k;
-    if (const CComplexK0Taylor* t = RayCentre(psiTrack, psi)) {
-      const ComplexKPair pair = t->Pair(psi);
-      k = {pair.K0, pair.K1, 0.0};
-    } else {
-      k = ScaledKAt(psi);
-    }
-    return Divide(K0At(rD * psi, k.shift), psi * k.k1);
-  }
-  // As CK0Track::At, but a new centre only within half its reach of the node before.
-  static const CComplexK0Taylor* RayCentre(CK0Track& track, Complex z) {
-    const bool bSlow = track.bPrev && std::norm(z - track.prev) <= 0.25 * std::min(0.01 * std::norm(z), 1.0);
-    track.prev = z;
-    track.bPrev = true;
-    if (track.centre && track.centre->Reaches(z)) return &*track.centre;
-    if (!bSlow) return nullptr;
-    track.centre.emplace(z);
-    return track.centre->Reaches(z) ? &*track.centre : nullptr;
+    return ObservedKernel(psi, (*this)(psi), rD);
   }
   // The well-face kernel K0(psi) / (psi K1(psi)) and, where bObserved, the observation
   // point's (see NearZeroKernels).
@@ -439,6 +414,13 @@ struct CKAlongSeries {
     if (bObserved) observed = ObservedKernel(psi, k, rD);
   }
   CK0Track psiTrack, observedTrack;
+  // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
+  // reach.
+  static CKAlongSeries AlongRay() {
+    CKAlongSeries k;
+    k.psiTrack = k.observedTrack = CK0Track(nullptr, true, 0.5);
+    return k;
+  }
 };
 
 // The first root's start where c is complex. c = 0 (a failed unsaturated function) keeps
@@ -898,7 +880,7 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // serves as along the series' slow terms.
   const double dLogRadius = std::log(m_dRadiusD);
   const auto newKernel = [this, dLogRadius] {
-    return [this, dLogRadius, KAt = CKAlongSeries()](Complex psi) mutable {
+    return [this, dLogRadius, KAt = CKAlongSeries::AlongRay()](Complex psi) mutable {
       return KAt.RayKernel(psi, m_dRadiusD, dLogRadius);
     };
   };
