@@ -137,9 +137,12 @@ constexpr double kTrenchLevinReach = 20.0;
 constexpr double kTrenchPanelDecay = 8.0;
 // Where the modes turn too slowly for those sums (a piezometer just below the water table:
 // 0.01 a term 0.5 m under it in 50) and the series runs to kTrenchOutrightTerms terms or more,
-// the terms beyond the kTrenchOutrightStart-th are summed outright (see LineOutright).
+// the terms beyond the kTrenchOutrightStart-th are summed outright (see LineOutright): there
+// the series' own count stops long before K0 has fallen (at Kz/Kr = 2.5e-9 its 1952 terms
+// left the transform 3e-4 off, the late drawdown up to a factor 2; at 1.6e-7, 566 terms, 40 %),
+// and from some 400 terms on the outright sums cost less than the terms one by one.
 constexpr int kTrenchOutrightStart = 25;
-constexpr int kTrenchOutrightTerms = 1000;
+constexpr int kTrenchOutrightTerms = 400;
 // The point drawdown, and the inertial variant's whose column swings (which Stehfest's
 // real samples cannot follow), are inverted on de Hoog's contour.
 constexpr int kColumnDeHoogM = 10;

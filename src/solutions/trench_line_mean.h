@@ -9,9 +9,11 @@
 // likewise, sum_k c_k (q r_w)^2k (h_k - log(q r_w)): the stretch's whole mean is one
 // polynomial in q^2 and log q whose coefficients the stretch fixes once. Beyond |q| s = 2
 // the stretch is cut into pieces of 2 / |q| whose means come from K0's Taylor series about
-// their centres (as MeanK0's on the real axis), to where K0 has fallen by 45 e-folds.
+// their centres (as MeanK0's on the real axis), to where K0 has fallen by 45 e-folds, and
+// beyond |q| s = 45 the integral comes from its asymptotic expansion.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -85,6 +87,30 @@ inline Complex MeanK0About(Complex x, Complex u) {
     sum += w * f;
   }
   return sum * scale;
+}
+
+// Hankel's expansion of int_z^oo K0(t) dt for |z| >= kAsymptoticReach, Re z > 0:
+// sqrt(pi / (2z)) e^-z sum_k d_k / z^k, d_0 = 1, d_k = a_k - (k - 1/2) d_(k-1) from K0's own
+// a_k = (-1)^k (1 3 ... (2k-1))^2 / (k! 8^k). Its terms grow as k! / (2z)^k: at |z| = 30 it
+// held no better than 1e-13 of mpmath's quadrature, at 45 with 28 terms 3e-17 (up to an
+// eighth of a turn and more off the real axis).
+inline constexpr double kAsymptoticReach = 45.0;
+inline constexpr int kAsymptoticTerms = 28;
+inline Complex IntegralToInfinity(Complex z) {
+  static const auto d = [] {
+    std::array<double, kAsymptoticTerms> v{};
+    double a = 1.0;
+    v[0] = 1.0;
+    for (int k = 1; k < kAsymptoticTerms; ++k) {
+      a *= -(2.0 * k - 1.0) * (2.0 * k - 1.0) / (8.0 * k);
+      v[static_cast<size_t>(k)] = a - (k - 0.5) * v[static_cast<size_t>(k - 1)];
+    }
+    return v;
+  }();
+  const Complex w = Divide(Complex(1.0), z);
+  Complex sum = d[kAsymptoticTerms - 1];
+  for (int k = kAsymptoticTerms - 2; k >= 0; --k) sum = sum * w + d[static_cast<size_t>(k)];
+  return std::sqrt(kPi / 2.0 * w) * Exp(-z) * sum;
 }
 
 }  // namespace trench_mean_detail
@@ -165,11 +191,20 @@ public:
       const double lo = m_pieces[i].lo, hi = m_pieces[i].hi;
       if (lo < sc) sum += IntegralFromZero(q, L, std::min(hi, sc)) - IntegralFromZero(q, L, lo);
       // Pieces of 2 / |q| from at least 2 / |q| out: |u| <= 1 and |u| <= |x| / 3 about each centre.
-      const double x0 = std::max(lo, sc);
-      for (double x = x0; x < hi && q.real() * (x - x0) <= kPieceDecay;) {
+      const double x0 = std::max(lo, sc), xFar = std::max(x0, kAsymptoticReach / aq);
+      double x = x0;
+      for (; x < std::min(hi, xFar) && q.real() * (x - x0) <= kPieceDecay;) {
         const double h = std::min(sc, hi - x);
         sum += h * MeanK0About(q * (x + 0.5 * h), q * (0.5 * h));
         x += h;
+      }
+      // Beyond |q| s = 45 the integral from its asymptotic expansion, or the last piece's mean
+      // where the rest is too short for the difference of two (they would cancel).
+      if (x < hi && q.real() * (x - x0) <= kPieceDecay) {
+        if (aq * (hi - x) <= kSeriesReach)
+          sum += (hi - x) * MeanK0About(q * (0.5 * (x + hi)), q * (0.5 * (hi - x)));
+        else
+          sum += (IntegralToInfinity(q * x) - (q.real() * (hi - x) > kPieceDecay ? 0.0 : IntegralToInfinity(q * hi))) / q;
       }
     }
     return sum / m_dLength;
