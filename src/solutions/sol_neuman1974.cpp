@@ -1124,7 +1124,9 @@ bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, 
   }
   const double rw = m_src.dWellRadius;
   const CComplexLineMeanK0 mean(a, e, rw);
-  const auto newKernel = [&mean] { return [&mean](Complex q) { return mean(q); }; };
+  // Along a ray the nodes come in order: K0 of the trench's short pieces from Taylor series
+  // about a near centre, as the point solution's kernel.
+  const auto newKernel = [&mean] { return [&mean, track = CK0Track()](Complex q) mutable { return mean(q, &track); }; };
   const WaterTableTailGeometry g{.vertical = dVertical, .distance = bAside ? (a > 0.0 ? a : -e) : rw};
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   dSum += WaterTableTail<double>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p * dStorage), Complex(c),

@@ -113,6 +113,22 @@ inline Complex IntegralToInfinity(Complex z) {
   return std::sqrt(kPi / 2.0 * w) * Exp(-z) * sum;
 }
 
+// A piece this short (|u|, in K0's argument) takes the 4-point Gauss-Legendre rule: its
+// error, 2.9e-7 u^8 K0^(8) over the piece, is below 1e-17 of the mean for |x| >= 2.
+inline constexpr double kShortPiece = 0.05;
+inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
+  constexpr double kNodes[2] = {0.33998104358485626, 0.86113631159405258};
+  constexpr double kWeights[2] = {0.65214515486254614, 0.34785484513745386};
+  const auto K0 = [&track](Complex z) {
+    const CComplexK0Taylor* t = track.At(z);
+    return t ? (*t)(z) : CappedK0(z);
+  };
+  Complex sum = 0.0;
+  for (int i : {1, 0})
+    sum += kWeights[i] * (K0(x - kNodes[i] * u) + K0(x + kNodes[i] * u));
+  return 0.5 * sum;
+}
+
 }  // namespace trench_mean_detail
 
 class CComplexLineMeanK0 {
@@ -166,7 +182,9 @@ public:
     }
   }
 
-  Complex operator()(Complex q) const {
+  // With a track (see CK0Track), short pieces take K0 at four nodes from Taylor series about
+  // centres that the nodes of a ray's neighbouring calls share.
+  Complex operator()(Complex q, CK0Track* track = nullptr) const {
     using namespace trench_mean_detail;
     const double aq = std::abs(q);
     // K0 and its integrals are below 1e-300 beyond the nearest distance's e^-700.
@@ -195,7 +213,8 @@ public:
       double x = x0;
       for (; x < std::min(hi, xFar) && q.real() * (x - x0) <= kPieceDecay;) {
         const double h = std::min(sc, hi - x);
-        sum += h * MeanK0About(q * (x + 0.5 * h), q * (0.5 * h));
+        const Complex centre = q * (x + 0.5 * h), u = q * (0.5 * h);
+        sum += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track) : MeanK0About(centre, u));
         x += h;
       }
       // Beyond |q| s = 45 the integral from its asymptotic expansion, or the last piece's mean
