@@ -27,6 +27,7 @@
 #include "solutions/observation_column.h"
 #include "solutions/screen_modes.h"
 #include "solutions/solution_strings.h"
+#include "solutions/trench_line_mean.h"
 #include "solutions/type_curve_switches.h"
 #include "solutions/water_table_tail.h"
 
@@ -137,6 +138,14 @@ constexpr double kTrenchLevinReach = 20.0;
 // A panel of the integral spans at most a factor e in eps, and its K0's argument at the
 // trench's nearest point grows across it by at most this much.
 constexpr double kTrenchPanelDecay = 8.0;
+// Where the modes turn too slowly for those sums (a piezometer just below the water table:
+// 0.01 a term 0.5 m under it in 50) and the series runs to kTrenchOutrightTerms terms or more,
+// the terms beyond the kTrenchOutrightStart-th are summed outright (see LineOutright): there
+// the series' own count stops long before K0 has fallen (at Kz/Kr = 2.5e-9 its 1952 terms
+// left the transform 3e-4 off, the late drawdown up to a factor 2; at 1.6e-7, 566 terms, 40 %),
+// and from some 400 terms on the outright sums cost less than the terms one by one.
+constexpr int kTrenchOutrightStart = 25;
+constexpr int kTrenchOutrightTerms = 400;
 // The point drawdown, and the inertial variant's whose column swings (which Stehfest's
 // real samples cannot follow), are inverted on de Hoog's contour.
 constexpr int kColumnDeHoogM = 10;
@@ -911,6 +920,8 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   double dLine = 0.0;
   if (Lt > 0.0 && dy == 0.0 && LineSeries(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine))
     return 2.0 * dLine / (p * m_dScreenFraction);
+  if (Lt > 0.0 && dy == 0.0 && LineOutright(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine))
+    return 2.0 * dLine / (p * m_dScreenFraction);
   m_termWeights.resize(static_cast<size_t>(m_nTerms));
   m_termRoots.resize(static_cast<size_t>(m_nTerms));
   CScreenEnds<double> ends;
@@ -1104,6 +1115,44 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
     lo = hi;
   }
   dValue = dSum + v.real() + dIntegral * (2.0 / kPi);
+  return true;
+}
+
+// The series on the trench's line where its modes turn too slowly for LineSeries' sums and
+// it runs to kTrenchOutrightTerms terms or more: its first kTrenchOutrightStart terms one by
+// one and those beyond outright along rays of the index (see WaterTableTail), the kernel the
+// mean of K0 over the trench at complex q (see CComplexLineMeanK0). False where that does
+// not apply.
+bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, bool bAside, double& dValue) const {
+  if (m_nTerms < kTrenchOutrightTerms) return false;
+  TailMode modes[kMaxModes];
+  int nModes = 0;
+  ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
+  if (nModes == 0) return false;
+  const double b = m_dThickness;
+  const double dStorage = m_dStorativity / m_dTransmissivity;
+  const double dVertical = m_dAnisotropy / (b * b);
+  CScreenEnds<double> ends;
+  AddScreenEnds(ends);
+  CRootWalk<double> roots(c);
+  double eps = 0.0, sn, cs, before = 0.0, dSum = 0.0;
+  for (int n = 1; n <= kTrenchOutrightStart; ++n) {
+    eps = roots.Next(n, sn, cs);
+    if (roots.Form() == 0) SinCos(eps, sn, cs);  // afresh, as in the trench's transform
+    ends.AtRoot(eps, before, n - 1);
+    before = eps;
+    dSum += TermWeight(eps, sn, cs, ends) * LineMeanK0(std::sqrt(p * dStorage + dVertical * eps * eps), a, e);
+  }
+  const double rw = m_src.dWellRadius;
+  const CComplexLineMeanK0 mean(a, e, rw);
+  // Along a ray the nodes come in order: K0 of the trench's short pieces from Taylor series
+  // about a near centre, as the point solution's kernel.
+  const auto newKernel = [&mean] { return [&mean, track = CK0Track()](Complex q) mutable { return mean(q, &track); }; };
+  const WaterTableTailGeometry g{.vertical = dVertical, .distance = bAside ? (a > 0.0 ? a : -e) : rw};
+  const int nPower = m_nObsKind == 2 ? 0 : 1;
+  dSum += WaterTableTail<double>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p * dStorage), Complex(c),
+                                 Complex(eps), newKernel);
+  dValue = dSum;
   return true;
 }
 

@@ -151,6 +151,9 @@ public:
   // Gregory's and Euler's sums (see the source); false where the series is too short for
   // that.
   bool LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const;
+  // The same series where its modes turn too slowly for those sums, beyond its first terms
+  // outright (see the source); false where it is too short for that to pay.
+  bool LineOutright(double p, double c, double a, double e, bool bAside, double& dValue) const;
 
   CNeuman1974OwnerIntegrand m_integrand;
 

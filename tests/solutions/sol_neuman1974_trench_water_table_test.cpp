@@ -1,0 +1,82 @@
+// The Neuman (1974) trench at a piezometer just below the water table where Kz/Kr is small:
+// the series' slow modes summed outright beyond its first terms, and their kernel, the mean
+// of K0 over the trench at complex q, against mpmath.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "../numerics/reference_table.h"
+#include "solutions/sol_neuman1974.h"
+#include "solutions/trench_line_mean.h"
+#include "well_pair.h"
+
+namespace sol_neuman1974_trench_water_table_test {
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+// Measured 3e-15 at most up to |q| s = 45; beyond it 1.4e-12 and 9e-12 off the point at
+// |q| s = 58 and 285, where mpmath's own quadratures of the same integral differ by as much.
+constexpr double kMeanTolerance = 2e-11;
+// Measured 2.8e-12 at most.
+constexpr double kTransformTolerance = 1e-11;
+
+// The mean of K0(q max(|s|, r_w)) over a stretch off the point (9.5 to 10.5) and through it
+// (-0.3 to 5, r_w = 0.1), at |q| s from 1e-3 to beyond 45 and up to 0.47 pi off the real
+// axis: the power series near 0, K0's Taylor pieces and the asymptotic expansion beyond,
+// against mpmath's quadrature (gen_neuman1974_trench_water_table.py --means).
+TEST(Neuman1974TrenchWaterTable, LineMeanOfK0AtComplexQAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_trench_line_mean.csv");
+  ASSERT_EQ(rows.size(), 17u);
+  double worst = 0.0;
+  for (const auto& r : rows) {
+    const CComplexLineMeanK0 mean(r[0], r[1], r[2]);
+    const Complex want(r[5], r[6]);
+    // Alone, and with K0 of the short pieces from a ray's track of Taylor centres.
+    CK0Track track;
+    for (CK0Track* pTrack : {static_cast<CK0Track*>(nullptr), &track}) {
+      const double err = std::abs(mean(Complex(r[3], r[4]), pTrack) - want) / std::abs(want);
+      worst = std::max(worst, err);
+      EXPECT_LT(err, kMeanTolerance) << r[0] << " " << r[1] << " q " << r[3] << " " << r[4] << " " << !!pTrack;
+    }
+  }
+  RecordProperty("worst", std::to_string(worst));
+}
+
+// T = 1, b = 50, a trench of length 1 through the pumping well, the point on its line 5000
+// from the well, a piezometer 0.5 below the water table, the source screened through the
+// aquifer or from the water table to 10 m: the modes turn by 0.01 of pi a term, too slowly
+// for the line's Levin and Euler sums, and at Kz/Kr = 2e-8 the series runs to 1048 terms.
+// The terms beyond the 25th summed outright (through the power series, the Taylor pieces and
+// the asymptotic expansion of the kernel) against mpmath's sums over every root to where K0
+// has fallen by 60 e-folds (gen_neuman1974_trench_water_table.py), at p from 1e-5 to 0.1.
+TEST(Neuman1974TrenchWaterTable, SlowModesSummedOutrightAgreeWithMpmathOverEveryRoot) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_trench_water_table.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (const auto& r : rows) {
+    const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3];
+    WellPair s;
+    s.b = 50.0;
+    s.xo = 5000.0;
+    s.bPartialPenetration = true;
+    s.nObsPen = 2;
+    s.dObsDepth = 0.5;
+    if (r[4] != 0.0) {
+      s.nSrcPen = 1;
+      s.dSrcTop = 0.0;
+      s.dSrcBottom = 10.0;
+    }
+    ASSERT_GE(CSolNeuman1974::TermCount(dKzKr), 1000);
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (s.xo / s.b) * (s.xo / s.b)}, s, 1.0);
+    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[5], kTransformTolerance * std::abs(r[5])) << "p " << p << " src " << r[4];
+  }
+}
+
+}  // namespace sol_neuman1974_trench_water_table_test
