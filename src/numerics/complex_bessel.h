@@ -210,6 +210,11 @@ struct CK0Track {
     centre.emplace(z, bPair);
     return centre->Reaches(z) ? &*centre : nullptr;  // nothing beyond the plain K0's range
   }
+  // K0 at z: from the centre that reaches it, or plainly.
+  Complex K0(Complex z) {
+    const CComplexK0Taylor* t = At(z);
+    return t ? (*t)(z) : CappedK0(z);
+  }
   std::optional<CComplexK0Taylor> centre;
   Complex prev;
   bool bPrev = false;

@@ -720,7 +720,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
   // Where the observation terms beyond the last are summed outright, or where the observation
   // weights' trend turns (their mean is taken below by that trend), the nodes here need not
   // take the observation kernel.
-  const bool bOutright = bAway && !bSummable && BelowWaterTable();
+  const bool bOutright = BelowWaterTable();
   const bool bObservedHere =
       bAway && !bOutright && (bObservedAsWell || !WavesOf(m_bSrcPartial, m_ratios, m_nObsKind).observed.Turns());
   // The panels also where the observation terms are summed outright beyond the last: the
@@ -858,7 +858,7 @@ T AsSeriesValue(Complex z) {
 }  // namespace
 
 bool CSolMoench1997::BelowWaterTable() const {
-  const bool bPiezometer = !m_bSrcPartial && m_nObsKind == 2 && m_ratios.dObsDepthC < 1.0;
+  if (OutrightPiezometer()) return true;
   // A partial source seen beside one of its screen's ends anywhere, where the modes turn by
   // less than kSlowTurn a term, likewise: 0.1 m below the end of a 3-5 m screen in 10 m at
   // beta = 1e-3 the waves' sums left 1.4e-4 of the drawdown. So too any turn the waves' sums
@@ -870,7 +870,7 @@ bool CSolMoench1997::BelowWaterTable() const {
   const bool bSlow = m_bSrcPartial && (dLeast < kSlowTurn || bUnsettled) && nModes > 0;
   const bool bScreens =
       m_bSrcPartial ? (m_ratios.dSrcTopC == 1.0 || bSlow) && m_nObsKind != 0 : m_nObsKind == 1;
-  return (bPiezometer || bScreens) && m_dRadiusD > 1.0 && !TailSummable();
+  return bScreens && m_dRadiusD > 1.0 && !TailSummable();
 }
 
 template <class T>

@@ -711,8 +711,7 @@ T CSolNeuman1974::Transform(T p) const {
             bContour && n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi);
         return ComplexK0NearZero(psi, l - std::numbers::ln2);
       }
-      const CComplexK0Taylor* t = track.At(psi);
-      return t ? (*t)(psi) : CappedK0(psi);
+      return track.K0(psi);
     };
   };
   if (bBelowWaterTable) {

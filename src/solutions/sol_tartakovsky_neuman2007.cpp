@@ -614,9 +614,9 @@ bool CSolTartakovskyNeuman2007::AheadOfTheFront(double u) const {
   const double dLogFloor = std::log(kTiny);
   const auto logW = [](double x) { return -x - std::log(x); };  // ln of W(x)'s bound e^(-x) / x
   if (!(u > 1.0)) return false;
+  const double Ls = std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny);
   if (m_nObsKind == 2) {
     if (!m_bSrcPartial) return logW(u) < dLogFloor;
-    const double Ls = std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny);
     const double w = std::numbers::pi * std::sqrt(m_dBeta);
     const double dTerms = 4.0 / (std::numbers::pi * Ls) * -std::log(-std::expm1(-w / std::numbers::sqrt2));
     // W(u) + the terms' bound, each below the larger of the two.
@@ -624,7 +624,6 @@ bool CSolTartakovskyNeuman2007::AheadOfTheFront(double u) const {
   }
   double dFactor = 1.0;
   if (m_bSrcPartial && m_nObsKind == 1) {
-    const double Ls = std::max(m_ratios.dSrcBottom - m_ratios.dSrcTop, kTiny);
     const double Lo = std::max(m_ratios.dObsBottom - m_ratios.dObsTop, kTiny);
     dFactor += 4.0 / (3.0 * Ls * Lo);
   }

@@ -119,13 +119,9 @@ inline constexpr double kShortPiece = 0.05;
 inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
   constexpr double kNodes[2] = {0.33998104358485626, 0.86113631159405258};
   constexpr double kWeights[2] = {0.65214515486254614, 0.34785484513745386};
-  const auto K0 = [&track](Complex z) {
-    const CComplexK0Taylor* t = track.At(z);
-    return t ? (*t)(z) : CappedK0(z);
-  };
   Complex sum = 0.0;
   for (int i : {1, 0})
-    sum += kWeights[i] * (K0(x - kNodes[i] * u) + K0(x + kNodes[i] * u));
+    sum += kWeights[i] * (track.K0(x - kNodes[i] * u) + track.K0(x + kNodes[i] * u));
   return 0.5 * sum;
 }
 

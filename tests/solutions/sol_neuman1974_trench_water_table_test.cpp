@@ -60,17 +60,8 @@ TEST(Neuman1974TrenchWaterTable, SlowModesSummedOutrightAgreeWithMpmathOverEvery
   ASSERT_EQ(rows.size(), 6u);
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3];
-    WellPair s;
-    s.b = 50.0;
-    s.xo = 5000.0;
-    s.bPartialPenetration = true;
-    s.nObsPen = 2;
-    s.dObsDepth = 0.5;
-    if (r[4] != 0.0) {
-      s.nSrcPen = 1;
-      s.dSrcTop = 0.0;
-      s.dSrcBottom = 10.0;
-    }
+    WellPair s = ScreenedPair(50.0, 5000.0, 0.0, 10.0, 2, 0.0, 50.0, 0.5);
+    if (r[4] == 0.0) s.nSrcPen = 0;  // the source screened through the aquifer
     ASSERT_GE(CSolNeuman1974::TermCount(dKzKr), 1000);
     CSolNeuman1974Trench sol;
     sol.m_dTrenchLength = 1.0;
