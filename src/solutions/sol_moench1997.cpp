@@ -50,6 +50,20 @@ constexpr double kSettledKernel = 6.0;
 // next spacing is extrapolated from the last one.
 constexpr double kSettledSpacing = 0.1;
 constexpr int kRootIterations = 100;
+// The rays' shared centres are emptied beyond this many, where transforms come without a
+// value's start.
+constexpr size_t kMaxRayCentres = 4096;
+// The transforms share them where sigma p is below this share of beta_w eps^2 at the last
+// term: beyond, psi along the rays moves with p, and each transform's arguments are its own.
+constexpr double kSharedRays = 1e-2;
+// The observation terms beyond the last are left out where a bound on their sum is below
+// this share of the terms summed, less than the sum's own rounding: a distant piezometer's
+// kernel, falling as e^(-(r_D - 1) psi), may have fallen hundreds of e-folds by the last term,
+// and an unsaturated zone that drains nothing (c ~ 1e-30) leaves the weights beyond the first
+// term at c; the rays beyond the last term would still follow them down another 40 e-folds
+// at most of a value's cost. The bound came 3 to 5 times above the rays' sum where both
+// were near this share (beta = 0.1 at r_D = 100).
+constexpr double kNegligibleBeyond = 1e-15;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
 constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
@@ -379,9 +393,20 @@ struct CKAlongSeries {
     return ScaledKAt(z);
   }
   double Observed(double G, double shift) { return ShiftedK0(G, shift); }
-  Complex Observed(Complex G, Complex shift) {
+  // Flattened, so that the pair's series is inlined and its slope, unread here, left out: out
+  // of line it cost a twentieth more of a ray's kernel.
+  [[gnu::flatten]] Complex Observed(Complex G, Complex shift) {
+    if (observedTrack.pool) return PooledObserved(G, shift);
     if (const CComplexK0Taylor* t = observedTrack.At(G)) {
       const Complex k0 = t->Pair(G).K0;  // cut where its terms end, as the pair's
+      return shift == 0.0 ? k0 : k0 * Exp(shift);
+    }
+    return ShiftedK0(G, shift);
+  }
+  // From a pool's centres, which hold values alone.
+  [[gnu::noinline]] Complex PooledObserved(Complex G, Complex shift) {
+    if (const CComplexK0Taylor* t = observedTrack.At(G)) {
+      const Complex k0 = (*t)(G);
       return shift == 0.0 ? k0 : k0 * Exp(shift);
     }
     return ShiftedK0(G, shift);
@@ -415,10 +440,11 @@ struct CKAlongSeries {
   }
   CK0Track psiTrack, observedTrack;
   // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
-  // reach.
-  static CKAlongSeries AlongRay() {
+  // reach; the observation point's from the pool where one is given.
+  static CKAlongSeries AlongRay(CK0CentrePool* pool = nullptr) {
     CKAlongSeries k;
-    k.psiTrack = k.observedTrack = CK0Track(nullptr, true, 0.5);
+    k.psiTrack = CK0Track(nullptr, true, 0.5);
+    k.observedTrack = CK0Track(pool, pool == nullptr, 0.5);
     return k;
   }
 };
@@ -509,6 +535,7 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   m_dAlphaD = m_dAlpha * m_dSpecificYield * m_dThickness * m_dThickness / (m_dTransmissivity * m_dAnisotropy);
   m_dVerticalD = m_dAnisotropy * (rwp / m_dThickness) * (rwp / m_dThickness);
   m_nTerms = CSolNeuman1974::TermCount(m_dBeta);
+  m_rayCentres.Clear();
   m_nSummedTerms = std::min(m_nTerms, SmoothWeights() || OutrightPiezometer() ? kTailSummedTerms
                                       : TailSummable()                       ? kWaveSummedTerms
                                                                              : kMaxSummedTerms);
@@ -877,26 +904,60 @@ template <class T>
 T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // The observation kernel K0(r_D psi) / (psi K1(psi)) falls far out as e^(-(r_D - 1) psi).
   // Along a ray the nodes are taken in order, where K0's Taylor series about a near centre
-  // serves as along the series' slow terms.
+  // serves as along the series' slow terms. On de Hoog's contour the observation point's
+  // centres are shared by the value's transforms where psi follows beta_w eps^2 (see
+  // m_rayCentres); Stehfest's real samples, whose weights magnify a rounding's change, keep
+  // their own.
   const double dLogRadius = std::log(m_dRadiusD);
-  const auto newKernel = [this, dLogRadius] {
-    return [this, dLogRadius, KAt = CKAlongSeries::AlongRay()](Complex psi) mutable {
-      return KAt.RayKernel(psi, m_dRadiusD, dLogRadius);
-    };
+  const typename SeriesState<T>::Kept& last = s.kept[s.last % SeriesState<T>::kKept];
+  const Complex eJ = last.eps;
+  const Complex psiP = PsiFactor() * Complex(p);
+  if (m_rayCentres.Size() > kMaxRayCentres) m_rayCentres.Clear();
+  const bool bShared = std::abs(psiP) <= kSharedRays * m_dVerticalD * std::norm(eJ);
+  CK0CentrePool* pool = std::is_same_v<T, Complex> && bShared && m_rayCentres.Serves() ? &m_rayCentres : nullptr;
+  // One set of tracks for the rays and the points of the vertical lines alike, taken in the
+  // tail's order: where sigma p outweighs beta_w eps^2 psi hardly moves over the whole tail,
+  // and a centre of the rays' serves the vertical lines' two dozen points, each of which took
+  // psi's pair by the continued fraction with tracks of its own.
+  CKAlongSeries KAt = CKAlongSeries::AlongRay(pool);
+  const auto newKernel = [this, dLogRadius, &KAt] {
+    return [this, dLogRadius, &KAt](Complex psi) { return KAt.RayKernel(psi, m_dRadiusD, dLogRadius); };
   };
   const WaterTableTailGeometry g{.rho = m_nObsKind == 2 ? 1.0 - m_ratios.dObsDepthC : 0.0,
                                  .vertical = m_dVerticalD,
                                  .distance = m_dRadiusD - 1.0,
                                  .rootIterations = kRootIterations};
-  const Complex eJ = s.kept[s.last % SeriesState<T>::kKept].eps;
-  if (!m_bSrcPartial && m_nObsKind == 2)
-    return WaterTableTail<T>(g, PsiFactor() * Complex(p), s.c, eJ, newKernel);
+  const auto Beyond = [&](const auto& weight) {
+    return Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))
+               ? T{}
+               : WaterTableTail<T>(g, weight, psiP, s.c, eJ, newKernel);
+  };
+  if (!m_bSrcPartial && m_nObsKind == 2) return Beyond(CWaterTablePiezometer(g.rho, s.c));
   // A source from the water table, or a screen: by the terms' modes.
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
-  const CModesBeyond weight(modes, nModes, m_nObsKind == 2 ? 0 : 1, Complex(s.c));
-  return WaterTableTail<T>(g, weight, PsiFactor() * Complex(p), s.c, eJ, newKernel);
+  return Beyond(CModesBeyond(modes, nModes, m_nObsKind == 2 ? 0 : 1, Complex(s.c)));
+}
+
+template <class Weight>
+bool CSolMoench1997::Negligible(const Weight& weight, Complex psiP, Complex eJ, Complex c, Complex sum,
+                                Complex kernel) const {
+  // A term's weight is pi Scale (sum of the waves' Ray) e2 / (e2 + c), e2 = eps^2 + c^2, at
+  // most its waves' moduli so summed; beyond the last root that bound falls (as 1/eps to
+  // 1/eps^2). The kernel K0(r_D psi) / (psi K1(psi)) falls at least as e^(-(r_D - 1) psi) on
+  // the real axis (K0(x) e^x falls, psi K1(psi) e^psi grows), by e^-fall or more a term, fall
+  // pi (r_D - 1) times the slope of Re psi at the last root, which grows with eps. The terms
+  // beyond then sum to at most bound |kernel| / (1 - e^-fall).
+  const Complex psi = Root(psiP + m_dVerticalD * eJ * eJ);
+  const double dFall = kPi * (m_dRadiusD - 1.0) * Divide(m_dVerticalD * eJ, psi).real();
+  if (!(dFall > 0.0)) return false;
+  double dWaves = 0.0;
+  for (int k = 0; k < weight.Waves(); ++k)
+    dWaves += std::abs(weight.Ray(k, eJ, Exp(Complex(0.0, weight.Wave(k)) * eJ)));
+  const Complex e2 = eJ * eJ + c * c;
+  const double dBound = kPi * std::abs(weight.Scale()) * std::abs(Divide(e2, e2 + c)) * dWaves;
+  return dBound * std::abs(kernel) / -std::expm1(-dFall) <= kNegligibleBeyond * std::abs(sum);
 }
 
 

@@ -6,6 +6,7 @@
 // one, two or three parameters. Every member sums a series over the roots of
 // eps tan(eps) = c(p) in the Laplace domain; t_D = T t / (S r_w'^2).
 
+#include "numerics/complex_bessel.h"
 #include "solutions/sol_unconfined_base.h"
 
 namespace veld {
@@ -125,6 +126,10 @@ protected:
   // There the observation terms beyond the last summed, outright (see the definition).
   template <class T>
   T BelowWaterTableTail(T p, const SeriesState<T>& s) const;
+  // Whether the observation terms beyond the last root eJ, of the weight's waves, could add
+  // nothing to sum, the kernel at eJ given.
+  template <class Weight>
+  bool Negligible(const Weight& weight, Complex psiP, Complex eJ, Complex c, Complex sum, Complex kernel) const;
   // The sum of all observation weights (see SeriesState).
   double ObservationWeightTotal() const;
   // The last term of pass R.
@@ -138,6 +143,10 @@ protected:
 private:
   static constexpr int kCacheSize = 21;
   SeriesState<double> m_cache[kCacheSize];
+  // The observation kernel's K0 centres along the rays beyond the last term, shared by the
+  // transforms of one inversion (emptied with each drawdown): where sigma p is small beside
+  // beta_w eps^2 the rays of every transform pass the same arguments r_D psi.
+  mutable CK0CentrePool m_rayCentres;
 };
 
 // The unconfined-zone function of one parameter a(c) (per length) in place of

@@ -766,6 +766,27 @@ TEST(MathiasButler2006, UnsaturatedZoneThatDrainsNothingIsTheConfinedWell) {
   }
 }
 
+// And at a piezometer 1 to 10 cm below the water table, 5 and 50 from the well (r_D 50 and
+// 500), where every term of the series but the first weighs c, and the observation terms
+// beyond the last are left out as far below the terms summed: the confined well again
+// (tests/data/solutions/mathias_butler_confined_piezometer.csv,
+// gen_mathias_butler_confined_piezometer.py).
+TEST(MathiasButler2006, UnsaturatedZoneThatDrainsNothingSeenBelowTheWaterTable) {
+  const auto rows = test::ReadReferenceTable("../solutions/mathias_butler_confined_piezometer.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  for (const auto& r : rows) {
+    WellPair s = ReferencePair(r[4], 0.1);
+    s.dObsDepth = r[5];
+    s.dObsCasingRadius = 0.0;
+    CSolMathiasButler2006ThreeParam sol;
+    const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, r[2], 0.0, 0.1, r[3], r[0], r[1], 1.0}, s, r[6]);
+    // Measured: 1.2e-5 at most, the contour's shift error, as at the well (the same values to
+    // the last digit where the rays still sum the terms beyond the last).
+    EXPECT_NEAR(v, r[7], 5e-5 * r[7]) << "a(c) " << r[0] << " a(k) " << r[1] << " beta " << r[2] << " r(c) " << r[3]
+                                      << " r " << r[4] << " depth " << r[5] << " t " << r[6];
+  }
+}
+
 TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
   // T = 1, S = 1e-3, Sy = 0.1, beta = 0.1 at r = 5, r(w) = r(c) = 0.1, a(c) = 2 per unit length.
   const WellPair s = ReferencePair(5.0, 0.1);
