@@ -53,9 +53,12 @@ constexpr int kRootIterations = 100;
 // The rays' shared centres are emptied beyond this many, where transforms come without a
 // value's start.
 constexpr size_t kMaxRayCentres = 4096;
-// The transforms share them where sigma p is below this share of beta_w eps^2 at the last
-// term: beyond, psi along the rays moves with p, and each transform's arguments are its own.
-constexpr double kSharedRays = 1e-2;
+// The transforms share them where sigma p is below this multiple of beta_w eps^2 at the last
+// term (the rays run on to many times that eps, where beta_w eps^2 soon outweighs it; at 0.3
+// to 2.3 the pool saved two fifths of a value): where sigma p is millions of times beta_w
+// eps^2, psi along the rays moves with p, each transform's arguments are its own, and the
+// pool's search only cost (a fifteenth more).
+constexpr double kSharedRays = 10.0;
 // The observation terms beyond the last are left out where a bound on their sum is below
 // this share of the terms summed, less than the sum's own rounding: a distant piezometer's
 // kernel, falling as e^(-(r_D - 1) psi), may have fallen hundreds of e-folds by the last term,
@@ -368,7 +371,11 @@ template <class K0At>
 bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Complex& well, Complex& observed,
                      K0At k0At) {
   if (!WithinKPowerSeries(psi)) return false;
-  const Complex l = Log(psi) - std::numbers::ln2;
+  // psi's angle as atan(Im / Re) (psi is a principal root, Re psi > 0), at less than half
+  // atan2's cost, a rounding apart.
+  const double n = std::norm(psi);
+  const Complex l =
+      (n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi)) - std::numbers::ln2;
   Complex k0, psiK1;
   ComplexK0AndQK1NearZero(psi, l, k0, psiK1);
   const Complex inv = Inverse(psiK1);
@@ -393,20 +400,16 @@ struct CKAlongSeries {
     return ScaledKAt(z);
   }
   double Observed(double G, double shift) { return ShiftedK0(G, shift); }
+  // Beyond Hankel's reach his sum costs what a centre's series does at a node, without the
+  // centre's continued fraction, which the nodes there mostly left to serve a few nodes each:
+  // there a centre only where they step by a twentieth of its reach (where sigma p holds psi
+  // still along a ray, and one serves them all). A pool's centres hold values alone.
   // Flattened, so that the pair's series is inlined and its slope, unread here, left out: out
   // of line it cost a twentieth more of a ray's kernel.
   [[gnu::flatten]] Complex Observed(Complex G, Complex shift) {
-    if (observedTrack.pool) return PooledObserved(G, shift);
-    if (const CComplexK0Taylor* t = observedTrack.At(G)) {
-      const Complex k0 = t->Pair(G).K0;  // cut where its terms end, as the pair's
-      return shift == 0.0 ? k0 : k0 * Exp(shift);
-    }
-    return ShiftedK0(G, shift);
-  }
-  // From a pool's centres, which hold values alone.
-  [[gnu::noinline]] Complex PooledObserved(Complex G, Complex shift) {
-    if (const CComplexK0Taylor* t = observedTrack.At(G)) {
-      const Complex k0 = (*t)(G);
+    CK0Track& track = std::norm(G) >= kHankelReach * kHankelReach ? farTrack : observedTrack;
+    if (const CComplexK0Taylor* t = track.At(G)) {
+      const Complex k0 = track.pool ? (*t)(G) : t->Pair(G).K0;  // cut where its terms end, as the pair's
       return shift == 0.0 ? k0 : k0 * Exp(shift);
     }
     return ShiftedK0(G, shift);
@@ -439,6 +442,7 @@ struct CKAlongSeries {
     if (bObserved) observed = ObservedKernel(psi, k, rD);
   }
   CK0Track psiTrack, observedTrack;
+  CK0Track farTrack{nullptr, true, 0.05};  // the observation point's beyond Hankel's reach
   // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
   // reach; the observation point's from the pool where one is given.
   static CKAlongSeries AlongRay(CK0CentrePool* pool = nullptr) {
