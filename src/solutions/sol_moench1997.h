@@ -144,8 +144,8 @@ private:
   static constexpr int kCacheSize = 21;
   SeriesState<double> m_cache[kCacheSize];
   // The observation kernel's K0 centres along the rays beyond the last term, shared by the
-  // transforms of one inversion (emptied with each drawdown): where sigma p is small beside
-  // beta_w eps^2 the rays of every transform pass the same arguments r_D psi.
+  // transforms of one drawdown (emptied with each): where sigma p is small beside beta_w eps^2
+  // the rays of every transform pass the same arguments r_D psi.
   mutable CK0CentrePool m_rayCentres;
 };
 
