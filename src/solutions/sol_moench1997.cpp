@@ -63,9 +63,9 @@ constexpr double kSharedRays = 10.0;
 // this share of the terms summed, less than the sum's own rounding: a distant piezometer's
 // kernel, falling as e^(-(r_D - 1) psi), may have fallen hundreds of e-folds by the last term,
 // and an unsaturated zone that drains nothing (c ~ 1e-30) leaves the weights beyond the first
-// term at c; the rays beyond the last term would still follow them down another 40 e-folds
-// at most of a value's cost. The bound came 3 to 5 times above the rays' sum where both
-// were near this share (beta = 0.1 at r_D = 100).
+// term at c; the rays beyond the last term would still follow them down another 40 e-folds,
+// at up to nine tenths of a value's cost. The bound came 3 to 5 times above the rays' sum
+// where both were near this share (beta = 0.1 at r_D = 100).
 constexpr double kNegligibleBeyond = 1e-15;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
