@@ -109,15 +109,16 @@ private:
 // e^(i wave eps) and the rule's weight folded in. A transform then costs a few products a node
 // where each took K0 (a Taylor series about a shared centre, or the continued fraction).
 //
-// The panels are laid out for psiP = 0 and c = 0 (the singularities at 0), nine tenths of the
-// widths WaterTableTail's own rules allow there, and with the same rules' distances: a panel no
-// wider than its distance to 0, a branch point or the wave's pole from either end, its 10-point
-// rule over at most 5 of the integrand's e-folds (|i wave - distance psi'|, the modulus of the two
-// rates together), or a 20-point rule over at most 20 where that is more than twice as wide (the
-// rule's error on e^(20 x / 2) over [-1, 1] is some 3e-19 of the integral, the 10-point one's on
-// e^(5 x / 2) some 3e-16). A transform takes the shared panels only where every one it sums
-// passes those rules at its own psiP and c, and sums its first stretch, from its own root eJ to
-// the shared start, with its own kernel; else the ray as WaterTableTail lays it out.
+// The panels are laid out for psiP = 0 and c = 0 (the singularities at 0), to a share of the
+// widths WaterTableTail's own rules allow there (kDistanceShare, kSpanShare), and with those
+// rules' distances: a panel no wider than its distance to 0, a branch point or the wave's pole
+// from either end, its 10-point rule over at most 5 of the integrand's e-folds (|i wave -
+// distance psi'|, the modulus of the two rates together), or a 20-point rule over at most 20
+// where that is more than twice as wide (the rule's error on e^(20 x / 2) over [-1, 1] is some
+// 3e-19 of the integral, the 10-point one's on e^(5 x / 2) some 3e-16). A transform takes the
+// shared panels only where every one it sums passes those rules at its own psiP and c, and sums
+// its first stretch, from its own root eJ to the shared start, with its own kernel; else the ray
+// as WaterTableTail lays it out.
 class CWaterTableRays {
 public:
   // The series' terms kept: they are taken where the larger ratio above is at most kMaxRatio, the
@@ -127,6 +128,11 @@ public:
   // psi0 beyond this at the start: K0 underflows along the ray (the caller's own route holds it).
   static constexpr double kMaxArgument = 500.0;
   static constexpr size_t kMaxRays = 16;
+  // The shares of the rules' widths at p = 0 the panels take: of the distances, where the
+  // branch points +-i sqrt(psiP / vertical) lie up to sqrt(kMaxRatio) |E0| from 0 (and the pole
+  // -+ic may come as near), and of the spans, which psiP moves by some kMaxRatio / 2.
+  static constexpr double kDistanceShare = 0.7;
+  static constexpr double kSpanShare = 0.9;
 
   void Clear() {
     m_rays.clear();
@@ -181,7 +187,8 @@ inline CWaterTableRays::Ray& CWaterTableRays::RayFor(const WaterTableTailGeometr
   r.end = 45.0 / (r.rho * std::sin(r.angle));
   // At psiP = 0 the kernel's rate is distance sqrt(vertical) along the ray, whatever eps.
   r.rate = std::abs(Complex(-g.distance * std::sqrt(g.vertical), dWave));
-  const double w = std::min(0.9 * Start(), 0.9 * 5.0 / r.rate), wLong = std::min(0.9 * Start(), 0.9 * 20.0 / r.rate);
+  const double d = kDistanceShare * Start();
+  const double w = std::min(d, kSpanShare * 5.0 / r.rate), wLong = std::min(d, kSpanShare * 20.0 / r.rate);
   r.bFirstLong = wLong > 2.0 * w;
   r.first = r.bFirstLong ? wLong : w;
   return r;
@@ -192,8 +199,8 @@ inline void CWaterTableRays::Extend(Ray& ray) const {
   const double E0 = Start();
   // |eps| grows along the ray (at most an eighth of a turn off the real axis from E0 > 0): the
   // distance to 0 is least at the panel's start.
-  const double d = 0.9 * std::abs(E0 + x0 * ray.dir);
-  const double w = std::min(d, 0.9 * 5.0 / ray.rate), wLong = std::min(d, 0.9 * 20.0 / ray.rate);
+  const double d = kDistanceShare * std::abs(E0 + x0 * ray.dir);
+  const double w = std::min(d, kSpanShare * 5.0 / ray.rate), wLong = std::min(d, kSpanShare * 20.0 / ray.rate);
   const bool bLong = wLong > 2.0 * w;
   Panel panel{x0, bLong ? wLong : w, bLong, ray.eps.size()};
   const int nHalf = bLong ? 10 : 5;
