@@ -715,15 +715,18 @@ T CSolNeuman1974::Transform(T p) const {
     };
   };
   // On the contour the rays beyond their first panel are shared where p is small (see
-  // CWaterTableRays): the kernel is K0 itself.
+  // CWaterTableRays): the kernel is K0 itself; elsewhere on it the rays take the same rules.
   CWaterTableRays* rays = bContour ? &m_tailRays : nullptr;
   if (bBelowWaterTable) {
-    const WaterTableTailGeometry g{
-        .rho = 1.0 - m_ratios.dObsDepthC, .vertical = m_dBeta, .rays = rays, .lastTerm = nLast};
+    const WaterTableTailGeometry g{.rho = 1.0 - m_ratios.dObsDepthC,
+                                   .vertical = m_dBeta,
+                                   .rays = rays,
+                                   .lastTerm = nLast,
+                                   .longPanels = bContour};
     dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps), newKernel);
   }
   if (bModesBeyond) {
-    const WaterTableTailGeometry g{.vertical = m_dBeta, .rays = rays, .lastTerm = nLast};
+    const WaterTableTailGeometry g{.vertical = m_dBeta, .rays = rays, .lastTerm = nLast, .longPanels = bContour};
     dSum += WaterTableTail<T>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p), Complex(c),
                               Complex(eps), newKernel);
   }

@@ -66,7 +66,24 @@ struct WaterTableTailGeometry {
   // vector (see CWaterTableRays), and the index J of the last summed term.
   CWaterTableRays* rays = nullptr;
   int lastTerm = 0;
+  // The rays' own panels by the rules of the shared ones (see CWaterTableRays), where the caller
+  // takes them: fewer nodes where the integrand falls slowly (a piezometer at the water table
+  // before the arrival, 40 % fewer) and where the branch points lie near 0.
+  bool longPanels = false;
 };
+
+// The rules' bound on the width of a panel of a ray of the sum at eps (see CWaterTableRays): its
+// distance to 0, to the branch points +-branch of psi = sqrt(psiP + vertical eps^2) and to the
+// wave's pole at -side ic (both +-ic for a still wave), and span over the integrand's rate there,
+// |i wave - distance psi'|.
+inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                         double dWave, double distance, double span) {
+  const double dPole =
+      side != 0.0 ? std::abs(eps + side * ic) : std::min(std::abs(eps + ic), std::abs(eps - ic));
+  const double dRate =
+      std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
+  return std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch), span / dRate});
+}
 
 // A weight of the sum names its waves e^(i Wave(k) eps) (a wave that stands still, 0, is
 // taken along the real axis), gives the ray's integrand over eps without the kernel,
@@ -255,13 +272,8 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   // Whether a panel from e0 to e1 passes the rules at this p (see above).
   const auto Passes = [&](Complex e0, Complex e1, double span) {
     const double w = std::abs(e1 - e0);
-    for (const Complex eps : {e0, e1}) {
-      const double dPole = ray.side != 0.0 ? std::abs(eps + ray.side * ic)
-                                           : std::min(std::abs(eps + ic), std::abs(eps - ic));
-      const double dRate = std::abs(Complex(0.0, dWave) - g.distance * bw * Divide(eps, Root(psiP + bw * eps * eps)));
-      if (!(w <= std::min({std::abs(eps), dPole, std::abs(eps - b), std::abs(eps + b)}) && w * dRate <= span))
-        return false;
-    }
+    for (const Complex eps : {e0, e1})
+      if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span))) return false;
     return true;
   };
   // The first stretch, from this p's root to the shared start.
@@ -361,39 +373,66 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
       return std::min(
           {e, dPole, dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (2.0 * bw * e)});
     };
+    // The shared rays' rules at this p (g.longPanels): the width a panel from x may take.
+    const Complex branch = Root(-psiP / bw);
+    const auto Allowed = [&](double x, double span) {
+      const auto Bound = [&](double y) {
+        return PanelBound(eJ + y * dir, side, ic, branch, psiP, bw, dWave, g.distance, span);
+      };
+      const double w = Bound(x);
+      return std::min(w, Bound(x + w));
+    };
     Complex sum = 0.0;
     auto kernel = newKernel();
     for (double x0 = 0.0; x0 < sEnd;) {
-      double w = Width(x0);
-      w = std::min(w, Width(x0 + w));
+      double w;
+      bool bLong = false;
+      if (g.longPanels) {
+        w = Allowed(x0, 5.0);
+        const double wLong = Allowed(x0, 20.0);
+        bLong = wLong > 2.0 * w;
+        if (bLong) w = wLong;
+      } else {
+        w = Width(x0);
+        w = std::min(w, Width(x0 + w));
+      }
       const double xm = x0 + 0.5 * w, h = 0.5 * w;
       double dLast = 0.0;  // the integrand at the panel's last node
       Complex eLast = eJ;
-      // On the contour the waves at the nodes are the panel's middle's times e^(+-i wave h
-      // node dir), the minus sign's the reciprocal of the plus sign's: six exponentials a
-      // panel, not ten. (The real series keep theirs: Stehfest's weights magnify a rounding.)
-      Complex waveMid = 0.0, waveOff[5];
-      if constexpr (!std::is_same_v<T, double>) {
-        waveMid = Exp(Complex(0.0, dWave) * (eJ + xm * dir));
-        for (int m = 0; m < 5; ++m)
-          waveOff[m] = Exp(Complex(0.0, dWave * h * quad_rules::kGaussLegendre10Nodes[m]) * dir);
-      }
-      for (int i = 0; i < 10; ++i) {  // the nodes from the panel's start to its end
-        const int m = i < 5 ? 4 - i : i - 5;
-        const double dNode = (i < 5 ? -1.0 : 1.0) * quad_rules::kGaussLegendre10Nodes[m];
-        const Complex eps = eJ + (xm + h * dNode) * dir;
-        Complex wave;
-        if constexpr (std::is_same_v<T, double>)
-          wave = Exp(Complex(0.0, dWave) * eps);
-        else
-          wave = i < 5 ? Divide(waveMid, waveOff[m]) : waveMid * waveOff[m];
-        const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
-        sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
-        if (i == 9) {
-          dLast = std::abs(f);
-          eLast = eps;
+      // The panel by the Gauss-Legendre rule of 2 nHalf nodes.
+      const auto Panel = [&](auto half, const double* nodes, const double* weights) {
+        constexpr int nHalf = decltype(half)::value;
+        // On the contour the waves at the nodes are the panel's middle's times e^(+-i wave h
+        // node dir), the minus sign's the reciprocal of the plus sign's: six exponentials a
+        // panel, not ten. (The real series keep theirs: Stehfest's weights magnify a rounding.)
+        Complex waveMid = 0.0, waveOff[nHalf];
+        if constexpr (!std::is_same_v<T, double>) {
+          waveMid = Exp(Complex(0.0, dWave) * (eJ + xm * dir));
+          for (int m = 0; m < nHalf; ++m) waveOff[m] = Exp(Complex(0.0, dWave * h * nodes[m]) * dir);
         }
-      }
+        for (int i = 0; i < 2 * nHalf; ++i) {  // the nodes from the panel's start to its end
+          const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
+          const double dNode = (i < nHalf ? -1.0 : 1.0) * nodes[m];
+          const Complex eps = eJ + (xm + h * dNode) * dir;
+          Complex wave;
+          if constexpr (std::is_same_v<T, double>)
+            wave = Exp(Complex(0.0, dWave) * eps);
+          else
+            wave = i < nHalf ? Divide(waveMid, waveOff[m]) : waveMid * waveOff[m];
+          const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
+          sum += h * weights[m] * f;
+          if (i == 2 * nHalf - 1) {
+            dLast = std::abs(f);
+            eLast = eps;
+          }
+        }
+      };
+      if (bLong)
+        Panel(std::integral_constant<int, 10>(), quad_rules::kGaussLegendre20Nodes,
+              quad_rules::kGaussLegendre20Weights);
+      else
+        Panel(std::integral_constant<int, 5>(), quad_rules::kGaussLegendre10Nodes,
+              quad_rules::kGaussLegendre10Weights);
       x0 += w;
       // The rate at which the integrand falls there: the wave's and the kernel's.
       const double dRate =
