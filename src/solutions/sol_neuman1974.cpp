@@ -95,6 +95,8 @@ constexpr int kModesTailSettledTerms = 200;
 constexpr double kSettledKernel = 6.0;
 // The outright sums take K0 from its power series about 0 below this squared modulus.
 constexpr double kNearZeroKernel = 0.25;
+// ... and from Hankel's expansion beyond its reach, up to this real part (the plain K0's range).
+constexpr double kHankelKernelEnd = 700.0;
 // A value's transforms take some hundreds of centres there (a transform 150 at beta = 7e-5);
 // the pool is emptied beyond this many, where transforms come without a value's start.
 constexpr size_t kMaxRayCentres = 4096;
@@ -711,6 +713,11 @@ T CSolNeuman1974::Transform(T p) const {
             bContour && n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi);
         return ComplexK0NearZero(psi, l - std::numbers::ln2);
       }
+      // Far out on the contour (before the arrival at a piezometer under the water table, psi
+      // near sqrt(p) of modulus 30 to some 150) from Hankel's expansion, where the nodes step
+      // past a centre's reach and each took K0 and K1 by the continued fraction for a centre.
+      if (bContour && n >= kHankelReach * kHankelReach && psi.real() <= kHankelKernelEnd)
+        return Root(std::numbers::pi * Inverse(2.0 * psi)) * HankelKSum(psi, 0) * Exp(-psi);
       return track.K0(psi);
     };
   };

@@ -265,12 +265,13 @@ TEST(Neuman1974, ScreensNearTheWaterTableAgreeWithMpmath) {
 // table and a screen from 1e-2 to 3e-2 below it, seen from a fully penetrating well, beta 1e-6 to
 // 3e-3, p from 2e-8 to 0.6 (c = p / (sigma beta) from 0.05 to 2e4 in modulus, the wave's pole from
 // beside the first root to far beyond the tail), against mpmath's sums over every root
-// (tests/data/solutions/gen_neuman1974_shared_rays.py): within 5.3e-14. The table is taken
-// forward and backward (each row after an inversion of its own): the shared rays hold nothing a
-// value depends on, the same bits either way.
-TEST(Neuman1974, SharedTailRaysAtSmallPAgreeWithMpmath) {
+// (tests/data/solutions/gen_neuman1974_shared_rays.py): within 5.3e-14; and far out, p = 1e3 + 5e2i
+// and 3e3 + 8e3i at beta = 1e-4, where the tail's own rays take K0 from Hankel's expansion (|psi|
+// from 33 and 92 on). The table is taken forward and backward (each row after an inversion of its
+// own): the shared rays hold nothing a value depends on, the same bits either way.
+TEST(Neuman1974, TailRaysAtSmallAndLargePAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_shared_rays.csv");
-  ASSERT_EQ(rows.size(), 18u);
+  ASSERT_EQ(rows.size(), 22u);
   const auto Transform = [](CSolNeuman1974Inertial& sol, const std::vector<double>& r) {
     WellPair s = ScreenedPair(1.0, 1.0, 0.0, 1.0, static_cast<int>(r[0]), r[1], r[2], r[1]);
     s.nSrcPen = 0;
