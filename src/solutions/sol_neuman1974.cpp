@@ -95,6 +95,14 @@ constexpr int kModesTailSettledTerms = 200;
 constexpr double kSettledKernel = 6.0;
 // The outright sums take K0 from its power series about 0 below this squared modulus.
 constexpr double kNearZeroKernel = 0.25;
+// ... and on the contour from Hankel's expansion beyond its reach (up to the real part
+// kHankelKernelEnd, the plain K0's range) where the nodes step by more than kHankelStep of a
+// Taylor centre's reach: before the arrival at a piezometer under the water table (|psi| 50 to
+// 150) the nodes stepped past a centre's reach and each took K0 and K1 by the continued fraction
+// for a centre of its own; where they step slowly (p small beside beta eps^2 at late times) a
+// centre serves several nodes, and Hankel's sums at every node cost 15 % more of a value.
+constexpr double kHankelStep = 0.25;
+constexpr double kHankelKernelEnd = 700.0;
 // A value's transforms take some hundreds of centres there (a transform 150 at beta = 7e-5);
 // the pool is emptied beyond this many, where transforms come without a value's start.
 constexpr size_t kMaxRayCentres = 4096;
@@ -711,15 +719,30 @@ T CSolNeuman1974::Transform(T p) const {
             bContour && n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi);
         return ComplexK0NearZero(psi, l - std::numbers::ln2);
       }
+      // Far out on the contour, where the nodes step fast, from Hankel's expansion (see
+      // kHankelStep; the track keeps the node as its last).
+      if (bContour && n >= kHankelReach * kHankelReach && psi.real() <= kHankelKernelEnd &&
+          !(track.bPrev && std::norm(psi - track.prev) <= kHankelStep * kHankelStep * std::min(0.01 * n, 1.0))) {
+        track.prev = psi;
+        track.bPrev = true;
+        return Root(std::numbers::pi * Inverse(2.0 * psi)) * HankelKSum(psi, 0) * Exp(-psi);
+      }
       return track.K0(psi);
     };
   };
+  // On the contour the rays beyond their first panel are shared where p is small (see
+  // CWaterTableRays): the kernel is K0 itself; elsewhere on it the rays take the same rules.
+  CWaterTableRays* rays = bContour ? &m_tailRays : nullptr;
   if (bBelowWaterTable) {
-    const WaterTableTailGeometry g{.rho = 1.0 - m_ratios.dObsDepthC, .vertical = m_dBeta};
+    const WaterTableTailGeometry g{.rho = 1.0 - m_ratios.dObsDepthC,
+                                   .vertical = m_dBeta,
+                                   .rays = rays,
+                                   .lastTerm = nLast,
+                                   .longPanels = bContour};
     dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps), newKernel);
   }
   if (bModesBeyond) {
-    const WaterTableTailGeometry g{.vertical = m_dBeta};
+    const WaterTableTailGeometry g{.vertical = m_dBeta, .rays = rays, .lastTerm = nLast, .longPanels = bContour};
     dSum += WaterTableTail<T>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p), Complex(c),
                               Complex(eps), newKernel);
   }

@@ -13,6 +13,7 @@
 #include "numerics/integrands.h"
 #include "solutions/screen_ends.h"
 #include "solutions/sol_unconfined_base.h"
+#include "solutions/water_table_tail.h"
 
 namespace veld {
 
@@ -85,6 +86,9 @@ protected:
   // beta eps^2): emptied as a value starts (mutable: a centre gives K0 to the same accuracy
   // whichever transform took it).
   mutable CK0CentrePool m_rayCentres;
+  // The outright tail sums' rays beyond their first panel, with K0's coefficients there, shared by
+  // the transforms on the contour (keyed on all they depend on: no value depends on what they held).
+  mutable CWaterTableRays m_tailRays;
 };
 
 // The observation well's storage and the inertia of its water column slow its

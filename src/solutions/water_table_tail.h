@@ -31,9 +31,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <type_traits>
+#include <vector>
 
 #include "numerics/complex_arithmetic.h"
+#include "numerics/complex_bessel.h"
 #include "numerics/quadrature_rules.h"
 #include "platform/math_constants.h"
 
@@ -53,12 +56,34 @@ inline constexpr double kGaussLaguerre12W[] = {
 // thickness; for the piezometer's own weight below), psi^2 = psiP + vertical eps^2, and the
 // kernel's fall far out, as e^(-distance psi), which is also the rate at which it changes
 // along the ray.
+class CWaterTableRays;
 struct WaterTableTailGeometry {
   double rho = 0.0;
   double vertical = 0.0;
   double distance = 1.0;
   int rootIterations = 100;
+  // Where the kernel is K0(psi) itself: the rays' nodes shared by the transforms of one parameter
+  // vector (see CWaterTableRays), and the index J of the last summed term.
+  CWaterTableRays* rays = nullptr;
+  int lastTerm = 0;
+  // The rays' own panels by the rules of the shared ones (see CWaterTableRays), where the caller
+  // takes them: fewer nodes where the integrand falls slowly (a piezometer at the water table
+  // before the arrival, 40 % fewer) and where the branch points lie near 0.
+  bool longPanels = false;
 };
+
+// The rules' bound on the width of a panel of a ray of the sum at eps (see CWaterTableRays): its
+// distance to 0, to the branch points +-branch of psi = sqrt(psiP + vertical eps^2) and to the
+// wave's pole at -side ic (both +-ic for a still wave), and span over the integrand's rate there,
+// |i wave - distance psi'|.
+inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                         double dWave, double distance, double span) {
+  const double dPole =
+      side != 0.0 ? std::abs(eps + side * ic) : std::min(std::abs(eps + ic), std::abs(eps - ic));
+  const double dRate =
+      std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
+  return std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch), span / dRate});
+}
 
 // A weight of the sum names its waves e^(i Wave(k) eps) (a wave that stands still, 0, is
 // taken along the real axis), gives the ray's integrand over eps without the kernel,
@@ -88,6 +113,214 @@ private:
   double m_rho;
   Complex m_c, m_ic;
 };
+
+// The rays beyond their first panel where p is small beside vertical eps^2 and the wave's pole
+// -+ic lies away from them, shared by the transforms of one value and by the values of one
+// parameter vector (a recovery's two): their nodes start from (J - 1) pi, which holds no p, and
+// K0 there comes from its Taylor series in psiP about psi0^2 = vertical eps^2,
+//   K0(sqrt(psi0^2 + psiP)) = sum_j (-psiP / 2)^j / j! psi0^-j K_j(psi0),
+// whose terms fall as the j-th power of the larger of |psiP / psi0^2| (near 0, where
+// psi0^-j K_j(psi0) goes as (j - 1)! 2^(j-1) psi0^-2j) and |psiP / (2 psi0)| (far out, where K_j
+// is near K0, and the terms go as its j-th power over j!): K0 and K1 once a node, the rest by K's
+// recurrence, each node's coefficients with
+// e^(i wave eps) and the rule's weight folded in. A transform then costs a few products a node
+// where each took K0 (a Taylor series about a shared centre, or the continued fraction).
+//
+// The panels are laid out for psiP = 0 and c = 0 (the singularities at 0), to a share of the
+// widths WaterTableTail's own rules allow there (kDistanceShare, kSpanShare), and with those
+// rules' distances: a panel no wider than its distance to 0, a branch point or the wave's pole
+// from either end, its 10-point rule over at most 5 of the integrand's e-folds (|i wave -
+// distance psi'|, the modulus of the two rates together), or a 20-point rule over at most 20
+// where that is more than twice as wide (the rule's error on e^(20 x / 2) over [-1, 1] is some
+// 3e-19 of the integral, the 10-point one's on e^(5 x / 2) some 3e-16). A transform takes the
+// shared panels only where every one it sums passes those rules at its own psiP and c, and sums
+// its first stretch, from its own root eJ to the shared start, with its own kernel; else the ray
+// as WaterTableTail lays it out.
+class CWaterTableRays {
+public:
+  // The series' terms kept: they are taken where the larger ratio above is at most kMaxRatio, the
+  // terms beyond the last below kMaxRatio^kOrders of K0.
+  static constexpr int kOrders = 18;
+  static constexpr double kMaxRatio = 0.1;
+  // psi0 beyond this at the start: K0 underflows along the ray (the caller's own route holds it).
+  static constexpr double kMaxArgument = 500.0;
+  static constexpr size_t kMaxRays = 16;
+  // The shares of the rules' widths at p = 0 the panels take: of the distances, where the
+  // branch points +-i sqrt(psiP / vertical) lie up to sqrt(kMaxRatio) |E0| from 0 (and the pole
+  // -+ic may come as near), and of the spans, which psiP moves by some kMaxRatio / 2.
+  static constexpr double kDistanceShare = 0.7;
+  static constexpr double kSpanShare = 0.9;
+
+  void Clear() {
+    m_rays.clear();
+    m_dVertical = m_dDistance = -1.0;
+    m_nLast = 0;
+  }
+
+  // The integral of wave k along its ray from eJ on (times the ray's direction, without the
+  // weight's scale) into sum; false where the shared panels do not serve this p.
+  template <class Weight, class NewKernel>
+  bool Integral(const WaterTableTailGeometry& g, const Weight& weight, int k, Complex psiP, Complex c, Complex eJ,
+                NewKernel& newKernel, Complex& sum);
+
+private:
+  struct Panel {
+    double x0, w;
+    bool bLong;
+    size_t first;  // the first node's index
+  };
+  struct Ray {
+    double wave = 0.0, end = 0.0, first = 0.0, rate = 0.0, side = 0.0, rho = 0.0, angle = 0.0;
+    Complex dir;
+    bool bFirstLong = false;
+    std::vector<Panel> panels;
+    std::vector<Complex> eps, weights, coef;  // per node; weights: h w_i; coef: kOrders a node
+  };
+  Ray& RayFor(const WaterTableTailGeometry& g, double dWave);
+  void Extend(Ray& ray) const;
+  double Start() const { return (m_nLast - 1) * kPi; }
+
+  double m_dVertical = -1.0, m_dDistance = -1.0;
+  int m_nLast = 0;
+  std::vector<Ray> m_rays;
+};
+
+inline CWaterTableRays::Ray& CWaterTableRays::RayFor(const WaterTableTailGeometry& g, double dWave) {
+  if (g.vertical != m_dVertical || g.distance != m_dDistance || g.lastTerm != m_nLast) {
+    m_rays.clear();
+    m_dVertical = g.vertical;
+    m_dDistance = g.distance;
+    m_nLast = g.lastTerm;
+  }
+  for (Ray& r : m_rays)
+    if (r.wave == dWave) return r;
+  if (m_rays.size() >= kMaxRays) m_rays.clear();  // waves of other observation points before
+  Ray& r = m_rays.emplace_back();
+  r.wave = dWave;
+  r.rho = std::abs(dWave);
+  r.side = dWave > 0.0 ? 1.0 : dWave < 0.0 ? -1.0 : 0.0;
+  r.angle = std::min(std::atan2(r.rho, g.distance * std::sqrt(g.vertical)), 0.25 * kPi);
+  r.dir = Complex(std::cos(r.angle), r.side * std::sin(r.angle));
+  r.end = 45.0 / (r.rho * std::sin(r.angle));
+  // At psiP = 0 the kernel's rate is distance sqrt(vertical) along the ray, whatever eps.
+  r.rate = std::abs(Complex(-g.distance * std::sqrt(g.vertical), dWave));
+  const double d = kDistanceShare * Start();
+  const double w = std::min(d, kSpanShare * 5.0 / r.rate), wLong = std::min(d, kSpanShare * 20.0 / r.rate);
+  r.bFirstLong = wLong > 2.0 * w;
+  r.first = r.bFirstLong ? wLong : w;
+  return r;
+}
+
+inline void CWaterTableRays::Extend(Ray& ray) const {
+  const double x0 = ray.panels.empty() ? ray.first : ray.panels.back().x0 + ray.panels.back().w;
+  const double E0 = Start();
+  // |eps| grows along the ray (at most an eighth of a turn off the real axis from E0 > 0): the
+  // distance to 0 is least at the panel's start.
+  const double d = kDistanceShare * std::abs(E0 + x0 * ray.dir);
+  const double w = std::min(d, kSpanShare * 5.0 / ray.rate), wLong = std::min(d, kSpanShare * 20.0 / ray.rate);
+  const bool bLong = wLong > 2.0 * w;
+  Panel panel{x0, bLong ? wLong : w, bLong, ray.eps.size()};
+  const int nHalf = bLong ? 10 : 5;
+  const double* nodes = bLong ? quad_rules::kGaussLegendre20Nodes : quad_rules::kGaussLegendre10Nodes;
+  const double* weights = bLong ? quad_rules::kGaussLegendre20Weights : quad_rules::kGaussLegendre10Weights;
+  const double h = 0.5 * panel.w, xm = x0 + h;
+  for (int i = 0; i < 2 * nHalf; ++i) {  // from the panel's start to its end
+    const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
+    const Complex eps = E0 + (xm + h * (i < nHalf ? -1.0 : 1.0) * nodes[m]) * ray.dir;
+    const Complex z2 = m_dVertical * eps * eps, z = Root(z2);
+    Complex k0, k1;
+    if (WithinKPowerSeries(z)) {
+      Complex qk1;
+      ComplexK0AndQK1NearZero(z, Log(z) - std::numbers::ln2, k0, qk1);
+      k1 = Divide(qk1, z);
+    } else {
+      const ComplexKPair s = ScaledK01(z);
+      const Complex e = Exp(-z);
+      k0 = s.K0 * e;
+      k1 = s.K1 * e;
+    }
+    // m_j = psi0^-j K_j(psi0): m_(j+1) = (m_(j-1) + 2 j m_j) / psi0^2; a_j = (-1/2)^j / j! m_j.
+    const Complex wave = Exp(Complex(0.0, ray.wave) * eps);
+    const Complex z2Inverse = Divide(Complex(1.0), z2);
+    Complex mPrev = k0, mj = Divide(k1, z);
+    double f = 1.0;  // (-1/2)^j / j!
+    ray.coef.push_back(wave * k0);
+    for (int j = 1; j < kOrders; ++j) {
+      f *= -0.5 / j;
+      ray.coef.push_back(f * wave * mj);
+      const Complex mNext = (mPrev + (2.0 * j) * mj) * z2Inverse;
+      mPrev = mj;
+      mj = mNext;
+    }
+    ray.eps.push_back(eps);
+    ray.weights.push_back(h * weights[m] * ray.dir);
+  }
+  ray.panels.push_back(panel);
+}
+
+template <class Weight, class NewKernel>
+bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& weight, int k, Complex psiP, Complex c,
+                               Complex eJ, NewKernel& newKernel, Complex& sum) {
+  const double bw = g.vertical, E0 = (g.lastTerm - 1) * kPi;
+  if (g.lastTerm < 2 || !(bw > 0.0) || !(g.distance > 0.0)) return false;
+  const double z0 = std::sqrt(bw) * E0, dPsiP = std::abs(psiP);
+  const double dRatio = std::max(dPsiP / (z0 * z0), dPsiP / (2.0 * z0));
+  if (!(dRatio <= kMaxRatio) || !(z0 <= kMaxArgument)) return false;
+  const double dWave = weight.Wave(k);
+  Ray& ray = RayFor(g, dWave);
+  const Complex ic = Complex(0.0, 1.0) * c, b = Root(-psiP / bw);
+  // Whether a panel from e0 to e1 passes the rules at this p (see above).
+  const auto Passes = [&](Complex e0, Complex e1, double span) {
+    const double w = std::abs(e1 - e0);
+    for (const Complex eps : {e0, e1})
+      if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span))) return false;
+    return true;
+  };
+  // The first stretch, from this p's root to the shared start.
+  const Complex S = E0 + ray.first * ray.dir;
+  if (!Passes(eJ, S, ray.bFirstLong ? 20.0 : 5.0)) return false;
+  {
+    const int nHalf = ray.bFirstLong ? 10 : 5;
+    const double* nodes = ray.bFirstLong ? quad_rules::kGaussLegendre20Nodes : quad_rules::kGaussLegendre10Nodes;
+    const double* weights = ray.bFirstLong ? quad_rules::kGaussLegendre20Weights : quad_rules::kGaussLegendre10Weights;
+    const Complex h = 0.5 * (S - eJ), mid = 0.5 * (S + eJ);
+    auto kernel = newKernel();
+    sum = 0.0;
+    for (int i = 0; i < 2 * nHalf; ++i) {
+      const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
+      const Complex eps = mid + (i < nHalf ? -1.0 : 1.0) * nodes[m] * h;
+      sum += weights[m] * weight.Ray(k, eps, Exp(Complex(0.0, dWave) * eps)) * kernel(Root(psiP + bw * eps * eps));
+    }
+    sum *= h;
+  }
+  // The series in psiP up to the first term whose bound, dRatio^j, falls below 1e-18.
+  int nOrders = 1;
+  for (double t = dRatio; t > 1e-18 && nOrders < kOrders; t *= dRatio) ++nOrders;
+  for (size_t n = 0;; ++n) {
+    if (n == ray.panels.size()) {
+      if (!ray.panels.empty() && ray.panels.back().x0 + ray.panels.back().w >= ray.end) break;
+      Extend(ray);
+    }
+    const Panel& panel = ray.panels[n];
+    const Complex e0 = E0 + panel.x0 * ray.dir, e1 = e0 + panel.w * ray.dir;
+    if (!Passes(e0, e1, panel.bLong ? 20.0 : 5.0)) return false;
+    const size_t nNodes = panel.bLong ? 20 : 10;
+    Complex f = 0.0;
+    for (size_t i = panel.first; i < panel.first + nNodes; ++i) {
+      const Complex* a = &ray.coef[i * kOrders];
+      Complex v = a[nOrders - 1];
+      for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiP) + a[j];
+      f = weight.Ray(k, ray.eps[i], v);
+      sum += ray.weights[i] * f;
+    }
+    // The rate at which the integrand falls at the panel's end, as WaterTableTail's.
+    const Complex eLast = ray.eps[panel.first + nNodes - 1];
+    const double dRate = ray.rho * std::sin(ray.angle) +
+                         g.distance * std::max(0.0, (bw * eLast * ray.dir / Root(psiP + bw * eLast * eLast)).real());
+    if (std::abs(f) / dRate <= 1e-17 * std::abs(sum)) break;
+  }
+  return true;
+}
 
 // The terms beyond the J-th, whose root is eJ, of the roots of eps tan(eps) = c. newKernel() gives a fresh
 // kernel of psi for each ray and for the vertical lines (a kernel may carry state along the nodes it is asked
@@ -124,6 +357,10 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     const double dWave = weight.Wave(k);
     if (std::is_same_v<T, double> && dWave < 0.0) continue;
     const double rho = std::abs(dWave), side = dWave > 0.0 ? 1.0 : dWave < 0.0 ? -1.0 : 0.0;
+    if (Complex shared; g.rays && g.rays->Integral(g, weight, k, psiP, c, eJ, newKernel, shared)) {
+      (side != 0.0 ? integral : still) += shared;
+      continue;
+    }
     const double dAngle = std::min(std::atan2(rho, dFar), 0.25 * kPi);
     const double sEnd = 45.0 / (rho * std::sin(dAngle));
     const Complex dir = Complex(std::cos(dAngle), side * std::sin(dAngle));
@@ -136,39 +373,66 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
       return std::min(
           {e, dPole, dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (2.0 * bw * e)});
     };
+    // The shared rays' rules at this p (g.longPanels): the width a panel from x may take.
+    const Complex branch = Root(-psiP / bw);
+    const auto Allowed = [&](double x, double span) {
+      const auto Bound = [&](double y) {
+        return PanelBound(eJ + y * dir, side, ic, branch, psiP, bw, dWave, g.distance, span);
+      };
+      const double w = Bound(x);
+      return std::min(w, Bound(x + w));
+    };
     Complex sum = 0.0;
     auto kernel = newKernel();
     for (double x0 = 0.0; x0 < sEnd;) {
-      double w = Width(x0);
-      w = std::min(w, Width(x0 + w));
+      double w;
+      bool bLong = false;
+      if (g.longPanels) {
+        w = Allowed(x0, 5.0);
+        const double wLong = Allowed(x0, 20.0);
+        bLong = wLong > 2.0 * w;
+        if (bLong) w = wLong;
+      } else {
+        w = Width(x0);
+        w = std::min(w, Width(x0 + w));
+      }
       const double xm = x0 + 0.5 * w, h = 0.5 * w;
       double dLast = 0.0;  // the integrand at the panel's last node
       Complex eLast = eJ;
-      // On the contour the waves at the nodes are the panel's middle's times e^(+-i wave h
-      // node dir), the minus sign's the reciprocal of the plus sign's: six exponentials a
-      // panel, not ten. (The real series keep theirs: Stehfest's weights magnify a rounding.)
-      Complex waveMid = 0.0, waveOff[5];
-      if constexpr (!std::is_same_v<T, double>) {
-        waveMid = Exp(Complex(0.0, dWave) * (eJ + xm * dir));
-        for (int m = 0; m < 5; ++m)
-          waveOff[m] = Exp(Complex(0.0, dWave * h * quad_rules::kGaussLegendre10Nodes[m]) * dir);
-      }
-      for (int i = 0; i < 10; ++i) {  // the nodes from the panel's start to its end
-        const int m = i < 5 ? 4 - i : i - 5;
-        const double dNode = (i < 5 ? -1.0 : 1.0) * quad_rules::kGaussLegendre10Nodes[m];
-        const Complex eps = eJ + (xm + h * dNode) * dir;
-        Complex wave;
-        if constexpr (std::is_same_v<T, double>)
-          wave = Exp(Complex(0.0, dWave) * eps);
-        else
-          wave = i < 5 ? Divide(waveMid, waveOff[m]) : waveMid * waveOff[m];
-        const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
-        sum += h * quad_rules::kGaussLegendre10Weights[m] * f;
-        if (i == 9) {
-          dLast = std::abs(f);
-          eLast = eps;
+      // The panel by the Gauss-Legendre rule of 2 nHalf nodes.
+      const auto Panel = [&](auto half, const double* nodes, const double* weights) {
+        constexpr int nHalf = decltype(half)::value;
+        // On the contour the waves at the nodes are the panel's middle's times e^(+-i wave h
+        // node dir), the minus sign's the reciprocal of the plus sign's: six exponentials a
+        // panel, not ten. (The real series keep theirs: Stehfest's weights magnify a rounding.)
+        Complex waveMid = 0.0, waveOff[nHalf];
+        if constexpr (!std::is_same_v<T, double>) {
+          waveMid = Exp(Complex(0.0, dWave) * (eJ + xm * dir));
+          for (int m = 0; m < nHalf; ++m) waveOff[m] = Exp(Complex(0.0, dWave * h * nodes[m]) * dir);
         }
-      }
+        for (int i = 0; i < 2 * nHalf; ++i) {  // the nodes from the panel's start to its end
+          const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
+          const double dNode = (i < nHalf ? -1.0 : 1.0) * nodes[m];
+          const Complex eps = eJ + (xm + h * dNode) * dir;
+          Complex wave;
+          if constexpr (std::is_same_v<T, double>)
+            wave = Exp(Complex(0.0, dWave) * eps);
+          else
+            wave = i < nHalf ? Divide(waveMid, waveOff[m]) : waveMid * waveOff[m];
+          const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
+          sum += h * weights[m] * f;
+          if (i == 2 * nHalf - 1) {
+            dLast = std::abs(f);
+            eLast = eps;
+          }
+        }
+      };
+      if (bLong)
+        Panel(std::integral_constant<int, 10>(), quad_rules::kGaussLegendre20Nodes,
+              quad_rules::kGaussLegendre20Weights);
+      else
+        Panel(std::integral_constant<int, 5>(), quad_rules::kGaussLegendre10Nodes,
+              quad_rules::kGaussLegendre10Weights);
       x0 += w;
       // The rate at which the integrand falls there: the wave's and the kernel's.
       const double dRate =

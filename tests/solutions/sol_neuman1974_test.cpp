@@ -259,6 +259,37 @@ TEST(Neuman1974, ScreensNearTheWaterTableAgreeWithMpmath) {
   }
 }
 
+// Small p on the contour, where the rays of the outright tail sums beyond their first panel are
+// shared by the transforms (K0 there from its series in p about sqrt(beta) eps, up to 18 terms
+// where |p| nears a tenth of beta eps^2): a piezometer 1e-2 of the thickness below the water
+// table and a screen from 1e-2 to 3e-2 below it, seen from a fully penetrating well, beta 1e-6 to
+// 3e-3, p from 2e-8 to 0.6 (c = p / (sigma beta) from 0.05 to 2e4 in modulus, the wave's pole from
+// beside the first root to far beyond the tail), against mpmath's sums over every root
+// (tests/data/solutions/gen_neuman1974_shared_rays.py): within 5.3e-14; and far out, p = 1e3 + 5e2i
+// and 3e3 + 8e3i at beta = 1e-4, where the tail's own rays take K0 from Hankel's expansion (|psi|
+// from 33 and 92 on). The table is taken forward and backward (each row after an inversion of its
+// own): the shared rays hold nothing a value depends on, the same bits either way.
+TEST(Neuman1974, TailRaysAtSmallAndLargePAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_shared_rays.csv");
+  ASSERT_EQ(rows.size(), 22u);
+  const auto Transform = [](CSolNeuman1974Inertial& sol, const std::vector<double>& r) {
+    WellPair s = ScreenedPair(1.0, 1.0, 0.0, 1.0, static_cast<int>(r[0]), r[1], r[2], r[1]);
+    s.nSrcPen = 0;
+    Evaluate(sol, {0.0, 1.0, 1e-2, 1.0, r[3], 0.0, 0.0, 0.0}, s, 1.0);  // without a column (r(w) = 0)
+    return sol.ComplexLaplaceSolution(std::complex<double>(r[4], r[5]));
+  };
+  CSolNeuman1974Inertial forward, backward;
+  std::vector<std::complex<double>> values;
+  for (const auto& r : rows) {
+    const std::complex<double> v = Transform(forward, r), want(r[6], r[7]);
+    EXPECT_LT(std::abs(v - want), 2e-13 * std::abs(want))
+        << "obs " << r[1] << "-" << r[2] << " beta " << r[3] << " p " << r[4] << "+" << r[5] << "i: "
+        << std::abs(v - want) / std::abs(want);
+    values.push_back(v);
+  }
+  for (size_t i = rows.size(); i-- > 0;) EXPECT_EQ(Transform(backward, rows[i]), values[i]) << "row " << i;
+}
+
 // A pumping screen from 0.3 to 0.5 of the thickness below the water table, seen at
 // piezometers 0.51 and 0.6 below it and at a screen from 0.5 to 0.7, at beta 3e-3 and 1e-3
 // (38 and 50 terms by beta alone), against mpmath's sums over every root
