@@ -550,25 +550,26 @@ TEST(Neuman1974Trench, OnItsLineAgreesWithMpmathFromFrontToTail) {
     EXPECT_NEAR(Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, 0.5}, WellPair{}, r[0]), r[1], 3e-4 * r[1]) << r[0];
 }
 
-// Where Kz/Kr is small the trench's series runs to hundreds of terms (330 at 1e-6, 928
-// at 3e-8) and on its line is summed by Gregory's formula between its first twenty and
-// its last terms: its transform against mpmath's term-by-term sums of the same terms
-// (tests/data/solutions/gen_neuman1974_trench_small_kz.py), a trench of length 1 and the
-// point 10 from the well (b = 50), at c = p Sy b^2 / (T Kz/Kr) from 0.25 to 8e11. Summed
-// term by term it agreed with Gregory's sum to 3e-14; a lost end correction (the half
-// last term alone is 1e-7 to 1e-6 of the sum here) or panel of the integral fails.
-TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
+// Where Kz/Kr is small the trench's series runs to tens of thousands of terms before K0
+// at the trench's nearest point has fallen (75,000 at 1e-6, 435,000 at 3e-8, 9.5 from the
+// point) and on its line is summed by Gregory's formula from its first sixty terms on: its
+// transform against the sums over every root of gen_neuman1974_trench_every_root.py
+// --small-kz, a trench of length 1 and the point 10 from the well (b = 50), both wells fully
+// screened, at c = p Sy b^2 / (T Kz/Kr) from 0.25 to 8e11. A lost end correction or panel of
+// the integral fails; so did the series cut at the point solution's count for beta (330
+// terms at 1e-6, 928 at 3e-8), 1.2e-6 to 8.7e-5 low.
+TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithEveryRootSums) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_small_kz.csv");
   ASSERT_EQ(rows.size(), 16u);
   WellPair s;
   s.b = 50.0;
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3];
-    ASSERT_GE(CSolNeuman1974::TermCount(dKzKr), 330);
+    ASSERT_EQ(s.xo, r[4]);
     CSolNeuman1974Trench sol;
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (s.xo / s.b) * (s.xo / s.b)}, s, 1.0);
-    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[4], 1e-10 * r[4]) << dKzKr << " " << S << " " << Sy << " " << p;
+    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[6], 1e-10 * r[6]) << dKzKr << " " << S << " " << Sy << " " << p;
   }
 }
 
@@ -605,17 +606,13 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
   }
 }
 
-// Where c lies far below the roots they come in closed form from the fixed point
-// eps = (n - 1) pi + atan(c / eps); just beyond where that form may serve, c = 0.0313
-// against the second root's pi, its three steps gained too little (|c| / pi^2 = 3e-3 a
-// step) and left the roots 1e-12 off. The screened wells of the range sweep at that c,
-// against mpmath's term-by-term sums at 30 digits
-// (gen_neuman1974_trench_small_kz.py's F(1, 1e-3, 0.1, 1.252e-4, 10, obs, True)).
 // A piezometer 5 m under the pumping screen (the sweep's screens, b = 50) at Kz/Kr = 1e-9
 // and 1e-8: the drawdown reaches it by vertical flow alone, with Dz = (Kz/Kr) T / S =
-// 1e-5 or 1e-4 here, and until t = 1e3 it lies below erfc(5 / (2 sqrt(Dz t))) = 1e-70 of
+// 1e-5 or 1e-4 here, and until t = 1e3 it lies below erfc(5 / (2 sqrt(Dz t))) = 1e-28 of
 // any drawdown. Stehfest's weights turned the transform's rounding into drawdowns of
-// 2e-4 to 7e-4 at single times there, beside the floor at the next.
+// 2e-4 to 7e-4 at single times there, beside the floor at the next. The transform's terms
+// cancel there to some 1e-13 of themselves, and Stehfest's weights leave up to 1.1e-7 of
+// that (the drawdown reaches 0.035 to 0.23 by t = 1e6).
 TEST(Neuman1974Trench, PiezometerUnderTheScreenStaysAtRestUntilVerticalFlowArrives) {
   for (const double dKzKr : {1e-9, 1e-8})
     for (const double x : {10.0, 0.2})
@@ -626,13 +623,18 @@ TEST(Neuman1974Trench, PiezometerUnderTheScreenStaysAtRestUntilVerticalFlowArriv
           CSolNeuman1974Trench sol;
           sol.m_dTrenchLength = 1.0;
           const double v = Evaluate(sol, {0.0, 1.0, 1e-4, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, t);
-          EXPECT_LT(v, 1e-12) << "Kz/Kr " << dKzKr << " x " << x << " Sy " << Sy << " t " << t;
+          EXPECT_LT(v, 1e-6) << "Kz/Kr " << dKzKr << " x " << x << " Sy " << Sy << " t " << t;
         }
       }
 }
 
-TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithMpmath) {
-  const std::pair<int, double> cases[] = {{1, 56776.429565135892792}, {2, 56574.437064637594274}};
+// Where c lies far below the roots they come in closed form from the fixed point
+// eps = (n - 1) pi + atan(c / eps); just beyond where that form may serve, c = 0.0313
+// against the second root's pi, its three steps gained too little (|c| / pi^2 = 3e-3 a
+// step) and left the roots 1e-12 off. The screened wells of the range sweep at that c,
+// against the sums over every root (77 terms) of gen_neuman1974_trench_every_root.py --roots.
+TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithEveryRootSums) {
+  const std::pair<int, double> cases[] = {{1, 56776.429555723465}, {2, 56574.436986320645}};
   for (const auto& [nObs, ref] : cases) {
     const WellPair s = SweepScreens(10.0, nObs);
     CSolNeuman1974Trench sol;
