@@ -918,15 +918,21 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   // eps = 0), every term is 0, the root search and the means of K0 an expense for nought.
   const double dGap = std::max({dx - Lt / 2.0, -dx - Lt / 2.0, 0.0});
   if (std::sqrt(p * dStorage) * std::max(std::hypot(dGap, dy), rw) > kUnderflowExpArg) return 0.0;
-  const bool bLine = Lt > 0.0 && dy == 0.0;
+  const double a = dx - Lt / 2.0, e = dx + Lt / 2.0;
+  const bool bLine = Lt > 0.0 && dy == 0.0, bOffLine = Lt > 0.0 && dy != 0.0;
+  const auto offLine = [&](double q) { return OffLineMeanK0(q, a, e, std::abs(dy)); };
+  const double dNear = bLine ? NearestOnLine(a, e, bAside) : std::max(std::hypot(dGap, dy), rw);
   double dLine = 0.0;
-  if (bLine && (LineSeries(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine) ||
-                LineOutright(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine)))
+  if ((bLine && (LineSeries(p, c, a, e, bAside, dLine) || LineOutright(p, c, a, e, bAside, dLine))) ||
+      (bOffLine && ModeSeries(p, c, offLine, dNear, dLine)))
     return 2.0 * dLine / (p * m_dScreenFraction);
-  // On the line the terms one by one as far as K0 has not fallen: there the outright sums
-  // refuse only where that is short (or the screens give no modes).
-  const double dReach = bLine ? ReachCount(p, dx - Lt / 2.0, dx + Lt / 2.0, bAside) : 0.0;
-  const int nTerms = bLine && dReach < kTrenchOutrightTerms ? std::max(static_cast<int>(dReach) + 1, 1) : m_nTerms;
+  // The terms one by one as far as K0 has not fallen: on the line the outright sums refuse
+  // only where that is short (or the screens give no modes); off it, where it is long and
+  // the modes turn too slowly for Levin's sums, the series is cut at the point solution's
+  // count for beta, as it was.
+  const double dReach = Lt > 0.0 ? ReachCount(p, dNear) : 0.0;
+  const bool bReach = Lt > 0.0 && dReach < kTrenchOutrightTerms;
+  const int nTerms = bReach ? std::max(static_cast<int>(dReach) + 1, 1) : m_nTerms;
   m_termWeights.resize(static_cast<size_t>(nTerms));
   m_termRoots.resize(static_cast<size_t>(nTerms));
   CScreenEnds<double> ends;
@@ -948,13 +954,13 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   double dSum = 0.0;
   if (!(Lt > 0.0)) {
     dSum = Integrand(dx);
-  } else if (dy == 0.0) {
-    for (int i = 0; i < nTerms; ++i)
-      dSum += m_termWeights[static_cast<size_t>(i)] *
-              LineMeanK0(m_termRoots[static_cast<size_t>(i)], dx - Lt / 2.0, dx + Lt / 2.0);
+  } else if (bLine || bReach) {
+    for (int i = 0; i < nTerms; ++i) {
+      const double q = m_termRoots[static_cast<size_t>(i)];
+      dSum += m_termWeights[static_cast<size_t>(i)] * (bLine ? LineMeanK0(q, a, e) : offLine(q));
+    }
   } else {
     // Off the trench's line the kernel peaks across from the point: split there.
-    const double a = dx - Lt / 2.0, e = dx + Lt / 2.0;
     dSum = (a < 0.0 && 0.0 < e ? m_integrand.Integrate(a, 0.0) + m_integrand.Integrate(0.0, e)
                                : m_integrand.Integrate(a, e)) /
            Lt;
@@ -985,6 +991,50 @@ double IntegralK0Between(double q, double lo, double hi) {
 
 double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const {
   return ScreenFactors(eps, sn, ends) / ScaledModeNorm(eps, sn, cs);
+}
+
+// K0(q hypot(s, h)) is analytic in s but at s = +-i h: a panel keeps its half length within
+// 0.6 of the distance from its centre to those points (Gauss-Legendre's 20 points then err by
+// 3^-40 of the kernel) and q across it within kTrenchPanelDecay; 10 points serve within 0.3 and
+// 2 (6.5^-20). Within r_w of the well's centre the kernel is K0(q r_w); panels on which K0 has
+// fallen by kTailPsiEnd e-folds from the nearest distance's are left out.
+double CSolNeuman1974Trench::OffLineMeanK0(double q, double a, double e, double h) const {
+  const double rw = m_src.dWellRadius;
+  const double dNear = std::max(std::hypot(std::max({a, -e, 0.0}), h), rw);
+  if (q * dNear > kUnderflowExpArg) return 0.0;
+  const double dEnd = q * dNear + kTailPsiEnd;
+  const auto kernel = [&](double s) {
+    return BesselK0(std::min(q * std::max(std::hypot(s, h), rw), kMaxExpArg), kBesselPlain);
+  };
+  double dSum = 0.0;
+  // The panels of lo < s < hi, on one side of the stretch within r_w.
+  const auto stretch = [&](double lo, double hi) {
+    while (lo < hi) {
+      double len = hi - lo;
+      while (!(0.5 * len <= 0.6 * std::hypot(lo + 0.5 * len, h) && q * len <= kTrenchPanelDecay)) len *= 0.5;
+      const double nearest = lo <= 0.0 && lo + len >= 0.0 ? h : std::min(std::abs(lo), std::abs(lo + len));
+      if (q * std::max(std::hypot(nearest, h), rw) <= dEnd) {
+        const bool bShort = 0.5 * len <= 0.3 * std::hypot(lo + 0.5 * len, h) && q * len <= 2.0;
+        dSum += bShort ? GaussLegendreSum(lo, lo + len, quad_rules::kGaussLegendre10Nodes,
+                                          quad_rules::kGaussLegendre10Weights, 5, kernel)
+                       : GaussLegendreSum(lo, lo + len, quad_rules::kGaussLegendre20Nodes,
+                                          quad_rules::kGaussLegendre20Weights, 10, kernel);
+      } else if (lo >= 0.0) {
+        break;  // farther on it falls further
+      }
+      lo += len;
+    }
+  };
+  const double w = h < rw ? std::sqrt(rw * rw - h * h) : 0.0;
+  if (w > 0.0 && a < w && e > -w) {
+    const double lo = std::max(a, -w), hi = std::min(e, w);
+    dSum += (hi - lo) * BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
+    if (a < lo) stretch(a, lo);
+    if (hi < e) stretch(hi, e);
+  } else {
+    stretch(a, e);
+  }
+  return dSum / (e - a);
 }
 
 double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
@@ -1028,6 +1078,11 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
 // r_w away. False where the series is too short for its tail to pay, or the least turn too
 // small for Levin's sum within kTrenchOutrightTerms terms (the outright sums take those).
 bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const {
+  return ModeSeries(p, c, [&](double q) { return LineMeanK0(q, a, e); }, NearestOnLine(a, e, bAside), dValue);
+}
+
+bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear,
+                                      double& dValue) const {
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
@@ -1050,7 +1105,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   // Compared in double first: a turn that nearly vanishes (two screen edges that nearly
   // meet) puts Levin's start beyond any int.
   const double dFirst = std::max<double>(kTrenchTailStart, kTrenchLevinReach / dLeast);
-  const double dReach = ReachCount(p, a, e, bAside);
+  const double dReach = ReachCount(p, dNear);
   if (nModes == 0 || dFirst >= kTrenchOutrightTerms || dReach < std::max<double>(kTrenchGregoryTerms, 2.0 * dFirst) ||
       dReach * dSlowest > kTrenchSlowWaves)
     return false;
@@ -1063,7 +1118,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
   Complex lower[kMaxModes][kTailDifferences + 1];
   // The modes' G at the root eps of index n, into G[j][k].
   const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
-    const double g = LineMeanK0(rootOf(eps), a, e) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
+    const double g = mean(rootOf(eps)) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
     Complex turns[kMaxModes];
     ModeTurns(modes, nModes, Complex(phi), turns);
@@ -1081,7 +1136,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);
       before = eps;
-      dSum += TermWeight(eps, sn, cs, ends) * LineMeanK0(rootOf(eps), a, e);
+      dSum += TermWeight(eps, sn, cs, ends) * mean(rootOf(eps));
     } else {
       sample(eps, sn, cs, n, lower, n - nFirst);
     }
@@ -1109,7 +1164,6 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
     return true;
   }
   v += GregoryEnd(still);
-  const double dNear = NearestOnLine(a, e, bAside);
   const double dEnd = rootOf(eFirst) * dNear + kTailPsiEnd;
   double dIntegral = 0.0;
   const CStillModes stillModes(modes, nModes);
@@ -1119,14 +1173,14 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
     const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;
     const double eReach = std::sqrt(std::max(qReach * qReach - p * dStorage, 0.0) / dVertical);
     // ... and to a wave of the slowest mode that turns.
-    const double hi = std::min({lo * std::numbers::e, eReach, nSlow > 0 ? lo + 2.0 * kPi / dSlowest : eReach});
+    const double hi = std::min({lo * std::numbers::e, eReach, nSlow > 0 ? lo + 4.0 * kPi / dSlowest : eReach});
     if (!(hi > lo)) break;
     dIntegral += GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
                                   [&](double x) {
                                     const auto w = [&] { return Complex(c / x); };
                                     Complex modesAt = stillModes.At(w);
                                     for (int i = 0; i < nSlow; ++i) modesAt += std::polar(1.0, slowTurns[i] * x) * slow[i].At(w);
-                                    return modesAt.real() * LineMeanK0(rootOf(x), a, e) / (nPower == 1 ? x * x : x);
+                                    return modesAt.real() * mean(rootOf(x)) / (nPower == 1 ? x * x : x);
                                   });
     lo = hi;
   }
@@ -1140,7 +1194,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
 // mean of K0 over the trench at complex q (see CComplexLineMeanK0). False where that does
 // not apply.
 bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, bool bAside, double& dValue) const {
-  if (ReachCount(p, a, e, bAside) < kTrenchOutrightTerms) return false;
+  if (ReachCount(p, NearestOnLine(a, e, bAside)) < kTrenchOutrightTerms) return false;
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
@@ -1161,9 +1215,12 @@ bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, 
   }
   const double rw = m_src.dWellRadius;
   const CComplexLineMeanK0 mean(a, e, rw);
-  // Along a ray the nodes come in order: K0 of the trench's short pieces from Taylor series
-  // about a near centre, as the point solution's kernel.
-  const auto newKernel = [&mean] { return [&mean, track = CK0Track()](Complex q) mutable { return mean(q, &track); }; };
+  // Along a ray the nodes come in order: K0 of the trench's short pieces, and K0 and K1 at
+  // the centres of its longer ones, from Taylor series about a near centre, as the point
+  // solution's kernel.
+  const auto newKernel = [&mean] {
+    return [&mean, track = CK0Track(), about = CK0Track()](Complex q) mutable { return mean(q, &track, &about); };
+  };
   const WaterTableTailGeometry g{.vertical = dVertical, .distance = NearestOnLine(a, e, bAside)};
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   dSum += WaterTableTail<double>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p * dStorage), Complex(c),
@@ -1176,8 +1233,7 @@ double CSolNeuman1974Trench::NearestOnLine(double a, double e, bool bAside) cons
   return bAside ? (a > 0.0 ? a : -e) : m_src.dWellRadius;
 }
 
-double CSolNeuman1974Trench::ReachCount(double p, double a, double e, bool bAside) const {
-  const double dNear = NearestOnLine(a, e, bAside);
+double CSolNeuman1974Trench::ReachCount(double p, double dNear) const {
   const double dStorage = m_dStorativity / m_dTransmissivity;
   const double q0 = std::sqrt(p * dStorage);
   const double qEnd = q0 + kTailPsiEnd / dNear;

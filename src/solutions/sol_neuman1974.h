@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numerics/complex_bessel.h"
+#include "numerics/function_ref.h"
 #include "numerics/integrands.h"
 #include "solutions/screen_ends.h"
 #include "solutions/sol_unconfined_base.h"
@@ -160,7 +161,7 @@ public:
   // the first term's: the terms beyond are below 1e-17 of it. It sets the series' length
   // there, not the point solution's count for beta, which stops long before K0 has fallen
   // where the trench comes close to the point.
-  double ReachCount(double p, double a, double e, bool bAside) const;
+  double ReachCount(double p, double dNear) const;
   // The trench's nearest distance to the point on its line: r_w where it passes within r_w.
   double NearestOnLine(double a, double e, bool bAside) const;
 
@@ -175,6 +176,10 @@ private:
   double TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const;
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
+  // The mean of K0(q max(hypot(s, h), r_w)) over a < s < e, the point h off the trench's line.
+  double OffLineMeanK0(double q, double a, double e, double h) const;
+  // LineSeries' sums for the mean of K0 that mean gives, dNear the trench's nearest distance.
+  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double& dValue) const;
 
   // The transform above (LaplaceSolution keeps its value at Stehfest's first sample).
   double LineTransform(double p);

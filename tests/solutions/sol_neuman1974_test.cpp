@@ -606,6 +606,33 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
   }
 }
 
+// Off the trench's line (the point 10 or 1 across from the trench's middle) the mean of K0
+// over the trench is taken at each term's q by Gauss-Legendre panels, and the terms are summed
+// by the same modes as on the line, as far as K0 at the trench's nearest point has not fallen
+// (700 to 720,000 terms here): against the sums over every root of
+// gen_neuman1974_trench_every_root.py --off-line, the sweep's screens and full wells, at
+// Kz/Kr = 1e-2 and 1e-6. The series cut at the point solution's count for beta (30 and 330
+// terms) was 1.6e-3 off at Kz/Kr = 1e-2 (the observation screen, p = 1) and 32 % at 1e-6. A
+// piezometer's nil rows (its terms cancel to 1e-14 of themselves) are held to the scale of
+// the series, 2 K0(sqrt(p S / T) r) / p.
+TEST(Neuman1974Trench, OffItsLineAgreesWithEveryRootSums) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_off_line.csv");
+  ASSERT_EQ(rows.size(), 16u);
+  for (const auto& r : rows) {
+    const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4], y = r[5];
+    WellPair s = SweepScreens(x, static_cast<int>(r[6]));
+    s.yo = y;
+    const double dist = std::hypot(x, y);
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (dist / s.b) * (dist / s.b)}, s, 1.0);
+    const double scale = 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p * S) * dist) / p;
+    // Measured 3.3e-11 of the value at most, 4e-14 of the scale.
+    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[7], 1e-10 * std::abs(r[7]) + 1e-12 * scale)
+        << dKzKr << " p " << p << " y " << y << " obs " << r[6];
+  }
+}
+
 // A piezometer 5 m under the pumping screen (the sweep's screens, b = 50) at Kz/Kr = 1e-9
 // and 1e-8: the drawdown reaches it by vertical flow alone, with Dz = (Kz/Kr) T / S =
 // 1e-5 or 1e-4 here, and until t = 1e3 it lies below erfc(5 / (2 sqrt(Dz t))) = 1e-28 of

@@ -13,6 +13,8 @@ screened 10 to 20 (src = sin(0.8 eps) - sin(0.6 eps), L = 0.2) and the observati
 of cos(eps z) over 0.4 < z < 0.6) or a piezometer 25 deep (obs = cos(0.5 eps)). With --water-table (neuman_trench_water_table_on_line.csv) a piezometer 0.5
 below the water table (obs = cos(0.99 eps), observation kind 3 in the table) on the trench (x = 0.2), the source
 screened through the aquifer or from the water table down to 10 m (src = sin(eps) - sin(0.8 eps), L = 0.2).
+With --off-line (neuman_trench_off_line.csv) the point y off the trench's line (x along it, y = 10 or 1), the mean
+of K0(q hypot(s, y)) over the trench by 30-point Gauss-Legendre (K0 is analytic in s but at s = x +- i y).
 
 The sum runs until q_n times the trench's nearest distance to the point (r_w where the trench passes through
 it) has grown by 45 beyond the first term's: K0 there has fallen below 1e-19 of where it started; at
@@ -24,7 +26,7 @@ scipy's iti0k0 below q s = 1 and the tail integral of K0 beyond by pi/2 less iti
 mean off the point (x = 10) by 30-point Gauss-Legendre where the trench spans less than 4 of K0's
 e-folds, and the terms added by math.fsum. The water-table rows of neuman1974_trench_water_table.csv
 (mpmath at 20 digits) come out of the same sums to 1e-13 or better (run with --check).
-Run: python3 gen_neuman1974_trench_every_root.py --small-kz | --screens | --roots | --water-table | --check"""
+Run: python3 gen_neuman1974_trench_every_root.py --small-kz | --screens | --roots | --water-table | --off-line | --check [ROW...]"""
 import math
 import sys
 
@@ -103,11 +105,22 @@ def line_mean(q, a, e):
     return v / (e - a)
 
 
-def transform(aniso, S, Sy, p, x, obs, src_partial, chunk=2_000_000):
+def off_line_mean(q, a, e, y):
+    """The mean of K0(q max(hypot(s, y), r_w)) over a < s < e, y >= r_w, by 30-point Gauss-Legendre."""
+    m = np.zeros_like(q)
+    for t, w in zip(GL_X, GL_W):
+        m += 0.5 * w * k0(q * max(math.hypot(a + 0.5 * (t + 1.0) * (e - a), y), rw))
+    return m
+
+
+def transform(aniso, S, Sy, p, x, obs, src_partial, chunk=2_000_000, y=0.0):
     c = p * Sy * b * b / (T * aniso)
     vert = aniso / (b * b)
     a, e = x - 0.5, x + 0.5
-    near = a if a >= rw else (-e if e <= -rw else rw)
+    if y != 0.0:
+        near = math.hypot(max(a, -e, 0.0), y)
+    else:
+        near = a if a >= rw else (-e if e <= -rw else rw)
     q0 = math.sqrt(p * S / T)
     e_end = math.sqrt(((q0 * near + PSI_END) / near) ** 2 - p * S / T) / math.sqrt(vert)
     count = int(e_end / math.pi) + 2
@@ -131,7 +144,7 @@ def transform(aniso, S, Sy, p, x, obs, src_partial, chunk=2_000_000):
             ob = np.cos(0.99 * eps)
         w = src * ob / ((eps + np.sin(2 * eps) / 2) / 2)
         q = np.sqrt(p * S / T + vert * eps * eps)
-        parts.append(w * line_mean(q, a, e))
+        parts.append(w * (off_line_mean(q, a, e, y) if y != 0.0 else line_mean(q, a, e)))
     terms = np.concatenate(parts)
     total = math.fsum(terms)
     # How far the terms cancel: the double sums' rounding grows with it.
@@ -161,6 +174,9 @@ SCREENS += [(3e-8, 1e-4, 0.1, p, 0.2, 'screen', True) for p in (1e-4, 0.01, 1.0)
 ROOTS = [(1.0, 1e-3, 0.1, 1.252e-4, 10.0, obs, True) for obs in ('screen', 'piezometer')]
 WATER_TABLE = [(aniso, 1e-3, 0.1, p, 0.2, 'water table', src_partial)
                for aniso in (20.0, 1.0) for src_partial in (False, True) for p in (1e-3, 1.0, 100.0)]
+OFF_LINE = [(aniso, 1e-4, 0.1, p, x, y, obs, obs != 'full')
+            for aniso in (1e-2, 1e-6) for x, y in ((0.0, 10.0), (0.0, 1.0))
+            for p, obs in ((1e-4, 'screen'), (1.0, 'screen'), (1.0, 'full'), (100.0, 'piezometer'))]
 KIND = {'full': 0, 'screen': 1, 'piezometer': 2, 'water table': 3}
 
 if __name__ == '__main__':
@@ -172,11 +188,21 @@ if __name__ == '__main__':
                 v, n = transform(2e-8, 1e-4, 0.1, p, 5000.0, 'water table', screened)
                 print(f"water table screened={screened} p={p}: {v!r} ({n} roots)")
         sys.exit(0)
+    if what == '--off-line':
+        print("# Kz/Kr, S, Sy, p, x, y, observation (0 full, 1 screen, 2 piezometer; source screened where not full), "
+              "transform, roots summed (gen_neuman1974_trench_every_root.py --off-line)")
+        for aniso, S, Sy, p, x, y, obs, src_partial in OFF_LINE:
+            v, n = transform(aniso, S, Sy, p, x, obs, src_partial, y=y)
+            print(f"{aniso:g},{S:g},{Sy:g},{p:g},{x:g},{y:g},{KIND[obs]},{v!r},{n}", flush=True)
+        sys.exit(0)
     rows = {'--small-kz': SMALL_KZ, '--screens': SCREENS, '--roots': ROOTS, '--water-table': WATER_TABLE}[what]
     print(f"# Kz/Kr, S, Sy, p, x, observation (0 full, 1 screen, 2 piezometer; source screened where not full), "
           f"transform, roots summed (gen_neuman1974_trench_every_root.py {what})")
     if what == '--water-table':
         print("# the same, and after the observation kind (3: the water table's piezometer) whether the source is screened")
+    chosen = [int(i) for i in sys.argv[2:]]
+    if chosen:
+        rows = [rows[i] for i in chosen]
     for aniso, S, Sy, p, x, obs, src_partial in rows:
         v, n = transform(aniso, S, Sy, p, x, obs, src_partial)
         screened = f"{int(src_partial)}," if what == '--water-table' else ''
