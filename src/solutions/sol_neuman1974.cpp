@@ -134,13 +134,16 @@ constexpr double kTrenchLevinReach = 20.0;
 // thickness from the water table or the base) are smooth functions of the index with their
 // turn, and Gregory's sum takes them as it takes those that stand still: its 7th difference
 // of e^(i pi turn n) is (pi turn)^7 = 4e-9 of the term at the tail's start, itself some
-// 3e-4 of the series' first, and its coefficient 0.008. The integral's panels keep to one
-// wave of the slowest, and so to the series' reach times that turn within kTrenchSlowWaves;
-// beyond, the outright sums take them.
+// 3e-4 of the series' first, and its coefficient 0.008. The integral's panels keep to two
+// waves of the slowest (20 points follow e^(i x) over 4 pi to 1e-16), so the series' reach
+// times that turn within kTrenchSlowWaves; beyond, the outright sums take them.
 constexpr double kTrenchSlowTurn = 0.02;
 constexpr double kTrenchSlowWaves = 100.0;
-// A panel of the integral spans at most a factor e in eps, and its K0's argument at the
-// trench's nearest point grows across it by at most this much.
+// A panel of the integral spans at most a factor kTrenchPanelRatio in eps, and its K0's
+// argument at the trench's nearest point grows across it by at most kTrenchPanelDecay. In the
+// logarithm of eps the integrand's singularities (where q vanishes, and at eps = +-i c) lie
+// pi/2 off the real axis: 20 points over a factor 6 keep to 3^-40 of it.
+constexpr double kTrenchPanelRatio = 6.0;
 constexpr double kTrenchPanelDecay = 8.0;
 // Where the modes turn too slowly for those sums (Levin's start beyond kTrenchOutrightTerms:
 // a piezometer just below the water table turns 0.01 a term 0.5 m under it in 50) and the
@@ -149,9 +152,9 @@ constexpr double kTrenchPanelDecay = 8.0;
 // they cost less than the terms one by one. The series runs as far as K0 at the trench's
 // nearest point has not fallen (see ReachCount), not to the point solution's count for beta:
 // at Kz/Kr = 2.5e-9 that count's 1952 terms left the transform 3e-4 off and the late drawdown
-// up to a factor 2; at 1e-6 with the sweep's screens, 10 from the well, 330 terms left the
-// transform up to 2e-4 off, and where the trench passes through the point the sums to that
-// count were 0.4 % to 100 % off (a piezometer's transform below 0).
+// up to a factor 2; at 1e-6, 10 from the well, its 330 terms left the transform 8.7e-5 low
+// with full screens and 4e-3 to 32 % off with the sweep's, through the point up to 11 times
+// the value (a piezometer's transform below 0), and 10 off the line as much.
 constexpr int kTrenchOutrightStart = 25;
 constexpr int kTrenchOutrightTerms = 400;
 // The point drawdown, and the inertial variant's whose column swings (which Stehfest's
@@ -1172,15 +1175,17 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
     const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;
     const double eReach = std::sqrt(std::max(qReach * qReach - p * dStorage, 0.0) / dVertical);
-    // ... and to a wave of the slowest mode that turns.
-    const double hi = std::min({lo * std::numbers::e, eReach, nSlow > 0 ? lo + 4.0 * kPi / dSlowest : eReach});
+    // ... and to two waves of the slowest mode that turns.
+    const double hi = std::min({lo * kTrenchPanelRatio, eReach, nSlow > 0 ? lo + 4.0 * kPi / dSlowest : eReach});
     if (!(hi > lo)) break;
-    dIntegral += GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
-                                  [&](double x) {
+    // In the logarithm of eps, where the integrand's singularities lie pi/2 off the real axis.
+    dIntegral += GaussLegendreSum(std::log(lo), std::log(hi), quad_rules::kGaussLegendre20Nodes,
+                                  quad_rules::kGaussLegendre20Weights, 10, [&](double t) {
+                                    const double x = std::exp(t);
                                     const auto w = [&] { return Complex(c / x); };
                                     Complex modesAt = stillModes.At(w);
                                     for (int i = 0; i < nSlow; ++i) modesAt += std::polar(1.0, slowTurns[i] * x) * slow[i].At(w);
-                                    return modesAt.real() * mean(rootOf(x)) / (nPower == 1 ? x * x : x);
+                                    return modesAt.real() * mean(rootOf(x)) / (nPower == 1 ? x : 1.0);
                                   });
     lo = hi;
   }

@@ -576,18 +576,18 @@ TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithEveryRootSums) {
 // The same series with the range sweep's screens (b = 50: the pumping well screened from
 // 10 to 20, the observation well from 20 to 30 or a piezometer 25 deep), at a point
 // off the trench (x = 10) and on it (x = 0.2, fully screened wells too), where the
-// terms oscillate with the screens, or fall off as a power of the index alone, and
-// their tail is summed by its modes (Levin's sums of those that turn forward from the
-// tail's start, 200 and 100 terms in, Euler's backward from the last term, Gregory's of
-// those that do not): against mpmath's term-by-term sums
-// (gen_neuman1974_trench_small_kz.py --screens). The mode sum is taken at Kz/Kr = 3e-8
-// (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' backward Euler sums
-// would start too late (their least turns are 0.1 and 0.2), and the series is summed term
-// by term. Euler's forward sums from Levin's start fail the screened rows at 3e-8. The last
-// rows, on the trench's line at S = 1e-4 and Sy = 0.1, whose errors Stehfest's sums
-// multiply by 1e9: Levin's sums from 12 / turn terms on left 1.5e-12 to 2.6e-11 there, from
-// 20 / turn 4.5e-14 to 6.7e-13.
-TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
+// terms oscillate with the screens, or fall off as a power of the index alone until q r_w
+// grows beyond 1, and their tail is summed by its modes (Levin's sums of those that turn
+// forward from the tail's start, 200 and 100 terms in, Gregory's of those that do not):
+// against the sums over every root of gen_neuman1974_trench_every_root.py --screens (75,000
+// to 41 million terms). The series cut at the point solution's count for beta (330 terms at
+// 1e-6, 928 at 3e-8) was 4e-3 to 32 % off at x = 10 and up to 11 times the value on the
+// trench. The last rows, on the trench's line at S = 1e-4 and Sy = 0.1, whose errors
+// Stehfest's sums multiply by 1e9: Levin's sums from 12 / turn terms on left 1.5e-12 to
+// 2.6e-11 there, from 20 / turn 4.5e-14 to 6.7e-13. A piezometer's nil rows (p >= 1 off the
+// trench, its terms cancelling to 1e-14 of themselves) are held to the scale of the series,
+// 2 K0(sqrt(p S / T) x) / p.
+TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithEveryRootSums) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_screens.csv");
   ASSERT_EQ(rows.size(), 27u);
   for (const auto& r : rows) {
@@ -598,11 +598,12 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
     const double v = sol.LaplaceSolution(p, 0);
-    // Measured 1.7e-12 at most (the piezometer off the trench, whatever the Levin start).
-    EXPECT_NEAR(v, r[6], 2e-12 * std::abs(r[6])) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    const double scale = 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p * S) * x) / p;
+    // Measured TOLMEAS of the value at most, SCALEMEAS of the scale.
+    EXPECT_NEAR(v, r[6], 5e-12 * std::abs(r[6]) + 1e-12 * scale) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    // Every row's modes turn by 0.1 of pi a term or more, or stand still: LineSeries' sums.
     double dLine = 0.0;
-    EXPECT_EQ(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine),
-              dKzKr < 1e-7 || nObs == 0);
+    EXPECT_TRUE(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine));
   }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Reference transforms of the Neuman (1974) uniform-flux trench on the trench's line, summed over
-EVERY root until K0 at the trench's nearest point has fallen, for tests/solutions/sol_neuman1974_test.cpp
-(neuman_trench_small_kz.csv, neuman_trench_screens.csv, neuman_trench_roots.csv).
+"""Reference transforms of the Neuman (1974) uniform-flux trench, summed over EVERY root until K0 at the
+trench's nearest point has fallen, for tests/solutions/sol_neuman1974_test.cpp and
+sol_neuman1974_trench_water_table_test.cpp.
 
 T = 1, b = 50, r_w = 0.1, a trench of length 1 centred on the pumping well, the point on its line x from
 the well. The transform in the Laplace variable p of time,
@@ -9,24 +9,31 @@ the well. The transform in the Laplace variable p of time,
 w_n = src(eps_n) obs(eps_n) / ((eps_n + sin(2 eps_n)/2)/2), q_n = sqrt(p S/T + (Kz/Kr) eps_n^2 / b^2), the
 roots of eps tan eps = c = p Sy b^2 / (T Kz/Kr) in ((n-1) pi, (n-1/2) pi). Screens as the range sweep's
 (depths from the water table): full wells (src = sin eps, obs = sin(eps) / eps, L = 1), or the pumping well
-screened 10 to 20 (src = sin(0.8 eps) - sin(0.6 eps), L = 0.2) and the observation well 20 to 30 (obs the mean
-of cos(eps z) over 0.4 < z < 0.6) or a piezometer 25 deep (obs = cos(0.5 eps)). With --water-table (neuman_trench_water_table_on_line.csv) a piezometer 0.5
-below the water table (obs = cos(0.99 eps), observation kind 3 in the table) on the trench (x = 0.2), the source
-screened through the aquifer or from the water table down to 10 m (src = sin(eps) - sin(0.8 eps), L = 0.2).
-With --off-line (neuman_trench_off_line.csv) the point y off the trench's line (x along it, y = 10 or 1), the mean
-of K0(q hypot(s, y)) over the trench by 30-point Gauss-Legendre (K0 is analytic in s but at s = x +- i y).
+screened 10 to 20 (src = sin(0.8 eps) - sin(0.6 eps), L = 0.2) and the observation well 20 to 30 (obs the
+mean of cos(eps z) over 0.4 < z < 0.6) or a piezometer 25 deep (obs = cos(0.5 eps)).
+  --small-kz (neuman_trench_small_kz.csv): full wells, x = 10, Kz/Kr = 1e-6 and 3e-8.
+  --screens (neuman_trench_screens.csv): the sweep's screens at x = 10 and on the trench (x = 0.2).
+  --roots: the two screened values of the test of the roots just beyond c (Kz/Kr = 1, x = 10).
+  --water-table (neuman_trench_water_table_on_line.csv): a piezometer 0.5 below the water table
+    (obs = cos(0.99 eps), observation kind 3) on the trench (x = 0.2), the source screened through the
+    aquifer or from the water table down to 10 m (src = sin(eps) - sin(0.8 eps), L = 0.2).
+  --off-line (neuman_trench_off_line.csv): the point y off the trench's line (x along it, y = 10 or 1), the
+    mean of K0(q hypot(s, y)) over the trench by 30-point Gauss-Legendre (K0 is analytic in s but at
+    s = x +- i y).
 
 The sum runs until q_n times the trench's nearest distance to the point (r_w where the trench passes through
 it) has grown by 45 beyond the first term's: K0 there has fallen below 1e-19 of where it started; at
-Kz/Kr = 3e-8 and a point on the trench that is some 2e7 roots. Where a series runs that far mpmath is too
+Kz/Kr = 3e-8 and a point on the trench that is some 4e7 roots. Where a series runs that far mpmath is too
 slow, so the sums are in double precision, by means independent of the program's own: every root by
 Newton's steps on eps - (n-1) pi - atan(c / eps) kept inside its bracket, the integrals of K0 from 0 by
-scipy's iti0k0 below q s = 1 and the tail integral of K0 beyond by pi/2 less iti0k0 below q s = 2 and
-40-point Gauss-Laguerre on scipy's scaled k0e beyond (within 6e-14 of mpmath's quadrature from 1 to 40, --check), the
-mean off the point (x = 10) by 30-point Gauss-Legendre where the trench spans less than 4 of K0's
-e-folds, and the terms added by math.fsum. The water-table rows of neuman1974_trench_water_table.csv
-(mpmath at 20 digits) come out of the same sums to 1e-13 or better (run with --check).
-Run: python3 gen_neuman1974_trench_every_root.py --small-kz | --screens | --roots | --water-table | --off-line | --check [ROW...]"""
+scipy's iti0k0 below q s = 1, the tail integral of K0 beyond by pi/2 less iti0k0 below q s = 2 and
+40-point Gauss-Laguerre on scipy's scaled k0e beyond (within 6e-14 of mpmath's quadrature from 1 to 40,
+--check), the mean off the point on the line (x = 10) by 30-point Gauss-Legendre where the trench spans
+less than 4 of K0's e-folds, and the terms added by math.fsum. Where the terms cancel, the double sums keep
+about 1e-16 of the sum of their moduli (printed to stderr for each row). The water-table rows of
+neuman1974_trench_water_table.csv (mpmath at 20 digits) come out of the same sums within 3e-15 (--check).
+Run: python3 gen_neuman1974_trench_every_root.py --small-kz | --screens | --roots | --water-table | --off-line
+     | --check [ROW...] > table.csv"""
 import math
 import sys
 
