@@ -599,7 +599,7 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithEveryRootSums) {
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
     const double v = sol.LaplaceSolution(p, 0);
     const double scale = 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p * S) * x) / p;
-    // Measured TOLMEAS of the value at most, SCALEMEAS of the scale.
+    // Measured 2.3e-12 of the value at most, 2.4e-13 of the scale.
     EXPECT_NEAR(v, r[6], 5e-12 * std::abs(r[6]) + 1e-12 * scale) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
     // Every row's modes turn by 0.1 of pi a term or more, or stand still: LineSeries' sums.
     double dLine = 0.0;
