@@ -1184,7 +1184,8 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
                                     const double x = std::exp(t);
                                     const auto w = [&] { return Complex(c / x); };
                                     Complex modesAt = stillModes.At(w);
-                                    for (int i = 0; i < nSlow; ++i) modesAt += std::polar(1.0, slowTurns[i] * x) * slow[i].At(w);
+                                    for (int i = 0; i < nSlow; ++i)
+                                      modesAt += std::polar(1.0, slowTurns[i] * x) * slow[i].At(w);
                                     return modesAt.real() * mean(rootOf(x)) / (nPower == 1 ? x : 1.0);
                                   });
     lo = hi;

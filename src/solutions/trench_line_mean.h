@@ -215,7 +215,8 @@ public:
       for (; x < std::min(hi, xFar) && q.real() * (x - x0) <= kPieceDecay;) {
         const double h = std::min(sc, hi - x);
         const Complex centre = q * (x + 0.5 * h), u = q * (0.5 * h);
-        sum += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track) : MeanK0About(centre, u, about));
+        sum += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track)
+                                                        : MeanK0About(centre, u, about));
         x += h;
       }
       // Beyond |q| s = 45 the integral from its asymptotic expansion, or the last piece's mean

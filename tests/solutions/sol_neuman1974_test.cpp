@@ -600,7 +600,8 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithEveryRootSums) {
     const double v = sol.LaplaceSolution(p, 0);
     const double scale = 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p * S) * x) / p;
     // Measured 2.3e-12 of the value at most, 2.4e-13 of the scale.
-    EXPECT_NEAR(v, r[6], 5e-12 * std::abs(r[6]) + 1e-12 * scale) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    EXPECT_NEAR(v, r[6], 5e-12 * std::abs(r[6]) + 1e-12 * scale)
+        << dKzKr << " p " << p << " x " << x << " obs " << nObs;
     // Every row's modes turn by 0.1 of pi a term or more, or stand still: LineSeries' sums.
     double dLine = 0.0;
     EXPECT_TRUE(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine));

@@ -155,7 +155,8 @@ def transform(aniso, S, Sy, p, x, obs, src_partial, chunk=2_000_000, y=0.0):
     terms = np.concatenate(parts)
     total = math.fsum(terms)
     # How far the terms cancel: the double sums' rounding grows with it.
-    print(f"  {aniso:g} {p:g} {x:g} {obs}: sum |t| / |sum t| = {math.fsum(np.abs(terms)) / abs(total):.3g}", file=sys.stderr)
+    cancel = math.fsum(np.abs(terms)) / abs(total)
+    print(f"  {aniso:g} {p:g} {x:g} {obs}: sum |t| / |sum t| = {cancel:.3g}", file=sys.stderr)
     return 2.0 * total / (p * L), count
 
 
@@ -206,7 +207,8 @@ if __name__ == '__main__':
     print(f"# Kz/Kr, S, Sy, p, x, observation (0 full, 1 screen, 2 piezometer; source screened where not full), "
           f"transform, roots summed (gen_neuman1974_trench_every_root.py {what})")
     if what == '--water-table':
-        print("# the same, and after the observation kind (3: the water table's piezometer) whether the source is screened")
+        print("# the same, and after the observation kind (3: the water table's piezometer)"
+              " whether the source is screened")
     chosen = [int(i) for i in sys.argv[2:]]
     if chosen:
         rows = [rows[i] for i in chosen]
