@@ -120,38 +120,49 @@ constexpr double kSettledDrawdown = 1e-11;
 // On a grid of storativities, anisotropies, trench lengths and points on and off the
 // trench's line they were within 6e-4 of 16 from that time on, 1.5e-5 from ten times it.
 constexpr int kStehfestN = 16;
-// Where Kz/Kr is small the trench's series runs to thousands of terms, each a mean of K0
-// over the trench. On the trench's line the terms' modes are smooth functions of the
-// index: from kTrenchGregoryTerms terms on (and three times the tail's start), those
-// from the kTrenchTailStart-th (or Levin's start, see kTrenchLevinReach) to the last are
-// summed by Gregory's, Levin's and Euler's formulas (see LineSeries). A fully screened pair's terms near 2 / ((n - 1/2) pi)^2 (c large) have their pole half
-// a term before the index 0: from the 20th term on Gregory's sum missed 6e-11 of the
-// series, from the 60th 6e-15.
+// Where Kz/Kr is small, or the trench comes close to the point, the trench's series runs to
+// thousands of terms, each a mean of K0 over the trench. On the trench's line the terms'
+// modes are smooth functions of the index: where the series runs to kTrenchGregoryTerms
+// terms or more (and twice the tail's start), those from the kTrenchTailStart-th (or
+// Levin's start, see kTrenchLevinReach) on are summed by Gregory's and Levin's formulas
+// (see LineSeries). A fully screened pair's terms near 2 / ((n - 1/2) pi)^2 (c large) have
+// their pole half a term before the index 0: from the 20th term on Gregory's sum missed
+// 6e-11 of the series, from the 60th 6e-15.
 constexpr int kTrenchTailStart = 60;
 constexpr int kTrenchGregoryTerms = 180;
-// Euler's sum of a mode that turns by pi turn a term, taken backward from the series' last
-// term, needs kTrenchEulerReach / turn terms before it: against mpmath's term-by-term sums
-// of screened pairs (least turns 0.1 and 0.2) it missed 1e-10 of the series from
-// 20 / turn terms on, 1e-14 from 40 / turn (its differences fall off as k / (pi turn n)),
-// and the series is summed term by term where it holds fewer than twice as many terms.
-constexpr double kTrenchEulerReach = 40.0;
 // Forward from the tail's first term the turning modes are summed by Levin's
 // t-transformation of the same seven samples, which follows their remainder's expansion in
 // 1 / n: from 12 / turn terms on it missed 2e-13 of sum z^k / (n + k - 1/2)^2 at turn 0.2
 // and 2e-10 at 0.1 (Euler's 3e-7 and 3e-5). Stehfest's sums multiply the transform's errors
-// by about 1e9: from kTrenchLevinReach / turn terms on, half of Euler's, the range sweep's
-// screens on the trench's line hold 4.5e-14 to 6.7e-13 of mpmath's sums at S = 1e-4,
-// Sy = 0.1 (from 12 / turn 1.5e-12 to 2.6e-11).
+// by about 1e9: from kTrenchLevinReach / turn terms on the range sweep's screens on the
+// trench's line held 4.5e-14 to 6.7e-13 of mpmath's sums at S = 1e-4, Sy = 0.1 (from
+// 12 / turn 1.5e-12 to 2.6e-11).
 constexpr double kTrenchLevinReach = 20.0;
-// A panel of the integral spans at most a factor e in eps, and its K0's argument at the
-// trench's nearest point grows across it by at most this much.
+// Modes that turn by kTrenchSlowTurn or less a term (a piezometer within 1 % of the aquifer's
+// thickness from the water table or the base) are smooth functions of the index with their
+// turn, and Gregory's sum takes them as it takes those that stand still: its 7th difference
+// of e^(i pi turn n) is (pi turn)^7 = 4e-9 of the term at the tail's start, itself some
+// 3e-4 of the series' first, and its coefficient 0.008. The integral's panels keep to two
+// waves of the slowest (20 points follow e^(i x) over 4 pi to 1e-16), so the series' reach
+// times that turn within kTrenchSlowWaves; beyond, the outright sums take them.
+constexpr double kTrenchSlowTurn = 0.02;
+constexpr double kTrenchSlowWaves = 100.0;
+// A panel of the integral spans at most a factor kTrenchPanelRatio in eps, and its K0's
+// argument at the trench's nearest point grows across it by at most kTrenchPanelDecay. In the
+// logarithm of eps the integrand's singularities (where q vanishes, and at eps = +-i c) lie
+// pi/2 off the real axis: 20 points over a factor 6 keep to 3^-40 of it.
+constexpr double kTrenchPanelRatio = 6.0;
 constexpr double kTrenchPanelDecay = 8.0;
-// Where the modes turn too slowly for those sums (a piezometer just below the water table:
-// 0.01 a term 0.5 m under it in 50) and the series runs to kTrenchOutrightTerms terms or more,
-// the terms beyond the kTrenchOutrightStart-th are summed outright (see LineOutright): there
-// the series' own count stops long before K0 has fallen (at Kz/Kr = 2.5e-9 its 1952 terms
-// left the transform 3e-4 off, the late drawdown up to a factor 2; at 1.6e-7, 566 terms, 40 %),
-// and from some 400 terms on the outright sums cost less than the terms one by one.
+// Where the modes turn too slowly for those sums (Levin's start beyond kTrenchOutrightTerms:
+// a piezometer just below the water table turns 0.01 a term 0.5 m under it in 50) and the
+// series runs to kTrenchOutrightTerms terms or more, the terms beyond the
+// kTrenchOutrightStart-th are summed outright (see LineOutright); from some 400 terms on
+// they cost less than the terms one by one. The series runs as far as K0 at the trench's
+// nearest point has not fallen (see ReachCount), not to the point solution's count for beta:
+// at Kz/Kr = 2.5e-9 that count's 1952 terms left the transform 3e-4 off and the late drawdown
+// up to a factor 2; at 1e-6, 10 from the well, its 330 terms left the transform 8.7e-5 low
+// with full screens and 4e-3 to 32 % off with the sweep's, through the point up to 11 times
+// the value (a piezometer's transform below 0), and 10 off the line as much.
 constexpr int kTrenchOutrightStart = 25;
 constexpr int kTrenchOutrightTerms = 400;
 // The point drawdown, and the inertial variant's whose column swings (which Stehfest's
@@ -463,12 +474,6 @@ T TailSum(T p, T c, double beta, T e0, const T* f, const CComplexK0Taylor* near)
     return dSum + I;
   else
     return dSum + I.real();
-}
-
-// Euler's transformation of sum_k z^k f_k from the terms f[0..kTailDifferences].
-Complex EulerSum(const Complex* f, Complex z) {
-  const Complex w = Complex(1.0) - z;
-  return EulerTransform<kTailDifferences + 1>(f, Divide(Complex(1.0), w), Divide(z, w));
 }
 
 // Levin's t-transformation of sum_k z^k f_k from the terms f[0..kTailDifferences], the
@@ -939,18 +944,28 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   // eps = 0), every term is 0, the root search and the means of K0 an expense for nought.
   const double dGap = std::max({dx - Lt / 2.0, -dx - Lt / 2.0, 0.0});
   if (std::sqrt(p * dStorage) * std::max(std::hypot(dGap, dy), rw) > kUnderflowExpArg) return 0.0;
+  const double a = dx - Lt / 2.0, e = dx + Lt / 2.0;
+  const bool bLine = Lt > 0.0 && dy == 0.0, bOffLine = Lt > 0.0 && dy != 0.0;
+  const auto offLine = [&](double q) { return OffLineMeanK0(q, a, e, std::abs(dy)); };
+  const double dNear = bLine ? NearestOnLine(a, e, bAside) : std::max(std::hypot(dGap, dy), rw);
   double dLine = 0.0;
-  if (Lt > 0.0 && dy == 0.0 && LineSeries(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine))
+  if ((bLine && (LineSeries(p, c, a, e, bAside, dLine) || LineOutright(p, c, a, e, bAside, dLine))) ||
+      (bOffLine && ModeSeries(p, c, offLine, dNear, dLine)))
     return 2.0 * dLine / (p * m_dScreenFraction);
-  if (Lt > 0.0 && dy == 0.0 && LineOutright(p, c, dx - Lt / 2.0, dx + Lt / 2.0, bAside, dLine))
-    return 2.0 * dLine / (p * m_dScreenFraction);
-  m_termWeights.resize(static_cast<size_t>(m_nTerms));
-  m_termRoots.resize(static_cast<size_t>(m_nTerms));
+  // The terms one by one as far as K0 has not fallen: on the line the outright sums refuse
+  // only where that is short (or the screens give no modes); off it, where it is long and
+  // the modes turn too slowly for Levin's sums, the series is cut at the point solution's
+  // count for beta, as it was.
+  const double dReach = Lt > 0.0 ? ReachCount(p, dNear) : 0.0;
+  const bool bReach = Lt > 0.0 && dReach < kTrenchOutrightTerms;
+  const int nTerms = bReach ? std::max(static_cast<int>(dReach) + 1, 1) : m_nTerms;
+  m_termWeights.resize(static_cast<size_t>(nTerms));
+  m_termRoots.resize(static_cast<size_t>(nTerms));
   CScreenEnds<double> ends;
   AddScreenEnds(ends);
   CRootWalk<double> roots(c);
   double sn, cs, before = 0.0;
-  for (int n = 1; n <= m_nTerms; ++n) {
+  for (int n = 1; n <= nTerms; ++n) {
     const double eps = roots.Next(n, sn, cs);
     // Afresh after Newton's steps: the walk's sine and cosine there keep the rounding of a
     // count of steps that changes with p, which Stehfest's weights magnify into the
@@ -965,13 +980,13 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   double dSum = 0.0;
   if (!(Lt > 0.0)) {
     dSum = Integrand(dx);
-  } else if (dy == 0.0) {
-    for (int i = 0; i < m_nTerms; ++i)
-      dSum += m_termWeights[static_cast<size_t>(i)] *
-              LineMeanK0(m_termRoots[static_cast<size_t>(i)], dx - Lt / 2.0, dx + Lt / 2.0);
+  } else if (bLine || bReach) {
+    for (int i = 0; i < nTerms; ++i) {
+      const double q = m_termRoots[static_cast<size_t>(i)];
+      dSum += m_termWeights[static_cast<size_t>(i)] * (bLine ? LineMeanK0(q, a, e) : offLine(q));
+    }
   } else {
     // Off the trench's line the kernel peaks across from the point: split there.
-    const double a = dx - Lt / 2.0, e = dx + Lt / 2.0;
     dSum = (a < 0.0 && 0.0 < e ? m_integrand.Integrate(a, 0.0) + m_integrand.Integrate(0.0, e)
                                : m_integrand.Integrate(a, e)) /
            Lt;
@@ -1004,6 +1019,50 @@ double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const 
   return ScreenFactors(eps, sn, ends) / ScaledModeNorm(eps, sn, cs);
 }
 
+// K0(q hypot(s, h)) is analytic in s but at s = +-i h: a panel keeps its half length within
+// 0.6 of the distance from its centre to those points (Gauss-Legendre's 20 points then err by
+// 3^-40 of the kernel) and q across it within kTrenchPanelDecay; 10 points serve within 0.3 and
+// 2 (6.5^-20). Within r_w of the well's centre the kernel is K0(q r_w); panels on which K0 has
+// fallen by kTailPsiEnd e-folds from the nearest distance's are left out.
+double CSolNeuman1974Trench::OffLineMeanK0(double q, double a, double e, double h) const {
+  const double rw = m_src.dWellRadius;
+  const double dNear = std::max(std::hypot(std::max({a, -e, 0.0}), h), rw);
+  if (q * dNear > kUnderflowExpArg) return 0.0;
+  const double dEnd = q * dNear + kTailPsiEnd;
+  const auto kernel = [&](double s) {
+    return BesselK0(std::min(q * std::max(std::hypot(s, h), rw), kMaxExpArg), kBesselPlain);
+  };
+  double dSum = 0.0;
+  // The panels of lo < s < hi, on one side of the stretch within r_w.
+  const auto stretch = [&](double lo, double hi) {
+    while (lo < hi) {
+      double len = hi - lo;
+      while (!(0.5 * len <= 0.6 * std::hypot(lo + 0.5 * len, h) && q * len <= kTrenchPanelDecay)) len *= 0.5;
+      const double nearest = lo <= 0.0 && lo + len >= 0.0 ? h : std::min(std::abs(lo), std::abs(lo + len));
+      if (q * std::max(std::hypot(nearest, h), rw) <= dEnd) {
+        const bool bShort = 0.5 * len <= 0.3 * std::hypot(lo + 0.5 * len, h) && q * len <= 2.0;
+        dSum += bShort ? GaussLegendreSum(lo, lo + len, quad_rules::kGaussLegendre10Nodes,
+                                          quad_rules::kGaussLegendre10Weights, 5, kernel)
+                       : GaussLegendreSum(lo, lo + len, quad_rules::kGaussLegendre20Nodes,
+                                          quad_rules::kGaussLegendre20Weights, 10, kernel);
+      } else if (lo >= 0.0) {
+        break;  // farther on it falls further
+      }
+      lo += len;
+    }
+  };
+  const double w = h < rw ? std::sqrt(rw * rw - h * h) : 0.0;
+  if (w > 0.0 && a < w && e > -w) {
+    const double lo = std::max(a, -w), hi = std::min(e, w);
+    dSum += (hi - lo) * BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
+    if (a < lo) stretch(a, lo);
+    if (hi < e) stretch(hi, e);
+  } else {
+    stretch(a, e);
+  }
+  return dSum / (e - a);
+}
+
 double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // Within the well's radius of the point the distance is the radius, as for a point.
   const double rw = m_src.dWellRadius;
@@ -1026,45 +1085,66 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   return v / (e - a);
 }
 
-// The sum of the series' m_nTerms terms w_n mean K0(q_n max(|s|, r_w)) on the trench's
-// line, the trench over a < s < e: the first terms one by one, those from the nFirst-th to
-// the last by their modes (see SplitModes; both wells fully screened, sin^2(eps) / eps
-// has only modes that do not turn), each mode's G(n) a smooth function of the index. The
-// modes that turn are summed from both ends, forward from the nFirst-th term by Levin's
-// t-transformation and backward from the last by Euler's, each from its kTailDifferences + 1
-// terms there. Those that do not are summed by Gregory's formula: the integral of their
-// interpolant over the index and the end corrections at the tail's first and the series'
-// last term. With dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps and the norm
+// The sum of the series' terms w_n mean K0(q_n max(|s|, r_w)) on the trench's line, the
+// trench over a < s < e: the first terms one by one, those from the nFirst-th on by their
+// modes (see SplitModes; both wells fully screened, sin^2(eps) / eps has only modes that
+// do not turn), each mode's G(n) a smooth function of the index. The modes that turn are
+// summed forward from the nFirst-th term by Levin's t-transformation of its
+// kTailDifferences + 1 terms there. Those that do not are summed by Gregory's formula:
+// the integral of their interpolant over the index and the end correction at the tail's
+// first term. With dx = (eps^2 + c^2 + c) / (pi (eps^2 + c^2)) d eps and the norm
 // eps (eps^2 + c^2 + c) / (2 (eps^2 + c^2)) at the roots the integral is
-// (2/pi) int kappa e^(i omega phi) mean K0(q(eps) s) / eps^(1 + nPower) d eps between the
-// two roots, without roots between them (for full screens the modes' sum is
-// sin^2 phi = c^2 / (eps^2 + c^2)); its integrand is singular at eps = +-i c and where
-// q = 0, both on the imaginary axis, and its panels keep to a factor e in eps and to the
-// decay of K0 at the trench's nearest point. Away from the trench the integral ends where
-// K0 there is below 1e-18; where the point lies on the trench (or within r_w of it) the
-// terms fall off as a power of the index alone (the mean of K0 as 1 / q) and the integral
-// runs to the last root, with the decay of K0(q r_w) setting the panels. False where the
-// series is too short for its tail (or the least turn too small for Euler's sum).
+// (2/pi) int kappa e^(i omega phi) mean K0(q(eps) s) / eps^(1 + nPower) d eps from the
+// tail's first root on (for full screens the modes' sum is sin^2 phi = c^2 / (eps^2 + c^2));
+// its integrand is singular at eps = +-i c and where q = 0, both on the imaginary axis, and
+// its panels keep to a factor e in eps and to the decay of K0 at the trench's nearest
+// point. The integral ends where K0 there is below 1e-17 of its start; where the point
+// lies on the trench (or within r_w of it) the terms fall off as a power of the index
+// alone (the mean of K0 as 1 / q) until q r_w grows beyond 1, and the nearest point is
+// r_w away. False where the series is too short for its tail to pay, or the least turn too
+// small for Levin's sum within kTrenchOutrightTerms terms (the outright sums take those).
 bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const {
+  return ModeSeries(p, c, [&](double q) { return LineMeanK0(q, a, e); }, NearestOnLine(a, e, bAside), dValue);
+}
+
+bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear,
+                                      double& dValue) const {
   TailMode modes[kMaxModes];
   int nModes = 0;
-  const double dLeast = ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
+  ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
+  // The least turn of the modes Levin's sums take, the greatest of the slow ones, and one group
+  // of slow modes for each of their turns.
+  double dLeast = 1.0, dSlowest = 0.0;
+  CStillModes slow[kMaxModes];
+  double slowTurns[kMaxModes];
+  int nSlow = 0;
+  for (int j = 0; j < nModes; ++j) {
+    const double turn = modes[j].turn;
+    if (std::abs(turn) > kTrenchSlowTurn) {
+      dLeast = std::min(dLeast, std::abs(turn));
+    } else if (turn != 0.0 && std::none_of(slowTurns, slowTurns + nSlow, [&](double t) { return SameTurn(t, turn); })) {
+      slowTurns[nSlow] = turn;
+      slow[nSlow++] = CStillModes(modes, nModes, turn);
+      dSlowest = std::max(dSlowest, std::abs(turn));
+    }
+  }
   // Compared in double first: a turn that nearly vanishes (two screen edges that nearly
-  // meet) puts Euler's start beyond any int.
-  const double dEulerFirst = std::max<double>(kTrenchTailStart, kTrenchEulerReach / dLeast);
+  // meet) puts Levin's start beyond any int.
   const double dFirst = std::max<double>(kTrenchTailStart, kTrenchLevinReach / dLeast);
-  const int nLast = m_nTerms;
-  if (nModes == 0 || nLast < std::max<double>(kTrenchGregoryTerms, 2.0 * dEulerFirst)) return false;
+  const double dReach = ReachCount(p, dNear);
+  if (nModes == 0 || dFirst >= kTrenchOutrightTerms || dReach < std::max<double>(kTrenchGregoryTerms, 2.0 * dFirst) ||
+      dReach * dSlowest > kTrenchSlowWaves)
+    return false;
   const int nFirst = static_cast<int>(dFirst);
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   const double b = m_dThickness;
   const double dStorage = m_dStorativity / m_dTransmissivity;
   const double dVertical = m_dAnisotropy / (b * b);
   const auto rootOf = [&](double eps) { return std::sqrt(p * dStorage + dVertical * eps * eps); };
-  Complex lower[kMaxModes][kTailDifferences + 1], upper[kMaxModes][kTailDifferences + 1];
+  Complex lower[kMaxModes][kTailDifferences + 1];
   // The modes' G at the root eps of index n, into G[j][k].
   const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
-    const double g = LineMeanK0(rootOf(eps), a, e) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
+    const double g = mean(rootOf(eps)) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
     Complex turns[kMaxModes];
     ModeTurns(modes, nModes, Complex(phi), turns);
@@ -1082,57 +1162,54 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);
       before = eps;
-      dSum += TermWeight(eps, sn, cs, ends) * LineMeanK0(rootOf(eps), a, e);
+      dSum += TermWeight(eps, sn, cs, ends) * mean(rootOf(eps));
     } else {
       sample(eps, sn, cs, n, lower, n - nFirst);
     }
   }
-  // The last roots, from eps = (n - 1) pi + atan(c / eps) at the middle of the n-th's interval.
-  const double dFrom = (nLast - kTailDifferences - 1) * kPi;
-  eps = dFrom + std::atan(c / (dFrom + 0.25 * kPi));
-  for (int k = kTailDifferences; k >= 0; --k) {
-    eps = RootFrom(k == kTailDifferences ? eps : eps + kPi, c, sn, cs, false);
-    sample(eps, sn, cs, nLast - k, upper, k);
-  }
-  const double eLast = eps;
   // z^(n - 1) for the modes' turns, its angle taken modulo 2 pi before the product with pi.
   const auto power = [](double turn, int n) { return std::polar(1.0, kPi * std::remainder(turn * (n - 1), 2.0)); };
-  Complex v = 0.0, still[2][kTailDifferences + 1] = {};
+  Complex v = 0.0, still[kTailDifferences + 1] = {};
   bool bStill = false;
   for (int j = 0; j < nModes; ++j) {
     if (modes[j].turn == 0.0) {
       bStill = true;
-      for (int k = 0; k <= kTailDifferences; ++k) {
-        still[0][k] += lower[j][k];
-        still[1][k] += upper[j][k];
-      }
+      for (int k = 0; k <= kTailDifferences; ++k) still[k] += lower[j][k];
+      continue;
+    }
+    if (std::abs(modes[j].turn) <= kTrenchSlowTurn) {
+      bStill = true;
+      for (int k = 0; k <= kTailDifferences; ++k) still[k] += power(modes[j].turn, nFirst + k) * lower[j][k];
       continue;
     }
     const Complex z = std::polar(1.0, kPi * modes[j].turn);
-    v += power(modes[j].turn, nFirst) * LevinSum(lower[j], z, nFirst) +
-         power(modes[j].turn, nLast) * EulerSum(upper[j], std::conj(z));
+    v += power(modes[j].turn, nFirst) * LevinSum(lower[j], z, nFirst);
   }
   if (!bStill) {
     dValue = dSum + v.real();
     return true;
   }
-  v += GregoryEnd(still[0]) + GregoryEnd(still[1]);
-  const double rw = m_src.dWellRadius;
-  const double dNear = bAside ? (a > 0.0 ? a : -e) : rw;
-  const double dEnd = bAside ? rootOf(eFirst) * dNear + kTailPsiEnd : std::numeric_limits<double>::infinity();
+  v += GregoryEnd(still);
+  const double dEnd = rootOf(eFirst) * dNear + kTailPsiEnd;
   double dIntegral = 0.0;
   const CStillModes stillModes(modes, nModes);
-  for (double lo = eFirst; lo < eLast && rootOf(lo) * dNear < dEnd;) {
+  for (double lo = eFirst; rootOf(lo) * dNear < dEnd;) {
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
     const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;
     const double eReach = std::sqrt(std::max(qReach * qReach - p * dStorage, 0.0) / dVertical);
-    const double hi = std::min({lo * std::numbers::e, eReach, eLast});
+    // ... and to two waves of the slowest mode that turns.
+    const double hi = std::min({lo * kTrenchPanelRatio, eReach, nSlow > 0 ? lo + 4.0 * kPi / dSlowest : eReach});
     if (!(hi > lo)) break;
-    dIntegral += GaussLegendreSum(lo, hi, quad_rules::kGaussLegendre20Nodes, quad_rules::kGaussLegendre20Weights, 10,
-                                  [&](double x) {
-                                    const double w = stillModes.At([&] { return Complex(c / x); }).real();
-                                    return w * LineMeanK0(rootOf(x), a, e) / (nPower == 1 ? x * x : x);
+    // In the logarithm of eps, where the integrand's singularities lie pi/2 off the real axis.
+    dIntegral += GaussLegendreSum(std::log(lo), std::log(hi), quad_rules::kGaussLegendre20Nodes,
+                                  quad_rules::kGaussLegendre20Weights, 10, [&](double t) {
+                                    const double x = std::exp(t);
+                                    const auto w = [&] { return Complex(c / x); };
+                                    Complex modesAt = stillModes.At(w);
+                                    for (int i = 0; i < nSlow; ++i)
+                                      modesAt += std::polar(1.0, slowTurns[i] * x) * slow[i].At(w);
+                                    return modesAt.real() * mean(rootOf(x)) / (nPower == 1 ? x : 1.0);
                                   });
     lo = hi;
   }
@@ -1146,7 +1223,7 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bo
 // mean of K0 over the trench at complex q (see CComplexLineMeanK0). False where that does
 // not apply.
 bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, bool bAside, double& dValue) const {
-  if (m_nTerms < kTrenchOutrightTerms) return false;
+  if (ReachCount(p, NearestOnLine(a, e, bAside)) < kTrenchOutrightTerms) return false;
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
@@ -1167,10 +1244,13 @@ bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, 
   }
   const double rw = m_src.dWellRadius;
   const CComplexLineMeanK0 mean(a, e, rw);
-  // Along a ray the nodes come in order: K0 of the trench's short pieces from Taylor series
-  // about a near centre, as the point solution's kernel.
-  const auto newKernel = [&mean] { return [&mean, track = CK0Track()](Complex q) mutable { return mean(q, &track); }; };
-  const WaterTableTailGeometry g{.vertical = dVertical, .distance = bAside ? (a > 0.0 ? a : -e) : rw};
+  // Along a ray the nodes come in order: K0 of the trench's short pieces, and K0 and K1 at
+  // the centres of its longer ones, from Taylor series about a near centre, as the point
+  // solution's kernel.
+  const auto newKernel = [&mean] {
+    return [&mean, track = CK0Track(), about = CK0Track()](Complex q) mutable { return mean(q, &track, &about); };
+  };
+  const WaterTableTailGeometry g{.vertical = dVertical, .distance = NearestOnLine(a, e, bAside)};
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   dSum += WaterTableTail<double>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p * dStorage), Complex(c),
                                  Complex(eps), newKernel);
@@ -1178,12 +1258,23 @@ bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, 
   return true;
 }
 
+double CSolNeuman1974Trench::NearestOnLine(double a, double e, bool bAside) const {
+  return bAside ? (a > 0.0 ? a : -e) : m_src.dWellRadius;
+}
+
+double CSolNeuman1974Trench::ReachCount(double p, double dNear) const {
+  const double dStorage = m_dStorativity / m_dTransmissivity;
+  const double q0 = std::sqrt(p * dStorage);
+  const double qEnd = q0 + kTailPsiEnd / dNear;
+  const double dVertical = m_dAnisotropy / (m_dThickness * m_dThickness);
+  return std::sqrt((qEnd - q0) * (qEnd + q0) / dVertical) / kPi + 1.0;
+}
+
 double CSolNeuman1974Trench::Integrand(double x) {
   const double dy = m_obs.dY - m_src.dY;
   const double rho = std::max(std::sqrt(x * x + dy * dy), m_src.dWellRadius);
   double dSum = 0.0;
-  for (int i = 0; i < m_nTerms; ++i) {
-    const size_t k = static_cast<size_t>(i);
+  for (size_t k = 0; k < m_termWeights.size(); ++k) {
     dSum += m_termWeights[k] * BesselK0(std::min(m_termRoots[k] * rho, kMaxExpArg), kBesselPlain);
   }
   return dSum;

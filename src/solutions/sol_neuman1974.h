@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numerics/complex_bessel.h"
+#include "numerics/function_ref.h"
 #include "numerics/integrands.h"
 #include "solutions/screen_ends.h"
 #include "solutions/sol_unconfined_base.h"
@@ -151,13 +152,22 @@ public:
   double Integrand(double x) override;
 
   // The series at p on the trench's line, the trench over a < s < e (on one side of the
-  // point where bAside), m_nTerms terms, c = p Sy b^2 / (T Kz/Kr): by its modes,
-  // Gregory's and Euler's sums (see the source); false where the series is too short for
-  // that.
+  // point where bAside), c = p Sy b^2 / (T Kz/Kr), to where K0 at the trench's nearest
+  // point has fallen (see ReachCount): by its modes, Levin's and Gregory's sums (see the
+  // source); false where the series is too short for that to pay, or its modes turn too
+  // slowly.
   bool LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const;
   // The same series where its modes turn too slowly for those sums, beyond its first terms
   // outright (see the source); false where it is too short for that to pay.
   bool LineOutright(double p, double c, double a, double e, bool bAside, double& dValue) const;
+  // The count of terms on the trench's line after which K0 at the trench's nearest point
+  // (r_w where the trench passes through the point) has fallen by kTailPsiEnd e-folds from
+  // the first term's: the terms beyond are below 1e-17 of it. It sets the series' length
+  // there, not the point solution's count for beta, which stops long before K0 has fallen
+  // where the trench comes close to the point.
+  double ReachCount(double p, double dNear) const;
+  // The trench's nearest distance to the point on its line: r_w where it passes within r_w.
+  double NearestOnLine(double a, double e, bool bAside) const;
 
   CNeuman1974OwnerIntegrand m_integrand;
 
@@ -170,6 +180,10 @@ private:
   double TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const;
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
+  // The mean of K0(q max(hypot(s, h), r_w)) over a < s < e, the point h off the trench's line.
+  double OffLineMeanK0(double q, double a, double e, double h) const;
+  // LineSeries' sums for the mean of K0 that mean gives, dNear the trench's nearest distance.
+  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double& dValue) const;
 
   // The transform above (LaplaceSolution keeps its value at Stehfest's first sample).
   double LineTransform(double p);

@@ -68,9 +68,12 @@ inline Complex IntegralFromZero(Complex q, Complex L, double s) {
 // The mean of K0 over x - u < y < x + u at complex x, |u| <= min(|x| / 3, 1), from the Taylor
 // series about x (the real MeanK0's recurrence: f^(n+2) = f^(n) + (n f^(n-1) - (n + 1) f^(n+1)) / x,
 // the derivatives scaled by s^n, s = min(|x|, 1)).
-inline Complex MeanK0About(Complex x, Complex u) {
-  const ComplexKPair k = ScaledK01(x);
-  const Complex scale = Exp(-x);
+// With a track, K0 and K1 at x from its Taylor centre where one reaches: the continued
+// fraction takes most of the time of a mean near the imaginary axis.
+inline Complex MeanK0About(Complex x, Complex u, CK0Track* track = nullptr) {
+  const CComplexK0Taylor* centre = track ? track->At(x) : nullptr;
+  const ComplexKPair k = centre ? centre->Pair(x) : ScaledK01(x);
+  const Complex scale = centre ? Complex(1.0) : Exp(-x);
   const int nTerms = std::abs(u) <= std::abs(x) / 9.0 ? 10 : 18;
   const double s = std::min(std::abs(x), 1.0), s2 = s * s;
   const Complex sx = s / x, v = (u / s) * (u / s);
@@ -179,8 +182,10 @@ public:
   }
 
   // With a track (see CK0Track), short pieces take K0 at four nodes from Taylor series about
-  // centres that the nodes of a ray's neighbouring calls share.
-  Complex operator()(Complex q, CK0Track* track = nullptr) const {
+  // centres that the nodes of a ray's neighbouring calls share; with a second, longer pieces
+  // take K0 and K1 at their centres so (the first piece's centre lies 3 out along q's
+  // direction at every call, and a ray turns that little from node to node).
+  Complex operator()(Complex q, CK0Track* track = nullptr, CK0Track* about = nullptr) const {
     using namespace trench_mean_detail;
     const double aq = std::abs(q);
     // K0 and its integrals are below 1e-300 beyond the nearest distance's e^-700.
@@ -210,14 +215,15 @@ public:
       for (; x < std::min(hi, xFar) && q.real() * (x - x0) <= kPieceDecay;) {
         const double h = std::min(sc, hi - x);
         const Complex centre = q * (x + 0.5 * h), u = q * (0.5 * h);
-        sum += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track) : MeanK0About(centre, u));
+        sum += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track)
+                                                        : MeanK0About(centre, u, about));
         x += h;
       }
       // Beyond |q| s = 45 the integral from its asymptotic expansion, or the last piece's mean
       // where the rest is too short for the difference of two (they would cancel).
       if (x < hi && q.real() * (x - x0) <= kPieceDecay) {
         if (aq * (hi - x) <= kSeriesReach)
-          sum += (hi - x) * MeanK0About(q * (0.5 * (x + hi)), q * (0.5 * (hi - x)));
+          sum += (hi - x) * MeanK0About(q * (0.5 * (x + hi)), q * (0.5 * (hi - x)), about);
         else
           sum += (IntegralToInfinity(q * x) - (q.real() * (hi - x) > kPieceDecay ? 0.0 : IntegralToInfinity(q * hi))) / q;
       }

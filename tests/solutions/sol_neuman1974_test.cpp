@@ -581,43 +581,44 @@ TEST(Neuman1974Trench, OnItsLineAgreesWithMpmathFromFrontToTail) {
     EXPECT_NEAR(Evaluate(sol, {0.0, 1.0, 1e-3, 0.1, 0.5}, WellPair{}, r[0]), r[1], 3e-4 * r[1]) << r[0];
 }
 
-// Where Kz/Kr is small the trench's series runs to hundreds of terms (330 at 1e-6, 928
-// at 3e-8) and on its line is summed by Gregory's formula between its first twenty and
-// its last terms: its transform against mpmath's term-by-term sums of the same terms
-// (tests/data/solutions/gen_neuman1974_trench_small_kz.py), a trench of length 1 and the
-// point 10 from the well (b = 50), at c = p Sy b^2 / (T Kz/Kr) from 0.25 to 8e11. Summed
-// term by term it agreed with Gregory's sum to 3e-14; a lost end correction (the half
-// last term alone is 1e-7 to 1e-6 of the sum here) or panel of the integral fails.
-TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithMpmathTermByTerm) {
+// Where Kz/Kr is small the trench's series runs to tens of thousands of terms before K0
+// at the trench's nearest point has fallen (75,000 at 1e-6, 435,000 at 3e-8, 9.5 from the
+// point) and on its line is summed by Gregory's formula from its first sixty terms on: its
+// transform against the sums over every root of gen_neuman1974_trench_every_root.py
+// --small-kz, a trench of length 1 and the point 10 from the well (b = 50), both wells fully
+// screened, at c = p Sy b^2 / (T Kz/Kr) from 0.25 to 8e11. A lost end correction or panel of
+// the integral fails; so did the series cut at the point solution's count for beta (330
+// terms at 1e-6, 928 at 3e-8), 1.2e-6 to 8.7e-5 low.
+TEST(Neuman1974Trench, SmallAnisotropySeriesAgreesWithEveryRootSums) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_small_kz.csv");
   ASSERT_EQ(rows.size(), 16u);
   WellPair s;
   s.b = 50.0;
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3];
-    ASSERT_GE(CSolNeuman1974::TermCount(dKzKr), 330);
+    ASSERT_EQ(s.xo, r[4]);
     CSolNeuman1974Trench sol;
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (s.xo / s.b) * (s.xo / s.b)}, s, 1.0);
-    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[4], 1e-10 * r[4]) << dKzKr << " " << S << " " << Sy << " " << p;
+    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[6], 1e-10 * r[6]) << dKzKr << " " << S << " " << Sy << " " << p;
   }
 }
 
 // The same series with the range sweep's screens (b = 50: the pumping well screened from
 // 10 to 20, the observation well from 20 to 30 or a piezometer 25 deep), at a point
 // off the trench (x = 10) and on it (x = 0.2, fully screened wells too), where the
-// terms oscillate with the screens, or fall off as a power of the index alone, and
-// their tail is summed by its modes (Levin's sums of those that turn forward from the
-// tail's start, 200 and 100 terms in, Euler's backward from the last term, Gregory's of
-// those that do not): against mpmath's term-by-term sums
-// (gen_neuman1974_trench_small_kz.py --screens). The mode sum is taken at Kz/Kr = 3e-8
-// (928 terms) and by the full screens; at 1e-6 (330 terms) the screens' backward Euler sums
-// would start too late (their least turns are 0.1 and 0.2), and the series is summed term
-// by term. Euler's forward sums from Levin's start fail the screened rows at 3e-8. The last
-// rows, on the trench's line at S = 1e-4 and Sy = 0.1, whose errors Stehfest's sums
-// multiply by 1e9: Levin's sums from 12 / turn terms on left 1.5e-12 to 2.6e-11 there, from
-// 20 / turn 4.5e-14 to 6.7e-13.
-TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
+// terms oscillate with the screens, or fall off as a power of the index alone until q r_w
+// grows beyond 1, and their tail is summed by its modes (Levin's sums of those that turn
+// forward from the tail's start, 200 and 100 terms in, Gregory's of those that do not):
+// against the sums over every root of gen_neuman1974_trench_every_root.py --screens (75,000
+// to 41 million terms). The series cut at the point solution's count for beta (330 terms at
+// 1e-6, 928 at 3e-8) was 4e-3 to 32 % off at x = 10 and up to 11 times the value on the
+// trench. The last rows, on the trench's line at S = 1e-4 and Sy = 0.1, whose errors
+// Stehfest's sums multiply by 1e9: Levin's sums from 12 / turn terms on left 1.5e-12 to
+// 2.6e-11 there, from 20 / turn 4.5e-14 to 6.7e-13. A piezometer's nil rows (p >= 1 off the
+// trench, its terms cancelling to 1e-14 of themselves) are held to the scale of the series,
+// 2 K0(sqrt(p S / T) x) / p.
+TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithEveryRootSums) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_screens.csv");
   ASSERT_EQ(rows.size(), 27u);
   for (const auto& r : rows) {
@@ -628,25 +629,50 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithMpmathTermByTerm) {
     sol.m_dTrenchLength = 1.0;
     Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
     const double v = sol.LaplaceSolution(p, 0);
-    // Measured 1.7e-12 at most (the piezometer off the trench, whatever the Levin start).
-    EXPECT_NEAR(v, r[6], 2e-12 * std::abs(r[6])) << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    const double scale = 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p * S) * x) / p;
+    // Measured 2.3e-12 of the value at most, 2.4e-13 of the scale.
+    EXPECT_NEAR(v, r[6], 5e-12 * std::abs(r[6]) + 1e-12 * scale)
+        << dKzKr << " p " << p << " x " << x << " obs " << nObs;
+    // Every row's modes turn by 0.1 of pi a term or more, or stand still: LineSeries' sums.
     double dLine = 0.0;
-    EXPECT_EQ(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine),
-              dKzKr < 1e-7 || nObs == 0);
+    EXPECT_TRUE(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine));
   }
 }
 
-// Where c lies far below the roots they come in closed form from the fixed point
-// eps = (n - 1) pi + atan(c / eps); just beyond where that form may serve, c = 0.0313
-// against the second root's pi, its three steps gained too little (|c| / pi^2 = 3e-3 a
-// step) and left the roots 1e-12 off. The screened wells of the range sweep at that c,
-// against mpmath's term-by-term sums at 30 digits
-// (gen_neuman1974_trench_small_kz.py's F(1, 1e-3, 0.1, 1.252e-4, 10, obs, True)).
+// Off the trench's line (the point 10 or 1 across from the trench's middle) the mean of K0
+// over the trench is taken at each term's q by Gauss-Legendre panels, and the terms are summed
+// by the same modes as on the line, as far as K0 at the trench's nearest point has not fallen
+// (700 to 720,000 terms here): against the sums over every root of
+// gen_neuman1974_trench_every_root.py --off-line, the sweep's screens and full wells, at
+// Kz/Kr = 1e-2 and 1e-6. The series cut at the point solution's count for beta (30 and 330
+// terms) was 1.6e-3 off at Kz/Kr = 1e-2 (the observation screen, p = 1) and 32 % at 1e-6. A
+// piezometer's nil rows (its terms cancel to 1e-14 of themselves) are held to the scale of
+// the series, 2 K0(sqrt(p S / T) r) / p.
+TEST(Neuman1974Trench, OffItsLineAgreesWithEveryRootSums) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_off_line.csv");
+  ASSERT_EQ(rows.size(), 16u);
+  for (const auto& r : rows) {
+    const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4], y = r[5];
+    WellPair s = SweepScreens(x, static_cast<int>(r[6]));
+    s.yo = y;
+    const double dist = std::hypot(x, y);
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (dist / s.b) * (dist / s.b)}, s, 1.0);
+    const double scale = 2.0 * std::cyl_bessel_k(0.0, std::sqrt(p * S) * dist) / p;
+    // Measured 3.3e-11 of the value at most, 4e-14 of the scale.
+    EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[7], 1e-10 * std::abs(r[7]) + 1e-12 * scale)
+        << dKzKr << " p " << p << " y " << y << " obs " << r[6];
+  }
+}
+
 // A piezometer 5 m under the pumping screen (the sweep's screens, b = 50) at Kz/Kr = 1e-9
 // and 1e-8: the drawdown reaches it by vertical flow alone, with Dz = (Kz/Kr) T / S =
-// 1e-5 or 1e-4 here, and until t = 1e3 it lies below erfc(5 / (2 sqrt(Dz t))) = 1e-70 of
+// 1e-5 or 1e-4 here, and until t = 1e3 it lies below erfc(5 / (2 sqrt(Dz t))) = 1e-28 of
 // any drawdown. Stehfest's weights turned the transform's rounding into drawdowns of
-// 2e-4 to 7e-4 at single times there, beside the floor at the next.
+// 2e-4 to 7e-4 at single times there, beside the floor at the next. The transform's terms
+// cancel there to some 1e-13 of themselves, and Stehfest's weights leave up to 1.1e-7 of
+// that (the drawdown reaches 0.035 to 0.23 by t = 1e6).
 TEST(Neuman1974Trench, PiezometerUnderTheScreenStaysAtRestUntilVerticalFlowArrives) {
   for (const double dKzKr : {1e-9, 1e-8})
     for (const double x : {10.0, 0.2})
@@ -657,13 +683,18 @@ TEST(Neuman1974Trench, PiezometerUnderTheScreenStaysAtRestUntilVerticalFlowArriv
           CSolNeuman1974Trench sol;
           sol.m_dTrenchLength = 1.0;
           const double v = Evaluate(sol, {0.0, 1.0, 1e-4, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, t);
-          EXPECT_LT(v, 1e-12) << "Kz/Kr " << dKzKr << " x " << x << " Sy " << Sy << " t " << t;
+          EXPECT_LT(v, 1e-6) << "Kz/Kr " << dKzKr << " x " << x << " Sy " << Sy << " t " << t;
         }
       }
 }
 
-TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithMpmath) {
-  const std::pair<int, double> cases[] = {{1, 56776.429565135892792}, {2, 56574.437064637594274}};
+// Where c lies far below the roots they come in closed form from the fixed point
+// eps = (n - 1) pi + atan(c / eps); just beyond where that form may serve, c = 0.0313
+// against the second root's pi, its three steps gained too little (|c| / pi^2 = 3e-3 a
+// step) and left the roots 1e-12 off. The screened wells of the range sweep at that c,
+// against the sums over every root (77 terms) of gen_neuman1974_trench_every_root.py --roots.
+TEST(Neuman1974Trench, RootsJustBeyondCAgreeWithEveryRootSums) {
+  const std::pair<int, double> cases[] = {{1, 56776.429555723465}, {2, 56574.436986320645}};
   for (const auto& [nObs, ref] : cases) {
     const WellPair s = SweepScreens(10.0, nObs);
     CSolNeuman1974Trench sol;

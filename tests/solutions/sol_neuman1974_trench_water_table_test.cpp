@@ -70,4 +70,30 @@ TEST(Neuman1974TrenchWaterTable, SlowModesSummedOutrightAgreeWithMpmathOverEvery
   }
 }
 
+// The same piezometer on the trench (x = 0.2, the trench from -0.3 to 0.7, r_w = 0.1), where
+// the terms fall off as a power of the index until q r_w grows beyond 1: at Kz/Kr = 20 and 1
+// the series runs to 1,600 and 7,200 terms, where the point solution's count for beta stops
+// at 25 (the transform 4e-7 of the value off, and 22 ms a drawdown where the outright sums
+// took the rest, their kernel K0's integrals over a trench through the point). Gregory's sum
+// takes the modes that turn by 0.01 of pi a term (Kz/Kr = 20), the outright sums the longer
+// series (1), against the sums over every root of gen_neuman1974_trench_every_root.py
+// --water-table, at p from 1e-3 to 100.
+TEST(Neuman1974TrenchWaterTable, PiezometerOnTheTrenchAgreesWithEveryRootSums) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_water_table_on_line.csv");
+  ASSERT_EQ(rows.size(), 12u);
+  double worst = 0.0;
+  for (const auto& r : rows) {
+    const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
+    WellPair s = ScreenedPair(50.0, x, 0.0, 10.0, 2, 0.0, 50.0, 0.5);
+    if (r[6] == 0.0) s.nSrcPen = 0;  // the source screened through the aquifer
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
+    const double v = sol.LaplaceSolution(p, 0), err = std::abs(v / r[7] - 1.0);
+    worst = std::max(worst, err);
+    EXPECT_LT(err, kTransformTolerance) << "Kz/Kr " << dKzKr << " p " << p << " src " << r[6];
+  }
+  RecordProperty("worst", std::to_string(worst));
+}
+
 }  // namespace sol_neuman1974_trench_water_table_test
