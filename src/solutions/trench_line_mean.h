@@ -179,6 +179,14 @@ public:
       m_alpha[j] = alpha / m_dLength;
       m_beta[j] = beta / m_dLength;
     }
+    // Through the point both stretches start at r_w: their common part is taken once, twice over.
+    if (m_nPieces == 2 && m_pieces[0].lo == m_pieces[1].lo) {
+      const double lo = m_pieces[0].lo, h1 = std::min(m_pieces[0].hi, m_pieces[1].hi),
+                   h2 = std::max(m_pieces[0].hi, m_pieces[1].hi);
+      m_pieces[0] = {lo, h1, 2.0};
+      m_pieces[1] = {h1, h2, 1.0};
+      m_nPieces = h2 > h1 ? 2 : 1;
+    }
   }
 
   // With a track (see CK0Track), short pieces take K0 at four nodes from Taylor series about
@@ -208,25 +216,27 @@ public:
     }
     for (int i = 0; i < m_nPieces; ++i) {
       const double lo = m_pieces[i].lo, hi = m_pieces[i].hi;
-      if (lo < sc) sum += IntegralFromZero(q, L, std::min(hi, sc)) - IntegralFromZero(q, L, lo);
+      Complex part = 0.0;
+      if (lo < sc) part += IntegralFromZero(q, L, std::min(hi, sc)) - IntegralFromZero(q, L, lo);
       // Pieces of 2 / |q| from at least 2 / |q| out: |u| <= 1 and |u| <= |x| / 3 about each centre.
       const double x0 = std::max(lo, sc), xFar = std::max(x0, kAsymptoticReach / aq);
       double x = x0;
       for (; x < std::min(hi, xFar) && q.real() * (x - x0) <= kPieceDecay;) {
         const double h = std::min(sc, hi - x);
         const Complex centre = q * (x + 0.5 * h), u = q * (0.5 * h);
-        sum += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track)
-                                                        : MeanK0About(centre, u, about));
+        part += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track)
+                                                         : MeanK0About(centre, u, about));
         x += h;
       }
       // Beyond |q| s = 45 the integral from its asymptotic expansion, or the last piece's mean
       // where the rest is too short for the difference of two (they would cancel).
       if (x < hi && q.real() * (x - x0) <= kPieceDecay) {
         if (aq * (hi - x) <= kSeriesReach)
-          sum += (hi - x) * MeanK0About(q * (0.5 * (x + hi)), q * (0.5 * (hi - x)), about);
+          part += (hi - x) * MeanK0About(q * (0.5 * (x + hi)), q * (0.5 * (hi - x)), about);
         else
-          sum += (IntegralToInfinity(q * x) - (q.real() * (hi - x) > kPieceDecay ? 0.0 : IntegralToInfinity(q * hi))) / q;
+          part += (IntegralToInfinity(q * x) - (q.real() * (hi - x) > kPieceDecay ? 0.0 : IntegralToInfinity(q * hi))) / q;
       }
+      sum += m_pieces[i].weight * part;
     }
     return sum / m_dLength;
   }
@@ -245,7 +255,7 @@ private:
   }
 
   struct Piece {
-    double lo = 0.0, hi = 0.0;
+    double lo = 0.0, hi = 0.0, weight = 1.0;
   };
   Piece m_pieces[2];
   int m_nPieces = 0;
