@@ -53,6 +53,8 @@ double ScreenCurvature(double A, double B) {
 constexpr double kSumToleranceB = 1e-9;
 constexpr double kIntervalToleranceB = 1e-9;
 constexpr double kFirstIntervalRatioB = 1e10;
+// The share of the confined part below which the water table's part is its rounding.
+constexpr double kBelowConfined = 1e-16;
 // Samples on Talbot's contour of the residual drawdown: 12 leave about 1e-8 of the
 // drawdown, 1e-5 of a residual at 1e-3 of it (16 cost a third more for 1e-10).
 constexpr int kContourSamplesB = 12;
@@ -339,6 +341,40 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
   const T Av = bOneExponential ? -CapExp(h * (q.dSrcTop + q.dObsTop)) : Times(A, v);
   return Divide(Times(Av, e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
+}
+
+// A bound on the modulus of the water table's part of the finite-diameter well's transform,
+// (1/p) times the integral of J0 times A v / D over Y = f - f0 from 0 to infinity (the
+// Hankel integral in y, Y = y^2 / (beta_w r_D^2), whatever r_D), from the depths at which the
+// source's and the observation's factors start: each is at most 4 e^(-Re h x) at its near
+// depth x (2 for a piezometer or a whole thickness). Its singular factor is bounded by
+// writing e = R q, q = e / R = sqrt(kD^2/4 + e) - kD/2: D / e = (q (2 - U) + h U) f U dScale / q,
+// where q's argument lies between half e's and e's and h's within half f's, all within
+// theta = |arg p| (f and e are f0 and e0 moved along the real axis), so that
+// |q + h| >= cos(theta/2) (|q| + |h|) and |q (2 - U) + h U| >= (cos(theta/2) - |E2|) |q|.
+// Re h rises from Re sqrt(f0) = H0 along Y and is at least sqrt(Re f0 + Y), |f| at least
+// |f0| (or |Im f0| for Re f0 < 0): the integral of e^(-c Re h) is at most
+// e^(-c H0) (H0^2 - Re f0 + 2 H0 / c + 2 / c^2), c the sum of the near depths. Infinite
+// where the near depths do not hold the water table far from the screens against the
+// well's radius (c H0 below kFarScreens).
+constexpr double kFarScreens = 20.0;
+double WaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const PenetrationRatios& q = s.q;
+  const double c = (s.bSrcPartial ? q.dSrcTop : 0.0) + (s.nObsKind == 2   ? q.dObsDepth
+                                                          : s.nObsKind == 1 ? q.dObsTop
+                                                                            : 0.0);
+  const Complex f0 = p / dBetaW;
+  const double H0 = std::real(std::sqrt(f0));
+  if (!(c * H0 > kFarScreens)) return kNone;
+  const double fLeast = f0.real() >= 0.0 ? std::abs(f0) : std::abs(f0.imag());
+  const double Ls = s.bSrcPartial ? s.dFraction : 1.0;
+  const double Lo = s.nObsKind == 1 ? std::max(q.dObsBottom - q.dObsTop, kTiny) : 1.0;
+  const double dScaleLeast = (s.nObsKind == 2 ? 1.0 : std::sqrt(fLeast) * Lo) * Ls;
+  const double E = std::exp(-2.0 * H0), dCos = std::cos(0.5 * std::abs(std::arg(p)));
+  if (!(dCos > 2.0 * E && fLeast > 0.0)) return kNone;
+  const double I = std::exp(-c * H0) * (H0 * H0 - f0.real() + 2.0 * H0 / c + 2.0 / (c * c));
+  return 16.0 * I / ((dCos - E) * (1.0 - E) * fLeast * dScaleLeast * std::abs(p));
 }
 
 // The Hankel integral of a kernel, real or complex (the transform at a complex p
@@ -968,8 +1004,8 @@ T CSolTartakovskyNeuman2007B::Transform(T p, int i) {
   const double WD = m_dStorageD, CDo = m_dObsStorageD, rD = m_dRadiusD;
   T dFace0;
   const T dObs0 = ConfinedWithoutStorage(p, i, dFace0);
-  const T dFace = dFace0 + WaterTablePart(p, 1.0, true);
-  const T dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false) : dFace;
+  const T dFace = dFace0 + WaterTablePart(p, 1.0, true, dFace0);
+  const T dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false, dObs0) : dFace;
   // The casing's water: p v W_D of the confined form, with the well face's whole drawdown.
   T F = dObs / (1.0 + 0.5 * p * p * WD * m_dScreenFraction * dFace);
   if (rD > 1.0 && m_obs.nPenetration != 2) F /= p * CDo + 1.0;
@@ -977,8 +1013,15 @@ T CSolTartakovskyNeuman2007B::Transform(T p, int i) {
 }
 
 template <class T>
-T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
+T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConfined) {
   m_bFace = bFace;
+  // Where the water table lies so far above the screens against the well's radius that its
+  // part is below the rounding of the confined part it is added to, it is left out (a thin
+  // well at small Kz/Kr: the Hankel integral took some 150 kernels a sample for 1e-30 of it).
+  if (WaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= kBelowConfined * std::abs(dConfined)) {
+    m_nIntervals = 0;
+    return 0.0;
+  }
   // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
   // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD, a = std::abs(p);

@@ -134,9 +134,9 @@ private:
   template <class T>
   T ConfinedWithoutStorage(T p, int i, T& dFace);
   // The water table's part of the transform at p, at r_D (1: the well face, over
-  // its screen).
+  // its screen), added to the confined part dConfined there.
   template <class T>
-  T WaterTablePart(T p, double rD, bool bFace);
+  T WaterTablePart(T p, double rD, bool bFace, T dConfined);
   // What the water table's kernel takes from p and the distance, not from y: f and e are
   // f0 + y^2 dYScale and e0 + y^2 dYScale.
   // The screens' factors as series in f, below |f| = 1.
