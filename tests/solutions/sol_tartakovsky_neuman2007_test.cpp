@@ -779,4 +779,42 @@ TEST(TartakovskyNeuman2007, SmallRemainderOfItsIntervalsByFixedRules) {
   }
 }
 
+TEST(TartakovskyNeuman2007B, WaterTableFarAboveTheScreenAgainstTheWellsRadius) {
+  // tests/data/solutions/tartakovsky_neuman2007_far_screens.csv
+  // (gen_tartakovsky_neuman2007_far_screens.py, mpmath at 30 digits): the water table's part
+  // W of the transform at the face of the range sweep's screened well (b = 50, r_w = 0.1, the
+  // screen 10..20 deep, no casing), at real p where the screen's depth below the water table
+  // is 8 to 40 times 1 / (2 sqrt(p / beta_w)): W falls from 1e-6 of the whole to far below its
+  // rounding, where it is left out. The transform less the Dougherty-Babu one of the same S,
+  // Kz/Kr and radii is W, to its rounding against the whole (a thin well at small Kz/Kr, a
+  // slowly and a quickly draining zone). Where W counts, the Hankel integral's decades leave
+  // up to 1e-6 of it (9e-7 at the slowly draining zone's exponent 12).
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_far_screens.csv");
+  ASSERT_EQ(rows.size(), 21u);
+  int nBelowRounding = 0;
+  for (const auto& r : rows) {
+    const double S = r[0], Sy = r[1], KzKr = r[2], k = r[3], p = r[8], W = r[9];
+    WellPair face = ScreenedPair(r[4], 0.0, r[6] * r[4], r[7] * r[4], 1, r[6] * r[4], r[7] * r[4], 0.0);
+    face.rw = r[5];
+    CSolTartakovskyNeuman2007B sol;
+    SDB(sol, face, 0.0, {S, Sy, KzKr, k}, 1.0);
+    CSolDoughertyBabu1984 confined;
+    confined.SetThickness(face.b);
+    confined.SetObservationWell({face.xo, face.yo, 0.0, 0.05, 0.0, 0.0, face.dObsTop, face.dObsBottom,
+                                 face.dObsDepth, face.nObsPen});
+    confined.m_bPartialPenetrationOn = true;
+    const std::vector<double> v = {0.0, 1.0, S, KzKr, 0.0, face.rw, 0.0};
+    confined.SetParameters(v.data(), 1.0);
+    confined.SetPumpingWell(
+        {face.xs, face.ys, 0.0, face.rw, 0.0, 0.0, face.dSrcTop, face.dSrcBottom, 0.0, face.nSrcPen});
+    confined.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+    confined.EvaluateAt(1.0);
+    const double F0 = confined.LaplaceSolution(p, 0);
+    const double F = sol.LaplaceSolution(p, 0);
+    EXPECT_NEAR(F - F0, W, 2e-6 * std::abs(W) + 4e-16 * std::abs(F0)) << S << " " << KzKr << " " << p;
+    if (std::abs(W) < 1e-16 * std::abs(F0)) ++nBelowRounding;
+  }
+  EXPECT_GE(nBelowRounding, 3);
+}
+
 }  // namespace sol_tartakovsky_neuman2007_test
