@@ -358,12 +358,16 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
 // where the near depths do not hold the water table far from the screens against the
 // well's radius (c H0 below kFarScreens).
 constexpr double kFarScreens = 20.0;
+// The depths below the water table at which the source's and the observation's factors of
+// the water table's kernel start, added (0 for a whole thickness).
+double NearDepths(const TransformScreens& s) {
+  const PenetrationRatios& q = s.q;
+  return (s.bSrcPartial ? q.dSrcTop : 0.0) + (s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0);
+}
 double WaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   const PenetrationRatios& q = s.q;
-  const double c = (s.bSrcPartial ? q.dSrcTop : 0.0) + (s.nObsKind == 2   ? q.dObsDepth
-                                                          : s.nObsKind == 1 ? q.dObsTop
-                                                                            : 0.0);
+  const double c = NearDepths(s);
   const Complex f0 = p / dBetaW;
   const double H0 = std::real(std::sqrt(f0));
   if (!(c * H0 > kFarScreens)) return kNone;
@@ -1036,8 +1040,17 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
   } else {
     // The kernel leaves the transform's 1/p, which no node changes, to the sum.
     const KernelScales<T> scales = ScalesAt(p, rD);
+    // The kernel is a function of Y = y^2 / (beta_w r_D^2) through f0 + Y and e0 + Y alone,
+    // which stand still below |f0| and |e0|: its scales of 1 and kD^2 in f and e count only
+    // above them (R's branch point at e = -kD^2/4 lies at least |Im e0| >= |e0| / 2 from e on
+    // the contour). The factors e^(-h x) of the screens at their near depths c turn with f
+    // on the scale of 2 |h| / c. Where the minimum above took 1 or kD^2 below all of these
+    // (at small Kz/Kr and k, some 14 decades of nodes below where the kernel turns), the
+    // first interval goes by decades from their least; elsewhere the minimum stands.
+    const double h0 = std::sqrt(a / betaW), c = NearDepths(ScreensOf(bFace));
+    const double dTurns = std::max(dSmall, rD * std::sqrt(std::min(a / (1.0 + 0.5 * c * h0), a * kb / m_dSigma)));
     sum = SumComplexBetweenJ0Zeros([this, &scales](double y) { return Kernel(scales, y); }, kMaxIntervals,
-                                   kSumToleranceB, kFirstIntervalRatioB, dSmall);
+                                   kSumToleranceB, kFirstIntervalRatioB, dTurns);
     sum.dValue = Divide(sum.dValue, p);
   }
   m_nIntervals = sum.nIntervals;
