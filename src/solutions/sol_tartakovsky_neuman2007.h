@@ -38,7 +38,7 @@ public:
   // J0 intervals the Hankel integral may take, and those after which its adaptive pass,
   // still a small remainder of its intervals, gives way to fixed rules.
   static constexpr int kMaxIntervals = 200;
-  static constexpr int kAdaptiveIntervals = 40;
+  static constexpr int kAdaptiveIntervals = 20;
 
   double m_dKappaD = 5.0;  // kD (parameter 5)
   CNeuman1974OwnerIntegrand m_integrand;
