@@ -343,7 +343,8 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   return Divide(Times(Av, e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
 }
 
-// A bound on the modulus of the water table's part of the finite-diameter well's transform,
+// The logarithm of a bound on the modulus of the water table's part of the finite-diameter
+// well's transform (e^(-c H0) alone underflows where the part nears the exponent's range),
 // (1/p) times the integral of J0 times A v / D over Y = f - f0 from 0 to infinity (the
 // Hankel integral in y, Y = y^2 / (beta_w r_D^2), whatever r_D), from the depths at which the
 // source's and the observation's factors start: each is at most 4 e^(-Re h x) at its near
@@ -364,7 +365,7 @@ double NearDepths(const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   return (s.bSrcPartial ? q.dSrcTop : 0.0) + (s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0);
 }
-double WaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
+double LogWaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   const PenetrationRatios& q = s.q;
   const double c = NearDepths(s);
@@ -377,8 +378,9 @@ double WaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
   const double dScaleLeast = (s.nObsKind == 2 ? 1.0 : std::sqrt(fLeast) * Lo) * Ls;
   const double E = std::exp(-2.0 * H0), dCos = std::cos(0.5 * std::abs(std::arg(p)));
   if (!(dCos > 2.0 * E && fLeast > 0.0)) return kNone;
-  const double I = std::exp(-c * H0) * (H0 * H0 - f0.real() + 2.0 * H0 / c + 2.0 / (c * c));
-  return 16.0 * I / ((dCos - E) * (1.0 - E) * fLeast * dScaleLeast * std::abs(p));
+  const double dLogI = -c * H0 + std::log(H0 * H0 - f0.real() + 2.0 * H0 / c + 2.0 / (c * c));
+  return dLogI + std::log(16.0 / ((dCos - E) * (1.0 - E))) - std::log(fLeast) - std::log(dScaleLeast) -
+         std::log(std::abs(p));
 }
 
 // The Hankel integral of a kernel, real or complex (the transform at a complex p
@@ -1022,7 +1024,8 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
   // Where the water table lies so far above the screens against the well's radius that its
   // part is below the rounding of the confined part it is added to, it is left out (a thin
   // well at small Kz/Kr: the Hankel integral took some 150 kernels a sample for 1e-30 of it).
-  if (WaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= kBelowConfined * std::abs(dConfined)) {
+  const double dLogConfined = std::log(std::abs(dConfined));
+  if (LogWaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= std::log(kBelowConfined) + dLogConfined) {
     m_nIntervals = 0;
     return 0.0;
   }
