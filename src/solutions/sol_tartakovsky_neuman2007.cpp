@@ -505,6 +505,57 @@ auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Who
   return v;
 }
 
+// A singularity of a complex kernel near the positive y axis: ln y of its real part, u, and its
+// distance from the axis in ln y, d.
+struct NearSingularity {
+  double u = 0.0, d = 0.0;
+};
+// Singularities nearer than this (in ln y) to the axis take rules of their own.
+constexpr double kNearSingularity = 1.2;
+
+// The first interval [0, b] of a complex kernel with singularities near the axis in ln y. A rule
+// of two decades (20 points in ln y) with a pole d from the axis in its middle erred by 4e-7 of
+// the sum at d = pi / 4 and 5e-4 at d = 0.4 (the water table's part at the range sweep's
+// corners); with the pole at its end its error ellipse gives 4e-11 and 5e-8. The decades are
+// laid from the nearest such singularity (least d) on, the other is a cut of its own, and the
+// stretch from dSmall / 100 to b goes in pieces of at most two decades between.
+template <class Kernel>
+Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const std::array<NearSingularity, 2>& near) {
+  constexpr double kWidest = 2.0 * std::numbers::ln10;
+  const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
+  const double u0 = std::log(c0), u1 = std::log(b);
+  std::array<double, 24> cuts;
+  size_t n = 0;
+  cuts[n++] = u0;
+  cuts[n++] = u1;
+  const size_t iGrid = near[1].d < near[0].d ? 1 : 0;
+  for (size_t j = 0; j < near.size(); ++j) {
+    const NearSingularity& s = near[j];
+    if (!(s.d < kNearSingularity && s.u > u0 && s.u < u1)) continue;
+    if (j != iGrid) {
+      cuts[n++] = s.u;
+      continue;
+    }
+    for (double u = s.u; u > u0 && n < cuts.size(); u -= kWidest) cuts[n++] = u;
+    for (double u = s.u + kWidest; u < u1 && n < cuts.size(); u += kWidest) cuts[n++] = u;
+  }
+  std::sort(cuts.begin(), cuts.begin() + n);
+  Complex v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+  const auto piece = [&k](double u) {
+    const double y = std::exp(u);
+    return y * k(y);
+  };
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const double gap = cuts[i + 1] - cuts[i];
+    if (!(gap > 0.0)) continue;
+    const int m = static_cast<int>(std::ceil(gap / kWidest * (1.0 - 1e-12)));
+    for (int j = 0; j < m; ++j)
+      v += GaussLegendreSum(cuts[i] + gap * j / m, cuts[i] + gap * (j + 1) / m, quad_rules::kGaussLegendre20Nodes,
+                            quad_rules::kGaussLegendre20Weights, 10, piece);
+  }
+  return v;
+}
+
 // The Hankel integral of the owner's integrand, each interval adaptive (0 for dSmall:
 // the first too; bNodeTable as LogGaussLegendre's).
 HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
@@ -549,9 +600,22 @@ HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, doub
 // kernel is smooth against J0's half wave, and 10 Gauss-Legendre points there give the
 // residuals of 20 to 11 digits at half the cost (a contour inversion has no use for an
 // adaptive rule's error estimate and takes its changes of subdivision as noise).
+// Singularities near the axis in its first interval (d of kNearSingularity and above: none)
+// take rules of their own there (IntegrateAroundSingularities).
 template <class Kernel>
-HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall) {
-  return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall);
+HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall,
+                                            const std::array<NearSingularity, 2>& near) {
+  if (!(std::min(near[0].d, near[1].d) < kNearSingularity))
+    return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall);
+  const auto fixed = [&kernel](double a, double b) {
+    return GaussLegendreSum(a, b, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, kernel);
+  };
+  return SumJ0Intervals<Complex>(
+      [&](int i, double a, double b) {
+        if (i == 1) return IntegrateAroundSingularities(kernel, b, dSmall, near);
+        return fixed(a, b);
+      },
+      nMax, dTol, dFirstRatio, 0.0);
 }
 
 }  // namespace
@@ -1052,8 +1116,24 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
     // first interval goes by decades from their least; elsewhere the minimum stands.
     const double h0 = std::sqrt(a / betaW), c = NearDepths(ScreensOf(bFace));
     const double dTurns = std::max(dSmall, rD * std::sqrt(std::min(a / (1.0 + 0.5 * c * h0), a * kb / m_dSigma)));
+    // The kernel has poles where f = 0 and where its denominator's slowest mode turns (h tanh h
+    // = g; for small h, f = kD/2 - sqrt(kD^2/4 + e): a = f solves a^2 - (1 + kD) a = e0 - f0,
+    // its small root). At p towards the negative axis these lie near the positive Y axis,
+    // |arg Y| / 2 from it in ln y. Beyond arg p = 3/4 pi the samples of Talbot's contours (12
+    // and 16 nodes) weigh 1e-7 of the largest and less, e^(Re z) falling faster than the rules'
+    // errors grow: their part of the sum stays below 1e-10, and no rules of their own there.
+    std::array<NearSingularity, 2> near;
+    near.fill({0.0, kNearSingularity});
+    if (std::abs(std::arg(Complex(p))) < 0.75 * std::numbers::pi) {
+      const Complex d0 = Complex(scales.e0) - Complex(scales.f0);
+      const double b1 = 1.0 + kb;
+      const Complex aPole = -2.0 * d0 / (b1 + std::sqrt(b1 * b1 + 4.0 * d0));
+      const Complex poles[2] = {-Complex(scales.f0), aPole - Complex(scales.f0)};
+      for (size_t j = 0; j < near.size(); ++j)
+        near[j] = {0.5 * std::log(std::abs(poles[j]) / scales.dYScale), 0.5 * std::abs(std::arg(poles[j]))};
+    }
     sum = SumComplexBetweenJ0Zeros([this, &scales](double y) { return Kernel(scales, y); }, kMaxIntervals,
-                                   kSumToleranceB, kFirstIntervalRatioB, dTurns);
+                                   kSumToleranceB, kFirstIntervalRatioB, dTurns, near);
     sum.dValue = Divide(sum.dValue, p);
   }
   m_nIntervals = sum.nIntervals;
