@@ -637,6 +637,28 @@ TEST(TartakovskyNeuman2007B, RecoveryResidualsAgainstTheLaplaceHankelForm) {
   EXPECT_GT(nShared, 0);
 }
 
+TEST(TartakovskyNeuman2007B, RecoveryWhereTheUnsaturatedZoneDrainsSlowly) {
+  // tests/data/solutions/tartakovsky_neuman2007_near_axis.csv
+  // (gen_tartakovsky_neuman2007_near_axis.py, mpmath, the Hankel integrals by tanh-sinh
+  // quadrature split at the kernel's singularities): residual drawdowns 10 from a well with
+  // storage (r_w = r_c = 0.1, b = 50; T = 1, S = 1e-4, Sy = 0.1) where k = 1e-10 (k b = 5e-9),
+  // at Kz/Kr = 1 and 1e-4, some 1e-5 and 2e-6 of the drawdown. At p on the contour towards the
+  // negative axis the water table's kernel has poles close to the real Hankel axis; rules of
+  // two decades laid across them had the residuals at Kz/Kr = 1 5.2e-3 and 4.7e-3 low. Now
+  // within 2.5e-6 and 1.1e-4 (at 1e4, 2e-6 of the drawdown, the contour's own error counts).
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_near_axis.csv");
+  ASSERT_GE(rows.size(), 3u);
+  for (const auto& r : rows) {
+    const double S = r[0], kzkr = r[1], k = r[2], tStop = r[4], t = r[5], dRef = r[6];
+    WellPair pair;
+    pair.b = 50.0;
+    pair.dSrcBottom = pair.dObsBottom = pair.b;
+    pair.xo = r[3];
+    pair.dObsCasingRadius = 0.0;
+    EXPECT_NEAR(ResidualB(pair, {S, 0.1, kzkr, k}, tStop, t), dRef, 2e-4 * dRef) << kzkr << " t " << t;
+  }
+}
+
 TEST(TartakovskyNeuman2007B, KeptSamplesFollowEveryInput) {
   // The samples one period keeps serve the next only while every input of the transform
   // is the same: a solution that took one residual and then another with one input changed
