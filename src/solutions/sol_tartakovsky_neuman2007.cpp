@@ -53,6 +53,8 @@ double ScreenCurvature(double A, double B) {
 constexpr double kSumToleranceB = 1e-9;
 constexpr double kIntervalToleranceB = 1e-9;
 constexpr double kFirstIntervalRatioB = 1e10;
+// The share of the confined part below which the water table's part is its rounding.
+constexpr double kBelowConfined = 1e-16;
 // Samples on Talbot's contour of the residual drawdown: 12 leave about 1e-8 of the
 // drawdown, 1e-5 of a residual at 1e-3 of it (16 cost a third more for 1e-10).
 constexpr int kContourSamplesB = 12;
@@ -341,6 +343,46 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   return Divide(Times(Av, e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
 }
 
+// The logarithm of a bound on the modulus of the water table's part of the finite-diameter
+// well's transform (e^(-c H0) alone underflows where the part nears the exponent's range),
+// (1/p) times the integral of J0 times A v / D over Y = f - f0 from 0 to infinity (the
+// Hankel integral in y, Y = y^2 / (beta_w r_D^2), whatever r_D), from the depths at which the
+// source's and the observation's factors start: each is at most 4 e^(-Re h x) at its near
+// depth x (2 for a piezometer or a whole thickness). Its singular factor is bounded by
+// writing e = R q, q = e / R = sqrt(kD^2/4 + e) - kD/2: D / e = (q (2 - U) + h U) f U dScale / q,
+// where q's argument lies between half e's and e's and h's within half f's, all within
+// theta = |arg p| (f and e are f0 and e0 moved along the real axis), so that
+// |q + h| >= cos(theta/2) (|q| + |h|) and |q (2 - U) + h U| >= (cos(theta/2) - |E2|) |q|.
+// Re h rises from Re sqrt(f0) = H0 along Y and is at least sqrt(Re f0 + Y), |f| at least
+// |f0| (or |Im f0| for Re f0 < 0): the integral of e^(-c Re h) is at most
+// e^(-c H0) (H0^2 - Re f0 + 2 H0 / c + 2 / c^2), c the sum of the near depths. Infinite
+// where the near depths do not hold the water table far from the screens against the
+// well's radius (c H0 below kFarScreens).
+constexpr double kFarScreens = 20.0;
+// The depths below the water table at which the source's and the observation's factors of
+// the water table's kernel start, added (0 for a whole thickness).
+double NearDepths(const TransformScreens& s) {
+  const PenetrationRatios& q = s.q;
+  return (s.bSrcPartial ? q.dSrcTop : 0.0) + (s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0);
+}
+double LogWaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const PenetrationRatios& q = s.q;
+  const double c = NearDepths(s);
+  const Complex f0 = p / dBetaW;
+  const double H0 = std::real(std::sqrt(f0));
+  if (!(c * H0 > kFarScreens)) return kNone;
+  const double fLeast = f0.real() >= 0.0 ? std::abs(f0) : std::abs(f0.imag());
+  const double Ls = s.bSrcPartial ? s.dFraction : 1.0;
+  const double Lo = s.nObsKind == 1 ? std::max(q.dObsBottom - q.dObsTop, kTiny) : 1.0;
+  const double dScaleLeast = (s.nObsKind == 2 ? 1.0 : std::sqrt(fLeast) * Lo) * Ls;
+  const double E = std::exp(-2.0 * H0), dCos = std::cos(0.5 * std::abs(std::arg(p)));
+  if (!(dCos > 2.0 * E && fLeast > 0.0)) return kNone;
+  const double dLogI = -c * H0 + std::log(H0 * H0 - f0.real() + 2.0 * H0 / c + 2.0 / (c * c));
+  return dLogI + std::log(16.0 / ((dCos - E) * (1.0 - E))) - std::log(fLeast) - std::log(dScaleLeast) -
+         std::log(std::abs(p));
+}
+
 // The Hankel integral of a kernel, real or complex (the transform at a complex p
 // integrated along real y): the integrals s_i between successive zeros of J0 (at most
 // nMax), each from piece (i, a, b). A run of growing intervals goes into the base as it
@@ -463,6 +505,57 @@ auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Who
   return v;
 }
 
+// A singularity of a complex kernel near the positive y axis: ln y of its real part, u, and its
+// distance from the axis in ln y, d.
+struct NearSingularity {
+  double u = 0.0, d = 0.0;
+};
+// Singularities nearer than this (in ln y) to the axis take rules of their own.
+constexpr double kNearSingularity = 1.2;
+
+// The first interval [0, b] of a complex kernel with singularities near the axis in ln y. A rule
+// of two decades (20 points in ln y) with a pole d from the axis in its middle erred by 4e-7 of
+// the sum at d = pi / 4 and 5e-4 at d = 0.4 (the water table's part at the range sweep's
+// corners); with the pole at its end its error ellipse gives 4e-11 and 5e-8. The decades are
+// laid from the nearest such singularity (least d) on, the other is a cut of its own, and the
+// stretch from dSmall / 100 to b goes in pieces of at most two decades between.
+template <class Kernel>
+Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const std::array<NearSingularity, 2>& near) {
+  constexpr double kWidest = 2.0 * std::numbers::ln10;
+  const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
+  const double u0 = std::log(c0), u1 = std::log(b);
+  std::array<double, 24> cuts;
+  size_t n = 0;
+  cuts[n++] = u0;
+  cuts[n++] = u1;
+  const size_t iGrid = near[1].d < near[0].d ? 1 : 0;
+  for (size_t j = 0; j < near.size(); ++j) {
+    const NearSingularity& s = near[j];
+    if (!(s.d < kNearSingularity && s.u > u0 && s.u < u1)) continue;
+    if (j != iGrid) {
+      cuts[n++] = s.u;
+      continue;
+    }
+    for (double u = s.u; u > u0 && n < cuts.size(); u -= kWidest) cuts[n++] = u;
+    for (double u = s.u + kWidest; u < u1 && n < cuts.size(); u += kWidest) cuts[n++] = u;
+  }
+  std::sort(cuts.begin(), cuts.begin() + n);
+  Complex v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+  const auto piece = [&k](double u) {
+    const double y = std::exp(u);
+    return y * k(y);
+  };
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const double gap = cuts[i + 1] - cuts[i];
+    if (!(gap > 0.0)) continue;
+    const int m = static_cast<int>(std::ceil(gap / kWidest * (1.0 - 1e-12)));
+    for (int j = 0; j < m; ++j)
+      v += GaussLegendreSum(cuts[i] + gap * j / m, cuts[i] + gap * (j + 1) / m, quad_rules::kGaussLegendre20Nodes,
+                            quad_rules::kGaussLegendre20Weights, 10, piece);
+  }
+  return v;
+}
+
 // The Hankel integral of the owner's integrand, each interval adaptive (0 for dSmall:
 // the first too; bNodeTable as LogGaussLegendre's).
 HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
@@ -507,9 +600,22 @@ HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, doub
 // kernel is smooth against J0's half wave, and 10 Gauss-Legendre points there give the
 // residuals of 20 to 11 digits at half the cost (a contour inversion has no use for an
 // adaptive rule's error estimate and takes its changes of subdivision as noise).
+// Singularities near the axis in its first interval (d of kNearSingularity and above: none)
+// take rules of their own there (IntegrateAroundSingularities).
 template <class Kernel>
-HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall) {
-  return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall);
+HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall,
+                                            const std::array<NearSingularity, 2>& near) {
+  if (!(std::min(near[0].d, near[1].d) < kNearSingularity))
+    return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall);
+  const auto fixed = [&kernel](double a, double b) {
+    return GaussLegendreSum(a, b, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, kernel);
+  };
+  return SumJ0Intervals<Complex>(
+      [&](int i, double a, double b) {
+        if (i == 1) return IntegrateAroundSingularities(kernel, b, dSmall, near);
+        return fixed(a, b);
+      },
+      nMax, dTol, dFirstRatio, 0.0);
 }
 
 }  // namespace
@@ -968,8 +1074,8 @@ T CSolTartakovskyNeuman2007B::Transform(T p, int i) {
   const double WD = m_dStorageD, CDo = m_dObsStorageD, rD = m_dRadiusD;
   T dFace0;
   const T dObs0 = ConfinedWithoutStorage(p, i, dFace0);
-  const T dFace = dFace0 + WaterTablePart(p, 1.0, true);
-  const T dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false) : dFace;
+  const T dFace = dFace0 + WaterTablePart(p, 1.0, true, dFace0);
+  const T dObs = rD > 1.0 ? dObs0 + WaterTablePart(p, rD, false, dObs0) : dFace;
   // The casing's water: p v W_D of the confined form, with the well face's whole drawdown.
   T F = dObs / (1.0 + 0.5 * p * p * WD * m_dScreenFraction * dFace);
   if (rD > 1.0 && m_obs.nPenetration != 2) F /= p * CDo + 1.0;
@@ -977,8 +1083,16 @@ T CSolTartakovskyNeuman2007B::Transform(T p, int i) {
 }
 
 template <class T>
-T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
+T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConfined) {
   m_bFace = bFace;
+  // Where the water table lies so far above the screens against the well's radius that its
+  // part is below the rounding of the confined part it is added to, it is left out (a thin
+  // well at small Kz/Kr: the Hankel integral took some 150 kernels a sample for 1e-30 of it).
+  const double dLogConfined = std::log(std::abs(dConfined));
+  if (LogWaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= std::log(kBelowConfined) + dLogConfined) {
+    m_nIntervals = 0;
+    return 0.0;
+  }
   // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
   // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD, a = std::abs(p);
@@ -993,8 +1107,33 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace) {
   } else {
     // The kernel leaves the transform's 1/p, which no node changes, to the sum.
     const KernelScales<T> scales = ScalesAt(p, rD);
+    // The kernel is a function of Y = y^2 / (beta_w r_D^2) through f0 + Y and e0 + Y alone,
+    // which stand still below |f0| and |e0|: its scales of 1 and kD^2 in f and e count only
+    // above them (R's branch point at e = -kD^2/4 lies at least |Im e0| >= |e0| / 2 from e on
+    // the contour). The factors e^(-h x) of the screens at their near depths c turn with f
+    // on the scale of 2 |h| / c. Where the minimum above took 1 or kD^2 below all of these
+    // (at small Kz/Kr and k, some 14 decades of nodes below where the kernel turns), the
+    // first interval goes by decades from their least; elsewhere the minimum stands.
+    const double h0 = std::sqrt(a / betaW), c = NearDepths(ScreensOf(bFace));
+    const double dTurns = std::max(dSmall, rD * std::sqrt(std::min(a / (1.0 + 0.5 * c * h0), a * kb / m_dSigma)));
+    // The kernel has poles where f = 0 and where its denominator's slowest mode turns (h tanh h
+    // = g; for small h, f = kD/2 - sqrt(kD^2/4 + e): a = f solves a^2 - (1 + kD) a = e0 - f0,
+    // its small root). At p towards the negative axis these lie near the positive Y axis,
+    // |arg Y| / 2 from it in ln y. Beyond arg p = 3/4 pi the samples of Talbot's contours (12
+    // and 16 nodes) weigh 1e-7 of the largest and less, e^(Re z) falling faster than the rules'
+    // errors grow: their part of the sum stays below 1e-10, and no rules of their own there.
+    std::array<NearSingularity, 2> near;
+    near.fill({0.0, kNearSingularity});
+    if (std::abs(std::arg(Complex(p))) < 0.75 * std::numbers::pi) {
+      const Complex d0 = Complex(scales.e0) - Complex(scales.f0);
+      const double b1 = 1.0 + kb;
+      const Complex aPole = -2.0 * d0 / (b1 + std::sqrt(b1 * b1 + 4.0 * d0));
+      const Complex poles[2] = {-Complex(scales.f0), aPole - Complex(scales.f0)};
+      for (size_t j = 0; j < near.size(); ++j)
+        near[j] = {0.5 * std::log(std::abs(poles[j]) / scales.dYScale), 0.5 * std::abs(std::arg(poles[j]))};
+    }
     sum = SumComplexBetweenJ0Zeros([this, &scales](double y) { return Kernel(scales, y); }, kMaxIntervals,
-                                   kSumToleranceB, kFirstIntervalRatioB, dSmall);
+                                   kSumToleranceB, kFirstIntervalRatioB, dTurns, near);
     sum.dValue = Divide(sum.dValue, p);
   }
   m_nIntervals = sum.nIntervals;

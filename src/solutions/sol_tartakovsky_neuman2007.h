@@ -38,7 +38,7 @@ public:
   // J0 intervals the Hankel integral may take, and those after which its adaptive pass,
   // still a small remainder of its intervals, gives way to fixed rules.
   static constexpr int kMaxIntervals = 200;
-  static constexpr int kAdaptiveIntervals = 40;
+  static constexpr int kAdaptiveIntervals = 20;
 
   double m_dKappaD = 5.0;  // kD (parameter 5)
   CNeuman1974OwnerIntegrand m_integrand;
@@ -134,9 +134,9 @@ private:
   template <class T>
   T ConfinedWithoutStorage(T p, int i, T& dFace);
   // The water table's part of the transform at p, at r_D (1: the well face, over
-  // its screen).
+  // its screen), added to the confined part dConfined there.
   template <class T>
-  T WaterTablePart(T p, double rD, bool bFace);
+  T WaterTablePart(T p, double rD, bool bFace, T dConfined);
   // What the water table's kernel takes from p and the distance, not from y: f and e are
   // f0 + y^2 dYScale and e0 + y^2 dYScale.
   // The screens' factors as series in f, below |f| = 1.

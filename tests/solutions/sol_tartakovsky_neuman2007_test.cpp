@@ -637,6 +637,28 @@ TEST(TartakovskyNeuman2007B, RecoveryResidualsAgainstTheLaplaceHankelForm) {
   EXPECT_GT(nShared, 0);
 }
 
+TEST(TartakovskyNeuman2007B, RecoveryWhereTheUnsaturatedZoneDrainsSlowly) {
+  // tests/data/solutions/tartakovsky_neuman2007_near_axis.csv
+  // (gen_tartakovsky_neuman2007_near_axis.py, mpmath, the Hankel integrals by tanh-sinh
+  // quadrature split at the kernel's singularities): residual drawdowns 10 from a well with
+  // storage (r_w = r_c = 0.1, b = 50; T = 1, S = 1e-4, Sy = 0.1) where k = 1e-10 (k b = 5e-9),
+  // at Kz/Kr = 1 and 1e-4, some 1e-5 and 2e-6 of the drawdown. At p on the contour towards the
+  // negative axis the water table's kernel has poles close to the real Hankel axis; rules of
+  // two decades laid across them had the residuals at Kz/Kr = 1 5.2e-3 and 4.7e-3 low. Now
+  // within 2.5e-6 and 1.1e-4 (at 1e4, 2e-6 of the drawdown, the contour's own error counts).
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_near_axis.csv");
+  ASSERT_GE(rows.size(), 3u);
+  for (const auto& r : rows) {
+    const double S = r[0], kzkr = r[1], k = r[2], tStop = r[4], t = r[5], dRef = r[6];
+    WellPair pair;
+    pair.b = 50.0;
+    pair.dSrcBottom = pair.dObsBottom = pair.b;
+    pair.xo = r[3];
+    pair.dObsCasingRadius = 0.0;
+    EXPECT_NEAR(ResidualB(pair, {S, 0.1, kzkr, k}, tStop, t), dRef, 2e-4 * dRef) << kzkr << " t " << t;
+  }
+}
+
 TEST(TartakovskyNeuman2007B, KeptSamplesFollowEveryInput) {
   // The samples one period keeps serve the next only while every input of the transform
   // is the same: a solution that took one residual and then another with one input changed
@@ -777,6 +799,44 @@ TEST(TartakovskyNeuman2007, SmallRemainderOfItsIntervalsByFixedRules) {
     EXPECT_EQ(sol.GetRoute(), CSolTartakovskyNeuman2007::Route::kHankelFixed) << r[4];
     EXPECT_LT(sol.GetIntervalCount(), 120) << r[4];
   }
+}
+
+TEST(TartakovskyNeuman2007B, WaterTableFarAboveTheScreenAgainstTheWellsRadius) {
+  // tests/data/solutions/tartakovsky_neuman2007_far_screens.csv
+  // (gen_tartakovsky_neuman2007_far_screens.py, mpmath at 30 digits): the water table's part
+  // W of the transform at the face of the range sweep's screened well (b = 50, r_w = 0.1, the
+  // screen 10..20 deep, no casing), at real p where the screen's depth below the water table
+  // is 8 to 40 times 1 / (2 sqrt(p / beta_w)): W falls from 1e-6 of the whole to far below its
+  // rounding, where it is left out. The transform less the Dougherty-Babu one of the same S,
+  // Kz/Kr and radii is W, to its rounding against the whole (a thin well at small Kz/Kr, a
+  // slowly and a quickly draining zone). Where W counts, the Hankel integral's decades leave
+  // up to 1e-6 of it (9e-7 at the slowly draining zone's exponent 12).
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_far_screens.csv");
+  ASSERT_EQ(rows.size(), 21u);
+  int nBelowRounding = 0;
+  for (const auto& r : rows) {
+    const double S = r[0], Sy = r[1], KzKr = r[2], k = r[3], p = r[8], W = r[9];
+    WellPair face = ScreenedPair(r[4], 0.0, r[6] * r[4], r[7] * r[4], 1, r[6] * r[4], r[7] * r[4], 0.0);
+    face.rw = r[5];
+    CSolTartakovskyNeuman2007B sol;
+    SDB(sol, face, 0.0, {S, Sy, KzKr, k}, 1.0);
+    CSolDoughertyBabu1984 confined;
+    confined.SetThickness(face.b);
+    confined.SetObservationWell({face.xo, face.yo, 0.0, 0.05, 0.0, 0.0, face.dObsTop, face.dObsBottom,
+                                 face.dObsDepth, face.nObsPen});
+    confined.m_bPartialPenetrationOn = true;
+    const std::vector<double> v = {0.0, 1.0, S, KzKr, 0.0, face.rw, 0.0};
+    confined.SetParameters(v.data(), 1.0);
+    confined.SetPumpingWell(
+        {face.xs, face.ys, 0.0, face.rw, 0.0, 0.0, face.dSrcTop, face.dSrcBottom, 0.0, face.nSrcPen});
+    confined.SetTimeReference(1.0, 0.0, 1.0, 0.0, 1e30);
+    confined.EvaluateAt(1.0);
+    const double F0 = confined.LaplaceSolution(p, 0);
+    const double F = sol.LaplaceSolution(p, 0);
+    EXPECT_NEAR(F - F0, W, 2e-6 * std::abs(W) + 4e-16 * std::abs(F0)) << S << " " << KzKr << " " << p;
+    if (std::abs(W) < 1e-16 * std::abs(F0)) ++nBelowRounding;
+  }
+  EXPECT_GE(nBelowRounding, 3);
 }
 
 }  // namespace sol_tartakovsky_neuman2007_test
