@@ -71,16 +71,15 @@ TEST(Neuman1974TrenchWaterTable, SlowModesSummedOutrightAgreeWithMpmathOverEvery
 }
 
 // The same piezometer on the trench (x = 0.2, the trench from -0.3 to 0.7, r_w = 0.1), where
-// the terms fall off as a power of the index until q r_w grows beyond 1: at Kz/Kr = 20 and 1
-// the series runs to 1,600 and 7,200 terms, where the point solution's count for beta stops
-// at 25 (the transform 4e-7 of the value off, and 22 ms a drawdown where the outright sums
-// took the rest, their kernel K0's integrals over a trench through the point). Gregory's sum
-// takes the modes that turn by 0.01 of pi a term (Kz/Kr = 20), the outright sums the longer
-// series (1), against the sums over every root of gen_neuman1974_trench_every_root.py
-// --water-table, at p from 1e-3 to 100.
+// the terms fall off as a power of the index until q r_w grows beyond 1: at Kz/Kr = 20, 1 and
+// 0.05 the series runs to 1,600, 7,200 and 32,000 terms, where the point solution's count for
+// beta stopped at 25 (2e-3 to 34 % off). Gregory's sum takes the modes that turn by 0.01 of pi
+// a term at the first two, the outright sums (their kernel's two stretches from r_w taken
+// once, twice over) at the third: against the sums over every root of
+// gen_neuman1974_trench_every_root.py --water-table, at p from 1e-3 to 100. Measured 2.2e-13.
 TEST(Neuman1974TrenchWaterTable, PiezometerOnTheTrenchAgreesWithEveryRootSums) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_water_table_on_line.csv");
-  ASSERT_EQ(rows.size(), 12u);
+  ASSERT_EQ(rows.size(), 18u);
   double worst = 0.0;
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];

@@ -181,7 +181,7 @@ SCREENS = [(aniso, S, Sy, p, x, obs, obs != 'full')
 SCREENS += [(3e-8, 1e-4, 0.1, p, 0.2, 'screen', True) for p in (1e-4, 0.01, 1.0)]
 ROOTS = [(1.0, 1e-3, 0.1, 1.252e-4, 10.0, obs, True) for obs in ('screen', 'piezometer')]
 WATER_TABLE = [(aniso, 1e-3, 0.1, p, 0.2, 'water table', src_partial)
-               for aniso in (20.0, 1.0) for src_partial in (False, True) for p in (1e-3, 1.0, 100.0)]
+               for aniso in (20.0, 1.0, 0.05) for src_partial in (False, True) for p in (1e-3, 1.0, 100.0)]
 OFF_LINE = [(aniso, 1e-4, 0.1, p, x, y, obs, obs != 'full')
             for aniso in (1e-2, 1e-6) for x, y in ((0.0, 10.0), (0.0, 1.0))
             for p, obs in ((1e-4, 'screen'), (1.0, 'screen'), (1.0, 'full'), (100.0, 'piezometer'))]
