@@ -938,18 +938,15 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   const double dx = m_obs.dX - m_src.dX;
   const double dy = m_obs.dY - m_src.dY;
   const double Lt = m_dTrenchLength;
-  const double rw = m_src.dWellRadius;
-  const bool bAside = dx - Lt / 2.0 >= rw || dx + Lt / 2.0 <= -rw;  // the trench keeps off the point
   // Where K0 at the kernel's nearest distance has underflowed for the least q_n (at
   // eps = 0), every term is 0, the root search and the means of K0 an expense for nought.
-  const double dGap = std::max({dx - Lt / 2.0, -dx - Lt / 2.0, 0.0});
-  if (std::sqrt(p * dStorage) * std::max(std::hypot(dGap, dy), rw) > kUnderflowExpArg) return 0.0;
   const double a = dx - Lt / 2.0, e = dx + Lt / 2.0;
+  const double dNear = NearestDistance(a, e, dy);
+  if (std::sqrt(p * dStorage) * dNear > kUnderflowExpArg) return 0.0;
   const bool bLine = Lt > 0.0 && dy == 0.0, bOffLine = Lt > 0.0 && dy != 0.0;
   const auto offLine = [&](double q) { return OffLineMeanK0(q, a, e, std::abs(dy)); };
-  const double dNear = bLine ? NearestOnLine(a, e, bAside) : std::max(std::hypot(dGap, dy), rw);
   double dLine = 0.0;
-  if ((bLine && (LineSeries(p, c, a, e, bAside, dLine) || LineOutright(p, c, a, e, bAside, dLine))) ||
+  if ((bLine && (LineSeries(p, c, a, e, dLine) || LineOutright(p, c, a, e, dLine))) ||
       (bOffLine && ModeSeries(p, c, offLine, dNear, dLine)))
     return 2.0 * dLine / (p * m_dScreenFraction);
   // The terms one by one as far as K0 has not fallen: on the line the outright sums refuse
@@ -1026,7 +1023,7 @@ double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const 
 // fallen by kTailPsiEnd e-folds from the nearest distance's are left out.
 double CSolNeuman1974Trench::OffLineMeanK0(double q, double a, double e, double h) const {
   const double rw = m_src.dWellRadius;
-  const double dNear = std::max(std::hypot(std::max({a, -e, 0.0}), h), rw);
+  const double dNear = NearestDistance(a, e, h);
   if (q * dNear > kUnderflowExpArg) return 0.0;
   const double dEnd = q * dNear + kTailPsiEnd;
   const auto kernel = [&](double s) {
@@ -1103,8 +1100,8 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
 // alone (the mean of K0 as 1 / q) until q r_w grows beyond 1, and the nearest point is
 // r_w away. False where the series is too short for its tail to pay, or the least turn too
 // small for Levin's sum within kTrenchOutrightTerms terms (the outright sums take those).
-bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const {
-  return ModeSeries(p, c, [&](double q) { return LineMeanK0(q, a, e); }, NearestOnLine(a, e, bAside), dValue);
+bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, double& dValue) const {
+  return ModeSeries(p, c, [&](double q) { return LineMeanK0(q, a, e); }, NearestDistance(a, e, 0.0), dValue);
 }
 
 bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear,
@@ -1222,8 +1219,9 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
 // one and those beyond outright along rays of the index (see WaterTableTail), the kernel the
 // mean of K0 over the trench at complex q (see CComplexLineMeanK0). False where that does
 // not apply.
-bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, bool bAside, double& dValue) const {
-  if (ReachCount(p, NearestOnLine(a, e, bAside)) < kTrenchOutrightTerms) return false;
+bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, double& dValue) const {
+  const double dNear = NearestDistance(a, e, 0.0);
+  if (ReachCount(p, dNear) < kTrenchOutrightTerms) return false;
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
@@ -1250,7 +1248,7 @@ bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, 
   const auto newKernel = [&mean] {
     return [&mean, track = CK0Track(), about = CK0Track()](Complex q) mutable { return mean(q, &track, &about); };
   };
-  const WaterTableTailGeometry g{.vertical = dVertical, .distance = NearestOnLine(a, e, bAside)};
+  const WaterTableTailGeometry g{.vertical = dVertical, .distance = dNear};
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   dSum += WaterTableTail<double>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p * dStorage), Complex(c),
                                  Complex(eps), newKernel);
@@ -1258,8 +1256,8 @@ bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, 
   return true;
 }
 
-double CSolNeuman1974Trench::NearestOnLine(double a, double e, bool bAside) const {
-  return bAside ? (a > 0.0 ? a : -e) : m_src.dWellRadius;
+double CSolNeuman1974Trench::NearestDistance(double a, double e, double h) const {
+  return std::max(std::hypot(std::max({a, -e, 0.0}), h), m_src.dWellRadius);
 }
 
 double CSolNeuman1974Trench::ReachCount(double p, double dNear) const {

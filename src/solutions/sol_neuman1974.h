@@ -151,23 +151,23 @@ public:
   // point, at the p of the last transform.
   double Integrand(double x) override;
 
-  // The series at p on the trench's line, the trench over a < s < e (on one side of the
-  // point where bAside), c = p Sy b^2 / (T Kz/Kr), to where K0 at the trench's nearest
+  // The series at p on the trench's line, the trench over a < s < e, c = p Sy b^2 / (T Kz/Kr), to where K0 at the trench's nearest
   // point has fallen (see ReachCount): by its modes, Levin's and Gregory's sums (see the
   // source); false where the series is too short for that to pay, or its modes turn too
   // slowly.
-  bool LineSeries(double p, double c, double a, double e, bool bAside, double& dValue) const;
+  bool LineSeries(double p, double c, double a, double e, double& dValue) const;
   // The same series where its modes turn too slowly for those sums, beyond its first terms
   // outright (see the source); false where it is too short for that to pay.
-  bool LineOutright(double p, double c, double a, double e, bool bAside, double& dValue) const;
-  // The count of terms on the trench's line after which K0 at the trench's nearest point
+  bool LineOutright(double p, double c, double a, double e, double& dValue) const;
+  // The count of terms after which K0 at the trench's nearest point
   // (r_w where the trench passes through the point) has fallen by kTailPsiEnd e-folds from
   // the first term's: the terms beyond are below 1e-17 of it. It sets the series' length
   // there, not the point solution's count for beta, which stops long before K0 has fallen
   // where the trench comes close to the point.
   double ReachCount(double p, double dNear) const;
-  // The trench's nearest distance to the point on its line: r_w where it passes within r_w.
-  double NearestOnLine(double a, double e, bool bAside) const;
+  // The trench's nearest distance to the point h off its line, the trench over a < s < e
+  // along it: r_w where it passes within r_w.
+  double NearestDistance(double a, double e, double h) const;
 
   CNeuman1974OwnerIntegrand m_integrand;
 

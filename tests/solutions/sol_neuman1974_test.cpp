@@ -635,7 +635,7 @@ TEST(Neuman1974Trench, ScreensAndPointsOnTheTrenchAgreeWithEveryRootSums) {
         << dKzKr << " p " << p << " x " << x << " obs " << nObs;
     // Every row's modes turn by 0.1 of pi a term or more, or stand still: LineSeries' sums.
     double dLine = 0.0;
-    EXPECT_TRUE(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, x > 0.6, dLine));
+    EXPECT_TRUE(sol.LineSeries(p, p * Sy * s.b * s.b / dKzKr, x - 0.5, x + 0.5, dLine));
   }
 }
 
