@@ -65,31 +65,71 @@ inline Complex IntegralFromZero(Complex q, Complex L, double s) {
   return s * sum;
 }
 
-// The mean of K0 over x - u < y < x + u at complex x, |u| <= min(|x| / 3, 1), from the Taylor
-// series about x (the real MeanK0's recurrence: f^(n+2) = f^(n) + (n f^(n-1) - (n + 1) f^(n+1)) / x,
-// the derivatives scaled by s^n, s = min(|x|, 1)).
-// With a track, K0 and K1 at x from its Taylor centre where one reaches: the continued
-// fraction takes most of the time of a mean near the imaginary axis.
-inline Complex MeanK0About(Complex x, Complex u, CK0Track* track = nullptr) {
-  const CComplexK0Taylor* centre = track ? track->At(x) : nullptr;
-  const ComplexKPair k = centre ? centre->Pair(x) : ScaledK01(x);
-  const Complex scale = centre ? Complex(1.0) : Exp(-x);
+// The mean of K0 over x - u < y < x + u at complex x, |u| <= min(|x| / 3, 1), from K0 and K1 at x
+// (both in one scale) by the Taylor series about x (the real MeanK0's recurrence:
+// f^(n+2) = f^(n) + (n f^(n-1) - (n + 1) f^(n+1)) / x, the derivatives scaled by s^n, s = min(|x|, 1)).
+// With next, also K0 and K1 at x + d (|d| < |x|, in the same scale) from the same derivatives: the
+// series runs on until its terms fall below 1e-17 of both sums. Inward (towards 0, where K0 grows)
+// the step is stable, the solution I0 that rounding adds shrinking along it: a piece's K0 and K1 so
+// come from the piece beyond it, where the continued fraction near the imaginary axis took most of
+// the time of a kernel.
+inline constexpr int kMostDerivatives = 96;
+inline const std::array<double, kMostDerivatives + 1>& Reciprocals() {
+  static const auto r = [] {
+    std::array<double, kMostDerivatives + 1> v{};
+    for (int n = 1; n <= kMostDerivatives; ++n) v[static_cast<size_t>(n)] = 1.0 / n;
+    return v;
+  }();
+  return r;
+}
+inline Complex MeanK0Taylor(Complex x, Complex u, const ComplexKPair& k, Complex d = 0.0,
+                            ComplexKPair* next = nullptr) {
   const int nTerms = std::abs(u) <= std::abs(x) / 9.0 ? 10 : 18;
   const double s = std::min(std::abs(x), 1.0), s2 = s * s;
-  const Complex sx = s / x, v = (u / s) * (u / s);
-  Complex before = 0.0, f = k.K0, next = -k.K1 * s;
-  Complex sum = k.K0, w = 1.0;
-  for (int j2 = 1; j2 < nTerms; ++j2) {
-    for (int j = 2 * j2 - 2; j < 2 * j2; ++j) {
-      const Complex f2 = s2 * f + (double(j) * s2 * before - double(j + 1) * next) * sx;
+  const Complex sx = s / x, v = (u / s) * (u / s), ds = d / s;
+  Complex before = 0.0, f = k.K0, after = -k.K1 * s;  // f^(n-1), f^(n), f^(n+1), scaled
+  Complex sum = 0.0, w = 1.0;                         // the mean's sum and weight (u / s)^n / (n + 1)!
+  if (!next) {
+    for (int n = 0;; ++n) {
+      if (n % 2 == 0) {
+        sum += w * f;
+        if (n == 2 * nTerms - 2) return sum;
+        w *= v / ((n + 2.0) * (n + 3.0));
+      }
+      const Complex f2 = s2 * f + (double(n) * s2 * before - double(n + 1) * after) * sx;
       before = f;
-      f = next;
-      next = f2;
+      f = after;
+      after = f2;
     }
-    w *= v / ((2.0 * j2) * (2.0 * j2 + 1.0));
-    sum += w * f;
   }
-  return sum * scale;
+  const std::array<double, kMostDerivatives + 1>& inverse = Reciprocals();
+  Complex value = 0.0, slope = 0.0, power = 1.0;  // the step's sums and (d / s)^n / n!
+  int nSettled = 0;
+  for (int n = 0; n < kMostDerivatives; ++n) {
+    if (n % 2 == 0 && n < 2 * nTerms) {
+      sum += w * f;
+      w *= v / ((n + 2.0) * (n + 3.0));
+    }
+    const Complex a = Times(power, f), b = Times(power, after);
+    value += a;
+    slope += b;
+    power = Times(power, ds) * inverse[static_cast<size_t>(n + 1)];
+    nSettled = std::norm(a) <= 1e-34 * std::norm(value) && std::norm(b) <= 1e-34 * std::norm(slope) ? nSettled + 1 : 0;
+    if (n >= 2 * nTerms - 2 && nSettled >= 2) break;
+    const Complex f2 = s2 * f + Times(double(n) * s2 * before - double(n + 1) * after, sx);
+    before = f;
+    f = after;
+    after = f2;
+  }
+  *next = {value, -slope / s};
+  return sum;
+}
+
+// The same from K0 and K1 at x alone: with a track, from its Taylor centre where one reaches.
+inline Complex MeanK0About(Complex x, Complex u, CK0Track* track = nullptr) {
+  const CComplexK0Taylor* centre = track ? track->At(x) : nullptr;
+  if (centre) return MeanK0Taylor(x, u, centre->Pair(x));
+  return MeanK0Taylor(x, u, ScaledK01(x)) * Exp(-x);
 }
 
 // Hankel's expansion of int_z^oo K0(t) dt for |z| >= kAsymptoticReach, Re z > 0:
@@ -126,6 +166,116 @@ inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
   for (int i : {1, 0})
     sum += kWeights[i] * (track.K0(x - kNodes[i] * u) + track.K0(x + kNodes[i] * u));
   return 0.5 * sum;
+}
+
+// From |z| = kLaguerreReach on, K0, K1 and int_z^oo K0 come from Laguerre's rule: with
+// w = z (cosh t - 1) in K0(z) = int_0^oo e^(-z cosh t) dt and int_z^oo K0 = int_0^oo e^(-z cosh t) / cosh t dt,
+//   e^z K0(z) = int_0^oo e^-w w^(-1/2) (2z + w)^(-1/2) dw,
+//   e^z K1(z) = int_0^oo e^-w w^(-1/2) ((2z + w)^(-1/2) + (2z + w)^(-3/2)) dw,
+//   e^z int_z^oo K0 = int_0^oo e^-w w^(-1/2) z / ((z + w) (2z + w)^(1/2)) dw,
+// smooth for w > 0 where Re z > 0, their singularities at w = -z and -2z. The 24-point rule for
+// the weight e^-w w^(-1/2) (scipy.special.roots_genlaguerre(24, -0.5)), its first 19 points (the
+// weights beyond are below 2e-18 of the first): from |z| = 8 on within 4.2e-16 of mpmath's
+// quadrature of the same integrals, up to 0.4999 pi off the real axis (at |z| = 6 2.5e-14; 32
+// points held 5.6e-16 there). It replaces the Taylor pieces of 2 from there to 45, eighteen of
+// them, each with its own K0 and K1.
+inline constexpr double kLaguerreReach = 8.0;
+inline constexpr double kLaguerreX[] = {
+    0.02543799658568936, 0.22910231649262433, 0.6372902787326687, 1.2517406323627465, 2.0751129098523804,
+    3.1110524551477132,  4.3642830769353065,  5.840733271323608,  7.547704680023455,  9.494095330026488,
+    11.690695926056073,  14.150586187285759,  16.889671928527108, 19.927425875242463, 23.287932824879917,
+    27.001406056472355,  31.106464709046566,  35.653703516328214, 40.71159818554311};
+inline constexpr double kLaguerreW[] = {
+    0.6220020607559232,     0.5079230853295196,     0.338408943891283,     0.18364459415857082,
+    0.0809593539692077,     0.028889923149962304,   0.008306009823955143,  0.0019127846396388367,
+    0.0003503008636023472,  5.057198055496981e-05,  5.694517383469711e-06, 4.937317987339526e-07,
+    3.245028271791562e-08,  1.5860934990330905e-09, 5.630593075676314e-11, 1.4093865163091935e-12,
+    2.395179730958391e-14,  2.630319245316792e-16,  1.746031920237333e-18};
+// e^z int_z^oo K0, and with pair e^z K0(z) and e^z K1(z) into it, at |z| >= kLaguerreReach.
+inline Complex LaguerreScaled(Complex z, ComplexKPair* pair = nullptr) {
+  Complex ki = 0.0, k0 = 0.0, k1 = 0.0;
+  for (size_t i = 0; i < std::size(kLaguerreX); ++i) {
+    const double x = kLaguerreX[i];
+    const Complex r = Inverse(Root(2.0 * z + Complex(x)));
+    ki += kLaguerreW[i] * Times(Inverse(z + Complex(x)), r);
+    if (pair) {
+      k0 += kLaguerreW[i] * r;
+      k1 += kLaguerreW[i] * Times(r, Complex(1.0) + Times(r, r));
+    }
+  }
+  if (pair) *pair = {k0, k1};
+  return Times(ki, z);
+}
+
+// Pieces s_k < s < s_k + h_k along q from at least 2 / |q| out, at most 2 / |q| long, outward,
+// each to be summed as w_k h_k times its mean of K0.
+struct CTaylorPieces {
+  static constexpr int kMost = 64;  // two stretches' pieces to |q| s = 45
+  double starts[kMost], lengths[kMost], weights[kMost];
+  int n = 0;
+  void Add(double s, double h, double w) {
+    starts[n] = s;
+    lengths[n] = h;
+    weights[n++] = w;
+  }
+};
+
+// K0 and K1 known at q s (scaled by e^(q s)) just beyond piece k, where its chain may start.
+struct CKnownPair {
+  int k = -1;
+  double s = 0.0;
+  ComplexKPair pair;
+};
+
+// Their sum: the outermost's K0 and K1 at its centre (or, from outer, at the end of the last
+// piece) from Hankel's sums or Laguerre's rule far out, else from the track or the continued
+// fraction, and each piece's within from the Taylor series about the one beyond it (see
+// MeanK0Taylor). All in the scale of the chain's innermost centre, within e^47 of every
+// other's. Where two centres lie farther apart than a piece and a half (pieces left to Gauss's
+// nodes or to the integrals beyond between), a chain ends and the next begins afresh.
+inline Complex ChainedMeans(Complex q, const CTaylorPieces& p, CK0Track* about, const CKnownPair& outer) {
+  const double aq = std::abs(q), dJoined = 1.5 * kSeriesReach / aq;
+  const auto mid = [&](int k) { return p.starts[k] + 0.5 * p.lengths[k]; };
+  Complex total = 0.0;
+  for (int k = p.n - 1; k >= 0;) {
+    int first = k;  // the chain's innermost piece
+    while (first > 0 && mid(first) - mid(first - 1) <= dJoined) --first;
+    const Complex xIn = q * mid(first);
+    Complex x = q * mid(k);
+    ComplexKPair pair;
+    if (k == outer.k) {
+      // From the end of the last piece, in the scale there, to its centre.
+      const Complex e = Exp(xIn - q * outer.s);
+      const ComplexKPair at = {outer.pair.K0 * e, outer.pair.K1 * e};
+      MeanK0Taylor(q * outer.s, 0.0, at, x - q * outer.s, &pair);
+    } else if (std::norm(x) >= kHankelReach * kHankelReach) {
+      const Complex r = Root(kPi * Inverse(2.0 * x)) * Exp(xIn - x);
+      pair = {r * HankelKSum(x, 0), r * HankelKSum(x, 1)};
+    } else if (std::norm(x) >= kLaguerreReach * kLaguerreReach) {
+      LaguerreScaled(x, &pair);
+      const Complex e = Exp(xIn - x);
+      pair = {pair.K0 * e, pair.K1 * e};
+    } else if (const CComplexK0Taylor* track = about && xIn.real() <= 700.0 ? about->At(x) : nullptr) {
+      const ComplexKPair plain = track->Pair(x);
+      const Complex e = Exp(xIn);
+      pair = {plain.K0 * e, plain.K1 * e};
+    } else {
+      const ComplexKPair scaled = ScaledK01(x);
+      const Complex e = Exp(xIn - x);
+      pair = {scaled.K0 * e, scaled.K1 * e};
+    }
+    Complex sum = 0.0;
+    for (; k > first; --k) {
+      const Complex inner = q * mid(k - 1);
+      const ComplexKPair here = pair;
+      sum += (p.weights[k] * p.lengths[k]) * MeanK0Taylor(x, q * (0.5 * p.lengths[k]), here, inner - x, &pair);
+      x = inner;
+    }
+    sum += (p.weights[k] * p.lengths[k]) * MeanK0Taylor(x, q * (0.5 * p.lengths[k]), pair);
+    total += sum * Exp(-xIn);
+    --k;
+  }
+  return total;
 }
 
 }  // namespace trench_mean_detail
@@ -214,30 +364,52 @@ public:
       const Complex K0w = aq * m_rw <= kSeriesReach ? WithinSeries(q, L) : CappedK0(q * m_rw);
       sum += m_dWithin * K0w;
     }
+    // The Taylor pieces of both stretches, outward, for one chain (see ChainedMeans).
+    CTaylorPieces pieces;
+    CKnownPair outer;
+    const double xLaguerre = kLaguerreReach / aq;
     for (int i = 0; i < m_nPieces; ++i) {
-      const double lo = m_pieces[i].lo, hi = m_pieces[i].hi;
+      const double lo = m_pieces[i].lo, hi = m_pieces[i].hi, weight = m_pieces[i].weight;
       Complex part = 0.0;
       if (lo < sc) part += IntegralFromZero(q, L, std::min(hi, sc)) - IntegralFromZero(q, L, lo);
-      // Pieces of 2 / |q| from at least 2 / |q| out: |u| <= 1 and |u| <= |x| / 3 about each centre.
-      const double x0 = std::max(lo, sc), xFar = std::max(x0, kAsymptoticReach / aq);
+      // Pieces of 2 / |q| from at least 2 / |q| out (|u| <= 1 and |u| <= |x| / 3 about each
+      // centre) to Laguerre's reach.
+      const double x0 = std::max(lo, sc), xEnd = std::min(hi, std::max(x0, xLaguerre));
       double x = x0;
-      for (; x < std::min(hi, xFar) && q.real() * (x - x0) <= kPieceDecay;) {
-        const double h = std::min(sc, hi - x);
-        const Complex centre = q * (x + 0.5 * h), u = q * (0.5 * h);
-        part += h * (track && std::abs(u) <= kShortPiece ? MeanK0Gauss(centre, u, *track)
-                                                         : MeanK0About(centre, u, about));
+      for (; x < xEnd && q.real() * (x - x0) <= kPieceDecay;) {
+        const double h = std::min(sc, xEnd - x);
+        const Complex u = q * (0.5 * h);
+        // A last piece short enough for four nodes of K0 from the track.
+        if (track && std::abs(u) <= kShortPiece)
+          part += h * MeanK0Gauss(q * (x + 0.5 * h), u, *track);
+        else
+          pieces.Add(x, h, weight);
         x += h;
       }
-      // Beyond |q| s = 45 the integral from its asymptotic expansion, or the last piece's mean
-      // where the rest is too short for the difference of two (they would cancel).
+      // Beyond, the integral from Laguerre's rule or the asymptotic expansion, or the last
+      // piece's mean where the rest is too short for the difference of two (they would cancel).
       if (x < hi && q.real() * (x - x0) <= kPieceDecay) {
-        if (aq * (hi - x) <= kSeriesReach)
-          part += (hi - x) * MeanK0About(q * (0.5 * (x + hi)), q * (0.5 * (hi - x)), about);
-        else
-          part += (IntegralToInfinity(q * x) - (q.real() * (hi - x) > kPieceDecay ? 0.0 : IntegralToInfinity(q * hi))) / q;
+        if (aq * (hi - x) <= kSeriesReach) {
+          pieces.Add(x, hi - x, weight);
+        } else {
+          const auto beyond = [&](double s, ComplexKPair* pair) {
+            const Complex z = q * s;
+            return aq * s >= kAsymptoticReach ? IntegralToInfinity(z) : LaguerreScaled(z, pair) * Exp(-z);
+          };
+          // K0 and K1 at x for the chain of this stretch's pieces within.
+          const bool bPair = pieces.n > 0 && x - (pieces.starts[pieces.n - 1] + 0.5 * pieces.lengths[pieces.n - 1]) <=
+                                                 1.5 * kSeriesReach / aq && aq * x < kAsymptoticReach;
+          if (bPair) {
+            outer.k = pieces.n - 1;
+            outer.s = x;
+          }
+          part += (beyond(x, bPair ? &outer.pair : nullptr) -
+                   (q.real() * (hi - x) > kPieceDecay ? 0.0 : beyond(hi, nullptr))) / q;
+        }
       }
-      sum += m_pieces[i].weight * part;
+      sum += weight * part;
     }
+    sum += ChainedMeans(q, pieces, about, outer);
     return sum / m_dLength;
   }
 
