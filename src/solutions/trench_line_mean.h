@@ -102,13 +102,15 @@ inline Complex MeanK0Taylor(Complex x, Complex u, const ComplexKPair& k, Complex
       after = f2;
     }
   }
+  // Along a chain |x| >= 2: s = 1, and the recurrence without its scale.
   const std::array<double, kMostDerivatives + 1>& inverse = Reciprocals();
+  const Complex xInverse = Inverse(x);
   Complex value = 0.0, slope = 0.0, power = 1.0;  // the step's sums and (d / s)^n / n!
   int nSettled = 0;
   for (int n = 0; n < kMostDerivatives; ++n) {
     if (n % 2 == 0 && n < 2 * nTerms) {
-      sum += w * f;
-      w *= v / ((n + 2.0) * (n + 3.0));
+      sum += Times(w, f);
+      w = Times(w, v) * (inverse[static_cast<size_t>(n + 2)] * inverse[static_cast<size_t>(n + 3)]);
     }
     const Complex a = Times(power, f), b = Times(power, after);
     value += a;
@@ -116,7 +118,8 @@ inline Complex MeanK0Taylor(Complex x, Complex u, const ComplexKPair& k, Complex
     power = Times(power, ds) * inverse[static_cast<size_t>(n + 1)];
     nSettled = std::norm(a) <= 1e-34 * std::norm(value) && std::norm(b) <= 1e-34 * std::norm(slope) ? nSettled + 1 : 0;
     if (n >= 2 * nTerms - 2 && nSettled >= 2) break;
-    const Complex f2 = s2 * f + Times(double(n) * s2 * before - double(n + 1) * after, sx);
+    const Complex f2 = s == 1.0 ? f + Times(double(n) * before - double(n + 1) * after, xInverse)
+                                : s2 * f + Times(double(n) * s2 * before - double(n + 1) * after, sx);
     before = f;
     f = after;
     after = f2;
@@ -233,7 +236,10 @@ struct CKnownPair {
 // MeanK0Taylor). All in the scale of the chain's innermost centre, within e^47 of every
 // other's. Where two centres lie farther apart than a piece and a half (pieces left to Gauss's
 // nodes or to the integrals beyond between), a chain ends and the next begins afresh.
-inline Complex ChainedMeans(Complex q, const CTaylorPieces& p, CK0Track* about, const CKnownPair& outer) {
+// With inner (the first piece's start), K0 there into k0Inner from the same series (the well's
+// radius, within which the kernel is K0(q r_w)).
+inline Complex ChainedMeans(Complex q, const CTaylorPieces& p, CK0Track* about, const CKnownPair& outer,
+                            double inner = -1.0, Complex* k0Inner = nullptr) {
   const double aq = std::abs(q), dJoined = 1.5 * kSeriesReach / aq;
   const auto mid = [&](int k) { return p.starts[k] + 0.5 * p.lengths[k]; };
   Complex total = 0.0;
@@ -271,8 +277,14 @@ inline Complex ChainedMeans(Complex q, const CTaylorPieces& p, CK0Track* about, 
       sum += (p.weights[k] * p.lengths[k]) * MeanK0Taylor(x, q * (0.5 * p.lengths[k]), here, inner - x, &pair);
       x = inner;
     }
-    sum += (p.weights[k] * p.lengths[k]) * MeanK0Taylor(x, q * (0.5 * p.lengths[k]), pair);
-    total += sum * Exp(-xIn);
+    const Complex scale = Exp(-xIn);
+    if (k == 0 && inner >= 0.0) {
+      sum += (p.weights[0] * p.lengths[0]) * MeanK0Taylor(x, q * (0.5 * p.lengths[0]), pair, q * inner - x, &pair);
+      *k0Inner = pair.K0 * scale;
+    } else {
+      sum += (p.weights[k] * p.lengths[k]) * MeanK0Taylor(x, q * (0.5 * p.lengths[k]), pair);
+    }
+    total += sum * scale;
     --k;
   }
   return total;
@@ -360,9 +372,13 @@ public:
     }
     const double sc = kSeriesReach / aq;
     Complex sum = 0.0;
-    if (m_dWithin != 0.0) {
-      const Complex K0w = aq * m_rw <= kSeriesReach ? WithinSeries(q, L) : CappedK0(q * m_rw);
-      sum += m_dWithin * K0w;
+    // K0(q r_w) from its power series, or beyond from the Taylor series of the first piece or
+    // Laguerre's rule where they start at r_w.
+    Complex K0w = 0.0;
+    bool bWithin = m_dWithin == 0.0;
+    if (!bWithin && aq * m_rw <= kSeriesReach) {
+      K0w = WithinSeries(q, L);
+      bWithin = true;
     }
     // The Taylor pieces of both stretches, outward, for one chain (see ChainedMeans).
     CTaylorPieces pieces;
@@ -399,17 +415,29 @@ public:
           // K0 and K1 at x for the chain of this stretch's pieces within.
           const bool bPair = pieces.n > 0 && x - (pieces.starts[pieces.n - 1] + 0.5 * pieces.lengths[pieces.n - 1]) <=
                                                  1.5 * kSeriesReach / aq && aq * x < kAsymptoticReach;
+          const bool bWithinHere = !bWithin && x == m_rw && aq * x < kAsymptoticReach;
           if (bPair) {
             outer.k = pieces.n - 1;
             outer.s = x;
           }
-          part += (beyond(x, bPair ? &outer.pair : nullptr) -
+          ComplexKPair at;
+          part += (beyond(x, bPair ? &outer.pair : bWithinHere ? &at : nullptr) -
                    (q.real() * (hi - x) > kPieceDecay ? 0.0 : beyond(hi, nullptr))) / q;
+          if (bWithinHere) {
+            K0w = (bPair ? outer.pair.K0 : at.K0) * Exp(-q * x);
+            bWithin = true;
+          }
         }
       }
       sum += weight * part;
     }
-    sum += ChainedMeans(q, pieces, about, outer);
+    const bool bInner = !bWithin && pieces.n > 0 && pieces.starts[0] == m_rw;
+    sum += ChainedMeans(q, pieces, about, outer, bInner ? m_rw : -1.0, &K0w);
+    if (!bWithin && !bInner) {
+      const Complex z = q * m_rw;
+      K0w = aq * m_rw >= kHankelReach ? Root(kPi * Inverse(2.0 * z)) * HankelKSum(z, 0) * Exp(-z) : CappedK0(z);
+    }
+    sum += m_dWithin * K0w;
     return sum / m_dLength;
   }
 

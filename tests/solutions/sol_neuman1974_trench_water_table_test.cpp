@@ -20,29 +20,35 @@ namespace sol_neuman1974_trench_water_table_test {
 using namespace veld;
 using namespace veld::solution_tests;
 
-// Measured 3e-15 at most up to |q| s = 45; beyond it 1.4e-12 and 9e-12 off the point at
-// |q| s = 58 and 285, where mpmath's own quadratures of the same integral differ by as much.
+// Measured 1.4e-15 at most where the stretch comes within |q| s = 45; beyond it 1.4e-12 and
+// 9e-12 off the point at |q| s = 58 and 285, where mpmath's own quadratures of the same
+// integral differ by as much.
+constexpr double kNearMeanTolerance = 1e-14;
 constexpr double kMeanTolerance = 2e-11;
 // Measured 2.8e-12 at most.
 constexpr double kTransformTolerance = 1e-11;
 
 // The mean of K0(q max(|s|, r_w)) over a stretch off the point (9.5 to 10.5) and through it
-// (-0.3 to 5, r_w = 0.1), at |q| s from 1e-3 to beyond 45 and up to 0.47 pi off the real
-// axis: the power series near 0, K0's Taylor pieces and the asymptotic expansion beyond,
-// against mpmath's quadrature (gen_neuman1974_trench_water_table.py --means).
+// (-0.3 to 5, and nearly at its middle, -4.99 to 5.01; r_w = 0.1), at |q| s from 1e-3 to
+// beyond 45 and up to 0.499 pi off the real axis: the power series near 0, K0's Taylor
+// pieces to |q| s = 8, Laguerre's rule to 45 and the asymptotic expansion beyond, against
+// mpmath's quadrature (gen_neuman1974_trench_water_table.py --means).
 TEST(Neuman1974TrenchWaterTable, LineMeanOfK0AtComplexQAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_trench_line_mean.csv");
-  ASSERT_EQ(rows.size(), 17u);
+  ASSERT_EQ(rows.size(), 28u);
   double worst = 0.0;
   for (const auto& r : rows) {
     const CComplexLineMeanK0 mean(r[0], r[1], r[2]);
-    const Complex want(r[5], r[6]);
-    // Alone, and with K0 of the short pieces from a ray's track of Taylor centres.
-    CK0Track track;
-    for (CK0Track* pTrack : {static_cast<CK0Track*>(nullptr), &track}) {
-      const double err = std::abs(mean(Complex(r[3], r[4]), pTrack) - want) / std::abs(want);
+    const Complex q(r[3], r[4]), want(r[5], r[6]);
+    const bool bNear = std::abs(q) * std::max({r[0], -r[1], 0.0}) < 45.0;
+    // Alone, and with K0 from a ray's tracks of Taylor centres: of the short pieces, and
+    // where a chain of pieces starts.
+    CK0Track track, about;
+    for (const auto& [pTrack, pAbout] : {std::pair<CK0Track*, CK0Track*>{nullptr, nullptr}, {&track, &about}}) {
+      const double err = std::abs(mean(q, pTrack, pAbout) - want) / std::abs(want);
       worst = std::max(worst, err);
-      EXPECT_LT(err, kMeanTolerance) << r[0] << " " << r[1] << " q " << r[3] << " " << r[4] << " " << !!pTrack;
+      EXPECT_LT(err, bNear ? kNearMeanTolerance : kMeanTolerance)
+          << r[0] << " " << r[1] << " q " << r[3] << " " << r[4] << " " << !!pTrack;
     }
   }
   RecordProperty("worst", std::to_string(worst));

@@ -20,8 +20,10 @@ is 60 (K0 below 1e-26 of the sum's first terms), some 1350 terms, at 20 digits.
 With --means (neuman1974_trench_line_mean.csv) the kernel alone: the mean of K0(q max(|s|, r_w))
 over a < s < e at complex q, by mpmath's quadrature at 30 digits over pieces of 1 / |q|
 (split at 0 and +-r_w), for stretches off the point (9.5 to 10.5) and through it (-0.3 to 5,
-r_w = 0.1), at |q| s from 1e-3 (the power series) through 2 to 45 (K0's Taylor pieces) and
-beyond (the asymptotic expansion), on the real axis and up to 0.47 pi off it.
+r_w = 0.1), at |q| s from 1e-3 (the power series) through 2 to 8 (K0's Taylor pieces), 8 to 45
+(Laguerre's rule) and beyond (the asymptotic expansion), on the real axis and up to 0.47 pi off
+it; and through the point nearly at the middle (-4.99 to 5.01) and off it again up to 0.499 pi
+off the real axis, where K0 barely falls along the stretch.
 Run: python3 gen_neuman1974_trench_water_table.py [--means] [ROW...] > neuman1974_trench_water_table.csv"""
 import sys
 import mpmath as mp
@@ -78,6 +80,9 @@ MEANS = [(a, e, '0.1', re, im)
          for a, e in (('9.5', '10.5'), ('-0.3', '5'))
          for re, im in (('1e-4', '0'), ('0.05', '0.05'), ('0.3', '0.1'), ('1', '1'), ('3', '0.5'), ('5', '3'),
                         ('0.2', '2'), ('6', '1'), ('30', '1'))]
+MEANS += [(a, e, '0.1', re, im)
+          for a, e in (('-4.99', '5.01'), ('9.5', '10.5'))
+          for re, im in (('0.05', '1.6'), ('0.1', '3'), ('0.5', '6'), ('0.03', '9'), ('2', '8'))]
 
 
 def Mean(a, e, rw, q):
@@ -99,8 +104,10 @@ def Mean(a, e, rw, q):
 if __name__ == '__main__':
     if '--means' in sys.argv:
         mp.mp.dps = 30
-        print("# a, e, r_w, Re q, Im q, Re mean, Im mean (gen_neuman1974_trench_water_table.py --means, mpmath 30 digits)")
-        for a, e, rw, re, im in MEANS:
+        chosen = [int(i) for i in sys.argv[1:] if i != '--means'] or range(len(MEANS))
+        if len(chosen) == len(MEANS):
+            print("# a, e, r_w, Re q, Im q, Re mean, Im mean (gen_neuman1974_trench_water_table.py --means, mpmath 30 digits)")
+        for a, e, rw, re, im in (MEANS[i] for i in chosen):
             v = Mean(mp.mpf(a), mp.mpf(e), mp.mpf(rw), mp.mpc(re, im))
             print(f"{a},{e},{rw},{re},{im},{mp.nstr(v.real, 20)},{mp.nstr(v.imag, 20)}", flush=True)
         sys.exit(0)
