@@ -998,14 +998,23 @@ namespace {
 // where the tails agree to q (hi - lo) and their difference would keep only rounding
 // (at late times a p of 1e-6 made the trench's transform noisy enough for Stehfest's
 // weights to turn it into a drawdown below 0).
+// The tail integral of K0 from e, left out where it lies below e^-40 of that from a <= e.
+double FarTail(double a, double e) {
+  return e - a > kTailPsiEnd ? 0.0 : IntegralK0Tail(e);
+}
+
+// A piece short against its distance from the origin, where K0's log lies, and against
+// K0's decay, where the integrals' difference below would cancel: the mean of K0 over
+// it from its Taylor series about its centre.
+bool ShortPiece(double a, double e) {
+  const double x = 0.5 * (a + e), u = 0.5 * (e - a);
+  return u <= x / 3.0 && u <= 1.0;
+}
+
 double IntegralK0Between(double q, double lo, double hi) {
   const double a = q * lo, e = q * hi;
-  // A piece short against its distance from the origin, where K0's log lies, and against
-  // K0's decay, where the integrals' difference below would cancel: the mean of K0 over
-  // it from its Taylor series about its centre.
-  const double x = 0.5 * (a + e), u = 0.5 * (e - a);
-  if (u <= x / 3.0 && u <= 1.0) return (hi - lo) * MeanK0(x, u);
-  if (a >= 1.0) return (IntegralK0Tail(a) - IntegralK0Tail(e)) / q;
+  if (ShortPiece(a, e)) return (hi - lo) * MeanK0(0.5 * (a + e), 0.5 * (e - a));
+  if (a >= 1.0) return (IntegralK0Tail(a) - FarTail(a, e)) / q;
   const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
   return (dUpper - IntegralK0(a)) / q;
 }
@@ -1077,6 +1086,10 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
     v = fromZero(e) - fromZero(a);
   else if (e <= 0.0)
     v = fromZero(-a) - fromZero(-e);
+  else if (const double w = q * rw; w >= 1.0 && -a > rw && e > rw && !ShortPiece(w, -q * a) && !ShortPiece(w, q * e))
+    // Through the point both stretches' integrals are tails' differences from r_w, whose tail
+    // is taken once, and a tail below e^-40 of it is left out.
+    v = 2.0 * rw * K0w + (2.0 * IntegralK0Tail(w) - FarTail(w, -q * a) - FarTail(w, q * e)) / q;
   else
     v = fromZero(-a) + fromZero(e);
   return v / (e - a);
