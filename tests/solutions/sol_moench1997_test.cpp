@@ -513,6 +513,19 @@ TEST(Moench1997, PiezometerJustBelowTheWaterTableWithStorageAgreesWithMpmath) {
   ExpectPiezometerTransforms(rows, 0.1, [](double) { return 1e-5; });
 }
 
+// Where beta_w is so small (1e-10 and 1e-8) that p holds psi still over the rays beyond the
+// 40 terms summed (beta_w eps^2 some 1e-3 of p out to where the wave e^(i eps rho) has
+// decayed), their nodes take the observation kernel from its interpolant on a circle about psi
+// at the last root: r_D = 10 and 100, 1 cm and 10 cm below the water table (b = 10), p on the
+// real axis and off it, against mpmath at 30 digits over every root
+// (tests/data/solutions/gen_moench1997_held_psi.py): within 1.2e-14 at 1 cm and 1.9e-13 at
+// 10 cm, where the kernel itself along the rays gave the same to 2e-15 of the value.
+TEST(Moench1997, PiezometerBelowTheWaterTableWherePHoldsPsiAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_held_psi.csv");
+  ASSERT_EQ(rows.size(), 7u);
+  ExpectPiezometerTransforms(rows, 0.0, [](double) { return 1e-12; });
+}
+
 // Where the water table lies near a screen's end (b = 10, r = 1, r(w) = 0.1): a pumping well
 // screened from the water table down to 3 m seen at a piezometer 1 cm and 10 cm below it
 // (case 1), and a fully penetrating one seen at an observation screen 0.2 m long from there
