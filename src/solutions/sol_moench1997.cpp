@@ -1016,7 +1016,9 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
                                  .rootIterations = kRootIterations};
   const auto Beyond = [&](const auto& weight) {
     if (Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))) return T{};
-    if (const double R = HeldRadius(weight, g, psiP, eJ); R > 0.0) {
+    // On de Hoog's contour alone: Stehfest's weights magnify the interpolant's rounding, and
+    // those members' drawdowns moved by up to 3e-11 (as a 1e-12 nudge of T moves them).
+    if (const double R = std::is_same_v<T, Complex> ? HeldRadius(weight, g, psiP, eJ) : 0.0; R > 0.0) {
       CKAlongSeries samples;
       const Complex psi0 = Root(psiP + m_dVerticalD * eJ * eJ);
       held.Build(psi0, R, kHeldRounding * (1.0 + m_dRadiusD * std::abs(psi0)),

@@ -515,9 +515,10 @@ TEST(Moench1997, PiezometerJustBelowTheWaterTableWithStorageAgreesWithMpmath) {
 
 // Where beta_w is so small (1e-10 and 1e-8) that p holds psi still over the rays beyond the
 // 40 terms summed (beta_w eps^2 some 1e-3 of p out to where the wave e^(i eps rho) has
-// decayed), their nodes take the observation kernel from its interpolant on a circle about psi
-// at the last root: r_D = 10 and 100, 1 cm and 10 cm below the water table (b = 10), p on the
-// real axis and off it, against mpmath at 30 digits over every root
+// decayed), their nodes on an inversion's contour take the observation kernel from its
+// interpolant on a circle about psi at the last root (the real series keep the kernel):
+// r_D = 10 and 100, 1 cm and 10 cm below the water table (b = 10), p on the real axis and off
+// it, against mpmath at 30 digits over every root
 // (tests/data/solutions/gen_moench1997_held_psi.py): within 1.2e-14 at 1 cm and 1.9e-13 at
 // 10 cm, where the kernel itself along the rays gave the same to 2e-15 of the value.
 TEST(Moench1997, PiezometerBelowTheWaterTableWherePHoldsPsiAgreesWithMpmath) {
