@@ -1270,6 +1270,13 @@ Complex CSolMathiasButler2006ThreeParam::UnsaturatedFunctionComplex(Complex p) {
 
 double CSolMathiasButler2006ThreeParam::InvertTransform(double tD) {
   if (ExponentsAgree()) return CSolMathiasButler2006::InvertTransform(tD);
+  // The pumped water comes from the casing and the aquifer, whose inflow to the well is not
+  // negative: the well's drawdown is at most Q t / (pi r_c^2), 2 t_D / (L W_D), and no point of
+  // the aquifer, whose only sink is the well, nor an observation well, which follows the
+  // aquifer with a lag, draws down further. Below kTiny that bound leaves the floor the drawdown
+  // takes anyway, where a casing of metres on a well of centimetres in a tight aquifer held
+  // every drop: the contour's sums cost up to 1.6 ms a recovery's value there for nothing.
+  if (m_dStorageD > 0.0 && 2.0 * tD / (m_dScreenFraction * m_dStorageD) < kTiny) return kTiny;
   ScaleStorageToSy();
   SetDeHoogParameters(kThreeParamDeHoogM, DeHoog().GetAlpha(), DeHoog().GetTolerance());
   // One pass on the deeper shift the check would confirm with: the same value on the
