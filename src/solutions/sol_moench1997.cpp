@@ -408,72 +408,6 @@ bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Compl
   return true;
 }
 
-// The K functions of one series' terms: at psi the pair, at the observation point's
-// G = r_D psi K0, both times the pair's e^shift. Real arguments keep Cody's fit, which is
-// cheaper than any of the routes above.
-struct CKAlongSeries {
-  ScaledKPair<double> operator()(double x) { return ScaledKAt(x); }
-  ScaledKPair<Complex> operator()(Complex z) {
-    if (const CComplexK0Taylor* t = psiTrack.At(z)) {
-      const ComplexKPair k = t->Pair(z);
-      return {k.K0, k.K1, 0.0};
-    }
-    return ScaledKAt(z);
-  }
-  double Observed(double G, double shift) { return ShiftedK0(G, shift); }
-  // Beyond Hankel's reach his sum costs what a centre's series does at a node, without the
-  // centre's continued fraction, which the nodes there mostly left to serve a few nodes each:
-  // there a centre only where they step by a twentieth of its reach (where sigma p holds psi
-  // still along a ray, and one serves them all). A pool's centres hold values alone.
-  // Flattened, so that the pair's series is inlined and its slope, unread here, left out: out
-  // of line it cost a twentieth more of a ray's kernel.
-  [[gnu::flatten]] Complex Observed(Complex G, Complex shift) {
-    CK0Track& track = std::norm(G) >= kHankelReach * kHankelReach ? farTrack : observedTrack;
-    if (const CComplexK0Taylor* t = track.At(G)) {
-      const Complex k0 = track.pool ? (*t)(G) : t->Pair(G).K0;  // cut where its terms end, as the pair's
-      return shift == 0.0 ? k0 : k0 * Exp(shift);
-    }
-    return ShiftedK0(G, shift);
-  }
-  // K0(r_D psi) / (psi K1(psi)), the observation point's kernel, from psi's pair k.
-  template <class T>
-  T ObservedKernel(T psi, const ScaledKPair<T>& k, double rD) {
-    return Divide(Observed(rD * psi, k.shift), psi * k.k1);
-  }
-  // The observation point's kernel alone, along a ray's nodes taken in order: near 0 by the
-  // power series (see NearZeroKernels); elsewhere from a Taylor centre that reaches the node,
-  // on tracks that take a new one only where the nodes step by less than half its reach
-  // (AlongRay): one costs some two to four of Cody's fits, and where psi turns fast along the
-  // ray (beta_w not small) the series' own test took one for every two or three nodes.
-  Complex RayKernel(Complex psi, double rD, double logRD) {
-    Complex well, observed;
-    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [this](Complex G) { return Observed(G, 0.0); }))
-      return observed;
-    return ObservedKernel(psi, (*this)(psi), rD);
-  }
-  // The well-face kernel K0(psi) / (psi K1(psi)) and, where bObserved, the observation
-  // point's (see NearZeroKernels).
-  template <class T>
-  void Kernels(T psi, double rD, double logRD, bool bObserved, T& well, T& observed) {
-    if (NearZeroKernels(psi, rD, logRD, bObserved, well, observed,
-                        [this](Complex G) { return Observed(G, 0.0); }))
-      return;
-    const ScaledKPair<T> k = (*this)(psi);
-    well = Divide(k.k0, psi * k.k1);
-    if (bObserved) observed = ObservedKernel(psi, k, rD);
-  }
-  CK0Track psiTrack, observedTrack;
-  CK0Track farTrack{nullptr, true, 0.05};  // the observation point's beyond Hankel's reach
-  // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
-  // reach; the observation point's from the pool where one is given.
-  static CKAlongSeries AlongRay(CK0CentrePool* pool = nullptr) {
-    CKAlongSeries k;
-    k.psiTrack = CK0Track(nullptr, true, 0.5);
-    k.observedTrack = CK0Track(pool, pool == nullptr, 0.5);
-    return k;
-  }
-};
-
 // A function of psi analytic about psi0, from its values at kNodes points of the circle
 // |psi - psi0| = R (their discrete Fourier transform, the Taylor coefficients of its
 // interpolant in (psi - psi0) / R), for the psi within kHeldInner R of psi0: where sigma p
@@ -529,6 +463,77 @@ private:
   double m_dRadius = 0.0, m_dReachNorm = -1.0;
   int m_nDegree = 0;
   Complex m_b[kNodes];
+};
+
+// The K functions of one series' terms: at psi the pair, at the observation point's
+// G = r_D psi K0, both times the pair's e^shift. Real arguments keep Cody's fit, which is
+// cheaper than any of the routes above.
+struct CKAlongSeries {
+  ScaledKPair<double> operator()(double x) { return ScaledKAt(x); }
+  ScaledKPair<Complex> operator()(Complex z) {
+    if (const CComplexK0Taylor* t = psiTrack.At(z)) {
+      const ComplexKPair k = t->Pair(z);
+      return {k.K0, k.K1, 0.0};
+    }
+    return ScaledKAt(z);
+  }
+  double Observed(double G, double shift) { return ShiftedK0(G, shift); }
+  // Beyond Hankel's reach his sum costs what a centre's series does at a node, without the
+  // centre's continued fraction, which the nodes there mostly left to serve a few nodes each:
+  // there a centre only where they step by a twentieth of its reach (where sigma p holds psi
+  // still along a ray, and one serves them all). A pool's centres hold values alone.
+  // Flattened, so that the pair's series is inlined and its slope, unread here, left out: out
+  // of line it cost a twentieth more of a ray's kernel.
+  [[gnu::flatten]] Complex Observed(Complex G, Complex shift) {
+    CK0Track& track = std::norm(G) >= kHankelReach * kHankelReach ? farTrack : observedTrack;
+    if (const CComplexK0Taylor* t = track.At(G)) {
+      const Complex k0 = track.pool ? (*t)(G) : t->Pair(G).K0;  // cut where its terms end, as the pair's
+      return shift == 0.0 ? k0 : k0 * Exp(shift);
+    }
+    return ShiftedK0(G, shift);
+  }
+  // K0(r_D psi) / (psi K1(psi)), the observation point's kernel, from psi's pair k.
+  template <class T>
+  T ObservedKernel(T psi, const ScaledKPair<T>& k, double rD) {
+    return Divide(Observed(rD * psi, k.shift), psi * k.k1);
+  }
+  // The observation point's kernel alone, along a ray's nodes taken in order: near 0 by the
+  // power series (see NearZeroKernels); elsewhere from a Taylor centre that reaches the node,
+  // on tracks that take a new one only where the nodes step by less than half its reach
+  // (AlongRay): one costs some two to four of Cody's fits, and where psi turns fast along the
+  // ray (beta_w not small) the series' own test took one for every two or three nodes.
+  // Out of line, as it was before the interpolant's test: inlined into the tail's loop it
+  // made that loop's panels cost a twentieth more of a value where nothing is held.
+  [[gnu::noinline]] Complex RayKernel(Complex psi, double rD, double logRD) {
+    if (held && held->Reaches(psi)) return (*held)(psi);
+    Complex well, observed;
+    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [this](Complex G) { return Observed(G, 0.0); }))
+      return observed;
+    return ObservedKernel(psi, (*this)(psi), rD);
+  }
+  // The well-face kernel K0(psi) / (psi K1(psi)) and, where bObserved, the observation
+  // point's (see NearZeroKernels).
+  template <class T>
+  void Kernels(T psi, double rD, double logRD, bool bObserved, T& well, T& observed) {
+    if (NearZeroKernels(psi, rD, logRD, bObserved, well, observed,
+                        [this](Complex G) { return Observed(G, 0.0); }))
+      return;
+    const ScaledKPair<T> k = (*this)(psi);
+    well = Divide(k.k0, psi * k.k1);
+    if (bObserved) observed = ObservedKernel(psi, k, rD);
+  }
+  CK0Track psiTrack, observedTrack;
+  CK0Track farTrack{nullptr, true, 0.05};  // the observation point's beyond Hankel's reach
+  // Along the rays where sigma p holds psi still: the kernel's interpolant (see CHeldKernel).
+  const CHeldKernel* held = nullptr;
+  // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
+  // reach; the observation point's from the pool where one is given.
+  static CKAlongSeries AlongRay(CK0CentrePool* pool = nullptr) {
+    CKAlongSeries k;
+    k.psiTrack = CK0Track(nullptr, true, 0.5);
+    k.observedTrack = CK0Track(pool, pool == nullptr, 0.5);
+    return k;
+  }
 };
 
 // The first root's start where c is complex. c = 0 (a failed unsaturated function) keeps
@@ -1005,10 +1010,8 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // psi's pair by the continued fraction with tracks of its own.
   CKAlongSeries KAt = CKAlongSeries::AlongRay(pool);
   CHeldKernel held;
-  const auto newKernel = [this, dLogRadius, &KAt, &held] {
-    return [this, dLogRadius, &KAt, &held](Complex psi) {
-      return held.Reaches(psi) ? held(psi) : KAt.RayKernel(psi, m_dRadiusD, dLogRadius);
-    };
+  const auto newKernel = [this, dLogRadius, &KAt] {
+    return [this, dLogRadius, &KAt](Complex psi) { return KAt.RayKernel(psi, m_dRadiusD, dLogRadius); };
   };
   const WaterTableTailGeometry g{.rho = m_nObsKind == 2 ? 1.0 - m_ratios.dObsDepthC : 0.0,
                                  .vertical = m_dVerticalD,
@@ -1021,8 +1024,9 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
     if (const double R = std::is_same_v<T, Complex> ? HeldRadius(weight, g, psiP, eJ) : 0.0; R > 0.0) {
       CKAlongSeries samples;
       const Complex psi0 = Root(psiP + m_dVerticalD * eJ * eJ);
-      held.Build(psi0, R, kHeldRounding * (1.0 + m_dRadiusD * std::abs(psi0)),
-                 [&](Complex psi) { return samples.RayKernel(psi, m_dRadiusD, dLogRadius); });
+      if (held.Build(psi0, R, kHeldRounding * (1.0 + m_dRadiusD * std::abs(psi0)),
+                     [&](Complex psi) { return samples.RayKernel(psi, m_dRadiusD, dLogRadius); }))
+        KAt.held = &held;
     }
     return WaterTableTail<T>(g, weight, psiP, s.c, eJ, newKernel);
   };
