@@ -67,6 +67,27 @@ constexpr double kSharedRays = 10.0;
 // at up to nine tenths of a value's cost. The bound came 3 to 5 times above the rays' sum
 // where both were near this share (beta = 0.1 at r_D = 100).
 constexpr double kNegligibleBeyond = 1e-15;
+// Where sigma p holds psi still over the rays beyond the last term (small beta_w, psi near
+// the root of sigma p), the observation kernel there comes from its interpolant on a circle
+// about psi at the last root (see CHeldKernel), a Horner sum a node where each node took K0
+// and the pair: the circle no wider than a tenth of |psi0| (the kernel's logarithm at psi = 0,
+// whose Taylor terms fall as (R / |psi0|)^n / n) nor than a unit of r_D psi (K0's
+// e^(-r_D psi), whose terms fall as (r_D R)^n / n!), so that CHeldKernel's 20 nodes leave less
+// than 1e-18 of the kernel.
+constexpr double kHeldShareOfPsi = 0.1;
+constexpr double kHeldReachOfG = 1.0;
+// The interpolant is taken within this share of its circle (the nodes farther out take the
+// kernel itself), where its error is at most that on the circle (the difference is analytic
+// within).
+constexpr double kHeldInner = 0.8;
+// The kernel's own rounding, a share of its value per unit of |r_D psi|: K0(G) ~ e^-G moves by
+// |G| times the rounding of G, and the kernel at G = 60 to 100 strayed up to 1.2e-15 |G| from
+// the interpolant of its values (the same with 20 nodes as with 32: its own noise). The
+// interpolant's terms are cut where those left out add less than that, and half way between
+// two of the circle's nodes, where the interpolant strays furthest from the kernel, it must
+// hold it within kHeldTolerance times that (checked at two such points).
+constexpr double kHeldRounding = 1e-15;
+constexpr double kHeldTolerance = 4.0;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
 constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
@@ -387,6 +408,63 @@ bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Compl
   return true;
 }
 
+// A function of psi analytic about psi0, from its values at kNodes points of the circle
+// |psi - psi0| = R (their discrete Fourier transform, the Taylor coefficients of its
+// interpolant in (psi - psi0) / R), for the psi within kHeldInner R of psi0: where sigma p
+// holds psi still along the rays beyond the last term, their few hundred nodes a transform
+// take the observation kernel at a Horner sum each, where each took K0 at r_D psi and the
+// pair at psi (500 to 1400 instructions).
+class CHeldKernel {
+public:
+  static constexpr int kNodes = 20;
+  // Builds the interpolant of f on the circle of radius R about psi0 to f's rounding (a share
+  // of its value); false where it does not hold f to kHeldTolerance times that half way
+  // between two nodes (there it stays unused).
+  template <class F>
+  bool Build(Complex psi0, double R, double dRounding, F&& f) {
+    m_psi0 = psi0;
+    m_dRadius = R;
+    m_dReachNorm = -1.0;
+    Complex values[kNodes], turn[kNodes];
+    for (int k = 0; k < kNodes; ++k) {
+      const double a = 2.0 * kPi * k / kNodes;
+      turn[k] = Complex(std::cos(a), std::sin(a));
+      values[k] = f(psi0 + R * turn[k]);
+    }
+    for (int n = 0; n < kNodes; ++n) {
+      Complex b = 0.0;
+      for (int k = 0; k < kNodes; ++k) b += values[k] * std::conj(turn[(n * k) % kNodes]);
+      m_b[n] = b / static_cast<double>(kNodes);
+    }
+    // The degree: the terms left out add less than the rounding within the reach.
+    const double dScale = std::abs(m_b[0]);
+    double dLeft = 0.0, dPower = std::pow(kHeldInner, kNodes - 1);
+    for (m_nDegree = kNodes - 1; m_nDegree > 0; --m_nDegree, dPower /= kHeldInner) {
+      dLeft += std::abs(m_b[m_nDegree]) * dPower;
+      if (!(dLeft <= dRounding * dScale)) break;
+    }
+    for (const double a : {kPi / kNodes, kPi + kPi / kNodes}) {
+      const Complex z = psi0 + kHeldInner * R * Complex(std::cos(a), std::sin(a));
+      if (!(std::abs(f(z) - (*this)(z)) <= kHeldTolerance * dRounding * dScale)) return false;
+    }
+    m_dReachNorm = kHeldInner * kHeldInner * R * R;
+    return true;
+  }
+  bool Reaches(Complex psi) const { return std::norm(psi - m_psi0) <= m_dReachNorm; }
+  Complex operator()(Complex psi) const {
+    const Complex t = (psi - m_psi0) / m_dRadius;
+    Complex v = m_b[m_nDegree];
+    for (int n = m_nDegree - 1; n >= 0; --n) v = Times(v, t) + m_b[n];
+    return v;
+  }
+
+private:
+  Complex m_psi0;
+  double m_dRadius = 0.0, m_dReachNorm = -1.0;
+  int m_nDegree = 0;
+  Complex m_b[kNodes];
+};
+
 // The K functions of one series' terms: at psi the pair, at the observation point's
 // G = r_D psi K0, both times the pair's e^shift. Real arguments keep Cody's fit, which is
 // cheaper than any of the routes above.
@@ -424,7 +502,10 @@ struct CKAlongSeries {
   // on tracks that take a new one only where the nodes step by less than half its reach
   // (AlongRay): one costs some two to four of Cody's fits, and where psi turns fast along the
   // ray (beta_w not small) the series' own test took one for every two or three nodes.
-  Complex RayKernel(Complex psi, double rD, double logRD) {
+  // Out of line, as it was before the interpolant's test: inlined into the tail's loop it
+  // made that loop's panels cost a twentieth more of a value where nothing is held.
+  [[gnu::noinline]] Complex RayKernel(Complex psi, double rD, double logRD) {
+    if (held && held->Reaches(psi)) return (*held)(psi);
     Complex well, observed;
     if (NearZeroKernels(psi, rD, logRD, true, well, observed, [this](Complex G) { return Observed(G, 0.0); }))
       return observed;
@@ -443,6 +524,8 @@ struct CKAlongSeries {
   }
   CK0Track psiTrack, observedTrack;
   CK0Track farTrack{nullptr, true, 0.05};  // the observation point's beyond Hankel's reach
+  // Along the rays where sigma p holds psi still: the kernel's interpolant (see CHeldKernel).
+  const CHeldKernel* held = nullptr;
   // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
   // reach; the observation point's from the pool where one is given.
   static CKAlongSeries AlongRay(CK0CentrePool* pool = nullptr) {
@@ -926,6 +1009,7 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   // and a centre of the rays' serves the vertical lines' two dozen points, each of which took
   // psi's pair by the continued fraction with tracks of its own.
   CKAlongSeries KAt = CKAlongSeries::AlongRay(pool);
+  CHeldKernel held;
   const auto newKernel = [this, dLogRadius, &KAt] {
     return [this, dLogRadius, &KAt](Complex psi) { return KAt.RayKernel(psi, m_dRadiusD, dLogRadius); };
   };
@@ -934,9 +1018,17 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
                                  .distance = m_dRadiusD - 1.0,
                                  .rootIterations = kRootIterations};
   const auto Beyond = [&](const auto& weight) {
-    return Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))
-               ? T{}
-               : WaterTableTail<T>(g, weight, psiP, s.c, eJ, newKernel);
+    if (Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))) return T{};
+    // On de Hoog's contour alone: Stehfest's weights magnify the interpolant's rounding, and
+    // those members' drawdowns moved by up to 3e-11 (as a 1e-12 nudge of T moves them).
+    if (const double R = std::is_same_v<T, Complex> ? HeldRadius(weight, g, psiP, eJ) : 0.0; R > 0.0) {
+      CKAlongSeries samples;
+      const Complex psi0 = Root(psiP + m_dVerticalD * eJ * eJ);
+      if (held.Build(psi0, R, kHeldRounding * (1.0 + m_dRadiusD * std::abs(psi0)),
+                     [&](Complex psi) { return samples.RayKernel(psi, m_dRadiusD, dLogRadius); }))
+        KAt.held = &held;
+    }
+    return WaterTableTail<T>(g, weight, psiP, s.c, eJ, newKernel);
   };
   if (!m_bSrcPartial && m_nObsKind == 2) return Beyond(CWaterTablePiezometer(g.rho, s.c));
   // A source from the water table, or a screen: by the terms' modes.
@@ -966,6 +1058,26 @@ bool CSolMoench1997::Negligible(const Weight& weight, Complex psiP, Complex eJ, 
   return dBound * std::abs(kernel) / -std::expm1(-dFall) <= kNegligibleBeyond * std::abs(sum);
 }
 
+template <class Weight>
+double CSolMoench1997::HeldRadius(const Weight& weight, const WaterTableTailGeometry& g, Complex psiP,
+                                  Complex eJ) const {
+  // The rays run from eJ toward their waves' decay, an eighth of a turn off the real axis at
+  // most, and end after 45 e-folds of the wave at the latest (WaterTableTail): within
+  // s = 45 / (rho sin angle) of eJ for the slowest wave rho. There |psi^2 - psi0^2| =
+  // beta_w |eps - eJ| |eps + eJ| <= beta_w s (2 |eJ| + s), and |psi - psi0| at most that over
+  // |psi0| (psi + psi0 stays above |psi0| while psi stays nearer psi0 than that). The vertical
+  // lines' points lie within 6 pi of eJ, nearer than any ray's end. A wave that stands still
+  // runs along the real axis until the kernel has fallen: its far nodes take the kernel itself.
+  double rho = 0.0;
+  for (int k = 0; k < weight.Waves(); ++k)
+    if (const double r = std::abs(weight.Wave(k)); r > 0.0) rho = rho > 0.0 ? std::min(rho, r) : r;
+  if (!(rho > 0.0)) return 0.0;
+  const double dAngle = std::min(std::atan2(rho, g.distance * std::sqrt(g.vertical)), 0.25 * kPi);
+  const double dSpan = 45.0 / (rho * std::sin(dAngle));
+  const double dPsi = std::abs(Root(psiP + g.vertical * eJ * eJ));
+  const double R = g.vertical * dSpan * (2.0 * std::abs(eJ) + dSpan) / dPsi / kHeldInner;
+  return R <= kHeldShareOfPsi * dPsi && m_dRadiusD * R <= kHeldReachOfG ? R : 0.0;
+}
 
 template <class T>
 void CSolMoench1997::AddOscillatingTail(T meanWell, T meanObserved, SeriesState<T>& t) const {
@@ -1162,6 +1274,13 @@ Complex CSolMathiasButler2006ThreeParam::UnsaturatedFunctionComplex(Complex p) {
 
 double CSolMathiasButler2006ThreeParam::InvertTransform(double tD) {
   if (ExponentsAgree()) return CSolMathiasButler2006::InvertTransform(tD);
+  // The pumped water comes from the casing and the aquifer, whose inflow to the well is not
+  // negative: the well's drawdown is at most Q t / (pi r_c^2), 2 t_D / (L W_D), and no point of
+  // the aquifer, whose only sink is the well, nor an observation well, which follows the
+  // aquifer with a lag, draws down further. Below kTiny that bound leaves the floor the drawdown
+  // takes anyway, where a casing of metres on a well of centimetres in a tight aquifer held
+  // every drop: the contour's sums cost up to 1.6 ms a recovery's value there for nothing.
+  if (m_dStorageD > 0.0 && 2.0 * tD / (m_dScreenFraction * m_dStorageD) < kTiny) return kTiny;
   ScaleStorageToSy();
   SetDeHoogParameters(kThreeParamDeHoogM, DeHoog().GetAlpha(), DeHoog().GetTolerance());
   // One pass on the deeper shift the check would confirm with: the same value on the

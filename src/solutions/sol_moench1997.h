@@ -11,6 +11,8 @@
 
 namespace veld {
 
+struct WaterTableTailGeometry;
+
 class CSolMoench1997 : public CSolUnconfinedBase {
 public:
   // T, S, Sy, beta, Sw, r(w), r(c), alpha.
@@ -130,6 +132,10 @@ protected:
   // nothing to sum, the kernel at eJ given.
   template <class Weight>
   bool Negligible(const Weight& weight, Complex psiP, Complex eJ, Complex c, Complex sum, Complex kernel) const;
+  // The radius of the circle about psi at eJ beyond which the rays' nodes do not go where
+  // sigma p holds psi still (see CHeldKernel), 0 where they go too far for one.
+  template <class Weight>
+  double HeldRadius(const Weight& weight, const WaterTableTailGeometry& g, Complex psiP, Complex eJ) const;
   // The sum of all observation weights (see SeriesState).
   double ObservationWeightTotal() const;
   // The last term of pass R.

@@ -513,6 +513,20 @@ TEST(Moench1997, PiezometerJustBelowTheWaterTableWithStorageAgreesWithMpmath) {
   ExpectPiezometerTransforms(rows, 0.1, [](double) { return 1e-5; });
 }
 
+// Where beta_w is so small (1e-10 and 1e-8) that p holds psi still over the rays beyond the
+// 40 terms summed (beta_w eps^2 some 1e-3 of p out to where the wave e^(i eps rho) has
+// decayed), their nodes on an inversion's contour take the observation kernel from its
+// interpolant on a circle about psi at the last root (the real series keep the kernel):
+// r_D = 10 and 100, 1 cm and 10 cm below the water table (b = 10), p on the real axis and off
+// it, against mpmath at 30 digits over every root
+// (tests/data/solutions/gen_moench1997_held_psi.py): within 1.2e-14 at 1 cm and 1.9e-13 at
+// 10 cm, where the kernel itself along the rays gave the same to 2e-15 of the value.
+TEST(Moench1997, PiezometerBelowTheWaterTableWherePHoldsPsiAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_held_psi.csv");
+  ASSERT_EQ(rows.size(), 7u);
+  ExpectPiezometerTransforms(rows, 0.0, [](double) { return 1e-12; });
+}
+
 // Where the water table lies near a screen's end (b = 10, r = 1, r(w) = 0.1): a pumping well
 // screened from the water table down to 3 m seen at a piezometer 1 cm and 10 cm below it
 // (case 1), and a fully penetrating one seen at an observation screen 0.2 m long from there
@@ -732,6 +746,31 @@ TEST(Moench1997, FourParameterFitsFromFarStartsEndWhereANearStartDoes) {
 // first root of eps tan eps = c is then sqrt(c), which Newton's method from pi/4 only
 // halved towards and, its steps spent, left far above: at t = 1e6 19 % below Theis at
 // beta 0.1 (14.80) and 2 % below at beta 1e-3 (17.93).
+// The pumped water comes from the casing and the aquifer: the well's drawdown is at most
+// Q t / (pi r_c^2), s_D <= 4 T t / r_c^2, which it follows while the casing still holds nearly
+// all of it (to 6e-5 at t = 1e-4, 5e-4 at 1e-3), and no observation well draws down further. A
+// casing of 1 m on a well of 10 cm (T = 1, S = 1e-3, W_D = 5e4) seen at its face and 10 m off;
+// then a casing of 100 m on a well of 1 mm in an aquifer of T = 1e-20, which holds every drop up
+// to t = 1e6: the floor of a drawdown, kTiny, where the bound lies below it (4e-18).
+TEST(MathiasButler2006, CasingThatHoldsThePumpedWaterBoundsTheDrawdown) {
+  for (const double t : {1e-4, 1e-3, 1e-2, 0.1, 1.0, 10.0, 100.0})
+    for (const double r : {0.0, 10.0}) {
+      WellPair s;
+      s.xo = r;
+      CSolMathiasButler2006ThreeParam sol;
+      const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, 1e-3, 0.0, 0.1, 1.0, 2.0, 5.0, 1.0}, s, t);
+      EXPECT_LE(v, 4.0 * t * (1.0 + 1e-5)) << "t " << t << " r " << r;
+      if (r == 0.0 && t <= 1e-3) EXPECT_NEAR(v, 4.0 * t, 1e-3 * 4.0 * t) << "t " << t;
+    }
+  WellPair s;
+  s.rw = 1e-3;
+  for (const double t : {1.0, 1e3, 1e6}) {
+    CSolMathiasButler2006ThreeParam sol;
+    const double v = SD(sol, {0.0, 1e-20, 1e-3, 0.1, 1e-3, 0.0, 1e-3, 100.0, 2.0, 5.0, 1.0}, s, t);
+    EXPECT_NEAR(v, kTiny, 1e-9 * kTiny) << "t " << t;
+  }
+}
+
 TEST(MathiasButler2006, UnsaturatedZoneThatDrainsNothingLeavesTheis) {
   const double rows[][2] = {{1.0, 4.5041983982547834},
                             {100.0, 9.1031908353438365},

@@ -77,9 +77,14 @@ def transform(rd, rho, beta, p):
     return 2 * (total + mp.mpc(bulk)) / pm
 
 
-if __name__ == '__main__':
-    print('# r_D,rho,beta,re_p,im_p,value_re,value_im  (gen_moench1997_below_water_table.py)')
-    for rd, rho, beta, p in CASES:
+def print_rows(cases, generator):
+    """The table's rows for cases (r_D, rho, beta, p), under its header naming the generator."""
+    print('# r_D,rho,beta,re_p,im_p,value_re,value_im  (%s)' % generator)
+    for rd, rho, beta, p in cases:
         v = transform(rd, rho, beta, complex(p))
         print('%s,%s,%s,%r,%r,%s,%s' % (rd, rho, beta, complex(p).real, complex(p).imag, mp.nstr(v.real, 17),
                                         mp.nstr(v.imag, 17)), flush=True)
+
+
+if __name__ == '__main__':
+    print_rows(CASES, 'gen_moench1997_below_water_table.py')
