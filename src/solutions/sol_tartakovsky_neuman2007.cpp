@@ -365,22 +365,57 @@ double NearDepths(const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   return (s.bSrcPartial ? q.dSrcTop : 0.0) + (s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0);
 }
-double LogWaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
+// From Y1 on (the tail of the integral beyond y = r_D sqrt(beta_w Y1)) the same holds with f0 + Y1 for f0:
+// along the real axis f's argument only falls and Re h and |f| only grow. Infinite where it does not
+// bound (no screens' depths, or E2 too near cos(theta/2)).
+double LogWaterTableTailBound(Complex p, double dBetaW, const TransformScreens& s, double Y1) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   const PenetrationRatios& q = s.q;
   const double c = NearDepths(s);
-  const Complex f0 = p / dBetaW;
+  const Complex f0 = p / dBetaW + Y1;
   const double H0 = std::real(std::sqrt(f0));
-  if (!(c * H0 > kFarScreens)) return kNone;
   const double fLeast = f0.real() >= 0.0 ? std::abs(f0) : std::abs(f0.imag());
   const double Ls = s.bSrcPartial ? s.dFraction : 1.0;
   const double Lo = s.nObsKind == 1 ? std::max(q.dObsBottom - q.dObsTop, kTiny) : 1.0;
   const double dScaleLeast = (s.nObsKind == 2 ? 1.0 : std::sqrt(fLeast) * Lo) * Ls;
   const double E = std::exp(-2.0 * H0), dCos = std::cos(0.5 * std::abs(std::arg(p)));
-  if (!(dCos > 2.0 * E && fLeast > 0.0)) return kNone;
+  if (!(c > 0.0 && dCos > 2.0 * E && fLeast > 0.0)) return kNone;
   const double dLogI = -c * H0 + std::log(H0 * H0 - f0.real() + 2.0 * H0 / c + 2.0 / (c * c));
   return dLogI + std::log(16.0 / ((dCos - E) * (1.0 - E))) - std::log(fLeast) - std::log(dScaleLeast) -
          std::log(std::abs(p));
+}
+double LogWaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
+  const double H0 = std::real(std::sqrt(p / dBetaW));
+  if (!(NearDepths(s) * H0 > kFarScreens)) return std::numeric_limits<double>::infinity();
+  return LogWaterTableTailBound(p, dBetaW, s, 0.0);
+}
+// The y beyond which the water table's part is below dLogGoal by the tail bound, where that lies
+// below dLimit (else infinite). Far out (Y1 well above |f0|) the bound is about
+// -c H + ln(2 H / c + 2 / c^2) - 3 ln H + ln(16 / (cos(theta/2) Lo Ls |p|)) with H = Re h at Y1
+// (the screens' fractions Lo and Ls; a piezometer's H fewer): its root in H by a few steps of
+// the fixed point, then the bound itself, Y1 doubled until it holds.
+constexpr int kTailSteps = 4;
+double WaterTableTailStart(Complex p, double dBetaW, const TransformScreens& s, double rD, double dLogGoal,
+                           double dLimit) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double c = NearDepths(s);
+  if (!(c > 0.0)) return kNone;
+  const Complex f0 = p / dBetaW;
+  const PenetrationRatios& q = s.q;
+  const double Ls = s.bSrcPartial ? s.dFraction : 1.0;
+  const double Lo = s.nObsKind == 1 ? std::max(q.dObsBottom - q.dObsTop, kTiny) : 1.0;
+  const double dPowers = s.nObsKind == 2 ? 2.0 : 3.0;
+  const double K = std::log(16.0 / (std::cos(0.5 * std::abs(std::arg(p))) * Lo * Ls * std::abs(p))) - dLogGoal;
+  double H = std::max(std::real(std::sqrt(f0)), 1.0 / c);
+  for (int k = 0; k < kTailSteps; ++k)
+    H = std::max(H, (std::log(2.0 * H / c + 2.0 / (c * c)) - dPowers * std::log(H) + K) / c);
+  double Y1 = std::max(H * H - f0.real(), 0.0);
+  for (int k = 0; k < kTailSteps; ++k, Y1 *= 2.0) {
+    const double y = rD * std::sqrt(dBetaW * Y1);
+    if (!(y < dLimit)) return kNone;
+    if (LogWaterTableTailBound(p, dBetaW, s, Y1) <= dLogGoal) return y;
+  }
+  return kNone;
 }
 
 // The Hankel integral of a kernel, real or complex (the transform at a complex p
@@ -405,9 +440,10 @@ struct ComplexAccelerator {
 // With dNoise > 0 the sum also ends where the accelerated sum changes by at most dNoise of
 // the largest interval. With nGiveUp > 0 it ends unsettled after nGiveUp intervals where the
 // sum is then below dNoise of the largest interval (noise, to be taken again by other rules).
+// Where the kernel is negligible beyond dEnd within the first interval, that is the sum.
 template <class T, class Piece>
 HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstRatio, double dNoise = 0.0,
-                            int nGiveUp = 0) {
+                            int nGiveUp = 0, double dEnd = std::numeric_limits<double>::infinity()) {
   CBessel zeros;
   std::conditional_t<std::is_same_v<T, Complex>, ComplexAccelerator, CSeriesAccelerator> acc;
   T dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
@@ -415,8 +451,13 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
   int nWindow = 0;
   double dLargest = 0.0;
   for (int i = 1; i <= nMax; ++i) {
-    const T s = piece(i, zeros.GetJ0Zero(i - 1), zeros.GetJ0Zero(i));
+    const double b = zeros.GetJ0Zero(i);
+    const T s = piece(i, zeros.GetJ0Zero(i - 1), b);
     sum.nIntervals = i;
+    if (i == 1 && dEnd <= b) {
+      sum.dValue = s;
+      break;
+    }
     dLargest = std::max(dLargest, std::abs(s));
     dPlain += s;
     if (i == 1) dFirst = s;
@@ -493,15 +534,17 @@ auto LogGaussLegendre(Kernel& k, double a, double c, bool bNodeTable) {
 }
 // The first interval [0, b] of a kernel that turns on a scale dSmall far below it, two
 // decades at a time from dSmall / 100, where one adaptive pass would step over it; a
-// kernel that turns at b or beyond goes to whole ().
+// kernel that turns at b or beyond goes to whole (). The decades that start at dEnd or
+// beyond, where the kernel is negligible, are left out.
 template <class Kernel, class Whole>
-auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Whole&& whole) {
+auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Whole&& whole,
+                        double dEnd = std::numeric_limits<double>::infinity()) {
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   if (!(c0 < b)) return whole();
   // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
   auto v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
-  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
+  for (double a = c0; a < b && a < dEnd; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
   return v;
 }
 
@@ -518,9 +561,11 @@ constexpr double kNearSingularity = 1.2;
 // the sum at d = pi / 4 and 5e-4 at d = 0.4 (the water table's part at the range sweep's
 // corners); with the pole at its end its error ellipse gives 4e-11 and 5e-8. The decades are
 // laid from the nearest such singularity (least d) on, the other is a cut of its own, and the
-// stretch from dSmall / 100 to b goes in pieces of at most two decades between.
+// stretch from dSmall / 100 to b goes in pieces of at most two decades between. The pieces that
+// start at dEnd or beyond, where the kernel is negligible, are left out.
 template <class Kernel>
-Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const std::array<NearSingularity, 2>& near) {
+Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const std::array<NearSingularity, 2>& near,
+                                     double dEnd) {
   constexpr double kWidest = 2.0 * std::numbers::ln10;
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   const double u0 = std::log(c0), u1 = std::log(b);
@@ -545,11 +590,12 @@ Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const s
     const double y = std::exp(u);
     return y * k(y);
   };
-  for (size_t i = 0; i + 1 < n; ++i) {
+  const double uEnd = std::log(dEnd);
+  for (size_t i = 0; i + 1 < n && cuts[i] < uEnd; ++i) {
     const double gap = cuts[i + 1] - cuts[i];
     if (!(gap > 0.0)) continue;
     const int m = static_cast<int>(std::ceil(gap / kWidest * (1.0 - 1e-12)));
-    for (int j = 0; j < m; ++j)
+    for (int j = 0; j < m && cuts[i] + gap * j / m < uEnd; ++j)
       v += GaussLegendreSum(cuts[i] + gap * j / m, cuts[i] + gap * (j + 1) / m, quad_rules::kGaussLegendre20Nodes,
                             quad_rules::kGaussLegendre20Weights, 10, piece);
   }
@@ -560,7 +606,7 @@ Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const s
 // the first too; bNodeTable as LogGaussLegendre's).
 HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
                                     double dSmall = 0.0, bool bNodeTable = false, double dNoise = 0.0,
-                                    int nGiveUp = 0) {
+                                    int nGiveUp = 0, double dEnd = std::numeric_limits<double>::infinity()) {
   const auto adaptive = [&integrand](double a, double b) {
     // Only an adaptive pass leaves a code of its own: the fixed rules would have this
     // read the one the previous integral left.
@@ -572,17 +618,17 @@ HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTo
   return SumJ0Intervals<double>(
       [&](int i, double a, double b) {
         if (i == 1 && dSmall > 0.0)
-          return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return adaptive(0.0, b); });
+          return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return adaptive(0.0, b); }, dEnd);
         return adaptive(a, b);
       },
-      nMax, dTol, dFirstRatio, dNoise, nGiveUp);
+      nMax, dTol, dFirstRatio, dNoise, nGiveUp, dSmall > 0.0 ? dEnd : std::numeric_limits<double>::infinity());
 }
 
 // The same by fixed rules alone, the first interval in decades from dSmall (a kernel of
 // the owner's, or a complex one; dNoise as SumJ0Intervals').
 template <class T, class Kernel>
 HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall,
-                                    double dNoise = 0.0) {
+                                    double dNoise = 0.0, double dEnd = std::numeric_limits<double>::infinity()) {
   // The line source's nodes from the logarithms (LogGaussLegendre).
   constexpr bool bNodeTable = std::is_same_v<T, Complex>;
   const auto fixed = [&kernel](double a, double b) {
@@ -590,10 +636,10 @@ HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, doub
   };
   return SumJ0Intervals<T>(
       [&](int i, double a, double b) {
-        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return fixed(0.0, b); });
+        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return fixed(0.0, b); }, dEnd);
         return fixed(a, b);
       },
-      nMax, dTol, dFirstRatio, dNoise);
+      nMax, dTol, dFirstRatio, dNoise, 0, dEnd);
 }
 
 // The same of a complex kernel by fixed rules alone: beyond the first interval the
@@ -604,18 +650,18 @@ HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, doub
 // take rules of their own there (IntegrateAroundSingularities).
 template <class Kernel>
 HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall,
-                                            const std::array<NearSingularity, 2>& near) {
+                                            const std::array<NearSingularity, 2>& near, double dEnd) {
   if (!(std::min(near[0].d, near[1].d) < kNearSingularity))
-    return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall);
+    return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall, 0.0, dEnd);
   const auto fixed = [&kernel](double a, double b) {
     return GaussLegendreSum(a, b, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, kernel);
   };
   return SumJ0Intervals<Complex>(
       [&](int i, double a, double b) {
-        if (i == 1) return IntegrateAroundSingularities(kernel, b, dSmall, near);
+        if (i == 1) return IntegrateAroundSingularities(kernel, b, dSmall, near, dEnd);
         return fixed(a, b);
       },
-      nMax, dTol, dFirstRatio, 0.0);
+      nMax, dTol, dFirstRatio, 0.0, 0, dEnd);
 }
 
 }  // namespace
@@ -1088,11 +1134,16 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
   // Where the water table lies so far above the screens against the well's radius that its
   // part is below the rounding of the confined part it is added to, it is left out (a thin
   // well at small Kz/Kr: the Hankel integral took some 150 kernels a sample for 1e-30 of it).
-  const double dLogConfined = std::log(std::abs(dConfined));
-  if (LogWaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= std::log(kBelowConfined) + dLogConfined) {
+  const double dLogGoal = std::log(kBelowConfined) + std::log(std::abs(dConfined));
+  if (LogWaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= dLogGoal) {
     m_nIntervals = 0;
     return 0.0;
   }
+  // Beyond dEnd the same bound from there on leaves the kernel below that share: the screens'
+  // factors e^(-h c) fall doubly exponentially in ln y from where Y passes |f0| and 1 / c^2, and
+  // the decades (and the J0 intervals) above it added nothing but their cost (at small Kz/Kr and
+  // thin wells most of the first interval's decades lay there).
+  const double dEnd = WaterTableTailStart(p, m_dVerticalD, ScreensOf(bFace), rD, dLogGoal, CBessel().GetJ0Zero(1));
   // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
   // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD, a = std::abs(p);
@@ -1103,7 +1154,8 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
     // integrand takes the 1/p.
     m_dP = p;
     m_scales = ScalesAt(p, rD);
-    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall, true);
+    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall, true, 0.0, 0,
+                            dEnd);
   } else {
     // The kernel leaves the transform's 1/p, which no node changes, to the sum.
     const KernelScales<T> scales = ScalesAt(p, rD);
@@ -1133,7 +1185,7 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
         near[j] = {0.5 * std::log(std::abs(poles[j]) / scales.dYScale), 0.5 * std::abs(std::arg(poles[j]))};
     }
     sum = SumComplexBetweenJ0Zeros([this, &scales](double y) { return Kernel(scales, y); }, kMaxIntervals,
-                                   kSumToleranceB, kFirstIntervalRatioB, dTurns, near);
+                                   kSumToleranceB, kFirstIntervalRatioB, dTurns, near, dEnd);
     sum.dValue = Divide(sum.dValue, p);
   }
   m_nIntervals = sum.nIntervals;
