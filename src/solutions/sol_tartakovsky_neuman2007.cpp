@@ -281,8 +281,10 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   const bool bSourceScreen =
       s.nObsKind == 1 && s.bSrcPartial && q.dObsTop == q.dSrcTop && q.dObsBottom == q.dSrcBottom;
   // Whether a pair keeps its images, which it takes from E2.
+  // A piezometer's image e^(-h (2 - x)) against its e^(-h x) as a pair's images against it.
+  const bool bPointImages = s.nObsKind == 2 && !ImagesBelowRounding(hr, q.dObsDepth, q.dObsDepth);
   const bool bImagesKept =
-      s.nObsKind == 2 || (s.bSrcPartial && !ImagesBelowRounding(hr, q.dSrcTop, q.dSrcBottom)) ||
+      bPointImages || (s.bSrcPartial && !ImagesBelowRounding(hr, q.dSrcTop, q.dSrcBottom)) ||
       (s.nObsKind == 1 && !bSourceScreen && !ImagesBelowRounding(hr, q.dObsTop, q.dObsBottom));
   // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
   // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
@@ -322,10 +324,11 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   }
   T A, dScale;
   if (s.nObsKind == 2) {
-    // e^(-h x) + e^(-h (2 - x)): nothing cancels.
+    // e^(-h x) + e^(-h (2 - x)): nothing cancels (the image below e^(-h x)'s rounding left out: a
+    // piezometer near the water table took e^(-2h) at each of its many J0 intervals' nodes for it).
     const double x = q.dObsDepth;
     const T ex = CapExp(h * x);
-    A = ex + (std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
+    A = !bPointImages ? ex : ex + (std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
     dScale = dFraction;
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
