@@ -535,6 +535,19 @@ auto LogGaussLegendre(Kernel& k, double a, double c, bool bNodeTable) {
                             return y * k(y);
                           });
 }
+// Gauss-Legendre's 4-point rule on [-1, 1] (positive nodes and weights): the stretch [0, c0] below
+// the first interval's decades, where the finite-diameter well's kernel takes y^2 only as a
+// share of at most 1e-4 of the nearest of its singularities (f = 0 at Y = -f0, R's branch point
+// and the slowest mode's pole beyond |e0| / 2): in y these lie at least 70 c0 away, the rule's
+// error ellipse leaves 1e-22 of a stretch that is itself about 1e-4 of the interval (the 10-point
+// rule spent six more kernels a sum on it).
+constexpr double kGaussLegendre4Nodes[2] = {3.3998104358485626480e-1, 8.6113631159405257522e-1};
+constexpr double kGaussLegendre4Weights[2] = {6.5214515486254614263e-1, 3.4785484513745385737e-1};
+template <class Kernel>
+auto BelowTheDecades(Kernel& k, double c0, bool bShort) {
+  if (bShort) return GaussLegendreSum(0.0, c0, kGaussLegendre4Nodes, kGaussLegendre4Weights, 2, k);
+  return GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+}
 // The first interval [0, b] of a kernel that turns on a scale dSmall far below it, two
 // decades at a time from dSmall / 100, where one adaptive pass would step over it; a
 // kernel that turns at b or beyond goes to whole (). The decades that start at dEnd or
@@ -545,8 +558,9 @@ auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Who
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   if (!(c0 < b)) return whole();
-  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
-  auto v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y (the finite-diameter
+  // well's, bNodeTable, 4).
+  auto v = BelowTheDecades(k, c0, bNodeTable);
   for (double a = c0; a < b && a < dEnd; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
   return v;
 }
@@ -588,7 +602,7 @@ Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const s
     for (double u = s.u + kWidest; u < u1 && n < cuts.size(); u += kWidest) cuts[n++] = u;
   }
   std::sort(cuts.begin(), cuts.begin() + n);
-  Complex v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+  Complex v = BelowTheDecades(k, c0, true);
   const auto piece = [&k](double u) {
     const double y = std::exp(u);
     return y * k(y);
