@@ -558,8 +558,8 @@ auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Who
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   if (!(c0 < b)) return whole();
-  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y (the finite-diameter
-  // well's, bNodeTable, 4).
+  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y (the
+  // finite-diameter well's sums, bNodeTable, 4: BelowTheDecades).
   auto v = BelowTheDecades(k, c0, bNodeTable);
   for (double a = c0; a < b && a < dEnd; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
   return v;
