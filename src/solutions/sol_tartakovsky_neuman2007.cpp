@@ -281,8 +281,10 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   const bool bSourceScreen =
       s.nObsKind == 1 && s.bSrcPartial && q.dObsTop == q.dSrcTop && q.dObsBottom == q.dSrcBottom;
   // Whether a pair keeps its images, which it takes from E2.
+  // A piezometer's image e^(-h (2 - x)) against its e^(-h x) as a pair's images against it.
+  const bool bPointImages = s.nObsKind == 2 && !ImagesBelowRounding(hr, q.dObsDepth, q.dObsDepth);
   const bool bImagesKept =
-      s.nObsKind == 2 || (s.bSrcPartial && !ImagesBelowRounding(hr, q.dSrcTop, q.dSrcBottom)) ||
+      bPointImages || (s.bSrcPartial && !ImagesBelowRounding(hr, q.dSrcTop, q.dSrcBottom)) ||
       (s.nObsKind == 1 && !bSourceScreen && !ImagesBelowRounding(hr, q.dObsTop, q.dObsBottom));
   // The pair of the whole thickness U = 1 - E2, each from the other where it keeps its
   // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
@@ -322,10 +324,11 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   }
   T A, dScale;
   if (s.nObsKind == 2) {
-    // e^(-h x) + e^(-h (2 - x)): nothing cancels.
+    // e^(-h x) + e^(-h (2 - x)): nothing cancels (the image below e^(-h x)'s rounding left out: a
+    // piezometer near the water table took e^(-2h) at each of its many J0 intervals' nodes for it).
     const double x = q.dObsDepth;
     const T ex = CapExp(h * x);
-    A = ex + (std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
+    A = !bPointImages ? ex : ex + (std::real(h) > 300.0 ? CapExp(h * (2.0 - x)) : Divide(E2, ex));
     dScale = dFraction;
   } else if (s.nObsKind == 1) {
     const double z1 = q.dObsTop, z2 = q.dObsBottom;
@@ -365,22 +368,57 @@ double NearDepths(const TransformScreens& s) {
   const PenetrationRatios& q = s.q;
   return (s.bSrcPartial ? q.dSrcTop : 0.0) + (s.nObsKind == 2 ? q.dObsDepth : s.nObsKind == 1 ? q.dObsTop : 0.0);
 }
-double LogWaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
+// From Y1 on (the tail of the integral beyond y = r_D sqrt(beta_w Y1)) the same holds with f0 + Y1 for f0:
+// along the real axis f's argument only falls and Re h and |f| only grow. Infinite where it does not
+// bound (no screens' depths, or E2 too near cos(theta/2)).
+double LogWaterTableTailBound(Complex p, double dBetaW, const TransformScreens& s, double Y1) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   const PenetrationRatios& q = s.q;
   const double c = NearDepths(s);
-  const Complex f0 = p / dBetaW;
+  const Complex f0 = p / dBetaW + Y1;
   const double H0 = std::real(std::sqrt(f0));
-  if (!(c * H0 > kFarScreens)) return kNone;
   const double fLeast = f0.real() >= 0.0 ? std::abs(f0) : std::abs(f0.imag());
   const double Ls = s.bSrcPartial ? s.dFraction : 1.0;
   const double Lo = s.nObsKind == 1 ? std::max(q.dObsBottom - q.dObsTop, kTiny) : 1.0;
   const double dScaleLeast = (s.nObsKind == 2 ? 1.0 : std::sqrt(fLeast) * Lo) * Ls;
   const double E = std::exp(-2.0 * H0), dCos = std::cos(0.5 * std::abs(std::arg(p)));
-  if (!(dCos > 2.0 * E && fLeast > 0.0)) return kNone;
+  if (!(c > 0.0 && dCos > 2.0 * E && fLeast > 0.0)) return kNone;
   const double dLogI = -c * H0 + std::log(H0 * H0 - f0.real() + 2.0 * H0 / c + 2.0 / (c * c));
   return dLogI + std::log(16.0 / ((dCos - E) * (1.0 - E))) - std::log(fLeast) - std::log(dScaleLeast) -
          std::log(std::abs(p));
+}
+double LogWaterTableBound(Complex p, double dBetaW, const TransformScreens& s) {
+  const double H0 = std::real(std::sqrt(p / dBetaW));
+  if (!(NearDepths(s) * H0 > kFarScreens)) return std::numeric_limits<double>::infinity();
+  return LogWaterTableTailBound(p, dBetaW, s, 0.0);
+}
+// The y beyond which the water table's part is below dLogGoal by the tail bound, where that lies
+// below dLimit (else infinite). Far out (Y1 well above |f0|) the bound is about
+// -c H + ln(2 H / c + 2 / c^2) - 3 ln H + ln(16 / (cos(theta/2) Lo Ls |p|)) with H = Re h at Y1
+// (the screens' fractions Lo and Ls; a piezometer's H fewer): its root in H by a few steps of
+// the fixed point, then the bound itself, Y1 doubled until it holds.
+constexpr int kTailSteps = 4;
+double WaterTableTailStart(Complex p, double dBetaW, const TransformScreens& s, double rD, double dLogGoal,
+                           double dLimit) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double c = NearDepths(s);
+  if (!(c > 0.0)) return kNone;
+  const Complex f0 = p / dBetaW;
+  const PenetrationRatios& q = s.q;
+  const double Ls = s.bSrcPartial ? s.dFraction : 1.0;
+  const double Lo = s.nObsKind == 1 ? std::max(q.dObsBottom - q.dObsTop, kTiny) : 1.0;
+  const double dPowers = s.nObsKind == 2 ? 2.0 : 3.0;
+  const double K = std::log(16.0 / (std::cos(0.5 * std::abs(std::arg(p))) * Lo * Ls * std::abs(p))) - dLogGoal;
+  double H = std::max(std::real(std::sqrt(f0)), 1.0 / c);
+  for (int k = 0; k < kTailSteps; ++k)
+    H = std::max(H, (std::log(2.0 * H / c + 2.0 / (c * c)) - dPowers * std::log(H) + K) / c);
+  double Y1 = std::max(H * H - f0.real(), 0.0);
+  for (int k = 0; k < kTailSteps; ++k, Y1 *= 2.0) {
+    const double y = rD * std::sqrt(dBetaW * Y1);
+    if (!(y < dLimit)) return kNone;
+    if (LogWaterTableTailBound(p, dBetaW, s, Y1) <= dLogGoal) return y;
+  }
+  return kNone;
 }
 
 // The Hankel integral of a kernel, real or complex (the transform at a complex p
@@ -405,9 +443,10 @@ struct ComplexAccelerator {
 // With dNoise > 0 the sum also ends where the accelerated sum changes by at most dNoise of
 // the largest interval. With nGiveUp > 0 it ends unsettled after nGiveUp intervals where the
 // sum is then below dNoise of the largest interval (noise, to be taken again by other rules).
+// Where the kernel is negligible beyond dEnd within the first interval, that is the sum.
 template <class T, class Piece>
 HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstRatio, double dNoise = 0.0,
-                            int nGiveUp = 0) {
+                            int nGiveUp = 0, double dEnd = std::numeric_limits<double>::infinity()) {
   CBessel zeros;
   std::conditional_t<std::is_same_v<T, Complex>, ComplexAccelerator, CSeriesAccelerator> acc;
   T dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
@@ -415,8 +454,13 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
   int nWindow = 0;
   double dLargest = 0.0;
   for (int i = 1; i <= nMax; ++i) {
-    const T s = piece(i, zeros.GetJ0Zero(i - 1), zeros.GetJ0Zero(i));
+    const double b = zeros.GetJ0Zero(i);
+    const T s = piece(i, zeros.GetJ0Zero(i - 1), b);
     sum.nIntervals = i;
+    if (i == 1 && dEnd <= b) {
+      sum.dValue = s;
+      break;
+    }
     dLargest = std::max(dLargest, std::abs(s));
     dPlain += s;
     if (i == 1) dFirst = s;
@@ -491,17 +535,33 @@ auto LogGaussLegendre(Kernel& k, double a, double c, bool bNodeTable) {
                             return y * k(y);
                           });
 }
+// Gauss-Legendre's 4-point rule on [-1, 1] (positive nodes and weights): the stretch [0, c0] below
+// the first interval's decades, where the finite-diameter well's kernel takes y^2 only as a
+// share of at most 1e-4 of the nearest of its singularities (f = 0 at Y = -f0, R's branch point
+// and the slowest mode's pole beyond |e0| / 2): in y these lie at least 70 c0 away, the rule's
+// error ellipse leaves 1e-22 of a stretch that is itself about 1e-4 of the interval (the 10-point
+// rule spent six more kernels a sum on it).
+constexpr double kGaussLegendre4Nodes[2] = {3.3998104358485626480e-1, 8.6113631159405257522e-1};
+constexpr double kGaussLegendre4Weights[2] = {6.5214515486254614263e-1, 3.4785484513745385737e-1};
+template <class Kernel>
+auto BelowTheDecades(Kernel& k, double c0, bool bShort) {
+  if (bShort) return GaussLegendreSum(0.0, c0, kGaussLegendre4Nodes, kGaussLegendre4Weights, 2, k);
+  return GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+}
 // The first interval [0, b] of a kernel that turns on a scale dSmall far below it, two
 // decades at a time from dSmall / 100, where one adaptive pass would step over it; a
-// kernel that turns at b or beyond goes to whole ().
+// kernel that turns at b or beyond goes to whole (). The decades that start at dEnd or
+// beyond, where the kernel is negligible, are left out.
 template <class Kernel, class Whole>
-auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Whole&& whole) {
+auto IntegrateInDecades(Kernel& k, double b, double dSmall, bool bNodeTable, Whole&& whole,
+                        double dEnd = std::numeric_limits<double>::infinity()) {
   // Below 1e-16 of the interval no kernel here turns that the rest would notice.
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   if (!(c0 < b)) return whole();
-  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y.
-  auto v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
-  for (double a = c0; a < b; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
+  // Below c0 the kernel is all but constant and the integrand y times it: 10 points in y (the
+  // finite-diameter well's sums, bNodeTable, 4: BelowTheDecades).
+  auto v = BelowTheDecades(k, c0, bNodeTable);
+  for (double a = c0; a < b && a < dEnd; a *= 100.0) v += LogGaussLegendre(k, a, std::min(100.0 * a, b), bNodeTable);
   return v;
 }
 
@@ -518,9 +578,11 @@ constexpr double kNearSingularity = 1.2;
 // the sum at d = pi / 4 and 5e-4 at d = 0.4 (the water table's part at the range sweep's
 // corners); with the pole at its end its error ellipse gives 4e-11 and 5e-8. The decades are
 // laid from the nearest such singularity (least d) on, the other is a cut of its own, and the
-// stretch from dSmall / 100 to b goes in pieces of at most two decades between.
+// stretch from dSmall / 100 to b goes in pieces of at most two decades between. The pieces that
+// start at dEnd or beyond, where the kernel is negligible, are left out.
 template <class Kernel>
-Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const std::array<NearSingularity, 2>& near) {
+Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const std::array<NearSingularity, 2>& near,
+                                     double dEnd) {
   constexpr double kWidest = 2.0 * std::numbers::ln10;
   const double c0 = std::max(0.01 * dSmall, 1e-16 * b);
   const double u0 = std::log(c0), u1 = std::log(b);
@@ -540,16 +602,17 @@ Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const s
     for (double u = s.u + kWidest; u < u1 && n < cuts.size(); u += kWidest) cuts[n++] = u;
   }
   std::sort(cuts.begin(), cuts.begin() + n);
-  Complex v = GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
+  Complex v = BelowTheDecades(k, c0, true);
   const auto piece = [&k](double u) {
     const double y = std::exp(u);
     return y * k(y);
   };
-  for (size_t i = 0; i + 1 < n; ++i) {
+  const double uEnd = std::log(dEnd);
+  for (size_t i = 0; i + 1 < n && cuts[i] < uEnd; ++i) {
     const double gap = cuts[i + 1] - cuts[i];
     if (!(gap > 0.0)) continue;
     const int m = static_cast<int>(std::ceil(gap / kWidest * (1.0 - 1e-12)));
-    for (int j = 0; j < m; ++j)
+    for (int j = 0; j < m && cuts[i] + gap * j / m < uEnd; ++j)
       v += GaussLegendreSum(cuts[i] + gap * j / m, cuts[i] + gap * (j + 1) / m, quad_rules::kGaussLegendre20Nodes,
                             quad_rules::kGaussLegendre20Weights, 10, piece);
   }
@@ -560,7 +623,7 @@ Complex IntegrateAroundSingularities(Kernel& k, double b, double dSmall, const s
 // the first too; bNodeTable as LogGaussLegendre's).
 HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTol, double dFirstRatio,
                                     double dSmall = 0.0, bool bNodeTable = false, double dNoise = 0.0,
-                                    int nGiveUp = 0) {
+                                    int nGiveUp = 0, double dEnd = std::numeric_limits<double>::infinity()) {
   const auto adaptive = [&integrand](double a, double b) {
     // Only an adaptive pass leaves a code of its own: the fixed rules would have this
     // read the one the previous integral left.
@@ -572,17 +635,17 @@ HankelSum<double> SumBetweenJ0Zeros(CIntegrator& integrand, int nMax, double dTo
   return SumJ0Intervals<double>(
       [&](int i, double a, double b) {
         if (i == 1 && dSmall > 0.0)
-          return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return adaptive(0.0, b); });
+          return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return adaptive(0.0, b); }, dEnd);
         return adaptive(a, b);
       },
-      nMax, dTol, dFirstRatio, dNoise, nGiveUp);
+      nMax, dTol, dFirstRatio, dNoise, nGiveUp, dSmall > 0.0 ? dEnd : std::numeric_limits<double>::infinity());
 }
 
 // The same by fixed rules alone, the first interval in decades from dSmall (a kernel of
 // the owner's, or a complex one; dNoise as SumJ0Intervals').
 template <class T, class Kernel>
 HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall,
-                                    double dNoise = 0.0) {
+                                    double dNoise = 0.0, double dEnd = std::numeric_limits<double>::infinity()) {
   // The line source's nodes from the logarithms (LogGaussLegendre).
   constexpr bool bNodeTable = std::is_same_v<T, Complex>;
   const auto fixed = [&kernel](double a, double b) {
@@ -590,10 +653,10 @@ HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, doub
   };
   return SumJ0Intervals<T>(
       [&](int i, double a, double b) {
-        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return fixed(0.0, b); });
+        if (i == 1) return IntegrateInDecades(kernel, b, dSmall, bNodeTable, [&] { return fixed(0.0, b); }, dEnd);
         return fixed(a, b);
       },
-      nMax, dTol, dFirstRatio, dNoise);
+      nMax, dTol, dFirstRatio, dNoise, 0, dEnd);
 }
 
 // The same of a complex kernel by fixed rules alone: beyond the first interval the
@@ -604,18 +667,18 @@ HankelSum<T> SumFixedBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, doub
 // take rules of their own there (IntegrateAroundSingularities).
 template <class Kernel>
 HankelSum<Complex> SumComplexBetweenJ0Zeros(Kernel&& kernel, int nMax, double dTol, double dFirstRatio, double dSmall,
-                                            const std::array<NearSingularity, 2>& near) {
+                                            const std::array<NearSingularity, 2>& near, double dEnd) {
   if (!(std::min(near[0].d, near[1].d) < kNearSingularity))
-    return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall);
+    return SumFixedBetweenJ0Zeros<Complex>(kernel, nMax, dTol, dFirstRatio, dSmall, 0.0, dEnd);
   const auto fixed = [&kernel](double a, double b) {
     return GaussLegendreSum(a, b, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, kernel);
   };
   return SumJ0Intervals<Complex>(
       [&](int i, double a, double b) {
-        if (i == 1) return IntegrateAroundSingularities(kernel, b, dSmall, near);
+        if (i == 1) return IntegrateAroundSingularities(kernel, b, dSmall, near, dEnd);
         return fixed(a, b);
       },
-      nMax, dTol, dFirstRatio, 0.0);
+      nMax, dTol, dFirstRatio, 0.0, 0, dEnd);
 }
 
 }  // namespace
@@ -1088,11 +1151,16 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
   // Where the water table lies so far above the screens against the well's radius that its
   // part is below the rounding of the confined part it is added to, it is left out (a thin
   // well at small Kz/Kr: the Hankel integral took some 150 kernels a sample for 1e-30 of it).
-  const double dLogConfined = std::log(std::abs(dConfined));
-  if (LogWaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= std::log(kBelowConfined) + dLogConfined) {
+  const double dLogGoal = std::log(kBelowConfined) + std::log(std::abs(dConfined));
+  if (LogWaterTableBound(p, m_dVerticalD, ScreensOf(bFace)) <= dLogGoal) {
     m_nIntervals = 0;
     return 0.0;
   }
+  // Beyond dEnd the same bound from there on leaves the kernel below that share: the screens'
+  // factors e^(-h c) fall doubly exponentially in ln y from where Y passes |f0| and 1 / c^2, and
+  // the decades (and the J0 intervals) above it added nothing but their cost (at small Kz/Kr and
+  // thin wells most of the first interval's decades lay there).
+  const double dEnd = WaterTableTailStart(p, m_dVerticalD, ScreensOf(bFace), rD, dLogGoal, CBessel().GetJ0Zero(1));
   // Where the transform turns in y: p against y^2 / r_D^2, f and e against 1 and
   // kD^2 (Y of the order of beta_w and beta_w kD^2), and e's p kD / sigma.
   const double kb = m_dKappa * m_dThickness, betaW = m_dVerticalD, a = std::abs(p);
@@ -1103,7 +1171,8 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
     // integrand takes the 1/p.
     m_dP = p;
     m_scales = ScalesAt(p, rD);
-    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall, true);
+    sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumToleranceB, kFirstIntervalRatioB, dSmall, true, 0.0, 0,
+                            dEnd);
   } else {
     // The kernel leaves the transform's 1/p, which no node changes, to the sum.
     const KernelScales<T> scales = ScalesAt(p, rD);
@@ -1133,7 +1202,7 @@ T CSolTartakovskyNeuman2007B::WaterTablePart(T p, double rD, bool bFace, T dConf
         near[j] = {0.5 * std::log(std::abs(poles[j]) / scales.dYScale), 0.5 * std::abs(std::arg(poles[j]))};
     }
     sum = SumComplexBetweenJ0Zeros([this, &scales](double y) { return Kernel(scales, y); }, kMaxIntervals,
-                                   kSumToleranceB, kFirstIntervalRatioB, dTurns, near);
+                                   kSumToleranceB, kFirstIntervalRatioB, dTurns, near, dEnd);
     sum.dValue = Divide(sum.dValue, p);
   }
   m_nIntervals = sum.nIntervals;
