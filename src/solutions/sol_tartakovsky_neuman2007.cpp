@@ -541,11 +541,9 @@ auto LogGaussLegendre(Kernel& k, double a, double c, bool bNodeTable) {
 // and the slowest mode's pole beyond |e0| / 2): in y these lie at least 70 c0 away, the rule's
 // error ellipse leaves 1e-22 of a stretch that is itself about 1e-4 of the interval (the 10-point
 // rule spent six more kernels a sum on it).
-constexpr double kGaussLegendre4Nodes[2] = {3.3998104358485626480e-1, 8.6113631159405257522e-1};
-constexpr double kGaussLegendre4Weights[2] = {6.5214515486254614263e-1, 3.4785484513745385737e-1};
 template <class Kernel>
 auto BelowTheDecades(Kernel& k, double c0, bool bShort) {
-  if (bShort) return GaussLegendreSum(0.0, c0, kGaussLegendre4Nodes, kGaussLegendre4Weights, 2, k);
+  if (bShort) return GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre4Nodes, quad_rules::kGaussLegendre4Weights, 2, k);
   return GaussLegendreSum(0.0, c0, quad_rules::kGaussLegendre10Nodes, quad_rules::kGaussLegendre10Weights, 5, k);
 }
 // The first interval [0, b] of a kernel that turns on a scale dSmall far below it, two

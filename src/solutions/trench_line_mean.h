@@ -19,6 +19,7 @@
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/quadrature_rules.h"
 #include "platform/math_constants.h"
 
 namespace veld {
@@ -163,11 +164,11 @@ inline Complex IntegralToInfinity(Complex z) {
 // error, 2.9e-7 u^8 K0^(8) over the piece, is below 1e-17 of the mean for |x| >= 2.
 inline constexpr double kShortPiece = 0.05;
 inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
-  constexpr double kNodes[2] = {0.33998104358485626, 0.86113631159405258};
-  constexpr double kWeights[2] = {0.65214515486254614, 0.34785484513745386};
+  using quad_rules::kGaussLegendre4Nodes, quad_rules::kGaussLegendre4Weights;
   Complex sum = 0.0;
   for (int i : {1, 0})
-    sum += kWeights[i] * (track.K0(x - kNodes[i] * u) + track.K0(x + kNodes[i] * u));
+    sum += kGaussLegendre4Weights[i] *
+           (track.K0(x - kGaussLegendre4Nodes[i] * u) + track.K0(x + kGaussLegendre4Nodes[i] * u));
   return 0.5 * sum;
 }
 
