@@ -200,7 +200,7 @@ void COctaveSeriesSum::BuildTaylor(double c, double rD) {
   m_dRD = rD;
   double g0, g1, g2;
   // The terms from s^3 on where c qualifies (the first three as ever).
-  const int nTerms = HighOrder(c) ? kTaylorTerms : 3;
+  const int nTerms = m_bSmallC && HighOrder(c) ? kTaylorTerms : 3;
   double g[kTaylorTerms];
   const auto add = [&](double x, double w, double* d) {
     RatioAndDerivatives(c * x, rD, g0, g1, g2);
@@ -255,7 +255,7 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
   const double X = OctaveRule::kTailStart;
   // The first octave from which on every term is its Taylor polynomial in s.
   int kTaylor = kOctaves + 1;
-  const bool bHighOrder = HighOrder(c);
+  const bool bHighOrder = m_bSmallC && HighOrder(c);
   const double dTaylorStart = (bHighOrder ? kHighTaylorRatio : kTaylorRatio) * Modulus(s) / c2;
   if (X * X >= dTaylorStart) {
     kTaylor = kOctaves;
@@ -310,7 +310,7 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
   // the expanded blocks' (ExpandedBlocks), and the points must lie that much farther out.
   int nFromBlock = nExpanded;
   const double dHeadReach = 1.0 + (rD - 1.0) * std::sqrt(Modulus(s));
-  if (nExpanded == 0 && Modulus(s) > kHeadRuleReach * c2 * dHeadReach * dHeadReach && r.headBlock.dMass > 0.0) {
+  if (m_bSmallC && nExpanded == 0 && Modulus(s) > kHeadRuleReach * c2 * dHeadReach * dHeadReach && r.headBlock.dMass > 0.0) {
     const Octave& o = r.headBlock;
     const OctaveReach headReach = ReachOf(o, s, iRoot, c2);
     // The goal against the head's own size, with Phi's decay off the test well (the sum so

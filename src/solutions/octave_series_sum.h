@@ -10,9 +10,9 @@
 // there on and the end cost three products, from sums made once per c and rD; where
 // kTaylorRatio (n c)^2 <= |s| over the head and the first octaves (less off the test well),
 // their terms are Taylor polynomials in (n c)^2 about s (good to the same), three products
-// with their moments. Where c is tiny (slow vertical flow) the polynomials about s = 0 take
-// six terms from (n c)^2 >= kHighTaylorRatio |s| on, and a head far from n = +-i sqrt(s) / c
-// takes its own rule's few nodes. Off the test
+// with their moments. Where c is tiny (slow vertical flow) the polynomials about s = 0 may
+// take six terms from (n c)^2 >= kHighTaylorRatio |s| on, and a head far from
+// n = +-i sqrt(s) / c its own rule's few nodes (SetSmallCRoutes). Off the test
 // well the sum stops where exp(-(rD - 1) Re sqrt(s + (n c)^2)), which bounds the rest, has
 // made it negligible. Nothing depends on where a stop test on the terms falls, so the
 // transform is smooth in s, as an inversion on a contour needs.
@@ -56,6 +56,15 @@ public:
   static int ExpandedBlocks(Complex s, double c, double rD);
   // Whether c is small enough for the high-order Taylor polynomials (kHighOrderReach).
   static bool HighOrder(double c);
+  // Lets the sum take the routes for tiny c (the head's own rules, the high-order
+  // polynomials), which move a sum within kTolerance. Off by default: Butler and Zhan's slug
+  // test, whose inversion near H/H0 = 1 magnifies the series' error, moved by 2e-8 with them
+  // and keeps its values.
+  void SetSmallCRoutes(bool bOn) {
+    m_bSmallC = bOn;
+    m_dC = -1.0;
+    ++m_nGeneration;
+  }
 
   const COctaveSeriesRule& Rule() const { return *m_octaves; }
   bool HasRule() const { return m_octaves != nullptr; }
@@ -79,6 +88,7 @@ private:
   unsigned m_nGeneration = 1;
 
   std::shared_ptr<const COctaveSeriesRule> m_octaves;
+  bool m_bSmallC = false;
   // For c and rD: the coefficients of s^0, s^1 and s^2 of the octaves from k on and the end
   // ([kOctaves]: the end alone).
   double m_dC = -1.0, m_dRD = -1.0;

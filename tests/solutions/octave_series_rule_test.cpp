@@ -235,6 +235,7 @@ TEST(OctaveSeriesSum, SmallCTakesTheHeadByItsRuleAndTheFarOctavesAsPolynomials) 
   rule->Build(mass, 8);
   COctaveSeriesSum series;
   series.SetRule(rule);
+  series.SetSmallCRoutes(true);
   const auto rows = veld::test::ReadReferenceTable("../solutions/octave_series_small_c.csv");
   ASSERT_EQ(rows.size(), 30u);
   int nHeadByRule = 0;
