@@ -309,8 +309,9 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
   // Off the test well Phi's decay exp(-(rD - 1) sqrt z) swings on the head's ellipse as on
   // the expanded blocks' (ExpandedBlocks), and the points must lie that much farther out.
   int nFromBlock = nExpanded;
-  const double dHeadReach = m_bSmallC ? 1.0 + (rD - 1.0) * std::sqrt(Modulus(s)) : 0.0;
-  if (m_bSmallC && nExpanded == 0 && r.headBlock.dMass > 0.0 &&
+  // (Only with the high-order polynomials: where c is larger the attempt cost more than it saved.)
+  const double dHeadReach = bHighOrder ? 1.0 + (rD - 1.0) * std::sqrt(Modulus(s)) : 0.0;
+  if (bHighOrder && nExpanded == 0 && r.headBlock.dMass > 0.0 &&
       Modulus(s) > kHeadRuleReach * c2 * dHeadReach * dHeadReach) {
     const Octave& o = r.headBlock;
     const OctaveReach headReach = ReachOf(o, s, iRoot, c2);
