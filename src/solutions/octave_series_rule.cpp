@@ -171,6 +171,22 @@ void COctaveSeriesRule::Part::Make(int m) const {
   made.fetch_or(bit, std::memory_order_release);
 }
 
+template <class Points>
+void COctaveSeriesRule::InitialiseBlock(Octave& o, int nMaxNodes, Points& x, Points& m, const size_t (&nPoints)[2],
+                                        double* p0, double* p1) {
+  for (int j = 0; j < 2; ++j) {
+    Part& part = o.parts[j];
+    Recurrence(part, nMaxNodes, x[j], m[j], nPoints[j], p0, p1);
+    part.dCentre = o.dCentre;
+    part.dHalf = o.dHalf;
+    const size_t nSize = static_cast<size_t>(part.nMaxNodes * (part.nMaxNodes + 1) / 2);
+    part.nodes.assign(nSize, 0.0);
+    part.weights.assign(nSize, 0.0);
+    part.made.store(0);
+  }
+  o.dMass = o.parts[0].dMass + o.parts[1].dMass;
+}
+
 void COctaveSeriesRule::BuildFromMasses(const double* masses, int nMaxNodes) {
   // The weights m_n n^2 summed for their mean in four lanes by n mod 4, which need not wait
   // for each other.
@@ -193,6 +209,22 @@ void COctaveSeriesRule::BuildFromMasses(const double* masses, int nMaxNodes) {
   };
   addMoments(head, 1, kHead);
   std::copy(moments, moments + 4, blockMoments[1]);
+  // The head's rules from its masses by sign, at x = (n - centre) / half, n = 1..kHead.
+  {
+    Octave& o = headBlock;
+    o.dCentre = 0.5 * (1 + kHead);
+    o.dHalf = 0.5 * (kHead - 1);
+    double xh[2][kHead], mh[2][kHead], q0[kHead], q1[kHead];
+    size_t nPoints[2] = {0, 0};
+    for (int n = 1; n <= kHead; ++n) {
+      const double d = head[n - 1];
+      if (d == 0.0) continue;
+      const int j = d > 0.0 ? 0 : 1;
+      xh[j][nPoints[j]] = (n - o.dCentre) / o.dHalf;
+      mh[j][nPoints[j]++] = std::fabs(d);
+    }
+    InitialiseBlock(o, nMaxNodes, xh, mh, nPoints, q0, q1);
+  }
   // An octave's points by sign ([0] positive, [1] negative): x and |m| of each, and the
   // recurrence's two polynomials; kept for the thread, as rules are made again and again.
   constexpr size_t kMostPoints = size_t(kFirstOctaveTerm) << (kOctaves - 1);
@@ -231,17 +263,7 @@ void COctaveSeriesRule::BuildFromMasses(const double* masses, int nMaxNodes) {
         addMoments(&d, n, n);
       }
     std::copy(moments, moments + 4, blockMoments[k + 2]);
-    for (int j = 0; j < 2; ++j) {
-      Part& part = o.parts[j];
-      Recurrence(part, nMaxNodes, x[j], m[j], nPoints[j], p0, p1);
-      part.dCentre = o.dCentre;
-      part.dHalf = o.dHalf;
-      const size_t nSize = static_cast<size_t>(part.nMaxNodes * (part.nMaxNodes + 1) / 2);
-      part.nodes.assign(nSize, 0.0);
-      part.weights.assign(nSize, 0.0);
-      part.made.store(0);
-    }
-    o.dMass = o.parts[0].dMass + o.parts[1].dMass;
+    InitialiseBlock(o, nMaxNodes, x, m, nPoints, p0, p1);
   }
   dMeanWeight = ((weights[0] + weights[1]) + (weights[2] + weights[3])) / kLastTerm;
   restFromOctave[kOctaves] = std::fabs(dMeanWeight) / kTailStart;

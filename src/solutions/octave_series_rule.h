@@ -136,6 +136,16 @@ public:
   // |m_n|. Where g hardly changes over those n, their terms are its Taylor polynomial in n^2.
   double blockMoments[kBlocks + 1][4] = {};
   Octave octaves[kOctaves];
+  // The head's masses as an octave of their own (n = 1..kHead, rules of at most as many
+  // nodes as it has masses of a sign): where c is so small that the points n = +-i sqrt(s) / c
+  // lie far beyond the head, a few nodes take it as well as its kHead terms.
+  Octave headBlock;
+
+private:
+  // A block's parts' recurrences from its points x[j] and masses m[j] (moduli) by sign j.
+  template <class Points>
+  static void InitialiseBlock(Octave& o, int nMaxNodes, Points& x, Points& m, const size_t (&nPoints)[2],
+                              double* p0, double* p1);
 };
 
 namespace octave_series_detail {

@@ -71,6 +71,56 @@ void RatioAndDerivatives(double q, double rD, double& g0, double& g1, double& g2
   DerivativesInSquare(q, rD, r, R, g0, g1, g2);
 }
 
+// The Taylor coefficients g[j] = G^(j)(z0) / j!, j = 0..kTaylorTerms - 1, of G about real
+// z0 = q0^2 > 0, as power series in h = z - z0 with q(h) = q0 (1 + h / z0)^1/2, from the
+// Riccati equations of r = K0(q)/K1(q) and R = K1(rD q)/K0(rD q), which times 2 q^2 read
+//   2 (z0 + h) r' = q r^2 + r - q,   2 (z0 + h) R' = rD q R^2 - R - rD q,
+// and G = r / q on the well, G' = G (r - rD R) / (2q) off it. The recurrences lose about
+// q0^(2j) eps in g[j] to cancellation (r and R near 1): the caller keeps q0 small.
+constexpr int kTerms = COctaveSeriesSum::kTaylorTerms;
+void TaylorInSquare(double q0, double rD, double (&g)[kTerms]) {
+  const double z0 = q0 * q0;
+  constexpr double kRootSeries[kTerms] = {1.0, 0.5, -0.125, 0.0625, -0.0390625, 0.02734375};
+  double q[kTerms], r[kTerms], R[kTerms], f = q0;
+  for (int k = 0; k < kTerms; ++k, f /= z0) q[k] = kRootSeries[k] * f;
+  const auto product = [](const double* a, const double* b, int k) {
+    double d = 0.0;
+    for (int j = 0; j <= k; ++j) d += a[j] * b[k - j];
+    return d;
+  };
+  // r (x = 1, sign 1) or R (x = rD, sign -1): the coefficients of h^k of the equations above,
+  // 2 z0 (k + 1) u[k+1] = x [q u^2]_k + sign u[k] - x q[k] - 2 k u[k].
+  const auto riccati = [&](double* u, double x, double sign) {
+    double u2[kTerms];
+    for (int k = 0; k + 1 < kTerms; ++k) {
+      u2[k] = product(u, u, k);
+      u[k + 1] = (x * product(q, u2, k) + sign * u[k] - x * q[k] - 2.0 * k * u[k]) / (2.0 * z0 * (k + 1));
+    }
+  };
+  const double k0 = BesselK0(q0, kBesselScaled), k1 = BesselK1(q0, kBesselScaled);
+  r[0] = k0 / k1;
+  riccati(r, 1.0, 1.0);
+  if (!(rD > 1.0)) {
+    for (int k = 0; k < kTerms; ++k) {
+      double d = r[k];
+      for (int j = 1; j <= k; ++j) d -= q[j] * g[k - j];
+      g[k] = d / q0;
+    }
+    return;
+  }
+  const double K0x = BesselK0(rD * q0, kBesselScaled);
+  R[0] = BesselK1(rD * q0, kBesselScaled) / K0x;
+  riccati(R, rD, -1.0);
+  double w[kTerms];  // (r - rD R) / (2q)
+  for (int k = 0; k < kTerms; ++k) {
+    double d = r[k] - rD * R[k];
+    for (int j = 1; j <= k; ++j) d -= 2.0 * q[j] * w[k - j];
+    w[k] = d / (2.0 * q0);
+  }
+  g[0] = K0x * std::exp(-(rD - 1.0) * q0) / (q0 * k1);
+  for (int k = 0; k + 1 < kTerms; ++k) g[k + 1] = product(g, w, k) / (k + 1);
+}
+
 // Phi(z, rD) and its first two derivatives in z (all 0 where Phi is below exp's range).
 void PhiAndDerivatives(Complex z, double rD, Complex& g0, Complex& g1, Complex& g2) {
   const Complex q = Root(z);
@@ -149,31 +199,38 @@ void COctaveSeriesSum::BuildTaylor(double c, double rD) {
   m_dC = c;
   m_dRD = rD;
   double g0, g1, g2;
-  // The end: the weights' mean times the integral of Phi and its derivatives (see Sum).
-  double e[3] = {0.0, 0.0, 0.0};
-  OctaveRule::ForTailNodes([&](double x, double w) {
+  // The terms from s^3 on where c qualifies (the first three as ever).
+  const int nTerms = m_bSmallC && HighOrder(c) ? kTaylorTerms : 3;
+  double g[kTaylorTerms];
+  const auto add = [&](double x, double w, double* d) {
     RatioAndDerivatives(c * x, rD, g0, g1, g2);
-    e[0] += w * g0;
-    e[1] += w * g1;
-    e[2] += 0.5 * w * g2;
-  });
-  for (int j = 0; j < 3; ++j) m_taylor[kOctaves][j] = r.dMeanWeight * e[j];
+    d[0] += w * g0;
+    d[1] += w * g1;
+    d[2] += 0.5 * w * g2;
+    if (nTerms == 3) return;
+    TaylorInSquare(c * x, rD, g);
+    for (int j = 3; j < nTerms; ++j) d[j] += w * g[j];
+  };
+  // The end: the weights' mean times the integral of Phi and its derivatives (see Sum).
+  double e[kTaylorTerms] = {};
+  OctaveRule::ForTailNodes([&](double x, double w) { add(x, w, e); });
+  for (int j = 0; j < kTaylorTerms; ++j) m_taylor[kOctaves][j] = r.dMeanWeight * e[j];
   for (int k = kOctaves - 1; k >= 0; --k) {
-    double d[3] = {0.0, 0.0, 0.0};
+    double d[kTaylorTerms] = {};
     for (int nPart = 0; nPart < 2; ++nPart) {
       const OctaveRule::Part& part = r.octaves[k].parts[nPart];
       const double dSign = nPart == 0 ? 1.0 : -1.0;
       const int m = part.nMaxNodes;
-      for (int i = 0; i < m; ++i) {
-        const double w = part.Weights(m)[i];
-        RatioAndDerivatives(c * part.Nodes(m)[i], rD, g0, g1, g2);
-        d[0] += dSign * w * g0;
-        d[1] += dSign * w * g1;
-        d[2] += dSign * 0.5 * w * g2;
-      }
+      for (int i = 0; i < m; ++i) add(part.Nodes(m)[i], dSign * part.Weights(m)[i], d);
     }
-    for (int j = 0; j < 3; ++j) m_taylor[k][j] = m_taylor[k + 1][j] + d[j];
+    for (int j = 0; j < kTaylorTerms; ++j) m_taylor[k][j] = m_taylor[k + 1][j] + d[j];
   }
+}
+
+bool COctaveSeriesSum::HighOrder(double c) {
+  // The end's farthest node.
+  constexpr double kFarthest = COctaveSeriesRule::kTailStart / (0.5 * (1.0 - octave_series_detail::kGaussX[7]));
+  return c * kFarthest <= kHighOrderReach;
 }
 
 Complex COctaveSeriesSum::Phi(Complex z, double rD) {
@@ -198,7 +255,8 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
   const double X = OctaveRule::kTailStart;
   // The first octave from which on every term is its Taylor polynomial in s.
   int kTaylor = kOctaves + 1;
-  const double dTaylorStart = kTaylorRatio * Modulus(s) / c2;
+  const bool bHighOrder = m_bSmallC && HighOrder(c);
+  const double dTaylorStart = (bHighOrder ? kHighTaylorRatio : kTaylorRatio) * Modulus(s) / c2;
   if (X * X >= dTaylorStart) {
     kTaylor = kOctaves;
     while (kTaylor > 0) {
@@ -245,13 +303,56 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
     from.sum = M[0] * g0 + c2 * (M[1] * g1 + 0.5 * c2 * M[2] * g2);
     from.dSize = Modulus(g0) * M[3];
   }
+  // Where the points n = +-i sqrt(s) / c lie beyond twice the head's end (c small beside
+  // |s|^1/2: slow vertical flow), the head is an octave too: its rules take it in a few
+  // nodes where each part needs fewer than the most its rule has, and term by term where not.
+  // Off the test well Phi's decay exp(-(rD - 1) sqrt z) swings on the head's ellipse as on
+  // the expanded blocks' (ExpandedBlocks), and the points must lie that much farther out.
+  int nFromBlock = nExpanded;
+  // (Only with the high-order polynomials: where c is larger the attempt cost more than it saved.)
+  const double dHeadReach = bHighOrder ? 1.0 + (rD - 1.0) * std::sqrt(Modulus(s)) : 0.0;
+  if (bHighOrder && nExpanded == 0 && r.headBlock.dMass > 0.0 &&
+      Modulus(s) > kHeadRuleReach * c2 * dHeadReach * dHeadReach) {
+    const Octave& o = r.headBlock;
+    const OctaveReach headReach = ReachOf(o, s, iRoot, c2);
+    // The goal against the head's own size, with Phi's decay off the test well (the sum so
+    // far is none to measure it by, and PhiSize is that of rD = 1).
+    const double dHeadSize = headReach.dPhiSize * std::exp(-DecayExponent(rD, s, c));
+    int m[2] = {0, 0};
+    bool bRule = true;
+    for (int j = 0; j < 2; ++j) {
+      const OctaveRule::Part& part = o.parts[j];
+      if (part.nMaxNodes == 0) continue;
+      m[j] = OctavePartNodes(headReach, part, kTolerance * part.dMass * (dBeside / o.dMass + dHeadSize));
+      bRule = bRule && m[j] < part.nMaxNodes;
+    }
+    if (bRule) {
+      if (negligible(1.0, 0.0, r.restFromHead[0])) return 0.0;
+      for (int j = 0; j < 2; ++j) {
+        if (m[j] == 0) continue;
+        const OctaveRule::Part& part = o.parts[j];
+        const double *x = part.Nodes(m[j]), *w = part.Weights(m[j]);
+        Complex v = 0.0;
+        for (int i = 0; i < m[j]; ++i) {
+          const Complex t = w[i] * term(x[i]);
+          v += t;
+          from.dSize += Modulus(t);
+        }
+        from.sum += j == 0 ? v : -v;
+      }
+      nFromBlock = 1;
+    }
+  }
   const OctaveRule::Partial<Complex> sum =
-      r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible, nExpanded, from);
+      r.SumOctaves<Complex>(std::min(kTaylor, kOctaves), term, nodes, negligible, nFromBlock, from);
   if (!sum.bComplete) return sum.sum;
   if (kTaylor <= kOctaves) {
     if (m_dC != c || m_dRD != rD) BuildTaylor(c, rD);
     const double* t = m_taylor[kTaylor];
-    return sum.sum + t[0] + s * (t[1] + s * t[2]);
+    if (!bHighOrder) return sum.sum + t[0] + s * (t[1] + s * t[2]);
+    Complex v = t[kTaylorTerms - 1];
+    for (int j = kTaylorTerms - 2; j >= 1; --j) v = t[j] + s * v;
+    return sum.sum + t[0] + s * v;
   }
   if (std::fabs(r.dMeanWeight) / X * std::exp(-DecayExponent(rD, s, c * X)) * PhiSize(s + c2 * X * X) <
       kTolerance * (sum.dSize + dBeside))

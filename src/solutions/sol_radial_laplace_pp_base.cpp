@@ -66,6 +66,9 @@ CSolRadialLaplacePPBase::CSolRadialLaplacePPBase() {
   m_bUnderdamped = false;
   m_nSelectedOption = 1;
   m_optionNames = AccuracyOptionNames();
+  // Tiny c (slow vertical flow) is where the series cost most of a value.
+  m_wellSeries.SetSmallCRoutes(true);
+  m_obsSeries.SetSmallCRoutes(true);
 }
 
 const std::vector<std::string>& CSolRadialLaplacePPBase::AccuracyOptionNames() {

@@ -220,4 +220,36 @@ TEST(OctaveSeriesSum, FirstBlocksExpandedAboutSMatchTheSeries) {
   }
 }
 
+// Where c is tiny beside |s|^1/2 (slow vertical flow), against mpmath's term-by-term sums
+// of the same 127-term series at |s| ~ 1e-9 (tests/data/solutions/octave_series_small_c.csv),
+// c = k |s|^1/2: at k = 0.02 the head is summed by its own rule (n = +-i sqrt(s) / c at 50),
+// at k = 0.3, 0.6 and 0.9 the octaves from n = 64, 32 and 16 on are Taylor polynomials about
+// s = 0 of six terms ((n c)^2 >= 100 |s|, where three terms took 1e4 |s|), on and off the
+// test well.
+TEST(OctaveSeriesSum, SmallCTakesTheHeadByItsRuleAndTheFarOctavesAsPolynomials) {
+  const auto mass = [](int n) {
+    const double m = 1.0 / (double(n) * n);
+    return n <= 63 ? m : n <= 127 ? -(63.0 / 64.0) * m : 0.0;
+  };
+  auto rule = std::make_shared<COctaveSeriesRule>();
+  rule->Build(mass, 8);
+  COctaveSeriesSum series;
+  series.SetRule(rule);
+  series.SetSmallCRoutes(true);
+  const auto rows = veld::test::ReadReferenceTable("../solutions/octave_series_small_c.csv");
+  ASSERT_EQ(rows.size(), 30u);
+  int nHeadByRule = 0;
+  for (const auto& row : rows) {
+    const Complex s(row[0], row[1]), expected(row[4], row[5]);
+    const double c = row[2], rD = row[3];
+    EXPECT_TRUE(COctaveSeriesSum::HighOrder(c));
+    const double dReach = 1.0 + (rD - 1.0) * std::sqrt(std::abs(s));
+    nHeadByRule += std::abs(s) > COctaveSeriesSum::kHeadRuleReach * c * c * dReach * dReach ? 1 : 0;
+    const Complex got = series.Sum(s, c, rD);
+    EXPECT_LE(std::abs(got - expected), 5e-12 * std::abs(expected))
+        << "s " << s << " c " << c << " rD " << rD << ": " << got << " against " << expected;
+  }
+  EXPECT_EQ(nHeadByRule, 6);
+}
+
 }  // namespace octave_series_rule_test
