@@ -33,6 +33,7 @@
 #include <iterator>
 #include <numbers>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "numerics/complex_arithmetic.h"
@@ -76,13 +77,22 @@ struct WaterTableTailGeometry {
 // distance to 0, to the branch points +-branch of psi = sqrt(psiP + vertical eps^2) and to the
 // wave's pole at -side ic (both +-ic for a still wave), and span over the integrand's rate there,
 // |i wave - distance psi'|.
-inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
-                         double dWave, double distance, double span) {
+// Apart: the least of the distances and the rate, which serve every span at that eps.
+struct PanelLimits {
+  double dDistance, dRate;
+  double Width(double span) const { return std::min(dDistance, span / dRate); }
+};
+inline PanelLimits PanelLimitsAt(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                                 double dWave, double distance) {
   const double dPole =
       side != 0.0 ? std::abs(eps + side * ic) : std::min(std::abs(eps + ic), std::abs(eps - ic));
   const double dRate =
       std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
-  return std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch), span / dRate});
+  return {std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch)}), dRate};
+}
+inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                         double dWave, double distance, double span) {
+  return PanelLimitsAt(eps, side, ic, branch, psiP, vertical, dWave, distance).Width(span);
 }
 
 // A weight of the sum names its waves e^(i Wave(k) eps) (a wave that stands still, 0, is
@@ -373,14 +383,23 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
       return std::min(
           {e, dPole, dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (2.0 * bw * e)});
     };
-    // The shared rays' rules at this p (g.longPanels): the width a panel from x may take.
+    // The shared rays' rules at this p (g.longPanels): the width a panel from x may take for
+    // either span. The limits at a point serve both spans, and the end a panel was allowed is
+    // the next one's start: the last two points' are kept.
     const Complex branch = Root(-psiP / bw);
+    double yKept[2] = {-1.0, -1.0};
+    PanelLimits kept[2] = {};
+    int nNext = 0;
+    const auto LimitsAt = [&](double y) {
+      for (int i = 0; i < 2; ++i)
+        if (yKept[i] == y) return kept[i];
+      yKept[nNext] = y;
+      kept[nNext] = PanelLimitsAt(eJ + y * dir, side, ic, branch, psiP, bw, dWave, g.distance);
+      return kept[std::exchange(nNext, 1 - nNext)];
+    };
     const auto Allowed = [&](double x, double span) {
-      const auto Bound = [&](double y) {
-        return PanelBound(eJ + y * dir, side, ic, branch, psiP, bw, dWave, g.distance, span);
-      };
-      const double w = Bound(x);
-      return std::min(w, Bound(x + w));
+      const double w = LimitsAt(x).Width(span);
+      return std::min(w, LimitsAt(x + w).Width(span));
     };
     Complex sum = 0.0;
     auto kernel = newKernel();
