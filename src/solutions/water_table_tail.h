@@ -53,6 +53,25 @@ inline constexpr double kGaussLaguerre12W[] = {
     0.020102381154634218,   0.0026639735418653335, 0.0002032315926630013,  8.365055856819926e-06,
     1.6684938765409212e-07, 1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
 
+// The 30-point Gauss-Laguerre rule (nodes found and weights taken at 60 digits with mpmath: numpy's
+// laggauss(30) weights are some 1e-14 off, which the rule then missed by).
+inline constexpr double kGaussLaguerre30X[] = {
+    0.047407180540804851, 0.24992391675316022, 0.61483345439276828, 1.1431958256661008, 1.8364545546225723,
+    2.6965218745572152,   3.7258145077795089,  4.9272937658498824,  6.3045155909650745, 7.8616932933702605,
+    9.6037759854792621,   11.53654659795614,   13.666744693064236,  16.002221188981066, 18.55213484014315,
+    21.327204321783129,   24.340035764532693,  27.605554796780961,  31.141586701111236, 34.96965200824907,
+    39.116084949067889,   43.613652908484828,  48.5039861638042,    53.841385406507506, 59.699121859235495,
+    66.18061779443849,    73.441238595559882,  81.736810506727686,  91.556466522536838, 104.15752443105889};
+inline constexpr double kGaussLaguerre30W[] = {
+    0.11604408602039326,    0.22085112475069602,    0.24139982758787346,    0.19463676844641673,
+    0.12372841596688099,    0.063678780368988269,   0.026860475273380519,   0.0093380708816042351,
+    0.0026806968913369005,  0.00063512912194087765, 0.00012390745990688662, 1.9828788438952961e-5,
+    2.5893509291314846e-6,  2.7409428405360852e-7,  2.3328311650257962e-8,  1.5807455747783781e-9,
+    8.4274791230570479e-11, 3.4851612349079771e-12, 1.0990180597534727e-13, 2.5883126649592354e-15,
+    4.4378380598403009e-17, 5.365918308212354e-19,  4.3939468922917158e-21, 2.3114097943886494e-23,
+    7.2745884982925408e-26, 1.2391497014482744e-28, 9.8323750831056357e-32, 2.8423235534027969e-35,
+    1.8786080317495716e-39, 8.7459804404651876e-45};
+
 // The geometry of the sum: the piezometer rho below the water table (in units of the
 // thickness; for the piezometer's own weight below), psi^2 = psiP + vertical eps^2, and the
 // kernel's fall far out, as e^(-distance psi), which is also the rate at which it changes
@@ -335,6 +354,11 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
 // The terms beyond the J-th, whose root is eJ, of the roots of eps tan(eps) = c. newKernel() gives a fresh
 // kernel of psi for each ray and for the vertical lines (a kernel may carry state along the nodes it is asked
 // for in order). T is double on the real axis (c real), Complex elsewhere.
+// The rest of a ray by Gauss-Laguerre's rule (see WaterTableTail) from where its singularities lie this
+// many of the wave's falls' lengths from it, and the kernel falls at most this share of the wave's rate.
+inline constexpr double kLaguerreReach = 5.0;
+inline constexpr double kLaguerreKernelRate = 0.5;
+
 template <class T, class Weight, class NewKernel>
 T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex psiP, Complex c, Complex eJ,
                  NewKernel&& newKernel) {
@@ -403,7 +427,44 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     };
     Complex sum = 0.0;
     auto kernel = newKernel();
+    // Where the ray keeps the wave's own angle (an eighth of a turn: the kernel falls slower than
+    // the wave) the integrand is e^(i wave eps), falling at lambda = rho sin(angle) along it, times a
+    // factor that changes on the scale of its distance to its singularities (0, the wave's pole, the
+    // branch points). Once every one of them lies kLaguerreReach falls' lengths or more from the rest
+    // of the ray, and the kernel falls at most kLaguerreKernelRate of lambda, the rest of the ray is
+    // the 30-point Gauss-Laguerre rule in lambda (x - x0): against mpmath it missed 2e-21 of the rest
+    // at 6.8 lengths, 1.5e-18 at 5 (9e-17 at 4, 3e-15 at 3.2), and it follows the kernel's e^(-kappa s) for kappa up to 1 and
+    // the wave's turn, e^(i s) at the eighth of a turn, to 1e-16 (the wave at a lower angle, e^(3 i s),
+    // it missed by 3e-5). Beyond a small beta's nodes near 0 the panels span 20 of the wave's
+    // e-folds each (an 0.5 m piezometer's 2000 in eps): some 70 nodes a ray became 30.
+    const double dFall = rho * std::sin(dAngle);
+    const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi && dFar <= kLaguerreKernelRate * dFall;
+    // The least distance from z to the ray from e0 on.
+    const auto FromRay = [&](Complex e0, Complex z) {
+      const Complex d = (z - e0) * std::conj(dir);
+      return d.real() <= 0.0 ? std::abs(d) : std::abs(d.imag());
+    };
+    const auto LaguerreServes = [&](double x0) {
+      const Complex e0 = eJ + x0 * dir;
+      const double dReach = kLaguerreReach / dFall;
+      for (const Complex z : {Complex(0.0), -side * ic, branch, -branch})
+        if (!(FromRay(e0, z) >= dReach)) return false;
+      return g.distance * std::abs(bw * Divide(e0, Root(psiP + bw * e0 * e0))) <= kLaguerreKernelRate * dFall;
+    };
+    const Complex dTurn = Complex(0.0, side);  // the wave's turn over a fall along the ray, cot(angle) = 1
     for (double x0 = 0.0; x0 < sEnd;) {
+      if (bLaguerre && LaguerreServes(x0)) {
+        const Complex wave0 = Exp(Complex(0.0, dWave) * (eJ + x0 * dir));
+        Complex rest = 0.0;
+        for (size_t j = 0; j < std::size(kGaussLaguerre30X); ++j) {
+          const double sj = kGaussLaguerre30X[j];
+          const Complex eps = eJ + (x0 + sj / dFall) * dir;
+          const Complex wave = wave0 * Exp(dTurn * sj);  // e^(s) times the wave at the node
+          rest += kGaussLaguerre30W[j] * (weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps)));
+        }
+        sum += rest / dFall;
+        break;
+      }
       double w;
       bool bLong = false;
       if (g.longPanels) {
