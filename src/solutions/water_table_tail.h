@@ -357,7 +357,7 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
 // The rest of a ray by Gauss-Laguerre's rule (see WaterTableTail) from where its singularities lie this
 // many of the wave's falls' lengths from it, and the kernel falls at most this share of the wave's rate.
 inline constexpr double kLaguerreReach = 5.0;
-inline constexpr double kLaguerreKernelRate = 0.5;
+inline constexpr double kLaguerreKernelRate = 1.0;
 
 template <class T, class Weight, class NewKernel>
 T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex psiP, Complex c, Complex eJ,
@@ -433,9 +433,9 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     // branch points). Once every one of them lies kLaguerreReach falls' lengths or more from the rest
     // of the ray, and the kernel falls at most kLaguerreKernelRate of lambda, the rest of the ray is
     // the 30-point Gauss-Laguerre rule in lambda (x - x0): against mpmath it missed 2e-21 of the rest
-    // at 6.8 lengths, 1.5e-18 at 5 (9e-17 at 4, 3e-15 at 3.2), and it follows the kernel's e^(-kappa s) for kappa up to 1 and
-    // the wave's turn, e^(i s) at the eighth of a turn, to 1e-16 (the wave at a lower angle, e^(3 i s),
-    // it missed by 3e-5). Beyond a small beta's nodes near 0 the panels span 20 of the wave's
+    // at 6.8 lengths, 1.5e-18 at 5 (9e-17 at 4, 3e-15 at 3.2); it follows the wave's turn at the
+    // eighth of a turn, e^(i s), times the kernel's fall e^(-kappa (1 + i) s) to 1e-28 for |kappa|
+    // up to 1.4 (1e-15 at 2.8; the wave at a lower angle, e^(3 i s), it missed by 3e-5). Beyond a small beta's nodes near 0 the panels span 20 of the wave's
     // e-folds each (an 0.5 m piezometer's 2000 in eps): some 70 nodes a ray became 30.
     const double dFall = rho * std::sin(dAngle);
     const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi && dFar <= kLaguerreKernelRate * dFall;
@@ -455,12 +455,20 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     for (double x0 = 0.0; x0 < sEnd;) {
       if (bLaguerre && LaguerreServes(x0)) {
         const Complex wave0 = Exp(Complex(0.0, dWave) * (eJ + x0 * dir));
+        // The nodes in turn until the weights beyond, which fall by 4 or more a node from the
+        // fourth on, times the last node's integrand (without the wave's fall) are below 1e-17 of
+        // the sum: a kernel that falls beside the wave leaves the far nodes nothing.
         Complex rest = 0.0;
-        for (size_t j = 0; j < std::size(kGaussLaguerre30X); ++j) {
+        const size_t nNodes = std::size(kGaussLaguerre30X);
+        for (size_t j = 0; j < nNodes; ++j) {
           const double sj = kGaussLaguerre30X[j];
           const Complex eps = eJ + (x0 + sj / dFall) * dir;
           const Complex wave = wave0 * Exp(dTurn * sj);  // e^(s) times the wave at the node
-          rest += kGaussLaguerre30W[j] * (weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps)));
+          const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
+          rest += kGaussLaguerre30W[j] * f;
+          if (j >= 3 && j + 1 < nNodes &&
+              2.0 * kGaussLaguerre30W[j + 1] * std::abs(f) <= 1e-17 * std::abs(sum * dFall + rest))
+            break;
         }
         sum += rest / dFall;
         break;
