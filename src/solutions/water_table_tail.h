@@ -427,7 +427,7 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     };
     Complex sum = 0.0;
     auto kernel = newKernel();
-    // Where the ray keeps the wave's own angle (an eighth of a turn: the kernel falls slower than
+    // Where the ray keeps the wave's own angle (an eighth of a turn: the kernel falls no faster than
     // the wave) the integrand is e^(i wave eps), falling at lambda = rho sin(angle) along it, times a
     // factor that changes on the scale of its distance to its singularities (0, the wave's pole, the
     // branch points). Once every one of them lies kLaguerreReach falls' lengths or more from the rest
@@ -435,8 +435,9 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     // the 30-point Gauss-Laguerre rule in lambda (x - x0): against mpmath it missed 2e-21 of the rest
     // at 6.8 lengths, 1.5e-18 at 5 (9e-17 at 4, 3e-15 at 3.2); it follows the wave's turn at the
     // eighth of a turn, e^(i s), times the kernel's fall e^(-kappa (1 + i) s) to 1e-28 for |kappa|
-    // up to 1.4 (1e-15 at 2.8; the wave at a lower angle, e^(3 i s), it missed by 3e-5). Beyond a small beta's nodes near 0 the panels span 20 of the wave's
-    // e-folds each (an 0.5 m piezometer's 2000 in eps): some 70 nodes a ray became 30.
+    // up to 1.4 (1e-15 at 2.8; the wave at a lower angle, e^(3 i s), it missed by 3e-5). Beyond a
+    // small beta's nodes near 0 the panels spanned 20 of the wave's e-folds each (an 0.5 m
+    // piezometer's 2000 in eps), some 70 nodes a ray where the rule takes 30 at most.
     const double dFall = rho * std::sin(dAngle);
     const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi && dFar <= kLaguerreKernelRate * dFall;
     // The least distance from z to the ray from e0 on.
