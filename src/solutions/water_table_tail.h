@@ -143,6 +143,22 @@ private:
   Complex m_c, m_ic;
 };
 
+// The rest of a ray by Gauss-Laguerre's rule (see WaterTableTail) from where its singularities lie this
+// many of the wave's falls' lengths from it, and the kernel falls at most this share of the wave's rate.
+inline constexpr double kLaguerreReach = 5.0;
+inline constexpr double kLaguerreKernelRate = 1.0;
+// Whether the rest of a ray from e0 on along dir is Gauss-Laguerre's in fall (x - x0), at psiP and the
+// wave's pole -side ic: its singularities' distances to that half-line and the kernel's rate at e0.
+inline bool LaguerreServes(Complex e0, Complex dir, double fall, double side, Complex ic, Complex branch,
+                           Complex psiP, double vertical, double distance) {
+  const double dReach = kLaguerreReach / fall;
+  for (const Complex z : {Complex(0.0), -side * ic, branch, -branch}) {
+    const Complex d = (z - e0) * std::conj(dir);
+    if (!((d.real() <= 0.0 ? std::abs(d) : std::abs(d.imag())) >= dReach)) return false;
+  }
+  return distance * std::abs(vertical * Divide(e0, Root(psiP + vertical * e0 * e0))) <= kLaguerreKernelRate * fall;
+}
+
 // The rays beyond their first panel where p is small beside vertical eps^2 and the wave's pole
 // -+ic lies away from them, shared by the transforms of one value and by the values of one
 // parameter vector (a recovery's two): their nodes start from (J - 1) pi, which holds no p, and
@@ -204,9 +220,18 @@ private:
     bool bFirstLong = false;
     std::vector<Panel> panels;
     std::vector<Complex> eps, weights, coef;  // per node; weights: h w_i; coef: kOrders a node
+    // The Gauss-Laguerre rest (see WaterTableTail) from the start of panel nLaguerre on, where the ray
+    // keeps the wave's eighth of a turn and the kernel falls no faster than the wave (fall): its nodes'
+    // coefficients with e^s folded into the wave.
+    double fall = 0.0;
+    size_t nLaguerre = SIZE_MAX;
+    std::vector<Complex> lagEps, lagCoef;
   };
   Ray& RayFor(const WaterTableTailGeometry& g, double dWave);
   void Extend(Ray& ray) const;
+  void LaguerreNodes(Ray& ray) const;
+  // K0's coefficients in psiP at eps (see above), times wave, onto coef.
+  void PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
   double Start() const { return (m_nLast - 1) * kPi; }
 
   double m_dVertical = -1.0, m_dDistance = -1.0;
@@ -237,6 +262,8 @@ inline CWaterTableRays::Ray& CWaterTableRays::RayFor(const WaterTableTailGeometr
   const double w = std::min(d, kSpanShare * 5.0 / r.rate), wLong = std::min(d, kSpanShare * 20.0 / r.rate);
   r.bFirstLong = wLong > 2.0 * w;
   r.first = r.bFirstLong ? wLong : w;
+  if (r.side != 0.0 && r.angle == 0.25 * kPi && g.distance * std::sqrt(g.vertical) <= kLaguerreKernelRate * r.rho * std::sin(r.angle))
+    r.fall = r.rho * std::sin(r.angle);
   return r;
 }
 
@@ -256,6 +283,29 @@ inline void CWaterTableRays::Extend(Ray& ray) const {
   for (int i = 0; i < 2 * nHalf; ++i) {  // from the panel's start to its end
     const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
     const Complex eps = E0 + (xm + h * (i < nHalf ? -1.0 : 1.0) * nodes[m]) * ray.dir;
+    PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps), ray.coef);
+    ray.eps.push_back(eps);
+    ray.weights.push_back(h * weights[m] * ray.dir);
+  }
+  ray.panels.push_back(panel);
+  // The Gauss-Laguerre rest from the first panel end whose distance to 0 (at p = 0 every singularity's)
+  // is, to the share of the distances above, kLaguerreReach of the wave's fall lengths; its nodes
+  // once a transform takes it.
+  if (ray.fall > 0.0 && ray.nLaguerre == SIZE_MAX &&
+      kDistanceShare * std::abs(E0 + (x0 + panel.w) * ray.dir) >= kLaguerreReach / ray.fall)
+    ray.nLaguerre = ray.panels.size();
+}
+
+inline void CWaterTableRays::LaguerreNodes(Ray& ray) const {
+  const double x1 = ray.panels[ray.nLaguerre - 1].x0 + ray.panels[ray.nLaguerre - 1].w;
+  for (const double s : kGaussLaguerre30X) {
+    const Complex eps = Start() + (x1 + s / ray.fall) * ray.dir;
+    ray.lagEps.push_back(eps);
+    PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps + s), ray.lagCoef);
+  }
+}
+
+inline void CWaterTableRays::PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const {
     const Complex z2 = m_dVertical * eps * eps, z = Root(z2);
     Complex k0, k1;
     if (WithinKPowerSeries(z)) {
@@ -269,22 +319,17 @@ inline void CWaterTableRays::Extend(Ray& ray) const {
       k1 = s.K1 * e;
     }
     // m_j = psi0^-j K_j(psi0): m_(j+1) = (m_(j-1) + 2 j m_j) / psi0^2; a_j = (-1/2)^j / j! m_j.
-    const Complex wave = Exp(Complex(0.0, ray.wave) * eps);
     const Complex z2Inverse = Divide(Complex(1.0), z2);
     Complex mPrev = k0, mj = Divide(k1, z);
     double f = 1.0;  // (-1/2)^j / j!
-    ray.coef.push_back(wave * k0);
+    coef.push_back(wave * k0);
     for (int j = 1; j < kOrders; ++j) {
       f *= -0.5 / j;
-      ray.coef.push_back(f * wave * mj);
+      coef.push_back(f * wave * mj);
       const Complex mNext = (mPrev + (2.0 * j) * mj) * z2Inverse;
       mPrev = mj;
       mj = mNext;
     }
-    ray.eps.push_back(eps);
-    ray.weights.push_back(h * weights[m] * ray.dir);
-  }
-  ray.panels.push_back(panel);
 }
 
 template <class Weight, class NewKernel>
@@ -305,45 +350,101 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
       if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span))) return false;
     return true;
   };
-  // The first stretch, from this p's root to the shared start.
-  const Complex S = E0 + ray.first * ray.dir;
-  if (!Passes(eJ, S, ray.bFirstLong ? 20.0 : 5.0)) return false;
-  {
-    const int nHalf = ray.bFirstLong ? 10 : 5;
-    const double* nodes = ray.bFirstLong ? quad_rules::kGaussLegendre20Nodes : quad_rules::kGaussLegendre10Nodes;
-    const double* weights = ray.bFirstLong ? quad_rules::kGaussLegendre20Weights : quad_rules::kGaussLegendre10Weights;
-    const Complex h = 0.5 * (S - eJ), mid = 0.5 * (S + eJ);
+  // A panel from e0 to e1 with this p's own kernel (the first stretch, from this p's root to the shared
+  // start, and a shared panel this p's rules refuse), by 20 or 10 points; f: the integrand at its last.
+  const auto OwnPanel = [&](Complex e0, Complex e1, bool bLong, Complex& f) {
+    const int nHalf = bLong ? 10 : 5;
+    const double* nodes = bLong ? quad_rules::kGaussLegendre20Nodes : quad_rules::kGaussLegendre10Nodes;
+    const double* weights = bLong ? quad_rules::kGaussLegendre20Weights : quad_rules::kGaussLegendre10Weights;
+    const Complex h = 0.5 * (e1 - e0), mid = 0.5 * (e1 + e0);
     auto kernel = newKernel();
-    sum = 0.0;
+    Complex v = 0.0;
     for (int i = 0; i < 2 * nHalf; ++i) {
       const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
       const Complex eps = mid + (i < nHalf ? -1.0 : 1.0) * nodes[m] * h;
-      sum += weights[m] * weight.Ray(k, eps, Exp(Complex(0.0, dWave) * eps)) * kernel(Root(psiP + bw * eps * eps));
+      const Complex r = weight.Ray(k, eps, Exp(Complex(0.0, dWave) * eps)), kv = kernel(Root(psiP + bw * eps * eps));
+      v += weights[m] * r * kv;
+      f = r * kv;
     }
-    sum *= h;
-  }
+    return v * h;
+  };
+  // The stretch from e0 to e1 in panels as wide as this p's rules allow at both their ends (as
+  // WaterTableTail's own, g.longPanels), where one panel does not pass.
+  bool bServes = true;  // false where this p's rules would take panels too narrow to be sound
+  const auto OwnStretch = [&](Complex e0, Complex e1, double span, bool bLong, Complex& f) {
+    if (Passes(e0, e1, span)) return OwnPanel(e0, e1, bLong, f);
+    const double dLength = std::abs(e1 - e0);
+    const Complex u = (e1 - e0) / dLength;
+    const auto Allowed = [&](double x, double dSpan) {
+      const double w = PanelBound(e0 + x * u, ray.side, ic, b, psiP, bw, dWave, g.distance, dSpan);
+      return std::min(w, PanelBound(e0 + (x + w) * u, ray.side, ic, b, psiP, bw, dWave, g.distance, dSpan));
+    };
+    Complex v = 0.0;
+    for (double x = 0.0; x < dLength;) {
+      double w = Allowed(x, 5.0);
+      const double wLong = Allowed(x, 20.0);
+      const bool bLongHere = wLong > 2.0 * w;
+      if (bLongHere) w = wLong;
+      if (!(w > 1e-6 * dLength)) {
+        bServes = false;
+        break;
+      }
+      const double x1 = std::min(x + w, dLength);
+      v += OwnPanel(e0 + x * u, x1 < dLength ? e0 + x1 * u : e1, bLongHere, f);
+      x = x1;
+    }
+    return v;
+  };
+  const Complex S = E0 + ray.first * ray.dir;
+  Complex f = 0.0;
+  sum = OwnStretch(eJ, S, ray.bFirstLong ? 20.0 : 5.0, ray.bFirstLong, f);
+  if (!bServes) return false;
   // The series in psiP up to the first term whose bound, dRatio^j, falls below 1e-18.
   int nOrders = 1;
   for (double t = dRatio; t > 1e-18 && nOrders < kOrders; t *= dRatio) ++nOrders;
+  const auto Horner = [&](const Complex* a) {
+    Complex v = a[nOrders - 1];
+    for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiP) + a[j];
+    return v;
+  };
   for (size_t n = 0;; ++n) {
+    if (n == ray.nLaguerre &&
+        LaguerreServes(E0 + (ray.panels[n - 1].x0 + ray.panels[n - 1].w) * ray.dir, ray.dir, ray.fall, ray.side, ic,
+                       b, psiP, bw, g.distance)) {
+      // The rest by the Gauss-Laguerre rule, its nodes in turn as WaterTableTail's.
+      if (ray.lagEps.empty()) LaguerreNodes(ray);
+      Complex rest = 0.0;
+      const size_t nNodes = std::size(kGaussLaguerre30X);
+      for (size_t j = 0; j < nNodes; ++j) {
+        const Complex f = weight.Ray(k, ray.lagEps[j], Horner(&ray.lagCoef[j * kOrders]));
+        rest += kGaussLaguerre30W[j] * f;
+        if (j >= 3 && j + 1 < nNodes &&
+            2.0 * kGaussLaguerre30W[j + 1] * std::abs(f) <= 1e-17 * std::abs(sum * ray.fall + rest * ray.dir))
+          break;
+      }
+      sum += rest * ray.dir / ray.fall;
+      break;
+    }
     if (n == ray.panels.size()) {
       if (!ray.panels.empty() && ray.panels.back().x0 + ray.panels.back().w >= ray.end) break;
       Extend(ray);
     }
     const Panel& panel = ray.panels[n];
     const Complex e0 = E0 + panel.x0 * ray.dir, e1 = e0 + panel.w * ray.dir;
-    if (!Passes(e0, e1, panel.bLong ? 20.0 : 5.0)) return false;
     const size_t nNodes = panel.bLong ? 20 : 10;
-    Complex f = 0.0;
-    for (size_t i = panel.first; i < panel.first + nNodes; ++i) {
-      const Complex* a = &ray.coef[i * kOrders];
-      Complex v = a[nOrders - 1];
-      for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiP) + a[j];
-      f = weight.Ray(k, ray.eps[i], v);
-      sum += ray.weights[i] * f;
+    const double dSpan = panel.bLong ? 20.0 : 5.0;
+    const bool bPassed = Passes(e0, e1, dSpan);
+    if (bPassed) {
+      for (size_t i = panel.first; i < panel.first + nNodes; ++i) {
+        f = weight.Ray(k, ray.eps[i], Horner(&ray.coef[i * kOrders]));
+        sum += ray.weights[i] * f;
+      }
+    } else {
+      sum += OwnStretch(e0, e1, dSpan, panel.bLong, f);
+      if (!bServes) return false;
     }
     // The rate at which the integrand falls at the panel's end, as WaterTableTail's.
-    const Complex eLast = ray.eps[panel.first + nNodes - 1];
+    const Complex eLast = bPassed ? ray.eps[panel.first + nNodes - 1] : e1;
     const double dRate = ray.rho * std::sin(ray.angle) +
                          g.distance * std::max(0.0, (bw * eLast * ray.dir / Root(psiP + bw * eLast * eLast)).real());
     if (std::abs(f) / dRate <= 1e-17 * std::abs(sum)) break;
@@ -354,11 +455,6 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
 // The terms beyond the J-th, whose root is eJ, of the roots of eps tan(eps) = c. newKernel() gives a fresh
 // kernel of psi for each ray and for the vertical lines (a kernel may carry state along the nodes it is asked
 // for in order). T is double on the real axis (c real), Complex elsewhere.
-// The rest of a ray by Gauss-Laguerre's rule (see WaterTableTail) from where its singularities lie this
-// many of the wave's falls' lengths from it, and the kernel falls at most this share of the wave's rate.
-inline constexpr double kLaguerreReach = 5.0;
-inline constexpr double kLaguerreKernelRate = 1.0;
-
 template <class T, class Weight, class NewKernel>
 T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex psiP, Complex c, Complex eJ,
                  NewKernel&& newKernel) {
@@ -440,21 +536,9 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     // piezometer's 2000 in eps), some 70 nodes a ray where the rule takes 30 at most.
     const double dFall = rho * std::sin(dAngle);
     const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi && dFar <= kLaguerreKernelRate * dFall;
-    // The least distance from z to the ray from e0 on.
-    const auto FromRay = [&](Complex e0, Complex z) {
-      const Complex d = (z - e0) * std::conj(dir);
-      return d.real() <= 0.0 ? std::abs(d) : std::abs(d.imag());
-    };
-    const auto LaguerreServes = [&](double x0) {
-      const Complex e0 = eJ + x0 * dir;
-      const double dReach = kLaguerreReach / dFall;
-      for (const Complex z : {Complex(0.0), -side * ic, branch, -branch})
-        if (!(FromRay(e0, z) >= dReach)) return false;
-      return g.distance * std::abs(bw * Divide(e0, Root(psiP + bw * e0 * e0))) <= kLaguerreKernelRate * dFall;
-    };
     const Complex dTurn = Complex(0.0, side);  // the wave's turn over a fall along the ray, cot(angle) = 1
     for (double x0 = 0.0; x0 < sEnd;) {
-      if (bLaguerre && LaguerreServes(x0)) {
+      if (bLaguerre && LaguerreServes(eJ + x0 * dir, dir, dFall, side, ic, branch, psiP, bw, g.distance)) {
         const Complex wave0 = Exp(Complex(0.0, dWave) * (eJ + x0 * dir));
         // The nodes in turn until the weights beyond, which fall by 4 or more a node from the
         // fourth on, times the last node's integrand (without the wave's fall) are below 1e-17 of
