@@ -177,10 +177,14 @@ inline bool LaguerreServes(Complex e0, Complex dir, double fall, double side, Co
 // from either end, its 10-point rule over at most 5 of the integrand's e-folds (|i wave -
 // distance psi'|, the modulus of the two rates together), or a 20-point rule over at most 20
 // where that is more than twice as wide (the rule's error on e^(20 x / 2) over [-1, 1] is some
-// 3e-19 of the integral, the 10-point one's on e^(5 x / 2) some 3e-16). A transform takes the
-// shared panels only where every one it sums passes those rules at its own psiP and c, and sums
-// its first stretch, from its own root eJ to the shared start, with its own kernel; else the ray
-// as WaterTableTail lays it out.
+// 3e-19 of the integral, the 10-point one's on e^(5 x / 2) some 3e-16). A transform takes a
+// shared panel where it passes those rules at its own psiP and c, and sums its first stretch, from
+// its own root eJ to the shared start, with its own kernel; that stretch and a shared panel its
+// rules refuse (the wave's pole -+ic near them, at p's argument near a right angle) it sums with
+// its own kernel in panels as wide as its rules allow (the whole ray by its own panels from the
+// root was up to 2e-13 off mpmath there, these 1.6e-14). Where the ray keeps the wave's eighth of
+// a turn and the kernel falls no faster than the wave, the rest of it is Gauss-Laguerre's rule as
+// WaterTableTail's, from a shared point (nodes shared), where this p's singularities lie far enough.
 class CWaterTableRays {
 public:
   // The series' terms kept: they are taken where the larger ratio above is at most kMaxRatio, the
@@ -262,8 +266,9 @@ inline CWaterTableRays::Ray& CWaterTableRays::RayFor(const WaterTableTailGeometr
   const double w = std::min(d, kSpanShare * 5.0 / r.rate), wLong = std::min(d, kSpanShare * 20.0 / r.rate);
   r.bFirstLong = wLong > 2.0 * w;
   r.first = r.bFirstLong ? wLong : w;
-  if (r.side != 0.0 && r.angle == 0.25 * kPi && g.distance * std::sqrt(g.vertical) <= kLaguerreKernelRate * r.rho * std::sin(r.angle))
-    r.fall = r.rho * std::sin(r.angle);
+  const double dFall = r.rho * std::sin(r.angle);
+  if (r.side != 0.0 && r.angle == 0.25 * kPi && g.distance * std::sqrt(g.vertical) <= kLaguerreKernelRate * dFall)
+    r.fall = dFall;
   return r;
 }
 
