@@ -33,6 +33,7 @@
 #include <iterator>
 #include <numbers>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "numerics/complex_arithmetic.h"
@@ -51,6 +52,25 @@ inline constexpr double kGaussLaguerre12W[] = {
     0.26473137105543654,    0.3777592758731421,    0.24408201131987906,    0.09044922221168182,
     0.020102381154634218,   0.0026639735418653335, 0.0002032315926630013,  8.365055856819926e-06,
     1.6684938765409212e-07, 1.342391030515004e-09, 3.0616016350351023e-12, 8.148077467426094e-16};
+
+// The 30-point Gauss-Laguerre rule (nodes found and weights taken at 60 digits with mpmath: numpy's
+// laggauss(30) weights are some 1e-14 off, which the rule then missed by).
+inline constexpr double kGaussLaguerre30X[] = {
+    0.047407180540804851, 0.24992391675316022, 0.61483345439276828, 1.1431958256661008, 1.8364545546225723,
+    2.6965218745572152,   3.7258145077795089,  4.9272937658498824,  6.3045155909650745, 7.8616932933702605,
+    9.6037759854792621,   11.53654659795614,   13.666744693064236,  16.002221188981066, 18.55213484014315,
+    21.327204321783129,   24.340035764532693,  27.605554796780961,  31.141586701111236, 34.96965200824907,
+    39.116084949067889,   43.613652908484828,  48.5039861638042,    53.841385406507506, 59.699121859235495,
+    66.18061779443849,    73.441238595559882,  81.736810506727686,  91.556466522536838, 104.15752443105889};
+inline constexpr double kGaussLaguerre30W[] = {
+    0.11604408602039326,    0.22085112475069602,    0.24139982758787346,    0.19463676844641673,
+    0.12372841596688099,    0.063678780368988269,   0.026860475273380519,   0.0093380708816042351,
+    0.0026806968913369005,  0.00063512912194087765, 0.00012390745990688662, 1.9828788438952961e-5,
+    2.5893509291314846e-6,  2.7409428405360852e-7,  2.3328311650257962e-8,  1.5807455747783781e-9,
+    8.4274791230570479e-11, 3.4851612349079771e-12, 1.0990180597534727e-13, 2.5883126649592354e-15,
+    4.4378380598403009e-17, 5.365918308212354e-19,  4.3939468922917158e-21, 2.3114097943886494e-23,
+    7.2745884982925408e-26, 1.2391497014482744e-28, 9.8323750831056357e-32, 2.8423235534027969e-35,
+    1.8786080317495716e-39, 8.7459804404651876e-45};
 
 // The geometry of the sum: the piezometer rho below the water table (in units of the
 // thickness; for the piezometer's own weight below), psi^2 = psiP + vertical eps^2, and the
@@ -76,13 +96,22 @@ struct WaterTableTailGeometry {
 // distance to 0, to the branch points +-branch of psi = sqrt(psiP + vertical eps^2) and to the
 // wave's pole at -side ic (both +-ic for a still wave), and span over the integrand's rate there,
 // |i wave - distance psi'|.
-inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
-                         double dWave, double distance, double span) {
+// Apart: the least of the distances and the rate, which serve every span at that eps.
+struct PanelLimits {
+  double dDistance, dRate;
+  double Width(double span) const { return std::min(dDistance, span / dRate); }
+};
+inline PanelLimits PanelLimitsAt(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                                 double dWave, double distance) {
   const double dPole =
       side != 0.0 ? std::abs(eps + side * ic) : std::min(std::abs(eps + ic), std::abs(eps - ic));
   const double dRate =
       std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
-  return std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch), span / dRate});
+  return {std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch)}), dRate};
+}
+inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                         double dWave, double distance, double span) {
+  return PanelLimitsAt(eps, side, ic, branch, psiP, vertical, dWave, distance).Width(span);
 }
 
 // A weight of the sum names its waves e^(i Wave(k) eps) (a wave that stands still, 0, is
@@ -114,6 +143,22 @@ private:
   Complex m_c, m_ic;
 };
 
+// The rest of a ray by Gauss-Laguerre's rule (see WaterTableTail) from where its singularities lie this
+// many of the wave's falls' lengths from it, and the kernel falls at most this share of the wave's rate.
+inline constexpr double kLaguerreReach = 5.0;
+inline constexpr double kLaguerreKernelRate = 1.0;
+// Whether the rest of a ray from e0 on along dir is Gauss-Laguerre's in fall (x - x0), at psiP and the
+// wave's pole -side ic: its singularities' distances to that half-line and the kernel's rate at e0.
+inline bool LaguerreServes(Complex e0, Complex dir, double fall, double side, Complex ic, Complex branch,
+                           Complex psiP, double vertical, double distance) {
+  const double dReach = kLaguerreReach / fall;
+  for (const Complex z : {Complex(0.0), -side * ic, branch, -branch}) {
+    const Complex d = (z - e0) * std::conj(dir);
+    if (!((d.real() <= 0.0 ? std::abs(d) : std::abs(d.imag())) >= dReach)) return false;
+  }
+  return distance * std::abs(vertical * Divide(e0, Root(psiP + vertical * e0 * e0))) <= kLaguerreKernelRate * fall;
+}
+
 // The rays beyond their first panel where p is small beside vertical eps^2 and the wave's pole
 // -+ic lies away from them, shared by the transforms of one value and by the values of one
 // parameter vector (a recovery's two): their nodes start from (J - 1) pi, which holds no p, and
@@ -132,10 +177,14 @@ private:
 // from either end, its 10-point rule over at most 5 of the integrand's e-folds (|i wave -
 // distance psi'|, the modulus of the two rates together), or a 20-point rule over at most 20
 // where that is more than twice as wide (the rule's error on e^(20 x / 2) over [-1, 1] is some
-// 3e-19 of the integral, the 10-point one's on e^(5 x / 2) some 3e-16). A transform takes the
-// shared panels only where every one it sums passes those rules at its own psiP and c, and sums
-// its first stretch, from its own root eJ to the shared start, with its own kernel; else the ray
-// as WaterTableTail lays it out.
+// 3e-19 of the integral, the 10-point one's on e^(5 x / 2) some 3e-16). A transform takes a
+// shared panel where it passes those rules at its own psiP and c, and sums its first stretch, from
+// its own root eJ to the shared start, with its own kernel; that stretch and a shared panel its
+// rules refuse (the wave's pole -+ic near them, at p's argument near a right angle) it sums with
+// its own kernel in panels as wide as its rules allow (the whole ray by its own panels from the
+// root was up to 2e-13 off mpmath there, these 1.6e-14). Where the ray keeps the wave's eighth of
+// a turn and the kernel falls no faster than the wave, the rest of it is Gauss-Laguerre's rule as
+// WaterTableTail's, from a shared point (nodes shared), where this p's singularities lie far enough.
 class CWaterTableRays {
 public:
   // The series' terms kept: they are taken where the larger ratio above is at most kMaxRatio, the
@@ -175,9 +224,18 @@ private:
     bool bFirstLong = false;
     std::vector<Panel> panels;
     std::vector<Complex> eps, weights, coef;  // per node; weights: h w_i; coef: kOrders a node
+    // The Gauss-Laguerre rest (see WaterTableTail) from the start of panel nLaguerre on, where the ray
+    // keeps the wave's eighth of a turn and the kernel falls no faster than the wave (fall): its nodes'
+    // coefficients with e^s folded into the wave.
+    double fall = 0.0;
+    size_t nLaguerre = SIZE_MAX;
+    std::vector<Complex> lagEps, lagCoef;
   };
   Ray& RayFor(const WaterTableTailGeometry& g, double dWave);
   void Extend(Ray& ray) const;
+  void LaguerreNodes(Ray& ray) const;
+  // K0's coefficients in psiP at eps (see above), times wave, onto coef.
+  void PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
   double Start() const { return (m_nLast - 1) * kPi; }
 
   double m_dVertical = -1.0, m_dDistance = -1.0;
@@ -208,6 +266,9 @@ inline CWaterTableRays::Ray& CWaterTableRays::RayFor(const WaterTableTailGeometr
   const double w = std::min(d, kSpanShare * 5.0 / r.rate), wLong = std::min(d, kSpanShare * 20.0 / r.rate);
   r.bFirstLong = wLong > 2.0 * w;
   r.first = r.bFirstLong ? wLong : w;
+  const double dFall = r.rho * std::sin(r.angle);
+  if (r.side != 0.0 && r.angle == 0.25 * kPi && g.distance * std::sqrt(g.vertical) <= kLaguerreKernelRate * dFall)
+    r.fall = dFall;
   return r;
 }
 
@@ -227,6 +288,29 @@ inline void CWaterTableRays::Extend(Ray& ray) const {
   for (int i = 0; i < 2 * nHalf; ++i) {  // from the panel's start to its end
     const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
     const Complex eps = E0 + (xm + h * (i < nHalf ? -1.0 : 1.0) * nodes[m]) * ray.dir;
+    PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps), ray.coef);
+    ray.eps.push_back(eps);
+    ray.weights.push_back(h * weights[m] * ray.dir);
+  }
+  ray.panels.push_back(panel);
+  // The Gauss-Laguerre rest from the first panel end whose distance to 0 (at p = 0 every singularity's)
+  // is, to the share of the distances above, kLaguerreReach of the wave's fall lengths; its nodes
+  // once a transform takes it.
+  if (ray.fall > 0.0 && ray.nLaguerre == SIZE_MAX &&
+      kDistanceShare * std::abs(E0 + (x0 + panel.w) * ray.dir) >= kLaguerreReach / ray.fall)
+    ray.nLaguerre = ray.panels.size();
+}
+
+inline void CWaterTableRays::LaguerreNodes(Ray& ray) const {
+  const double x1 = ray.panels[ray.nLaguerre - 1].x0 + ray.panels[ray.nLaguerre - 1].w;
+  for (const double s : kGaussLaguerre30X) {
+    const Complex eps = Start() + (x1 + s / ray.fall) * ray.dir;
+    ray.lagEps.push_back(eps);
+    PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps + s), ray.lagCoef);
+  }
+}
+
+inline void CWaterTableRays::PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const {
     const Complex z2 = m_dVertical * eps * eps, z = Root(z2);
     Complex k0, k1;
     if (WithinKPowerSeries(z)) {
@@ -240,22 +324,17 @@ inline void CWaterTableRays::Extend(Ray& ray) const {
       k1 = s.K1 * e;
     }
     // m_j = psi0^-j K_j(psi0): m_(j+1) = (m_(j-1) + 2 j m_j) / psi0^2; a_j = (-1/2)^j / j! m_j.
-    const Complex wave = Exp(Complex(0.0, ray.wave) * eps);
     const Complex z2Inverse = Divide(Complex(1.0), z2);
     Complex mPrev = k0, mj = Divide(k1, z);
     double f = 1.0;  // (-1/2)^j / j!
-    ray.coef.push_back(wave * k0);
+    coef.push_back(wave * k0);
     for (int j = 1; j < kOrders; ++j) {
       f *= -0.5 / j;
-      ray.coef.push_back(f * wave * mj);
+      coef.push_back(f * wave * mj);
       const Complex mNext = (mPrev + (2.0 * j) * mj) * z2Inverse;
       mPrev = mj;
       mj = mNext;
     }
-    ray.eps.push_back(eps);
-    ray.weights.push_back(h * weights[m] * ray.dir);
-  }
-  ray.panels.push_back(panel);
 }
 
 template <class Weight, class NewKernel>
@@ -276,45 +355,101 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
       if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span))) return false;
     return true;
   };
-  // The first stretch, from this p's root to the shared start.
-  const Complex S = E0 + ray.first * ray.dir;
-  if (!Passes(eJ, S, ray.bFirstLong ? 20.0 : 5.0)) return false;
-  {
-    const int nHalf = ray.bFirstLong ? 10 : 5;
-    const double* nodes = ray.bFirstLong ? quad_rules::kGaussLegendre20Nodes : quad_rules::kGaussLegendre10Nodes;
-    const double* weights = ray.bFirstLong ? quad_rules::kGaussLegendre20Weights : quad_rules::kGaussLegendre10Weights;
-    const Complex h = 0.5 * (S - eJ), mid = 0.5 * (S + eJ);
+  // A panel from e0 to e1 with this p's own kernel (the first stretch, from this p's root to the shared
+  // start, and a shared panel this p's rules refuse), by 20 or 10 points; f: the integrand at its last.
+  const auto OwnPanel = [&](Complex e0, Complex e1, bool bLong, Complex& f) {
+    const int nHalf = bLong ? 10 : 5;
+    const double* nodes = bLong ? quad_rules::kGaussLegendre20Nodes : quad_rules::kGaussLegendre10Nodes;
+    const double* weights = bLong ? quad_rules::kGaussLegendre20Weights : quad_rules::kGaussLegendre10Weights;
+    const Complex h = 0.5 * (e1 - e0), mid = 0.5 * (e1 + e0);
     auto kernel = newKernel();
-    sum = 0.0;
+    Complex v = 0.0;
     for (int i = 0; i < 2 * nHalf; ++i) {
       const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
       const Complex eps = mid + (i < nHalf ? -1.0 : 1.0) * nodes[m] * h;
-      sum += weights[m] * weight.Ray(k, eps, Exp(Complex(0.0, dWave) * eps)) * kernel(Root(psiP + bw * eps * eps));
+      const Complex r = weight.Ray(k, eps, Exp(Complex(0.0, dWave) * eps)), kv = kernel(Root(psiP + bw * eps * eps));
+      v += weights[m] * r * kv;
+      f = r * kv;
     }
-    sum *= h;
-  }
+    return v * h;
+  };
+  // The stretch from e0 to e1 in panels as wide as this p's rules allow at both their ends (as
+  // WaterTableTail's own, g.longPanels), where one panel does not pass.
+  bool bServes = true;  // false where this p's rules would take panels too narrow to be sound
+  const auto OwnStretch = [&](Complex e0, Complex e1, double span, bool bLong, Complex& f) {
+    if (Passes(e0, e1, span)) return OwnPanel(e0, e1, bLong, f);
+    const double dLength = std::abs(e1 - e0);
+    const Complex u = (e1 - e0) / dLength;
+    const auto Allowed = [&](double x, double dSpan) {
+      const double w = PanelBound(e0 + x * u, ray.side, ic, b, psiP, bw, dWave, g.distance, dSpan);
+      return std::min(w, PanelBound(e0 + (x + w) * u, ray.side, ic, b, psiP, bw, dWave, g.distance, dSpan));
+    };
+    Complex v = 0.0;
+    for (double x = 0.0; x < dLength;) {
+      double w = Allowed(x, 5.0);
+      const double wLong = Allowed(x, 20.0);
+      const bool bLongHere = wLong > 2.0 * w;
+      if (bLongHere) w = wLong;
+      if (!(w > 1e-6 * dLength)) {
+        bServes = false;
+        break;
+      }
+      const double x1 = std::min(x + w, dLength);
+      v += OwnPanel(e0 + x * u, x1 < dLength ? e0 + x1 * u : e1, bLongHere, f);
+      x = x1;
+    }
+    return v;
+  };
+  const Complex S = E0 + ray.first * ray.dir;
+  Complex f = 0.0;
+  sum = OwnStretch(eJ, S, ray.bFirstLong ? 20.0 : 5.0, ray.bFirstLong, f);
+  if (!bServes) return false;
   // The series in psiP up to the first term whose bound, dRatio^j, falls below 1e-18.
   int nOrders = 1;
   for (double t = dRatio; t > 1e-18 && nOrders < kOrders; t *= dRatio) ++nOrders;
+  const auto Horner = [&](const Complex* a) {
+    Complex v = a[nOrders - 1];
+    for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiP) + a[j];
+    return v;
+  };
   for (size_t n = 0;; ++n) {
+    if (n == ray.nLaguerre &&
+        LaguerreServes(E0 + (ray.panels[n - 1].x0 + ray.panels[n - 1].w) * ray.dir, ray.dir, ray.fall, ray.side, ic,
+                       b, psiP, bw, g.distance)) {
+      // The rest by the Gauss-Laguerre rule, its nodes in turn as WaterTableTail's.
+      if (ray.lagEps.empty()) LaguerreNodes(ray);
+      Complex rest = 0.0;
+      const size_t nNodes = std::size(kGaussLaguerre30X);
+      for (size_t j = 0; j < nNodes; ++j) {
+        const Complex f = weight.Ray(k, ray.lagEps[j], Horner(&ray.lagCoef[j * kOrders]));
+        rest += kGaussLaguerre30W[j] * f;
+        if (j >= 3 && j + 1 < nNodes &&
+            2.0 * kGaussLaguerre30W[j + 1] * std::abs(f) <= 1e-17 * std::abs(sum * ray.fall + rest * ray.dir))
+          break;
+      }
+      sum += rest * ray.dir / ray.fall;
+      break;
+    }
     if (n == ray.panels.size()) {
       if (!ray.panels.empty() && ray.panels.back().x0 + ray.panels.back().w >= ray.end) break;
       Extend(ray);
     }
     const Panel& panel = ray.panels[n];
     const Complex e0 = E0 + panel.x0 * ray.dir, e1 = e0 + panel.w * ray.dir;
-    if (!Passes(e0, e1, panel.bLong ? 20.0 : 5.0)) return false;
     const size_t nNodes = panel.bLong ? 20 : 10;
-    Complex f = 0.0;
-    for (size_t i = panel.first; i < panel.first + nNodes; ++i) {
-      const Complex* a = &ray.coef[i * kOrders];
-      Complex v = a[nOrders - 1];
-      for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiP) + a[j];
-      f = weight.Ray(k, ray.eps[i], v);
-      sum += ray.weights[i] * f;
+    const double dSpan = panel.bLong ? 20.0 : 5.0;
+    const bool bPassed = Passes(e0, e1, dSpan);
+    if (bPassed) {
+      for (size_t i = panel.first; i < panel.first + nNodes; ++i) {
+        f = weight.Ray(k, ray.eps[i], Horner(&ray.coef[i * kOrders]));
+        sum += ray.weights[i] * f;
+      }
+    } else {
+      sum += OwnStretch(e0, e1, dSpan, panel.bLong, f);
+      if (!bServes) return false;
     }
     // The rate at which the integrand falls at the panel's end, as WaterTableTail's.
-    const Complex eLast = ray.eps[panel.first + nNodes - 1];
+    const Complex eLast = bPassed ? ray.eps[panel.first + nNodes - 1] : e1;
     const double dRate = ray.rho * std::sin(ray.angle) +
                          g.distance * std::max(0.0, (bw * eLast * ray.dir / Root(psiP + bw * eLast * eLast)).real());
     if (std::abs(f) / dRate <= 1e-17 * std::abs(sum)) break;
@@ -373,18 +508,61 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
       return std::min(
           {e, dPole, dSpan / (rho + g.distance * bw * e / std::sqrt(std::abs(q))), std::abs(q) / (2.0 * bw * e)});
     };
-    // The shared rays' rules at this p (g.longPanels): the width a panel from x may take.
+    // The shared rays' rules at this p (g.longPanels): the width a panel from x may take for
+    // either span. The limits at a point serve both spans, and the end a panel was allowed is
+    // the next one's start: the last two points' are kept.
     const Complex branch = Root(-psiP / bw);
+    double yKept[2] = {-1.0, -1.0};
+    PanelLimits kept[2] = {};
+    int nNext = 0;
+    const auto LimitsAt = [&](double y) {
+      for (int i = 0; i < 2; ++i)
+        if (yKept[i] == y) return kept[i];
+      yKept[nNext] = y;
+      kept[nNext] = PanelLimitsAt(eJ + y * dir, side, ic, branch, psiP, bw, dWave, g.distance);
+      return kept[std::exchange(nNext, 1 - nNext)];
+    };
     const auto Allowed = [&](double x, double span) {
-      const auto Bound = [&](double y) {
-        return PanelBound(eJ + y * dir, side, ic, branch, psiP, bw, dWave, g.distance, span);
-      };
-      const double w = Bound(x);
-      return std::min(w, Bound(x + w));
+      const double w = LimitsAt(x).Width(span);
+      return std::min(w, LimitsAt(x + w).Width(span));
     };
     Complex sum = 0.0;
     auto kernel = newKernel();
+    // Where the ray keeps the wave's own angle (an eighth of a turn: the kernel falls no faster than
+    // the wave) the integrand is e^(i wave eps), falling at lambda = rho sin(angle) along it, times a
+    // factor that changes on the scale of its distance to its singularities (0, the wave's pole, the
+    // branch points). Once every one of them lies kLaguerreReach falls' lengths or more from the rest
+    // of the ray, and the kernel falls at most kLaguerreKernelRate of lambda, the rest of the ray is
+    // the 30-point Gauss-Laguerre rule in lambda (x - x0): against mpmath it missed 2e-21 of the rest
+    // at 6.8 lengths, 1.5e-18 at 5 (9e-17 at 4, 3e-15 at 3.2); it follows the wave's turn at the
+    // eighth of a turn, e^(i s), times the kernel's fall e^(-kappa (1 + i) s) to 1e-28 for |kappa|
+    // up to 1.4 (1e-15 at 2.8; the wave at a lower angle, e^(3 i s), it missed by 3e-5). Beyond a
+    // small beta's nodes near 0 the panels spanned 20 of the wave's e-folds each (an 0.5 m
+    // piezometer's 2000 in eps), some 70 nodes a ray where the rule takes 30 at most.
+    const double dFall = rho * std::sin(dAngle);
+    const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi && dFar <= kLaguerreKernelRate * dFall;
+    const Complex dTurn = Complex(0.0, side);  // the wave's turn over a fall along the ray, cot(angle) = 1
     for (double x0 = 0.0; x0 < sEnd;) {
+      if (bLaguerre && LaguerreServes(eJ + x0 * dir, dir, dFall, side, ic, branch, psiP, bw, g.distance)) {
+        const Complex wave0 = Exp(Complex(0.0, dWave) * (eJ + x0 * dir));
+        // The nodes in turn until the weights beyond, which fall by 4 or more a node from the
+        // fourth on, times the last node's integrand (without the wave's fall) are below 1e-17 of
+        // the sum: a kernel that falls beside the wave leaves the far nodes nothing.
+        Complex rest = 0.0;
+        const size_t nNodes = std::size(kGaussLaguerre30X);
+        for (size_t j = 0; j < nNodes; ++j) {
+          const double sj = kGaussLaguerre30X[j];
+          const Complex eps = eJ + (x0 + sj / dFall) * dir;
+          const Complex wave = wave0 * Exp(dTurn * sj);  // e^(s) times the wave at the node
+          const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
+          rest += kGaussLaguerre30W[j] * f;
+          if (j >= 3 && j + 1 < nNodes &&
+              2.0 * kGaussLaguerre30W[j + 1] * std::abs(f) <= 1e-17 * std::abs(sum * dFall + rest))
+            break;
+        }
+        sum += rest / dFall;
+        break;
+      }
       double w;
       bool bLong = false;
       if (g.longPanels) {

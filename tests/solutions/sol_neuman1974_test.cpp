@@ -290,6 +290,46 @@ TEST(Neuman1974, TailRaysAtSmallAndLargePAgreeWithMpmath) {
   for (size_t i = rows.size(); i-- > 0;) EXPECT_EQ(Transform(backward, rows[i]), values[i]) << "row " << i;
 }
 
+// At a small beta (1e-8, 1e-10) and p not small beside beta eps^2 at the series' first terms, a
+// piezometer 1e-2 of the thickness below the water table seen from a fully penetrating well: the
+// tail's rays beyond their first stretch are Gauss-Laguerre's rule in the wave's fall (1.6e-5 to
+// 1.4e-4 of the value there), against mpmath's sums over every root (gen_neuman1974_laguerre_rest.py;
+// up to 6e6 roots): within 1.4e-14. Telling: with the rule's rest off by 1e-9 three rows are 6e-14
+// to 1.4e-13 off.
+TEST(Neuman1974, LaguerreRestOfTheTailRaysAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_laguerre_rest.csv");
+  ASSERT_EQ(rows.size(), 6u);
+  for (const auto& r : rows) {
+    WellPair s = ScreenedPair(1.0, 1.0, 0.0, 1.0, 2, 1e-2, 1e-2, 1e-2);
+    s.nSrcPen = 0;
+    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+    Evaluate(sol, {0.0, 1.0, 1e-2, 1.0, r[0], 0.0, 0.0, 0.0}, s, 1.0);
+    const std::complex<double> v = sol.ComplexLaplaceSolution(std::complex<double>(r[1], r[2])), want(r[3], r[4]);
+    EXPECT_LT(std::abs(v - want), 5e-14 * std::abs(want))
+        << "beta " << r[0] << " p " << r[1] << "+" << r[2] << "i: " << std::abs(v - want) / std::abs(want);
+  }
+}
+
+// Where p's argument is near a right angle (Im p / Re p 10 to 30) at small sigma and beta, the tail's
+// rays are shared but the wave's pole -+ic (c = p / (sigma beta)) comes near the first stretch or a
+// shared panel, which this p's rules refuse: that stretch by this p's own kernel in panels its rules
+// allow, against mpmath's sums over every root (gen_neuman1974_shared_rays_refused.py): within
+// 1.6e-14. The whole ray by its own panels from the root was 6.5e-14 to 1.9e-13 off.
+TEST(Neuman1974, RefusedSharedPanelsAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_shared_rays_refused.csv");
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& r : rows) {
+    WellPair s = ScreenedPair(1.0, 1.0, 0.0, 1.0, 2, 1e-2, 1e-2, 1e-2);
+    s.nSrcPen = 0;
+    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
+    Evaluate(sol, {0.0, 1.0, r[0], 1.0, r[1], 0.0, 0.0, 0.0}, s, 1.0);
+    const std::complex<double> v = sol.ComplexLaplaceSolution(std::complex<double>(r[2], r[3])), want(r[4], r[5]);
+    EXPECT_LT(std::abs(v - want), 4e-14 * std::abs(want))
+        << "sigma " << r[0] << " beta " << r[1] << " p " << r[2] << "+" << r[3] << "i: "
+        << std::abs(v - want) / std::abs(want);
+  }
+}
+
 // A pumping screen from 0.3 to 0.5 of the thickness below the water table, seen at
 // piezometers 0.51 and 0.6 below it and at a screen from 0.5 to 0.7, at beta 3e-3 and 1e-3
 // (38 and 50 terms by beta alone), against mpmath's sums over every root
