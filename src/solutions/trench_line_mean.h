@@ -172,7 +172,7 @@ inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
   return 0.5 * sum;
 }
 
-// From |z| = kLaguerreReach on, K0, K1 and int_z^oo K0 come from Laguerre's rule: with
+// From |z| = kLaguerreFrom on, K0, K1 and int_z^oo K0 come from Laguerre's rule: with
 // w = z (cosh t - 1) in K0(z) = int_0^oo e^(-z cosh t) dt and int_z^oo K0 = int_0^oo e^(-z cosh t) / cosh t dt,
 //   e^z K0(z) = int_0^oo e^-w w^(-1/2) (2z + w)^(-1/2) dw,
 //   e^z K1(z) = int_0^oo e^-w w^(-1/2) ((2z + w)^(-1/2) + (2z + w)^(-3/2)) dw,
@@ -183,7 +183,7 @@ inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
 // quadrature of the same integrals, up to 0.4999 pi off the real axis (at |z| = 6 2.5e-14; 32
 // points held 5.6e-16 there). It replaces the Taylor pieces of 2 from there to 45, eighteen of
 // them, each with its own K0 and K1.
-inline constexpr double kLaguerreReach = 8.0;
+inline constexpr double kLaguerreFrom = 8.0;
 inline constexpr double kLaguerreX[] = {
     0.02543799658568936, 0.22910231649262433, 0.6372902787326687, 1.2517406323627465, 2.0751129098523804,
     3.1110524551477132,  4.3642830769353065,  5.840733271323608,  7.547704680023455,  9.494095330026488,
@@ -195,7 +195,7 @@ inline constexpr double kLaguerreW[] = {
     0.0003503008636023472,  5.057198055496981e-05,  5.694517383469711e-06, 4.937317987339526e-07,
     3.245028271791562e-08,  1.5860934990330905e-09, 5.630593075676314e-11, 1.4093865163091935e-12,
     2.395179730958391e-14,  2.630319245316792e-16,  1.746031920237333e-18};
-// e^z int_z^oo K0, and with pair e^z K0(z) and e^z K1(z) into it, at |z| >= kLaguerreReach.
+// e^z int_z^oo K0, and with pair e^z K0(z) and e^z K1(z) into it, at |z| >= kLaguerreFrom.
 inline Complex LaguerreScaled(Complex z, ComplexKPair* pair = nullptr) {
   Complex ki = 0.0, k0 = 0.0, k1 = 0.0;
   for (size_t i = 0; i < std::size(kLaguerreX); ++i) {
@@ -258,7 +258,7 @@ inline Complex ChainedMeans(Complex q, const CTaylorPieces& p, CK0Track* about, 
     } else if (std::norm(x) >= kHankelReach * kHankelReach) {
       const Complex r = Root(kPi * Inverse(2.0 * x)) * Exp(xIn - x);
       pair = {r * HankelKSum(x, 0), r * HankelKSum(x, 1)};
-    } else if (std::norm(x) >= kLaguerreReach * kLaguerreReach) {
+    } else if (std::norm(x) >= kLaguerreFrom * kLaguerreFrom) {
       LaguerreScaled(x, &pair);
       const Complex e = Exp(xIn - x);
       pair = {pair.K0 * e, pair.K1 * e};
@@ -384,7 +384,7 @@ public:
     // The Taylor pieces of both stretches, outward, for one chain (see ChainedMeans).
     CTaylorPieces pieces;
     CKnownPair outer;
-    const double xLaguerre = kLaguerreReach / aq;
+    const double xLaguerre = kLaguerreFrom / aq;
     for (int i = 0; i < m_nPieces; ++i) {
       const double lo = m_pieces[i].lo, hi = m_pieces[i].hi, weight = m_pieces[i].weight;
       Complex part = 0.0;
