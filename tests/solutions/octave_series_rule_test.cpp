@@ -178,14 +178,8 @@ TEST(OctaveSeriesSum, AnObservationSeriesStopsWhereAllItsRestIsNegligible) {
   }
 }
 
-// Where (n c)^2 stays within 1e-4 |s| over the head and the first octaves, the sum takes
-// their terms as Taylor polynomials in (n c)^2 about s from the masses' moments. Against
-// mpmath's term-by-term sums of a series of 127 terms whose masses' mean weight is 0 (so the
-// rule's end adds nothing; tests/data/solutions/octave_series_expansion.csv), on the test
-// well and off it, with every block up to n = 127 expanded, fewer, and none: the sums agree
-// with it either side of each switch (the first-order term alone is 1e-4 of the sum at the
-// switch, the second 1e-8; the polynomials alone are good to rounding).
-TEST(OctaveSeriesSum, FirstBlocksExpandedAboutSMatchTheSeries) {
+// The series of the mpmath tables below: masses 1/n^2 for n <= 63, -(63/64)/n^2 to n = 127.
+COctaveSeriesSum FiniteTableSeries() {
   const auto mass = [](int n) {
     const double m = 1.0 / (double(n) * n);
     return n <= 63 ? m : n <= 127 ? -(63.0 / 64.0) * m : 0.0;
@@ -194,6 +188,18 @@ TEST(OctaveSeriesSum, FirstBlocksExpandedAboutSMatchTheSeries) {
   rule->Build(mass, 8);
   COctaveSeriesSum series;
   series.SetRule(rule);
+  return series;
+}
+
+// Where (n c)^2 stays within 1e-4 |s| over the head and the first octaves, the sum takes
+// their terms as Taylor polynomials in (n c)^2 about s from the masses' moments. Against
+// mpmath's term-by-term sums of a series of 127 terms whose masses' mean weight is 0 (so the
+// rule's end adds nothing; tests/data/solutions/octave_series_expansion.csv), on the test
+// well and off it, with every block up to n = 127 expanded, fewer, and none: the sums agree
+// with it either side of each switch (the first-order term alone is 1e-4 of the sum at the
+// switch, the second 1e-8; the polynomials alone are good to rounding).
+TEST(OctaveSeriesSum, FirstBlocksExpandedAboutSMatchTheSeries) {
+  COctaveSeriesSum series = FiniteTableSeries();
   const auto rows = veld::test::ReadReferenceTable("../solutions/octave_series_expansion.csv");
   ASSERT_EQ(rows.size(), 50u);
   int nExpanded[2][5] = {};  // rows on and off the well by the blocks expanded: 0, 1, 2, 3, 4 or more
@@ -227,14 +233,7 @@ TEST(OctaveSeriesSum, FirstBlocksExpandedAboutSMatchTheSeries) {
 // s = 0 of six terms ((n c)^2 >= 100 |s|, where three terms took 1e4 |s|), on and off the
 // test well.
 TEST(OctaveSeriesSum, SmallCTakesTheHeadByItsRuleAndTheFarOctavesAsPolynomials) {
-  const auto mass = [](int n) {
-    const double m = 1.0 / (double(n) * n);
-    return n <= 63 ? m : n <= 127 ? -(63.0 / 64.0) * m : 0.0;
-  };
-  auto rule = std::make_shared<COctaveSeriesRule>();
-  rule->Build(mass, 8);
-  COctaveSeriesSum series;
-  series.SetRule(rule);
+  COctaveSeriesSum series = FiniteTableSeries();
   series.SetSmallCRoutes(true);
   const auto rows = veld::test::ReadReferenceTable("../solutions/octave_series_small_c.csv");
   ASSERT_EQ(rows.size(), 30u);

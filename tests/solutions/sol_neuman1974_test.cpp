@@ -290,6 +290,16 @@ TEST(Neuman1974, TailRaysAtSmallAndLargePAgreeWithMpmath) {
   for (size_t i = rows.size(); i-- > 0;) EXPECT_EQ(Transform(backward, rows[i]), values[i]) << "row " << i;
 }
 
+// The plain transform at complex p of a piezometer 1e-2 of the thickness below the water table
+// seen from a fully penetrating well, at sigma and beta: the inertial form without a column (r(w) = 0).
+std::complex<double> PiezometerUnderTheWaterTable(double sigma, double beta, std::complex<double> p) {
+  WellPair s = ScreenedPair(1.0, 1.0, 0.0, 1.0, 2, 1e-2, 1e-2, 1e-2);
+  s.nSrcPen = 0;
+  CSolNeuman1974Inertial sol;
+  Evaluate(sol, {0.0, 1.0, sigma, 1.0, beta, 0.0, 0.0, 0.0}, s, 1.0);
+  return sol.ComplexLaplaceSolution(p);
+}
+
 // At a small beta (1e-8, 1e-10) and p not small beside beta eps^2 at the series' first terms, a
 // piezometer 1e-2 of the thickness below the water table seen from a fully penetrating well: the
 // tail's rays beyond their first stretch are Gauss-Laguerre's rule in the wave's fall (1.6e-5 to
@@ -300,11 +310,7 @@ TEST(Neuman1974, LaguerreRestOfTheTailRaysAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_laguerre_rest.csv");
   ASSERT_EQ(rows.size(), 6u);
   for (const auto& r : rows) {
-    WellPair s = ScreenedPair(1.0, 1.0, 0.0, 1.0, 2, 1e-2, 1e-2, 1e-2);
-    s.nSrcPen = 0;
-    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
-    Evaluate(sol, {0.0, 1.0, 1e-2, 1.0, r[0], 0.0, 0.0, 0.0}, s, 1.0);
-    const std::complex<double> v = sol.ComplexLaplaceSolution(std::complex<double>(r[1], r[2])), want(r[3], r[4]);
+    const std::complex<double> v = PiezometerUnderTheWaterTable(1e-2, r[0], {r[1], r[2]}), want(r[3], r[4]);
     EXPECT_LT(std::abs(v - want), 5e-14 * std::abs(want))
         << "beta " << r[0] << " p " << r[1] << "+" << r[2] << "i: " << std::abs(v - want) / std::abs(want);
   }
@@ -319,11 +325,7 @@ TEST(Neuman1974, RefusedSharedPanelsAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_shared_rays_refused.csv");
   ASSERT_EQ(rows.size(), 5u);
   for (const auto& r : rows) {
-    WellPair s = ScreenedPair(1.0, 1.0, 0.0, 1.0, 2, 1e-2, 1e-2, 1e-2);
-    s.nSrcPen = 0;
-    CSolNeuman1974Inertial sol;  // without a column (r(w) = 0): the plain transform at complex p
-    Evaluate(sol, {0.0, 1.0, r[0], 1.0, r[1], 0.0, 0.0, 0.0}, s, 1.0);
-    const std::complex<double> v = sol.ComplexLaplaceSolution(std::complex<double>(r[2], r[3])), want(r[4], r[5]);
+    const std::complex<double> v = PiezometerUnderTheWaterTable(r[0], r[1], {r[2], r[3]}), want(r[4], r[5]);
     EXPECT_LT(std::abs(v - want), 4e-14 * std::abs(want))
         << "sigma " << r[0] << " beta " << r[1] << " p " << r[2] << "+" << r[3] << "i: "
         << std::abs(v - want) / std::abs(want);

@@ -36,11 +36,12 @@ def series(s, c, rD):
     return mp.fsum(mass(n) * phi(s + (c * n) ** 2, rD) for n in range(1, 128))
 
 
-rows = []
-for s in [complex(1.0, 0.0), complex(-0.3, 2.0), complex(5e3, -8e3), complex(1e-2, 1e-3), complex(-40.0, 0.5)]:
-    for k in [0.5, 0.9, 1.1, 2.5, 10.0]:
-        c = float(k * abs(s) ** 0.5 / 12700.0)
-        for rD in [1.0, 2.0]:
-            v = series(mp.mpc(s.real, s.imag), mp.mpf(c), mp.mpf(rD))
-            rows.append([fmt(s.real), fmt(s.imag), fmt(c), fmt(rD), fmt(v.real), fmt(v.imag)])
-write("octave_series_expansion.csv", ["Re s", "Im s", "c", "rD", "Re sum", "Im sum"], rows)
+if __name__ == "__main__":
+    rows = []
+    for s in [complex(1.0, 0.0), complex(-0.3, 2.0), complex(5e3, -8e3), complex(1e-2, 1e-3), complex(-40.0, 0.5)]:
+        for k in [0.5, 0.9, 1.1, 2.5, 10.0]:
+            c = float(k * abs(s) ** 0.5 / 12700.0)
+            for rD in [1.0, 2.0]:
+                v = series(mp.mpc(s.real, s.imag), mp.mpf(c), mp.mpf(rD))
+                rows.append([fmt(s.real), fmt(s.imag), fmt(c), fmt(rD), fmt(v.real), fmt(v.imag)])
+    write("octave_series_expansion.csv", ["Re s", "Im s", "c", "rD", "Re sum", "Im sum"], rows)

@@ -20,23 +20,7 @@ import mpmath as mp
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "numerics"))
 from reference_tables import fmt, write  # noqa: E402  (sets the 30-digit context)
-
-
-def mass(n):
-    if n <= 63:
-        return mp.mpf(1) / (n * n)
-    if n <= 127:
-        return -mp.mpf(63) / 64 / (n * n)
-    return mp.mpf(0)
-
-
-def phi(z, rD):
-    q = mp.sqrt(z)
-    return mp.besselk(0, rD * q) / (q * mp.besselk(1, q))
-
-
-def series(s, c, rD):
-    return mp.fsum(mass(n) * phi(s + (c * n) ** 2, rD) for n in range(1, 128))
+from gen_octave_series_expansion import series  # noqa: E402  (the same masses and Phi)
 
 
 rows = []
