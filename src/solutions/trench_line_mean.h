@@ -9,8 +9,10 @@
 // likewise, sum_k c_k (q r_w)^2k (h_k - log(q r_w)): the stretch's whole mean is one
 // polynomial in q^2 and log q whose coefficients the stretch fixes once. Beyond |q| s = 2
 // the stretch is cut into pieces of 2 / |q| whose means come from K0's Taylor series about
-// their centres (as MeanK0's on the real axis), to where K0 has fallen by 45 e-folds, and
-// beyond |q| s = 45 the integral comes from its asymptotic expansion.
+// their centres (as MeanK0's on the real axis), each piece's K0 and K1 from the series of the
+// piece beyond it (see ChainedMeans), to |q| s = 8 or where K0 has fallen by 45 e-folds; from
+// there the integral beyond comes from Laguerre's rule (see LaguerreScaled), and from
+// |q| s = 45 from its asymptotic expansion.
 
 #include <algorithm>
 #include <array>
@@ -214,7 +216,7 @@ inline Complex LaguerreScaled(Complex z, ComplexKPair* pair = nullptr) {
 // Pieces s_k < s < s_k + h_k along q from at least 2 / |q| out, at most 2 / |q| long, outward,
 // each to be summed as w_k h_k times its mean of K0.
 struct CTaylorPieces {
-  static constexpr int kMost = 64;  // two stretches' pieces to |q| s = 45
+  static constexpr int kMost = 64;  // two stretches' pieces from |q| s = 2 to 8, and a last piece each
   double starts[kMost], lengths[kMost], weights[kMost];
   int n = 0;
   void Add(double s, double h, double w) {
