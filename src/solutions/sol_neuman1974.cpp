@@ -1255,12 +1255,7 @@ bool CSolNeuman1974Trench::LineOutright(double p, double c, double a, double e, 
   }
   const double rw = m_src.dWellRadius;
   const CComplexLineMeanK0 mean(a, e, rw);
-  // Along a ray the nodes come in order: K0 of the trench's short pieces, and K0 and K1 at
-  // the centres of its longer ones, from Taylor series about a near centre, as the point
-  // solution's kernel.
-  const auto newKernel = [&mean] {
-    return [&mean, track = CK0Track(), about = CK0Track()](Complex q) mutable { return mean(q, &track, &about); };
-  };
+  const auto newKernel = [&mean] { return [&mean](Complex q) { return mean(q); }; };
   const WaterTableTailGeometry g{.vertical = dVertical, .distance = dNear};
   const int nPower = m_nObsKind == 2 ? 0 : 1;
   dSum += WaterTableTail<double>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p * dStorage), Complex(c),

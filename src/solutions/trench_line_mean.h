@@ -8,11 +8,12 @@
 // c_k = 1 / (4^k k!^2), h_k = log 2 - gamma + H_k (H_k the harmonic numbers), and K0(q r_w)
 // likewise, sum_k c_k (q r_w)^2k (h_k - log(q r_w)): the stretch's whole mean is one
 // polynomial in q^2 and log q whose coefficients the stretch fixes once. Beyond |q| s = 2
-// the stretch is cut into pieces of 2 / |q| whose means come from K0's Taylor series about
-// their centres (as MeanK0's on the real axis), each piece's K0 and K1 from the series of the
-// piece beyond it (see ChainedMeans), to |q| s = 8 or where K0 has fallen by 45 e-folds; from
-// there the integral beyond comes from Laguerre's rule (see LaguerreScaled), and from
-// |q| s = 45 from its asymptotic expansion.
+// the integral over a stretch is the difference of the tails int_(q s)^oo K0 at its ends over
+// q: the tail from the power series to |q s| = 2, from Taylor series about a fixed grid of
+// centres to 8 (see CK0Centres), from Laguerre's rule to 45 (see LaguerreScaled) and from its
+// asymptotic expansion beyond. A stretch off the point short against its distance, where the
+// difference would cancel, takes K0's Taylor series about its centre (as MeanK0's on the real
+// axis).
 
 #include <algorithm>
 #include <array>
@@ -31,8 +32,8 @@ namespace trench_mean_detail {
 // The power series' terms: at |q s| <= 2 the last, 1 / 13!^2 = 2.6e-20, is below rounding.
 inline constexpr int kTerms = 14;
 inline constexpr double kSeriesReach = 2.0;
-// The Taylor pieces end where K0 has fallen by this many e-folds from the first.
-inline constexpr double kPieceDecay = 45.0;
+// An end's tail is left out where K0 has fallen by this many e-folds from the nearest's.
+inline constexpr double kTailDecay = 40.0;
 
 struct SeriesCoefficients {
   double c[kTerms], h[kTerms];
@@ -71,71 +72,23 @@ inline Complex IntegralFromZero(Complex q, Complex L, double s) {
 // The mean of K0 over x - u < y < x + u at complex x, |u| <= min(|x| / 3, 1), from K0 and K1 at x
 // (both in one scale) by the Taylor series about x (the real MeanK0's recurrence:
 // f^(n+2) = f^(n) + (n f^(n-1) - (n + 1) f^(n+1)) / x, the derivatives scaled by s^n, s = min(|x|, 1)).
-// With next, also K0 and K1 at x + d (|d| < |x|, in the same scale) from the same derivatives: the
-// series runs on until its terms fall below 1e-17 of both sums. Inward (towards 0, where K0 grows)
-// the step is stable, the solution I0 that rounding adds shrinking along it: a piece's K0 and K1 so
-// come from the piece beyond it, where the continued fraction near the imaginary axis took most of
-// the time of a kernel.
-inline constexpr int kMostDerivatives = 96;
-inline const std::array<double, kMostDerivatives + 1>& Reciprocals() {
-  static const auto r = [] {
-    std::array<double, kMostDerivatives + 1> v{};
-    for (int n = 1; n <= kMostDerivatives; ++n) v[static_cast<size_t>(n)] = 1.0 / n;
-    return v;
-  }();
-  return r;
-}
-inline Complex MeanK0Taylor(Complex x, Complex u, const ComplexKPair& k, Complex d = 0.0,
-                            ComplexKPair* next = nullptr) {
+inline Complex MeanK0Taylor(Complex x, Complex u, const ComplexKPair& k) {
   const int nTerms = std::abs(u) <= std::abs(x) / 9.0 ? 10 : 18;
   const double s = std::min(std::abs(x), 1.0), s2 = s * s;
-  const Complex sx = s / x, v = (u / s) * (u / s), ds = d / s;
+  const Complex sx = s / x, v = (u / s) * (u / s);
   Complex before = 0.0, f = k.K0, after = -k.K1 * s;  // f^(n-1), f^(n), f^(n+1), scaled
   Complex sum = 0.0, w = 1.0;                         // the mean's sum and weight (u / s)^n / (n + 1)!
-  if (!next) {
-    for (int n = 0;; ++n) {
-      if (n % 2 == 0) {
-        sum += w * f;
-        if (n == 2 * nTerms - 2) return sum;
-        w *= v / ((n + 2.0) * (n + 3.0));
-      }
-      const Complex f2 = s2 * f + (double(n) * s2 * before - double(n + 1) * after) * sx;
-      before = f;
-      f = after;
-      after = f2;
+  for (int n = 0;; ++n) {
+    if (n % 2 == 0) {
+      sum += w * f;
+      if (n == 2 * nTerms - 2) return sum;
+      w *= v / ((n + 2.0) * (n + 3.0));
     }
-  }
-  // Along a chain |x| >= 2: s = 1, and the recurrence without its scale.
-  const std::array<double, kMostDerivatives + 1>& inverse = Reciprocals();
-  const Complex xInverse = Inverse(x);
-  Complex value = 0.0, slope = 0.0, power = 1.0;  // the step's sums and (d / s)^n / n!
-  int nSettled = 0;
-  for (int n = 0; n < kMostDerivatives; ++n) {
-    if (n % 2 == 0 && n < 2 * nTerms) {
-      sum += Times(w, f);
-      w = Times(w, v) * (inverse[static_cast<size_t>(n + 2)] * inverse[static_cast<size_t>(n + 3)]);
-    }
-    const Complex a = Times(power, f), b = Times(power, after);
-    value += a;
-    slope += b;
-    power = Times(power, ds) * inverse[static_cast<size_t>(n + 1)];
-    nSettled = std::norm(a) <= 1e-34 * std::norm(value) && std::norm(b) <= 1e-34 * std::norm(slope) ? nSettled + 1 : 0;
-    if (n >= 2 * nTerms - 2 && nSettled >= 2) break;
-    const Complex f2 = s == 1.0 ? f + Times(double(n) * before - double(n + 1) * after, xInverse)
-                                : s2 * f + Times(double(n) * s2 * before - double(n + 1) * after, sx);
+    const Complex f2 = s2 * f + (double(n) * s2 * before - double(n + 1) * after) * sx;
     before = f;
     f = after;
     after = f2;
   }
-  *next = {value, -slope / s};
-  return sum;
-}
-
-// The same from K0 and K1 at x alone: with a track, from its Taylor centre where one reaches.
-inline Complex MeanK0About(Complex x, Complex u, CK0Track* track = nullptr) {
-  const CComplexK0Taylor* centre = track ? track->At(x) : nullptr;
-  if (centre) return MeanK0Taylor(x, u, centre->Pair(x));
-  return MeanK0Taylor(x, u, ScaledK01(x)) * Exp(-x);
 }
 
 // Hankel's expansion of int_z^oo K0(t) dt for |z| >= kAsymptoticReach, Re z > 0:
@@ -162,18 +115,6 @@ inline Complex IntegralToInfinity(Complex z) {
   return std::sqrt(kPi / 2.0 * w) * Exp(-z) * sum;
 }
 
-// A piece this short (|u|, in K0's argument) takes the 4-point Gauss-Legendre rule: its
-// error, 2.9e-7 u^8 K0^(8) over the piece, is below 1e-17 of the mean for |x| >= 2.
-inline constexpr double kShortPiece = 0.05;
-inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
-  using quad_rules::kGaussLegendre4Nodes, quad_rules::kGaussLegendre4Weights;
-  Complex sum = 0.0;
-  for (int i : {1, 0})
-    sum += kGaussLegendre4Weights[i] *
-           (track.K0(x - kGaussLegendre4Nodes[i] * u) + track.K0(x + kGaussLegendre4Nodes[i] * u));
-  return 0.5 * sum;
-}
-
 // From |z| = kLaguerreFrom on, K0, K1 and int_z^oo K0 come from Laguerre's rule: with
 // w = z (cosh t - 1) in K0(z) = int_0^oo e^(-z cosh t) dt and int_z^oo K0 = int_0^oo e^(-z cosh t) / cosh t dt,
 //   e^z K0(z) = int_0^oo e^-w w^(-1/2) (2z + w)^(-1/2) dw,
@@ -183,8 +124,7 @@ inline Complex MeanK0Gauss(Complex x, Complex u, CK0Track& track) {
 // the weight e^-w w^(-1/2) (scipy.special.roots_genlaguerre(24, -0.5)), its first 19 points (the
 // weights beyond are below 2e-18 of the first): from |z| = 8 on within 4.2e-16 of mpmath's
 // quadrature of the same integrals, up to 0.4999 pi off the real axis (at |z| = 6 2.5e-14; 32
-// points held 5.6e-16 there). It replaces the Taylor pieces of 2 from there to 45, eighteen of
-// them, each with its own K0 and K1.
+// points held 5.6e-16 there).
 inline constexpr double kLaguerreFrom = 8.0;
 inline constexpr double kLaguerreX[] = {
     0.02543799658568936, 0.22910231649262433, 0.6372902787326687, 1.2517406323627465, 2.0751129098523804,
@@ -213,84 +153,136 @@ inline Complex LaguerreScaled(Complex z, ComplexKPair* pair = nullptr) {
   return Times(ki, z);
 }
 
-// Pieces s_k < s < s_k + h_k along q from at least 2 / |q| out, at most 2 / |q| long, outward,
-// each to be summed as w_k h_k times its mean of K0.
-struct CTaylorPieces {
-  static constexpr int kMost = 64;  // two stretches' pieces from |q| s = 2 to 8, and a last piece each
-  double starts[kMost], lengths[kMost], weights[kMost];
-  int n = 0;
-  void Add(double s, double h, double w) {
-    starts[n] = s;
-    lengths[n] = h;
-    weights[n++] = w;
+// Between |z| = kSeriesReach and kLaguerreFrom neither the power series nor Laguerre's rule
+// holds K0 and its tail integral T(z) = int_z^oo K0 to rounding. There they come from Taylor
+// series about fixed centres, K0(z) = sum_n c_n (z - z_c)^n, c_n = K0^(n)(z_c) / n!, and
+// T(z) = T(z_c) - sum_n c_n (z - z_c)^(n+1) / (n + 1): a log-polar grid of kRings rings and
+// kSectors sectors over |arg z| <= pi/2, each cell within 0.071 |z_c| (and 0.57) of its centre,
+// where kCentreTerms terms hold 1e-17. A ray's nodes keep to a few neighbouring cells, so the
+// kernel is a handful of sums where it was a chain of Taylor pieces, each with its own K0 and K1.
+// The centres' K0 and K1 come from the continued fraction, their T from the ring beyond, the
+// outermost from Laguerre's rule at |z| = kLaguerreFrom: T's steps inward are stable, as K0's.
+inline constexpr int kRings = 14, kSectors = 32, kCentreTerms = 24;
+// The Taylor series of a step between centres runs to its terms below 1e-17 of the sums.
+inline constexpr int kStepTerms = 48;
+
+class CK0Centres {
+public:
+  static const CK0Centres& Get() {
+    static const CK0Centres table;
+    return table;
   }
+
+  // K0(z) and T(z) (and K1(z) with pK1) for kSeriesReach <= |z| <= kLaguerreFrom, Re z >= 0.
+  void At(Complex z, Complex& K0, Complex& T, Complex* pK1 = nullptr) const {
+    const int i = std::clamp(static_cast<int>((std::log(std::abs(z)) - m_dLogInner) / m_dRing), 0, kRings - 1);
+    const int j = std::clamp(static_cast<int>((std::arg(z) + kPi / 2.0) / m_dSector), 0, kSectors - 1);
+    const Centre& c = m_centres[i * kSectors + j];
+    const Complex d = z - c.z;
+    Complex k = c.c[kCentreTerms - 1], t = c.c[kCentreTerms - 1] * m_inverse[kCentreTerms], k1 = 0.0;
+    for (int n = kCentreTerms - 2; n >= 0; --n) {
+      if (pK1) k1 = Times(k1, d) + k;
+      k = Times(k, d) + c.c[n];
+      t = Times(t, d) + c.c[n] * m_inverse[n + 1];
+    }
+    K0 = k;
+    T = c.T - Times(t, d);
+    if (pK1) *pK1 = -k1;
+  }
+
+private:
+  struct Centre {
+    Complex z, T, c[kCentreTerms];
+  };
+
+  // K0's derivatives at z, |z| >= 2, from K0 and K1 by the Bessel equation's recurrence.
+  static void Derivatives(Complex z, Complex K0, Complex K1, Complex* f, int n) {
+    const Complex zInverse = Inverse(z);
+    f[0] = K0;
+    f[1] = -K1;
+    for (int k = 0; k + 2 < n; ++k)
+      f[k + 2] = f[k] + Times(double(k) * (k > 0 ? f[k - 1] : Complex(0.0)) - double(k + 1) * f[k + 1], zInverse);
+  }
+
+  CK0Centres() {
+    m_dLogInner = std::log(kSeriesReach);
+    m_dRing = (std::log(kLaguerreFrom) - m_dLogInner) / kRings;
+    m_dSector = kPi / kSectors;
+    for (int n = 1; n <= kStepTerms; ++n) m_inverse[n] = 1.0 / n;
+    for (int j = 0; j < kSectors; ++j) {
+      const Complex direction = std::polar(1.0, -kPi / 2.0 + (j + 0.5) * m_dSector);
+      // From Laguerre's rule at the outer edge, inward ring by ring.
+      Complex z = kLaguerreFrom * direction, f[kStepTerms];
+      ComplexKPair pair;
+      const Complex e = Exp(-z);
+      Complex T = LaguerreScaled(z, &pair) * e;
+      Derivatives(z, pair.K0 * e, pair.K1 * e, f, kStepTerms);
+      for (int i = kRings - 1; i >= 0; --i) {
+        const Complex zc = std::exp(m_dLogInner + (i + 0.5) * m_dRing) * direction, d = zc - z;
+        // T(zc) = T(z) - sum_n f^(n)(z) d^(n+1) / (n+1)!, K0(zc) and -K1(zc) the sums of
+        // f^(n)(z) and f^(n+1)(z) times d^n / n!.
+        Complex sum = 0.0, k0 = 0.0, k1 = 0.0, power = 1.0;
+        int nSettled = 0;
+        for (int n = 0; n + 1 < kStepTerms; ++n) {
+          const Complex term = f[n] * power;
+          k0 += term;
+          k1 -= f[n + 1] * power;
+          sum += term * d * m_inverse[n + 1];
+          nSettled = std::norm(term) <= 1e-36 * std::norm(k0) ? nSettled + 1 : 0;
+          if (nSettled == 2) break;
+          power = Times(power, d) * m_inverse[n + 1];
+        }
+        T -= sum;
+        Derivatives(zc, k0, k1, f, kStepTerms);
+        Centre& c = m_centres[i * kSectors + j];
+        c.z = zc;
+        c.T = T;
+        double factorial = 1.0;
+        for (int n = 0; n < kCentreTerms; ++n) {
+          if (n > 0) factorial *= n;
+          c.c[n] = f[n] / factorial;
+        }
+        z = zc;
+      }
+    }
+  }
+
+  Centre m_centres[kRings * kSectors];
+  double m_inverse[kStepTerms + 1] = {};
+  double m_dLogInner = 0.0, m_dRing = 0.0, m_dSector = 0.0;
 };
 
-// K0 and K1 known at q s (scaled by e^(q s)) just beyond piece k, where its chain may start.
-struct CKnownPair {
-  int k = -1;
-  double s = 0.0;
-  ComplexKPair pair;
-};
-
-// Their sum: the outermost's K0 and K1 at its centre (or, from outer, at the end of the last
-// piece) from Hankel's sums or Laguerre's rule far out, else from the track or the continued
-// fraction, and each piece's within from the Taylor series about the one beyond it (see
-// MeanK0Taylor). All in the scale of the chain's innermost centre, within e^47 of every
-// other's. Where two centres lie farther apart than a piece and a half (pieces left to Gauss's
-// nodes or to the integrals beyond between), a chain ends and the next begins afresh.
-// With inner (the first piece's start), K0 there into k0Inner from the same series (the well's
-// radius, within which the kernel is K0(q r_w)).
-inline Complex ChainedMeans(Complex q, const CTaylorPieces& p, CK0Track* about, const CKnownPair& outer,
-                            double inner = -1.0, Complex* k0Inner = nullptr) {
-  const double aq = std::abs(q), dJoined = 1.5 * kSeriesReach / aq;
-  const auto mid = [&](int k) { return p.starts[k] + 0.5 * p.lengths[k]; };
-  Complex total = 0.0;
-  for (int k = p.n - 1; k >= 0;) {
-    int first = k;  // the chain's innermost piece
-    while (first > 0 && mid(first) - mid(first - 1) <= dJoined) --first;
-    const Complex xIn = q * mid(first);
-    Complex x = q * mid(k);
+// T(z) = int_z^oo K0 at z = q s (and K0(z) with pK0), L = log q, Re q > 0.
+inline Complex TailOfK0(Complex q, Complex L, double s, Complex* pK0 = nullptr) {
+  const Complex z = q * s;
+  const double r = std::abs(z);
+  if (r <= kSeriesReach) {
+    if (pK0) {
+      const SeriesCoefficients& k = Coefficients();
+      const Complex v = z * z, l = L + std::log(s);
+      Complex sum = 0.0, power = 1.0;
+      for (int j = 0; j < kTerms; ++j) {
+        sum += power * k.c[j] * (Complex(k.h[j]) - l);
+        power *= v;
+      }
+      *pK0 = sum;
+    }
+    return kPi / 2.0 - q * IntegralFromZero(q, L, s);
+  }
+  if (r < kLaguerreFrom) {
+    Complex K0, T;
+    CK0Centres::Get().At(z, K0, T);
+    if (pK0) *pK0 = K0;
+    return T;
+  }
+  if (r < kAsymptoticReach) {
     ComplexKPair pair;
-    if (k == outer.k) {
-      // From the end of the last piece, in the scale there, to its centre.
-      const Complex e = Exp(xIn - q * outer.s);
-      const ComplexKPair at = {outer.pair.K0 * e, outer.pair.K1 * e};
-      MeanK0Taylor(q * outer.s, 0.0, at, x - q * outer.s, &pair);
-    } else if (std::norm(x) >= kHankelReach * kHankelReach) {
-      const Complex r = Root(kPi * Inverse(2.0 * x)) * Exp(xIn - x);
-      pair = {r * HankelKSum(x, 0), r * HankelKSum(x, 1)};
-    } else if (std::norm(x) >= kLaguerreFrom * kLaguerreFrom) {
-      LaguerreScaled(x, &pair);
-      const Complex e = Exp(xIn - x);
-      pair = {pair.K0 * e, pair.K1 * e};
-    } else if (const CComplexK0Taylor* track = about && xIn.real() <= 700.0 ? about->At(x) : nullptr) {
-      const ComplexKPair plain = track->Pair(x);
-      const Complex e = Exp(xIn);
-      pair = {plain.K0 * e, plain.K1 * e};
-    } else {
-      const ComplexKPair scaled = ScaledK01(x);
-      const Complex e = Exp(xIn - x);
-      pair = {scaled.K0 * e, scaled.K1 * e};
-    }
-    Complex sum = 0.0;
-    for (; k > first; --k) {
-      const Complex inner = q * mid(k - 1);
-      const ComplexKPair here = pair;
-      sum += (p.weights[k] * p.lengths[k]) * MeanK0Taylor(x, q * (0.5 * p.lengths[k]), here, inner - x, &pair);
-      x = inner;
-    }
-    const Complex scale = Exp(-xIn);
-    if (k == 0 && inner >= 0.0) {
-      sum += (p.weights[0] * p.lengths[0]) * MeanK0Taylor(x, q * (0.5 * p.lengths[0]), pair, q * inner - x, &pair);
-      *k0Inner = pair.K0 * scale;
-    } else {
-      sum += (p.weights[k] * p.lengths[k]) * MeanK0Taylor(x, q * (0.5 * p.lengths[k]), pair);
-    }
-    total += sum * scale;
-    --k;
+    const Complex e = Exp(-z), T = LaguerreScaled(z, pK0 ? &pair : nullptr) * e;
+    if (pK0) *pK0 = pair.K0 * e;
+    return T;
   }
-  return total;
+  if (pK0) *pK0 = Root(kPi * Inverse(2.0 * z)) * HankelKSum(z, 0) * Exp(-z);
+  return IntegralToInfinity(z);
 }
 
 }  // namespace trench_mean_detail
@@ -299,18 +291,20 @@ class CComplexLineMeanK0 {
 public:
   // The stretch a < s < e of the line through the point, r_w > 0.
   CComplexLineMeanK0(double a, double e, double rw) : m_rw(rw), m_dLength(e - a) {
+    Piece pieces[2];
+    int nPieces = 0;
     const auto fromZero = [&](double d) {  // the stretch 0 < s < d, as K0(q max(s, r_w))
       if (d <= rw) {
         m_dWithin += d;
       } else {
         m_dWithin += rw;
-        m_pieces[m_nPieces++] = {rw, d};
+        pieces[nPieces++] = {rw, d};
       }
     };
     if (a >= rw) {
-      m_pieces[m_nPieces++] = {a, e};
+      pieces[nPieces++] = {a, e};
     } else if (e <= -rw) {
-      m_pieces[m_nPieces++] = {-e, -a};
+      pieces[nPieces++] = {-e, -a};
     } else if (a >= 0.0) {  // 0 <= a < r_w
       m_dWithin -= a;
       fromZero(e);
@@ -322,16 +316,17 @@ public:
       fromZero(e);
     }
     m_dFar = rw;
-    m_dNear = m_dWithin > 0.0 ? rw : m_pieces[0].lo;
-    for (int i = 0; i < m_nPieces; ++i) m_dFar = std::max(m_dFar, m_pieces[i].hi);
+    m_dNear = m_dWithin > 0.0 ? rw : pieces[0].lo;
+    for (int i = 0; i < nPieces; ++i) m_dFar = std::max(m_dFar, pieces[i].hi);
+    if (nPieces == 1 && m_dWithin == 0.0) m_short = pieces[0];
     // The polynomial's coefficients in (q S)^2, S = the farthest distance, over the length.
     const trench_mean_detail::SeriesCoefficients& k = trench_mean_detail::Coefficients();
     const double S = m_dFar;
     for (int j = 0; j < trench_mean_detail::kTerms; ++j) {
       const double odd = 2.0 * j + 1.0, g = k.h[j] + 1.0 / odd;
       double alpha = 0.0, beta = 0.0;
-      for (int i = 0; i < m_nPieces; ++i)
-        for (const auto& [s, sign] : {std::pair{m_pieces[i].hi, 1.0}, std::pair{m_pieces[i].lo, -1.0}}) {
+      for (int i = 0; i < nPieces; ++i)
+        for (const auto& [s, sign] : {std::pair{pieces[i].hi, 1.0}, std::pair{pieces[i].lo, -1.0}}) {
           const double f = sign * s * std::pow(s / S, 2.0 * j) * k.c[j] / odd;
           alpha += f * (g - std::log(s));
           beta += f;
@@ -344,21 +339,19 @@ public:
       m_alpha[j] = alpha / m_dLength;
       m_beta[j] = beta / m_dLength;
     }
-    // Through the point both stretches start at r_w: their common part is taken once, twice over.
-    if (m_nPieces == 2 && m_pieces[0].lo == m_pieces[1].lo) {
-      const double lo = m_pieces[0].lo, h1 = std::min(m_pieces[0].hi, m_pieces[1].hi),
-                   h2 = std::max(m_pieces[0].hi, m_pieces[1].hi);
-      m_pieces[0] = {lo, h1, 2.0};
-      m_pieces[1] = {h1, h2, 1.0};
-      m_nPieces = h2 > h1 ? 2 : 1;
-    }
+    // The integral over a piece is T(q lo) - T(q hi) over q: the pieces' ends, each with its
+    // count of pieces it starts less those it ends (through the point both start at r_w).
+    for (int i = 0; i < nPieces; ++i)
+      for (const auto& [s, sign] : {std::pair{pieces[i].lo, 1.0}, std::pair{pieces[i].hi, -1.0}}) {
+        int k = 0;
+        while (k < m_nEnds && m_ends[k].s != s) ++k;
+        if (k == m_nEnds) m_ends[m_nEnds++] = {s, 0.0};
+        m_ends[k].weight += sign;
+      }
+    std::sort(m_ends, m_ends + m_nEnds, [](const End& x, const End& y) { return x.s < y.s; });
   }
 
-  // With a track (see CK0Track), short pieces take K0 at four nodes from Taylor series about
-  // centres that the nodes of a ray's neighbouring calls share; with a second, longer pieces
-  // take K0 and K1 at their centres so (the first piece's centre lies 3 out along q's
-  // direction at every call, and a ray turns that little from node to node).
-  Complex operator()(Complex q, CK0Track* track = nullptr, CK0Track* about = nullptr) const {
+  Complex operator()(Complex q) const {
     using namespace trench_mean_detail;
     const double aq = std::abs(q);
     // K0 and its integrals are below 1e-300 beyond the nearest distance's e^-700.
@@ -373,95 +366,47 @@ public:
       }
       return a - b * L;
     }
-    const double sc = kSeriesReach / aq;
-    Complex sum = 0.0;
-    // K0(q r_w) from its power series, or beyond from the Taylor series of the first piece or
-    // Laguerre's rule where they start at r_w.
-    Complex K0w = 0.0;
-    bool bWithin = m_dWithin == 0.0;
-    if (!bWithin && aq * m_rw <= kSeriesReach) {
-      K0w = WithinSeries(q, L);
-      bWithin = true;
-    }
-    // The Taylor pieces of both stretches, outward, for one chain (see ChainedMeans).
-    CTaylorPieces pieces;
-    CKnownPair outer;
-    const double xLaguerre = kLaguerreFrom / aq;
-    for (int i = 0; i < m_nPieces; ++i) {
-      const double lo = m_pieces[i].lo, hi = m_pieces[i].hi, weight = m_pieces[i].weight;
-      Complex part = 0.0;
-      if (lo < sc) part += IntegralFromZero(q, L, std::min(hi, sc)) - IntegralFromZero(q, L, lo);
-      // Pieces of 2 / |q| from at least 2 / |q| out (|u| <= 1 and |u| <= |x| / 3 about each
-      // centre) to Laguerre's reach.
-      const double x0 = std::max(lo, sc), xEnd = std::min(hi, std::max(x0, xLaguerre));
-      double x = x0;
-      for (; x < xEnd && q.real() * (x - x0) <= kPieceDecay;) {
-        const double h = std::min(sc, xEnd - x);
-        const Complex u = q * (0.5 * h);
-        // A last piece short enough for four nodes of K0 from the track.
-        if (track && std::abs(u) <= kShortPiece)
-          part += h * MeanK0Gauss(q * (x + 0.5 * h), u, *track);
-        else
-          pieces.Add(x, h, weight);
-        x += h;
-      }
-      // Beyond, the integral from Laguerre's rule or the asymptotic expansion, or the last
-      // piece's mean where the rest is too short for the difference of two (they would cancel).
-      if (x < hi && q.real() * (x - x0) <= kPieceDecay) {
-        if (aq * (hi - x) <= kSeriesReach) {
-          pieces.Add(x, hi - x, weight);
-        } else {
-          const auto beyond = [&](double s, ComplexKPair* pair) {
-            const Complex z = q * s;
-            return aq * s >= kAsymptoticReach ? IntegralToInfinity(z) : LaguerreScaled(z, pair) * Exp(-z);
-          };
-          // K0 and K1 at x for the chain of this stretch's pieces within.
-          const bool bPair = pieces.n > 0 && x - (pieces.starts[pieces.n - 1] + 0.5 * pieces.lengths[pieces.n - 1]) <=
-                                                 1.5 * kSeriesReach / aq && aq * x < kAsymptoticReach;
-          const bool bWithinHere = !bWithin && x == m_rw && aq * x < kAsymptoticReach;
-          if (bPair) {
-            outer.k = pieces.n - 1;
-            outer.s = x;
-          }
-          ComplexKPair at;
-          part += (beyond(x, bPair ? &outer.pair : bWithinHere ? &at : nullptr) -
-                   (q.real() * (hi - x) > kPieceDecay ? 0.0 : beyond(hi, nullptr))) / q;
-          if (bWithinHere) {
-            K0w = (bPair ? outer.pair.K0 : at.K0) * Exp(-q * x);
-            bWithin = true;
-          }
+    // A stretch off the point short against its distance and against K0's decay, where the
+    // tails' difference would cancel: the mean from the Taylor series about its centre.
+    if (m_short.hi > 0.0) {
+      const double x = 0.5 * (m_short.lo + m_short.hi), u = 0.5 * (m_short.hi - m_short.lo);
+      if (aq * u <= 1.0 && u <= x / 3.0) {
+        const Complex z = q * x;
+        ComplexKPair pair;
+        if (std::abs(z) >= kSeriesReach && std::abs(z) < kLaguerreFrom) {
+          Complex T;
+          CK0Centres::Get().At(z, pair.K0, T, &pair.K1);
+          return MeanK0Taylor(z, q * u, pair);
         }
+        return MeanK0Taylor(z, q * u, ScaledK01(z)) * Exp(-z);
       }
-      sum += weight * part;
     }
-    const bool bInner = !bWithin && pieces.n > 0 && pieces.starts[0] == m_rw;
-    sum += ChainedMeans(q, pieces, about, outer, bInner ? m_rw : -1.0, &K0w);
-    if (!bWithin && !bInner) {
-      const Complex z = q * m_rw;
-      K0w = aq * m_rw >= kHankelReach ? Root(kPi * Inverse(2.0 * z)) * HankelKSum(z, 0) * Exp(-z) : CappedK0(z);
+    // The ends' tails, those below e^-40 of the nearest's left out.
+    Complex sum = 0.0, K0w = 0.0;
+    for (int k = 0; k < m_nEnds; ++k) {
+      const End& end = m_ends[k];
+      if (q.real() * (end.s - m_dNear) > kTailDecay) break;
+      const bool bWell = end.s == m_rw && m_dWithin != 0.0;
+      sum += end.weight * TailOfK0(q, L, end.s, bWell ? &K0w : nullptr);
     }
-    sum += m_dWithin * K0w;
+    sum = Divide(sum, q);
+    if (m_dWithin != 0.0) {
+      if (m_nEnds == 0 || m_ends[0].s != m_rw) TailOfK0(q, L, m_rw, &K0w);
+      sum += m_dWithin * K0w;
+    }
     return sum / m_dLength;
   }
 
 private:
-  // K0(q r_w) from its power series.
-  Complex WithinSeries(Complex q, Complex L) const {
-    const trench_mean_detail::SeriesCoefficients& k = trench_mean_detail::Coefficients();
-    const Complex v = q * q * (m_rw * m_rw), l = L + std::log(m_rw);
-    Complex sum = 0.0, power = 1.0;
-    for (int j = 0; j < trench_mean_detail::kTerms; ++j) {
-      sum += power * k.c[j] * (Complex(k.h[j]) - l);
-      power *= v;
-    }
-    return sum;
-  }
-
   struct Piece {
-    double lo = 0.0, hi = 0.0, weight = 1.0;
+    double lo = 0.0, hi = 0.0;
   };
-  Piece m_pieces[2];
-  int m_nPieces = 0;
+  struct End {
+    double s = 0.0, weight = 0.0;
+  };
+  End m_ends[4];
+  int m_nEnds = 0;
+  Piece m_short;  // a stretch off the point, whose mean may take the Taylor series about its centre
   double m_dWithin = 0.0;  // the length within r_w of the point, where the kernel is K0(q r_w)
   double m_rw, m_dLength, m_dFar = 0.0, m_dNear = 0.0;
   double m_alpha[trench_mean_detail::kTerms] = {}, m_beta[trench_mean_detail::kTerms] = {};

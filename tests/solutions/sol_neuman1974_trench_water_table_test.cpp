@@ -41,17 +41,28 @@ TEST(Neuman1974TrenchWaterTable, LineMeanOfK0AtComplexQAgreesWithMpmath) {
     const CComplexLineMeanK0 mean(r[0], r[1], r[2]);
     const Complex q(r[3], r[4]), want(r[5], r[6]);
     const bool bNear = std::abs(q) * std::max({r[0], -r[1], 0.0}) < 45.0;
-    // Alone, and with K0 from a ray's tracks of Taylor centres: of the short pieces, and
-    // where a chain of pieces starts.
-    CK0Track track, about;
-    for (const auto& [pTrack, pAbout] : {std::pair<CK0Track*, CK0Track*>{nullptr, nullptr}, {&track, &about}}) {
-      const double err = std::abs(mean(q, pTrack, pAbout) - want) / std::abs(want);
-      worst = std::max(worst, err);
-      EXPECT_LT(err, bNear ? kNearMeanTolerance : kMeanTolerance)
-          << r[0] << " " << r[1] << " q " << r[3] << " " << r[4] << " " << !!pTrack;
-    }
+    const double err = std::abs(mean(q) - want) / std::abs(want);
+    worst = std::max(worst, err);
+    EXPECT_LT(err, bNear ? kNearMeanTolerance : kMeanTolerance) << r[0] << " " << r[1] << " q " << r[3] << " " << r[4];
   }
   RecordProperty("worst", std::to_string(worst));
+}
+
+// Between |z| = 2 and 8 the kernel's tails of K0, and K0 itself, come from Taylor series about
+// a grid of centres: on the grid's edges, across its rings and sectors and at its cells'
+// corners, up to 0.4999 pi off the real axis, against mpmath (gen_neuman1974_trench_water_table.py
+// --tails). Measured 1.2e-15 at most (the tail at |z| = 2 from the power series, a digit of it lost
+// to pi / 2 there).
+TEST(Neuman1974TrenchWaterTable, TailOfK0AndK0FromTheCentresAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_trench_k0_tails.csv");
+  ASSERT_EQ(rows.size(), 14u);
+  for (const auto& r : rows) {
+    const Complex z(r[0], r[1]), wantT(r[2], r[3]), wantK0(r[4], r[5]);
+    Complex K0;
+    const Complex T = trench_mean_detail::TailOfK0(z, Log(z), 1.0, &K0);
+    EXPECT_LT(std::abs(T - wantT), 2e-15 * std::abs(wantT)) << "z " << r[0] << " " << r[1];
+    EXPECT_LT(std::abs(K0 - wantK0), 2e-15 * std::abs(wantK0)) << "z " << r[0] << " " << r[1];
+  }
 }
 
 // T = 1, b = 50, a trench of length 1 through the pumping well, the point on its line 5000

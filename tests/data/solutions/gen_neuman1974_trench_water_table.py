@@ -101,7 +101,26 @@ def Mean(a, e, rw, q):
     return sum(mp.quad(f, [u, v]) for u, v in zip(pts[:-1], pts[1:])) / (e - a)
 
 
+# |z|, arg z / pi: the inner and outer edges, ring and sector boundaries (rings of log 4 / 14,
+# sectors of pi / 32) and cells' middles.
+TAILS = [(2.0, 0.0), (2.0, 0.4999), (2.0, -0.3), (2.2, 0.25), (2.0 * 4 ** (1 / 14), 1 / 32 - 0.5),
+         (3.0, 0.47), (3.3, -0.0156), (4.0, 0.1), (4.0 * 4 ** (1 / 28), -0.4999), (5.0, 0.333), (6.5, -0.49),
+         (7.0, 0.0), (7.99, 0.45), (7.99, -0.2)]
+
+
+def TailAndK0(z):
+    return mp.pi / 2 - z * mp.quad(lambda u: mp.besselk(0, z * u), [0, 1]), mp.besselk(0, z)
+
+
 if __name__ == '__main__':
+    if '--tails' in sys.argv:
+        mp.mp.dps = 30
+        print("# Re z, Im z, Re T, Im T, Re K0, Im K0 (gen_neuman1974_trench_water_table.py --tails, mpmath 30 digits)")
+        for r, arg in TAILS:
+            z = mp.mpc(mp.mpf(r) * mp.cos(mp.pi * arg), mp.mpf(r) * mp.sin(mp.pi * arg))
+            t, k = TailAndK0(z)
+            print(",".join(mp.nstr(v, 20) for v in (z.real, z.imag, t.real, t.imag, k.real, k.imag)), flush=True)
+        sys.exit(0)
     if '--means' in sys.argv:
         mp.mp.dps = 30
         chosen = [int(i) for i in sys.argv[1:] if i != '--means'] or range(len(MEANS))
