@@ -80,11 +80,11 @@ inline Complex MeanK0Taylor(Complex x, Complex u, const ComplexKPair& k) {
   Complex sum = 0.0, w = 1.0;                         // the mean's sum and weight (u / s)^n / (n + 1)!
   for (int n = 0;; ++n) {
     if (n % 2 == 0) {
-      sum += w * f;
+      sum += Times(w, f);
       if (n == 2 * nTerms - 2) return sum;
-      w *= v / ((n + 2.0) * (n + 3.0));
+      w = Times(w, v) / ((n + 2.0) * (n + 3.0));
     }
-    const Complex f2 = s2 * f + (double(n) * s2 * before - double(n + 1) * after) * sx;
+    const Complex f2 = s2 * f + Times(double(n) * s2 * before - double(n + 1) * after, sx);
     before = f;
     f = after;
     after = f2;
@@ -160,12 +160,16 @@ inline Complex LaguerreScaled(Complex z, ComplexKPair* pair = nullptr) {
 // kSectors sectors over |arg z| <= pi/2, each cell within 0.071 |z_c| (and 0.57) of its centre,
 // where kCentreTerms terms hold 1e-17. A ray's nodes keep to a few neighbouring cells, so the
 // kernel is a handful of sums where it was a chain of Taylor pieces, each with its own K0 and K1.
-// The centres' K0 and K1 come from the continued fraction, their T from the ring beyond, the
-// outermost from Laguerre's rule at |z| = kLaguerreFrom: T's steps inward are stable, as K0's.
+// The centres' K0, K1 and T come from the ring beyond, the outermost from Laguerre's rule at
+// |z| = kLaguerreFrom: the steps inward are stable.
+// From there to kAsymptoticReach the same grid's rings go on for e^z T(z), whose series, free of
+// e^-z, converge as (0.071)^n at any |z| (it is analytic off the negative real axis): their
+// kOuterTerms coefficients come from Laguerre's rule, term by term in z - z_c (see
+// ScaledSeries), as those of e^z K0(z). Laguerre's own sums take some ten times their cost.
 inline constexpr int kRings = 14, kSectors = 32, kCentreTerms = 24;
+inline constexpr int kOuterRings = 18, kOuterTerms = 16;
 // The Taylor series of a step between centres runs to its terms below 1e-17 of the sums.
 inline constexpr int kStepTerms = 48;
-
 class CK0Centres {
 public:
   static const CK0Centres& Get() {
@@ -175,9 +179,7 @@ public:
 
   // K0(z) and T(z) (and K1(z) with pK1) for kSeriesReach <= |z| <= kLaguerreFrom, Re z >= 0.
   void At(Complex z, Complex& K0, Complex& T, Complex* pK1 = nullptr) const {
-    const int i = std::clamp(static_cast<int>((std::log(std::abs(z)) - m_dLogInner) / m_dRing), 0, kRings - 1);
-    const int j = std::clamp(static_cast<int>((std::arg(z) + kPi / 2.0) / m_dSector), 0, kSectors - 1);
-    const Centre& c = m_centres[i * kSectors + j];
+    const Centre& c = m_centres[std::clamp(Ring(z), 0, kRings - 1) * kSectors + Sector(z)];
     const Complex d = z - c.z;
     Complex k = c.c[kCentreTerms - 1], t = c.c[kCentreTerms - 1] * m_inverse[kCentreTerms], k1 = 0.0;
     for (int n = kCentreTerms - 2; n >= 0; --n) {
@@ -190,10 +192,64 @@ public:
     if (pK1) *pK1 = -k1;
   }
 
+  // T(z), and K0(z) and K1(z) with pK0 and pK1, for kLaguerreFrom <= |z| < kAsymptoticReach, Re z >= 0:
+  // e^z K1 = e^z K0 - (e^z K0)'.
+  Complex OuterAt(Complex z, ComplexKPair* pK = nullptr) const {
+    const OuterCentre& c = m_outer[std::clamp(Ring(z) - kRings, 0, kOuterRings - 1) * kSectors + Sector(z)];
+    const Complex d = z - c.z, e = Exp(-z);
+    Complex g = c.g[kOuterTerms - 1];
+    for (int n = kOuterTerms - 2; n >= 0; --n) g = Times(g, d) + c.g[n];
+    if (pK) {
+      Complex k = c.k[kOuterTerms - 1], slope = 0.0;
+      for (int n = kOuterTerms - 2; n >= 0; --n) {
+        slope = Times(slope, d) + k;
+        k = Times(k, d) + c.k[n];
+      }
+      *pK = {k * e, (k - slope) * e};
+    }
+    return g * e;
+  }
+
 private:
   struct Centre {
     Complex z, T, c[kCentreTerms];
   };
+  struct OuterCentre {
+    Complex z, g[kOuterTerms], k[kOuterTerms];
+  };
+
+  // The cell of z (Re z >= 0): its ring by log |z|, its sector by arg z. Near a cell's edge either
+  // neighbour serves, their series holding well beyond it, so a rough arctangent (within 1e-5) does.
+  int Ring(Complex z) const { return static_cast<int>((0.5 * std::log(std::norm(z)) - m_dLogInner) / m_dRing); }
+  int Sector(Complex z) const {
+    const double x = std::max(z.real(), 0.0), y = std::abs(z.imag());
+    const auto atan = [](double t) {  // |t| <= 1
+      const double t2 = t * t;
+      return t * (0.99986604 + t2 * (-0.33029950 + t2 * (0.18014100 + t2 * (-0.08513300 + t2 * 0.02083510))));
+    };
+    const double angle = y <= x ? atan(y / x) : kPi / 2.0 - atan(x / y);
+    return std::clamp(static_cast<int>((std::copysign(angle, z.imag()) + kPi / 2.0) / m_dSector), 0, kSectors - 1);
+  }
+
+  // The Taylor coefficients of e^z T(z) and e^z K0(z) about z: Laguerre's sums over w of
+  // z / ((z + w) (2z + w)^(1/2)) and (2z + w)^(-1/2), each node's factors expanded in d = z' - z,
+  // (2z + w + 2d)^(-1/2) = (2z + w)^(-1/2) sum C(-1/2, n) (2d / (2z + w))^n into r_n, and the
+  // geometric (z + w + d)^-1 = sum (-d)^n / (z + w)^(n+1) times it by s_n = (r_n - s_(n-1)) / (z + w).
+  static void ScaledSeries(Complex z, Complex* g, Complex* k) {
+    for (int n = 0; n < kOuterTerms; ++n) g[n] = k[n] = 0.0;
+    for (size_t i = 0; i < std::size(kLaguerreX); ++i) {
+      const Complex a = Inverse(z + Complex(kLaguerreX[i])), b = 2.0 * z + Complex(kLaguerreX[i]);
+      const Complex twoOverB = 2.0 * Inverse(b);
+      Complex r = Inverse(Root(b)), s = 0.0;
+      for (int n = 0; n < kOuterTerms; ++n) {
+        if (n > 0) r = Times(r, twoOverB) * (-(2.0 * n - 1.0) / (2.0 * n));
+        const Complex before = s;  // the product's coefficient of d^(n-1)
+        s = Times(r - s, a);
+        g[n] += kLaguerreW[i] * (Times(z, s) + before);
+        k[n] += kLaguerreW[i] * r;
+      }
+    }
+  }
 
   // K0's derivatives at z, |z| >= 2, from K0 and K1 by the Bessel equation's recurrence.
   static void Derivatives(Complex z, Complex K0, Complex K1, Complex* f, int n) {
@@ -244,10 +300,16 @@ private:
         }
         z = zc;
       }
+      for (int i = 0; i < kOuterRings; ++i) {
+        OuterCentre& c = m_outer[i * kSectors + j];
+        c.z = std::exp(m_dLogInner + (kRings + i + 0.5) * m_dRing) * direction;
+        ScaledSeries(c.z, c.g, c.k);
+      }
     }
   }
 
   Centre m_centres[kRings * kSectors];
+  OuterCentre m_outer[kOuterRings * kSectors];
   double m_inverse[kStepTerms + 1] = {};
   double m_dLogInner = 0.0, m_dRing = 0.0, m_dSector = 0.0;
 };
@@ -255,7 +317,7 @@ private:
 // T(z) = int_z^oo K0 at z = q s (and K0(z) with pK0), L = log q, Re q > 0.
 inline Complex TailOfK0(Complex q, Complex L, double s, Complex* pK0 = nullptr) {
   const Complex z = q * s;
-  const double r = std::abs(z);
+  const double r = std::sqrt(std::norm(z));
   if (r <= kSeriesReach) {
     if (pK0) {
       const SeriesCoefficients& k = Coefficients();
@@ -277,8 +339,8 @@ inline Complex TailOfK0(Complex q, Complex L, double s, Complex* pK0 = nullptr) 
   }
   if (r < kAsymptoticReach) {
     ComplexKPair pair;
-    const Complex e = Exp(-z), T = LaguerreScaled(z, pK0 ? &pair : nullptr) * e;
-    if (pK0) *pK0 = pair.K0 * e;
+    const Complex T = CK0Centres::Get().OuterAt(z, pK0 ? &pair : nullptr);
+    if (pK0) *pK0 = pair.K0;
     return T;
   }
   if (pK0) *pK0 = Root(kPi * Inverse(2.0 * z)) * HankelKSum(z, 0) * Exp(-z);
@@ -353,10 +415,11 @@ public:
 
   Complex operator()(Complex q) const {
     using namespace trench_mean_detail;
-    const double aq = std::abs(q);
+    const double aq = std::sqrt(std::norm(q));
     // K0 and its integrals are below 1e-300 beyond the nearest distance's e^-700.
     if (q.real() * m_dNear > 700.0) return 0.0;
-    const Complex L = Log(q);
+    // log q for the power series, where the nearest distance (r_w where the point lies within it) takes it.
+    const Complex L = aq * m_dNear <= kSeriesReach ? Log(q) : Complex(0.0);
     if (aq * m_dFar <= kSeriesReach) {
       const Complex v = q * q * (m_dFar * m_dFar);
       Complex a = m_alpha[kTerms - 1], b = m_beta[kTerms - 1];
@@ -372,10 +435,15 @@ public:
       const double x = 0.5 * (m_short.lo + m_short.hi), u = 0.5 * (m_short.hi - m_short.lo);
       if (aq * u <= 1.0 && u <= x / 3.0) {
         const Complex z = q * x;
+        const double r = aq * x;
         ComplexKPair pair;
-        if (std::abs(z) >= kSeriesReach && std::abs(z) < kLaguerreFrom) {
+        if (r >= kSeriesReach && r < kLaguerreFrom) {
           Complex T;
           CK0Centres::Get().At(z, pair.K0, T, &pair.K1);
+          return MeanK0Taylor(z, q * u, pair);
+        }
+        if (r >= kLaguerreFrom && r < kAsymptoticReach) {
+          CK0Centres::Get().OuterAt(z, &pair);
           return MeanK0Taylor(z, q * u, pair);
         }
         return MeanK0Taylor(z, q * u, ScaledK01(z)) * Exp(-z);

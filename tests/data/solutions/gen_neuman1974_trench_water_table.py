@@ -105,7 +105,9 @@ def Mean(a, e, rw, q):
 # sectors of pi / 32) and cells' middles.
 TAILS = [(2.0, 0.0), (2.0, 0.4999), (2.0, -0.3), (2.2, 0.25), (2.0 * 4 ** (1 / 14), 1 / 32 - 0.5),
          (3.0, 0.47), (3.3, -0.0156), (4.0, 0.1), (4.0 * 4 ** (1 / 28), -0.4999), (5.0, 0.333), (6.5, -0.49),
-         (7.0, 0.0), (7.99, 0.45), (7.99, -0.2)]
+         (7.0, 0.0), (7.99, 0.45), (7.99, -0.2),
+         (8.0, 0.0), (8.0, 0.4999), (9.0, -0.25), (12.0, 0.47), (16.0, -0.0156), (20.0, 0.3), (25.0, -0.4999),
+         (33.0, 0.1), (40.0, 0.49), (44.9, -0.2)]
 
 
 def TailAndK0(z):
@@ -114,10 +116,11 @@ def TailAndK0(z):
 
 if __name__ == '__main__':
     if '--tails' in sys.argv:
-        mp.mp.dps = 30
-        print("# Re z, Im z, Re T, Im T, Re K0, Im K0 (gen_neuman1974_trench_water_table.py --tails, mpmath 30 digits)")
+        mp.mp.dps = 60
+        print("# Re z, Im z, Re T, Im T, Re K0, Im K0 (gen_neuman1974_trench_water_table.py --tails, mpmath 60 digits)")
         for r, arg in TAILS:
-            z = mp.mpc(mp.mpf(r) * mp.cos(mp.pi * arg), mp.mpf(r) * mp.sin(mp.pi * arg))
+            # At the double nearest: K0 moves by |z| times an argument's rounding.
+            z = mp.mpc(float(mp.mpf(r) * mp.cos(mp.pi * arg)), float(mp.mpf(r) * mp.sin(mp.pi * arg)))
             t, k = TailAndK0(z)
             print(",".join(mp.nstr(v, 20) for v in (z.real, z.imag, t.real, t.imag, k.real, k.imag)), flush=True)
         sys.exit(0)
