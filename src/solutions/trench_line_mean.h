@@ -95,7 +95,8 @@ inline Complex MeanK0Taylor(Complex x, Complex u, const ComplexKPair& k) {
 // sqrt(pi / (2z)) e^-z sum_k d_k / z^k, d_0 = 1, d_k = a_k - (k - 1/2) d_(k-1) from K0's own
 // a_k = (-1)^k (1 3 ... (2k-1))^2 / (k! 8^k). Its terms grow as k! / (2z)^k: at |z| = 30 it
 // held no better than 1e-13 of mpmath's quadrature, at 45 with 28 terms 3e-17 (up to an
-// eighth of a turn and more off the real axis).
+// eighth of a turn and more off the real axis). Further out it ends at its first term below
+// 1e-17 of the first (|d_k| / |z|^k), sooner.
 inline constexpr double kAsymptoticReach = 45.0;
 inline constexpr int kAsymptoticTerms = 28;
 inline Complex IntegralToInfinity(Complex z) {
@@ -109,10 +110,13 @@ inline Complex IntegralToInfinity(Complex z) {
     }
     return v;
   }();
-  const Complex w = Divide(Complex(1.0), z);
-  Complex sum = d[kAsymptoticTerms - 1];
-  for (int k = kAsymptoticTerms - 2; k >= 0; --k) sum = sum * w + d[static_cast<size_t>(k)];
-  return std::sqrt(kPi / 2.0 * w) * Exp(-z) * sum;
+  const Complex w = Inverse(z);
+  const double aw = std::sqrt(std::norm(w));
+  int n = 1;
+  for (double power = aw; n < kAsymptoticTerms && std::abs(d[static_cast<size_t>(n)]) * power >= 1e-17; ++n) power *= aw;
+  Complex sum = d[static_cast<size_t>(n - 1)];
+  for (int k = n - 2; k >= 0; --k) sum = Times(sum, w) + d[static_cast<size_t>(k)];
+  return Times(Times(Root(kPi / 2.0 * w), Exp(-z)), sum);
 }
 
 // From |z| = kLaguerreFrom on, K0, K1 and int_z^oo K0 come from Laguerre's rule: with

@@ -49,13 +49,14 @@ TEST(Neuman1974TrenchWaterTable, LineMeanOfK0AtComplexQAgreesWithMpmath) {
 }
 
 // Between |z| = 2 and 45 the kernel's tails of K0, and K0 itself, come from Taylor series about
-// a grid of centres (of K0 and its tail to 8, of both scaled by e^z beyond): on the grid's edges,
-// across its rings and sectors and at its cells' corners, up to 0.4999 pi off the real axis,
+// a grid of centres (of K0 and its tail to 8, of both scaled by e^z beyond), and further out from
+// their asymptotic expansions, their lengths by |z|: on the grid's edges, across its rings and
+// sectors and at its cells' corners, and beyond to |z| = 500, up to 0.4999 pi off the real axis,
 // against mpmath (gen_neuman1974_trench_water_table.py --tails). Measured 1.1e-15 at most (the
 // tail at |z| = 2 from the power series, a digit of it lost to pi / 2 there).
 TEST(Neuman1974TrenchWaterTable, TailOfK0AndK0FromTheCentresAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_trench_k0_tails.csv");
-  ASSERT_EQ(rows.size(), 24u);
+  ASSERT_EQ(rows.size(), 28u);
   for (const auto& r : rows) {
     const Complex z(r[0], r[1]), wantT(r[2], r[3]), wantK0(r[4], r[5]);
     Complex K0;
