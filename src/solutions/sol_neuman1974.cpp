@@ -177,6 +177,15 @@ constexpr int kPointDeHoogM = 8;
 // The share of de Hoog's band within which the fraction follows a swing.
 constexpr double kColumnBandShare = 0.6;
 
+// While a response rises, f(tD) <= e F(1/tD) / tD (see BeforeArrival): where that bound lies
+// below the floor kTiny that a value returns, the value is the floor, without its inversion. An
+// observation well's wide column holds the drawdown there for decades of time (r_c = 3e9 m,
+// r_w = 3e5 m on the shallow piezometer): 21 transforms a value for the floor, among the slowest
+// values of the inertial variant.
+bool BelowFloor(double tD, ComplexTransformRef F) {
+  return !(std::numbers::e * std::abs(F(1.0 / tD)) / tD >= kTiny);
+}
+
 constexpr ParamRow kRows[] = {
     kParamRowT,
     kParamRowS,
@@ -234,7 +243,7 @@ double CSolNeuman1974::InvertAt(double tD) {
   // into Re p < 0, is 10 % off at late times (ts = 4e5, beta sigma = 1e-5).
   const auto transform = [this](Complex p) { return Transform(p); };
   const ComplexTransformRef F = transform;
-  if (BeforeArrival(tD, F)) return kTiny;
+  if (BelowFloor(tD, F)) return kTiny;
   SetDeHoogParameters(kPointDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
   SetDeHoogSettledFloor(kSettledDrawdown);
@@ -794,7 +803,15 @@ template <class T>
 T CSolNeuman1974Inertial::ColumnFactor(T p) const {
   // p of the aquifer's time (r^2 S / T) taken to the well's own (r_w^2 S / T).
   const double a = m_dObsRadius / m_dDistance;
-  return ColumnDivisor(p * a * a, m_dAlpha, ColumnStorage());
+  if constexpr (std::is_same_v<T, Complex>) {
+    // On the contour K0 / K1 by its own quotient (the continued fraction of K1 / K0 alone where
+    // neither series reaches), not the two scaled functions: a wide well's q (|q| 2 to 30 off the
+    // axis) took a pair of continued fractions a sample, 3 % of such a value.
+    const Complex w = p * a * a, q = Root(w);
+    return 1.0 + w * w / m_dAlpha + ColumnStorage() * q * ComplexK0OverK1(q);
+  } else {
+    return ColumnDivisor(p * a * a, m_dAlpha, ColumnStorage());
+  }
 }
 
 double CSolNeuman1974Inertial::ColumnStorage() const {
@@ -839,7 +856,8 @@ bool CSolNeuman1974Inertial::FindColumnPole(double dBand) {
 
 double CSolNeuman1974Inertial::InvertAt(double tD) {
   if (!HasColumn()) return CSolNeuman1974::InvertAt(tD);
-  if (BeforeArrival(tD)) return kTiny;
+  const auto transform = [this](Complex p) { return ComplexLaplaceSolution(p); };
+  if (BelowFloor(tD, transform)) return kTiny;
   SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
   // The column divides the aquifer's transform, whose rounding (some 1e-12 of its scale) it
