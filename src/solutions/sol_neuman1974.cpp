@@ -809,8 +809,8 @@ T CSolNeuman1974Inertial::ColumnFactor(T p) const {
   const double a = m_dObsRadius / m_dDistance;
   if constexpr (std::is_same_v<T, Complex>) {
     // On the contour K0 / K1 by its own quotient (the continued fraction of K1 / K0 alone where
-    // neither series reaches), not the two scaled functions: a wide well's q (|q| 2 to 30 off the
-    // axis) took a pair of continued fractions a sample, 3 % of such a value.
+    // neither series reaches), not the two scaled functions: a wide well's q, off the axis beyond
+    // Cody's reach, took a pair of continued fractions a sample, 3 % of such a value.
     const Complex w = p * a * a, q = Root(w);
     return 1.0 + w * w / m_dAlpha + ColumnStorage() * q * ComplexK0OverK1(q);
   } else {
