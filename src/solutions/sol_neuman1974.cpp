@@ -177,6 +177,19 @@ constexpr int kPointDeHoogM = 8;
 // The share of de Hoog's band within which the fraction follows a swing.
 constexpr double kColumnBandShare = 0.6;
 
+// While a response rises, f(tD) <= e F(1/tD) / tD (see BeforeArrival; from tD to 20 tD suffices,
+// to 1e-8 of it): where that bound lies below the floor kTiny that a value returns, the value is
+// the floor, without its inversion. An observation well's wide column holds the drawdown there
+// for decades of time (r_c = 3e9 m, r_w = 3e5 m on the shallow piezometer): 21 transforms a value
+// for the floor, among the slowest values of the inertial variant.
+double FloorBound(double tD, ComplexTransformRef F) {
+  return std::numbers::e * std::abs(F(1.0 / tD)) / tD;
+}
+// A swinging column's response rises until pi / Im p+ (its first swing's top): 20 tD or later
+// where Im p+ tD <= kRisingSwing pi. Where Re p+ tD <= -kSwingDamped its swings died out by tD.
+constexpr double kRisingSwing = 0.05;
+constexpr double kSwingDamped = 40.0;
+
 constexpr ParamRow kRows[] = {
     kParamRowT,
     kParamRowS,
@@ -234,7 +247,7 @@ double CSolNeuman1974::InvertAt(double tD) {
   // into Re p < 0, is 10 % off at late times (ts = 4e5, beta sigma = 1e-5).
   const auto transform = [this](Complex p) { return Transform(p); };
   const ComplexTransformRef F = transform;
-  if (BeforeArrival(tD, F)) return kTiny;
+  if (!(FloorBound(tD, F) >= kTiny)) return kTiny;
   SetDeHoogParameters(kPointDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
   SetDeHoogSettledFloor(kSettledDrawdown);
@@ -794,7 +807,15 @@ template <class T>
 T CSolNeuman1974Inertial::ColumnFactor(T p) const {
   // p of the aquifer's time (r^2 S / T) taken to the well's own (r_w^2 S / T).
   const double a = m_dObsRadius / m_dDistance;
-  return ColumnDivisor(p * a * a, m_dAlpha, ColumnStorage());
+  if constexpr (std::is_same_v<T, Complex>) {
+    // On the contour K0 / K1 by its own quotient (the continued fraction of K1 / K0 alone where
+    // neither series reaches), not the two scaled functions: a wide well's q, off the axis beyond
+    // Cody's reach, took a pair of continued fractions a sample, 3 % of such a value.
+    const Complex w = p * a * a, q = Root(w);
+    return 1.0 + w * w / m_dAlpha + ColumnStorage() * q * ComplexK0OverK1(q);
+  } else {
+    return ColumnDivisor(p * a * a, m_dAlpha, ColumnStorage());
+  }
 }
 
 double CSolNeuman1974Inertial::ColumnStorage() const {
@@ -837,9 +858,23 @@ bool CSolNeuman1974Inertial::FindColumnPole(double dBand) {
   return std::isfinite(m_residue.real()) && std::isfinite(m_residue.imag());
 }
 
+bool CSolNeuman1974Inertial::RisesPast(double tD) const {
+  ColumnPole pole;
+  if (!veld::FindColumnPole(m_dAlpha, ColumnStorage(), pole)) return false;
+  // Damped past a swing (see FindColumnPole) it overshoots by a few per cent at most.
+  const Complex w = pole.w;
+  if (!(w.real() <= 0.0)) return false;
+  if (!(w.imag() > -w.real())) return true;
+  const double a = m_dObsRadius / m_dDistance;
+  const Complex p = w / (a * a);
+  return p.imag() * tD <= kRisingSwing * kPi || p.real() * tD <= -kSwingDamped;
+}
+
 double CSolNeuman1974Inertial::InvertAt(double tD) {
   if (!HasColumn()) return CSolNeuman1974::InvertAt(tD);
-  if (BeforeArrival(tD)) return kTiny;
+  const auto transform = [this](Complex p) { return ComplexLaplaceSolution(p); };
+  const double dBound = FloorBound(tD, transform);
+  if (!(dBound >= std::numbers::e * kNegligibleResponse) || (!(dBound >= kTiny) && RisesPast(tD))) return kTiny;
   SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
   // The column divides the aquifer's transform, whose rounding (some 1e-12 of its scale) it

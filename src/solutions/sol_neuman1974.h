@@ -126,6 +126,9 @@ private:
   // transform's residue there, where the pole lies above dBand and the residue is not 0
   // in double; false for a column that does not swing or whose pole is not taken out.
   bool FindColumnPole(double dBand);
+  // Whether the response rises from tD on, where it is small (see InvertAt): the column does not
+  // swing, or not before 20 tD, or its swing has died out by tD.
+  bool RisesPast(double tD) const;
 
   Complex m_pole, m_residue;
   bool m_bPoleTaken = false;  // the transform inverted holds the pair of poles no longer

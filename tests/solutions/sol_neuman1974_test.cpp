@@ -582,6 +582,33 @@ TEST(Neuman1974Inertial, FollowsTheSwingingColumnOfMpmath) {
   EXPECT_LT(worst, 3e-4);
 }
 
+// A wide casing (r_w = 1e4 at 10 from the well, C_D = 1e6, alpha = 1e-15) holds the drawdown
+// for decades of time: where mpmath's bound e F(1/t) / t of the rising response lies below the
+// floor of a drawdown (kTiny), the drawdown is the floor; later mpmath's inverse
+// (tests/data/solutions/gen_neuman1974_inertial_floor.py).
+TEST(Neuman1974Inertial, WideCasingHoldsTheDrawdownAtTheFloorOfMpmathsBound) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_inertial_floor.csv");
+  ASSERT_EQ(rows.size(), 4u);
+  int nFloor = 0;
+  for (const auto& r : rows) {
+    const double ts = r[0], beta = r[1], sigma = r[2], a = r[3], CD = r[4], alpha = r[5], bound = r[6];
+    constexpr double T = 1.0, S = 1e-4, dist = 10.0;
+    const double rw = a * dist, rc = rw * std::sqrt(2.0 * S * CD);
+    WellPair s;
+    s.xo = dist;
+    CSolNeuman1974Inertial sol;
+    const double v =
+        4.0 * kPi * T * Evaluate(sol, {0.0, T, S, S / sigma, beta, rw, rc, alpha}, s, ts * S * dist * dist / T);
+    if (bound < kTiny) {
+      ++nFloor;
+      EXPECT_NEAR(v, kTiny, 1e-9 * kTiny) << "ts " << ts;
+    } else {
+      EXPECT_NEAR(v, r[7], 1e-5 * r[7]) << "ts " << ts;
+    }
+  }
+  EXPECT_EQ(nFloor, 2);
+}
+
 TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
   WellPair s;
   s.xo = 0.0;
