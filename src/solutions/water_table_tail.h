@@ -353,7 +353,7 @@ inline void CWaterTableRays::PushCoefficients(Complex eps, Complex wave, std::ve
 // K0(radius sqrt(q)) / (sqrt(q) K1(sqrt(q))) in powers of psiP about q0 = psi0^2 = vertical eps^2: the
 // numerator's series as K0's above at Z0 = radius psi0 (in radius^2 psiP), and f(q) = sqrt(q) K1(sqrt(q)),
 // whose slope is -K0(sqrt(q)) / 2, so that its n-th coefficient is (-1/2)^n / n! psi0^-(n-1) K_(n-1)(psi0);
-// 1/f's by the reciprocal's recurrence, the product's by Cauchy's. Both K pairs are scaled by their
+// the quotient's by the division of the two series, term by term. Both K pairs are scaled by their
 // arguments' e^x, the quotient's e^((radius - 1) psi0) taken out at the end. The two series' terms
 // fall as the larger of |psiP / psi0^2| and radius |psiP| / (2 psi0) (see Integral).
 inline void CWaterTableRays::PushQuotientCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const {
@@ -381,32 +381,24 @@ inline void CWaterTableRays::PushQuotientCoefficients(Complex eps, Complex wave,
     const double scale = bFar ? r2 : 1.0;  // radius^2 psiP is the numerator's variable
     a[0] = k0;
     a[1] = scale * Divide(k1, x);
-    for (int j = 1; j + 1 < kOrders; ++j) a[j + 1] = (scale * a[j - 1] + (2.0 * j) * a[j]) * z2Inverse;
+    for (int j = 1; j + 1 < kOrders; ++j) a[j + 1] = Times(scale * a[j - 1] + (2.0 * j) * a[j], z2Inverse);
   }
-  // f's coefficients (-1/2)^n / n! m_(n-1), f_0 = psi0 K1(psi0) = psi0^2 m_1; then 1/f's, c.
-  Complex c[kOrders];
-  c[0] = Divide(Complex(1.0), z2 * m[1]);
+  // f's coefficients b_n = (-1/2)^n / n! m_(n-1), b_0 = psi0 K1(psi0) = psi0^2 m_1, and the numerator's
+  // a_j = (-1/2)^j / j! n_j; the quotient's d by f d = a, d_j = (a_j - sum_(i = 1..j) b_i d_(j-i)) / b_0.
+  Complex b[kOrders], d[kOrders];
+  const Complex b0Inverse = Divide(Complex(1.0), z2 * m[1]);
+  d[0] = n[0] * b0Inverse;
   double fac = 1.0;  // (-1/2)^j / j!
-  Complex b[kOrders];
   for (int j = 1; j < kOrders; ++j) {
     fac *= -0.5 / j;
     b[j] = fac * m[j - 1];
-    Complex v = 0.0;
-    for (int i = 1; i <= j; ++i) v += b[i] * c[j - i];
-    c[j] = -c[0] * v;
+    Complex v = fac * n[j];
+    for (int i = 1; i <= j; ++i) v -= Times(b[i], d[j - i]);
+    d[j] = Times(v, b0Inverse);
   }
-  // The numerator's coefficients (-1/2)^j / j! n_j times 1/f's, and the scales' e^(-(radius - 1) psi0).
+  // The scales' e^(-(radius - 1) psi0) and the wave.
   const Complex w = wave * Exp(-(m_dRadius - 1.0) * z);
-  fac = 1.0;
-  for (int j = 0; j < kOrders; ++j) {
-    if (j > 0) fac *= -0.5 / j;
-    n[j] *= fac;
-  }
-  for (int j = 0; j < kOrders; ++j) {
-    Complex v = 0.0;
-    for (int i = 0; i <= j; ++i) v += n[i] * c[j - i];
-    coef.push_back(w * v);
-  }
+  for (int j = 0; j < kOrders; ++j) coef.push_back(Times(w, d[j]));
 }
 
 template <class Weight, class NewKernel>
