@@ -199,9 +199,6 @@ public:
   // psi0 beyond this at the start: K0 underflows along the ray (the caller's own route holds it);
   // for the quotient (radius > 0) its fall (radius - 1) psi0.
   static constexpr double kMaxArgument = 500.0;
-  // The quotient's coefficients grow as psi0^-2j near 0 and as (radius / psi0)^j far out: beyond
-  // this bound on either the highest order's could overflow (the caller's own route holds it).
-  static constexpr double kMaxGrowth = 1e15;
   static constexpr size_t kMaxRays = 16;
   // The shares of the rules' widths at p = 0 the panels take: of the distances, where the
   // branch points +-i sqrt(psiP / vertical) lie up to sqrt(kMaxRatio) |E0| from 0 (and the pole
@@ -245,9 +242,13 @@ private:
   void LaguerreNodes(Ray& ray) const;
   // K0's coefficients in psiP at eps (see above), times wave, onto coef.
   void PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
-  // The quotient's (radius > 0), likewise.
+  // The quotient's (radius > 0), likewise, in powers of psiP / QuotientScale().
   void PushQuotientCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
   double Start() const { return (m_nLast - 1) * kPi; }
+  // psi0^2 at the start, where it is least along the rays: the quotient's series in psiP over it has
+  // coefficients at most of order 1 near 0, where in psiP they grew as psi0^-2j (beyond the range of
+  // doubles at the 18th where psi0 is 1e-9).
+  double QuotientScale() const { return m_dVertical * Start() * Start(); }
 
   double m_dVertical = -1.0, m_dDistance = -1.0, m_dRadius = -1.0;
   int m_nLast = 0;
@@ -358,11 +359,11 @@ inline void CWaterTableRays::PushCoefficients(Complex eps, Complex wave, std::ve
 // fall as the larger of |psiP / psi0^2| and radius |psiP| / (2 psi0) (see Integral).
 inline void CWaterTableRays::PushQuotientCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const {
   const Complex z2 = m_dVertical * eps * eps, z = Root(z2);
-  // x^-j K_j(x) e^x at x = z (m) and radius^(2j) times it at x = radius z (n), j < kOrders, by K's
-  // recurrence m_(j+1) = (m_(j-1) + 2 j m_j) / x^2.
+  // S^j x^-j K_j(x) e^x at x = z (m) and radius^(2j) times it at x = radius z (n), j < kOrders, S the
+  // scale, by K's recurrence m_(j+1) = (m_(j-1) + 2 j m_j) / x^2 so scaled.
   Complex m[kOrders], n[kOrders];
-  const double r2 = m_dRadius * m_dRadius;
-  const Complex z2Inverse = Divide(Complex(1.0), z2);
+  const double r2 = m_dRadius * m_dRadius, S = QuotientScale();
+  const Complex z2Inverse = Divide(Complex(S), z2);  // S / psi0^2
   for (const bool bFar : {false, true}) {
     const Complex x = bFar ? m_dRadius * z : z;
     Complex k0, k1;
@@ -380,18 +381,19 @@ inline void CWaterTableRays::PushQuotientCoefficients(Complex eps, Complex wave,
     Complex* a = bFar ? n : m;
     const double scale = bFar ? r2 : 1.0;  // radius^2 psiP is the numerator's variable
     a[0] = k0;
-    a[1] = scale * Divide(k1, x);
-    for (int j = 1; j + 1 < kOrders; ++j) a[j + 1] = Times(scale * a[j - 1] + (2.0 * j) * a[j], z2Inverse);
+    a[1] = scale * S * Divide(k1, x);
+    for (int j = 1; j + 1 < kOrders; ++j) a[j + 1] = Times(scale * S * a[j - 1] + (2.0 * j) * a[j], z2Inverse);
   }
-  // f's coefficients b_n = (-1/2)^n / n! m_(n-1), b_0 = psi0 K1(psi0) = psi0^2 m_1, and the numerator's
-  // a_j = (-1/2)^j / j! n_j; the quotient's d by f d = a, d_j = (a_j - sum_(i = 1..j) b_i d_(j-i)) / b_0.
+  // f's coefficients b_n = (-1/2)^n / n! S m_(n-1) (in psiP / S), b_0 = psi0 K1(psi0) = psi0^2 m_1 / S,
+  // and the numerator's a_j = (-1/2)^j / j! n_j; the quotient's d by f d = a, d_j = (a_j - sum_(i = 1..j)
+  // b_i d_(j-i)) / b_0.
   Complex b[kOrders], d[kOrders];
-  const Complex b0Inverse = Divide(Complex(1.0), z2 * m[1]);
+  const Complex b0Inverse = Divide(Complex(S), z2 * m[1]);
   d[0] = n[0] * b0Inverse;
   double fac = 1.0;  // (-1/2)^j / j!
   for (int j = 1; j < kOrders; ++j) {
     fac *= -0.5 / j;
-    b[j] = fac * m[j - 1];
+    b[j] = (fac * S) * m[j - 1];
     Complex v = fac * n[j];
     for (int i = 1; i <= j; ++i) v -= Times(b[i], d[j - i]);
     d[j] = Times(v, b0Inverse);
@@ -410,7 +412,6 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   const double rD = g.radius;
   const double dRatio = std::max(dPsiP / (z0 * z0), std::max(rD, 1.0) * dPsiP / (2.0 * z0));
   if (!(dRatio <= kMaxRatio) || !((rD > 0.0 ? (rD - 1.0) * z0 : z0) <= kMaxArgument)) return false;
-  if (rD > 0.0 && !(1.0 / (z0 * z0) <= kMaxGrowth && rD / z0 <= kMaxGrowth)) return false;
   const double dWave = weight.Wave(k);
   Ray& ray = RayFor(g, dWave);
   const Complex ic = Complex(0.0, 1.0) * c, b = Root(-psiP / bw);
@@ -473,9 +474,10 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   // The series in psiP up to the first term whose bound, dRatio^j, falls below 1e-18.
   int nOrders = 1;
   for (double t = dRatio; t > 1e-18 && nOrders < kOrders; t *= dRatio) ++nOrders;
+  const Complex psiX = rD > 0.0 ? psiP / QuotientScale() : psiP;  // the coefficients' variable
   const auto Horner = [&](const Complex* a) {
     Complex v = a[nOrders - 1];
-    for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiP) + a[j];
+    for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiX) + a[j];
     return v;
   };
   for (size_t n = 0;; ++n) {
