@@ -1013,10 +1013,17 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
   const auto newKernel = [this, dLogRadius, &KAt] {
     return [this, dLogRadius, &KAt](Complex psi) { return KAt.RayKernel(psi, m_dRadiusD, dLogRadius); };
   };
+  // On de Hoog's contour the rays beyond their first panel are shared by the transforms where p is
+  // small beside beta_w eps^2 (see CWaterTableRays), with the quotient's coefficients at their nodes.
+  const bool bContour = std::is_same_v<T, Complex>;
   const WaterTableTailGeometry g{.rho = m_nObsKind == 2 ? 1.0 - m_ratios.dObsDepthC : 0.0,
                                  .vertical = m_dVerticalD,
                                  .distance = m_dRadiusD - 1.0,
-                                 .rootIterations = kRootIterations};
+                                 .rootIterations = kRootIterations,
+                                 .rays = bContour ? &m_tailRays : nullptr,
+                                 .lastTerm = s.last,
+                                 .longPanels = bContour,
+                                 .radius = m_dRadiusD};
   const auto Beyond = [&](const auto& weight) {
     if (Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))) return T{};
     // On de Hoog's contour alone: Stehfest's weights magnify the interpolant's rounding, and

@@ -8,6 +8,7 @@
 
 #include "numerics/complex_bessel.h"
 #include "solutions/sol_unconfined_base.h"
+#include "solutions/water_table_tail.h"
 
 namespace veld {
 
@@ -153,6 +154,10 @@ private:
   // transforms of one drawdown (emptied with each): where sigma p is small beside beta_w eps^2
   // the rays of every transform pass the same arguments r_D psi.
   mutable CK0CentrePool m_rayCentres;
+  // The rays beyond the last term past their first panel, with the observation kernel's
+  // coefficients there, shared by the transforms on the contour (keyed on all they depend on: no
+  // value depends on what they held).
+  mutable CWaterTableRays m_tailRays;
 };
 
 // The unconfined-zone function of one parameter a(c) (per length) in place of

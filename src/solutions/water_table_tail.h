@@ -82,14 +82,19 @@ struct WaterTableTailGeometry {
   double vertical = 0.0;
   double distance = 1.0;
   int rootIterations = 100;
-  // Where the kernel is K0(psi) itself: the rays' nodes shared by the transforms of one parameter
-  // vector (see CWaterTableRays), and the index J of the last summed term.
+  // Where the kernel is K0(psi) itself, or the quotient below (radius): the rays' nodes shared by
+  // the transforms of one parameter vector (see CWaterTableRays), and the index J of the last
+  // summed term.
   CWaterTableRays* rays = nullptr;
   int lastTerm = 0;
   // The rays' own panels by the rules of the shared ones (see CWaterTableRays), where the caller
   // takes them: fewer nodes where the integrand falls slowly (a piezometer at the water table
   // before the arrival, 40 % fewer) and where the branch points lie near 0.
   bool longPanels = false;
+  // Where the kernel is an observation point's K0(radius psi) / (psi K1(psi)), seen from a well of
+  // finite radius (radius = r_D > 1, distance r_D - 1): the shared rays' coefficients are that
+  // quotient's. 0: the kernel is K0(psi).
+  double radius = 0.0;
 };
 
 // The rules' bound on the width of a panel of a ray of the sum at eps (see CWaterTableRays): its
@@ -191,7 +196,8 @@ public:
   // terms beyond the last below kMaxRatio^kOrders of K0.
   static constexpr int kOrders = 18;
   static constexpr double kMaxRatio = 0.1;
-  // psi0 beyond this at the start: K0 underflows along the ray (the caller's own route holds it).
+  // psi0 beyond this at the start: K0 underflows along the ray (the caller's own route holds it);
+  // for the quotient (radius > 0) its fall (radius - 1) psi0.
   static constexpr double kMaxArgument = 500.0;
   static constexpr size_t kMaxRays = 16;
   // The shares of the rules' widths at p = 0 the panels take: of the distances, where the
@@ -202,7 +208,7 @@ public:
 
   void Clear() {
     m_rays.clear();
-    m_dVertical = m_dDistance = -1.0;
+    m_dVertical = m_dDistance = m_dRadius = -1.0;
     m_nLast = 0;
   }
 
@@ -236,18 +242,25 @@ private:
   void LaguerreNodes(Ray& ray) const;
   // K0's coefficients in psiP at eps (see above), times wave, onto coef.
   void PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
+  // The quotient's (radius > 0), likewise, in powers of psiP / QuotientScale().
+  void PushQuotientCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
   double Start() const { return (m_nLast - 1) * kPi; }
+  // psi0^2 at the start, where it is least along the rays: the quotient's series in psiP over it has
+  // coefficients at most of order 1 near 0, where in psiP they grew as psi0^-2j (beyond the range of
+  // doubles at the 18th where psi0 is 1e-9).
+  double QuotientScale() const { return m_dVertical * Start() * Start(); }
 
-  double m_dVertical = -1.0, m_dDistance = -1.0;
+  double m_dVertical = -1.0, m_dDistance = -1.0, m_dRadius = -1.0;
   int m_nLast = 0;
   std::vector<Ray> m_rays;
 };
 
 inline CWaterTableRays::Ray& CWaterTableRays::RayFor(const WaterTableTailGeometry& g, double dWave) {
-  if (g.vertical != m_dVertical || g.distance != m_dDistance || g.lastTerm != m_nLast) {
+  if (g.vertical != m_dVertical || g.distance != m_dDistance || g.lastTerm != m_nLast || g.radius != m_dRadius) {
     m_rays.clear();
     m_dVertical = g.vertical;
     m_dDistance = g.distance;
+    m_dRadius = g.radius;
     m_nLast = g.lastTerm;
   }
   for (Ray& r : m_rays)
@@ -311,6 +324,7 @@ inline void CWaterTableRays::LaguerreNodes(Ray& ray) const {
 }
 
 inline void CWaterTableRays::PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const {
+    if (m_dRadius > 0.0) return PushQuotientCoefficients(eps, wave, coef);
     const Complex z2 = m_dVertical * eps * eps, z = Root(z2);
     Complex k0, k1;
     if (WithinKPowerSeries(z)) {
@@ -337,14 +351,67 @@ inline void CWaterTableRays::PushCoefficients(Complex eps, Complex wave, std::ve
     }
 }
 
+// K0(radius sqrt(q)) / (sqrt(q) K1(sqrt(q))) in powers of psiP about q0 = psi0^2 = vertical eps^2: the
+// numerator's series as K0's above at Z0 = radius psi0 (in radius^2 psiP), and f(q) = sqrt(q) K1(sqrt(q)),
+// whose slope is -K0(sqrt(q)) / 2, so that its n-th coefficient is (-1/2)^n / n! psi0^-(n-1) K_(n-1)(psi0);
+// the quotient's by the division of the two series, term by term. Both K pairs are scaled by their
+// arguments' e^x, the quotient's e^((radius - 1) psi0) taken out at the end. The two series' terms
+// fall as the larger of |psiP / psi0^2| and radius |psiP| / (2 psi0) (see Integral).
+inline void CWaterTableRays::PushQuotientCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const {
+  const Complex z2 = m_dVertical * eps * eps, z = Root(z2);
+  // S^j x^-j K_j(x) e^x at x = z (m) and radius^(2j) times it at x = radius z (n), j < kOrders, S the
+  // scale, by K's recurrence m_(j+1) = (m_(j-1) + 2 j m_j) / x^2 so scaled.
+  Complex m[kOrders], n[kOrders];
+  const double r2 = m_dRadius * m_dRadius, S = QuotientScale();
+  const Complex z2Inverse = Divide(Complex(S), z2);  // S / psi0^2
+  for (const bool bFar : {false, true}) {
+    const Complex x = bFar ? m_dRadius * z : z;
+    Complex k0, k1;
+    if (WithinKPowerSeries(x)) {
+      Complex qk1;
+      ComplexK0AndQK1NearZero(x, Log(x) - std::numbers::ln2, k0, qk1);
+      const Complex e = Exp(x);
+      k0 *= e;
+      k1 = Divide(qk1, x) * e;
+    } else {
+      const ComplexKPair s = ScaledK01(x);
+      k0 = s.K0;
+      k1 = s.K1;
+    }
+    Complex* a = bFar ? n : m;
+    const double scale = bFar ? r2 : 1.0;  // radius^2 psiP is the numerator's variable
+    a[0] = k0;
+    a[1] = scale * S * Divide(k1, x);
+    for (int j = 1; j + 1 < kOrders; ++j) a[j + 1] = Times(scale * S * a[j - 1] + (2.0 * j) * a[j], z2Inverse);
+  }
+  // f's coefficients b_n = (-1/2)^n / n! S m_(n-1) (in psiP / S), b_0 = psi0 K1(psi0) = psi0^2 m_1 / S,
+  // and the numerator's a_j = (-1/2)^j / j! n_j; the quotient's d by f d = a, d_j = (a_j - sum_(i = 1..j)
+  // b_i d_(j-i)) / b_0.
+  Complex b[kOrders], d[kOrders];
+  const Complex b0Inverse = Divide(Complex(S), z2 * m[1]);
+  d[0] = n[0] * b0Inverse;
+  double fac = 1.0;  // (-1/2)^j / j!
+  for (int j = 1; j < kOrders; ++j) {
+    fac *= -0.5 / j;
+    b[j] = (fac * S) * m[j - 1];
+    Complex v = fac * n[j];
+    for (int i = 1; i <= j; ++i) v -= Times(b[i], d[j - i]);
+    d[j] = Times(v, b0Inverse);
+  }
+  // The scales' e^(-(radius - 1) psi0) and the wave.
+  const Complex w = wave * Exp(-(m_dRadius - 1.0) * z);
+  for (int j = 0; j < kOrders; ++j) coef.push_back(Times(w, d[j]));
+}
+
 template <class Weight, class NewKernel>
 bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& weight, int k, Complex psiP, Complex c,
                                Complex eJ, NewKernel& newKernel, Complex& sum) {
   const double bw = g.vertical, E0 = (g.lastTerm - 1) * kPi;
   if (g.lastTerm < 2 || !(bw > 0.0) || !(g.distance > 0.0)) return false;
   const double z0 = std::sqrt(bw) * E0, dPsiP = std::abs(psiP);
-  const double dRatio = std::max(dPsiP / (z0 * z0), dPsiP / (2.0 * z0));
-  if (!(dRatio <= kMaxRatio) || !(z0 <= kMaxArgument)) return false;
+  const double rD = g.radius;
+  const double dRatio = std::max(dPsiP / (z0 * z0), std::max(rD, 1.0) * dPsiP / (2.0 * z0));
+  if (!(dRatio <= kMaxRatio) || !((rD > 0.0 ? (rD - 1.0) * z0 : z0) <= kMaxArgument)) return false;
   const double dWave = weight.Wave(k);
   Ray& ray = RayFor(g, dWave);
   const Complex ic = Complex(0.0, 1.0) * c, b = Root(-psiP / bw);
@@ -407,9 +474,10 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   // The series in psiP up to the first term whose bound, dRatio^j, falls below 1e-18.
   int nOrders = 1;
   for (double t = dRatio; t > 1e-18 && nOrders < kOrders; t *= dRatio) ++nOrders;
+  const Complex psiX = rD > 0.0 ? psiP / QuotientScale() : psiP;  // the coefficients' variable
   const auto Horner = [&](const Complex* a) {
     Complex v = a[nOrders - 1];
-    for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiP) + a[j];
+    for (int j = nOrders - 2; j >= 0; --j) v = Times(v, psiX) + a[j];
     return v;
   };
   for (size_t n = 0;; ++n) {

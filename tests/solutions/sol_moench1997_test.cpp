@@ -527,6 +527,19 @@ TEST(Moench1997, PiezometerBelowTheWaterTableWherePHoldsPsiAgreesWithMpmath) {
   ExpectPiezometerTransforms(rows, 0.0, [](double) { return 1e-12; });
 }
 
+// Where p is small beside beta_w eps^2 at the last of the 40 terms summed (|p| and r_D |p| /
+// (2 psi) there at most a tenth of beta_w eps^2 and of 1), the rays beyond it on an inversion's
+// contour take their nodes' kernel K0(r_D psi) / (psi K1(psi)) from its series in p about p = 0,
+// whose coefficients the transforms of a value share: r_D = 2, 10 and 100, the piezometer 1 cm
+// to 1 m below the water table (b = 10), beta_w 1e-4 and 1e-6, p on the real axis and off it,
+// against mpmath at 30 digits over every root (tests/data/solutions/gen_moench1997_shared_rays.py):
+// within 1.2e-14, as each transform's own kernel along the rays was.
+TEST(Moench1997, PiezometerBelowTheWaterTableOnSharedRaysAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/moench1997_shared_rays.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  ExpectPiezometerTransforms(rows, 0.0, [](double) { return 1e-13; });
+}
+
 // Where the water table lies near a screen's end (b = 10, r = 1, r(w) = 0.1): a pumping well
 // screened from the water table down to 3 m seen at a piezometer 1 cm and 10 cm below it
 // (case 1), and a fully penetrating one seen at an observation screen 0.2 m long from there
