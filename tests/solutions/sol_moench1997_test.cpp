@@ -773,7 +773,9 @@ TEST(MathiasButler2006, CasingThatHoldsThePumpedWaterBoundsTheDrawdown) {
       CSolMathiasButler2006ThreeParam sol;
       const double v = SD(sol, {0.0, 1.0, 1e-3, 0.1, 1e-3, 0.0, 0.1, 1.0, 2.0, 5.0, 1.0}, s, t);
       EXPECT_LE(v, 4.0 * t * (1.0 + 1e-5)) << "t " << t << " r " << r;
-      if (r == 0.0 && t <= 1e-3) EXPECT_NEAR(v, 4.0 * t, 1e-3 * 4.0 * t) << "t " << t;
+      if (r == 0.0 && t <= 1e-3) {
+        EXPECT_NEAR(v, 4.0 * t, 1e-3 * 4.0 * t) << "t " << t;
+      }
     }
   WellPair s;
   s.rw = 1e-3;
