@@ -944,9 +944,13 @@ double CSolNeuman1974Trench::InvertAt(double tD) {
   // ln 2 / t, 2 ln 2 F / t. Where the drawdown has yet to arrive (a piezometer under the
   // screen, reached by vertical flow alone at a small Kz/Kr), Stehfest's weights turn the
   // transform's rounding into drawdowns of 1e-4 far above it.
+  // Where that bound lies below the floor the value is the floor whatever the other samples: they
+  // are left at 0 (a drawdown yet to arrive, as at a small T, took all of a slow value's samples).
   m_dFirstSample = std::numeric_limits<double>::quiet_NaN();
+  m_dInvertedTime = tD;
   const double v = StehfestInvert(tD);
-  const double dBound = std::isnan(m_dFirstSample) ? v : 2.0 * std::numbers::ln2 * m_dFirstSample / tD;
+  m_dInvertedTime = 0.0;
+  const double dBound = std::isnan(m_dFirstSample) ? v : FirstSampleBound(tD);
   return std::max(std::min(v, dBound), kTiny);
 }
 
@@ -960,6 +964,8 @@ double CSolNeuman1974Trench::Displacement(double t) {
 // trench moves into the transform as the mean of K0(q_n rho) along it, taken once per
 // term and p instead of inverting a point drawdown at every node of an integral.
 double CSolNeuman1974Trench::LaplaceSolution(double p, int i) {
+  if (i > 1 && m_dInvertedTime > 0.0 && !std::isnan(m_dFirstSample) && !(FirstSampleBound(m_dInvertedTime) >= kTiny))
+    return 0.0;
   const double v = LineTransform(p);
   if (i == 1) m_dFirstSample = v;
   return v;

@@ -7,6 +7,7 @@
 // de Hoog's contour, see below), and a uniform-flux trench (the point drawdown
 // averaged along it).
 
+#include <numbers>
 #include <vector>
 
 #include "numerics/complex_bessel.h"
@@ -193,6 +194,9 @@ private:
 
   double m_dBetaAtDistance = 0.1;      // beta at the evaluated distance, from the distance ratio
   double m_dFirstSample = 0.0;         // the transform at Stehfest's first sample, ln 2 / t
+  double m_dInvertedTime = 0.0;        // t of the inversion under way (0 outside InvertAt)
+  // The drawdown's bound at t from the first sample (see InvertAt).
+  double FirstSampleBound(double tD) const { return 2.0 * std::numbers::ln2 * m_dFirstSample / tD; }
   std::vector<double> m_termWeights;  // per term: screen factors over the norm
   std::vector<double> m_termRoots;    // per term: q_n
 };
