@@ -40,6 +40,10 @@ bool CSolComplexLaplaceBase::BeforeArrival(double tD) {
   return BeforeArrival(tD, Transform());
 }
 
+bool CSolComplexLaplaceBase::BelowFloor(double tD) {
+  return !(RisingBound(tD, Transform()) >= kTiny);
+}
+
 double CSolComplexLaplaceBase::ZeroBeforeArrival(double v, double tD, ComplexTransformRef F) {
   if (!std::isfinite(v) && std::abs(F(1.0 / tD)) / tD < kNegligibleResponse) return 0.0;
   return v;

@@ -6,6 +6,9 @@
 // adaptive de Hoog variant. The schemes themselves live in the numerical
 // library; this layer holds their settings and work arrays per object.
 
+#include <cmath>
+#include <numbers>
+
 #include "numerics/laplace_inversion.h"
 #include "solutions/sol_laplace_base.h"
 
@@ -62,6 +65,10 @@ public:
   static bool BeforeArrival(double tD, ComplexTransformRef F) {
     return !(std::abs(F(1.0 / tD)) / tD >= kNegligibleResponse);
   }
+  // That bound, e F(1/tD) / tD (to 1e-8 of it, from tD to 20 tD, suffices): where it lies below the
+  // floor kTiny a value returns, the value is the floor, without its inversion.
+  static double RisingBound(double tD, ComplexTransformRef F) { return std::numbers::e * std::abs(F(1.0 / tD)) / tD; }
+  bool BelowFloor(double tD);
 
   const CDeHoogInversion& DeHoog() const { return m_deHoog; }
   const CFourierInversion& Fourier() const { return m_fourier; }

@@ -1289,6 +1289,9 @@ double CSolMathiasButler2006ThreeParam::InvertTransform(double tD) {
   // every drop: the contour's sums cost up to 1.6 ms a recovery's value there for nothing.
   if (m_dStorageD > 0.0 && 2.0 * tD / (m_dScreenFraction * m_dStorageD) < kTiny) return kTiny;
   ScaleStorageToSy();
+  // Nor where the transform's own bound lies below it (see RisingBound): a drawdown yet to arrive
+  // in a tight aquifer (T = 6e-9 m^2/s, 10 m off) took a contour's sums, about 1 ms, for the floor.
+  if (BelowFloor(m_dSigma * tD)) return kTiny;
   SetDeHoogParameters(kThreeParamDeHoogM, DeHoog().GetAlpha(), DeHoog().GetTolerance());
   // One pass on the deeper shift the check would confirm with: the same value on the
   // curve at half the transforms, each a sum of N complex modes.

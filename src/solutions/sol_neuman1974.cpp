@@ -177,14 +177,6 @@ constexpr int kPointDeHoogM = 8;
 // The share of de Hoog's band within which the fraction follows a swing.
 constexpr double kColumnBandShare = 0.6;
 
-// While a response rises, f(tD) <= e F(1/tD) / tD (see BeforeArrival; from tD to 20 tD suffices,
-// to 1e-8 of it): where that bound lies below the floor kTiny that a value returns, the value is
-// the floor, without its inversion. An observation well's wide column holds the drawdown there
-// for decades of time (r_c = 3e9 m, r_w = 3e5 m on the shallow piezometer): 21 transforms a value
-// for the floor, among the slowest values of the inertial variant.
-double FloorBound(double tD, ComplexTransformRef F) {
-  return std::numbers::e * std::abs(F(1.0 / tD)) / tD;
-}
 // A swinging column's response rises until pi / Im p+ (its first swing's top): 20 tD or later
 // where Im p+ tD <= kRisingSwing pi. Where Re p+ tD <= -kSwingDamped its swings died out by tD.
 constexpr double kRisingSwing = 0.05;
@@ -247,7 +239,10 @@ double CSolNeuman1974::InvertAt(double tD) {
   // into Re p < 0, is 10 % off at late times (ts = 4e5, beta sigma = 1e-5).
   const auto transform = [this](Complex p) { return Transform(p); };
   const ComplexTransformRef F = transform;
-  if (!(FloorBound(tD, F) >= kTiny)) return kTiny;
+  // A value whose bound lies below the floor is the floor (see RisingBound): an observation well's
+  // wide column holds the drawdown there for decades of time (r_c = 3e9 m, r_w = 3e5 m on the
+  // shallow piezometer), 21 transforms a value for the floor, among the inertial variant's slowest.
+  if (!(RisingBound(tD, F) >= kTiny)) return kTiny;
   SetDeHoogParameters(kPointDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
   SetDeHoogSettledFloor(kSettledDrawdown);
@@ -873,7 +868,7 @@ bool CSolNeuman1974Inertial::RisesPast(double tD) const {
 double CSolNeuman1974Inertial::InvertAt(double tD) {
   if (!HasColumn()) return CSolNeuman1974::InvertAt(tD);
   const auto transform = [this](Complex p) { return ComplexLaplaceSolution(p); };
-  const double dBound = FloorBound(tD, transform);
+  const double dBound = RisingBound(tD, transform);
   if (!(dBound >= std::numbers::e * kNegligibleResponse) || (!(dBound >= kTiny) && RisesPast(tD))) return kTiny;
   SetDeHoogParameters(kColumnDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
