@@ -28,6 +28,7 @@
 #include "solutions/screen_modes.h"
 #include "solutions/solution_strings.h"
 #include "solutions/trench_line_mean.h"
+#include "solutions/trench_line_series.h"
 #include "solutions/type_curve_switches.h"
 #include "solutions/water_table_tail.h"
 
@@ -153,6 +154,9 @@ constexpr double kTrenchSlowWaves = 100.0;
 // pi/2 off the real axis: 20 points over a factor 6 keep to 3^-40 of it.
 constexpr double kTrenchPanelRatio = 6.0;
 constexpr double kTrenchPanelDecay = 8.0;
+// The share of the series below which the rest of that integral is left out (see ModeSeries): a
+// hundredth of a rounding.
+constexpr double kTrenchNegligible = 1e-18;
 // Where the modes turn too slowly for those sums (Levin's start beyond kTrenchOutrightTerms:
 // a piezometer just below the water table turns 0.01 a term 0.5 m under it in 50) and the
 // series runs to kTrenchOutrightTerms terms or more, the terms beyond the
@@ -977,11 +981,15 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   double dSum = 0.0;
   if (!(Lt > 0.0)) {
     dSum = Integrand(dx);
-  } else if (bLine || bReach) {
+  } else if (bLine) {
+    const CLineMeanK0Series series(a, e, m_src.dWellRadius);
     for (int i = 0; i < nTerms; ++i) {
       const double q = m_termRoots[static_cast<size_t>(i)];
-      dSum += m_termWeights[static_cast<size_t>(i)] * (bLine ? LineMeanK0(q, a, e) : offLine(q));
+      dSum += m_termWeights[static_cast<size_t>(i)] * (series.Covers(q) ? series(q) : LineMeanK0(q, a, e));
     }
+  } else if (bReach) {
+    for (int i = 0; i < nTerms; ++i)
+      dSum += m_termWeights[static_cast<size_t>(i)] * offLine(m_termRoots[static_cast<size_t>(i)]);
   } else {
     // Off the trench's line the kernel peaks across from the point: split there.
     dSum = (a < 0.0 && 0.0 < e ? m_integrand.Integrate(a, 0.0) + m_integrand.Integrate(0.0, e)
@@ -1114,7 +1122,13 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
 // r_w away. False where the series is too short for its tail to pay, or the least turn too
 // small for Levin's sum within kTrenchOutrightTerms terms (the outright sums take those).
 bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, double& dValue) const {
-  return ModeSeries(p, c, [&](double q) { return LineMeanK0(q, a, e); }, NearestDistance(a, e, 0.0), dValue);
+  // The series of the mean's power series is set up by the first q it serves: none where the sums refuse.
+  std::optional<CLineMeanK0Series> series;
+  const auto mean = [&](double q) {
+    if (!series) series.emplace(a, e, m_src.dWellRadius);
+    return series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
+  };
+  return ModeSeries(p, c, mean, NearestDistance(a, e, 0.0), dValue);
 }
 
 bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear,
@@ -1203,7 +1217,21 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
   const double dEnd = rootOf(eFirst) * dNear + kTailPsiEnd;
   double dIntegral = 0.0;
   const CStillModes stillModes(modes, nModes);
+  // What the integral leaves beyond eps = lo is below (2/pi) M K0(q d) q / (lo^(2 + nPower)
+  // (Kz/Kr) / b^2 d) at q = q(lo), d the nearest distance and M the modes' bound: K0 at every
+  // distance from d on falls at least as e^(-(q' - q) d), q' grows with eps at least as fast
+  // as at lo, and K0(z) < sqrt(pi / 2z) e^-z. The integral ends where that is below
+  // kTrenchNegligible of the series so far, often some panels before K0 at the nearest point
+  // has fallen by kTailPsiEnd e-folds from the integral's start.
+  double dModes = std::abs(stillModes.flat) + std::abs(stillModes.up) + std::abs(stillModes.down);
+  for (int i = 0; i < nSlow; ++i) dModes += std::abs(slow[i].flat) + std::abs(slow[i].up) + std::abs(slow[i].down);
+  const auto beyond = [&](double lo) {
+    const double q = rootOf(lo), z = q * dNear;
+    return (2.0 / kPi) * dModes * std::sqrt(kPi / (2.0 * z)) * std::exp(-z) * q /
+           (lo * lo * (nPower == 1 ? lo : 1.0) * dVertical * dNear);
+  };
   for (double lo = eFirst; rootOf(lo) * dNear < dEnd;) {
+    if (beyond(lo) <= kTrenchNegligible * std::abs(dSum + v.real() + dIntegral * (2.0 / kPi))) break;
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
     const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;
