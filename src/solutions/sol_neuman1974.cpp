@@ -960,36 +960,44 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   const double dReach = Lt > 0.0 ? ReachCount(p, dNear) : 0.0;
   const bool bReach = Lt > 0.0 && dReach < kTrenchOutrightTerms;
   const int nTerms = bReach ? std::max(static_cast<int>(dReach) + 1, 1) : m_nTerms;
-  m_termWeights.resize(static_cast<size_t>(nTerms));
-  m_termRoots.resize(static_cast<size_t>(nTerms));
   CScreenEnds<double> ends;
   AddScreenEnds(ends);
   CRootWalk<double> roots(c);
   double sn, cs, before = 0.0;
-  for (int n = 1; n <= nTerms; ++n) {
-    const double eps = roots.Next(n, sn, cs);
+  // The n-th root eps, its term's weight w and q.
+  const auto term = [&](int n, double& eps, double& w, double& q) {
+    eps = roots.Next(n, sn, cs);
     // Afresh after Newton's steps: the walk's sine and cosine there keep the rounding of a
     // count of steps that changes with p, which Stehfest's weights magnify into the
     // drawdown's noise. Those of the closed forms are smooth functions of p.
     if (roots.Form() == 0) SinCos(eps, sn, cs);
     ends.AtRoot(eps, before, n - 1);
     before = eps;
-    const size_t i = static_cast<size_t>(n - 1);
-    m_termWeights[i] = TermWeight(eps, sn, cs, ends);
-    m_termRoots[i] = std::sqrt(p * dStorage + dVertical * eps * eps);
-  }
+    w = TermWeight(eps, sn, cs, ends);
+    q = std::sqrt(p * dStorage + dVertical * eps * eps);
+  };
   double dSum = 0.0;
+  if (bLine || bReach) {
+    std::optional<CLineMeanK0Series> series;
+    if (bLine) series.emplace(a, e, m_src.dWellRadius);
+    // The terms end where what those after them add at most is below kTrenchNegligible of
+    // their sum (see TermsBeyond), often well before K0 has fallen by kTailPsiEnd e-folds.
+    for (int n = 1; n <= nTerms; ++n) {
+      double eps, w, q;
+      term(n, eps, w, q);
+      dSum += w * (!bLine ? offLine(q) : series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e));
+      if (n > 1 && TermsBeyond(eps, q, dNear) <= kTrenchNegligible * std::abs(dSum)) break;
+    }
+    return 2.0 * dSum / (p * m_dScreenFraction);
+  }
+  m_termWeights.resize(static_cast<size_t>(nTerms));
+  m_termRoots.resize(static_cast<size_t>(nTerms));
+  for (int n = 1; n <= nTerms; ++n) {
+    double eps;
+    term(n, eps, m_termWeights[static_cast<size_t>(n - 1)], m_termRoots[static_cast<size_t>(n - 1)]);
+  }
   if (!(Lt > 0.0)) {
     dSum = Integrand(dx);
-  } else if (bLine) {
-    const CLineMeanK0Series series(a, e, m_src.dWellRadius);
-    for (int i = 0; i < nTerms; ++i) {
-      const double q = m_termRoots[static_cast<size_t>(i)];
-      dSum += m_termWeights[static_cast<size_t>(i)] * (series.Covers(q) ? series(q) : LineMeanK0(q, a, e));
-    }
-  } else if (bReach) {
-    for (int i = 0; i < nTerms; ++i)
-      dSum += m_termWeights[static_cast<size_t>(i)] * offLine(m_termRoots[static_cast<size_t>(i)]);
   } else {
     // Off the trench's line the kernel peaks across from the point: split there.
     dSum = (a < 0.0 && 0.0 < e ? m_integrand.Integrate(a, 0.0) + m_integrand.Integrate(0.0, e)
@@ -1031,6 +1039,22 @@ double IntegralK0Between(double q, double lo, double hi) {
 
 double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const {
   return ScreenFactors(eps, sn, ends) / ScaledModeNorm(eps, sn, cs);
+}
+
+// The terms after the one at root eps > 1, q = q(eps), add at most
+//   F / ((eps/2 - 1/4) eps^nPower) K0(q d) e^(-kappa pi d / 2) / (1 - e^(-kappa pi d)),
+// kappa = (Kz/Kr / b^2) eps / q, d the nearest distance: a weight is below
+// F / ((eps/2 - 1/4) eps^nPower), F the bound of the screens' sines (2 for a screen's
+// difference of two, over its length for the observation screen's mean), which falls with
+// eps; the m-th root lies (m - n) pi - pi/2 or more beyond the n-th, q grows with eps at
+// least as fast as at eps, the kernel at every distance from d on falls at least as
+// e^(-(q' - q) d), and K0(z) < sqrt(pi / 2z) e^-z.
+double CSolNeuman1974Trench::TermsBeyond(double eps, double q, double dNear) const {
+  const double dSource = m_bSrcPartial ? 2.0 : 1.0;
+  const double dObs = m_nObsKind == 1 ? 2.0 / std::abs(m_ratios.dObsTopC - m_ratios.dObsBottomC) : 1.0;
+  const double dWeight = dSource * dObs / ((0.5 * eps - 0.25) * (m_nObsKind == 2 ? 1.0 : eps));
+  const double z = q * dNear, step = kPi * dNear * (m_dAnisotropy / (m_dThickness * m_dThickness)) * eps / q;
+  return dWeight * std::sqrt(kPi / (2.0 * z)) * std::exp(-z - 0.5 * step) / -std::expm1(-step);
 }
 
 // K0(q hypot(s, h)) is analytic in s but at s = +-i h: a panel keeps its half length within
