@@ -157,6 +157,11 @@ constexpr double kTrenchPanelDecay = 8.0;
 // The share of the series below which the rest of that integral is left out (see ModeSeries): a
 // hundredth of a rounding.
 constexpr double kTrenchNegligible = 1e-18;
+// The terms one by one ask that bound every kTrenchBeyondEvery terms once K0 at the nearest
+// point has fallen by kTrenchBeyondFrom e-folds from the first term's: before, it holds them
+// on (the bound's own cost was 13 % of a short series').
+constexpr int kTrenchBeyondEvery = 4;
+constexpr double kTrenchBeyondFrom = 16.0;
 // Where the modes turn too slowly for those sums (Levin's start beyond kTrenchOutrightTerms:
 // a piezometer just below the water table turns 0.01 a term 0.5 m under it in 50) and the
 // series runs to kTrenchOutrightTerms terms or more, the terms beyond the
@@ -978,15 +983,25 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   };
   double dSum = 0.0;
   if (bLine || bReach) {
+    // The mean's power series, set up by the first q it serves (q grows with the index).
     std::optional<CLineMeanK0Series> series;
-    if (bLine) series.emplace(a, e, m_src.dWellRadius);
+    const auto lineMean = [&](double q) {
+      if (!series && q * std::max({-a, e, m_src.dWellRadius}) <= CLineMeanK0Series::kReach)
+        series.emplace(a, e, m_src.dWellRadius);
+      return series && series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
+    };
     // The terms end where what those after them add at most is below kTrenchNegligible of
-    // their sum (see TermsBeyond), often well before K0 has fallen by kTailPsiEnd e-folds.
+    // their sum (see TermsBeyond), often well before K0 has fallen by kTailPsiEnd e-folds;
+    // asked every kTrenchBeyondEvery terms once K0 has fallen by kTrenchBeyondFrom e-folds.
+    double zFirst = 0.0;
     for (int n = 1; n <= nTerms; ++n) {
       double eps, w, q;
       term(n, eps, w, q);
-      dSum += w * (!bLine ? offLine(q) : series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e));
-      if (n > 1 && TermsBeyond(eps, q, dNear) <= kTrenchNegligible * std::abs(dSum)) break;
+      dSum += w * (bLine ? lineMean(q) : offLine(q));
+      if (n == 1) zFirst = q * dNear;
+      if (n % kTrenchBeyondEvery == 0 && q * dNear >= zFirst + kTrenchBeyondFrom &&
+          TermsBeyond(eps, q, dNear) <= kTrenchNegligible * std::abs(dSum))
+        break;
     }
     return 2.0 * dSum / (p * m_dScreenFraction);
   }
