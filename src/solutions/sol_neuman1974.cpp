@@ -956,7 +956,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   const auto offLine = [&](double q) { return OffLineMeanK0(q, a, e, std::abs(dy)); };
   double dLine = 0.0;
   if ((bLine && (LineSeries(p, c, a, e, dLine) || LineOutright(p, c, a, e, dLine))) ||
-      (bOffLine && ModeSeries(p, c, offLine, dNear, dLine)))
+      (bOffLine && ModeSeries(p, c, offLine, dNear, std::hypot(std::max(-a, e), dy), dLine)))
     return 2.0 * dLine / (p * m_dScreenFraction);
   // The terms one by one as far as K0 has not fallen: on the line the outright sums refuse
   // only where that is short (or the screens give no modes); off it, where it is long and
@@ -1049,6 +1049,62 @@ double IntegralK0Between(double q, double lo, double hi) {
   const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
   return (dUpper - IntegralK0(a)) / q;
 }
+
+// The mean of K0 over the trench at the q of a band lo..hi narrow against q and against K0's decay along
+// the trench, from its Chebyshev interpolant on kNodes points: the mean, (1/L) int K0(q s) ds, is
+// analytic in q but at 0, and on the ellipse about the band with foci at its ends and the sum of
+// its semi-axes rho = 250 times its half width h, |K0(q s)| stays within e^(a s) of K0 on the band,
+// a = h (rho + 1/rho) / 2 its semi-major axis: where a is below 1 / s at the farthest distance and
+// below half the band's centre, the interpolant errs by 4 e rho^-8 / (rho - 1) = 3e-21 of the mean.
+// Where p S / T is large against (Kz/Kr / b^2) eps^2 the first terms' q barely leave sqrt(p S / T),
+// and eight means serve the hundred-odd terms before the tail's sums.
+class CBandMean {
+public:
+  static constexpr int kNodes = 8;
+  static constexpr double kAxis = 125.002;  // a / h at rho = 250
+
+  // False where the band is too wide for the interpolant (or has no width).
+  bool Set(double lo, double hi, double dFar, FunctionRef<double(double)> mean) {
+    m_h = 0.5 * (hi - lo);
+    m_c = 0.5 * (hi + lo);
+    if (!(m_h > 0.0 && kAxis * m_h * dFar <= 1.0 && kAxis * m_h <= 0.5 * m_c)) return false;
+    double f[kNodes], x[kNodes];
+    for (int k = 0; k < kNodes; ++k) {
+      x[k] = std::cos(kPi * (k + 0.5) / kNodes);
+      f[k] = mean(m_c + m_h * x[k]);
+    }
+    for (int j = 0; j < kNodes; ++j) m_coef[j] = 0.0;
+    for (int k = 0; k < kNodes; ++k) {
+      double before = 1.0, now = x[k];  // T_j(x_k) by the recurrence
+      m_coef[0] += f[k];
+      m_coef[1] += f[k] * now;
+      for (int j = 2; j < kNodes; ++j) {
+        const double next = 2.0 * x[k] * now - before;
+        before = now;
+        now = next;
+        m_coef[j] += f[k] * now;
+      }
+    }
+    for (int j = 0; j < kNodes; ++j) m_coef[j] *= (j == 0 ? 1.0 : 2.0) / kNodes;
+    return true;
+  }
+
+  // The interpolant at q within the band (Clenshaw's sum).
+  double operator()(double q) const {
+    const double t = (q - m_c) / m_h;
+    double b1 = 0.0, b2 = 0.0;
+    for (int j = kNodes - 1; j >= 1; --j) {
+      const double b0 = 2.0 * t * b1 - b2 + m_coef[j];
+      b2 = b1;
+      b1 = b0;
+    }
+    return t * b1 - b2 + m_coef[0];
+  }
+
+private:
+  double m_c = 0.0, m_h = 0.0;
+  double m_coef[kNodes] = {};
+};
 
 }  // namespace
 
@@ -1167,11 +1223,11 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, do
     if (!series) series.emplace(a, e, m_src.dWellRadius);
     return series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
   };
-  return ModeSeries(p, c, mean, NearestDistance(a, e, 0.0), dValue);
+  return ModeSeries(p, c, mean, NearestDistance(a, e, 0.0), std::max({-a, e, m_src.dWellRadius}), dValue);
 }
 
 bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear,
-                                      double& dValue) const {
+                                      double dFar, double& dValue) const {
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
@@ -1206,8 +1262,13 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
   const auto rootOf = [&](double eps) { return std::sqrt(p * dStorage + dVertical * eps * eps); };
   Complex lower[kMaxModes][kTailDifferences + 1];
   // The modes' G at the root eps of index n, into G[j][k].
+  // The first terms' q, from rootOf(0) to below rootOf((nFirst + kTailDifferences) pi), may lie in a
+  // band narrow enough for the mean's interpolant (see CBandMean).
+  CBandMean band;
+  const bool bBand = band.Set(rootOf(0.0), rootOf((nFirst + kTailDifferences) * kPi), dFar, mean);
+  const auto firstMean = [&](double q) { return bBand ? band(q) : mean(q); };
   const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
-    const double g = mean(rootOf(eps)) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
+    const double g = firstMean(rootOf(eps)) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
     Complex turns[kMaxModes];
     ModeTurns(modes, nModes, Complex(phi), turns);
@@ -1225,7 +1286,7 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);
       before = eps;
-      dSum += TermWeight(eps, sn, cs, ends) * mean(rootOf(eps));
+      dSum += TermWeight(eps, sn, cs, ends) * firstMean(rootOf(eps));
     } else {
       sample(eps, sn, cs, n, lower, n - nFirst);
     }

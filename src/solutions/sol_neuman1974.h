@@ -185,8 +185,10 @@ private:
   double LineMeanK0(double q, double a, double e) const;
   // The mean of K0(q max(hypot(s, h), r_w)) over a < s < e, the point h off the trench's line.
   double OffLineMeanK0(double q, double a, double e, double h) const;
-  // LineSeries' sums for the mean of K0 that mean gives, dNear the trench's nearest distance.
-  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double& dValue) const;
+  // LineSeries' sums for the mean of K0 that mean gives, dNear and dFar the trench's nearest
+  // and farthest distances.
+  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double dFar,
+                  double& dValue) const;
 
   // The transform above (LaplaceSolution keeps its value at Stehfest's first sample).
   double LineTransform(double p);
