@@ -161,6 +161,8 @@ constexpr double kTrenchNegligible = 1e-18;
 // point has fallen by kTrenchBeyondFrom e-folds from the first term's: before, it holds them
 // on (the bound's own cost was 13 % of a short series').
 constexpr int kTrenchBeyondEvery = 4;
+// The terms one by one take the mean's power series where it serves this many of them or more.
+constexpr int kTrenchSeriesTerms = 8;
 constexpr double kTrenchBeyondFrom = 16.0;
 // Where the modes turn too slowly for those sums (Levin's start beyond kTrenchOutrightTerms:
 // a piezometer just below the water table turns 0.01 a term 0.5 m under it in 50) and the
@@ -983,11 +985,14 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   };
   double dSum = 0.0;
   if (bLine || bReach) {
-    // The mean's power series, set up by the first q it serves (q grows with the index).
+    // The mean's power series, set up by the first q it serves (q grows with the index), where
+    // it serves kTrenchSeriesTerms terms or more: its moments cost some five means of K0.
+    const double qSeries = CLineMeanK0Series::kReach / std::max({-a, e, m_src.dWellRadius});
+    const double eSeries = kTrenchSeriesTerms * kPi;
+    const bool bSeries = bLine && qSeries * qSeries - p * dStorage >= dVertical * eSeries * eSeries;
     std::optional<CLineMeanK0Series> series;
     const auto lineMean = [&](double q) {
-      if (!series && q * std::max({-a, e, m_src.dWellRadius}) <= CLineMeanK0Series::kReach)
-        series.emplace(a, e, m_src.dWellRadius);
+      if (!series && bSeries && q <= qSeries) series.emplace(a, e, m_src.dWellRadius);
       return series && series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
     };
     // The terms end where what those after them add at most is below kTrenchNegligible of
