@@ -28,6 +28,7 @@
 #include "solutions/screen_modes.h"
 #include "solutions/solution_strings.h"
 #include "solutions/trench_line_mean.h"
+#include "solutions/trench_line_series.h"
 #include "solutions/type_curve_switches.h"
 #include "solutions/water_table_tail.h"
 
@@ -153,6 +154,16 @@ constexpr double kTrenchSlowWaves = 100.0;
 // pi/2 off the real axis: 20 points over a factor 6 keep to 3^-40 of it.
 constexpr double kTrenchPanelRatio = 6.0;
 constexpr double kTrenchPanelDecay = 8.0;
+// The share of the series below which the rest of that integral is left out (see ModeSeries): a
+// hundredth of a rounding.
+constexpr double kTrenchNegligible = 1e-18;
+// The terms one by one ask that bound every kTrenchBeyondEvery terms once K0 at the nearest
+// point has fallen by kTrenchBeyondFrom e-folds from the first term's: before, it holds them
+// on (the bound's own cost was 13 % of a short series').
+constexpr int kTrenchBeyondEvery = 4;
+// The terms one by one take the mean's power series where it serves this many of them or more.
+constexpr int kTrenchSeriesTerms = 8;
+constexpr double kTrenchBeyondFrom = 16.0;
 // Where the modes turn too slowly for those sums (Levin's start beyond kTrenchOutrightTerms:
 // a piezometer just below the water table turns 0.01 a term 0.5 m under it in 50) and the
 // series runs to kTrenchOutrightTerms terms or more, the terms beyond the
@@ -983,7 +994,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   const auto offLine = [&](double q) { return OffLineMeanK0(q, a, e, std::abs(dy)); };
   double dLine = 0.0;
   if ((bLine && (LineSeries(p, c, a, e, dLine) || LineOutright(p, c, a, e, dLine))) ||
-      (bOffLine && ModeSeries(p, c, offLine, dNear, dLine)))
+      (bOffLine && ModeSeries(p, c, offLine, dNear, std::hypot(std::max(-a, e), dy), dLine)))
     return 2.0 * dLine / (p * m_dScreenFraction);
   // The terms one by one as far as K0 has not fallen: on the line the outright sums refuse
   // only where that is short (or the screens give no modes); off it, where it is long and
@@ -992,32 +1003,57 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   const double dReach = Lt > 0.0 ? ReachCount(p, dNear) : 0.0;
   const bool bReach = Lt > 0.0 && dReach < kTrenchOutrightTerms;
   const int nTerms = bReach ? std::max(static_cast<int>(dReach) + 1, 1) : m_nTerms;
-  m_termWeights.resize(static_cast<size_t>(nTerms));
-  m_termRoots.resize(static_cast<size_t>(nTerms));
   CScreenEnds<double> ends;
   AddScreenEnds(ends);
   CRootWalk<double> roots(c);
   double sn, cs, before = 0.0;
-  for (int n = 1; n <= nTerms; ++n) {
-    const double eps = roots.Next(n, sn, cs);
+  // The n-th root eps, its term's weight w and q.
+  const auto term = [&](int n, double& eps, double& w, double& q) {
+    eps = roots.Next(n, sn, cs);
     // Afresh after Newton's steps: the walk's sine and cosine there keep the rounding of a
     // count of steps that changes with p, which Stehfest's weights magnify into the
     // drawdown's noise. Those of the closed forms are smooth functions of p.
     if (roots.Form() == 0) SinCos(eps, sn, cs);
     ends.AtRoot(eps, before, n - 1);
     before = eps;
-    const size_t i = static_cast<size_t>(n - 1);
-    m_termWeights[i] = TermWeight(eps, sn, cs, ends);
-    m_termRoots[i] = std::sqrt(p * dStorage + dVertical * eps * eps);
-  }
+    w = TermWeight(eps, sn, cs, ends);
+    q = std::sqrt(p * dStorage + dVertical * eps * eps);
+  };
   double dSum = 0.0;
+  if (bLine || bReach) {
+    // The mean's power series, set up by the first q it serves (q grows with the index), where
+    // it serves kTrenchSeriesTerms terms or more: its moments cost some five means of K0.
+    const double qSeries = CLineMeanK0Series::kReach / std::max({-a, e, m_src.dWellRadius});
+    const double eSeries = kTrenchSeriesTerms * kPi;
+    const bool bSeries = bLine && qSeries * qSeries - p * dStorage >= dVertical * eSeries * eSeries;
+    std::optional<CLineMeanK0Series> series;
+    const auto lineMean = [&](double q) {
+      if (!series && bSeries && q <= qSeries) series.emplace(a, e, m_src.dWellRadius);
+      return series && series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
+    };
+    // The terms end where what those after them add at most is below kTrenchNegligible of
+    // their sum (see TermsBeyond), often well before K0 has fallen by kTailPsiEnd e-folds;
+    // asked every kTrenchBeyondEvery terms once K0 has fallen by kTrenchBeyondFrom e-folds.
+    double zFirst = 0.0;
+    for (int n = 1; n <= nTerms; ++n) {
+      double eps, w, q;
+      term(n, eps, w, q);
+      dSum += w * (bLine ? lineMean(q) : offLine(q));
+      if (n == 1) zFirst = q * dNear;
+      if (n % kTrenchBeyondEvery == 0 && q * dNear >= zFirst + kTrenchBeyondFrom &&
+          TermsBeyond(eps, q, dNear) <= kTrenchNegligible * std::abs(dSum))
+        break;
+    }
+    return 2.0 * dSum / (p * m_dScreenFraction);
+  }
+  m_termWeights.resize(static_cast<size_t>(nTerms));
+  m_termRoots.resize(static_cast<size_t>(nTerms));
+  for (int n = 1; n <= nTerms; ++n) {
+    double eps;
+    term(n, eps, m_termWeights[static_cast<size_t>(n - 1)], m_termRoots[static_cast<size_t>(n - 1)]);
+  }
   if (!(Lt > 0.0)) {
     dSum = Integrand(dx);
-  } else if (bLine || bReach) {
-    for (int i = 0; i < nTerms; ++i) {
-      const double q = m_termRoots[static_cast<size_t>(i)];
-      dSum += m_termWeights[static_cast<size_t>(i)] * (bLine ? LineMeanK0(q, a, e) : offLine(q));
-    }
   } else {
     // Off the trench's line the kernel peaks across from the point: split there.
     dSum = (a < 0.0 && 0.0 < e ? m_integrand.Integrate(a, 0.0) + m_integrand.Integrate(0.0, e)
@@ -1055,10 +1091,82 @@ double IntegralK0Between(double q, double lo, double hi) {
   return (dUpper - IntegralK0(a)) / q;
 }
 
+// The mean of K0 over the trench at the q of a band lo..hi narrow against q and against K0's decay along
+// the trench, from its Chebyshev interpolant on kNodes points: the mean, (1/L) int K0(q s) ds, is
+// analytic in q but at 0, and on the ellipse about the band with foci at its ends and the sum of
+// its semi-axes rho = 250 times its half width h, |K0(q s)| stays within e^(a s) of K0 on the band,
+// a = h (rho + 1/rho) / 2 its semi-major axis: where a is below 1 / s at the farthest distance and
+// below half the band's centre, the interpolant errs by 4 e rho^-8 / (rho - 1) = 3e-21 of the mean.
+// Where p S / T is large against (Kz/Kr / b^2) eps^2 the first terms' q barely leave sqrt(p S / T),
+// and eight means serve the hundred-odd terms before the tail's sums.
+class CBandMean {
+public:
+  static constexpr int kNodes = 8;
+  static constexpr double kAxis = 125.002;  // a / h at rho = 250
+
+  // False where the band is too wide for the interpolant (or has no width).
+  bool Set(double lo, double hi, double dFar, FunctionRef<double(double)> mean) {
+    m_h = 0.5 * (hi - lo);
+    m_c = 0.5 * (hi + lo);
+    if (!(m_h > 0.0 && kAxis * m_h * dFar <= 1.0 && kAxis * m_h <= 0.5 * m_c)) return false;
+    double f[kNodes], x[kNodes];
+    for (int k = 0; k < kNodes; ++k) {
+      x[k] = std::cos(kPi * (k + 0.5) / kNodes);
+      f[k] = mean(m_c + m_h * x[k]);
+    }
+    for (int j = 0; j < kNodes; ++j) m_coef[j] = 0.0;
+    for (int k = 0; k < kNodes; ++k) {
+      double before = 1.0, now = x[k];  // T_j(x_k) by the recurrence
+      m_coef[0] += f[k];
+      m_coef[1] += f[k] * now;
+      for (int j = 2; j < kNodes; ++j) {
+        const double next = 2.0 * x[k] * now - before;
+        before = now;
+        now = next;
+        m_coef[j] += f[k] * now;
+      }
+    }
+    for (int j = 0; j < kNodes; ++j) m_coef[j] *= (j == 0 ? 1.0 : 2.0) / kNodes;
+    return true;
+  }
+
+  // The interpolant at q within the band (Clenshaw's sum).
+  double operator()(double q) const {
+    const double t = (q - m_c) / m_h;
+    double b1 = 0.0, b2 = 0.0;
+    for (int j = kNodes - 1; j >= 1; --j) {
+      const double b0 = 2.0 * t * b1 - b2 + m_coef[j];
+      b2 = b1;
+      b1 = b0;
+    }
+    return t * b1 - b2 + m_coef[0];
+  }
+
+private:
+  double m_c = 0.0, m_h = 0.0;
+  double m_coef[kNodes] = {};
+};
+
 }  // namespace
 
 double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const {
   return ScreenFactors(eps, sn, ends) / ScaledModeNorm(eps, sn, cs);
+}
+
+// The terms after the one at root eps > 1, q = q(eps), add at most
+//   F / ((eps/2 - 1/4) eps^nPower) K0(q d) e^(-kappa pi d / 2) / (1 - e^(-kappa pi d)),
+// kappa = (Kz/Kr / b^2) eps / q, d the nearest distance: a weight is below
+// F / ((eps/2 - 1/4) eps^nPower), F the bound of the screens' sines (2 for a screen's
+// difference of two, over its length for the observation screen's mean), which falls with
+// eps; the m-th root lies (m - n) pi - pi/2 or more beyond the n-th, q grows with eps at
+// least as fast as at eps, the kernel at every distance from d on falls at least as
+// e^(-(q' - q) d), and K0(z) < sqrt(pi / 2z) e^-z.
+double CSolNeuman1974Trench::TermsBeyond(double eps, double q, double dNear) const {
+  const double dSource = m_bSrcPartial ? 2.0 : 1.0;
+  const double dObs = m_nObsKind == 1 ? 2.0 / std::abs(m_ratios.dObsTopC - m_ratios.dObsBottomC) : 1.0;
+  const double dWeight = dSource * dObs / ((0.5 * eps - 0.25) * (m_nObsKind == 2 ? 1.0 : eps));
+  const double z = q * dNear, step = kPi * dNear * (m_dAnisotropy / (m_dThickness * m_dThickness)) * eps / q;
+  return dWeight * std::sqrt(kPi / (2.0 * z)) * std::exp(-z - 0.5 * step) / -std::expm1(-step);
 }
 
 // K0(q hypot(s, h)) is analytic in s but at s = +-i h: a panel keeps its half length within
@@ -1150,11 +1258,17 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
 // r_w away. False where the series is too short for its tail to pay, or the least turn too
 // small for Levin's sum within kTrenchOutrightTerms terms (the outright sums take those).
 bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, double& dValue) const {
-  return ModeSeries(p, c, [&](double q) { return LineMeanK0(q, a, e); }, NearestDistance(a, e, 0.0), dValue);
+  // The series of the mean's power series is set up by the first q it serves: none where the sums refuse.
+  std::optional<CLineMeanK0Series> series;
+  const auto mean = [&](double q) {
+    if (!series) series.emplace(a, e, m_src.dWellRadius);
+    return series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
+  };
+  return ModeSeries(p, c, mean, NearestDistance(a, e, 0.0), std::max({-a, e, m_src.dWellRadius}), dValue);
 }
 
 bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear,
-                                      double& dValue) const {
+                                      double dFar, double& dValue) const {
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
@@ -1189,8 +1303,13 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
   const auto rootOf = [&](double eps) { return std::sqrt(p * dStorage + dVertical * eps * eps); };
   Complex lower[kMaxModes][kTailDifferences + 1];
   // The modes' G at the root eps of index n, into G[j][k].
+  // The first terms' q, from rootOf(0) to below rootOf((nFirst + kTailDifferences) pi), may lie in a
+  // band narrow enough for the mean's interpolant (see CBandMean).
+  CBandMean band;
+  const bool bBand = band.Set(rootOf(0.0), rootOf((nFirst + kTailDifferences) * kPi), dFar, mean);
+  const auto firstMean = [&](double q) { return bBand ? band(q) : mean(q); };
   const auto sample = [&](double eps, double sn, double cs, int n, Complex (*G)[kTailDifferences + 1], int k) {
-    const double g = mean(rootOf(eps)) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
+    const double g = firstMean(rootOf(eps)) / ScaledModeNorm(eps, sn, cs) / (nPower == 1 ? eps : 1.0);
     const double phi = eps - (n - 1) * kPi;
     Complex turns[kMaxModes];
     ModeTurns(modes, nModes, Complex(phi), turns);
@@ -1208,7 +1327,7 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
     if (n < nFirst) {
       ends.AtRoot(eps, before, n - 1);
       before = eps;
-      dSum += TermWeight(eps, sn, cs, ends) * mean(rootOf(eps));
+      dSum += TermWeight(eps, sn, cs, ends) * firstMean(rootOf(eps));
     } else {
       sample(eps, sn, cs, n, lower, n - nFirst);
     }
@@ -1239,7 +1358,21 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
   const double dEnd = rootOf(eFirst) * dNear + kTailPsiEnd;
   double dIntegral = 0.0;
   const CStillModes stillModes(modes, nModes);
+  // What the integral leaves beyond eps = lo is below (2/pi) M K0(q d) q / (lo^(2 + nPower)
+  // (Kz/Kr) / b^2 d) at q = q(lo), d the nearest distance and M the modes' bound: K0 at every
+  // distance from d on falls at least as e^(-(q' - q) d), q' grows with eps at least as fast
+  // as at lo, and K0(z) < sqrt(pi / 2z) e^-z. The integral ends where that is below
+  // kTrenchNegligible of the series so far, often some panels before K0 at the nearest point
+  // has fallen by kTailPsiEnd e-folds from the integral's start.
+  double dModes = std::abs(stillModes.flat) + std::abs(stillModes.up) + std::abs(stillModes.down);
+  for (int i = 0; i < nSlow; ++i) dModes += std::abs(slow[i].flat) + std::abs(slow[i].up) + std::abs(slow[i].down);
+  const auto beyond = [&](double lo) {
+    const double q = rootOf(lo), z = q * dNear;
+    return (2.0 / kPi) * dModes * std::sqrt(kPi / (2.0 * z)) * std::exp(-z) * q /
+           (lo * lo * (nPower == 1 ? lo : 1.0) * dVertical * dNear);
+  };
   for (double lo = eFirst; rootOf(lo) * dNear < dEnd;) {
+    if (beyond(lo) <= kTrenchNegligible * std::abs(dSum + v.real() + dIntegral * (2.0 / kPi))) break;
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
     const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;

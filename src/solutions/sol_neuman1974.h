@@ -182,12 +182,17 @@ protected:
 private:
   // A term's screen factors over its norm at root eps, sn and cs its sine and cosine.
   double TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const;
+  // A bound of what the terms after the one at root eps > 1 and q add to the series, dNear
+  // the trench's nearest distance.
+  double TermsBeyond(double eps, double q, double dNear) const;
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
   // The mean of K0(q max(hypot(s, h), r_w)) over a < s < e, the point h off the trench's line.
   double OffLineMeanK0(double q, double a, double e, double h) const;
-  // LineSeries' sums for the mean of K0 that mean gives, dNear the trench's nearest distance.
-  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double& dValue) const;
+  // LineSeries' sums for the mean of K0 that mean gives, dNear and dFar the trench's nearest
+  // and farthest distances.
+  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double dFar,
+                  double& dValue) const;
 
   // The transform above (LaplaceSolution keeps its value at Stehfest's first sample).
   double LineTransform(double p);

@@ -9,12 +9,14 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "../numerics/reference_table.h"
 #include "fake_host.h"
 #include "numerics/complex_bessel.h"
 #include "numerics/well_func.h"
+#include "solutions/trench_line_series.h"
 #include "well_pair.h"
 
 namespace sol_neuman1974_test {  // its own names: batched with other test files (unity build)
@@ -733,6 +735,27 @@ TEST(Neuman1974Trench, OffItsLineAgreesWithEveryRootSums) {
     EXPECT_NEAR(sol.LaplaceSolution(p, 0), r[7], 1e-10 * std::abs(r[7]) + 1e-12 * scale)
         << dKzKr << " p " << p << " y " << y << " obs " << r[6];
   }
+}
+
+// The mean of K0 over the trench at its series' first terms, where q is small against the
+// stretch's farthest distance S: from K0's power series averaged over the stretch, against
+// mpmath's quadrature (gen_neuman1974_trench_small_q_mean.py) off the point, through it, from
+// within r_w and within it alone, at q S from 1e-6 to the reach, 1.
+TEST(Neuman1974Trench, SmallQLineMeanAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_trench_small_q_mean.csv");
+  ASSERT_EQ(rows.size(), 48u);
+  double worst = 0.0;
+  for (const auto& r : rows) {
+    const double a = r[0], e = r[1], rw = r[2], q = r[3];
+    const CLineMeanK0Series series(a, e, rw);
+    ASSERT_TRUE(series.Covers(q)) << a << " " << e << " q " << q;
+    EXPECT_FALSE(series.Covers(1.001 * CLineMeanK0Series::kReach / std::max({-a, e, rw})));
+    const double err = std::abs(series(q) - r[4]) / r[4];
+    worst = std::max(worst, err);
+    // Measured 3.9e-16 at most.
+    EXPECT_LT(err, 1e-15) << a << " " << e << " q " << q;
+  }
+  RecordProperty("worst", std::to_string(worst));
 }
 
 // A piezometer 5 m under the pumping screen (the sweep's screens, b = 50) at Kz/Kr = 1e-9
