@@ -377,9 +377,17 @@ double CSolButlerTsou2001::PeakWidth(double dFirst) const {
   // leakage that is narrow at late times: the adaptive rule, seeing the first interval
   // flat, missed all of it (the recovery 3.4 times off and negative, or 0). A peak the
   // rule resolves on its own (3e-3 of the first interval or wider) is left to it.
+  // The leak reaches the stream's bed only as far as the strip carries the head across it,
+  // sqrt(T L) at most (a strip wider than its leakage length sqrt(T / L)). Where even that is
+  // below what storage spreads over the well's zone by t, the strip is a wall to the well and
+  // the leak does not narrow the peak: with a stream strip of T = 1e-20 beside a leaky bed,
+  // L W took a peak 500 times too wide, one the rule then had to find alone (630 integrands).
   const double W = m_dStreamWidth;
   const double dStripT = SideT() * (m_dDist1 - W + m_dDist2) + m_dTransmissivity * W;
-  const double k = std::sqrt(m_dLeakance * W / dStripT + 1.0 / (std::max(m_dD1, m_dD2) * m_dTime));
+  const double dSpread = 1.0 / (std::max(m_dD1, m_dD2) * m_dTime);
+  const double dPassed = std::sqrt(m_dTransmissivity * m_dLeakance);
+  const double dLeak = dPassed < dSpread * SideT() * m_dDist2 ? dPassed : m_dLeakance * W;
+  const double k = std::sqrt(dLeak / dStripT + dSpread);
   const double dWidth = k * m_dDy;
   return dWidth < kResolvedPeak * dFirst ? dWidth : std::numeric_limits<double>::infinity();
 }
