@@ -123,6 +123,17 @@ void ExpPairSinh(Complex z, Complex& plus, Complex& minus, Complex& sinhZ) {
   sinhZ = {0.5 * em * (1.0 + mInv) * c, 0.5 * (m + mInv) * s};
 }
 
+// e^(-d3 a) + e^(-d3 b), b >= a >= 0: the well's mode and its image's in the far edge. An
+// image more than 60 decay lengths beyond the well is below 1e-26 of it and left out, with
+// its sine and cosine: a far edge at 1e85 took the library's range reduction at every node.
+template <class V>
+V WellAndImage(V d3, double a, double b) {
+  constexpr double kImageBeyond = 60.0;
+  const double re = std::real(d3);
+  if (re * (b - a) > kImageBeyond && re * a < kMaxExpArg - kImageBeyond) return ClampedExp(-d3 * a);
+  return ClampedExp(-d3 * a) + ClampedExp(-d3 * b);
+}
+
 // Ein(u) = E1(u) + gamma + ln u, the entire part of the exponential integral: its
 // alternating series up to u = 4 (terms at most 2.7, the sum about 2), beyond from E1.
 double EntireExpIntegral(double u) {
@@ -377,9 +388,17 @@ double CSolButlerTsou2001::PeakWidth(double dFirst) const {
   // leakage that is narrow at late times: the adaptive rule, seeing the first interval
   // flat, missed all of it (the recovery 3.4 times off and negative, or 0). A peak the
   // rule resolves on its own (3e-3 of the first interval or wider) is left to it.
+  // The leak reaches the stream's bed only as far as the strip carries the head across it,
+  // sqrt(T L) at most (a strip wider than its leakage length sqrt(T / L)). Where even that is
+  // below what storage spreads over the well's zone by t, the strip is a wall to the well and
+  // the leak does not narrow the peak: with a stream strip of T = 1e-20 beside a leaky bed,
+  // L W took a peak 500 times too wide, one the rule then had to find alone (630 integrands).
   const double W = m_dStreamWidth;
   const double dStripT = SideT() * (m_dDist1 - W + m_dDist2) + m_dTransmissivity * W;
-  const double k = std::sqrt(m_dLeakance * W / dStripT + 1.0 / (std::max(m_dD1, m_dD2) * m_dTime));
+  const double dSpread = 1.0 / (std::max(m_dD1, m_dD2) * m_dTime);
+  const double dPassed = std::sqrt(m_dTransmissivity * m_dLeakance);
+  const double dLeak = dPassed < dSpread * SideT() * m_dDist2 ? dPassed : m_dLeakance * W;
+  const double k = std::sqrt(dLeak / dStripT + dSpread);
   const double dWidth = k * m_dDy;
   return dWidth < kResolvedPeak * dFirst ? dWidth : std::numeric_limits<double>::infinity();
 }
@@ -483,7 +502,7 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
     // cancelled to within rounding of Q3 where the stream holds the head (a very leaky bed,
     // Q3 10 orders above E + F, the well on its edge), and the integrand was that rounding.
     v = -(EplusF * (eA + w) / 2.0 + Q3 * sinhA) *
-        (ClampedExp(-d3 * (xo - m_dXw)) + ClampedExp(-d3 * (2.0 * d2 - xo - m_dXw))) * Inverse(2.0 * P);
+        WellAndImage(d3, xo - m_dXw, 2.0 * d2 - xo - m_dXw) * Inverse(2.0 * P);
   } else {
     // 0 <= xo <= xw: no further than A. G e + H / e as above.
     V e, eMinus, sinhX;
@@ -495,7 +514,7 @@ V CSolButlerTsou2001::Transform(V s3, V s2, V invP) const {
   // the unit of v.
   if (m_bEdgePairOut)
     v +=
-        (ClampedExp(-d3 * std::abs(m_dXw - xo)) + ClampedExp(-d3 * (2.0 * d2 - xo - m_dXw))) * (c2 * u) / 2.0;
+        WellAndImage(d3, std::abs(m_dXw - xo), 2.0 * d2 - xo - m_dXw) * (c2 * u) / 2.0;
   return v * invP;
 }
 

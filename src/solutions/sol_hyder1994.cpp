@@ -403,6 +403,10 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
   m_dWeightSum = 0.0;
   m_dInverseSquares = 0.0;
   double dPrevious = 0.0, dValue = 0.0;
+  // The inverse is e^(gamma t) h / pi times a sum over the samples: its rounding is at least
+  // the double's epsilon times that factor and the samples' moduli.
+  const double dSampleScale =
+      std::numeric_limits<double>::epsilon() * std::exp(contour.dGamma * tD) * contour.dStep / kPi;
   for (int nFirst = 0; nFirst <= kLastTerm; nFirst += nBlock) {
     const int nLast = std::min(nFirst + nBlock - 1, kLastTerm);
     AddContourTerms(nFirst, nLast);
@@ -419,10 +423,17 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
     }
     dValue = m_deHoog.InvertSamples(m_samples.data(), acc.nM, tD);
     const double dChange = dValue != 0.0 ? std::fabs((dValue - dPrevious) / dValue) : 0.0;
+    // A head that has all but vanished (some 1e-17 of the samples' scale) is the inversion's
+    // rounding, which moves with every block: judged against itself its change never settled,
+    // and the series ran on for thousands of terms (Kr moved by 1e-12 of itself took such a
+    // value from 40 us to 2 ms). A change within that rounding is none.
+    double dRounding = 0.0;
+    for (size_t k = 0; k < nNodes; ++k) dRounding += (k == 0 ? 0.5 : 1.0) * Modulus(m_samples[k]);
+    const bool bWithinRounding = nFirst > 0 && std::fabs(dValue - dPrevious) <= dSampleScale * dRounding;
     dPrevious = dValue;
     // The first block never ends the series (the change from nothing is 1).
     m_nTermsTaken = std::max(m_nTermsTaken, nLast);
-    if (!(dChange > acc.dTolerance)) break;
+    if (!(dChange > acc.dTolerance) || bWithinRounding) break;
   }
   m_nObsNodesLeftOut = std::max(m_nObsNodesLeftOut, static_cast<int>(nNodes - m_nObsLeft));
   // The head at the test well only falls from H0, and an observation point reads

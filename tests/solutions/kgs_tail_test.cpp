@@ -170,6 +170,26 @@ TEST(KgsTail, APiezometersSeriesEndsSoonAtTheMostAccurateOption) {
   EXPECT_GE(nJudged, 15);
 }
 
+TEST(KgsTail, AVanishedHeadEndsTheSeriesAtTheInversionsRounding) {
+  // Once the water table holds it, the head of an unconfined aquifer's test well falls
+  // exponentially: where it lies below the inversion's rounding beside H0 (some 1e-14 here),
+  // what the series' blocks change is that rounding, of either sign and any size against the
+  // head. Judged against the head, the series never settled and ran to 250..4100 terms; a
+  // change within the rounding ends it at the second block. A head of 1e-9 keeps its route,
+  // where the default's 13 samples leave 3.3e-11 of H0 (2.4 % of it, a millionth of the
+  // range a fit reads), the other options within 3e-3 of it.
+  const auto rows = test::ReadReferenceTable("../solutions/slug_tail_kgs_vanished.csv");
+  ASSERT_EQ(rows.size(), 4u);
+  for (const int nOption : {1, 2, 3, 4})
+    for (const auto& r : rows) {
+      SeriesRoute route;
+      const double H = KgsHead(r, nOption, &route);
+      const double dFloor = nOption == 1 ? 5e-11 : 1e-13;
+      EXPECT_NEAR(H, r[16], std::max(3e-3 * r[16], dFloor)) << "option " << nOption << " Kr " << r[6] << " t " << r[15];
+      if (r[16] < 1e-20) EXPECT_LE(route.nTerms, 100) << "option " << nOption << " Kr " << r[6] << " t " << r[15];
+    }
+}
+
 TEST(KgsTail, TheSkinBoundCoversTheObservationTermsItLeavesOut) {
   // With a skin zone a contour node leaves the observation terms from n on out once a bound on
   // their moduli lies below the rounding of its sum. At piezometers beyond four skins (less and

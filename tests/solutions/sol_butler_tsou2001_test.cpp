@@ -432,3 +432,40 @@ TEST(ButlerTsou2001, AClosedChannelRecoversAsOneStripLate) {
       }
   }
 }
+
+// A stream strip that carries next to nothing (T = 1e-20) passes the leaky bed's pull
+// through a layer sqrt(T / L) = 1e-9 thick: to the well it is a wall, and the well's zone,
+// 100 wide between the strip and its far edge, is a closed channel whose drawdown is Theis's
+// of the well and its images in both walls (x = 200 j +- xw). Pumped throughout, and in
+// recovery after a stop at 1000, with the well on the strip's edge and half way across.
+TEST(ButlerTsou2001, AStreamStripThatCarriesNothingIsAWall) {
+  const double Tc = 1.0, Sc = 1e-3;
+  const auto images = [&](double xw, double xo, double t) {
+    double s = 0.0;
+    for (int j = -4000; j <= 4000; ++j)
+      for (const double x : {200.0 * j + xw, 200.0 * j - xw}) {
+        const double u = (xo - x) * (xo - x) * Sc / (4.0 * Tc * t);
+        if (u < 700.0) s += E1(u);
+      }
+    return s / (4.0 * std::numbers::pi * Tc);
+  };
+  const std::vector<double> p = {0.0, 1e-20, 1e-4, Tc, Sc, 0.01, 0.0, 10.0, -100.0, 200.0};
+  struct Case {
+    double xw, t, tStop;
+  };
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  for (const Case c : {Case{0.0, 1e3, kNever}, Case{0.0, 1e5, kNever}, Case{50.0, 1e6, kNever},
+                       Case{0.0, 464158.883, 1e3}, Case{50.0, 464158.883, 1e3}, Case{50.0, 1e5, 1e3}}) {
+    WellPair s;
+    s.xs = c.xw;
+    s.xo = c.xw + 10.0;
+    const double v = StripValue(true, p, s, c.tStop, c.t);
+    const double ref = images(c.xw, s.xo, c.t) - (c.t > c.tStop ? images(c.xw, s.xo, c.t - c.tStop) : 0.0);
+    // The wall is not quite one: it passes sqrt(T L) = 1e-11 a unit of head and length, and by
+    // t = 1e6 the head of some 100 has spread 3e4 along it, some 3e-5 of the rate; the rise
+    // reads 6e-8, 3.3e-6 and 3.3e-5 low at t = 1e3, 1e5 and 1e6 (the same with the Fourier
+    // sum held to 1e-9 and 24 Talbot samples). Recovery: 1e-6 of the rise (about 120).
+    EXPECT_NEAR(v, ref, c.t > c.tStop ? 1e-6 * images(c.xw, s.xo, c.t) : 5e-5 * ref)
+        << "xw " << c.xw << " t " << c.t << " stop " << c.tStop;
+  }
+}
