@@ -186,7 +186,9 @@ TEST(KgsTail, AVanishedHeadEndsTheSeriesAtTheInversionsRounding) {
       const double H = KgsHead(r, nOption, &route);
       const double dFloor = nOption == 1 ? 5e-11 : 1e-13;
       EXPECT_NEAR(H, r[16], std::max(3e-3 * r[16], dFloor)) << "option " << nOption << " Kr " << r[6] << " t " << r[15];
-      if (r[16] < 1e-20) EXPECT_LE(route.nTerms, 100) << "option " << nOption << " Kr " << r[6] << " t " << r[15];
+      if (r[16] < 1e-20) {
+        EXPECT_LE(route.nTerms, 100) << "option " << nOption << " Kr " << r[6] << " t " << r[15];
+      }
     }
 }
 
