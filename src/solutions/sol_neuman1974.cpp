@@ -153,6 +153,9 @@ constexpr double kTrenchSlowWaves = 100.0;
 // logarithm of eps the integrand's singularities (where q vanishes, and at eps = +-i c) lie
 // pi/2 off the real axis: 20 points over a factor 6 keep to 3^-40 of it.
 constexpr double kTrenchPanelRatio = 6.0;
+// Where the drawdown's bound at p = u / t may lie below the floor (e^-u sqrt(pi / 4u) < 2.2e-16
+// from u = 35 on): the bound costs a transform.
+constexpr double kTrenchFloorArrival = 30.0;
 constexpr double kTrenchPanelDecay = 8.0;
 // The share of the series below which the rest of that integral is left out (see ModeSeries): a
 // hundredth of a rounding.
@@ -950,8 +953,18 @@ double CSolNeuman1974Trench::InvertAt(double tD) {
   // ln 2 / t, 2 ln 2 F / t. Where the drawdown has yet to arrive (a piezometer under the
   // screen, reached by vertical flow alone at a small Kz/Kr), Stehfest's weights turn the
   // transform's rounding into drawdowns of 1e-4 far above it.
-  // Where that bound lies below the floor the value is the floor whatever the other samples: they
-  // are left at 0 (a drawdown yet to arrive, as at a small T, took all of a slow value's samples).
+  // Long before the drawdown arrives the bound is least near p = u / t, u = d^2 S / (4 T t) of the
+  // trench's nearest distance d, where p e^(pt) K0(d sqrt(p S / T)) / p falls as e^-u: from
+  // u = kTrenchFloorArrival on, where that bound lies below the floor the value is the floor, from
+  // one transform (a tight aquifer, T = 6e-9 m^2/s 10 m off, took two inversions for it).
+  const double dx = m_obs.dX - m_src.dX, dNear = NearestDistance(dx - 0.5 * m_dTrenchLength, dx + 0.5 * m_dTrenchLength,
+                                                                 m_obs.dY - m_src.dY);
+  if (const double u = dNear * dNear * m_dStorativity / (4.0 * m_dTransmissivity * tD); u >= kTrenchFloorArrival) {
+    const double F = LineTransform(u / tD);
+    if (F == 0.0 || (F > 0.0 && u + std::log(u / tD * F) < std::log(kTiny))) return kTiny;
+  }
+  // Where the first sample's bound lies below the floor the value is the floor whatever the other
+  // samples: they are left at 0.
   m_dFirstSample = std::numeric_limits<double>::quiet_NaN();
   m_dInvertedTime = tD;
   const double v = StehfestInvert(tD);

@@ -780,6 +780,27 @@ TEST(Neuman1974Trench, PiezometerUnderTheScreenStaysAtRestUntilVerticalFlowArriv
       }
 }
 
+// Long before the drawdown arrives (u = d^2 S / (4 T t) from 48 to 178 at the trench's nearest
+// point, 9.5 from a well 10 off the middle of a trench of length 1) it lies below the floor: the
+// whole rate at that point in a confined aquifer of the same S draws down E1(u) < 1e-22, and a
+// uniform flux farther off, with the water table's yield besides, no more. Stehfest's weights
+// turned the transform's rounding into drawdowns of 1e-8 to 1e-3 of Q / (4 pi T) there, metres
+// in the range sweep's tight aquifers (T from 1e-20 to 2e-5, the sweep's vectors).
+TEST(Neuman1974Trench, BeforeTheFrontArrivesTheDrawdownIsTheFloor) {
+  constexpr double kCases[][5] = {{1.38876465e-11, 9.59550874e-11, 9.57284932e-06, 1.83565395, 2.15443},
+                                  {2.24018403e-05, 0.0379564028, 3.5924768e-07, 11.1633753, 215.443},
+                                  {2.24018403e-05, 0.0379564028, 3.5924768e-07, 11.1633753, 1000.0},
+                                  {4.50305066e-10, 1.25458459e-11, 7.97809968e-09, 0.00665792783, 0.01},
+                                  {1e-20, 1e-20, 1e-10, 1e-10, 0.464159}};
+  for (const auto& c : kCases) {
+    const WellPair s;
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    const double T = c[0], v = Evaluate(sol, {0.0, T, c[1], c[2], c[3]}, s, c[4]);
+    EXPECT_LE(v / (s.dRate / (4.0 * kPi * T)), 1e-15) << "T " << T << " t " << c[4];
+  }
+}
+
 // Where c lies far below the roots they come in closed form from the fixed point
 // eps = (n - 1) pi + atan(c / eps); just beyond where that form may serve, c = 0.0313
 // against the second root's pi, its three steps gained too little (|c| / pi^2 = 3e-3 a
