@@ -565,20 +565,25 @@ TEST(Neuman1974Inertial, UsesItsOwnObservationWell) {
 // front through the swings to the tail, against the curves of
 // tests/data/solutions/gen_neuman1974_inertial.py. Stehfest's inverse swung with its
 // order, by a factor of three between 8 and 16 terms.
+// The dimensionless drawdown of a row (ts, beta, sigma, r_w / r, C_D, alpha) of the inertial
+// generators' tables: T = 1, S = 1e-4, 10 from the well.
+double InertialDrawdown(const std::vector<double>& r) {
+  const double ts = r[0], beta = r[1], sigma = r[2], a = r[3], CD = r[4], alpha = r[5];
+  constexpr double T = 1.0, S = 1e-4, dist = 10.0;
+  const double rw = a * dist, rc = rw * std::sqrt(2.0 * S * CD);
+  WellPair s;
+  s.xo = dist;
+  CSolNeuman1974Inertial sol;
+  return 4.0 * kPi * T * Evaluate(sol, {0.0, T, S, S / sigma, beta, rw, rc, alpha}, s, ts * S * dist * dist / T);
+}
+
 TEST(Neuman1974Inertial, FollowsTheSwingingColumnOfMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_inertial.csv");
   ASSERT_GE(rows.size(), 45u);
   double worst = 0.0;
   for (const auto& r : rows) {
-    const double ts = r[0], beta = r[1], sigma = r[2], a = r[3], CD = r[4], alpha = r[5];
-    constexpr double T = 1.0, S = 1e-4, dist = 10.0;
-    const double rw = a * dist, rc = rw * std::sqrt(2.0 * S * CD);
-    WellPair s;
-    s.xo = dist;
-    CSolNeuman1974Inertial sol;
-    const double v =
-        4.0 * kPi * T * Evaluate(sol, {0.0, T, S, S / sigma, beta, rw, rc, alpha}, s, ts * S * dist * dist / T);
-    EXPECT_NEAR(v, r[6], 3e-3 * r[6]) << "ts " << ts << " alpha " << alpha;
+    const double v = InertialDrawdown(r);
+    EXPECT_NEAR(v, r[6], 3e-3 * r[6]) << "ts " << r[0] << " alpha " << r[5];
     worst = std::max(worst, std::abs(v / r[6] - 1.0));
   }
   EXPECT_LT(worst, 3e-4);
@@ -593,14 +598,7 @@ TEST(Neuman1974Inertial, WideCasingHoldsTheDrawdownAtTheFloorOfMpmathsBound) {
   ASSERT_EQ(rows.size(), 4u);
   int nFloor = 0;
   for (const auto& r : rows) {
-    const double ts = r[0], beta = r[1], sigma = r[2], a = r[3], CD = r[4], alpha = r[5], bound = r[6];
-    constexpr double T = 1.0, S = 1e-4, dist = 10.0;
-    const double rw = a * dist, rc = rw * std::sqrt(2.0 * S * CD);
-    WellPair s;
-    s.xo = dist;
-    CSolNeuman1974Inertial sol;
-    const double v =
-        4.0 * kPi * T * Evaluate(sol, {0.0, T, S, S / sigma, beta, rw, rc, alpha}, s, ts * S * dist * dist / T);
+    const double ts = r[0], bound = r[6], v = InertialDrawdown(r);
     if (bound < kTiny) {
       ++nFloor;
       EXPECT_NEAR(v, kTiny, 1e-9 * kTiny) << "ts " << ts;
