@@ -77,20 +77,39 @@ double ErfWindow(double z, double w) {
   return Erf(z + w) - Erf(z - w);
 }
 
+namespace {
+
+// Abramowitz and Stegun 5.1.53: |error| < 2e-7.
+double WellFunctionNearZero(double u) {
+  return -std::log(u) - 0.57721566 +
+         u * (0.99999193 + u * (-0.24991055 + u * (0.05519968 + u * (-0.00976004 + 0.00107857 * u))));
+}
+
+// Abramowitz and Stegun 5.1.56: u e^u E1(u) = dNum / dDen to 2e-8, u >= 1.
+void WellFunctionFraction(double u, double& dNum, double& dDen) {
+  dNum = (((u + 8.5733287401) * u + 18.059016973) * u + 8.6347608925) * u + 0.2677737343;
+  dDen = (((u + 9.57332223454) * u + 25.6329561486) * u + 21.0996530827) * u + 3.9584969228;
+}
+
+}  // namespace
+
 double WellFunctionW(double u) {
-  if (u < 1.0) {
-    // Abramowitz and Stegun 5.1.53: |error| < 2e-7.
-    return -std::log(u) - 0.57721566 +
-           u * (0.99999193 + u * (-0.24991055 + u * (0.05519968 + u * (-0.00976004 + 0.00107857 * u))));
-  }
+  if (u < 1.0) return WellFunctionNearZero(u);
   if (u <= kWellFunctionMaxU) {
-    // Abramowitz and Stegun 5.1.56: u e^u E1(u) to 2e-8.
-    const double dNum = (((u + 8.5733287401) * u + 18.059016973) * u + 8.6347608925) * u + 0.2677737343;
-    const double dDen = (((u + 9.57332223454) * u + 25.6329561486) * u + 21.0996530827) * u + 3.9584969228;
+    double dNum, dDen;
+    WellFunctionFraction(u, dNum, dDen);
     return dNum / (u * std::exp(u) * dDen);
   }
   if (u > kWellFunctionMaxU) return kWellFunctionTiny;
   return u;  // NaN: a fault upstream must show, not become a small positive value
+}
+
+double ScaledWellFunctionW(double u) {
+  if (u < 1.0) return std::exp(u) * WellFunctionNearZero(u);
+  if (!(u >= 1.0)) return u;  // NaN
+  double dNum, dDen;
+  WellFunctionFraction(u, dNum, dDen);
+  return dNum / (u * dDen);
 }
 
 // W(u, beta) for beta > 0 by the side of Hantush's identity W(u, b) + W(b^2/4u, b) =

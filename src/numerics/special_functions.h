@@ -45,6 +45,9 @@ double ErfWindow(double z, double w);
 // < 3.4e-8; u > 70: kWellFunctionTiny (1e-100, positive so that it may still divide).
 // Defined for u > 0 only (0 gives infinity, a negative u NaN).
 double WellFunctionW(double u);
+// e^u W(u), u > 0, by the same approximations (without kWellFunctionTiny's floor: the rational form
+// holds for every u >= 1, tending to 1 / u), for quotients such as e^-u / W(u) far out.
+double ScaledWellFunctionW(double u);
 
 // Hantush W(u, beta) = integral from u to infinity of exp(-y - beta^2/(4y))/y dy,
 // beta = r/B >= 0. With e = beta^2/(4u): for e <= u and u <= 3 the Cauchy product of the

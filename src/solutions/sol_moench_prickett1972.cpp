@@ -89,13 +89,16 @@ double CSolMoenchPrickett1972::ConversionParameter() {
   return cache.dLambda;
 }
 
+// f = Qd e^-lambda - g(a lambda), g(x) = e^-x / W(x), g' = g^2 / x - g. g from the scaled W: far
+// out the floor of W itself (1e-100 beyond x = 70) made g e^-x 1e100 instead of about x, and a
+// root that is not there (where both terms are below rounding) put the conversion front beyond
+// any well, drawdowns of 1e208 at S = 1, Sy = 0.1.
 void CSolMoenchPrickett1972::RootFunction(double dLambda, double& f, double& df) {
   const double a = m_dStorageRatio;
-  const double W = WellFunctionW(a * dLambda);
-  const double e = std::exp(-std::min(a * dLambda, kMaxExpArg));
+  const double g = 1.0 / ScaledWellFunctionW(a * dLambda);
   const double q = m_dRateD * std::exp(-std::min(dLambda, kMaxExpArg));
-  f = q - e / W;
-  df = -q - (W * (-a * e) + e * e / dLambda) / (W * W);
+  f = q - g;
+  df = -q + a * g - g * g / dLambda;
 }
 
 double CSolMoenchPrickett1972::DimensionlessDrawdown(double t) {

@@ -55,8 +55,10 @@ TEST(MoenchPrickett1972, ConversionParameterSolvesTheContinuityAtR) {
   struct Case {
     double T, S, Sy, Hb, Q;
   };
+  // The last with S above Sy (a = 10, the box's corner), where W's floor far out once let the root
+  // search take lambda = e^708 for a root.
   for (const Case c : {Case{100.0, 1e-4, 0.1, 2.0, 500.0}, Case{10.0, 1e-3, 0.2, 0.5, 50.0},
-                       Case{500.0, 5e-5, 0.05, 10.0, 3000.0}}) {
+                       Case{500.0, 5e-5, 0.05, 10.0, 3000.0}, Case{1.0, 1.0, 0.1, 1.0, 100.0}}) {
     CSolMoenchPrickett1972::ResetConversionCache();
     CSolMoenchPrickett1972 sol;
     WellPair s;
