@@ -91,6 +91,25 @@ TEST(Shapiro1989, DefaultRouteFollowsTheRingingColumnOverTheLimits) {
   }
 }
 
+TEST(Shapiro1989, UndampedColumnAgreesWithTheTimeDomainConvolution) {
+  // Without casing storage the column has no damping: it swings about Theis for ever
+  // (period 2 pi / sqrt(alpha) in t_D). The range sweep's well with r(c) = 0 (r_D = 100,
+  // alpha = 1e-12) swings every 6.25 time units, and its three samples a decade look like
+  // noise (42 to 118 over t = 10..1000, recovery values below 0): the model's own values,
+  // against the convolution of W with the swing (shapiro1989_undamped.csv, no transform
+  // inverted), at its sampled times t and t - 1000, up to 1e6 radians; then alpha's limits.
+  // Within 1e-10 plus 1e-9 of the value: before the arrival the oscillation taken out of
+  // the transform and the rest cancel to about 2e-11; the worst swing is 1.9e-9 off of 16.
+  const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_undamped.csv");
+  ASSERT_EQ(rows.size(), 55u);
+  for (const auto& r : rows) {
+    ASSERT_EQ(r.size(), 5u);
+    CSolShapiro1989 sol;
+    const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
+    EXPECT_NEAR(v, r[4], 1e-10 + 1e-9 * r[4]) << "rD " << r[0] << " alpha " << r[2] << " tD " << r[3];
+  }
+}
+
 TEST(Shapiro1989, DefaultRouteIsFiniteAndNotNegativeFromBeforeTheArrival) {
   // The aquifer's drawdown rises from 0 and the column follows it with a damped swing that
   // never turns back below 0; before the arrival the subtracted oscillation and the rest
