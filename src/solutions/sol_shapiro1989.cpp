@@ -69,9 +69,14 @@ double CSolShapiro1989::Invert(double tD) {
   // The aquifer's drawdown rises from 0 and the column's damped swing about it never
   // turns back below 0: a negative value is the rounding (about 1e-12 of the largest)
   // of the pair's oscillation and the rest cancelling before the arrival.
+  // Before the column has turned through a radian the contour encloses its poles with room
+  // to spare, and the plain sum keeps the front's small values to their own rounding. Taken
+  // out there, the pair's oscillation (of the size of the drawdown to come) and the rest
+  // cancel to about 1e-11 of it, all there was of the front: 2.5 per cent at t_D = 1e3 of a
+  // column of alpha = 1e-12 seen at r_D = 100.
   const auto F = [this](Complex p) { return ComplexLaplaceSolution(p); };
   ColumnPole pole;
-  if (!KeptColumnPole(pole)) return std::max(ContourInvert(tD, F), 0.0);
+  if (!KeptColumnPole(pole) || std::abs(pole.w) * tD <= 1.0) return std::max(ContourInvert(tD, F), 0.0);
   // Res F at p+ = 2 K0(r_D q) / (p B'(p)).
   const Complex q = std::sqrt(pole.w);
   const Complex residue = 2.0 * ScaledK0(m_dRD * q) * std::exp(-m_dRD * q) / (pole.w * pole.slope);

@@ -37,7 +37,8 @@ public:
   double LaplaceSolution(double p, int i) override;
   Complex ComplexLaplaceSolution(Complex p) override;
 
-  // The inverse at t_D: the column's pole pair taken out, the rest on Talbot's contour.
+  // The inverse at t_D on Talbot's contour, once the column has turned through a radian
+  // (|p+| t_D > 1) with its pole pair taken out and added back.
   double Invert(double tD);
   // The column's pole p+ (FindColumnPole) for the present alpha and C_D, kept while they
   // stay; false where it was not found.

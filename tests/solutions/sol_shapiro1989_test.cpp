@@ -98,15 +98,16 @@ TEST(Shapiro1989, UndampedColumnAgreesWithTheTimeDomainConvolution) {
   // noise (42 to 118 over t = 10..1000, recovery values below 0): the model's own values,
   // against the convolution of W with the swing (shapiro1989_undamped.csv, no transform
   // inverted), at its sampled times t and t - 1000, up to 1e6 radians; then alpha's limits.
-  // Within 1e-10 plus 1e-9 of the value: before the arrival the oscillation taken out of
-  // the transform and the rest cancel to about 2e-11; the worst swing is 1.9e-9 off of 16.
+  // Within 1e-9 of the value (the worst is 1.9e-9 on 16, after 3e4 radians at alpha = 1e-5).
+  // Before the first radian of the swing the pole pair stays in the transform: taken out,
+  // it and the rest cancelled to about 2e-11, 2.5 per cent of the front at t_D = 1e3.
   const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_undamped.csv");
   ASSERT_EQ(rows.size(), 55u);
   for (const auto& r : rows) {
     ASSERT_EQ(r.size(), 5u);
     CSolShapiro1989 sol;
     const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
-    EXPECT_NEAR(v, r[4], 1e-10 + 1e-9 * r[4]) << "rD " << r[0] << " alpha " << r[2] << " tD " << r[3];
+    EXPECT_NEAR(v, r[4], 1e-9 * r[4]) << "rD " << r[0] << " alpha " << r[2] << " tD " << r[3];
   }
 }
 
