@@ -18,9 +18,6 @@ namespace {
 // point sits on the edge and sees half the fracture, elsewhere all (rD < 1) or none.
 constexpr double kEdgeTime = std::numbers::pi * 0.0001;
 constexpr double kReachFactor = 0.005;  // times (1 - rD)^2
-// Beyond tau / hD^2 = 7 / pi^2 the images have spread the pressure evenly over the
-// thickness (the first Fourier term is e^-7 of the mean) and the sum is 2.
-constexpr double kUniformRatio = 0.7092482854963644;
 constexpr double kImageSumTolerance = 0.0001;  // stop when a set of four images adds less than this share
 // The disc's share is summed as a series (DiskShareSeries) where its terms peak early:
 // x = 1 / (4 tau) and rD / (4 tau), about where they peak, at most this.

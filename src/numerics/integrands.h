@@ -43,6 +43,10 @@ public:
   // The radial factor alone (0 beyond the fracture's reach at short times).
   double RadialFactor(double tau);
 
+  // Beyond tau / hD^2 = 7 / pi^2 the images have spread the pressure evenly over the
+  // thickness (the first Fourier term is e^-7 of the mean) and the sum is 2.
+  static constexpr double kUniformRatio = 0.7092482854963644;
+
   double m_dRD = 0.0;
   double m_dZw = 0.0;
   double m_dBottom = 0.0;  // kept for the owner; the kernel does not read it

@@ -42,6 +42,7 @@ constexpr int kLatticePairs = 128;
 // The images of the Laplace form fall off only as exp(-sqrt(p) 2k h_D) / k; where
 // sqrt(p) h_D is small the series is cut here.
 constexpr int kMaxImagePairs = 1000;
+constexpr double kTailTolerance = 1e-9;
 constexpr const char* kMsgWorkArrays = "Memory allocation error in ALG691.";
 
 // The integral from 0 to a of x sum_n>=1 K0(n x) cos(n theta) dx, 0 <= theta <= pi, from the
@@ -91,6 +92,10 @@ CSolGringartenRamey1974Horizontal::CSolGringartenRamey1974Horizontal() {
   m_integrand.SetNotifier(GetNumericsNotifier());
   m_integrand.m_inner.SetNotifier(GetNumericsNotifier());
   m_laplaceIntegrand.SetNotifier(GetNumericsNotifier());
+  m_logTime.SetNotifier(GetNumericsNotifier());
+  // The tail is smooth over ln tau and cheap to resolve; at the rule's 1e-4 its choice of
+  // panels moved the drawdown by 1e-6 for a change of 1e-7 in Rf.
+  m_logTime.RelTolerance = kTailTolerance;
 }
 
 double CSolGringartenRamey1974Horizontal::DimensionlessTimeFactor(double, double) const {
@@ -162,10 +167,21 @@ double CSolGringartenRamey1974Horizontal::DimensionlessDrawdown(double t) {
   }
   m_integrand.SetParameters(m_dRD, m_dZfD, m_ratios.dObsBottomC, m_ratios.dObsTopC, m_dZD, m_obs.nPenetration,
                             m_dHD);
-  const double I = m_integrand.Integrate(0.0, tD);
+  // Once the vertical sum is uniform the kernel is the disc's radial factor alone: a front, then
+  // a 1/tau tail over as many decades as t_D goes on. The adaptive rule over [0, t_D] reached
+  // the front only while t_D stayed below about 1e15 times its time, and beyond fell short
+  // without a word (at S = 1e-20 a drawdown that fell while the well pumped); the tail is
+  // taken over ln tau.
+  const double tUniform = CGringartenRameyHorizontalIntegrand::kUniformRatio * m_dHD * m_dHD;
+  double I = m_integrand.Integrate(0.0, std::min(tD, tUniform));
   if (m_integrand.ErrorCode < 0) {
     Notify(SolutionNotice::Failure, kMsgWorkArrays);
     return 0.0;
+  }
+  if (tD > tUniform) {
+    m_logTime.m_pKernel = &m_integrand;  // set here: a copy of the solution must not read the original's
+    I += m_logTime.Integrate(std::log(tUniform), std::log(tD));
+    m_logTime.ReportError();
   }
   return std::max(2.0 * I / m_dHD, 0.0);
 }

@@ -163,6 +163,30 @@ TEST(GringartenRamey1974Horizontal, LateTimeAtTheCentreAgreesWithMpmathUpToTheSm
   }
 }
 
+TEST(GringartenRamey1974Horizontal, LongAfterTheVerticalSumIsUniformAgreesWithMpmath) {
+  // tests/data/solutions/gringarten_ramey_late_tail.csv: t_D up to 1e23, far beyond tau_U = 0.709 hD^2,
+  // from the images' time integrals in closed form and one quadrature over the radius. The
+  // adaptive rule over all of [0, t_D] fell short from t_D = 1e17 at rD = 10, hD = 50: 0.8698 for
+  // 0.8716 at 2.2e18 and 0.7939 for 1.0866 at 1e23, the drawdown falling while the well pumped.
+  const auto rows = test::ReadReferenceTable("../solutions/gringarten_ramey_late_tail.csv");
+  ASSERT_GE(rows.size(), 8u);
+  for (const auto& r : rows) {
+    const double rD = r[0], z = r[1], zf = r[2], hD = r[3], tD = r[4], ref = r[5];
+    // b = 10, Kz/Kr = 1, T = S = 1: Rf = b / hD and t = tD Rf^2.
+    const double Rf = 10.0 / hD;
+    WellPair s;
+    s.xo = rD * Rf;
+    s.nObsPen = 2;
+    s.dObsDepth = (1.0 - z) * 10.0;
+    CSolGringartenRamey1974Horizontal sol;
+    sol.m_dFractureDepth = (1.0 - zf) * 10.0;
+    const double t = tD * Rf * Rf;
+    Evaluate(sol, {0.0, 1.0, 1.0, 1.0, Rf}, s, t);
+    // The integral up to tau_U keeps the rule's 1e-4; the tail over ln tau is good to 1e-9.
+    EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, 1e-4 * ref) << rD << " " << z << " " << hD << " " << tD;
+  }
+}
+
 TEST(GringartenRamey1974Horizontal, FiniteOverTheValidityLimits) {
   for (double k : {1e-5, 1e-2, 1.0})
     for (double Rf : {1e-10, 1.0, 1e10})
