@@ -90,9 +90,9 @@ double CSolMoenchPrickett1972::ConversionParameter() {
 }
 
 // f = Qd e^-lambda - g(a lambda), g(x) = e^-x / W(x), g' = g^2 / x - g. g from the scaled W: far
-// out the floor of W itself (1e-100 beyond x = 70) made g e^-x 1e100 instead of about x, and a
-// root that is not there (where both terms are below rounding) put the conversion front beyond
-// any well, drawdowns of 1e208 at S = 1, Sy = 0.1.
+// out the floor of W itself (1e-100 beyond x = 70) would make g e^-x 1e100 where it is about x,
+// and a root that is not there (where both terms lie below rounding) would put the conversion
+// front beyond any well: drawdowns of 1e208 at S = 1, Sy = 0.1.
 void CSolMoenchPrickett1972::RootFunction(double dLambda, double& f, double& df) {
   const double a = m_dStorageRatio;
   const double g = 1.0 / ScaledWellFunctionW(a * dLambda);

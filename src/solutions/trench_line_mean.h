@@ -162,8 +162,8 @@ inline Complex LaguerreScaled(Complex z, ComplexKPair* pair = nullptr) {
 // series about fixed centres, K0(z) = sum_n c_n (z - z_c)^n, c_n = K0^(n)(z_c) / n!, and
 // T(z) = T(z_c) - sum_n c_n (z - z_c)^(n+1) / (n + 1): a log-polar grid of kRings rings and
 // kSectors sectors over |arg z| <= pi/2, each cell within 0.071 |z_c| (and 0.57) of its centre,
-// where kCentreTerms terms hold 1e-17. A ray's nodes keep to a few neighbouring cells, so the
-// kernel is a handful of sums where it was a chain of Taylor pieces, each with its own K0 and K1.
+// where kCentreTerms terms hold 1e-17. A ray's nodes keep to a few neighbouring cells, so that a
+// kernel is a handful of sums, not a chain of Taylor pieces each with its own K0 and K1.
 // The centres' K0, K1 and T come from the ring beyond, the outermost from Laguerre's rule at
 // |z| = kLaguerreFrom: the steps inward are stable.
 // From there to kAsymptoticReach the same grid's rings go on for e^z T(z), whose series, free of
@@ -174,6 +174,7 @@ inline constexpr int kRings = 14, kSectors = 32, kCentreTerms = 24;
 inline constexpr int kOuterRings = 18, kOuterTerms = 16;
 // The Taylor series of a step between centres runs to its terms below 1e-17 of the sums.
 inline constexpr int kStepTerms = 48;
+
 class CK0Centres {
 public:
   static const CK0Centres& Get() {
@@ -196,7 +197,7 @@ public:
     if (pK1) *pK1 = -k1;
   }
 
-  // T(z), and K0(z) and K1(z) with pK0 and pK1, for kLaguerreFrom <= |z| < kAsymptoticReach, Re z >= 0:
+  // T(z), and K0(z) and K1(z) into pK, for kLaguerreFrom <= |z| < kAsymptoticReach, Re z >= 0:
   // e^z K1 = e^z K0 - (e^z K0)'.
   Complex OuterAt(Complex z, ComplexKPair* pK = nullptr) const {
     const OuterCentre& c = m_outer[std::clamp(Ring(z) - kRings, 0, kOuterRings - 1) * kSectors + Sector(z)];
