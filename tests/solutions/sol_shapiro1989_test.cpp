@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "../numerics/reference_table.h"
@@ -30,6 +31,25 @@ double ShapiroSD(CSolShapiro1989& sol, double rD, double CD, double alpha, doubl
   WellPair s;
   s.xo = rD;
   return 4.0 * kPi * Evaluate(sol, {0.0, 1.0, 1.0, alpha, 1.0, std::sqrt(2.0 * CD)}, s, tD);
+}
+
+// Each row (r_D, C_D, alpha, t_D, s_D) of a table against the default route, within tol of the
+// value; the rows with the values found, for a test's further checks.
+std::vector<std::pair<std::vector<double>, double>> RowsAgree(const char* file, size_t nRows, double tol) {
+  const auto rows = test::ReadReferenceTable(file);
+  EXPECT_EQ(rows.size(), nRows);
+  std::vector<std::pair<std::vector<double>, double>> found;
+  for (const auto& r : rows) {
+    if (r.size() != 5u) {
+      ADD_FAILURE() << file << ": a row of " << r.size() << " columns";
+      continue;
+    }
+    CSolShapiro1989 sol;
+    const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
+    EXPECT_NEAR(v, r[4], tol * r[4]) << "rD " << r[0] << " CD " << r[1] << " alpha " << r[2] << " tD " << r[3];
+    found.emplace_back(r, v);
+  }
+  return found;
 }
 
 }  // namespace
@@ -77,13 +97,7 @@ TEST(Shapiro1989, DefaultRouteFollowsTheRingingColumnOverTheLimits) {
   // chance agreement: at the catalogue's default well (C_D = 1 / (2 S), alpha = 1e-12,
   // r_D = 100, its time 100) it gave 79.7003 or 73.0026 of 73.0033 (times 100 / (4 pi T))
   // as t moved by 1e-14.
-  const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_ringing.csv");
-  ASSERT_EQ(rows.size(), 50u);
-  for (const auto& r : rows) {
-    ASSERT_EQ(r.size(), 5u);
-    CSolShapiro1989 sol;
-    const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
-    EXPECT_NEAR(v, r[4], 1e-8 * r[4]) << "rD " << r[0] << " CD " << r[1] << " alpha " << r[2] << " tD " << r[3];
+  for (const auto& [r, v] : RowsAgree("../solutions/shapiro1989_ringing.csv", 50u, 1e-8)) {
     // Smooth in t: a fit's finite differences step by far less than the old jumps (the
     // undamped swing itself moves by 2.6e-8 there, its phase by 3e-5).
     CSolShapiro1989 moved;
@@ -101,14 +115,7 @@ TEST(Shapiro1989, UndampedColumnAgreesWithTheTimeDomainConvolution) {
   // Within 1e-9 of the value (the worst is 1.9e-9 on 16, after 3e4 radians at alpha = 1e-5).
   // Before the first radian of the swing the pole pair stays in the transform: taken out,
   // it and the rest cancelled to about 2e-11, 2.5 per cent of the front at t_D = 1e3.
-  const auto rows = test::ReadReferenceTable("../solutions/shapiro1989_undamped.csv");
-  ASSERT_EQ(rows.size(), 55u);
-  for (const auto& r : rows) {
-    ASSERT_EQ(r.size(), 5u);
-    CSolShapiro1989 sol;
-    const double v = ShapiroSD(sol, r[0], r[1], r[2], r[3]);
-    EXPECT_NEAR(v, r[4], 1e-9 * r[4]) << "rD " << r[0] << " alpha " << r[2] << " tD " << r[3];
-  }
+  RowsAgree("../solutions/shapiro1989_undamped.csv", 55u, 1e-9);
 }
 
 TEST(Shapiro1989, DefaultRouteIsFiniteAndNotNegativeFromBeforeTheArrival) {
