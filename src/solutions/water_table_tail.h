@@ -244,6 +244,8 @@ private:
   void PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
   // The quotient's (radius > 0), likewise, in powers of psiP / QuotientScale().
   void PushQuotientCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
+  // K0(x) and K1(x), scaled by e^x with bScaled: near 0 from the power series, else from the scaled pair.
+  static ComplexKPair KPairAt(Complex x, bool bScaled);
   double Start() const { return (m_nLast - 1) * kPi; }
   // psi0^2 at the start, where it is least along the rays: the quotient's series in psiP over it has
   // coefficients at most of order 1 near 0, where in psiP they grew as psi0^-2j (beyond the range of
@@ -323,20 +325,32 @@ inline void CWaterTableRays::LaguerreNodes(Ray& ray) const {
   }
 }
 
+inline ComplexKPair CWaterTableRays::KPairAt(Complex x, bool bScaled) {
+  ComplexKPair k;
+  if (WithinKPowerSeries(x)) {
+    Complex qk1;
+    ComplexK0AndQK1NearZero(x, Log(x) - std::numbers::ln2, k.K0, qk1);
+    k.K1 = Divide(qk1, x);
+    if (bScaled) {
+      const Complex e = Exp(x);
+      k.K0 *= e;
+      k.K1 *= e;
+    }
+  } else {
+    k = ScaledK01(x);
+    if (!bScaled) {
+      const Complex e = Exp(-x);
+      k.K0 *= e;
+      k.K1 *= e;
+    }
+  }
+  return k;
+}
+
 inline void CWaterTableRays::PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const {
     if (m_dRadius > 0.0) return PushQuotientCoefficients(eps, wave, coef);
     const Complex z2 = m_dVertical * eps * eps, z = Root(z2);
-    Complex k0, k1;
-    if (WithinKPowerSeries(z)) {
-      Complex qk1;
-      ComplexK0AndQK1NearZero(z, Log(z) - std::numbers::ln2, k0, qk1);
-      k1 = Divide(qk1, z);
-    } else {
-      const ComplexKPair s = ScaledK01(z);
-      const Complex e = Exp(-z);
-      k0 = s.K0 * e;
-      k1 = s.K1 * e;
-    }
+    const auto [k0, k1] = KPairAt(z, false);
     // m_j = psi0^-j K_j(psi0): m_(j+1) = (m_(j-1) + 2 j m_j) / psi0^2; a_j = (-1/2)^j / j! m_j.
     const Complex z2Inverse = Divide(Complex(1.0), z2);
     Complex mPrev = k0, mj = Divide(k1, z);
@@ -366,18 +380,7 @@ inline void CWaterTableRays::PushQuotientCoefficients(Complex eps, Complex wave,
   const Complex z2Inverse = Divide(Complex(S), z2);  // S / psi0^2
   for (const bool bFar : {false, true}) {
     const Complex x = bFar ? m_dRadius * z : z;
-    Complex k0, k1;
-    if (WithinKPowerSeries(x)) {
-      Complex qk1;
-      ComplexK0AndQK1NearZero(x, Log(x) - std::numbers::ln2, k0, qk1);
-      const Complex e = Exp(x);
-      k0 *= e;
-      k1 = Divide(qk1, x) * e;
-    } else {
-      const ComplexKPair s = ScaledK01(x);
-      k0 = s.K0;
-      k1 = s.K1;
-    }
+    const auto [k0, k1] = KPairAt(x, true);
     Complex* a = bFar ? n : m;
     const double scale = bFar ? r2 : 1.0;  // radius^2 psiP is the numerator's variable
     a[0] = k0;
