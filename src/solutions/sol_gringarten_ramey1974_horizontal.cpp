@@ -93,8 +93,8 @@ CSolGringartenRamey1974Horizontal::CSolGringartenRamey1974Horizontal() {
   m_integrand.m_inner.SetNotifier(GetNumericsNotifier());
   m_laplaceIntegrand.SetNotifier(GetNumericsNotifier());
   m_logTime.SetNotifier(GetNumericsNotifier());
-  // The tail is smooth over ln tau and cheap to resolve; at the rule's 1e-4 its choice of
-  // panels moved the drawdown by 1e-6 for a change of 1e-7 in Rf.
+  // The kernel is smooth over ln tau and cheap to resolve; at the adaptive rule's 1e-4 the tail's
+  // choice of panels moved the drawdown by 1e-6 for a change of 1e-7 in Rf.
   m_logTime.RelTolerance = kTailTolerance;
 }
 
@@ -168,18 +168,20 @@ double CSolGringartenRamey1974Horizontal::DimensionlessDrawdown(double t) {
   m_integrand.SetParameters(m_dRD, m_dZfD, m_ratios.dObsBottomC, m_ratios.dObsTopC, m_dZD, m_obs.nPenetration,
                             m_dHD);
   // Once the vertical sum is uniform the kernel is the disc's radial factor alone: a front, then
-  // a 1/tau tail over as many decades as t_D goes on. The adaptive rule over [0, t_D] reached
-  // the front only while t_D stayed below about 1e15 times its time, and beyond fell short
-  // without a word (at S = 1e-20 a drawdown that fell while the well pumped); the tail is
-  // taken over ln tau.
+  // a 1/tau tail over as many decades as t_D goes on. Before, the front is followed by a tail of
+  // the images' 1/sqrt(tau) times that factor. The adaptive rule over [0, t_D] in tau reached the
+  // front only while t_D stayed near its time: beyond, it fell short without a word (at S = 1e-20
+  // a drawdown that fell while the well pumped) or gave up, and the drawdown read 0 (a fracture of
+  // 2.5e-8 m, t_D 2e5 times the front's). Both legs are taken over ln tau, split where the sum
+  // turns uniform.
   const double tUniform = CGringartenRameyHorizontalIntegrand::kUniformRatio * m_dHD * m_dHD;
-  double I = m_integrand.Integrate(0.0, std::min(tD, tUniform));
-  if (m_integrand.ErrorCode < 0) {
+  m_logTime.m_pKernel = &m_integrand;  // set here: a copy of the solution must not read the original's
+  double I = m_logTime.IntegrateFromZero(std::min(tD, tUniform));
+  if (m_logTime.ErrorCode < 0) {
     Notify(SolutionNotice::Failure, kMsgWorkArrays);
     return 0.0;
   }
   if (tD > tUniform) {
-    m_logTime.m_pKernel = &m_integrand;  // set here: a copy of the solution must not read the original's
     I += m_logTime.Integrate(std::log(tUniform), std::log(tD));
     m_logTime.ReportError();
   }

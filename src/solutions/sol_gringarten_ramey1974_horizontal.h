@@ -46,7 +46,7 @@ public:
   double m_dZfD = 0.5;  // z_fD = 1 - zf / b of the last evaluation
   double m_dHD = 1.0;   // h_D of the last evaluation
   CGringartenRameyHorizontalIntegrand m_integrand;
-  CLogTimeIntegrand m_logTime;  // m_integrand over ln tau, once the vertical sum is uniform
+  CLogTimeIntegrand m_logTime;  // m_integrand over ln tau
   CGringartenRameyLaplaceIntegrand m_laplaceIntegrand;
 
 private:

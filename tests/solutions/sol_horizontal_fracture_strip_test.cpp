@@ -163,11 +163,13 @@ TEST(GringartenRamey1974Horizontal, LateTimeAtTheCentreAgreesWithMpmathUpToTheSm
   }
 }
 
-TEST(GringartenRamey1974Horizontal, LongAfterTheVerticalSumIsUniformAgreesWithMpmath) {
-  // tests/data/solutions/gringarten_ramey_late_tail.csv: t_D up to 1e23, far beyond tau_U = 0.709 hD^2,
-  // from the images' time integrals in closed form and one quadrature over the radius. The
-  // adaptive rule over all of [0, t_D] fell short from t_D = 1e17 at rD = 10, hD = 50: 0.8698 for
-  // 0.8716 at 2.2e18 and 0.7939 for 1.0866 at 1e23, the drawdown falling while the well pumped.
+TEST(GringartenRamey1974Horizontal, LongAfterTheFrontAgreesWithMpmath) {
+  // tests/data/solutions/gringarten_ramey_late_tail.csv: t_D up to 1e23, before and far beyond
+  // tau_U = 0.709 hD^2, from the images' time integrals in closed form and one quadrature over the
+  // radius. The adaptive rule over all of [0, t_D] in tau fell short from t_D = 1e17 at rD = 10,
+  // hD = 50: 0.8698 for 0.8716 at 2.2e18 and 0.7939 for 1.0866 at 1e23, the drawdown falling while
+  // the well pumped; over [0, tau_U] it gave up at t_D 2e5 times the front's time (rD = 4e8,
+  // hD = 4e11), and at rD = 4.6 and 17, and the drawdown read 0.
   const auto rows = test::ReadReferenceTable("../solutions/gringarten_ramey_late_tail.csv");
   ASSERT_GE(rows.size(), 8u);
   for (const auto& r : rows) {
@@ -182,7 +184,7 @@ TEST(GringartenRamey1974Horizontal, LongAfterTheVerticalSumIsUniformAgreesWithMp
     sol.m_dFractureDepth = (1.0 - zf) * 10.0;
     const double t = tD * Rf * Rf;
     Evaluate(sol, {0.0, 1.0, 1.0, 1.0, Rf}, s, t);
-    // The integral up to tau_U keeps the rule's 1e-4; the tail over ln tau is good to 1e-9.
+    // The sum beyond tau_U taken as uniform leaves some 5e-5 where t_D lies past it.
     EXPECT_NEAR(sol.DimensionlessDrawdown(t), ref, 1e-4 * ref) << rD << " " << z << " " << hD << " " << tD;
   }
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference values of the Gringarten-Ramey (1974) horizontal fracture's drawdown s_D at a
-piezometer long after the vertical sum has become uniform (t_D up to 1e23), for
-tests/solutions/sol_horizontal_fracture_strip_test.cpp.
+piezometer long after the front, before and after the vertical sum has become uniform (t_D up
+to 1e23), for tests/solutions/sol_horizontal_fracture_strip_test.cpp.
 
 The solution integrates over time; this takes the order the other way. With the disc's
 radial factor written as A(tau) = int rho S(rho) exp(-rho^2 / (4 tau)) / (2 tau) d rho,
@@ -61,6 +61,12 @@ CASES = [
     (0.5, 0.3, 0.5, 4, 1e20),
     (40, 0.3, 0.7, 4, 1e5),
     (40, 0.3, 0.7, 4, 1e18),
+    # Long after the front but before the sum is uniform (tau_U = 0.709 hD^2): the sweep's
+    # fracture of 2.5e-8 m 1e-2 m off (t_D 2e5 times the front's time), where an adaptive rule
+    # over tau gave up and the drawdown read 0, and two smaller hD, one past tau_U.
+    (399376890.57781291, 1, 1, 421622595518.78522, 8.0289766216992576e21),
+    (4.64159, 1, 1, 15811.388300841896, 1004671.177709611),
+    (17.212057590931952, 1, 1, 1613473.8534560835, 30756985445018220),
 ]
 
 if __name__ == "__main__":
