@@ -1349,6 +1349,11 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
   const auto power = [](double turn, int n) { return std::polar(1.0, kPi * std::remainder(turn * (n - 1), 2.0)); };
   Complex v = 0.0, still[kTailDifferences + 1] = {};
   bool bStill = false;
+  // A mode of -omega has its opposite's kappa, turns and terms conjugate (kappa is real or
+  // imaginary as its opposite's is), and Levin's sum of conjugate terms is the conjugate
+  // sum to the bit: it takes its opposite's, half the sums where the series keeps only
+  // its real part.
+  Complex levin[kMaxModes];
   for (int j = 0; j < nModes; ++j) {
     if (modes[j].turn == 0.0) {
       bStill = true;
@@ -1360,8 +1365,13 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
       for (int k = 0; k <= kTailDifferences; ++k) still[k] += power(modes[j].turn, nFirst + k) * lower[j][k];
       continue;
     }
-    const Complex z = std::polar(1.0, kPi * modes[j].turn);
-    v += power(modes[j].turn, nFirst) * LevinSum(lower[j], z, nFirst);
+    if (const int k = modes[j].nOpposite; k >= 0) {
+      levin[j] = std::conj(levin[k]);
+    } else {
+      const Complex z = std::polar(1.0, kPi * modes[j].turn);
+      levin[j] = power(modes[j].turn, nFirst) * LevinSum(lower[j], z, nFirst);
+    }
+    v += levin[j];
   }
   if (!bStill) {
     dValue = dSum + v.real();
