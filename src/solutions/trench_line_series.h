@@ -7,10 +7,14 @@
 // one polynomial in x^2 and one log per q, its coefficients fixed by the stretch alone. At x <= 1
 // every term is positive (h_k > 0, log x <= 0, l_k <= 0): nothing cancels, and the sum holds K0's
 // mean to a few roundings where the mean of K0's Taylor series about the stretch's centre takes
-// twenty steps of K0's recurrence and K0 and K1 at every q.
+// twenty steps of K0's recurrence and K0 and K1 at every q. Beyond, the first term turns negative
+// (h_0 < log x) and the terms cancel in part (at x = 1.5 off the point, the range sweep's stretch
+// 9.5 to 10.5, their sum is a third of their moduli's): there the sum held mpmath's mean to 7e-16
+// (1.8e-15 at 1.75, 2.9e-15 at 2). A trench 10 from the point at a small Kz/Kr takes its series'
+// first 107 terms one by one: the reach 1.5 serves 94 of them, 1 served 62.
 //
 // The moments come from Gauss-Legendre's 20 points on pieces of the distance that span a factor 3
-// at most: sigma^2k (k <= 10) is a polynomial the rule integrates exactly, and log sigma's
+// at most: sigma^2k (k <= 11) is a polynomial the rule integrates exactly, and log sigma's
 // singularity at 0 lies at least half a piece's length before it (the rule errs by 3.7^-40).
 
 #include <algorithm>
@@ -24,10 +28,10 @@ namespace veld {
 
 class CLineMeanK0Series {
 public:
-  // The reach in q S: the first term left out, c_11 (h_11 - log x) m_11 - c_11 l_11, is below
-  // 1.1e-21 of the mean there (>= K0(1) = 0.42).
-  static constexpr double kReach = 1.0;
-  static constexpr int kTerms = 11;
+  // The reach in q S: the first term left out, c_12 (h_12 - log x) m_12 - c_12 l_12, is below
+  // 6e-20 of the mean there (>= K0(1.5) = 0.21; |l_12| <= 1 / (24 e)).
+  static constexpr double kReach = 1.5;
+  static constexpr int kTerms = 12;
 
   // The stretch a < s < e of the line through the point, r_w > 0.
   CLineMeanK0Series(double a, double e, double rw) : m_dFar(std::max({-a, e, rw})) {

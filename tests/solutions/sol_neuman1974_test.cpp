@@ -738,10 +738,10 @@ TEST(Neuman1974Trench, OffItsLineAgreesWithEveryRootSums) {
 // The mean of K0 over the trench at its series' first terms, where q is small against the
 // stretch's farthest distance S: from K0's power series averaged over the stretch, against
 // mpmath's quadrature (gen_neuman1974_trench_small_q_mean.py) off the point, through it, from
-// within r_w and within it alone, at q S from 1e-6 to the reach, 1.
+// within r_w and within it alone, at q S from 1e-6 to the reach, 1.5, where its terms cancel in part.
 TEST(Neuman1974Trench, SmallQLineMeanAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_trench_small_q_mean.csv");
-  ASSERT_EQ(rows.size(), 48u);
+  ASSERT_EQ(rows.size(), 64u);
   double worst = 0.0;
   for (const auto& r : rows) {
     const double a = r[0], e = r[1], rw = r[2], q = r[3];
@@ -750,7 +750,7 @@ TEST(Neuman1974Trench, SmallQLineMeanAgreesWithMpmath) {
     EXPECT_FALSE(series.Covers(1.001 * CLineMeanK0Series::kReach / std::max({-a, e, rw})));
     const double err = std::abs(series(q) - r[4]) / r[4];
     worst = std::max(worst, err);
-    // Measured 3.9e-16 at most.
+    // Measured 7e-16 at most (off the point at q S = 1.5; 3.9e-16 to q S = 1).
     EXPECT_LT(err, 1e-15) << a << " " << e << " q " << q;
   }
   RecordProperty("worst", std::to_string(worst));

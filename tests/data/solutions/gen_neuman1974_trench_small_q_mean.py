@@ -10,7 +10,7 @@ turns to K0(q r_w)) and its sides at factors 2 of the distance (K0's logarithm a
 off the point (9.5 to 10.5, the range sweep's), long off it (1 to 1000), through it (-0.3 to 5,
 and nearly at its middle, -4.99 to 5.01), from within r_w to beyond (0.05 to 3, -3 to -0.02),
 within r_w alone (-0.05 to 0.08), and through it at a tiny r_w (-2 to 7, r_w = 1e-3); r_w = 0.1
-elsewhere. q S from 1e-6 to the series' reach, 1.
+elsewhere. q S from 1e-6 to the series' reach, 1.5 (beyond 1 its terms cancel in part).
 
 Run: python3 gen_neuman1974_trench_small_q_mean.py > neuman1974_trench_small_q_mean.csv"""
 import mpmath as mp
@@ -19,7 +19,7 @@ mp.mp.dps = 30
 
 STRETCHES = [('9.5', '10.5', '0.1'), ('1', '1000', '0.1'), ('-0.3', '5', '0.1'), ('-4.99', '5.01', '0.1'),
              ('0.05', '3', '0.1'), ('-3', '-0.02', '0.1'), ('-0.05', '0.08', '0.1'), ('-2', '7', '1e-3')]
-QS = ['1e-6', '1e-3', '0.05', '0.3', '0.7', '1']
+QS = ['1e-6', '1e-3', '0.05', '0.3', '0.7', '1', '1.25', '1.5']
 
 
 def side(q, lo, hi, rw):
