@@ -28,15 +28,23 @@ Complex LevinT(const Complex* a, double n0) {
   Complex s = 0.0, num = 0.0, den = 0.0;
   double binomial = 1.0, sign = 1.0;
   int exponent = 0;
+  // 2^-exponent as a factor where it is a normal number (a product by it is ldexp's result,
+  // at a fraction of its cost): the library's ldexp took a tenth of Levin's sums.
+  double dScale = 0.0;
   const double dLast = 1.0 + n0 + static_cast<double>(N - 1);
   for (std::size_t j = 0; j < N; ++j) {
     if (a[j] == Complex(0.0)) return s;
-    if (j == 0) exponent = std::ilogb(std::max(std::abs(a[0].real()), std::abs(a[0].imag())));
+    if (j == 0) {
+      exponent = std::ilogb(std::max(std::abs(a[0].real()), std::abs(a[0].imag())));
+      if (exponent > -1000 && exponent < 1000) dScale = std::ldexp(1.0, -exponent);
+    }
     s += a[j];
     const double r = (1.0 + n0 + static_cast<double>(j)) / dLast;
     double w = sign * binomial;
     for (std::size_t k = 0; k + 2 < N; ++k) w *= r;
-    const Complex scaled(std::ldexp(a[j].real(), -exponent), std::ldexp(a[j].imag(), -exponent));
+    const Complex scaled =
+        dScale != 0.0 ? Complex(a[j].real() * dScale, a[j].imag() * dScale)
+                      : Complex(std::ldexp(a[j].real(), -exponent), std::ldexp(a[j].imag(), -exponent));
     const Complex inverse = Divide(Complex(w), scaled);
     num += inverse * s;
     den += inverse;

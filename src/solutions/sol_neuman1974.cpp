@@ -303,12 +303,21 @@ T RootFrom(T eps, T c, T& sn, T& cs, bool bStartSinCos) {
   else
     return CSolUnconfinedBase::EigenRoot(eps, c, kRootTolerance, kRootIterations, sn, cs, bStartSinCos);
 }
-// K0 of the series' argument, held above 0 where it would underflow.
+// K0 near 0 (n = |psi|^2 below kNearZeroKernel) from its power series, psi's angle as
+// atan(Im / Re) (psi is a principal root, Re psi > 0) at less than half atan2's cost, a
+// rounding apart.
+Complex NearZeroK0(Complex psi, double n) {
+  return ComplexK0NearZero(psi, Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) - std::numbers::ln2);
+}
+// K0 of the series' argument, held above 0 where it would underflow. On the contour near 0
+// from the power series: a screened pair's terms at small beta keep psi near 0 for hundreds of
+// terms a transform, where Cody's fits with their logarithm's atan2 were an eighth of a value.
 double PsiK0(double x) {
   return BesselK0(std::min(x, kMaxExpArg), kBesselPlain);
 }
 Complex PsiK0(Complex z) {
-  return CappedK0(z);
+  const double n = std::norm(z);
+  return n < kNearZeroKernel && n > 1e-300 ? NearZeroK0(z, n) : CappedK0(z);
 }
 // The series' roots eps_n of eps tan(eps) = c in turn, with their sines and cosines: in
 // closed form where |c| lies far beyond them (see Transform), else by Newton's steps from
@@ -456,7 +465,7 @@ Complex TailIntegral(Complex p, Complex c, double beta, Complex e0, const CCompl
       const double g = dStart * node.growth;
       const Complex e = e0 + (g - 1.0) * d;
       const Complex psi = veld::Root(p + beta * e * e);
-      const Complex K0 = near && near->Reaches(psi) ? (*near)(psi) : CappedK0(psi);
+      const Complex K0 = near && near->Reaches(psi) ? (*near)(psi) : PsiK0(psi);
       part += node.weight * g * K0 * weight(e);
     }
     sum += part;
@@ -734,18 +743,14 @@ T CSolNeuman1974::Transform(T p) const {
   // weights magnify a rounding's change 1e9 times, keep their own.
   if (m_rayCentres.Size() > kMaxRayCentres) m_rayCentres.Clear();
   CK0CentrePool* pool = std::is_same_v<T, Complex> && m_rayCentres.Serves() ? &m_rayCentres : nullptr;
-  // Near 0 psi's angle as atan(Im / Re) (psi is a principal root, Re psi > 0), at less than half
-  // atan2's cost, a rounding apart: on the contour, whose nodes there take the series' K0 at
-  // every node for a small beta (a fifth of such a value).
+  // Near 0 psi's angle as atan(Im / Re) (see NearZeroK0): on the contour, whose nodes there take
+  // the series' K0 at every node for a small beta (a fifth of such a value).
   constexpr bool bContour = std::is_same_v<T, Complex>;
   const auto newKernel = [pool] {
     return [track = CK0Track(pool, false)](Complex psi) mutable {
       const double n = std::norm(psi);
-      if (n < kNearZeroKernel) {
-        const Complex l =
-            bContour && n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi);
-        return ComplexK0NearZero(psi, l - std::numbers::ln2);
-      }
+      if (n < kNearZeroKernel)
+        return bContour && n > 1e-300 ? NearZeroK0(psi, n) : ComplexK0NearZero(psi, Log(psi) - std::numbers::ln2);
       // Far out on the contour, where the nodes step fast, from Hankel's expansion (see
       // kHankelStep; the track keeps the node as its last).
       if (bContour && n >= kHankelReach * kHankelReach && psi.real() <= kHankelKernelEnd &&
