@@ -53,9 +53,17 @@ if __name__ == "__main__":
         e = abs(c_riccati(*args, Y=8) / c_bessel(*args) - 1)
         assert e < 1e-14, (args, e)
 
+    # Where a(c) is far above a(k), w is small (1e-12 to 0.03 below) and nu near 0, where mpmath's
+    # own I serves: the continued fraction agrees with it there.
+    for ac, ak, bw, p in [(5e19, 4e-24, 1e-5, mp.mpc(1, 5)), (2e4, 1.0, 0.1, mp.mpc(1e-2, 3e-2))]:
+        ac_, ak_ = 10 * mp.mpf(ac), 10 * mp.mpf(ak)
+        nu, w = ak_ / (ac_ - ak_), 2 * mp.sqrt(ac_ * p / bw) / (ac_ - ak_)
+        e = abs(i_ratio(nu, w) / (mp.besseli(nu + 1, w) / mp.besseli(nu, w)) - 1)
+        assert e < 1e-25, (ac, ak, e)
+
     rows = []
     for ac, ak in [(0.5, 0.2), (2.0, 5.0), (2.0, 1.9), (2.0, 2.1), (2.0, 2.002), (2.0, 1.998), (1e-3, 3.0),
-                   (3.0, 1e-3), (2.0, 0.0)]:
+                   (3.0, 1e-3), (2.0, 0.0), (5e19, 4e-24), (1e12, 1e-20), (2e4, 1.0)]:
         for bw in [1e-5, 0.1]:
             for p in [mp.mpc(1e-4, 0), mp.mpc(1e-2, 3e-2), mp.mpc(1, 5), mp.mpc(30, 2), mp.mpc(1e3, 1e4)]:
                 c = c_bessel(10, ac, ak, bw, p)
