@@ -106,17 +106,19 @@ struct PanelLimits {
   double dDistance, dRate;
   double Width(double span) const { return std::min(dDistance, span / dRate); }
 };
+// bPole false: the wave's pole left out (a panel whose integrand has it taken out, see CWaterTableRays).
 inline PanelLimits PanelLimitsAt(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
-                                 double dWave, double distance) {
-  const double dPole =
-      side != 0.0 ? std::abs(eps + side * ic) : std::min(std::abs(eps + ic), std::abs(eps - ic));
+                                 double dWave, double distance, bool bPole = true) {
+  const double dPole = !bPole        ? HUGE_VAL
+                       : side != 0.0 ? std::abs(eps + side * ic)
+                                     : std::min(std::abs(eps + ic), std::abs(eps - ic));
   const double dRate =
       std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
   return {std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch)}), dRate};
 }
 inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
-                         double dWave, double distance, double span) {
-  return PanelLimitsAt(eps, side, ic, branch, psiP, vertical, dWave, distance).Width(span);
+                         double dWave, double distance, double span, bool bPole = true) {
+  return PanelLimitsAt(eps, side, ic, branch, psiP, vertical, dWave, distance, bPole).Width(span);
 }
 
 // A weight of the sum names its waves e^(i Wave(k) eps) (a wave that stands still, 0, is
@@ -137,6 +139,8 @@ public:
   Complex Ray(int k, Complex eps, Complex wave) const {
     return Divide(wave, eps * (eps + (k == 0 ? 1.0 : -1.0) * m_ic));
   }
+  // Ray's residue at its wave's pole, the wave's factor there given.
+  Complex RayResidue(int, Complex pole, Complex wave) const { return Divide(wave, pole); }
   Complex Term(Complex eps) const {
     Complex sn, cs;
     SinCos(eps * m_rho, sn, cs);
@@ -187,9 +191,11 @@ inline bool LaguerreServes(Complex e0, Complex dir, double fall, double side, Co
 // its own root eJ to the shared start, with its own kernel; that stretch and a shared panel its
 // rules refuse (the wave's pole -+ic near them, at p's argument near a right angle) it sums with
 // its own kernel in panels as wide as its rules allow (the whole ray by its own panels from the
-// root was up to 2e-13 off mpmath there, these 1.6e-14). Where the ray keeps the wave's eighth of
-// a turn and the kernel falls no faster than the wave, the rest of it is Gauss-Laguerre's rule as
-// WaterTableTail's, from a shared point (nodes shared), where this p's singularities lie far enough.
+// root was up to 2e-13 off mpmath there, these 1.6e-14); where they refuse it for that pole alone,
+// the quotient's rays take the pole out of the panel's integrand and keep it whole (see Integral).
+// Where the ray keeps the wave's eighth of a turn and the kernel falls no faster than the wave, the
+// rest of it is Gauss-Laguerre's rule as WaterTableTail's, from a shared point (nodes shared), where
+// this p's singularities lie far enough.
 class CWaterTableRays {
 public:
   // The series' terms kept: they are taken where the larger ratio above is at most kMaxRatio, the
@@ -425,9 +431,39 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
       if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span))) return false;
     return true;
   };
+  // The wave's pole P = -side ic where the weight gives Ray's residue there: a panel that its rules refuse
+  // for P alone takes out residue / (eps - P) at its nodes and adds its integral, the residue times
+  // Log((e1 - P) / (e0 - P)); what is left is analytic at P. So where P, e0 and e1 lie within an eighth
+  // of a turn of the real axis: Re(psiP + vertical eps^2) > 0 over their triangle (Re psiP >= 0), where
+  // psi and the kernel are analytic and on the branch the rays take. And where the wave grows no more
+  // than e^2 from either end to P, so that the term taken out stays within 8 times the integrand. The
+  // quotient's rays (Neuman's keep theirs).
+  const Complex P = -ray.side * ic;
+  bool bPole = false;
+  if constexpr (requires { weight.RayResidue(k, P, P); })
+    bPole = rD > 0.0 && ray.side != 0.0 && psiP.real() >= 0.0 && std::abs(P.imag()) <= P.real();
+  Complex residue = 0.0;
+  bool bResidue = false;
+  const auto BesideThePole = [&](Complex e0, Complex e1, double span) {
+    if (!bPole || !(std::abs(e0.imag()) <= e0.real()) || !(std::abs(e1.imag()) <= e1.real()) ||
+        !(dWave * dWave * std::max(std::norm(e0 - P), std::norm(e1 - P)) <= 4.0))
+      return false;
+    const double w = std::abs(e1 - e0);
+    for (const Complex eps : {e0, e1})
+      if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span, false))) return false;
+    if constexpr (requires { weight.RayResidue(k, P, P); }) {
+      if (!bResidue) {
+        auto kernel = newKernel();
+        residue = weight.RayResidue(k, P, Exp(Complex(0.0, dWave) * P)) * kernel(Root(psiP + bw * P * P));
+        bResidue = true;
+      }
+    }
+    return true;
+  };
   // A panel from e0 to e1 with this p's own kernel (the first stretch, from this p's root to the shared
   // start, and a shared panel this p's rules refuse), by 20 or 10 points; f: the integrand at its last.
-  const auto OwnPanel = [&](Complex e0, Complex e1, bool bLong, Complex& f) {
+  // bSubtract: with the pole taken out.
+  const auto OwnPanel = [&](Complex e0, Complex e1, bool bLong, Complex& f, bool bSubtract = false) {
     const int nHalf = bLong ? 10 : 5;
     const double* nodes = bLong ? quad_rules::kGaussLegendre20Nodes : quad_rules::kGaussLegendre10Nodes;
     const double* weights = bLong ? quad_rules::kGaussLegendre20Weights : quad_rules::kGaussLegendre10Weights;
@@ -438,16 +474,17 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
       const int m = i < nHalf ? nHalf - 1 - i : i - nHalf;
       const Complex eps = mid + (i < nHalf ? -1.0 : 1.0) * nodes[m] * h;
       const Complex r = weight.Ray(k, eps, Exp(Complex(0.0, dWave) * eps)), kv = kernel(Root(psiP + bw * eps * eps));
-      v += weights[m] * r * kv;
       f = r * kv;
+      v += bSubtract ? weights[m] * (f - Divide(residue, eps - P)) : weights[m] * r * kv;
     }
-    return v * h;
+    return bSubtract ? v * h + residue * Log(Divide(e1 - P, e0 - P)) : v * h;
   };
   // The stretch from e0 to e1 in panels as wide as this p's rules allow at both their ends (as
   // WaterTableTail's own, g.longPanels), where one panel does not pass.
   bool bServes = true;  // false where this p's rules would take panels too narrow to be sound
   const auto OwnStretch = [&](Complex e0, Complex e1, double span, bool bLong, Complex& f) {
     if (Passes(e0, e1, span)) return OwnPanel(e0, e1, bLong, f);
+    if (BesideThePole(e0, e1, span)) return OwnPanel(e0, e1, bLong, f, true);
     const double dLength = std::abs(e1 - e0);
     const Complex u = (e1 - e0) / dLength;
     const auto Allowed = [&](double x, double dSpan) {
@@ -509,8 +546,16 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
     const Complex e0 = E0 + panel.x0 * ray.dir, e1 = e0 + panel.w * ray.dir;
     const size_t nNodes = panel.bLong ? 20 : 10;
     const double dSpan = panel.bLong ? 20.0 : 5.0;
-    const bool bPassed = Passes(e0, e1, dSpan);
-    if (bPassed) {
+    const bool bPlain = Passes(e0, e1, dSpan), bBeside = !bPlain && BesideThePole(e0, e1, dSpan);
+    const bool bPassed = bPlain || bBeside;
+    if (bBeside) {
+      Complex v = 0.0;
+      for (size_t i = panel.first; i < panel.first + nNodes; ++i) {
+        f = weight.Ray(k, ray.eps[i], Horner(&ray.coef[i * kOrders]));
+        v += ray.weights[i] * (f - Divide(residue, ray.eps[i] - P));
+      }
+      sum += v + residue * Log(Divide(e1 - P, e0 - P));
+    } else if (bPlain) {
       for (size_t i = panel.first; i < panel.first + nNodes; ++i) {
         f = weight.Ray(k, ray.eps[i], Horner(&ray.coef[i * kOrders]));
         sum += ray.weights[i] * f;

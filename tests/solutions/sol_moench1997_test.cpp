@@ -533,11 +533,16 @@ TEST(Moench1997, PiezometerBelowTheWaterTableWherePHoldsPsiAgreesWithMpmath) {
 // whose coefficients the transforms of a value share: r_D = 2, 10 and 100, the piezometer 1 cm
 // to 1 m below the water table (b = 10), beta_w 1e-4 and 1e-6, p on the real axis and off it,
 // against mpmath at 30 digits over every root (tests/data/solutions/gen_moench1997_shared_rays.py):
-// within 1.2e-14, as each transform's own kernel along the rays was.
+// within 1.2e-14, as each transform's own kernel along the rays was. The last three rows put the
+// up-going wave's pole -ic 3 to 20 below the real axis beside the rays' start (p near the imaginary
+// axis), where the panels there take it out of their integrand: 1.54e-13, 1.3e-14 and 1.2e-15 off,
+// where each transform's own narrow panels about the pole were 1.54e-13, 2.6e-14 and 1.2e-15 off.
 TEST(Moench1997, PiezometerBelowTheWaterTableOnSharedRaysAgreesWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/moench1997_shared_rays.csv");
-  ASSERT_EQ(rows.size(), 8u);
-  ExpectPiezometerTransforms(rows, 0.0, [](double) { return 1e-13; });
+  ASSERT_EQ(rows.size(), 11u);
+  const std::vector<test::ReferenceRow> away(rows.begin(), rows.begin() + 8), beside(rows.begin() + 8, rows.end());
+  ExpectPiezometerTransforms(away, 0.0, [](double) { return 1e-13; });
+  ExpectPiezometerTransforms(beside, 0.0, [](double) { return 3e-13; });
 }
 
 // Where the water table lies near a screen's end (b = 10, r = 1, r(w) = 0.1): a pumping well

@@ -7,7 +7,8 @@ nodes, for tests/data/solutions/moench1997_shared_rays.csv.
 
 b = 10, r(w) = 0.1, T = 1, S = 1e-3, Sy = 0.1, no storage; r_D = 2, 10 and 100 (beta_w =
 beta / r_D^2 = 1e-4 and 1e-6), the piezometer rho b below the water table (rho = 1e-3, 1e-2,
-1e-1), p on the real axis and off it. The transform and its sum over every root (the first 200 in
+1e-1), p on the real axis and off it; the last three with p near the imaginary axis, where the wave's pole -ic
+(c = p / (sigma beta_w), sigma = 0.01) lies 3 to 20 below the real axis beside the rays' start (39 pi). The transform and its sum over every root (the first 200 in
 mpmath at 30 digits, the rest in numpy's doubles, until K0(r_D psi) / K1(psi) has fallen below
 e^-60 of the first term's) are those of gen_moench1997_below_water_table.py.
 
@@ -21,7 +22,8 @@ from gen_moench1997_below_water_table import print_rows  # noqa: E402
 
 CASES = [('2', '1e-2', '4e-4', 0.05), ('2', '1e-2', '4e-4', 0.02 + 0.05j), ('2', '1e-3', '4e-4', 0.01 + 0.03j),
          ('10', '1e-2', '1e-2', 1e-2), ('10', '1e-1', '1e-2', 2e-3 + 1e-2j), ('100', '1e-1', '1e-2', 1e-4),
-         ('100', '1e-2', '1e-2', 3e-5 + 1.2e-4j), ('10', '1e-2', '1e-4', 1e-5 + 1e-4j)]
+         ('100', '1e-2', '1e-2', 3e-5 + 1.2e-4j), ('10', '1e-2', '1e-4', 1e-5 + 1e-4j),
+         ('2', '1e-2', '4e-4', 1e-5 + 1.2e-4j), ('2', '1e-2', '4e-4', 2e-5 + 1.6e-4j), ('10', '1e-2', '1e-2', 2e-6 + 1.2e-4j)]
 
 if __name__ == '__main__':
     print_rows(CASES, 'gen_moench1997_shared_rays.py')
