@@ -436,8 +436,10 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   // Log((e1 - P) / (e0 - P)); what is left is analytic at P. So where P, e0 and e1 lie within an eighth
   // of a turn of the real axis: Re(psiP + vertical eps^2) > 0 over their triangle (Re psiP >= 0), where
   // psi and the kernel are analytic and on the branch the rays take. And where the wave grows no more
-  // than e^2 from either end to P, so that the term taken out stays within 8 times the integrand. The
-  // quotient's rays (Neuman's keep theirs).
+  // than e^2 from either end to P, so that the term taken out stays within 8 times the integrand; and
+  // where P lies a hundredth of the panel's length or more from it (nearer, the nodes' difference of the
+  // two would cancel more than 1e-14 of the panel; on it the integral has no value). The quotient's
+  // rays (Neuman's keep theirs).
   const Complex P = -ray.side * ic;
   bool bPole = false;
   if constexpr (requires { weight.RayResidue(k, P, P); })
@@ -448,7 +450,10 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
     if (!bPole || !(std::abs(e0.imag()) <= e0.real()) || !(std::abs(e1.imag()) <= e1.real()) ||
         !(dWave * dWave * std::max(std::norm(e0 - P), std::norm(e1 - P)) <= 4.0))
       return false;
-    const double w = std::abs(e1 - e0);
+    const Complex d = e1 - e0;
+    const double t = std::clamp((std::conj(d) * (P - e0)).real() / std::norm(d), 0.0, 1.0);
+    if (!(std::norm(P - (e0 + t * d)) >= 1e-4 * std::norm(d))) return false;
+    const double w = std::abs(d);
     for (const Complex eps : {e0, e1})
       if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span, false))) return false;
     if constexpr (requires { weight.RayResidue(k, P, P); }) {
