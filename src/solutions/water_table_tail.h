@@ -443,7 +443,7 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   const Complex P = -ray.side * ic;
   bool bPole = false;
   if constexpr (requires { weight.RayResidue(k, P, P); })
-    bPole = rD > 0.0 && ray.side != 0.0 && psiP.real() >= 0.0 && std::abs(P.imag()) <= P.real();
+    bPole = rD > 0.0 && ray.side != 0.0 && psiP.real() >= 0.0 && P.real() > 0.0 && std::abs(P.imag()) <= P.real();
   Complex residue = 0.0;
   bool bResidue = false;
   const auto BesideThePole = [&](Complex e0, Complex e1, double span) {
