@@ -192,7 +192,7 @@ inline bool LaguerreServes(Complex e0, Complex dir, double fall, double side, Co
 // rules refuse (the wave's pole -+ic near them, at p's argument near a right angle) it sums with
 // its own kernel in panels as wide as its rules allow (the whole ray by its own panels from the
 // root was up to 2e-13 off mpmath there, these 1.6e-14); where they refuse it for that pole alone,
-// the quotient's rays take the pole out of the panel's integrand and keep it whole (see Integral).
+// the rays take the pole out of the panel's integrand and keep it whole (see Integral).
 // Where the ray keeps the wave's eighth of a turn and the kernel falls no faster than the wave, the
 // rest of it is Gauss-Laguerre's rule as WaterTableTail's, from a shared point (nodes shared), where
 // this p's singularities lie far enough.
@@ -438,12 +438,13 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   // psi and the kernel are analytic and on the branch the rays take. And where the wave grows no more
   // than e^2 from either end to P, so that the term taken out stays within 8 times the integrand; and
   // where P lies a hundredth of the panel's length or more from it (nearer, the nodes' difference of the
-  // two would cancel more than 1e-14 of the panel; on it the integral has no value). The quotient's
-  // rays (Neuman's keep theirs).
+  // two would cancel more than 1e-14 of the panel; on it the integral has no value). Neuman's rays and the
+  // quotient's alike: the refused first stretches of a shallow piezometer at small beta were a third of
+  // an inertial value's cost.
   const Complex P = -ray.side * ic;
   bool bPole = false;
   if constexpr (requires { weight.RayResidue(k, P, P); })
-    bPole = rD > 0.0 && ray.side != 0.0 && psiP.real() >= 0.0 && P.real() > 0.0 && std::abs(P.imag()) <= P.real();
+    bPole = ray.side != 0.0 && psiP.real() >= 0.0 && P.real() > 0.0 && std::abs(P.imag()) <= P.real();
   Complex residue = 0.0;
   bool bResidue = false;
   const auto BesideThePole = [&](Complex e0, Complex e1, double span) {

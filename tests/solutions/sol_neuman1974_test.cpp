@@ -321,8 +321,9 @@ TEST(Neuman1974, LaguerreRestOfTheTailRaysAgreesWithMpmath) {
 // Where p's argument is near a right angle (Im p / Re p 10 to 30) at small sigma and beta, the tail's
 // rays are shared but the wave's pole -+ic (c = p / (sigma beta)) comes near the first stretch or a
 // shared panel, which this p's rules refuse: that stretch by this p's own kernel in panels its rules
-// allow, against mpmath's sums over every root (gen_neuman1974_shared_rays_refused.py): within
-// 1.6e-14. The whole ray by its own panels from the root was 6.5e-14 to 1.9e-13 off.
+// allow, or with the pole taken out of a panel's integrand where only the pole refuses it, against
+// mpmath's sums over every root (gen_neuman1974_shared_rays_refused.py): within 1.7e-14. The whole ray
+// by its own panels from the root was 6.5e-14 to 1.9e-13 off.
 TEST(Neuman1974, RefusedSharedPanelsAgreeWithMpmath) {
   const auto rows = test::ReadReferenceTable("../solutions/neuman1974_shared_rays_refused.csv");
   ASSERT_EQ(rows.size(), 5u);
