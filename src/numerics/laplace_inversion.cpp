@@ -40,11 +40,11 @@ bool ShiftKeepsRounding(double dShiftTolerance, double dTolerance) {
   return kEps * std::pow(dShiftTolerance, -1.0 / 1.6) <= 0.01 * dTolerance;
 }
 
-bool IsTiny(const Complex& z) {
-  return std::abs(z.real()) < kQDFloor && std::abs(z.imag()) < kQDFloor;
+bool IsTiny(const Complex& z, double dFloor = kQDFloor) {
+  return std::abs(z.real()) < dFloor && std::abs(z.imag()) < dFloor;
 }
-Complex Guarded(const Complex& z) {
-  return IsTiny(z) ? kQDGuard : z;
+Complex Guarded(const Complex& z, double dScale = 1.0) {
+  return IsTiny(z, dScale * kQDFloor) ? dScale * kQDGuard : z;
 }
 
 }  // namespace
@@ -171,12 +171,19 @@ void CDeHoogInversion::Fraction(int M, double dT, double h, double& dValue, doub
   Complex* q = m_qd.data();        // q_r^(j), j = 0 .. 2M - 2r + 1
   Complex* e = m_qd.data() + n2M;  // e_r^(j), j = 0 .. 2M - 2r
   const Complex* a = m_a.data();
+  // The samples' guards (and the numerator's) as for samples scaled by a power of 2 to about 1: the
+  // fraction is linear in them, and a transform whose samples were all below the floor (a value of
+  // order 1 at a tiny time, where they are about the value times t) inverted to 0, one with some
+  // below it to a value off by a factor. The quotients and differences are free of the scale.
+  double dSize = 0.0;
+  for (int j = 0; j <= n2M; ++j) dSize = std::max({dSize, std::abs(a[j].real()), std::abs(a[j].imag())});
+  const double dScale = dSize > 0.0 && dSize < 1.0 ? std::ldexp(1.0, std::max(std::ilogb(dSize), -900)) : 1.0;
 
   // Quotient-difference table, one column at a time in place: sweeping j upwards
   // reads entry j + 1 before it is overwritten.
   c[0] = a[0];
   for (int j = 0; j < n2M; ++j) {
-    q[j] = a[j + 1] / Guarded(a[j]);
+    q[j] = a[j + 1] / Guarded(a[j], dScale);
     e[j] = 0.0;
   }
   c[1] = -q[0];
@@ -201,7 +208,7 @@ void CDeHoogInversion::Fraction(int M, double dT, double h, double& dValue, doub
     A1 = A;
     B1 = B;
   }
-  if (IsTiny(A1) || IsTiny(B1)) {
+  if (IsTiny(A1, dScale * kQDFloor) || IsTiny(B1)) {
     dValue = dLower = 0.0;
     return;
   }

@@ -263,6 +263,31 @@ TEST(DeHoogInversion, ReachesOneInAMillionWithATightTolerance) {
   EXPECT_LT(Rel(d.Invert([](Complex p) { return 1.0 / (p * p + 1.0); }, 1.3), std::sin(1.3)), 1e-6);
 }
 
+// The inverse is linear in the transform, whatever its scale: a value of order 1 at a tiny time has
+// samples of about the value times t, and a transform scaled down by 1e-20 is a drawdown in other
+// units. The quotient-difference table took samples below 1e-15 for zero: all below, the inverse was
+// 0; some below, it was off by a factor (a wide well's drawdown came out 3.8 times too high). Each
+// closed-form pair at t = 1e-9 to 1, its transform scaled by 1 to 1e-250, holds what it holds at
+// scale 1 at t = 1.
+TEST(DeHoogInversion, TheInverseScalesWithTheTransform) {
+  struct Pair {
+    Complex (*F)(Complex);
+    double (*f)(double);
+  };
+  const Pair pairs[] = {{[](Complex p) { return 1.0 / (p + 1.0); }, [](double t) { return std::exp(-t); }},
+                        {[](Complex p) { return 1.0 / (p * p); }, [](double t) { return t; }},
+                        {[](Complex p) { return 1.0 / std::sqrt(p); },
+                         [](double t) { return 1.0 / std::sqrt(std::numbers::pi * t); }}};
+  for (const Pair& pair : pairs)
+    for (double t : {1e-9, 1e-4, 1.0})
+      for (double scale : {1.0, 1e-12, 1e-20, 1e-250}) {
+        CDeHoogInversion d;
+        d.SetParameters(14, 0.0, 1e-12);
+        const double v = d.Invert([&](Complex p) { return scale * pair.F(p); }, t) / scale;
+        EXPECT_LT(Rel(v, pair.f(t)), 1e-6) << "t " << t << " scale " << scale;
+      }
+}
+
 TEST(DeHoogInversion, ZeroTransformGivesZero) {
   CDeHoogInversion d;
   EXPECT_EQ(d.Invert([](Complex) { return Complex(0.0); }, 1.0), 0.0);

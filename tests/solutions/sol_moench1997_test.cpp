@@ -825,6 +825,28 @@ TEST(MathiasButler2006, UnsaturatedZoneThatDrainsNothingIsTheConfinedWell) {
   }
 }
 
+// The same limit at the face of a wide well whose casing yields nearly all the pumped water
+// (tests/data/solutions/mathias_butler_wide_casing.csv, gen_mathias_butler_wide_casing.py): a
+// well of kilometres' radius puts the model's time far below the value (tau = 8e-8 where
+// s_D = 2.3e-6), whose contour samples fell below what de Hoog's quotient-difference table
+// takes. A vector of the range sweep (r(w) = 33 km, r(c) = 9.6 km, skin 909), where the drawdown
+// came out as the floor up to t = 200 and 3.8 and 2.3 times the reference at 215 and 300, and a
+// casing of 300 m on a well of 10 km, the floor up to t = 1e-3 (its t = 1e4, where the casing's
+// share turns, a control).
+TEST(MathiasButler2006, WideWellWhoseCasingHoldsThePumpedWaterIsTheConfinedWell) {
+  const auto rows = test::ReadReferenceTable("../solutions/mathias_butler_wide_casing.csv");
+  ASSERT_EQ(rows.size(), 7u);
+  for (const auto& r : rows) {
+    WellPair s;
+    s.b = 50.0;
+    s.xo = 0.0;
+    CSolMathiasButler2006ThreeParam sol;
+    const double v = SD(sol, {0.0, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]}, s, r[10]);
+    // The contour's shift error: 2.6e-5 of a value rising as t.
+    EXPECT_NEAR(v, r[11], 5e-5 * r[11]) << "T " << r[0] << " r(w) " << r[5] << " t " << r[10];
+  }
+}
+
 // And at a piezometer 1 to 10 cm below the water table, 5 and 50 from the well (r_D 50 and
 // 500), where every term of the series but the first weighs c, and the observation terms
 // beyond the last are left out as far below the terms summed: the confined well again
