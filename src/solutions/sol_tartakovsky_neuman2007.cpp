@@ -34,6 +34,9 @@ constexpr double kRemainder = 1e-6;
 constexpr double kHankelNoise = 1e-10;
 // The scale of y below which the line source's first interval goes by decades.
 constexpr double kDecadesBelow = 1e-2;
+// The water table's change reaches a depth z below it (a fraction of b) within
+// e^(-z^2 / (4 beta tD)): below e^-40 = 4e-18 of the drawdown it is not felt there.
+constexpr double kUnfeltExponent = 40.0;
 
 // The far route's limit is trusted for its exponent (the floor far ahead of the front)
 // while its terms in 1 / beta stay this small; its singularities beyond those of the
@@ -740,6 +743,25 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
     return kTiny;
   }
   m_route = Route::kHankel;
+  // The confined drawdown, Theis's W(u) and Hantush's partial-penetration terms, is a closed
+  // form, and the water table's part of the transform only takes water away from it (it is at
+  // most W(u) + the terms). Where the observation lies so far below the water table against the
+  // vertical diffusion's reach, sqrt(beta tD) of b, that the water table's change reaches it
+  // within e^-kUnfeltExponent, the confined drawdown is the value: the Hankel integral of the
+  // whole transform summed the oscillating tail of the confined 1 / f and left some 1e-6 of
+  // W(u) and more as noise (ahead of the front all of it), and Stehfest's sum cannot resolve
+  // the water table's part of e^(-z^2 / (4 beta tD)) (it left a quarter of W(u) at e^-62).
+  const double dPartial = PartialPenetrationTerm(u, kPPTolerance);
+  const double dTheis = WellFunctionW(u);
+  const double dObsDepth = m_nObsKind == 2 ? m_ratios.dObsDepth : m_nObsKind == 1 ? m_ratios.dObsTop : 0.0;
+  if (dObsDepth * dObsDepth > 4.0 * kUnfeltExponent * m_dBeta * m_dTimeD) {
+    m_route = Route::kConfined;
+    return std::max(dTheis + dPartial, kTiny);
+  }
+  // Where the screens hide the source from the observation (the terms below -W(u) / 2) that
+  // noise of W(u) would be added to the terms that cancel it: the integral takes the water
+  // table's part alone, at most W(u) + the terms, its error below theirs.
+  m_bWaterTableOnly = dPartial <= -0.5 * dTheis;
   HankelSum<double> sum = SumBetweenJ0Zeros(m_integrand, kMaxIntervals, kSumTolerance, kFirstIntervalRatio,
                                             FirstIntervalScale(), false, kRemainder, kAdaptiveIntervals);
   int nIntervals = sum.nIntervals;
@@ -761,9 +783,11 @@ double CSolTartakovskyNeuman2007::DimensionlessDrawdown(double t) {
   }
   m_nIntervals = nIntervals;
   const double I = sum.dValue;
+  const double dConfined = m_bWaterTableOnly ? dTheis + dPartial : dPartial;
+  m_bWaterTableOnly = false;
   // Ahead of the front the sum is quadrature noise of either sign (below 1e-5):
   // floored as the Neuman drawdown is.
-  return std::max(PartialPenetrationTerm(u, kPPTolerance) + 2.0 * I / m_dBeta, kTiny);
+  return std::max(dConfined + 2.0 * I / m_dBeta, kTiny);
 }
 
 bool CSolTartakovskyNeuman2007::AheadOfTheFront(double u) const {
@@ -948,7 +972,8 @@ T CSolTartakovskyNeuman2007::Transform(T p) const {
   const double kD = m_dKappaD;
   const T f = (p + m_dY2) / m_dBeta;
   const T e = (m_dY2 + p * kD / m_dSigma) / m_dBeta;
-  return (WaterTableTerm(f, e, kD, {m_bSrcPartial, m_nObsKind, m_dScreenFraction, m_ratios}) + 1.0 / f) / p;
+  const T W = WaterTableTerm(f, e, kD, {m_bSrcPartial, m_nObsKind, m_dScreenFraction, m_ratios});
+  return (m_bWaterTableOnly ? W : W + 1.0 / f) / p;
 }
 
 double CSolTartakovskyNeuman2007::LaplaceSolution(double p, int) {

@@ -49,7 +49,8 @@ public:
   // limit of vertical equilibrium far from the well, or the floor by the bound of the
   // transform's spectral form (the water table holds the elastic response near the well).
   // kHankelFixed: the Hankel integral again by fixed rules, the adaptive pass unsettled.
-  enum class Route { kHankel, kAheadOfTheFront, kVerticalEquilibrium, kSpectralBound, kHankelFixed };
+  // kConfined: the confined drawdown, the water table's change not yet reaching the observation.
+  enum class Route { kHankel, kAheadOfTheFront, kVerticalEquilibrium, kSpectralBound, kHankelFixed, kConfined };
   Route GetRoute() const { return m_route; }
   // The relative size the far limit's terms in 1 / beta may reach where it is the value.
   static constexpr double kVerticalEquilibriumError = 1e-3;
@@ -73,6 +74,8 @@ private:
 
   double m_dY2 = 0.0;  // y^2 of the transform being inverted
   double m_dTimeD = 0.0;
+  // The transform leaves out the confined 1 / f, whose inverse the value takes as W(u).
+  bool m_bWaterTableOnly = false;
   int m_nIntervals = 0;
   Route m_route = Route::kHankel;
 };

@@ -162,7 +162,12 @@ TEST(TartakovskyNeuman2007, AheadOfTheFrontIsTheFloorWithoutTheHankelIntegral) {
                                                                         0.5);
     CSolTartakovskyNeuman2007 sol;
     const double sD = 4.0 * kPi * Evaluate(sol, {0.0, 1.0, S, 0.1, c.KzKr, 5.0}, pair, t);
-    EXPECT_EQ(sol.GetIntervalCount() == 0, c.bFloor) << c.nObsPen << " " << c.KzKr << " u " << c.u;
+    // The floor ahead of the front without the integral; elsewhere the integral, or the confined
+    // drawdown without it where the water table's change has not reached the observation.
+    const bool bAhead = sol.GetRoute() == CSolTartakovskyNeuman2007::Route::kAheadOfTheFront;
+    EXPECT_EQ(bAhead, c.bFloor) << c.nObsPen << " " << c.KzKr << " u " << c.u;
+    EXPECT_EQ(sol.GetIntervalCount() == 0, bAhead || sol.GetRoute() == CSolTartakovskyNeuman2007::Route::kConfined)
+        << c.nObsPen << " " << c.KzKr << " u " << c.u;
     if (c.bFloor) {
       EXPECT_LT(dConfined, kTiny) << c.nObsPen << " " << c.KzKr << " u " << c.u;
       EXPECT_DOUBLE_EQ(sD, kTiny) << c.nObsPen << " " << c.KzKr << " u " << c.u;
@@ -837,6 +842,38 @@ TEST(TartakovskyNeuman2007B, WaterTableFarAboveTheScreenAgainstTheWellsRadius) {
     if (std::abs(W) < 1e-16 * std::abs(F0)) ++nBelowRounding;
   }
   EXPECT_GE(nBelowRounding, 3);
+}
+
+TEST(TartakovskyNeuman2007, LongBeforeTheWaterTableIsFelt) {
+  // tests/data/solutions/tartakovsky_neuman2007_early.csv (gen_tartakovsky_neuman2007_early.py,
+  // mpmath): the range sweep's wells (b = 50, 10 from the well) while the water table has not
+  // moved where it counts, the drawdown the confined one. Kind 0: the screens 10-20 and 20-30
+  // at the box's corner of lower limits (Kz/Kr = 1e-10), where the source reaches the
+  // observation well's screen only across their common end, 1e-18 to 1e-4 of W(u) (a closed
+  // form); the Hankel integral of the whole transform left its noise of W(u) against the
+  // partial-penetration terms that cancel it, the floor and up to 1e6 times the drawdown by
+  // turns. Kind 1: the fully penetrating source and a piezometer 0.5 deep, Theis's W(u) at u
+  // from 32 to 3, where the integral summed some 1e-6 of noise (1e9 times W(32)). The water
+  // table's change reaches neither observation within e^-400: the confined drawdown, no integral.
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_early.csv");
+  ASSERT_EQ(rows.size(), 10u);
+  for (const auto& r : rows) {
+    WellPair pair = SweepScreens(10.0, r[0] == 0.0 ? 1 : 0);
+    if (r[0] == 1.0) {
+      pair.bPartialPenetration = true;
+      pair.nObsPen = 2;
+      pair.dObsDepth = 0.5;
+    }
+    CSolTartakovskyNeuman2007 sol;
+    const double T = r[1], t = r[6], sD = r[7];
+    const double v = 4.0 * kPi * T * Evaluate(sol, {0.0, T, r[2], r[3], r[4], r[5]}, pair, t);
+    EXPECT_EQ(sol.GetRoute(), CSolTartakovskyNeuman2007::Route::kConfined) << r[0] << " " << t;
+    EXPECT_EQ(sol.GetIntervalCount(), 0) << r[0] << " " << t;
+    if (sD < kTiny)
+      EXPECT_EQ(v, kTiny) << r[0] << " " << t;
+    else
+      EXPECT_NEAR(v, sD, (r[0] == 0.0 ? 1e-8 : 1e-7) * sD) << r[0] << " " << t;
+  }
 }
 
 }  // namespace sol_tartakovsky_neuman2007_test
