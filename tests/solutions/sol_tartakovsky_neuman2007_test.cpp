@@ -869,10 +869,11 @@ TEST(TartakovskyNeuman2007, LongBeforeTheWaterTableIsFelt) {
     const double v = 4.0 * kPi * T * Evaluate(sol, {0.0, T, r[2], r[3], r[4], r[5]}, pair, t);
     EXPECT_EQ(sol.GetRoute(), CSolTartakovskyNeuman2007::Route::kConfined) << r[0] << " " << t;
     EXPECT_EQ(sol.GetIntervalCount(), 0) << r[0] << " " << t;
-    if (sD < kTiny)
+    if (sD < kTiny) {
       EXPECT_EQ(v, kTiny) << r[0] << " " << t;
-    else
+    } else {
       EXPECT_NEAR(v, sD, (r[0] == 0.0 ? 1e-8 : 1e-7) * sD) << r[0] << " " << t;
+    }
   }
 }
 
