@@ -15,8 +15,9 @@ namespace veld {
 namespace {
 
 constexpr double kEps = std::numeric_limits<double>::epsilon();
-// Both parts of a q-d divisor below this count as zero and are replaced by
-// kQDGuard, so a transform that vanishes everywhere inverts to 0, not NaN.
+// Both parts of a q-d divisor below this (for the samples, this times their size where that
+// is below 1, see Fraction) count as zero and are replaced by kQDGuard (so scaled), so a
+// transform that vanishes everywhere inverts to 0, not NaN.
 constexpr double kQDFloor = 1e-15;
 const Complex kQDGuard(1e-15, 1e-15);
 
