@@ -284,6 +284,9 @@ Complex KOffTheAxis(Complex z, int nOrder, int nMode) {
 // keep the ratios to about 3e-15 for |arg w| <= 0.8.
 constexpr int kDebyeTerms = 12;
 constexpr double kDebyeOrder = 50.0;
+// The modulus of w up to which I's ratio comes from its continued fraction's first levels.
+constexpr double kSmallIRatioArgument = 0.02;
+constexpr int kSmallIRatioLevels = 5;
 
 struct CDebyePolynomials {
   // Coefficients of t^0 .. t^(3k) of u_k and e_k.
@@ -765,6 +768,16 @@ Complex ComplexBesselKRatio(double nu, Complex w) {
 
 Complex ComplexBesselIRatio(double nu, Complex w) {
   if (!(w.real() > 0.0) || !(nu >= 0.0)) return {std::nan(""), std::nan("")};
+  // Near 0 the first kSmallIRatioLevels levels of the ratio's continued fraction,
+  // (w/2) / (nu + 1 + y / (nu + 2 + y / ...)), y = w^2 / 4: those left out change it by less than
+  // |y|^5 / (1 2 2 3 ... 5 6), 1e-25 of it, where the recurrence went down 50 orders from Debye's
+  // expansion (a sixteenth of a transform of Mathias-Butler's three-parameter model, w ~ 1e-11).
+  if (std::norm(w) <= kSmallIRatioArgument * kSmallIRatioArgument) {
+    const Complex y = 0.25 * w * w;
+    Complex den = nu + kSmallIRatioLevels;
+    for (int k = kSmallIRatioLevels - 1; k >= 1; --k) den = nu + k + Divide(y, den);
+    return Divide(0.5 * w, den);
+  }
   if (nu >= kDebyeOrder) return DebyeRatio(nu, w);
   // Below that order, down from Debye's value: I_(o-1)/I_o = 2o/w + I_(o+1)/I_o. I is the
   // solution that falls as the order rises, so the recurrence damps what error it starts with.

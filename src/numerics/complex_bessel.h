@@ -169,9 +169,9 @@ int BackwardStartOrderDigits(double x, int n, int mp);
 // order), Debye's uniform expansion gives the ratio directly.
 Complex ComplexBesselKRatio(double nu, Complex w);
 
-// I_(nu+1)(w) / I_nu(w) for Re w > 0 and nu >= 0 (NaN elsewhere): Debye's uniform expansion
-// at order 50 or above, recurred down to nu where nu is lower. About 1e-14 for |arg w| <= pi/4,
-// at any modulus and order.
+// I_(nu+1)(w) / I_nu(w) for Re w > 0 and nu >= 0 (NaN elsewhere): for |w| <= 0.02 its continued
+// fraction's first levels, else Debye's uniform expansion at order 50 or above, recurred down to
+// nu where nu is lower. About 1e-14 for |arg w| <= pi/4, at any modulus and order.
 Complex ComplexBesselIRatio(double nu, Complex w);
 
 // tanh(z); |Re z| >= 263 gives +-1 (the formula's cosh would overflow).

@@ -91,13 +91,6 @@ constexpr double kHeldTolerance = 4.0;
 constexpr double kSmallX = 1.5e-8;       // below it the square root loses what it adds
 constexpr double kSmallQ = 1e-15;        // an unsaturated zone this deep is infinite
 constexpr double kSameExponents = 1e-8;  // a(k) within this fraction of a(c)
-// Up to this |w| the three-parameter model's I_(nu+1)(w) / I_nu(w) comes from the first
-// kIRatioLevels levels of its continued fraction (w/2) / (nu + 1 + y / (nu + 2 + y / ...)),
-// y = w^2 / 4: those left out change it by less than |y|^5 / (1 2 2 3 ... 5 6), 1e-25 of it;
-// the general ratio went down 50 orders from Debye's expansion, a sixteenth of a transform
-// where a(c) is large (a(c) = 5e19 m^-1, w ~ 1e-11).
-constexpr double kSmallIRatioArgument = 0.02;
-constexpr int kIRatioLevels = 5;
 // Each of the 2M + 1 samples is a sum of up to 80 complex modes. At M = 7 the inverse keeps
 // within the contour's own shift error (about 1e-5) of the mpmath tables, as M = 9 does:
 // the two mostly agree to 1e-8, but where the fraction is slow to settle (a(k) far below
@@ -1277,16 +1270,7 @@ Complex CSolMathiasButler2006ThreeParam::UnsaturatedFunctionComplex(Complex p) {
   // I_nu, c = root I_(nu+1)(w)/I_nu(w). Both tend to the one-parameter value as D -> 0.
   const Complex root = std::sqrt(ac * p / m_dVerticalD);
   const Complex w = 2.0 * root / std::abs(D);
-  Complex ratio;
-  if (D > 0.0 && std::norm(w) <= kSmallIRatioArgument * kSmallIRatioArgument) {
-    const double nu = ak / D;
-    const Complex y = 0.25 * w * w;
-    Complex den = nu + kIRatioLevels;
-    for (int k = kIRatioLevels - 1; k >= 1; --k) den = nu + k + Divide(y, den);
-    ratio = Divide(0.5 * w, den);
-  } else {
-    ratio = D > 0.0 ? ComplexBesselIRatio(ak / D, w) : ComplexBesselKRatio(ak / D, w);
-  }
+  const Complex ratio = D > 0.0 ? ComplexBesselIRatio(ak / D, w) : ComplexBesselKRatio(ak / D, w);
   // Out of the ratio's range (w below about 1e-60) c has no value the series could use, and
   // the 0 that stands in for it would pass the confined aquifer's drawdown off as the model's.
   if (!std::isfinite(ratio.real()) || !std::isfinite(ratio.imag()))
