@@ -89,7 +89,6 @@ CSolGringartenRamey1974Horizontal::CSolGringartenRamey1974Horizontal() {
   m_nFamilyOption = 1;
   m_nParamCount = 4;
   m_paramRows = kRows;
-  m_integrand.SetNotifier(GetNumericsNotifier());
   m_integrand.m_inner.SetNotifier(GetNumericsNotifier());
   m_laplaceIntegrand.SetNotifier(GetNumericsNotifier());
   m_logTime.SetNotifier(GetNumericsNotifier());
