@@ -110,8 +110,10 @@ struct CStillModes {
   Complex At(W&& w) const {
     if (!bTurns) return flat;
     const Complex q = EvenTurn(2.0, w());
-    return flat + up * q + down * Divide(Complex(1.0), q);
+    return At(q, Divide(Complex(1.0), q));
   }
+  // The same from e^(2 i phi) and its inverse, where several groups share one node's.
+  Complex At(Complex q, Complex qInverse) const { return bTurns ? flat + up * q + down * qInverse : flat; }
   // The sum at eps = e over e^k, in one quotient: with e^(2 i phi) = (e + i c) / (e - i c)
   // it is (flat (e + i c)(e - i c) + up (e + i c)^2 + down (e - i c)^2) / ((e + i c)(e - i c) e^k).
   Complex Over(Complex e, Complex c, int k) const {

@@ -1399,6 +1399,16 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
     return (2.0 / kPi) * dModes * std::sqrt(kPi / (2.0 * z)) * std::exp(-z) * q /
            (lo * lo * (nPower == 1 ? lo : 1.0) * dVertical * dNear);
   };
+  // Each node takes e^(2 i phi) once for every group, and the wave of a slow turn whose
+  // opposite it has already taken as that one's conjugate (a screen's ends mirrored about
+  // the piezometer give both): sin is odd to the bit.
+  bool bEvenTurns = stillModes.bTurns;
+  int mirror[kMaxModes];
+  for (int i = 0; i < nSlow; ++i) {
+    bEvenTurns = bEvenTurns || slow[i].bTurns;
+    mirror[i] = static_cast<int>(std::find(slowTurns, slowTurns + i, -slowTurns[i]) - slowTurns);
+    if (mirror[i] == i) mirror[i] = -1;
+  }
   for (double lo = eFirst; rootOf(lo) * dNear < dEnd;) {
     if (beyond(lo) <= kTrenchNegligible * std::abs(dSum + v.real() + dIntegral * (2.0 / kPi))) break;
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
@@ -1412,10 +1422,18 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
     dIntegral += GaussLegendreSum(std::log(lo), std::log(hi), quad_rules::kGaussLegendre20Nodes,
                                   quad_rules::kGaussLegendre20Weights, 10, [&](double t) {
                                     const double x = std::exp(t);
-                                    const auto w = [&] { return Complex(c / x); };
-                                    Complex modesAt = stillModes.At(w);
-                                    for (int i = 0; i < nSlow; ++i)
-                                      modesAt += std::polar(1.0, slowTurns[i] * x) * slow[i].At(w);
+                                    Complex q = 0.0, qInverse = 0.0;
+                                    if (bEvenTurns) {
+                                      q = EvenTurn(2.0, Complex(c / x));
+                                      qInverse = Divide(Complex(1.0), q);
+                                    }
+                                    Complex modesAt = stillModes.At(q, qInverse);
+                                    Complex waves[kMaxModes];
+                                    for (int i = 0; i < nSlow; ++i) {
+                                      waves[i] = mirror[i] >= 0 ? std::conj(waves[mirror[i]])
+                                                                : std::polar(1.0, slowTurns[i] * x);
+                                      modesAt += waves[i] * slow[i].At(q, qInverse);
+                                    }
                                     return modesAt.real() * mean(rootOf(x)) / (nPower == 1 ? x : 1.0);
                                   });
     lo = hi;
