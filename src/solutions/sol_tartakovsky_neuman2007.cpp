@@ -302,6 +302,7 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
   // holds arg h within pi/4, |U| >= 1 - e^(-sqrt 2) = 0.76.
   T E2, U;
+  bool bUnit = false;  // U is 1 exactly: its products are the factors themselves
   if (bSmall) {
     U = OneMinusExp(2.0 * h);
     E2 = 1.0 - U;
@@ -311,6 +312,7 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
     // of its nodes, where it was one of two or three complex exponentials).
     E2 = 0.0;
     U = 1.0;
+    bUnit = true;
   } else {
     E2 = CapExp(2.0 * h);
     U = 1.0 - E2;
@@ -334,6 +336,8 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   } else {
     v = -U;
   }
+  // Of the whole thickness with U = 1 the pair is -1, and A v is -A.
+  const bool bUnitPair = bUnit && !bOneExponential && !s.bSrcPartial;
   T A, dScale;
   if (s.nObsKind == 2) {
     // e^(-h x) + e^(-h (2 - x)): nothing cancels (the image below e^(-h x)'s rounding left out: a
@@ -354,7 +358,8 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
   // draining zone (large kD) would leave rounding noise of kD's size. Over e:
   const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
-  const T Av = bOneExponential ? -CapExp(h * (q.dSrcTop + q.dObsTop)) : Times(A, v);
+  const T Av = bOneExponential ? -CapExp(h * (q.dSrcTop + q.dObsTop)) : bUnitPair ? -A : Times(A, v);
+  if (bUnit) return Divide(Times(Av, e), Times(Times(e + Times(h, R), f), dScale));
   return Divide(Times(Av, e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
 }
 
