@@ -70,6 +70,9 @@ constexpr double kBlendB = 0.1;
 // 1.3e-8 of it where r t lies at the front (u = 5), about what 12 samples at each
 // period's own time leave (5e-10 to 9e-9); below r = 1/2 the error grows fast.
 constexpr double kSharedLeastShare = 0.5;
+// A node of the shared contour whose weight lies this far below the largest adds nothing a
+// double keeps, even where its sample is 1e4 times the largest one's.
+constexpr double kNegligibleNode = 1e-20;
 
 // T, S, Sy, the aquifer's Kz/Kr and the unsaturated zone's parameter of the form.
 constexpr std::array<ParamRow, 5> RowsWith(ParamRow drainage) {
@@ -240,24 +243,30 @@ SeriesCoefficients PointSeries(double x) {
     c[static_cast<size_t>(k)] = wk * kCoshSeries[static_cast<size_t>(k)];
   return c;
 }
-// The series of the pairs Pv and Pa of a kernel's screens.
+// The series of the pairs Pv and Pa of a kernel's screens, and which of them repeat
+// sinh(h) / h's or each other's coefficients (a whole thickness's pair is S, and a well
+// face's screen is the source's): a repeated series is the same sum, taken once.
 struct WaterTableSeries {
   const SeriesCoefficients& pv;
   const SeriesCoefficients& pa;
+  bool bPvSinh = false, bPaSinh = false, bPaPv = false;
 };
+template <class T>
+inline T SeriesSum(const SeriesCoefficients& c, T f, size_t nLast) {
+  size_t k = nLast;
+  T v = c[k];
+  while (k-- > 0) v = Times(v, f) + c[k];
+  return v;
+}
 template <class T>
 inline T WaterTableSeriesTerm(T f, T e, double kD, const WaterTableSeries& s) {
   // As few terms as keep the first left out below 1e-18 of the leading one.
   const double n = std::norm(f);
   const int nTerms = n <= 1e-4 ? 6 : n <= 1.0 / 16.0 ? 8 : kSeriesTerms;
-  size_t k = static_cast<size_t>(nTerms - 1);
-  T C = kCoshSeries[k], S = kSinhSeries[k], pv = s.pv[k], pa = s.pa[k];
-  while (k-- > 0) {
-    C = Times(C, f) + kCoshSeries[k];
-    S = Times(S, f) + kSinhSeries[k];
-    pv = Times(pv, f) + s.pv[k];
-    pa = Times(pa, f) + s.pa[k];
-  }
+  const size_t nLast = static_cast<size_t>(nTerms - 1);
+  const T C = SeriesSum(kCoshSeries, f, nLast), S = SeriesSum(kSinhSeries, f, nLast);
+  const T pv = s.bPvSinh ? S : SeriesSum(s.pv, f, nLast);
+  const T pa = s.bPaSinh ? S : s.bPaPv ? pv : SeriesSum(s.pa, f, nLast);
   const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
   return -Divide(Times(Times(pa, pv), e), Times(Times(e, C) + Times(Times(f, R), S), Times(f, S)));
 }
@@ -293,6 +302,7 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   // digits but for a few roundings: below |h| = 1 |E2| >= 1/e^2; above it, where Re p >= 0
   // holds arg h within pi/4, |U| >= 1 - e^(-sqrt 2) = 0.76.
   T E2, U;
+  bool bUnit = false;  // U is 1 exactly: its products are the factors themselves
   if (bSmall) {
     U = OneMinusExp(2.0 * h);
     E2 = 1.0 - U;
@@ -302,6 +312,7 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
     // of its nodes, where it was one of two or three complex exponentials).
     E2 = 0.0;
     U = 1.0;
+    bUnit = true;
   } else {
     E2 = CapExp(2.0 * h);
     U = 1.0 - E2;
@@ -325,6 +336,8 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   } else {
     v = -U;
   }
+  // Of the whole thickness with U = 1 the pair is -1, and A v is -A.
+  const bool bUnitPair = bUnit && !bOneExponential && !s.bSrcPartial;
   T A, dScale;
   if (s.nObsKind == 2) {
     // e^(-h x) + e^(-h (2 - x)): nothing cancels (the image below e^(-h x)'s rounding left out: a
@@ -345,7 +358,8 @@ inline T WaterTableTerm(T f, T e, double kD, const TransformScreens& s,
   // kD/2 + sqrt(kD^2/4 + e): no cancellation of g's two terms, which for a quickly
   // draining zone (large kD) would leave rounding noise of kD's size. Over e:
   const T R = 0.5 * kD + Root(0.25 * kD * kD + e);
-  const T Av = bOneExponential ? -CapExp(h * (q.dSrcTop + q.dObsTop)) : Times(A, v);
+  const T Av = bOneExponential ? -CapExp(h * (q.dSrcTop + q.dObsTop)) : bUnitPair ? -A : Times(A, v);
+  if (bUnit) return Divide(Times(Av, e), Times(Times(e + Times(h, R), f), dScale));
   return Divide(Times(Av, e), Times(Times(Times(Times(e, 2.0 - U) + Times(Times(h, U), R), f), U), dScale));
 }
 
@@ -455,7 +469,8 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
   T dPlain = 0.0, dBase = 0.0, dEstimate = 0.0, dFirst = 0.0, dPrevTerm = 0.0;
   HankelSum<T> sum;
   int nWindow = 0;
-  double dLargest = 0.0;
+  // The previous term's modulus kept: a complex term's is a hypot.
+  double dLargest = 0.0, dPrevAbs = 0.0;
   for (int i = 1; i <= nMax; ++i) {
     const double b = zeros.GetJ0Zero(i);
     const T s = piece(i, zeros.GetJ0Zero(i - 1), b);
@@ -464,7 +479,10 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
       sum.dValue = s;
       break;
     }
-    dLargest = std::max(dLargest, std::abs(s));
+    const double dAbs = std::abs(s);
+    const double dPrevTermAbs = dPrevAbs;
+    dPrevAbs = dAbs;
+    dLargest = std::max(dLargest, dAbs);
     dPlain += s;
     if (i == 1) dFirst = s;
     if (i == 2 && std::abs(s * dFirstRatio) < std::abs(dFirst)) {
@@ -478,7 +496,7 @@ HankelSum<T> SumJ0Intervals(Piece&& piece, int nMax, double dTol, double dFirstR
       sum.dValue = dPlain;
       break;
     }
-    if (i > 1 && std::abs(dPrevTerm) <= std::abs(s)) {
+    if (i > 1 && dPrevTermAbs <= dAbs) {
       dBase = dPlain;
       nWindow = i;
       sum.dValue = dBase + dEstimate;
@@ -1062,10 +1080,25 @@ double CSolTartakovskyNeuman2007B::SharedContourValue(double t) {
   const double r = m_dTimeD / tContour;
   if (!(r >= kSharedLeastShare && r <= 1.0)) return std::numeric_limits<double>::quiet_NaN();
   static const TalbotRule rule = ComputeTalbotRule(kSharedContourSamples);
+  // The nodes whose weights, at the least share the periods take (where the far nodes weigh
+  // most against the others), lie below kNegligibleNode of the largest: their terms are far
+  // below the sum's rounding, and their samples nil. The last node's is 9e-21 (1e-42 at the
+  // contour's own time), and its sample was the dearest: its p lies nearest the negative axis,
+  // where the Hankel sums take the most intervals (a thin well's observation point 50).
+  static const std::array<bool, kSharedContourSamples> negligible = [] {
+    std::array<double, kSharedContourSamples> w{};
+    for (size_t k = 0; k < w.size(); ++k)
+      w[k] = std::abs(rule.weights[k] * Exp(rule.nodes[k] * (kSharedLeastShare - 1.0)));
+    const double dLargest = *std::max_element(w.begin(), w.end());
+    std::array<bool, kSharedContourSamples> b{};
+    for (size_t k = 0; k < w.size(); ++k) b[k] = w[k] < kNegligibleNode * dLargest;
+    return b;
+  }();
   const std::array<double, kSharedKeySize> key = SharedContourKey(tContour);
   if (!m_bSharedKept || std::memcmp(key.data(), m_sharedKey.data(), sizeof key) != 0) {
     m_bSharedKept = false;
-    for (size_t k = 0; k < m_sharedSamples.size(); ++k) m_sharedSamples[k] = Transform(rule.nodes[k] / tContour, 0);
+    for (size_t k = 0; k < m_sharedSamples.size(); ++k)
+      m_sharedSamples[k] = negligible[k] ? Complex(0.0) : Transform(rule.nodes[k] / tContour, 0);
     m_sharedKey = key;
     m_bSharedKept = true;
     m_nContourSamples = kSharedContourSamples;
@@ -1253,6 +1286,12 @@ CSolTartakovskyNeuman2007B::KernelScales<T> CSolTartakovskyNeuman2007B::ScalesAt
     k.pa = ScreenSeries(q.dObsTop, q.dObsBottom, std::max(q.dObsBottom - q.dObsTop, kTiny));
   else
     k.pa = kSinhSeries;
+  const auto same = [](const SeriesCoefficients& a, const SeriesCoefficients& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+  };
+  k.bPvSinh = same(k.pv, kSinhSeries);
+  k.bPaSinh = same(k.pa, kSinhSeries);
+  k.bPaPv = same(k.pa, k.pv);
   return k;
 }
 
@@ -1268,7 +1307,7 @@ T CSolTartakovskyNeuman2007B::Kernel(const KernelScales<T>& k, double y) const {
   const double Y = y * y * k.dYScale;
   const T f = k.f0 + Y;
   const T e = k.e0 + Y;
-  const WaterTableSeries series{k.pv, k.pa};
+  const WaterTableSeries series{k.pv, k.pa, k.bPvSinh, k.bPaSinh, k.bPaPv};
   return y * KeptBesselJ0(y) * WaterTableTerm(f, e, m_dKappa * m_dThickness, ScreensOf(m_bFace), &series);
 }
 

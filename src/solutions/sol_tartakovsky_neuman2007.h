@@ -109,7 +109,8 @@ public:
   // Intervals the last Hankel integral took.
   int GetIntervalCount() const { return m_nIntervals; }
   // Samples of the transform on a complex contour the last value took (0: none of its
-  // own, its contour's samples kept from the value before).
+  // own, its contour's samples kept from the value before); a node whose weight lies below
+  // the sum's rounding counts, its sample nil.
   int GetContourSampleCount() const { return m_nContourSamples; }
 
   // Terms of the water table's kernel's series in f = h^2 below |f| = 1.
@@ -148,6 +149,8 @@ private:
     T f0 = 0.0, e0 = 0.0;
     double dYScale = 1.0;
     std::array<double, kSeriesTerms> pv{}, pa{};
+    // pv is sinh(h) / h's series, pa is, pa is pv (the same coefficients).
+    bool bPvSinh = false, bPaSinh = false, bPaPv = false;
   };
   // The screens the kernel of the well face or of the observation point takes.
   TransformScreens ScreensOf(bool bFace) const;
