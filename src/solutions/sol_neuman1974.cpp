@@ -557,6 +557,61 @@ Complex ModesTailSum(Complex p, Complex c, double beta, Complex e0, int nFirst, 
   return dSum + TailIntegral(p, c, beta, e0, near, [&](Complex e) { return stillModes.Over(e, c, 1 + nPower); });
 }
 
+// The screens' ends turned to the k-th root of a run after Newton's steps, as
+// CScreenEnds::AtRoot turns them (by pi z, then by d z, d the spacing's departure from pi;
+// afresh every kFreshEvery roots), on the contour with sin(d z) and cos(d z) of every end
+// from powers of d^2 that the ends share, each end's real coefficients in z taken once for
+// the series: TurnSinCos's nested complex products for each end were a fifth of a screened
+// pair's value. The series are cut where TurnSinCos cuts them for d z.
+class CEndTurns {
+public:
+  explicit CEndTurns(const CScreenEnds<Complex>& ends) {
+    for (int i = 0; i < ends.count; ++i) {
+      const double z = ends.ends[i].z, w = z * z;
+      m_w[i] = w;
+      double a = z, b = 1.0;
+      for (int j = 0; j < 6; ++j) {
+        m_sin[i][j] = a;  // (-1)^j z^(2j+1) / (2j+1)!
+        m_cos[i][j] = b;  // (-1)^j z^(2j) / (2j)!
+        a *= -w / ((2 * j + 2) * (2 * j + 3));
+        b *= -w / ((2 * j + 1) * (2 * j + 2));
+      }
+      m_wMax = std::max(m_wMax, w);
+    }
+  }
+  void AtRoot(CScreenEnds<Complex>& ends, Complex eps, Complex before, int k) const {
+    const Complex d = eps - before - kPi;
+    const double nd = std::norm(d);
+    if (k == 0 || k % CScreenEnds<Complex>::kFreshEvery == 0 || nd == 0.0 || !(nd * m_wMax <= 1e-2)) {
+      ends.AtRoot(eps, before, k);
+      return;
+    }
+    // D[j] = d^(2j), as far as the widest end's series reaches.
+    const double nMax = nd * m_wMax;
+    const int nPowers = nMax > 1e-4 ? 5 : nMax > 3.6e-12 ? 3 : 1;
+    Complex D[6];
+    D[1] = Times(d, d);
+    for (int j = 2; j <= nPowers; ++j) D[j] = Times(D[j - 1], D[1]);
+    for (int i = 0; i < ends.count; ++i) {
+      auto& e = ends.ends[i];
+      const double n = nd * m_w[i];
+      // sin(d z) / d to d^9 and cos(d z) to d^10 where |d z| > 0.01, to d^5 and d^6 beyond
+      // 1.9e-6, else to d^3 and d^2.
+      const int nSin = n > 1e-4 ? 4 : n > 3.6e-12 ? 2 : 1, nCos = n > 1e-4 ? 5 : n > 3.6e-12 ? 3 : 1;
+      Complex sh = m_sin[i][0], ch = m_cos[i][0];
+      for (int j = 1; j <= nSin; ++j) sh += m_sin[i][j] * D[j];
+      for (int j = 1; j <= nCos; ++j) ch += m_cos[i][j] * D[j];
+      sh = Times(d, sh);
+      const Complex sn = e.sn * e.cPi + e.cs * e.sPi, cs = e.cs * e.cPi - e.sn * e.sPi;
+      e.sn = Times(sn, ch) + Times(cs, sh);
+      e.cs = Times(cs, ch) - Times(sn, sh);
+    }
+  }
+
+private:
+  double m_sin[4][6] = {}, m_cos[4][6] = {}, m_w[4] = {}, m_wMax = 0.0;
+};
+
 }  // namespace
 
 template <class T>
@@ -677,10 +732,29 @@ T CSolNeuman1974::Transform(T p) const {
                     : bBelowWaterTable || bModesBeyond ? std::min(m_nTerms, kMinTerms)
                                                        : m_nTerms;
   CScreenEnds<T> ends;
-  if (!bFull) {
-    AddScreenEnds(ends);
-    m_screenTable.Reach(ends, nLast);
-  }
+  if (!bFull) AddScreenEnds(ends);
+  // (A single end, a piezometer's below a fully screened source, has no powers to share.)
+  std::optional<CEndTurns> endTurns;
+  if constexpr (std::is_same_v<T, Complex>)
+    if (ends.count > 1) endTurns.emplace(ends);
+  // The ends each term's factors take, looked up once (the terms are many); the grid points'
+  // table is grown only once a root comes in closed form (on the contour few series have one).
+  const PenetrationRatios& q = m_ratios;
+  using End = typename CScreenEnds<T>::End;
+  const End* srcTop = m_bSrcPartial ? &ends.Of(q.dSrcTopC) : nullptr;
+  const End* srcBottom = m_bSrcPartial ? &ends.Of(q.dSrcBottomC) : nullptr;
+  const End* obsDepth = m_nObsKind == 2 ? &ends.Of(q.dObsDepthC) : nullptr;
+  const End* obsTop = m_nObsKind == 1 ? &ends.Of(q.dObsTopC) : nullptr;
+  const End* obsBottom = m_nObsKind == 1 ? &ends.Of(q.dObsBottomC) : nullptr;
+  bool bTable = false;
+  // On the contour, where the series ends in the tail's sums, K0 of the terms beyond the
+  // centre about sqrt(p) comes from Taylor centres along the series, shared by the value's
+  // transforms (see m_rayCentres): psi steps by about sqrt(beta) pi a term, within a centre's
+  // reach from some tenth term on, and where p is small beside beta eps^2 the transforms pass
+  // the same arguments. Cody's K0 there was a tenth of a screened pair's value (K0 to 1e-17
+  // of itself either way). The outright sums' series keep the plain K0.
+  CK0Track termTrack(std::is_same_v<T, Complex> && nTail > 0 && m_rayCentres.Serves() ? &m_rayCentres : nullptr,
+                     false);
   T tail[kTailDifferences + 1];
   T eTail = 0.0, ePrev = 0.0;
   for (int n = 1; n <= nLast; ++n) {
@@ -690,7 +764,9 @@ T CSolNeuman1974::Transform(T p) const {
     const T psi = veld::Root(p + m_dBeta * eps * eps);
     T K0;
     if constexpr (std::is_same_v<T, Complex>)
-      K0 = nearRoot->Reaches(psi) ? (*nearRoot)(psi) : PsiK0(psi);
+      K0 = nearRoot->Reaches(psi)                 ? (*nearRoot)(psi)
+           : !termTrack.pool || std::norm(psi) < kNearZeroKernel ? PsiK0(psi)
+                                                                 : termTrack.K0(psi);
     else
       K0 = PsiK0(psi);
     T term;
@@ -700,18 +776,30 @@ T CSolNeuman1974::Transform(T p) const {
       // The screens' sines at a root in closed form from the table's at its grid point,
       // turned by the root's small offset from it; after Newton's steps turned from the root
       // before's by pi and the spacing's small departure from it.
-      if (roots.Form() == 0 && n > 1)
-        ends.AtRoot(eps, ePrev, n - 1);
-      else
+      if (roots.Form() == 0 && n > 1) {
+        if constexpr (std::is_same_v<T, Complex>) {
+          if (endTurns) {
+            endTurns->AtRoot(ends, eps, ePrev, n - 1);
+          } else {
+            ends.AtRoot(eps, ePrev, n - 1);
+          }
+        } else {
+          ends.AtRoot(eps, ePrev, n - 1);
+        }
+      } else {
+        if (roots.Form() != 0 && !bTable) {
+          m_screenTable.Reach(ends, nLast);
+          bTable = true;
+        }
         m_screenTable.At(n, roots.Form(), roots.Offset(), eps, ends);
+      }
       // The screens' factors over the norm in one quotient, the root's own sine where a
       // well is fully screened.
-      const PenetrationRatios& q = m_ratios;
-      T num = K0 * (m_bSrcPartial ? ends.Sin(q.dSrcTopC) - ends.Sin(q.dSrcBottomC) : sn), den = dNorm;
+      T num = K0 * (m_bSrcPartial ? srcTop->sn - srcBottom->sn : sn), den = dNorm;
       if (m_nObsKind == 2) {
-        num = num * ends.Cos(q.dObsDepthC);
+        num = num * obsDepth->cs;
       } else if (m_nObsKind == 1) {
-        num = num * (ends.Sin(q.dObsTopC) - ends.Sin(q.dObsBottomC));
+        num = num * (obsTop->sn - obsBottom->sn);
         den = den * eps * (q.dObsTopC - q.dObsBottomC);
       } else {
         num = num * sn;
