@@ -227,11 +227,14 @@ double CSolSlugInertial::FrictionTerm() const {
   return 4.0 * m_dViscosity * TheoreticalEffectiveLength() / (m_dGravity * rc * rc);
 }
 
+double ColumnEffectiveLength(double H, double L, double rc, double rw) {
+  const double q = rc / rw;
+  const double d = std::min(H, L);
+  return (H - d) + 0.5 * d * q * q * q * q;
+}
+
 double CSolSlugInertial::TheoreticalEffectiveLength() const {
-  const double rc = TestWellCasingRadius();
-  const double L = m_src.dScreenLength;
-  const double q = rc / m_src.dWellRadius;
-  return m_dStaticColumn - L + 0.5 * L * q * q * q * q;
+  return ColumnEffectiveLength(m_dStaticColumn, m_src.dScreenLength, TestWellCasingRadius(), m_src.dWellRadius);
 }
 
 double CSolSlugInertial::DampingParameter() const {

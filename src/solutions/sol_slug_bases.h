@@ -41,6 +41,13 @@ double BouwerRiceShapeFactor(double L, double rw, double l, double b, BouwerRice
 void ConductivityFromTransmissivity(SolutionHost& host, int i);
 void TransmissivityFromConductivity(SolutionHost& host, int i, int nSlot = kSlotTransmissivity);
 
+// The theoretical effective length of the water column over a screen of length L in a
+// well of casing radius rc and screen radius rw: (H - d) + d (rc/rw)^4 / 2, d = min(H, L)
+// the screen's submerged part, H the static column above the screen's bottom. Only the
+// submerged part holds water: where the level stands within the screen there is no casing
+// column above it, and (H - L) alone made the length, and the friction with it, negative.
+double ColumnEffectiveLength(double H, double L, double rc, double rw);
+
 // The damping an oscillating curve of damping z < 1 takes when a drag moves it by
 // dDrag (head units, or normalized head) over one period: the new amplitude ratio of
 // a period. 0 when z >= 1 or the damping read lies outside (0, 1).
@@ -82,7 +89,7 @@ public:
   // K = P1, Le = P2; the record also names C(D) and L, reported after them.
   int InitParameters(SolutionHost& host) override;
   void StoreParameters(SolutionHost& host) override;
-  // C(D) and the theoretical effective length H - L + (L/2)(rc/rw)^4.
+  // C(D) and the theoretical effective length (see ColumnEffectiveLength).
   int ReportDerivedParameters(SolutionHost& host) override;
   int GetAuxInput(const double* pValues, double& dValue) const override;
   int DampingFromGeometry(double dK, double dCD, double& dLe) override;

@@ -327,6 +327,26 @@ TEST(SlugInertial, FrictionOnlyWithItsSwitchAndDampingRoundTrips) {
   EXPECT_EQ(strLabel, "ln(Re/rw):  ");
 }
 
+// A level within the screen (H = 0.2 above the bottom of a screen of 1): only the submerged
+// 0.2 holds water, the column's length is 0.2 (rc/rw)^4 / 2 = 0.1, and the friction with it is
+// positive. (H - L) + L (rc/rw)^4 / 2 gave -0.3: the friction then fed the oscillation, and
+// the head grew without bound instead of dying away.
+TEST(SlugInertial, LevelWithinTheScreenHoldsOnlyItsSubmergedColumn) {
+  CSolButler1998 butler;
+  CSolSpringerGelhar1991 springer;
+  for (CSolSlugInertial* sol : {static_cast<CSolSlugInertial*>(&butler), static_cast<CSolSlugInertial*>(&springer)}) {
+    SlugTestWell w;
+    w.H = 0.2;
+    w.nu = 0.5;  // large, to be seen
+    w.bFriction = true;
+    const double p[] = {0.0, 5e-4, 3.0};
+    w.LoadInto(*sol, p);
+    EXPECT_NEAR(sol->TheoreticalEffectiveLength(), 0.1, 1e-15);
+    EXPECT_NEAR(sol->FrictionTerm(), 4.0 * w.nu * 0.1 / (w.g * w.rc * w.rc), 1e-12);
+    for (double t : {1.0, 10.0, 100.0, 1000.0}) EXPECT_LE(std::abs(sol->DimensionlessDrawdown(t)), 1.0) << t;
+  }
+}
+
 TEST(SlugInertial, DragOfOnePeriodSetsLengthAndConductivity) {
   CSolButler1998 sol;
   SlugTestWell w;
