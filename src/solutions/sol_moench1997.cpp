@@ -49,6 +49,11 @@ constexpr double kSettledKernel = 6.0;
 // Roots whose spacing differs from pi by less than this are in the regular run where the
 // next spacing is extrapolated from the last one.
 constexpr double kSettledSpacing = 0.1;
+// ... and on the contour the next start comes from the polynomial through this many roots'
+// departures from (j - 1) pi (see SumSeries): where the roots turn on a scale of |c| (tens, on a
+// contour late in a small beta's time) the spacing alone left them 1e-5 to 1e-3 off, three of
+// Newton's steps a root, where the extrapolation mostly leaves them within the one step's reach.
+constexpr int kExtrapolated = 7;
 constexpr int kRootIterations = 100;
 // The rays' shared centres are emptied beyond this many, where transforms come without a
 // value's start.
@@ -670,6 +675,9 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   // magnify their rounding.
   const T c1 = c + 1.0;
   bool bClosed = std::is_same_v<T, Complex> && first == 1;
+  // On the contour the backward differences of the roots' departures from (j - 1) pi, up to the
+  // (kExtrapolated - 1)-th, of the last terms (see s.start below).
+  T departures[kExtrapolated]{};
   const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
   for (int j = first; j <= last; ++j) {
     // The sine and cosine of eps come with the root, for the mode's norm and, with full
@@ -724,8 +732,24 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     // there Newton's method mostly takes one step where it took two; where the spacing
     // still strays (large c, the first terms) it starts a plain pi on.
     s.start = eps + kPi;
-    if (j > first) {
-      if (std::norm(d) <= kSettledSpacing * kSettledSpacing) s.start += Divide(d * before, eps + kPi);
+    if constexpr (std::is_same_v<T, Complex>) {
+      T v = eps - (j - 1) * kPi;
+      for (T& departure : departures) v -= std::exchange(departure, v);
+    }
+    if (j > first && std::norm(d) <= kSettledSpacing * kSettledSpacing) {
+      s.start += Divide(d * before, eps + kPi);
+      // On the contour, once the table holds kExtrapolated terms, the departure's polynomial through
+      // them carried a term on (Newton's backward form: the sum of the differences) where it lies no
+      // further from that start than the spacing strays from pi: a third fewer of Newton's steps,
+      // the same roots to their rounding (2e-16). The real series keep theirs: Stehfest's weights
+      // magnify the roots' rounding.
+      if constexpr (std::is_same_v<T, Complex>) {
+        if (j - first + 1 >= kExtrapolated) {
+          T next = j * kPi;
+          for (const T& departure : departures) next += departure;
+          if (std::norm(next - s.start) <= std::norm(d)) s.start = next;
+        }
+      }
     }
     before = eps;
   }

@@ -245,7 +245,10 @@ private:
   };
   Ray& RayFor(const WaterTableTailGeometry& g, double dWave);
   void Extend(Ray& ray) const;
-  void LaguerreNodes(Ray& ray) const;
+  // The Gauss-Laguerre rest's next node: they are taken as a transform first reaches them, as the
+  // rest mostly ends some nodes before the rule's last (the quotient's coefficients at a node cost
+  // some 7000 instructions, the unread nodes an eighth of a value where no ray was kept).
+  void LaguerreNode(Ray& ray) const;
   // K0's coefficients in psiP at eps (see above), times wave, onto coef.
   void PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
   // The quotient's (radius > 0), likewise, in powers of psiP / QuotientScale().
@@ -316,19 +319,18 @@ inline void CWaterTableRays::Extend(Ray& ray) const {
   ray.panels.push_back(panel);
   // The Gauss-Laguerre rest from the first panel end whose distance to 0 (at p = 0 every singularity's)
   // is, to the share of the distances above, kLaguerreReach of the wave's fall lengths; its nodes
-  // once a transform takes it.
+  // as a transform reaches them.
   if (ray.fall > 0.0 && ray.nLaguerre == SIZE_MAX &&
       kDistanceShare * std::abs(E0 + (x0 + panel.w) * ray.dir) >= kLaguerreReach / ray.fall)
     ray.nLaguerre = ray.panels.size();
 }
 
-inline void CWaterTableRays::LaguerreNodes(Ray& ray) const {
+inline void CWaterTableRays::LaguerreNode(Ray& ray) const {
   const double x1 = ray.panels[ray.nLaguerre - 1].x0 + ray.panels[ray.nLaguerre - 1].w;
-  for (const double s : kGaussLaguerre30X) {
-    const Complex eps = Start() + (x1 + s / ray.fall) * ray.dir;
-    ray.lagEps.push_back(eps);
-    PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps + s), ray.lagCoef);
-  }
+  const double s = kGaussLaguerre30X[ray.lagEps.size()];
+  const Complex eps = Start() + (x1 + s / ray.fall) * ray.dir;
+  ray.lagEps.push_back(eps);
+  PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps + s), ray.lagCoef);
 }
 
 inline ComplexKPair CWaterTableRays::KPairAt(Complex x, bool bScaled) {
@@ -531,10 +533,10 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
         LaguerreServes(E0 + (ray.panels[n - 1].x0 + ray.panels[n - 1].w) * ray.dir, ray.dir, ray.fall, ray.side, ic,
                        b, psiP, bw, g.distance)) {
       // The rest by the Gauss-Laguerre rule, its nodes in turn as WaterTableTail's.
-      if (ray.lagEps.empty()) LaguerreNodes(ray);
       Complex rest = 0.0;
       const size_t nNodes = std::size(kGaussLaguerre30X);
       for (size_t j = 0; j < nNodes; ++j) {
+        if (j == ray.lagEps.size()) LaguerreNode(ray);
         const Complex f = weight.Ray(k, ray.lagEps[j], Horner(&ray.lagCoef[j * kOrders]));
         rest += kGaussLaguerre30W[j] * f;
         if (j >= 3 && j + 1 < nNodes &&
@@ -755,7 +757,8 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
       const Complex f = eps - eJ - std::atan(Divide(c * (eJ - eps), eps * eJ + c * c)) - kPi * du;
       const Complex step = Divide(f, 1.0 + Divide(c, eps * eps + c * c));
       eps -= step;
-      if (std::abs(step) <= 1e-15 * std::abs(eps)) break;
+      // By the squares of the moduli: two hypot calls an iteration were a twentieth of a tail.
+      if (std::norm(step) <= 1e-30 * std::norm(eps)) break;
     }
     return eps;
   };
