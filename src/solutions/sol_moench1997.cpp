@@ -676,8 +676,10 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   const T c1 = c + 1.0;
   bool bClosed = std::is_same_v<T, Complex> && first == 1;
   // On the contour the backward differences of the roots' departures from (j - 1) pi, up to the
-  // (kExtrapolated - 1)-th, of the last terms (see s.start below).
+  // (kExtrapolated - 1)-th, of the last terms (see extrapolated below).
   T departures[kExtrapolated]{};
+  T extrapolated{};  // the next root's start from them, 0 where none
+
   const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
   for (int j = first; j <= last; ++j) {
     // The sine and cosine of eps come with the root, for the mode's norm and, with full
@@ -686,7 +688,8 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     const double lambda = (j - 0.5) * kPi;
     bClosed = bClosed && lambda * lambda < dClosedNorm;
     T eta;
-    const T eps = bClosed ? ClosedRoot(j, lambda, c1, eta, sn, cs) : ModeRoot(s.start, c, j, sn, cs);
+    const T eps = bClosed ? ClosedRoot(j, lambda, c1, eta, sn, cs)
+                          : ModeRoot(extrapolated != T{} ? extrapolated : s.start, c, j, sn, cs);
     const T d = eps - before - kPi;  // the spacing's departure from pi
     ends.AtRoot(eps, before, j - first);
     const T sin2 = 2.0 * sn * cs;
@@ -736,19 +739,22 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
       T v = eps - (j - 1) * kPi;
       for (T& departure : departures) v -= std::exchange(departure, v);
     }
-    if (j > first && std::norm(d) <= kSettledSpacing * kSettledSpacing) {
-      s.start += Divide(d * before, eps + kPi);
-      // On the contour, once the table holds kExtrapolated terms, the departure's polynomial through
-      // them carried a term on (Newton's backward form: the sum of the differences) where it lies no
-      // further from that start than the spacing strays from pi: a third fewer of Newton's steps,
-      // the same roots to their rounding (2e-16). The real series keep theirs: Stehfest's weights
-      // magnify the roots' rounding.
-      if constexpr (std::is_same_v<T, Complex>) {
-        if (j - first + 1 >= kExtrapolated) {
-          T next = j * kPi;
-          for (const T& departure : departures) next += departure;
-          if (std::norm(next - s.start) <= std::norm(d)) s.start = next;
-        }
+    if (j > first) {
+      if (std::norm(d) <= kSettledSpacing * kSettledSpacing) s.start += Divide(d * before, eps + kPi);
+    }
+    // On the contour, once the table holds kExtrapolated terms and the spacing has settled, Newton's
+    // method starts from the departure's polynomial through them carried a term on (Newton's
+    // backward form: the sum of the differences) where it lies no further from s.start than the
+    // spacing strays from pi: a fifth to a third fewer of its steps, the same roots to their
+    // rounding (2e-16). s.start stays as it was: the tail's estimate starts half a spacing before it
+    // (see WithTail), and that estimate moved by up to 2e-7 with it. The real series keep their
+    // starts: Stehfest's weights magnify the roots' rounding.
+    extrapolated = T{};
+    if constexpr (std::is_same_v<T, Complex>) {
+      if (j > first && j - first + 1 >= kExtrapolated && std::norm(d) <= kSettledSpacing * kSettledSpacing) {
+        T next = j * kPi;
+        for (const T& departure : departures) next += departure;
+        if (std::norm(next - s.start) <= std::norm(d)) extrapolated = next;
       }
     }
     before = eps;
