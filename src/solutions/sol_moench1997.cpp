@@ -1053,7 +1053,8 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
                                  .rays = bContour ? &m_tailRays : nullptr,
                                  .lastTerm = s.last,
                                  .longPanels = bContour,
-                                 .radius = m_dRadiusD};
+                                 .radius = m_dRadiusD,
+                                 .seriesAtan = bContour};
   const auto Beyond = [&](const auto& weight) {
     if (Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))) return T{};
     // On de Hoog's contour alone: Stehfest's weights magnify the interpolant's rounding, and

@@ -95,7 +95,23 @@ struct WaterTableTailGeometry {
   // finite radius (radius = r_D > 1, distance r_D - 1): the shared rays' coefficients are that
   // quotient's. 0: the kernel is K0(psi).
   double radius = 0.0;
+  // The vertical lines' roots with atan from its series where the argument is small (see
+  // SmallArgumentAtan): the same roots to their rounding, where the library's complex atan was a
+  // seventh of a shallow piezometer's tail on the contour.
+  bool seriesAtan = false;
 };
+
+// atan(z) by its Maclaurin series where |z| <= 0.1 (nine terms leave less than 1e-19 of it; beyond, the
+// library's): the vertical lines' roots take it of c (eps_J - eps) / (eps eps_J + c^2), which stays
+// below a tenth where eps_J is large beside c and beside the line's reach from it.
+inline Complex SmallArgumentAtan(Complex z) {
+  const Complex w = z * z;
+  if (!(std::norm(w) <= 1e-4)) return std::atan(z);
+  constexpr int kTerms = 9;
+  Complex v = 1.0 / (2 * kTerms - 1);
+  for (int k = kTerms - 2; k >= 0; --k) v = 1.0 / (2 * k + 1) - Times(w, v);  // 1 - w (1/3 - w (1/5 - ...))
+  return Times(z, v);
+}
 
 // The rules' bound on the width of a panel of a ray of the sum at eps (see CWaterTableRays): its
 // distance to 0, to the branch points +-branch of psi = sqrt(psiP + vertical eps^2) and to the
@@ -754,7 +770,8 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
   auto RootAt = [&](Complex du) {
     Complex eps = eJ + kPi * du / (1.0 + Divide(c, eJ * eJ + c * c));
     for (int i = 0; i < g.rootIterations; ++i) {
-      const Complex f = eps - eJ - std::atan(Divide(c * (eJ - eps), eps * eJ + c * c)) - kPi * du;
+      const Complex z = Divide(c * (eJ - eps), eps * eJ + c * c);
+      const Complex f = eps - eJ - (g.seriesAtan ? SmallArgumentAtan(z) : std::atan(z)) - kPi * du;
       const Complex step = Divide(f, 1.0 + Divide(c, eps * eps + c * c));
       eps -= step;
       // By the squares of the moduli: two hypot calls an iteration were a twentieth of a tail.
