@@ -132,6 +132,20 @@ inline PanelLimits PanelLimitsAt(Complex eps, double side, Complex ic, Complex b
       std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
   return {std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch)}), dRate};
 }
+// Whether a panel of length w passes that bound at eps, by the squares of the moduli: the same
+// decision but at a tie, where the shared rays test each panel for each transform and the moduli's
+// hypot calls were a twentieth of a shallow piezometer's value.
+inline bool PanelFits(double w, Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                      double dWave, double distance, double span, bool bPole = true) {
+  const double w2 = w * w;
+  const double dPole = !bPole        ? HUGE_VAL
+                       : side != 0.0 ? std::norm(eps + side * ic)
+                                     : std::min(std::norm(eps + ic), std::norm(eps - ic));
+  if (!(w2 <= std::min({std::norm(eps), dPole, std::norm(eps - branch), std::norm(eps + branch)}))) return false;
+  const double dRate2 =
+      std::norm(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
+  return w2 * dRate2 <= span * span;
+}
 inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
                          double dWave, double distance, double span, bool bPole = true) {
   return PanelLimitsAt(eps, side, ic, branch, psiP, vertical, dWave, distance, bPole).Width(span);
@@ -446,7 +460,7 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   const auto Passes = [&](Complex e0, Complex e1, double span) {
     const double w = std::abs(e1 - e0);
     for (const Complex eps : {e0, e1})
-      if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span))) return false;
+      if (!PanelFits(w, eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span)) return false;
     return true;
   };
   // The wave's pole P = -side ic where the weight gives Ray's residue there: a panel that its rules refuse
@@ -474,7 +488,7 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
     if (!(std::norm(P - (e0 + t * d)) >= 1e-4 * std::norm(d))) return false;
     const double w = std::abs(d);
     for (const Complex eps : {e0, e1})
-      if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span, false))) return false;
+      if (!PanelFits(w, eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span, false)) return false;
     if constexpr (requires { weight.RayResidue(k, P, P); }) {
       if (!bResidue) {
         auto kernel = newKernel();
