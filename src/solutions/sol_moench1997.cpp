@@ -679,6 +679,10 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   // (kExtrapolated - 1)-th, of the last terms (see extrapolated below).
   T departures[kExtrapolated]{};
   T extrapolated{};  // the next root's start from them, 0 where none
+  // Where |c| <= 1 the spacing's own start is exact to the order that matters (c / eps of the
+  // departure is its leading term), and a polynomial through a few terms of that 1/j trend lost to
+  // it: a twentieth more steps at beta = 0.1 where they took a fifth fewer at c ~ 10 to 70.
+  const bool bExtrapolate = std::norm(c) > 1.0;
 
   const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
   for (int j = first; j <= last; ++j) {
@@ -736,8 +740,10 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     // still strays (large c, the first terms) it starts a plain pi on.
     s.start = eps + kPi;
     if constexpr (std::is_same_v<T, Complex>) {
-      T v = eps - (j - 1) * kPi;
-      for (T& departure : departures) v -= std::exchange(departure, v);
+      if (bExtrapolate) {
+        T v = eps - (j - 1) * kPi;
+        for (T& departure : departures) v -= std::exchange(departure, v);
+      }
     }
     if (j > first) {
       if (std::norm(d) <= kSettledSpacing * kSettledSpacing) s.start += Divide(d * before, eps + kPi);
@@ -751,7 +757,8 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     // starts: Stehfest's weights magnify the roots' rounding.
     extrapolated = T{};
     if constexpr (std::is_same_v<T, Complex>) {
-      if (j > first && j - first + 1 >= kExtrapolated && std::norm(d) <= kSettledSpacing * kSettledSpacing) {
+      if (bExtrapolate && j > first && j - first + 1 >= kExtrapolated &&
+          std::norm(d) <= kSettledSpacing * kSettledSpacing) {
         T next = j * kPi;
         for (const T& departure : departures) next += departure;
         if (std::norm(next - s.start) <= std::norm(d)) extrapolated = next;
