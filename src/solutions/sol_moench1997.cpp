@@ -683,6 +683,7 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   // departure is its leading term), and a polynomial through a few terms of that 1/j trend lost to
   // it: a twentieth more steps at beta = 0.1 where they took a fifth fewer at c ~ 10 to 70.
   const bool bExtrapolate = std::norm(c) > 1.0;
+  int nTabled = 0;  // the roots in the table
 
   const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
   for (int j = first; j <= last; ++j) {
@@ -740,9 +741,11 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     // still strays (large c, the first terms) it starts a plain pi on.
     s.start = eps + kPi;
     if constexpr (std::is_same_v<T, Complex>) {
-      if (bExtrapolate) {
+      // Not over the closed roots, which take no start.
+      if (bExtrapolate && !bClosed) {
         T v = eps - (j - 1) * kPi;
         for (T& departure : departures) v -= std::exchange(departure, v);
+        ++nTabled;
       }
     }
     if (j > first) {
@@ -757,8 +760,7 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     // starts: Stehfest's weights magnify the roots' rounding.
     extrapolated = T{};
     if constexpr (std::is_same_v<T, Complex>) {
-      if (bExtrapolate && j > first && j - first + 1 >= kExtrapolated &&
-          std::norm(d) <= kSettledSpacing * kSettledSpacing) {
+      if (nTabled >= kExtrapolated && std::norm(d) <= kSettledSpacing * kSettledSpacing) {
         T next = j * kPi;
         for (const T& departure : departures) next += departure;
         if (std::norm(next - s.start) <= std::norm(d)) extrapolated = next;
