@@ -49,6 +49,11 @@ constexpr double kSettledKernel = 6.0;
 // Roots whose spacing differs from pi by less than this are in the regular run where the
 // next spacing is extrapolated from the last one.
 constexpr double kSettledSpacing = 0.1;
+// ... and on the contour the next start comes from the polynomial through this many roots'
+// departures from (j - 1) pi (see SumSeries): where the roots turn on a scale of |c| (tens, on a
+// contour late in a small beta's time) the spacing alone left them 1e-5 to 1e-3 off, three of
+// Newton's steps a root, where the extrapolation mostly leaves them within the one step's reach.
+constexpr int kExtrapolated = 7;
 constexpr int kRootIterations = 100;
 // The rays' shared centres are emptied beyond this many, where transforms come without a
 // value's start.
@@ -670,6 +675,16 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
   // magnify their rounding.
   const T c1 = c + 1.0;
   bool bClosed = std::is_same_v<T, Complex> && first == 1;
+  // On the contour the backward differences of the roots' departures from (j - 1) pi, up to the
+  // (kExtrapolated - 1)-th, of the last terms (see extrapolated below).
+  T departures[kExtrapolated]{};
+  T extrapolated{};  // the next root's start from them, 0 where none
+  // Where |c| <= 1 the spacing's own start is exact to the order that matters (c / eps of the
+  // departure is its leading term), and a polynomial through a few terms of that 1/j trend lost to
+  // it: a twentieth more steps at beta = 0.1 where they took a fifth fewer at c ~ 10 to 70.
+  const bool bExtrapolate = std::norm(c) > 1.0;
+  int nTabled = 0;  // the roots in the table
+
   const double dClosedNorm = std::norm(c1) * (kClosedRoot * kClosedRoot);
   for (int j = first; j <= last; ++j) {
     // The sine and cosine of eps come with the root, for the mode's norm and, with full
@@ -678,7 +693,8 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     const double lambda = (j - 0.5) * kPi;
     bClosed = bClosed && lambda * lambda < dClosedNorm;
     T eta;
-    const T eps = bClosed ? ClosedRoot(j, lambda, c1, eta, sn, cs) : ModeRoot(s.start, c, j, sn, cs);
+    const T eps = bClosed ? ClosedRoot(j, lambda, c1, eta, sn, cs)
+                          : ModeRoot(extrapolated != T{} ? extrapolated : s.start, c, j, sn, cs);
     const T d = eps - before - kPi;  // the spacing's departure from pi
     ends.AtRoot(eps, before, j - first);
     const T sin2 = 2.0 * sn * cs;
@@ -724,8 +740,31 @@ void CSolMoench1997::SumSeries(T p, T c, int first, int last, double dPsiFactor,
     // there Newton's method mostly takes one step where it took two; where the spacing
     // still strays (large c, the first terms) it starts a plain pi on.
     s.start = eps + kPi;
+    if constexpr (std::is_same_v<T, Complex>) {
+      // Not over the closed roots, which take no start.
+      if (bExtrapolate && !bClosed) {
+        T v = eps - (j - 1) * kPi;
+        for (T& departure : departures) v -= std::exchange(departure, v);
+        ++nTabled;
+      }
+    }
     if (j > first) {
       if (std::norm(d) <= kSettledSpacing * kSettledSpacing) s.start += Divide(d * before, eps + kPi);
+    }
+    // On the contour, once the table holds kExtrapolated terms and the spacing has settled, Newton's
+    // method starts from the departure's polynomial through them carried a term on (Newton's
+    // backward form: the sum of the differences) where it lies no further from s.start than the
+    // spacing strays from pi: a fifth to a third fewer of its steps, the same roots to their
+    // rounding (2e-16). s.start stays as it was: the tail's estimate starts half a spacing before it
+    // (see WithTail), and that estimate moved by up to 2e-7 with it. The real series keep their
+    // starts: Stehfest's weights magnify the roots' rounding.
+    extrapolated = T{};
+    if constexpr (std::is_same_v<T, Complex>) {
+      if (nTabled >= kExtrapolated && std::norm(d) <= kSettledSpacing * kSettledSpacing) {
+        T next = j * kPi;
+        for (const T& departure : departures) next += departure;
+        if (std::norm(next - s.start) <= std::norm(d)) extrapolated = next;
+      }
     }
     before = eps;
   }
@@ -1023,7 +1062,8 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
                                  .rays = bContour ? &m_tailRays : nullptr,
                                  .lastTerm = s.last,
                                  .longPanels = bContour,
-                                 .radius = m_dRadiusD};
+                                 .radius = m_dRadiusD,
+                                 .seriesAtan = bContour};
   const auto Beyond = [&](const auto& weight) {
     if (Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))) return T{};
     // On de Hoog's contour alone: Stehfest's weights magnify the interpolant's rounding, and

@@ -95,7 +95,23 @@ struct WaterTableTailGeometry {
   // finite radius (radius = r_D > 1, distance r_D - 1): the shared rays' coefficients are that
   // quotient's. 0: the kernel is K0(psi).
   double radius = 0.0;
+  // The vertical lines' roots with atan from its series where the argument is small (see
+  // SmallArgumentAtan): the same roots to their rounding, where the library's complex atan was a
+  // seventh of a shallow piezometer's tail on the contour.
+  bool seriesAtan = false;
 };
+
+// atan(z) by its Maclaurin series where |z| <= 0.1 (nine terms leave less than 1e-19 of it; beyond, the
+// library's): the vertical lines' roots take it of c (eps_J - eps) / (eps eps_J + c^2), which stays
+// below a tenth where eps_J is large beside c and beside the line's reach from it.
+inline Complex SmallArgumentAtan(Complex z) {
+  const Complex w = z * z;
+  if (!(std::norm(w) <= 1e-4)) return std::atan(z);
+  constexpr int kTerms = 9;
+  Complex v = 1.0 / (2 * kTerms - 1);
+  for (int k = kTerms - 2; k >= 0; --k) v = 1.0 / (2 * k + 1) - Times(w, v);  // 1 - w (1/3 - w (1/5 - ...))
+  return Times(z, v);
+}
 
 // The rules' bound on the width of a panel of a ray of the sum at eps (see CWaterTableRays): its
 // distance to 0, to the branch points +-branch of psi = sqrt(psiP + vertical eps^2) and to the
@@ -115,6 +131,20 @@ inline PanelLimits PanelLimitsAt(Complex eps, double side, Complex ic, Complex b
   const double dRate =
       std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
   return {std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch)}), dRate};
+}
+// Whether a panel of length w passes that bound at eps, by the squares of the moduli: the same
+// decision but at a tie, where the shared rays test each panel for each transform and the moduli's
+// hypot calls were a twentieth of a shallow piezometer's value.
+inline bool PanelFits(double w, Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                      double dWave, double distance, double span, bool bPole = true) {
+  const double w2 = w * w;
+  const double dPole = !bPole        ? HUGE_VAL
+                       : side != 0.0 ? std::norm(eps + side * ic)
+                                     : std::min(std::norm(eps + ic), std::norm(eps - ic));
+  if (!(w2 <= std::min({std::norm(eps), dPole, std::norm(eps - branch), std::norm(eps + branch)}))) return false;
+  const double dRate2 =
+      std::norm(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
+  return w2 * dRate2 <= span * span;
 }
 inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
                          double dWave, double distance, double span, bool bPole = true) {
@@ -245,7 +275,10 @@ private:
   };
   Ray& RayFor(const WaterTableTailGeometry& g, double dWave);
   void Extend(Ray& ray) const;
-  void LaguerreNodes(Ray& ray) const;
+  // The Gauss-Laguerre rest's next node: they are taken as a transform first reaches them, as the
+  // rest mostly ends some nodes before the rule's last (the quotient's coefficients at a node cost
+  // some 7000 instructions, the unread nodes an eighth of a value where no ray was kept).
+  void LaguerreNode(Ray& ray) const;
   // K0's coefficients in psiP at eps (see above), times wave, onto coef.
   void PushCoefficients(Complex eps, Complex wave, std::vector<Complex>& coef) const;
   // The quotient's (radius > 0), likewise, in powers of psiP / QuotientScale().
@@ -316,19 +349,18 @@ inline void CWaterTableRays::Extend(Ray& ray) const {
   ray.panels.push_back(panel);
   // The Gauss-Laguerre rest from the first panel end whose distance to 0 (at p = 0 every singularity's)
   // is, to the share of the distances above, kLaguerreReach of the wave's fall lengths; its nodes
-  // once a transform takes it.
+  // as a transform reaches them.
   if (ray.fall > 0.0 && ray.nLaguerre == SIZE_MAX &&
       kDistanceShare * std::abs(E0 + (x0 + panel.w) * ray.dir) >= kLaguerreReach / ray.fall)
     ray.nLaguerre = ray.panels.size();
 }
 
-inline void CWaterTableRays::LaguerreNodes(Ray& ray) const {
+inline void CWaterTableRays::LaguerreNode(Ray& ray) const {
   const double x1 = ray.panels[ray.nLaguerre - 1].x0 + ray.panels[ray.nLaguerre - 1].w;
-  for (const double s : kGaussLaguerre30X) {
-    const Complex eps = Start() + (x1 + s / ray.fall) * ray.dir;
-    ray.lagEps.push_back(eps);
-    PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps + s), ray.lagCoef);
-  }
+  const double s = kGaussLaguerre30X[ray.lagEps.size()];
+  const Complex eps = Start() + (x1 + s / ray.fall) * ray.dir;
+  ray.lagEps.push_back(eps);
+  PushCoefficients(eps, Exp(Complex(0.0, ray.wave) * eps + s), ray.lagCoef);
 }
 
 inline ComplexKPair CWaterTableRays::KPairAt(Complex x, bool bScaled) {
@@ -428,7 +460,7 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
   const auto Passes = [&](Complex e0, Complex e1, double span) {
     const double w = std::abs(e1 - e0);
     for (const Complex eps : {e0, e1})
-      if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span))) return false;
+      if (!PanelFits(w, eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span)) return false;
     return true;
   };
   // The wave's pole P = -side ic where the weight gives Ray's residue there: a panel that its rules refuse
@@ -456,7 +488,7 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
     if (!(std::norm(P - (e0 + t * d)) >= 1e-4 * std::norm(d))) return false;
     const double w = std::abs(d);
     for (const Complex eps : {e0, e1})
-      if (!(w <= PanelBound(eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span, false))) return false;
+      if (!PanelFits(w, eps, ray.side, ic, b, psiP, bw, dWave, g.distance, span, false)) return false;
     if constexpr (requires { weight.RayResidue(k, P, P); }) {
       if (!bResidue) {
         auto kernel = newKernel();
@@ -531,10 +563,10 @@ bool CWaterTableRays::Integral(const WaterTableTailGeometry& g, const Weight& we
         LaguerreServes(E0 + (ray.panels[n - 1].x0 + ray.panels[n - 1].w) * ray.dir, ray.dir, ray.fall, ray.side, ic,
                        b, psiP, bw, g.distance)) {
       // The rest by the Gauss-Laguerre rule, its nodes in turn as WaterTableTail's.
-      if (ray.lagEps.empty()) LaguerreNodes(ray);
       Complex rest = 0.0;
       const size_t nNodes = std::size(kGaussLaguerre30X);
       for (size_t j = 0; j < nNodes; ++j) {
+        if (j == ray.lagEps.size()) LaguerreNode(ray);
         const Complex f = weight.Ray(k, ray.lagEps[j], Horner(&ray.lagCoef[j * kOrders]));
         rest += kGaussLaguerre30W[j] * f;
         if (j >= 3 && j + 1 < nNodes &&
@@ -752,10 +784,12 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
   auto RootAt = [&](Complex du) {
     Complex eps = eJ + kPi * du / (1.0 + Divide(c, eJ * eJ + c * c));
     for (int i = 0; i < g.rootIterations; ++i) {
-      const Complex f = eps - eJ - std::atan(Divide(c * (eJ - eps), eps * eJ + c * c)) - kPi * du;
+      const Complex z = Divide(c * (eJ - eps), eps * eJ + c * c);
+      const Complex f = eps - eJ - (g.seriesAtan ? SmallArgumentAtan(z) : std::atan(z)) - kPi * du;
       const Complex step = Divide(f, 1.0 + Divide(c, eps * eps + c * c));
       eps -= step;
-      if (std::abs(step) <= 1e-15 * std::abs(eps)) break;
+      // By the squares of the moduli: two hypot calls an iteration were a twentieth of a tail.
+      if (std::norm(step) <= 1e-30 * std::norm(eps)) break;
     }
     return eps;
   };

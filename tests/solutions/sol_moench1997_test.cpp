@@ -927,6 +927,34 @@ TEST(MathiasButler2006, ThreeParameterUnsaturatedFunctionAgreesWithMpmath) {
   }
 }
 
+// atan from its series where |z| <= 0.1, which the vertical lines' roots beyond the last term take
+// on the contour, against mpmath at 40 digits (tests/data/solutions/gen_small_argument_atan.py): on
+// the circle of its reach, within it, and beyond it, where the library's serves.
+TEST(Moench1997, SmallArgumentAtanAgreesWithMpmath) {
+  struct Row {
+    double x, y, re, im;
+  };
+  const Row rows[] = {
+      {0.1, 0.0, 0.099668652491162033, 0.0},
+      {0.0, 0.1, 0.0, 0.10033534773107559},
+      {0.07, 0.07, 0.070227312767056831, 0.069769998256413134},
+      {-0.03, 0.09, -0.030235543449876269, 0.090161935388871711},
+      {0.0999, -0.004, 0.099571208601755074, -0.0039604945129828956},
+      {0.001, -0.002, 0.0010000036666748667, -0.0020000006666590667},
+      {0.0, 1e-05, 0.0, 1.0000000000333334e-5},
+      {-2e-09, 3e-09, -2.0000000000000001e-9, 3.0e-9},
+      {0.3, 0.2, 0.30187466669871818, 0.1849946200610111},
+      {0.5, 2.0, 1.421546861001807, 0.50037000005253102},
+      {-0.11, 0.0, -0.10955952677394435, 0.0},
+  };
+  for (const Row& r : rows) {
+    const Complex want(r.re, r.im);
+    // Measured: 2.2e-16 at worst.
+    EXPECT_LE(std::abs(SmallArgumentAtan(Complex(r.x, r.y)) - want), 5e-16 * std::abs(want))
+        << "z (" << r.x << ", " << r.y << ")";
+  }
+}
+
 // Where the Bessel ratio has no value (here K_(-11)/K_(-10) at w ~ 2e-64) the function
 // said nothing and gave c = 0, the confined aquifer's drawdown in the model's place.
 TEST(MathiasButler2006, ThreeParameterFunctionWithoutValueIsTold) {
