@@ -57,7 +57,8 @@ public:
   // Whether c is small enough for the high-order Taylor polynomials (kHighOrderReach).
   static bool HighOrder(double c);
   // Lets the sum take the routes for tiny c (the head's own rules, the high-order
-  // polynomials), which move a sum within kTolerance. Off by default: Butler and Zhan's slug
+  // polynomials, K0 off the test well from Taylor series about centres its terms share),
+  // which move a sum within kTolerance. Off by default: Butler and Zhan's slug
   // test, whose inversion near H/H0 = 1 magnifies the series' error, moved by 2e-8 with them
   // and keeps its values.
   void SetSmallCRoutes(bool bOn) {
