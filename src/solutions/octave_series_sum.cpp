@@ -283,6 +283,16 @@ int COctaveSeriesSum::ExpandedBlocks(Complex s, double c, double rD) {
 }
 
 Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside) {
+  // Off the test well, where c is small, K0 about centres the terms near s share.
+  if (m_bSmallC && rD > 1.0) {
+    CNearbyPhi nearby(rD);
+    return SummedWith(s, c, rD, dBeside, [&nearby](Complex z) { return nearby(z); });
+  }
+  return SummedWith(s, c, rD, dBeside, [rD](Complex z) { return Phi(z, rD); });
+}
+
+template <class PhiAt>
+Complex COctaveSeriesSum::SummedWith(Complex s, double c, double rD, double dBeside, PhiAt phi) {
   const OctaveRule& r = *m_octaves;
   const double c2 = c * c;
   const double X = OctaveRule::kTailStart;
@@ -310,13 +320,7 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
     dSize += dBeside;
     return dSize > 0.0 && 2.0 * std::exp(-dExponent) * PhiSize(s + nc * nc) * dRest < kTolerance * dSize;
   };
-  // Off the test well, where c is small, K0 about a centre for the terms near s.
-  CNearbyPhi nearby(rD);
-  const bool bNearby = m_bSmallC && rD > 1.0;
-  const auto term = [&](double n) {
-    const Complex z = s + c2 * (n * n);
-    return bNearby ? nearby(z) : Phi(z, rD);
-  };
+  const auto term = [&](double n) { return phi(s + c2 * (n * n)); };
   // The goal is shared between an octave's two parts by their masses; both parts see the
   // octave's reach.
   const Complex iRoot = Complex(0.0, 1.0) * Root(s / c2);

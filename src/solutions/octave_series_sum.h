@@ -75,6 +75,9 @@ public:
 private:
   void BuildTaylor(double c, double rD);
   Complex Summed(Complex s, double c, double rD, double dBeside);
+  // The sum with phi(z) for Phi(z, rD).
+  template <class PhiAt>
+  Complex SummedWith(Complex s, double c, double rD, double dBeside, PhiAt phi);
 
   // The last sums by their arguments, slot by a hash of them: a fit that moves S, the skin
   // or the casing alone leaves the series (and the recovery's table samples) as they were,
