@@ -256,8 +256,8 @@ public:
     const double n = std::norm(x);
     // (ComplexK0xOverK1's routes: Hankel's sums from |q x| = kHankelReach on, Cody's fit
     // within his reach, 0 past exp's range.)
-    if (!(x.real() > 0.0) || n >= kHankelReach * kHankelReach || n < 1.0 || std::fabs(x.imag()) <= 0.5 * x.real() ||
-        (m_dRD - 1.0) * q.real() > kMaxExpArg)
+    if (!(x.real() > 0.0) || n >= kHankelReach * kHankelReach || n < 1.0 ||
+        std::fabs(x.imag()) <= 0.5 * x.real() || (m_dRD - 1.0) * q.real() > kMaxExpArg)
       return Divide(ComplexK0xOverK1(q, m_dRD), q);
     const CComplexK0Taylor* centre = m_track.At(x);
     if (!centre) return Divide(ComplexK0xOverK1(q, m_dRD), q);
