@@ -239,6 +239,39 @@ Complex COctaveSeriesSum::Phi(Complex z, double rD) {
   return Divide(ComplexK0xOverK1(q, rD), q);
 }
 
+namespace {
+
+// Phi(z, rD) off the test well, K0(rD q) from its Taylor series about centres (CK0Track)
+// where the argument lies off Cody's reach and within Hankel's: there K0 takes its power
+// series or continued fraction (some 4000 to 11000 instructions near the imaginary axis),
+// and with slow vertical flow the arguments rD sqrt(s + (n c)^2) of the first terms and
+// octaves, taken in the order of n, move little from one to the next. The series'
+// remainder is below 1e-17 of K0 within a centre's reach: a term moves by rounding alone.
+class CNearbyPhi {
+public:
+  explicit CNearbyPhi(double rD) : m_dRD(rD) {}
+  Complex operator()(Complex z) {
+    const Complex q = Root(z);
+    const Complex x = m_dRD * q;
+    const double n = std::norm(x);
+    // (ComplexK0xOverK1's routes: Hankel's sums from |q x| = kHankelReach on, Cody's fit
+    // within his reach, 0 past exp's range.)
+    if (!(x.real() > 0.0) || n >= kHankelReach * kHankelReach || n < 1.0 ||
+        std::fabs(x.imag()) <= 0.5 * x.real() || (m_dRD - 1.0) * q.real() > kMaxExpArg)
+      return Divide(ComplexK0xOverK1(q, m_dRD), q);
+    const CComplexK0Taylor* centre = m_track.At(x);
+    if (!centre) return Divide(ComplexK0xOverK1(q, m_dRD), q);
+    // K0(x) e^(x) e^(-(rD - 1) q) = K0(x) e^q, over the scaled K1(q).
+    return Divide(Divide((*centre)(x), ScaledK1(q)) * Exp(q), q);
+  }
+
+private:
+  double m_dRD;
+  CK0Track m_track{nullptr, false};
+};
+
+}  // namespace
+
 int COctaveSeriesSum::ExpandedBlocks(Complex s, double c, double rD) {
   // Off the test well Phi(z) falls like exp(-(rD - 1) sqrt z): over dz it changes by
   // (rD - 1) |sqrt z| / 2 times more than on the well, and its polynomial's error with it.
@@ -250,6 +283,16 @@ int COctaveSeriesSum::ExpandedBlocks(Complex s, double c, double rD) {
 }
 
 Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside) {
+  // Off the test well, where c is small, K0 about centres the terms near s share.
+  if (m_bSmallC && rD > 1.0) {
+    CNearbyPhi nearby(rD);
+    return SummedWith(s, c, rD, dBeside, [&nearby](Complex z) { return nearby(z); });
+  }
+  return SummedWith(s, c, rD, dBeside, [rD](Complex z) { return Phi(z, rD); });
+}
+
+template <class PhiAt>
+Complex COctaveSeriesSum::SummedWith(Complex s, double c, double rD, double dBeside, PhiAt phi) {
   const OctaveRule& r = *m_octaves;
   const double c2 = c * c;
   const double X = OctaveRule::kTailStart;
@@ -277,7 +320,7 @@ Complex COctaveSeriesSum::Summed(Complex s, double c, double rD, double dBeside)
     dSize += dBeside;
     return dSize > 0.0 && 2.0 * std::exp(-dExponent) * PhiSize(s + nc * nc) * dRest < kTolerance * dSize;
   };
-  const auto term = [&](double n) { return Phi(s + c2 * (n * n), rD); };
+  const auto term = [&](double n) { return phi(s + c2 * (n * n)); };
   // The goal is shared between an octave's two parts by their masses; both parts see the
   // octave's reach.
   const Complex iRoot = Complex(0.0, 1.0) * Root(s / c2);

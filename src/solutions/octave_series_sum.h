@@ -57,7 +57,8 @@ public:
   // Whether c is small enough for the high-order Taylor polynomials (kHighOrderReach).
   static bool HighOrder(double c);
   // Lets the sum take the routes for tiny c (the head's own rules, the high-order
-  // polynomials), which move a sum within kTolerance. Off by default: Butler and Zhan's slug
+  // polynomials, K0 off the test well from Taylor series about centres its terms share),
+  // which move a sum within kTolerance. Off by default: Butler and Zhan's slug
   // test, whose inversion near H/H0 = 1 magnifies the series' error, moved by 2e-8 with them
   // and keeps its values.
   void SetSmallCRoutes(bool bOn) {
@@ -74,6 +75,9 @@ public:
 private:
   void BuildTaylor(double c, double rD);
   Complex Summed(Complex s, double c, double rD, double dBeside);
+  // The sum with phi(z) for Phi(z, rD).
+  template <class PhiAt>
+  Complex SummedWith(Complex s, double c, double rD, double dBeside, PhiAt phi);
 
   // The last sums by their arguments, slot by a hash of them: a fit that moves S, the skin
   // or the casing alone leaves the series (and the recovery's table samples) as they were,

@@ -251,4 +251,31 @@ TEST(OctaveSeriesSum, SmallCTakesTheHeadByItsRuleAndTheFarOctavesAsPolynomials) 
   EXPECT_EQ(nHeadByRule, 6);
 }
 
+// Off the test well with slow vertical flow, at a Talbot contour's samples far off the
+// positive axis, the arguments rD sqrt(s + (n c)^2) of K0 lie off Cody's reach and within
+// Hankel's and move little from term to term: the small-c routes take K0 from Taylor series
+// about centres the terms share. Against mpmath's term-by-term sums of the 127-term series
+// (tests/data/solutions/octave_series_off_well.csv); where c is too large for the other
+// small-c routes (HighOrder), the centres alone set the routes apart, and the sums agree to
+// rounding.
+TEST(OctaveSeriesSum, OffTheWellKZeroAboutSharedCentresMovesTheSumByRoundingAlone) {
+  COctaveSeriesSum plain = FiniteTableSeries(), centred = FiniteTableSeries();
+  centred.SetSmallCRoutes(true);
+  const auto rows = veld::test::ReadReferenceTable("../solutions/octave_series_off_well.csv");
+  ASSERT_EQ(rows.size(), 24u);
+  int nCompared = 0;
+  for (const auto& row : rows) {
+    const Complex s(row[0], row[1]), expected(row[4], row[5]);
+    const double c = row[2], rD = row[3];
+    const Complex got = centred.Sum(s, c, rD), without = plain.Sum(s, c, rD);
+    EXPECT_LE(std::abs(got - expected), 5e-12 * std::abs(expected))
+        << "s " << s << " c " << c << " rD " << rD << ": " << got << " against " << expected;
+    if (COctaveSeriesSum::HighOrder(c)) continue;
+    ++nCompared;
+    EXPECT_LE(std::abs(got - without), 1e-14 * std::abs(without))
+        << "s " << s << " c " << c << " rD " << rD << ": " << got << " against " << without;
+  }
+  EXPECT_GE(nCompared, 16);
+}
+
 }  // namespace octave_series_rule_test
