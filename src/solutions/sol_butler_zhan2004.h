@@ -32,7 +32,8 @@ public:
   double LaplaceSolution(double p, int i) override;
   Complex ComplexLaplaceSolution(Complex p) override;
 
-  // (H - L) + L (rc/rw)^4 / 2 of a column over a screen of length L.
+  // (H - d) + d (rc/rw)^4 / 2 of a column over a screen of length L, d = min(H, L) the
+  // screen's submerged part.
   static double TheoreticalLength(double H, double L, double rc, double rw);
 
   double m_dSpecificStorage = 1.0;     // Ss
@@ -88,6 +89,17 @@ protected:
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };
   double Invert(double tD, Region nRegion, ComplexTransformRef F);
+  // Behind the front: the inversion of what is left of F once its parts known in closed
+  // form are taken out, plus their inverses.
+  double InvertBehind(double tD, Response nResponse, ComplexTransformRef F);
+  // The pole pair p0, conj(p0) of F that the test well's ringing column gives, with F's
+  // residue r0 at p0; false where the column does not ring for kRingingRadians by t_D.
+  bool ColumnPolePair(double tD, ComplexTransformRef F, Complex& p0, Complex& r0);
+  static constexpr double kRingingRadians = 20.0;
+  static constexpr int kPoleSteps = 40;
+  // D(p) = 1 + p (FD + Lambda p + CD Omega(p)), the test well column's balance.
+  Complex ColumnBalance(Complex p);
+  Complex ColumnBalance(Complex p, Complex omega) const { return 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega); }
   // Off the test well the response rises from 0 behind a front: a bound of f(t_D) from
   // the transform on the real axis there, and a value below the curve's largest (made
   // once for the dimensionless groups). Where the bound is below kNegligibleShare of
