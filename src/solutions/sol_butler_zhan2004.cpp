@@ -201,7 +201,12 @@ double CSolButlerZhan2004::InvertBehind(double tD, Response nResponse, ComplexTr
     if (bPole) v -= r0 / (p - p0) + std::conj(r0) / (p - std::conj(p0));
     return v;
   };
-  double v = Invert(tD, Region::Behind, ComplexTransformRef(rest));
+  // What is left can be a small share of F, down to F's rounding where the line source is
+  // all of a late drawdown: the inversion is held to that share's rounding at the least
+  // (relative to the rest, as at p = 1 / t_D), else it runs to its evaluation limit on noise.
+  const double dShare = std::abs(rest(1.0 / tD)) / std::abs(F(1.0 / tD));
+  const double dFloor = dShare > 0.0 ? std::min(kRestRounding / dShare, kRestToleranceCap) : kRestToleranceCap;
+  double v = Invert(tD, Region::Behind, ComplexTransformRef(rest), dFloor);
   if (bLineSource) v += 0.5 * dLine * UpperIncompleteGamma(0.0, rD * rD / (4.0 * tD));
   if (bPole) v += 2.0 * (r0 * std::exp(p0 * tD)).real();
   return v;
@@ -277,8 +282,9 @@ double CSolButlerZhan2004::LargestValueFloor(Response nResponse, ComplexTransfor
   return m_dLargestFloor;
 }
 
-double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F) {
+double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance) {
   const OptionSetting& o = m_nSelectedOption == 1 ? kFaster : m_nSelectedOption == 5 ? kFourier : kDefault;
+  const double dTolerance = std::max(o.dTolerance, dLeastTolerance);
   if (nRegion == Region::BelowFit) {
     // Below the range a user fits a value needs a few digits only; ahead of a front the
     // schemes would spend hundreds of transforms on a value a million times below the
@@ -290,14 +296,14 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef
     return m_belowFit.InvertSamples(samples, kBelowFitOrder, tD);
   }
   if (o.nScheme == Scheme::Fourier) {
-    SetInversionParameters(10, 0.0, o.dTolerance);
+    SetInversionParameters(10, 0.0, dTolerance);
     return InvertDeHoog2(tD, F);
   }
   // On a front the transforms that the contour's deeper shift for 1e-6 weighs most
   // carry the rounding of the terms that cancel ahead of it: 1e-4 is more accurate there
   // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
   // cheaper.
-  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : o.dTolerance, Adaptive().GetEvaluationLimit());
+  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : dTolerance, Adaptive().GetEvaluationLimit());
   return InvertLaplace3(tD, F);
 }
 

@@ -88,7 +88,7 @@ protected:
   // range a user fits (1e-3 of the curve's largest value) one de Hoog pass of fixed
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };
-  double Invert(double tD, Region nRegion, ComplexTransformRef F);
+  double Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance = 0.0);
   // Behind the front: the inversion of what is left of F once its parts known in closed
   // form are taken out, plus their inverses.
   double InvertBehind(double tD, Response nResponse, ComplexTransformRef F);
@@ -96,10 +96,16 @@ protected:
   // residue r0 at p0; false where the column does not ring for kRingingRadians by t_D.
   bool ColumnPolePair(double tD, ComplexTransformRef F, Complex& p0, Complex& r0);
   static constexpr double kRingingRadians = 20.0;
+  // The rest's rounding, eps |F| against its own size, times 1e4, is the least tolerance of
+  // its inversion (at most kRestToleranceCap).
+  static constexpr double kRestRounding = 1e4 * 2.220446049250313e-16;
+  static constexpr double kRestToleranceCap = 1e-2;
   static constexpr int kPoleSteps = 40;
   // D(p) = 1 + p (FD + Lambda p + CD Omega(p)), the test well column's balance.
   Complex ColumnBalance(Complex p);
-  Complex ColumnBalance(Complex p, Complex omega) const { return 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega); }
+  Complex ColumnBalance(Complex p, Complex omega) const {
+    return 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
+  }
   // Off the test well the response rises from 0 behind a front: a bound of f(t_D) from
   // the transform on the real axis there, and a value below the curve's largest (made
   // once for the dimensionless groups). Where the bound is below kNegligibleShare of

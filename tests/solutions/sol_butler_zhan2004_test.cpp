@@ -36,6 +36,7 @@ struct Wells {
   double rw = 0.05, rc = 0.05, d = 0.0, Ls = 5.0, H = 20.0;               // test well
   double r = 0.0, rwo = 0.05, rco = 0.05, z1 = 0.0, z2 = 5.0, Ho = 20.0;  // observation well
   double nu = 0.0;
+  double g = 9.80665;
   double dTransducer = -1.0;  // in the casing, above the aquifer
 
   void LoadInto(CSolButlerZhan2004& sol) const {
@@ -48,6 +49,7 @@ struct Wells {
     w.H = H;
     w.H0 = 1.0;
     w.nu = nu;
+    w.g = g;
     w.bFriction = nu > 0.0;
     const double p[] = {0.0, K, Ss, dKzKr, Le, LeO};
     w.LoadInto(sol, p);
@@ -233,12 +235,13 @@ TEST(ButlerZhan2004, PartialPenetrationMatchesTheReferenceOverTheWholeCurve) {
         const double v = sol->DimensionlessDrawdown(row[1]);
         const double dError = std::fabs(v / row[2] - 1.0);
         dWorst = std::max(dWorst, dError);
-        EXPECT_LE(dError, nOption == 2 ? 3e-5 : 3e-4) << "0x" << std::hex << sol->GetCode() << std::dec << " option "
-                                                      << nOption << " case " << nCase << " t " << row[1] << ": " << v
-                                                      << " against " << row[2];
+        EXPECT_LE(dError, nOption == 2 ? 3e-5 : 3e-4)
+            << "0x" << std::hex << sol->GetCode() << std::dec << " option " << nOption << " case " << nCase
+            << " t " << row[1] << ": " << v << " against " << row[2];
       }
     }
-    std::printf("Butler-Zhan option %d against the tail reference: worst relative error %.3g\n", nOption, dWorst);
+    std::printf("Butler-Zhan option %d against the tail reference: worst relative error %.3g\n", nOption,
+                dWorst);
   }
   EXPECT_LE(dWorstOf[2], dWorstOf[1]);
 }
@@ -543,3 +546,120 @@ TEST(ButlerZhan2004, PumpingFormIsThePublishedLargeDiameterWellFunction) {
   }
   EXPECT_EQ(nRows, 8);
 }
+
+namespace {
+
+// The cases of gen_butler_zhan_pumping.py, in its order: 1 and 2 the catalogue sweep's
+// pumping data set (feet and minutes, a 50 ft screen, the static column left at 1, friction
+// on) seen 10 ft away and at the pumping well; 3 a column ringing at 1 rad/s (slug test,
+// all-wells class) and 4 its pumping form; 5 the sweep's data set with a column that rings
+// for 10^4 radians by the end of the test.
+std::vector<Wells> PumpingCases() {
+  std::vector<Wells> cases(5);
+  Wells& sweep = cases[0];
+  sweep.b = sweep.Ls = 50.0;
+  sweep.K = 30.0;
+  sweep.Ss = 2e-5;
+  sweep.Le = 1e-4;
+  sweep.rw = sweep.rc = 0.1;
+  sweep.H = sweep.Ho = 1.0;
+  sweep.r = 10.0;
+  sweep.rwo = sweep.rco = 0.05;
+  sweep.z1 = 0.0;
+  sweep.z2 = 50.0;
+  sweep.nu = 0.00077498270208;
+  sweep.g = 115825.166352;
+  cases[1] = sweep;
+  cases[1].r = 0.0;
+  cases[2].nu = 1e-6;  // the defaults: b = Ls = 5, K 1e-2, Ss 1e-5, Le 10, H 20
+  cases[3] = cases[2];
+  cases[4] = sweep;
+  cases[4].K = 0.52789574860146216;
+  cases[4].Ss = 0.0017936039757123353;
+  cases[4].Le = 2753113.2037813948;
+  return cases;
+}
+
+struct PumpingRow {
+  int nCase;
+  double t;
+  double dStop;  // 0: the value at t; else the recovery s(t) - s(t - dStop)
+  double dValue;
+};
+
+// Pasted from gen_butler_zhan_pumping.py (mpmath, 50 digits).
+constexpr PumpingRow kPumpingRows[] = {
+    {1, 1e-4, 0, 6.3973967126464128e-5},
+    {1, 1e-3, 0, 1.859324039123949e-4},
+    {1, 1e-2, 0, 3.0863566323085964e-4},
+    {1, 1, 0, 5.5305536963637406e-4},
+    {1, 100, 0, 7.9736912163446574e-4},
+    {1, 1100, 1000, 1.2721231962880111e-4},
+    {1, 2000, 1000, 3.6772601530856287e-5},
+    {1, 11000, 1000, 5.0563621115968819e-6},
+    {2, 1e-4, 0, 7.2444219770737429e-4},
+    {2, 1e-2, 0, 8.8226717636672111e-4},
+    {2, 1, 0, 1.126869337242402e-3},
+    {2, 1100, 1000, 1.2721233635291013e-4},
+    {3, 20, 0, 1.0058866165259831e-1},
+    {3, 45, 0, 1.6134275527488997e-2},
+    {3, 60, 0, -6.1638728345782948e-3},
+    {3, 75, 0, 1.528962434976364e-3},
+    {3, 90, 0, 8.8029857588179461e-5},
+    {4, 20, 0, 4.5897757121053341e+1},
+    {4, 45, 0, 3.0448868463051513e+1},
+    {4, 60, 0, 2.9088028247236934e+1},
+    {4, 75, 0, 2.9241811028078869e+1},
+    {4, 90, 0, 2.9763331945776432e+1},
+    {4, 90, 60, 1.1891115787213344e+1},
+    {5, 464.15888336127773, 0, 1.5571966349348793e-2},
+    {5, 2154.4346900318824, 1000, -5.0746900729064874e-3},
+    {5, 46415.888336127789, 1000, -4.7381086897832516e-3},
+};
+
+TEST(ButlerZhan2004, PumpingFormAndRingingColumnsMatchTheHighPrecisionInversion) {
+  // Case 1 and 2: with the static column at 1 below a 50 ft screen the friction's column
+  // length (H - Ls) + Ls (rc/rw)^4 / 2 was -24 ft, the modelled level grew without bound
+  // and the inversions returned 10 at 1e-4 min and 0 after it. Cases 3 to 5: after tens
+  // of radians of ringing the inversion lost the oscillation (case 5 gave 2.42 for 1.56,
+  // and recoveries above 0 where the swing takes the level below static). Recovery rows
+  // (the difference of two drawdowns) within 1e-6 of the drawdown at t. Every row is above
+  // 1e-3 of its curve's largest value (below it a value needs a few digits only).
+  const std::vector<Wells> cases = PumpingCases();
+  CSolButlerZhan2004 model;
+  CSolButlerZhan2004Slug slug;
+  double dWorst = 0.0;
+  for (const PumpingRow& row : kPumpingRows) {
+    const Wells& w = cases[static_cast<size_t>(row.nCase - 1)];
+    double v = 0.0, dScale = 0.0;
+    if (row.nCase == 3) {
+      w.LoadInto(slug);
+      v = dScale = slug.DimensionlessDrawdown(row.t);
+    } else {
+      w.LoadInto(model);
+      v = dScale = model.Displacement(row.t);
+      if (row.dStop > 0.0) v -= model.Displacement(row.t - row.dStop);
+    }
+    const double dError = std::fabs(v - row.dValue) / std::max(std::fabs(row.dValue), std::fabs(dScale));
+    dWorst = std::max(dWorst, dError);
+    EXPECT_LE(dError, 1e-6) << "case " << row.nCase << " t " << row.t << " stop " << row.dStop << ": " << v
+                            << " against " << row.dValue;
+  }
+  std::printf("Butler-Zhan pumping form and ringing columns: worst relative error %.3g\n", dWorst);
+}
+
+TEST(ButlerZhan2004, ColumnOverAPartlySubmergedScreenHoldsOnlyItsWater) {
+  // A level 1 m above the bottom of a 5 m screen: no casing column, 1 m of screen, L =
+  // 1 (rc/rw)^4 / 2 = 8 (rc = 2 rw); (H - Ls) + Ls (rc/rw)^4 / 2 gave 36.
+  solution_tests::CFakeHost host;
+  CSolButlerZhan2004SlugTestWell sol;
+  ASSERT_EQ(sol.InitParameters(host), 4);
+  Wells s;
+  s.H = 1.0;
+  s.rc = 0.1;
+  s.LoadInto(sol);
+  ASSERT_EQ(sol.ReportDerivedParameters(host), 1);
+  EXPECT_DOUBLE_EQ(host.m_rec.m_paramValues[5], 8.0);
+}
+
+}  // namespace
