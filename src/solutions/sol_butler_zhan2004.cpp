@@ -34,11 +34,8 @@ constexpr ParamRow kRows[] = {
 // only magnifies the samples' rounding on the deeper shift it asks for (1e-8 ends 4e-7
 // off, 1e-10 2e-5) and de Hoog's fixed 35 terms are 3e-4 off: the list offers nothing
 // above the default. A stored 5 selects the Fourier series; any other value the default.
-enum class Scheme { Adaptive, Fourier };
-struct OptionSetting {
-  Scheme nScheme;
-  double dTolerance;
-};
+using Scheme = CSolButlerZhan2004::Scheme;
+using OptionSetting = CSolButlerZhan2004::OptionSetting;
 constexpr OptionSetting kFaster = {Scheme::Adaptive, 1e-4};
 constexpr OptionSetting kDefault = {Scheme::Adaptive, 1e-6};
 constexpr OptionSetting kFourier = {Scheme::Fourier, 1e-5};
@@ -192,7 +189,7 @@ double CSolButlerZhan2004::InvertBehind(double tD, Response nResponse, ComplexTr
   //    inversion lost the oscillation.
   const bool bLineSource = nResponse == Response::Integral;
   Complex p0, r0;
-  const bool bPole = ColumnPolePair(tD, F, p0, r0);
+  bool bPole = ColumnPolePair(tD, F, p0, r0);
   if (!bLineSource && !bPole) return Invert(tD, Region::Behind, F);
   const double dLine = m_dCD * m_dLsB, rD = m_dRD;
   const auto rest = [&](Complex p) {
@@ -202,11 +199,27 @@ double CSolButlerZhan2004::InvertBehind(double tD, Response nResponse, ComplexTr
     return v;
   };
   // What is left can be a small share of F, down to F's rounding where the line source is
-  // all of a late drawdown: the inversion is held to that share's rounding at the least
-  // (relative to the rest, as at p = 1 / t_D), else it runs to its evaluation limit on noise.
-  const double dShare = std::abs(rest(1.0 / tD)) / std::abs(F(1.0 / tD));
-  const double dFloor = dShare > 0.0 ? std::min(kRestRounding / dShare, kRestToleranceCap) : kRestToleranceCap;
-  double v = Invert(tD, Region::Behind, ComplexTransformRef(rest), dFloor);
+  // all of a late drawdown, or a small share of a ringing that the pair carries: held to
+  // its own size the inversion ran to its evaluation limit on noise. Its least tolerance
+  // makes its error at most F's rounding (times kRestRounding / eps), and at most the
+  // option's tolerance of the pair's swing at t_D (sizes of transforms as at p = 1 / t_D).
+  const auto invertRest = [&](int nEvaluations) {
+    const double dRest = std::abs(rest(1.0 / tD));
+    double dFloor = kRestRounding * std::abs(F(1.0 / tD));
+    if (bPole) {
+      const double dSwing = 2.0 * std::abs(r0) * std::exp(p0.real() * tD) * tD;
+      dFloor = std::max(dFloor, SelectedSetting().dTolerance * dSwing);
+    }
+    dFloor = dRest > 0.0 ? std::min(dFloor / dRest, kRestToleranceCap) : kRestToleranceCap;
+    return Invert(tD, Region::Behind, ComplexTransformRef(rest), dFloor, nEvaluations);
+  };
+  double v = invertRest(bPole ? kPoleRouteEvaluations : 0);
+  if (bPole && !Adaptive().Converged() && m_nSelectedOption != 5) {
+    // A pair that rings for 10^4 radians and more with barely any damping leaves a rest
+    // the scheme does not settle on: the pair stays in the inversion.
+    bPole = false;
+    v = invertRest(0);
+  }
   if (bLineSource) v += 0.5 * dLine * UpperIncompleteGamma(0.0, rD * rD / (4.0 * tD));
   if (bPole) v += 2.0 * (r0 * std::exp(p0 * tD)).real();
   return v;
@@ -220,7 +233,10 @@ bool CSolButlerZhan2004::ColumnPolePair(double tD, ComplexTransformRef F, Comple
   if (!(m_dLambda > 0.0)) return false;
   const double w0 = 1.0 / std::sqrt(m_dLambda);
   if (!(w0 * tD >= kRingingRadians) || !std::isfinite(w0)) return false;
+  // At i w0 the balance is 2 i zeta of an oscillator of damping ratio zeta: a column damped
+  // beyond the critical does not ring.
   Complex p(0.0, w0);
+  if (!(std::abs(ColumnBalance(p)) < 2.0)) return false;
   bool bConverged = false;
   for (int k = 0; k < kPoleSteps && !bConverged; ++k) {
     const Complex D = ColumnBalance(p);
@@ -282,8 +298,13 @@ double CSolButlerZhan2004::LargestValueFloor(Response nResponse, ComplexTransfor
   return m_dLargestFloor;
 }
 
-double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance) {
-  const OptionSetting& o = m_nSelectedOption == 1 ? kFaster : m_nSelectedOption == 5 ? kFourier : kDefault;
+const CSolButlerZhan2004::OptionSetting& CSolButlerZhan2004::SelectedSetting() const {
+  return m_nSelectedOption == 1 ? kFaster : m_nSelectedOption == 5 ? kFourier : kDefault;
+}
+
+double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance,
+                                  int nEvaluations) {
+  const OptionSetting& o = SelectedSetting();
   const double dTolerance = std::max(o.dTolerance, dLeastTolerance);
   if (nRegion == Region::BelowFit) {
     // Below the range a user fits a value needs a few digits only; ahead of a front the
@@ -303,7 +324,8 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef
   // carry the rounding of the terms that cancel ahead of it: 1e-4 is more accurate there
   // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
   // cheaper.
-  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : dTolerance, Adaptive().GetEvaluationLimit());
+  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : dTolerance,
+                        nEvaluations > 0 ? nEvaluations : kEvaluationLimit);
   return InvertLaplace3(tD, F);
 }
 

@@ -76,7 +76,15 @@ public:
   template <class Fill>
   static void BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Fill fill);
 
+  // An option's inversion and the tolerance it is held to behind the front.
+  enum class Scheme { Adaptive, Fourier };
+  struct OptionSetting {
+    Scheme nScheme;
+    double dTolerance;
+  };
+
 protected:
+  const OptionSetting& SelectedSetting() const;
   // What an evaluation inverts: the response, or its integral over t_D (the pumping form).
   enum class Response { Value, Integral };
   double Evaluate(double t, Response nResponse);
@@ -88,7 +96,13 @@ protected:
   // range a user fits (1e-3 of the curve's largest value) one de Hoog pass of fixed
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };
-  double Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance = 0.0);
+  // dLeastTolerance raises the option's tolerance; nEvaluations > 0 limits the adaptive
+  // scheme's transforms (kEvaluationLimit otherwise).
+  double Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance = 0.0,
+                int nEvaluations = 0);
+  static constexpr int kEvaluationLimit = 5000;
+  // The pole pair's rest settles within some 50 transforms where it settles at all.
+  static constexpr int kPoleRouteEvaluations = 120;
   // Behind the front: the inversion of what is left of F once its parts known in closed
   // form are taken out, plus their inverses.
   double InvertBehind(double tD, Response nResponse, ComplexTransformRef F);
@@ -100,7 +114,7 @@ protected:
   // its inversion (at most kRestToleranceCap).
   static constexpr double kRestRounding = 1e4 * 2.220446049250313e-16;
   static constexpr double kRestToleranceCap = 1e-2;
-  static constexpr int kPoleSteps = 40;
+  static constexpr int kPoleSteps = 20;
   // D(p) = 1 + p (FD + Lambda p + CD Omega(p)), the test well column's balance.
   Complex ColumnBalance(Complex p);
   Complex ColumnBalance(Complex p, Complex omega) const {
