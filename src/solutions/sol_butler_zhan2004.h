@@ -110,9 +110,9 @@ protected:
   // residue r0 at p0; false where the column does not ring for kRingingRadians by t_D.
   bool ColumnPolePair(double tD, ComplexTransformRef F, Complex& p0, Complex& r0);
   static constexpr double kRingingRadians = 20.0;
-  // The rest's rounding, eps |F| against its own size, times 1e4, is the least tolerance of
-  // its inversion (at most kRestToleranceCap).
-  static constexpr double kRestRounding = 1e4 * 2.220446049250313e-16;
+  // F's own error (its Bessel functions' some 1e-14 of it, with a margin) against the
+  // rest's size is the least tolerance of the rest's inversion (at most kRestToleranceCap).
+  static constexpr double kRestRounding = 1e-10;
   static constexpr double kRestToleranceCap = 1e-2;
   static constexpr int kPoleSteps = 20;
   // D(p) = 1 + p (FD + Lambda p + CD Omega(p)), the test well column's balance.
