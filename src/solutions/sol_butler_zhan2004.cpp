@@ -187,14 +187,21 @@ double CSolButlerZhan2004::InvertBehind(double tD, Response nResponse, ComplexTr
   //  - the ringing column's pole pair (see ColumnPolePair), r / (p - p0) and its
   //    conjugate, whose inverse is 2 Re(r e^(p0 t_D)): after some ten periods the
   //    inversion lost the oscillation.
-  const bool bLineSource = nResponse == Response::Integral;
+  const double dLine = m_dCD * m_dLsB, rD = m_dRD;
+  const auto line = [&](Complex p) { return dLine * ComplexBesselK0(rD * std::sqrt(p), kBesselPlain) / p; };
+  // Before the columns' storage is spent (at the pumping well, or over a column far
+  // larger than the aquifer takes in) the line source exceeds the drawdown by far, and
+  // the two would cancel: it is taken out only where it is at most kLineSourceReach
+  // times F (at p = 1 / t_D).
+  const double dF = std::abs(F(1.0 / tD));
+  const bool bLineSource =
+      nResponse == Response::Integral && std::abs(line(1.0 / tD)) <= kLineSourceReach * dF;
   Complex p0, r0;
   bool bPole = ColumnPolePair(tD, F, p0, r0);
   if (!bLineSource && !bPole) return Invert(tD, Region::Behind, F);
-  const double dLine = m_dCD * m_dLsB, rD = m_dRD;
   const auto rest = [&](Complex p) {
     Complex v = F(p);
-    if (bLineSource) v -= dLine * ComplexBesselK0(rD * std::sqrt(p), kBesselPlain) / p;
+    if (bLineSource) v -= line(p);
     if (bPole) v -= r0 / (p - p0) + std::conj(r0) / (p - std::conj(p0));
     return v;
   };
@@ -205,7 +212,7 @@ double CSolButlerZhan2004::InvertBehind(double tD, Response nResponse, ComplexTr
   // option's tolerance of the pair's swing at t_D (sizes of transforms as at p = 1 / t_D).
   const auto invertRest = [&](int nEvaluations) {
     const double dRest = std::abs(rest(1.0 / tD));
-    double dFloor = kRestRounding * std::abs(F(1.0 / tD));
+    double dFloor = kRestRounding * dF;
     if (bPole) {
       const double dSwing = 2.0 * std::abs(r0) * std::exp(p0.real() * tD) * tD;
       dFloor = std::max(dFloor, SelectedSetting().dTolerance * dSwing);

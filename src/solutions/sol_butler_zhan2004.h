@@ -114,6 +114,7 @@ protected:
   // rest's size is the least tolerance of the rest's inversion (at most kRestToleranceCap).
   static constexpr double kRestRounding = 1e-10;
   static constexpr double kRestToleranceCap = 1e-2;
+  static constexpr double kLineSourceReach = 2.0;
   static constexpr int kPoleSteps = 20;
   // D(p) = 1 + p (FD + Lambda p + CD Omega(p)), the test well column's balance.
   Complex ColumnBalance(Complex p);
