@@ -100,7 +100,7 @@ protected:
   // scheme's transforms (kEvaluationLimit otherwise).
   double Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance = 0.0,
                 int nEvaluations = 0);
-  static constexpr int kEvaluationLimit = 5000;
+  static constexpr int kEvaluationLimit = 5000;  // the adaptive scheme's own default
   // The pole pair's rest settles within some 50 transforms where it settles at all.
   static constexpr int kPoleRouteEvaluations = 120;
   // Behind the front: the inversion of what is left of F once its parts known in closed
