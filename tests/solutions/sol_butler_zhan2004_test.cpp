@@ -648,6 +648,97 @@ TEST(ButlerZhan2004, PumpingFormAndRingingColumnsMatchTheHighPrecisionInversion)
   std::printf("Butler-Zhan pumping form and ringing columns: worst relative error %.3g\n", dWorst);
 }
 
+// Vectors (K, Ss, Kz/Kr, Le) of the catalogue sweep's parameter sample on its slug data set
+// (feet and minutes: rw = rc = 0.05, screen 5..15 of 50, H = 15, friction on), whose
+// columns ring for tens to thousands of radians; numbered as in gen_butler_zhan_slug_ringing.py
+// (the all-wells class's sample; the test-well class's number is 2 less).
+struct RingingVector {
+  int nSample;
+  double K, Ss, dKzKr, Le;
+};
+constexpr RingingVector kRingingVectors[] = {
+    {2, 1e10, 2.0000000000000002e-05, 1, 1},
+    {17, 5067.7046557015665, 1.6231545371950131e-12, 2492.2351528230074, 43366889342.608032},
+    {18, 2.2401840348976557e-05, 0.037956402812903051, 4.63641088953903e-10, 2889269572.7633176},
+    {19, 108483845.326112, 0.89281610654483967, 25447275.314716838, 12568353029369.533},
+    {22, 6082362819.134016, 6.3354091986231408e-17, 198031.67505703674, 6483.5812527158096},
+    {25, 1.9226830646889246, 6.1397852909017886e-20, 2.2971908982526359, 789.93877239444964},
+    {33, 0.52789574860146216, 0.0017936039757123353, 2091465388.6166523, 2753113.2037813948},
+};
+
+struct RingingRow {
+  int nSample;
+  double t;  // minutes
+  double dValue;
+};
+
+// Pasted from gen_butler_zhan_slug_ringing.py (the pair taken out, Talbot and de Hoog).
+constexpr RingingRow kRingingRows[] = {
+    {2, 0.10000000000000001, -2.4167586927449225e-1},
+    {2, 0.21544346900318839, -3.8526288425705685e-2},
+    {2, 0.46415888336127792, 2.324854084116517e-3},
+    {17, 21544.346900318822, -7.9508495136463797e-1},
+    {17, 100000, 9.9794801963829416e-1},
+    {17, 464158.88336127822, -1.3583005710961599e-1},
+    {17, 1000000, 8.0409488078311087e-1},
+    {18, 10000, 3.7131338096225909e-2},
+    {18, 21544.346900318822, 8.1098364683066058e-3},
+    {18, 46415.88833612782, 4.3037268349036366e-5},
+    {19, 464158.88336127822, 8.3862743421672026e-1},
+    {19, 1000000, -1.7848353607965706e-1},
+    {22, 10, -1.424167246860025e-1},
+    {22, 21.544346900318832, -9.5858726555933749e-1},
+    {22, 215.44346900318845, 5.9254521239015445e-1},
+    {22, 1000, -5.563584576970565e-2},
+    {22, 4641.5888336127773, -7.7628870718254167e-5},
+    {25, 4.6415888336127784, 7.2855111661128491e-1},
+    {25, 10, -8.0085357264709445e-2},
+    {25, 21.544346900318832, -3.0248943178972737e-1},
+    {33, 100, -9.0564314369190449e-2},
+    {33, 1000, -6.0811112015077207e-1},
+    {33, 4641.5888336127773, -9.3949050661809397e-1},
+    {33, 100000, -3.1434571986501114e-1},
+    {33, 1000000, -1.1124036901352825e-5},
+};
+
+TEST(ButlerZhan2004, PartiallyPenetratingRingingColumnMatchesTheHighPrecisionInversion) {
+  // The inversion lost the oscillation after some tens of radians: it gave 2.4e-8 for
+  // -0.608 (sample 33 at 1000 min), 3.0e-7 for -0.302 (sample 25 at 21.5 min), 1.3e-4 for
+  // 8.1e-3 (sample 18 at 21544 min), and 0 where the head swings by 0.96 (sample 22) or
+  // still stands at 0.998 (sample 17, a column damped by 2e-7 a radian). Both slug classes
+  // (at the test well they are the same model), within 1e-6 of the value.
+  CSolButlerZhan2004Slug all;
+  CSolButlerZhan2004SlugTestWell testWell;
+  double dWorst = 0.0;
+  for (const RingingRow& row : kRingingRows) {
+    const RingingVector* pVector = nullptr;
+    for (const RingingVector& v : kRingingVectors)
+      if (v.nSample == row.nSample) pVector = &v;
+    ASSERT_NE(pVector, nullptr);
+    Wells w;
+    w.b = 50.0;
+    w.d = 5.0;
+    w.Ls = 10.0;
+    w.H = 15.0;
+    w.nu = 0.00077498270208;
+    w.g = 115825.166352;
+    w.K = pVector->K;
+    w.Ss = pVector->Ss;
+    w.dKzKr = pVector->dKzKr;
+    w.Le = pVector->Le;
+    for (CSolButlerZhan2004* pSol :
+         {static_cast<CSolButlerZhan2004*>(&all), static_cast<CSolButlerZhan2004*>(&testWell)}) {
+      w.LoadInto(*pSol);
+      const double v = pSol->DimensionlessDrawdown(row.t);
+      const double dError = std::fabs(v - row.dValue) / std::fabs(row.dValue);
+      dWorst = std::max(dWorst, dError);
+      EXPECT_LE(dError, 1e-6) << std::hex << pSol->GetCode() << std::dec << " sample " << row.nSample << " t "
+                              << row.t << ": " << v << " against " << row.dValue;
+    }
+  }
+  std::printf("Butler-Zhan partially penetrating ringing columns: worst relative error %.3g\n", dWorst);
+}
+
 TEST(ButlerZhan2004, ColumnOverAPartlySubmergedScreenHoldsOnlyItsWater) {
   // A level 1 m above the bottom of a 5 m screen: no casing column, 1 m of screen, L =
   // 1 (rc/rw)^4 / 2 = 8 (rc = 2 rw); (H - Ls) + Ls (rc/rw)^4 / 2 gave 36.
