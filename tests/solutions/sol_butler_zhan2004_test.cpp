@@ -681,9 +681,9 @@ constexpr RingingRow kRingingRows[] = {
     {17, 100000, 9.9794801963829416e-1},
     {17, 464158.88336127822, -1.3583005710961599e-1},
     {17, 1000000, 8.0409488078311087e-1},
-    {18, 10000, 3.7131338096225909e-2},
-    {18, 21544.346900318822, 8.1098364683066058e-3},
-    {18, 46415.88833612782, 4.3037268349036366e-5},
+    {18, 10000, 3.7131338096226187e-2},
+    {18, 21544.346900318822, 8.109836468306578e-3},
+    {18, 46415.88833612782, 4.3037268349056587e-5},
     {19, 464158.88336127822, 8.3862743421672026e-1},
     {19, 1000000, -1.7848353607965706e-1},
     {22, 10, -1.424167246860025e-1},
@@ -691,6 +691,7 @@ constexpr RingingRow kRingingRows[] = {
     {22, 215.44346900318845, 5.9254521239015445e-1},
     {22, 1000, -5.563584576970565e-2},
     {22, 4641.5888336127773, -7.7628870718254167e-5},
+    {22, 10000, 3.7307599064790775e-9},
     {25, 4.6415888336127784, 7.2855111661128491e-1},
     {25, 10, -8.0085357264709445e-2},
     {25, 21.544346900318832, -3.0248943178972737e-1},
@@ -705,8 +706,9 @@ TEST(ButlerZhan2004, PartiallyPenetratingRingingColumnMatchesTheHighPrecisionInv
   // The inversion lost the oscillation after some tens of radians: it gave 2.4e-8 for
   // -0.608 (sample 33 at 1000 min), 3.0e-7 for -0.302 (sample 25 at 21.5 min), 1.3e-4 for
   // 8.1e-3 (sample 18 at 21544 min), and 0 where the head swings by 0.96 (sample 22) or
-  // still stands at 0.998 (sample 17, a column damped by 2e-7 a radian). Both slug classes
-  // (at the test well they are the same model), within 1e-6 of the value.
+  // still stands at 0.998 (sample 17, a column damped by 2e-7 a radian). Rows run from 21 to
+  // 2e5 radians (sample 33 at 1e6 min). Both slug classes (at the test well they are the same
+  // model), within 1e-6 of the value.
   CSolButlerZhan2004Slug all;
   CSolButlerZhan2004SlugTestWell testWell;
   double dWorst = 0.0;
