@@ -34,11 +34,8 @@ constexpr ParamRow kRows[] = {
 // only magnifies the samples' rounding on the deeper shift it asks for (1e-8 ends 4e-7
 // off, 1e-10 2e-5) and de Hoog's fixed 35 terms are 3e-4 off: the list offers nothing
 // above the default. A stored 5 selects the Fourier series; any other value the default.
-enum class Scheme { Adaptive, Fourier };
-struct OptionSetting {
-  Scheme nScheme;
-  double dTolerance;
-};
+using Scheme = CSolButlerZhan2004::Scheme;
+using OptionSetting = CSolButlerZhan2004::OptionSetting;
 constexpr OptionSetting kFaster = {Scheme::Adaptive, 1e-4};
 constexpr OptionSetting kDefault = {Scheme::Adaptive, 1e-6};
 constexpr OptionSetting kFourier = {Scheme::Fourier, 1e-5};
@@ -82,8 +79,13 @@ void CSolButlerZhan2004::StoreParameters(SolutionHost& host) {
 }
 
 double CSolButlerZhan2004::TheoreticalLength(double H, double L, double rc, double rw) {
+  // Only the submerged part d of the screen holds water: a level within the screen (or a
+  // pumping test, which has no static column and leaves H at 1 beside a screen of 50) has
+  // no casing column above it. (H - L) alone went below 0 there, the friction with it, and
+  // the modelled level grew without bound.
   const double q = rc / rw;
-  return (H - L) + 0.5 * L * q * q * q * q;
+  const double d = std::min(H, L);
+  return (H - d) + 0.5 * d * q * q * q * q;
 }
 
 int CSolButlerZhan2004::ReportDerivedParameters(SolutionHost& host) {
@@ -171,7 +173,99 @@ double CSolButlerZhan2004::Evaluate(double t, Response nResponse) {
   } else if (BeforeArrival(tD, F)) {
     return 0.0;
   }
-  return ZeroBeforeArrival(Invert(tD, Region::Behind, F), tD, F);
+  return ZeroBeforeArrival(InvertBehind(tD, nResponse, F), tD, F);
+}
+
+double CSolButlerZhan2004::InvertBehind(double tD, Response nResponse, ComplexTransformRef F) {
+  // Two parts of the transform are inverted in closed form, so that the inversion sees
+  // only what is left of them:
+  //  - the pumping form's line source, CD (Ls/b) K0(rD sqrt p) / p, whose inverse is
+  //    CD (Ls/b) E1(rD^2 / (4 t_D)) / 2: it is the whole late drawdown, and the remainder
+  //    only the storage and inertia of the columns, which fade. The inversion's relative
+  //    error then falls on that remainder, and a recovery (the difference of two
+  //    drawdowns at t and t - t_stop, inverted apart) no longer differences its noise;
+  //  - the ringing column's pole pair (see ColumnPolePair), r / (p - p0) and its
+  //    conjugate, whose inverse is 2 Re(r e^(p0 t_D)): after some ten periods the
+  //    inversion lost the oscillation.
+  const double dLine = m_dCD * m_dLsB, rD = m_dRD;
+  const auto line = [&](Complex p) { return dLine * ComplexBesselK0(rD * std::sqrt(p), kBesselPlain) / p; };
+  // Before the columns' storage is spent (at the pumping well, or over a column far
+  // larger than the aquifer takes in) the line source exceeds the drawdown by far, and
+  // the two would cancel: it is taken out only where it is at most kLineSourceReach
+  // times F (at p = 1 / t_D).
+  const double dF = std::abs(F(1.0 / tD));
+  const bool bLineSource =
+      nResponse == Response::Integral && std::abs(line(1.0 / tD)) <= kLineSourceReach * dF;
+  Complex p0, r0;
+  bool bPole = ColumnPolePair(tD, F, p0, r0);
+  if (!bLineSource && !bPole) return Invert(tD, Region::Behind, F);
+  const auto rest = [&](Complex p) {
+    Complex v = F(p);
+    if (bLineSource) v -= line(p);
+    if (bPole) v -= r0 / (p - p0) + std::conj(r0) / (p - std::conj(p0));
+    return v;
+  };
+  // What is left can be a small share of F, down to F's rounding where the line source is
+  // all of a late drawdown, or a small share of a ringing that the pair carries: held to
+  // its own size the inversion ran to its evaluation limit on noise. Its least tolerance
+  // makes its error at most F's rounding (times kRestRounding / eps), and at most the
+  // option's tolerance of the pair's swing at t_D (sizes of transforms as at p = 1 / t_D).
+  const auto invertRest = [&](int nEvaluations) {
+    const double dRest = std::abs(rest(1.0 / tD));
+    double dFloor = kRestRounding * dF;
+    if (bPole) {
+      const double dSwing = 2.0 * std::abs(r0) * std::exp(p0.real() * tD) * tD;
+      dFloor = std::max(dFloor, SelectedSetting().dTolerance * dSwing);
+    }
+    dFloor = dRest > 0.0 ? std::min(dFloor / dRest, kRestToleranceCap) : kRestToleranceCap;
+    return Invert(tD, Region::Behind, ComplexTransformRef(rest), dFloor, nEvaluations);
+  };
+  double v = invertRest(bPole ? kPoleRouteEvaluations : 0);
+  if (bPole && !Adaptive().Converged() && m_nSelectedOption != 5) {
+    // A pair that rings for 10^4 radians and more with barely any damping leaves a rest
+    // the scheme does not settle on: the pair stays in the inversion.
+    bPole = false;
+    v = invertRest(0);
+  }
+  if (bLineSource) v += 0.5 * dLine * UpperIncompleteGamma(0.0, rD * rD / (4.0 * tD));
+  if (bPole) v += 2.0 * (r0 * std::exp(p0 * tD)).real();
+  return v;
+}
+
+bool CSolButlerZhan2004::ColumnPolePair(double tD, ComplexTransformRef F, Complex& p0, Complex& r0) {
+  // The test well's column balance D(p) = 1 + p (FD + Lambda p + CD Omega(p)) has, when the
+  // column rings, a pair of zeros near +-i / sqrt(Lambda): the undamped frequency bounds
+  // the ringing's, so a column that cannot turn kRingingRadians by t_D is left to the
+  // inversion. Newton's steps (the derivative by a difference) from i / sqrt(Lambda).
+  if (!(m_dLambda > 0.0)) return false;
+  const double w0 = 1.0 / std::sqrt(m_dLambda);
+  if (!(w0 * tD >= kRingingRadians) || !std::isfinite(w0)) return false;
+  // At i w0 the balance is 2 i zeta of an oscillator of damping ratio zeta: a column damped
+  // beyond the critical does not ring.
+  Complex p(0.0, w0);
+  if (!(std::abs(ColumnBalance(p)) < 2.0)) return false;
+  bool bConverged = false;
+  for (int k = 0; k < kPoleSteps && !bConverged; ++k) {
+    const Complex D = ColumnBalance(p);
+    const Complex h = 1e-7 * std::abs(p);
+    const Complex dp = D * h / (ColumnBalance(p + h) - D);
+    if (!std::isfinite(dp.real()) || !std::isfinite(dp.imag())) return false;
+    p -= dp;
+    bConverged = std::abs(dp) <= 1e-14 * std::abs(p);
+  }
+  // A pair that rings: in the left half-plane, turning more than a radian an e-fold, and
+  // far enough along by t_D.
+  if (!bConverged || !(p.real() < 0.0) || !(p.imag() > -p.real()) || !(p.imag() * tD >= kRingingRadians))
+    return false;
+  p0 = p;
+  // The residue of F at p0 by the trapezoidal rule on a small circle about it: the mean of
+  // (p - p0) F(p) over four points leaves the regular part's terms of order 4 and up.
+  const double rho = 1e-3 * std::abs(p.imag());
+  Complex sum = 0.0;
+  for (const Complex u : {Complex(1.0, 0.0), Complex(0.0, 1.0), Complex(-1.0, 0.0), Complex(0.0, -1.0)})
+    sum += rho * u * F(p0 + rho * u);
+  r0 = 0.25 * sum;
+  return std::isfinite(r0.real()) && std::isfinite(r0.imag());
 }
 
 double CSolButlerZhan2004::FrontBound(double tD, ComplexTransformRef F) {
@@ -211,8 +305,14 @@ double CSolButlerZhan2004::LargestValueFloor(Response nResponse, ComplexTransfor
   return m_dLargestFloor;
 }
 
-double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F) {
-  const OptionSetting& o = m_nSelectedOption == 1 ? kFaster : m_nSelectedOption == 5 ? kFourier : kDefault;
+const CSolButlerZhan2004::OptionSetting& CSolButlerZhan2004::SelectedSetting() const {
+  return m_nSelectedOption == 1 ? kFaster : m_nSelectedOption == 5 ? kFourier : kDefault;
+}
+
+double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance,
+                                  int nEvaluations) {
+  const OptionSetting& o = SelectedSetting();
+  const double dTolerance = std::max(o.dTolerance, dLeastTolerance);
   if (nRegion == Region::BelowFit) {
     // Below the range a user fits a value needs a few digits only; ahead of a front the
     // schemes would spend hundreds of transforms on a value a million times below the
@@ -224,14 +324,15 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef
     return m_belowFit.InvertSamples(samples, kBelowFitOrder, tD);
   }
   if (o.nScheme == Scheme::Fourier) {
-    SetInversionParameters(10, 0.0, o.dTolerance);
+    SetInversionParameters(10, 0.0, dTolerance);
     return InvertDeHoog2(tD, F);
   }
   // On a front the transforms that the contour's deeper shift for 1e-6 weighs most
   // carry the rounding of the terms that cancel ahead of it: 1e-4 is more accurate there
   // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
   // cheaper.
-  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : o.dTolerance, Adaptive().GetEvaluationLimit());
+  SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : dTolerance,
+                        nEvaluations > 0 ? nEvaluations : kEvaluationLimit);
   return InvertLaplace3(tD, F);
 }
 
@@ -345,9 +446,13 @@ Complex CSolButlerZhan2004::ComplexLaplaceSolution(Complex p) {
   return SlugTransform(p);
 }
 
+Complex CSolButlerZhan2004::ColumnBalance(Complex p) {
+  return ColumnBalance(p, WellOmega(p, m_dLsB, m_dDB, m_dC, m_rules[0]));
+}
+
 Complex CSolButlerZhan2004::SlugTransform(Complex p) {
   const Complex omega = WellOmega(p, m_dLsB, m_dDB, m_dC, m_rules[0]);
-  const Complex D = 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
+  const Complex D = ColumnBalance(p, omega);
   const bool bObs = m_dRD > 1.0;
   if (bObs && m_bObsInertia) {
     // The observation well's own column on the test well's time scale: its time

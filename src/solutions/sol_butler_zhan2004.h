@@ -32,7 +32,8 @@ public:
   double LaplaceSolution(double p, int i) override;
   Complex ComplexLaplaceSolution(Complex p) override;
 
-  // (H - L) + L (rc/rw)^4 / 2 of a column over a screen of length L.
+  // (H - d) + d (rc/rw)^4 / 2 of a column over a screen of length L, d = min(H, L) the
+  // screen's submerged part.
   static double TheoreticalLength(double H, double L, double rc, double rw);
 
   double m_dSpecificStorage = 1.0;     // Ss
@@ -75,7 +76,15 @@ public:
   template <class Fill>
   static void BuildRule(SeriesRule& rule, const double (&key)[4], bool bObservation, Fill fill);
 
+  // An option's inversion and the tolerance it is held to behind the front.
+  enum class Scheme { Adaptive, Fourier };
+  struct OptionSetting {
+    Scheme nScheme;
+    double dTolerance;
+  };
+
 protected:
+  const OptionSetting& SelectedSetting() const;
   // What an evaluation inverts: the response, or its integral over t_D (the pumping form).
   enum class Response { Value, Integral };
   double Evaluate(double t, Response nResponse);
@@ -87,7 +96,31 @@ protected:
   // range a user fits (1e-3 of the curve's largest value) one de Hoog pass of fixed
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };
-  double Invert(double tD, Region nRegion, ComplexTransformRef F);
+  // dLeastTolerance raises the option's tolerance; nEvaluations > 0 limits the adaptive
+  // scheme's transforms (kEvaluationLimit otherwise).
+  double Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance = 0.0,
+                int nEvaluations = 0);
+  static constexpr int kEvaluationLimit = 5000;  // the adaptive scheme's own default
+  // The pole pair's rest settles within some 50 transforms where it settles at all.
+  static constexpr int kPoleRouteEvaluations = 120;
+  // Behind the front: the inversion of what is left of F once its parts known in closed
+  // form are taken out, plus their inverses.
+  double InvertBehind(double tD, Response nResponse, ComplexTransformRef F);
+  // The pole pair p0, conj(p0) of F that the test well's ringing column gives, with F's
+  // residue r0 at p0; false where the column does not ring for kRingingRadians by t_D.
+  bool ColumnPolePair(double tD, ComplexTransformRef F, Complex& p0, Complex& r0);
+  static constexpr double kRingingRadians = 20.0;
+  // F's own error (its Bessel functions' some 1e-14 of it, with a margin) against the
+  // rest's size is the least tolerance of the rest's inversion (at most kRestToleranceCap).
+  static constexpr double kRestRounding = 1e-10;
+  static constexpr double kRestToleranceCap = 1e-2;
+  static constexpr double kLineSourceReach = 2.0;
+  static constexpr int kPoleSteps = 20;
+  // D(p) = 1 + p (FD + Lambda p + CD Omega(p)), the test well column's balance.
+  Complex ColumnBalance(Complex p);
+  Complex ColumnBalance(Complex p, Complex omega) const {
+    return 1.0 + p * (m_dFD + m_dLambda * p + m_dCD * omega);
+  }
   // Off the test well the response rises from 0 behind a front: a bound of f(t_D) from
   // the transform on the real axis there, and a value below the curve's largest (made
   // once for the dimensionless groups). Where the bound is below kNegligibleShare of

@@ -36,6 +36,7 @@ struct Wells {
   double rw = 0.05, rc = 0.05, d = 0.0, Ls = 5.0, H = 20.0;               // test well
   double r = 0.0, rwo = 0.05, rco = 0.05, z1 = 0.0, z2 = 5.0, Ho = 20.0;  // observation well
   double nu = 0.0;
+  double g = 9.80665;
   double dTransducer = -1.0;  // in the casing, above the aquifer
 
   void LoadInto(CSolButlerZhan2004& sol) const {
@@ -48,6 +49,7 @@ struct Wells {
     w.H = H;
     w.H0 = 1.0;
     w.nu = nu;
+    w.g = g;
     w.bFriction = nu > 0.0;
     const double p[] = {0.0, K, Ss, dKzKr, Le, LeO};
     w.LoadInto(sol, p);
@@ -233,12 +235,13 @@ TEST(ButlerZhan2004, PartialPenetrationMatchesTheReferenceOverTheWholeCurve) {
         const double v = sol->DimensionlessDrawdown(row[1]);
         const double dError = std::fabs(v / row[2] - 1.0);
         dWorst = std::max(dWorst, dError);
-        EXPECT_LE(dError, nOption == 2 ? 3e-5 : 3e-4) << "0x" << std::hex << sol->GetCode() << std::dec << " option "
-                                                      << nOption << " case " << nCase << " t " << row[1] << ": " << v
-                                                      << " against " << row[2];
+        EXPECT_LE(dError, nOption == 2 ? 3e-5 : 3e-4)
+            << "0x" << std::hex << sol->GetCode() << std::dec << " option " << nOption << " case " << nCase
+            << " t " << row[1] << ": " << v << " against " << row[2];
       }
     }
-    std::printf("Butler-Zhan option %d against the tail reference: worst relative error %.3g\n", nOption, dWorst);
+    std::printf("Butler-Zhan option %d against the tail reference: worst relative error %.3g\n", nOption,
+                dWorst);
   }
   EXPECT_LE(dWorstOf[2], dWorstOf[1]);
 }
@@ -543,3 +546,213 @@ TEST(ButlerZhan2004, PumpingFormIsThePublishedLargeDiameterWellFunction) {
   }
   EXPECT_EQ(nRows, 8);
 }
+
+namespace {
+
+// The cases of gen_butler_zhan_pumping.py, in its order: 1 and 2 the catalogue sweep's
+// pumping data set (feet and minutes, a 50 ft screen, the static column left at 1, friction
+// on) seen 10 ft away and at the pumping well; 3 a column ringing at 1 rad/s (slug test,
+// all-wells class) and 4 its pumping form; 5 the sweep's data set with a column that rings
+// for 10^4 radians by the end of the test.
+std::vector<Wells> PumpingCases() {
+  std::vector<Wells> cases(5);
+  Wells& sweep = cases[0];
+  sweep.b = sweep.Ls = 50.0;
+  sweep.K = 30.0;
+  sweep.Ss = 2e-5;
+  sweep.Le = 1e-4;
+  sweep.rw = sweep.rc = 0.1;
+  sweep.H = sweep.Ho = 1.0;
+  sweep.r = 10.0;
+  sweep.rwo = sweep.rco = 0.05;
+  sweep.z1 = 0.0;
+  sweep.z2 = 50.0;
+  sweep.nu = 0.00077498270208;
+  sweep.g = 115825.166352;
+  cases[1] = sweep;
+  cases[1].r = 0.0;
+  cases[2].nu = 1e-6;  // the defaults: b = Ls = 5, K 1e-2, Ss 1e-5, Le 10, H 20
+  cases[3] = cases[2];
+  cases[4] = sweep;
+  cases[4].K = 0.52789574860146216;
+  cases[4].Ss = 0.0017936039757123353;
+  cases[4].Le = 2753113.2037813948;
+  return cases;
+}
+
+struct PumpingRow {
+  int nCase;
+  double t;
+  double dStop;  // 0: the value at t; else the recovery s(t) - s(t - dStop)
+  double dValue;
+};
+
+// Pasted from gen_butler_zhan_pumping.py (mpmath, 50 digits).
+constexpr PumpingRow kPumpingRows[] = {
+    {1, 1e-4, 0, 6.3973967126464128e-5},
+    {1, 1e-3, 0, 1.859324039123949e-4},
+    {1, 1e-2, 0, 3.0863566323085964e-4},
+    {1, 1, 0, 5.5305536963637406e-4},
+    {1, 100, 0, 7.9736912163446574e-4},
+    {1, 1100, 1000, 1.2721231962880111e-4},
+    {1, 2000, 1000, 3.6772601530856287e-5},
+    {1, 11000, 1000, 5.0563621115968819e-6},
+    {2, 1e-4, 0, 7.2444219770737429e-4},
+    {2, 1e-2, 0, 8.8226717636672111e-4},
+    {2, 1, 0, 1.126869337242402e-3},
+    {2, 1100, 1000, 1.2721233635291013e-4},
+    {3, 20, 0, 1.0058866165259831e-1},
+    {3, 45, 0, 1.6134275527488997e-2},
+    {3, 60, 0, -6.1638728345782948e-3},
+    {3, 75, 0, 1.528962434976364e-3},
+    {3, 90, 0, 8.8029857588179461e-5},
+    {4, 20, 0, 4.5897757121053341e+1},
+    {4, 45, 0, 3.0448868463051513e+1},
+    {4, 60, 0, 2.9088028247236934e+1},
+    {4, 75, 0, 2.9241811028078869e+1},
+    {4, 90, 0, 2.9763331945776432e+1},
+    {4, 90, 60, 1.1891115787213344e+1},
+    {5, 464.15888336127773, 0, 1.5571966349348793e-2},
+    {5, 2154.4346900318824, 1000, -5.0746900729064874e-3},
+    {5, 46415.888336127789, 1000, -4.7381086897832516e-3},
+};
+
+TEST(ButlerZhan2004, PumpingFormAndRingingColumnsMatchTheHighPrecisionInversion) {
+  // Case 1 and 2: with the static column at 1 below a 50 ft screen the friction's column
+  // length (H - Ls) + Ls (rc/rw)^4 / 2 was -24 ft, the modelled level grew without bound
+  // and the inversions returned 10 at 1e-4 min and 0 after it. Cases 3 to 5: after tens
+  // of radians of ringing the inversion lost the oscillation (case 5 gave 2.42 for 1.56,
+  // and recoveries above 0 where the swing takes the level below static). Recovery rows
+  // (the difference of two drawdowns) within 1e-6 of the drawdown at t. Every row is above
+  // 1e-3 of its curve's largest value (below it a value needs a few digits only).
+  const std::vector<Wells> cases = PumpingCases();
+  CSolButlerZhan2004 model;
+  CSolButlerZhan2004Slug slug;
+  double dWorst = 0.0;
+  for (const PumpingRow& row : kPumpingRows) {
+    const Wells& w = cases[static_cast<size_t>(row.nCase - 1)];
+    double v = 0.0, dScale = 0.0;
+    if (row.nCase == 3) {
+      w.LoadInto(slug);
+      v = dScale = slug.DimensionlessDrawdown(row.t);
+    } else {
+      w.LoadInto(model);
+      v = dScale = model.Displacement(row.t);
+      if (row.dStop > 0.0) v -= model.Displacement(row.t - row.dStop);
+    }
+    const double dError = std::fabs(v - row.dValue) / std::max(std::fabs(row.dValue), std::fabs(dScale));
+    dWorst = std::max(dWorst, dError);
+    EXPECT_LE(dError, 1e-6) << "case " << row.nCase << " t " << row.t << " stop " << row.dStop << ": " << v
+                            << " against " << row.dValue;
+  }
+  std::printf("Butler-Zhan pumping form and ringing columns: worst relative error %.3g\n", dWorst);
+}
+
+// Vectors (K, Ss, Kz/Kr, Le) of the catalogue sweep's parameter sample on its slug data set
+// (feet and minutes: rw = rc = 0.05, screen 5..15 of 50, H = 15, friction on), whose
+// columns ring for tens to thousands of radians; numbered as in gen_butler_zhan_slug_ringing.py
+// (the all-wells class's sample; the test-well class's number is 2 less).
+struct RingingVector {
+  int nSample;
+  double K, Ss, dKzKr, Le;
+};
+constexpr RingingVector kRingingVectors[] = {
+    {2, 1e10, 2.0000000000000002e-05, 1, 1},
+    {17, 5067.7046557015665, 1.6231545371950131e-12, 2492.2351528230074, 43366889342.608032},
+    {18, 2.2401840348976557e-05, 0.037956402812903051, 4.63641088953903e-10, 2889269572.7633176},
+    {19, 108483845.326112, 0.89281610654483967, 25447275.314716838, 12568353029369.533},
+    {22, 6082362819.134016, 6.3354091986231408e-17, 198031.67505703674, 6483.5812527158096},
+    {25, 1.9226830646889246, 6.1397852909017886e-20, 2.2971908982526359, 789.93877239444964},
+    {33, 0.52789574860146216, 0.0017936039757123353, 2091465388.6166523, 2753113.2037813948},
+};
+
+struct RingingRow {
+  int nSample;
+  double t;  // minutes
+  double dValue;
+};
+
+// Pasted from gen_butler_zhan_slug_ringing.py (the pair taken out, Talbot and de Hoog).
+constexpr RingingRow kRingingRows[] = {
+    {2, 0.10000000000000001, -2.4167586927449225e-1},
+    {2, 0.21544346900318839, -3.8526288425705685e-2},
+    {2, 0.46415888336127792, 2.324854084116517e-3},
+    {17, 21544.346900318822, -7.9508495136463797e-1},
+    {17, 100000, 9.9794801963829416e-1},
+    {17, 464158.88336127822, -1.3583005710961599e-1},
+    {17, 1000000, 8.0409488078311087e-1},
+    {18, 10000, 3.7131338096226187e-2},
+    {18, 21544.346900318822, 8.109836468306578e-3},
+    {18, 46415.88833612782, 4.3037268349056587e-5},
+    {19, 464158.88336127822, 8.3862743421672026e-1},
+    {19, 1000000, -1.7848353607965706e-1},
+    {22, 10, -1.424167246860025e-1},
+    {22, 21.544346900318832, -9.5858726555933749e-1},
+    {22, 215.44346900318845, 5.9254521239015445e-1},
+    {22, 1000, -5.563584576970565e-2},
+    {22, 4641.5888336127773, -7.7628870718254167e-5},
+    {22, 10000, 3.7307599064790775e-9},
+    {25, 4.6415888336127784, 7.2855111661128491e-1},
+    {25, 10, -8.0085357264709445e-2},
+    {25, 21.544346900318832, -3.0248943178972737e-1},
+    {33, 100, -9.0564314369190449e-2},
+    {33, 1000, -6.0811112015077207e-1},
+    {33, 4641.5888336127773, -9.3949050661809397e-1},
+    {33, 100000, -3.1434571986501114e-1},
+    {33, 1000000, -1.1124036901352825e-5},
+};
+
+TEST(ButlerZhan2004, PartiallyPenetratingRingingColumnMatchesTheHighPrecisionInversion) {
+  // The inversion lost the oscillation after some tens of radians: it gave 2.4e-8 for
+  // -0.608 (sample 33 at 1000 min), 3.0e-7 for -0.302 (sample 25 at 21.5 min), 1.3e-4 for
+  // 8.1e-3 (sample 18 at 21544 min), and 0 where the head swings by 0.96 (sample 22) or
+  // still stands at 0.998 (sample 17, a column damped by 2e-7 a radian). Rows run from 21 to
+  // 2e5 radians (sample 33 at 1e6 min). Both slug classes (at the test well they are the same
+  // model), within 1e-6 of the value.
+  CSolButlerZhan2004Slug all;
+  CSolButlerZhan2004SlugTestWell testWell;
+  double dWorst = 0.0;
+  for (const RingingRow& row : kRingingRows) {
+    const RingingVector* pVector = nullptr;
+    for (const RingingVector& v : kRingingVectors)
+      if (v.nSample == row.nSample) pVector = &v;
+    ASSERT_NE(pVector, nullptr);
+    Wells w;
+    w.b = 50.0;
+    w.d = 5.0;
+    w.Ls = 10.0;
+    w.H = 15.0;
+    w.nu = 0.00077498270208;
+    w.g = 115825.166352;
+    w.K = pVector->K;
+    w.Ss = pVector->Ss;
+    w.dKzKr = pVector->dKzKr;
+    w.Le = pVector->Le;
+    for (CSolButlerZhan2004* pSol :
+         {static_cast<CSolButlerZhan2004*>(&all), static_cast<CSolButlerZhan2004*>(&testWell)}) {
+      w.LoadInto(*pSol);
+      const double v = pSol->DimensionlessDrawdown(row.t);
+      const double dError = std::fabs(v - row.dValue) / std::fabs(row.dValue);
+      dWorst = std::max(dWorst, dError);
+      EXPECT_LE(dError, 1e-6) << std::hex << pSol->GetCode() << std::dec << " sample " << row.nSample << " t "
+                              << row.t << ": " << v << " against " << row.dValue;
+    }
+  }
+  std::printf("Butler-Zhan partially penetrating ringing columns: worst relative error %.3g\n", dWorst);
+}
+
+TEST(ButlerZhan2004, ColumnOverAPartlySubmergedScreenHoldsOnlyItsWater) {
+  // A level 1 m above the bottom of a 5 m screen: no casing column, 1 m of screen, L =
+  // 1 (rc/rw)^4 / 2 = 8 (rc = 2 rw); (H - Ls) + Ls (rc/rw)^4 / 2 gave 36.
+  solution_tests::CFakeHost host;
+  CSolButlerZhan2004SlugTestWell sol;
+  ASSERT_EQ(sol.InitParameters(host), 4);
+  Wells s;
+  s.H = 1.0;
+  s.rc = 0.1;
+  s.LoadInto(sol);
+  ASSERT_EQ(sol.ReportDerivedParameters(host), 1);
+  EXPECT_DOUBLE_EQ(host.m_rec.m_paramValues[5], 8.0);
+}
+
+}  // namespace
