@@ -78,27 +78,17 @@ void CSolButlerZhan2004::StoreParameters(SolutionHost& host) {
   TransmissivityFromConductivity(host, 2, kSlotStorativity);
 }
 
-double CSolButlerZhan2004::TheoreticalLength(double H, double L, double rc, double rw) {
-  // Only the submerged part d of the screen holds water: a level within the screen (or a
-  // pumping test, which has no static column and leaves H at 1 beside a screen of 50) has
-  // no casing column above it. (H - L) alone went below 0 there, the friction with it, and
-  // the modelled level grew without bound.
-  const double q = rc / rw;
-  const double d = std::min(H, L);
-  return (H - d) + 0.5 * d * q * q * q * q;
-}
-
 int CSolButlerZhan2004::ReportDerivedParameters(SolutionHost& host) {
   ParamRecord& rec = host.Params();
   const int i = rec.m_nParamCount;
   const double L =
-      TheoreticalLength(m_dStaticColumn, m_src.dScreenLength, TestWellCasingRadius(), m_src.dWellRadius);
+      ColumnEffectiveLength(m_dStaticColumn, m_src.dScreenLength, TestWellCasingRadius(), m_src.dWellRadius);
   ReportLength(rec, i + 1, kLengthName, L);
   if (m_nParamCount < 5) return 1;  // no Le(o), no L(o)
   const double rco =
       EffectiveCasingRadius(m_obs.dCasingRadius, m_obs.dWellRadius, m_obs.dEquipmentRadius, m_dSlugWorking);
   ReportLength(rec, i + 2, kObsLengthName,
-               TheoreticalLength(m_dObsStaticColumn, m_obs.dScreenLength, rco, m_obs.dWellRadius));
+               ColumnEffectiveLength(m_dObsStaticColumn, m_obs.dScreenLength, rco, m_obs.dWellRadius));
   return 2;
 }
 
@@ -137,9 +127,9 @@ double CSolButlerZhan2004::Evaluate(double t, Response nResponse) {
   m_dFDo = 0.0;
   if (m_bFrictionLoss) {
     const double f =
-        16.0 * K * Ls * m_dViscosity * TheoreticalLength(m_dStaticColumn, Ls, rc, rw) / (g * rc4);
+        16.0 * K * Ls * m_dViscosity * ColumnEffectiveLength(m_dStaticColumn, Ls, rc, rw) / (g * rc4);
     const double fo =
-        16.0 * K * M * m_dViscosity * TheoreticalLength(m_dObsStaticColumn, M, rco, rwo) / (g * rco4);
+        16.0 * K * M * m_dViscosity * ColumnEffectiveLength(m_dObsStaticColumn, M, rco, rwo) / (g * rco4);
     m_dFD = f * m_dCD;
     // rho CDo puts the observation column's friction on the time scale of t_D, as
     // CD does for the test well; it is fo CD when both wells are alike.

@@ -32,10 +32,6 @@ public:
   double LaplaceSolution(double p, int i) override;
   Complex ComplexLaplaceSolution(Complex p) override;
 
-  // (H - d) + d (rc/rw)^4 / 2 of a column over a screen of length L, d = min(H, L) the
-  // screen's submerged part.
-  static double TheoreticalLength(double H, double L, double rc, double rw);
-
   double m_dSpecificStorage = 1.0;     // Ss
   double m_dObsEffectiveLength = 1.0;  // Le(o)
 
