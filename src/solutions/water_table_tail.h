@@ -122,29 +122,29 @@ struct PanelLimits {
   double dDistance, dRate;
   double Width(double span) const { return std::min(dDistance, span / dRate); }
 };
+// The same limits measured by m: std::abs gives them, std::norm their squares.
+template <class Measure>
+inline PanelLimits PanelMeasures(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
+                                 double dWave, double distance, bool bPole, Measure m) {
+  const double dPole = !bPole ? HUGE_VAL : side != 0.0 ? m(eps + side * ic) : std::min(m(eps + ic), m(eps - ic));
+  const double dRate = m(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
+  return {std::min({m(eps), dPole, m(eps - branch), m(eps + branch)}), dRate};
+}
 // bPole false: the wave's pole left out (a panel whose integrand has it taken out, see CWaterTableRays).
 inline PanelLimits PanelLimitsAt(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
                                  double dWave, double distance, bool bPole = true) {
-  const double dPole = !bPole        ? HUGE_VAL
-                       : side != 0.0 ? std::abs(eps + side * ic)
-                                     : std::min(std::abs(eps + ic), std::abs(eps - ic));
-  const double dRate =
-      std::abs(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
-  return {std::min({std::abs(eps), dPole, std::abs(eps - branch), std::abs(eps + branch)}), dRate};
+  return PanelMeasures(eps, side, ic, branch, psiP, vertical, dWave, distance, bPole,
+                       [](Complex z) { return std::abs(z); });
 }
 // Whether a panel of length w passes that bound at eps, by the squares of the moduli: the same
 // decision but at a tie, where the shared rays test each panel for each transform and the moduli's
 // hypot calls were a twentieth of a shallow piezometer's value.
 inline bool PanelFits(double w, Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
                       double dWave, double distance, double span, bool bPole = true) {
+  const PanelLimits squares = PanelMeasures(eps, side, ic, branch, psiP, vertical, dWave, distance, bPole,
+                                            [](Complex z) { return std::norm(z); });
   const double w2 = w * w;
-  const double dPole = !bPole        ? HUGE_VAL
-                       : side != 0.0 ? std::norm(eps + side * ic)
-                                     : std::min(std::norm(eps + ic), std::norm(eps - ic));
-  if (!(w2 <= std::min({std::norm(eps), dPole, std::norm(eps - branch), std::norm(eps + branch)}))) return false;
-  const double dRate2 =
-      std::norm(Complex(0.0, dWave) - distance * vertical * Divide(eps, Root(psiP + vertical * eps * eps)));
-  return w2 * dRate2 <= span * span;
+  return w2 <= squares.dDistance && w2 * squares.dRate <= span * span;
 }
 inline double PanelBound(Complex eps, double side, Complex ic, Complex branch, Complex psiP, double vertical,
                          double dWave, double distance, double span, bool bPole = true) {
