@@ -339,6 +339,8 @@ public:
   double GetAlpha() const { return m_dAlpha; }
   double GetTolerance() const { return m_dTolerance; }
   int GetEvaluationLimit() const { return m_nMaxEvaluations; }
+  // The evaluation limit until SetParameters gives another.
+  static constexpr int kDefaultEvaluations = 5000;
 
   double Invert(ComplexTransformRef F, double dT);
 
@@ -361,7 +363,7 @@ private:
 
   double m_dAlpha = 0.0;
   double m_dTolerance = 1e-5;
-  int m_nMaxEvaluations = 5000;
+  int m_nMaxEvaluations = kDefaultEvaluations;
   bool m_bFirstPass = true;
   int m_nOrder = 2;  // m: the fraction has 2m + 1 coefficients
   int m_nStart = 1;  // n: the next extension starts at K = 2n

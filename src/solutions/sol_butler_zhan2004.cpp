@@ -183,25 +183,28 @@ double CSolButlerZhan2004::InvertBehind(double tD, Response nResponse, ComplexTr
   // larger than the aquifer takes in) the line source exceeds the drawdown by far, and
   // the two would cancel: it is taken out only where it is at most kLineSourceReach
   // times F (at p = 1 / t_D).
-  const double dF = std::abs(F(1.0 / tD));
-  const bool bLineSource =
-      nResponse == Response::Integral && std::abs(line(1.0 / tD)) <= kLineSourceReach * dF;
+  // F and the line source at p = 1 / t_D, where the sizes below are taken.
+  const Complex pSize = 1.0 / tD, FSize = F(pSize);
+  const Complex lineSize = nResponse == Response::Integral ? line(pSize) : Complex(0.0);
+  const double dF = std::abs(FSize);
+  const bool bLineSource = nResponse == Response::Integral && std::abs(lineSize) <= kLineSourceReach * dF;
   Complex p0, r0;
   bool bPole = ColumnPolePair(tD, F, p0, r0);
   if (!bLineSource && !bPole) return Invert(tD, Region::Behind, F);
-  const auto rest = [&](Complex p) {
-    Complex v = F(p);
-    if (bLineSource) v -= line(p);
-    if (bPole) v -= r0 / (p - p0) + std::conj(r0) / (p - std::conj(p0));
-    return v;
+  // What is left of F's value Fp at p.
+  const auto restOf = [&](Complex p, Complex Fp, Complex linep) {
+    if (bLineSource) Fp -= linep;
+    if (bPole) Fp -= r0 / (p - p0) + std::conj(r0) / (p - std::conj(p0));
+    return Fp;
   };
+  const auto rest = [&](Complex p) { return restOf(p, F(p), bLineSource ? line(p) : Complex(0.0)); };
   // What is left can be a small share of F, down to F's rounding where the line source is
   // all of a late drawdown, or a small share of a ringing that the pair carries: held to
   // its own size the inversion ran to its evaluation limit on noise. Its least tolerance
   // makes its error at most F's rounding (times kRestRounding / eps), and at most the
   // option's tolerance of the pair's swing at t_D (sizes of transforms as at p = 1 / t_D).
   const auto invertRest = [&](int nEvaluations) {
-    const double dRest = std::abs(rest(1.0 / tD));
+    const double dRest = std::abs(restOf(pSize, FSize, lineSize));
     double dFloor = kRestRounding * dF;
     if (bPole) {
       const double dSwing = 2.0 * std::abs(r0) * std::exp(p0.real() * tD) * tD;
@@ -322,7 +325,7 @@ double CSolButlerZhan2004::Invert(double tD, Region nRegion, ComplexTransformRef
   // (1e-6 ends 1.5e-3 off a reference at 1.5e-3 of the curve's largest) and ten times
   // cheaper.
   SetAdaptiveParameters(0.0, nRegion == Region::Front ? 1e-4 : dTolerance,
-                        nEvaluations > 0 ? nEvaluations : kEvaluationLimit);
+                        nEvaluations > 0 ? nEvaluations : CAdaptiveDeHoogInversion::kDefaultEvaluations);
   return InvertLaplace3(tD, F);
 }
 

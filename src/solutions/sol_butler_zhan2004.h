@@ -93,10 +93,9 @@ protected:
   // order serves every option; on the front the adaptive scheme's tolerance is 1e-4.
   enum class Region { Behind, Front, BelowFit };
   // dLeastTolerance raises the option's tolerance; nEvaluations > 0 limits the adaptive
-  // scheme's transforms (kEvaluationLimit otherwise).
+  // scheme's transforms (its own default otherwise).
   double Invert(double tD, Region nRegion, ComplexTransformRef F, double dLeastTolerance = 0.0,
                 int nEvaluations = 0);
-  static constexpr int kEvaluationLimit = 5000;  // the adaptive scheme's own default
   // The pole pair's rest settles within some 50 transforms where it settles at all.
   static constexpr int kPoleRouteEvaluations = 120;
   // Behind the front: the inversion of what is left of F once its parts known in closed
