@@ -29,7 +29,7 @@ import numpy as np
 from scipy import special
 
 from gen_butler_zhan import ratio  # K0(rD q) / (q K1(q))
-from gen_butler_zhan_tail import HEAD, LAST  # the series' terms summed in mpmath, and in double precision
+from gen_butler_zhan_tail import own_series, plain_ratio  # the well's own partial-penetration series
 
 # The sweep's slug data set and the document's constants (feet and minutes).
 B, RW, RC, TOP, LS, H = 50, "0.05", "0.05", 5, 10, 15
@@ -54,31 +54,10 @@ def ratio_np(q):
     3/(8q^2)) is exact to far below the rounding (a steep Kz/Kr makes n c that large)."""
     big = np.abs(q) > 1e6
     out = np.empty_like(q)
-    qs = q[~big]
-    out[~big] = special.kve(0, qs) / (qs * special.kve(1, qs))
+    out[~big] = plain_ratio(q[~big])
     qb = q[big]
     out[big] = (1 - 1 / (2 * qb) + 3 / (8 * qb ** 2)) / qb
     return out
-
-
-def own_series(s, c, LB, midB):
-    """sum over n of sin^2(n pi L / 2b) cos^2(n pi mid / b) K0(q_n) / (q_n K1(q_n) n^2), summed
-    as in gen_butler_zhan_tail.py: the first terms in mpmath, the next in double precision,
-    beyond the weights' mean times the integral of the term."""
-    w = lambda n: (mp.sin(n * mp.pi * LB / 2) * mp.cos(n * mp.pi * midB)) ** 2
-    total = mp.mpf(0)
-    for n in range(1, HEAD + 1):
-        total += w(n) * ratio(mp.sqrt(s + (n * c) ** 2), 1) / n ** 2
-    n = np.arange(HEAD + 1, LAST + 1, dtype=float)
-    wn = (np.sin(n * np.pi * float(LB) / 2) * np.cos(n * np.pi * float(midB))) ** 2
-    mid = np.sum(wn * ratio_np(np.sqrt(complex(s) + (n * float(c)) ** 2)) / n ** 2)
-    m = np.arange(1, LAST + 1, dtype=float)
-    mean = np.mean((np.sin(m * np.pi * float(LB) / 2) * np.cos(m * np.pi * float(midB))) ** 2)
-    X = LAST + 0.5
-    v, gw = np.polynomial.legendre.leggauss(40)
-    v, gw = 0.5 * (v + 1), 0.5 * gw
-    tail = mean * np.sum(gw * ratio_np(np.sqrt(complex(s) + (float(c) * X / v) ** 2))) / X
-    return total + mp.mpc(mid.real, mid.imag) + mp.mpc(tail.real, tail.imag)
 
 
 def model(k):
@@ -92,7 +71,8 @@ def model(k):
     c = mp.pi * rw * mp.sqrt(kz) / b
 
     def omega(p):
-        return Ls / b * ratio(mp.sqrt(p), 1) + 8 * b / (mp.pi ** 2 * Ls) * own_series(p, c, Ls / b, (d + Ls / 2) / b)
+        series = own_series(p, c, Ls / b, (d + Ls / 2) / b, ratio_np)
+        return Ls / b * ratio(mp.sqrt(p), 1) + 8 * b / (mp.pi ** 2 * Ls) * series
 
     def D(p):
         return 1 + p * (FD + Lam * p + CD * omega(p))

@@ -60,24 +60,29 @@ CASES = [
 ]
 
 
-def own_series(s, c, LB, midB):
-    """sum over n of sin^2(n pi L / 2b) cos^2(n pi mid / b) K0(q_n) / (q_n K1(q_n) n^2)."""
+def plain_ratio(q):
+    """K0(q) / (q K1(q)) in double precision, from scipy's scaled Bessel functions."""
+    return special.kve(0, q) / (q * special.kve(1, q))
+
+
+def own_series(s, c, LB, midB, ratio_np=plain_ratio):
+    """sum over n of sin^2(n pi L / 2b) cos^2(n pi mid / b) K0(q_n) / (q_n K1(q_n) n^2): the first
+    HEAD terms in mpmath, those to LAST in double precision by ratio_np, beyond the weights' mean
+    times the integral of the term."""
     w = lambda n: (mp.sin(n * mp.pi * LB / 2) * mp.cos(n * mp.pi * midB)) ** 2
     total = mp.mpf(0)
     for n in range(1, HEAD + 1):
         total += w(n) * ratio(mp.sqrt(s + (n * c) ** 2), 1) / n ** 2
     n = np.arange(HEAD + 1, LAST + 1, dtype=float)
     wn = (np.sin(n * np.pi * float(LB) / 2) * np.cos(n * np.pi * float(midB))) ** 2
-    q = np.sqrt(complex(s) + (n * float(c)) ** 2)
-    mid = np.sum(wn * special.kve(0, q) / (q * special.kve(1, q)) / n ** 2)
+    mid = np.sum(wn * ratio_np(np.sqrt(complex(s) + (n * float(c)) ** 2)) / n ** 2)
     m = np.arange(1, LAST + 1, dtype=float)
     mean = np.mean((np.sin(m * np.pi * float(LB) / 2) * np.cos(m * np.pi * float(midB))) ** 2)
     X = LAST + 0.5
     # x = X / v: (1/X) times the integral over v in (0, 1), by 40-point Gauss-Legendre
     v, gw = np.polynomial.legendre.leggauss(40)
     v, gw = 0.5 * (v + 1), 0.5 * gw
-    q = np.sqrt(complex(s) + (float(c) * X / v) ** 2)
-    tail = mean * np.sum(gw * special.kve(0, q) / (q * special.kve(1, q))) / X
+    tail = mean * np.sum(gw * ratio_np(np.sqrt(complex(s) + (float(c) * X / v) ** 2))) / X
     return total + mp.mpc(mid.real, mid.imag) + mp.mpc(tail.real, tail.imag)
 
 
