@@ -280,6 +280,7 @@ int CVeldDoc::Superpose(const EvalRequest& req, double rRef, double t, double& d
 
     const double dRefRate = LastPumpingRate(src) * f;
     const int nPeriodOfT = bWellLoss ? src.FindRatePeriod(tt) : 0;
+    const CSolutionBase::CPeriodSum sum(sol);
     for (int k = k0; k <= k1; ++k) {
       const double tk = src.GetRateTime(k);
       sol.SetTimeReference(src.GetRate(k) * f, src.GetRate(k - 1) * f, dRefRate, tk, src.m_dRecoveryStart);

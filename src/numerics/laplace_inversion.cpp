@@ -231,26 +231,27 @@ double LoweredShift(double gamma, double dT) {
 
 }  // namespace
 
-CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, double dT,
-                                                    double dShiftTolerance) {
-  const double T = 0.8 * dT;
+CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, double dT, double dContourT,
+                                                    double dShiftTolerance, int nKept) {
+  const double T = 0.8 * dContourT;
   double gamma = m_dAlpha - std::log(dShiftTolerance) / (2.0 * T);
   PassResult r;
-  r.bLowered = gamma * dT > kMaxExpArg;
-  gamma = LoweredShift(gamma, dT);
+  r.bLowered = gamma * dContourT > kMaxExpArg;
+  gamma = LoweredShift(gamma, dContourT);
   const double h = std::numbers::pi / T;
   const double dScale = std::exp(gamma * dT) / T;  // from the fraction to the result
+  if (gamma != m_dKeptGamma || h != m_dKeptStep) nKept = 0;
 
   int M = m_nM;
-  int nSampled = 0;
+  int nSampled = nKept;
   double dValue = 0.0, dLower = 0.0;
   for (;;) {
     // Samples on the contour; a_0 carries the half weight of the trapezoidal rule.
     if (static_cast<int>(m_a.size()) < 2 * M + 1) m_a.resize(static_cast<size_t>(2 * M) + 1);
     for (int k = nSampled; k <= 2 * M; ++k)
       m_a[k] = k == 0 ? F(Complex(gamma, 0.0)) / 2.0 : F(Complex(gamma, k * h));
-    m_nEvaluations += 2 * M + 1 - nSampled;
-    nSampled = 2 * M + 1;
+    m_nEvaluations += std::max(2 * M + 1 - nSampled, 0);
+    nSampled = std::max(nSampled, 2 * M + 1);
     Fraction(M, dT, h, dValue, dLower);
     r.bFractionSettled = std::abs(dValue - dLower) <= 0.1 * m_dTolerance * std::abs(dValue) ||
                          dScale * std::abs(dValue - dLower) < m_dSettledFloor;
@@ -258,6 +259,9 @@ CDeHoogInversion::PassResult CDeHoogInversion::Pass(ComplexTransformRef F, doubl
     M = std::min(2 * M, kMaxM);
   }
   r.dValue = dScale * dValue;
+  r.nSampled = nSampled;
+  r.dGamma = gamma;
+  r.dStep = h;
   return r;
 }
 
@@ -270,6 +274,7 @@ CDeHoogInversion::Contour CDeHoogInversion::FixedContour(double dT) const {
 double CDeHoogInversion::InvertSamples(const Complex* pSamples, int nM, double dT) {
   const int n2M = 2 * std::max(nM, 1);
   if (static_cast<int>(m_a.size()) < n2M + 1) m_a.resize(static_cast<size_t>(n2M) + 1);
+  m_nKept = 0;
   m_a[0] = pSamples[0] / 2.0;
   for (int k = 1; k <= n2M; ++k) m_a[static_cast<size_t>(k)] = pSamples[k];
   const Contour c = FixedContour(dT);
@@ -281,17 +286,32 @@ double CDeHoogInversion::InvertSamples(const Complex* pSamples, int nM, double d
   return std::exp(c.dGamma * dT) / (0.8 * dT) * dValue;
 }
 
+double CDeHoogInversion::OnePassShift() const {
+  // The shift the first confirming pass would take: its shift error is a tenth of the
+  // tolerance, which the check would show at the cost of a second pass.
+  return ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance) ? m_dTolerance / 10.0 : m_dTolerance;
+}
+
+double CDeHoogInversion::InvertOnContour(ComplexTransformRef F, double dT, double dContourT, bool bSameTransform) {
+  m_nEvaluations = 0;
+  m_bConverged = false;
+  m_dErrorEstimate = std::numeric_limits<double>::infinity();
+  const PassResult r = Pass(F, dT, dContourT, OnePassShift(), bSameTransform ? m_nKept : 0);
+  m_nKept = r.nSampled;
+  m_dKeptGamma = r.dGamma;
+  m_dKeptStep = r.dStep;
+  return r.dValue;
+}
+
 double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   m_nEvaluations = 0;
+  m_nKept = 0;
   if (!m_bShiftCheck) {
-    // One pass on the shift the first confirming pass would take: its shift error is a
-    // tenth of the tolerance, which the check would show at the cost of a second pass.
-    const double dShift = ShiftKeepsRounding(m_dTolerance / 10.0, m_dTolerance) ? m_dTolerance / 10.0 : m_dTolerance;
     m_bConverged = false;
     m_dErrorEstimate = std::numeric_limits<double>::infinity();
-    return Pass(F, dT, dShift).dValue;
+    return Pass(F, dT, dT, OnePassShift()).dValue;
   }
-  double f = Pass(F, dT, m_dTolerance).dValue;
+  double f = Pass(F, dT, dT, m_dTolerance).dValue;
   // A pass whose fraction fell under the q-d floor gives 0; that shows nothing unless
   // every pass does (a transform that vanishes).
   const bool bFirstZero = f == 0.0;
@@ -299,7 +319,7 @@ double CDeHoogInversion::Invert(ComplexTransformRef F, double dT) {
   for (int nLevel = 1; nLevel <= kMaxShiftLevels; ++nLevel) {
     dShiftTolerance /= 10.0;
     if (!ShiftKeepsRounding(dShiftTolerance, m_dTolerance)) break;
-    const PassResult deeper = Pass(F, dT, dShiftTolerance);
+    const PassResult deeper = Pass(F, dT, dT, dShiftTolerance);
     // A shift lowered to keep exp(gamma t) finite no longer sets the error: no evidence.
     if (deeper.bLowered) break;
     const double g = deeper.dValue;

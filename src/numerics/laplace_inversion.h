@@ -257,6 +257,15 @@ public:
   // which needs fewer samples and no continued fraction for the same accuracy.
   double InvertSamples(const Complex* pSamples, int nM, double dT);
 
+  // One pass (as without the shift check) for a time dT on the contour of a later time
+  // dContourT >= dT, where the error of the shift, tol f(1.6 dContourT + dT), stays near the
+  // value's own from about dT >= dContourT / 2 on. Where bSameTransform, F is the transform
+  // of the samples the pass before kept: those on this contour serve again, and only the
+  // samples a deeper fraction needs are taken. The samples are kept for the next pass.
+  // Values at several times of one transform (the periods of a pumping test summed at one
+  // time) then cost one inversion, and share its error instead of each adding its own.
+  double InvertOnContour(ComplexTransformRef F, double dT, double dContourT, bool bSameTransform);
+
   static constexpr int kMaxM = 40;           // M is doubled up to this order at most
   static constexpr int kMaxShiftLevels = 4;  // passes beyond the first, each shift ten times deeper
 
@@ -265,8 +274,12 @@ private:
     double dValue = 0.0;
     bool bLowered = false;          // the shift was lowered below the one asked for (gamma t > 708)
     bool bFractionSettled = false;  // the last two approximants agreed within a tenth of the tolerance
+    int nSampled = 0;               // samples in m_a, on the contour below
+    double dGamma = 0.0, dStep = 0.0;
   };
-  PassResult Pass(ComplexTransformRef F, double dT, double dShiftTolerance);
+  // A pass for dT on the contour of dContourT, the first nKept samples in m_a already taken.
+  PassResult Pass(ComplexTransformRef F, double dT, double dContourT, double dShiftTolerance, int nKept = 0);
+  double OnePassShift() const;
   // Re A(2M)/B(2M) and Re A(2M-1)/B(2M-1) of the samples held; 0 for both when the
   // final A or B vanishes (both parts below the q-d floor).
   void Fraction(int M, double dT, double h, double& dValue, double& dLower);
@@ -279,6 +292,9 @@ private:
   std::vector<Complex> m_c;    // continued-fraction coefficients c(0..2M)
   std::vector<Complex> m_qd;   // quotient-difference work table: q in [0, 2M), e in [2M, 4M)
   bool m_bShiftCheck = true;  // confirm the first pass by passes on deeper shifts
+  // The samples InvertOnContour kept in m_a: how many, and the contour they lie on.
+  int m_nKept = 0;
+  double m_dKeptGamma = 0.0, m_dKeptStep = 0.0;
   bool m_bConverged = true;
   double m_dErrorEstimate = 0.0;
   int m_nEvaluations = 0;

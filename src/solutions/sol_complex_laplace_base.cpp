@@ -16,6 +16,17 @@ double CSolComplexLaplaceBase::InvertDeHoog(double t, ComplexTransformRef F) {
   return m_deHoog.Invert(F, t);
 }
 
+double CSolComplexLaplaceBase::InvertDeHoogInSum(double tD, double tSumD) {
+  return InvertDeHoogInSum(tD, tSumD, Transform());
+}
+
+double CSolComplexLaplaceBase::InvertDeHoogInSum(double tD, double tSumD, ComplexTransformRef F) {
+  const PeriodSumKey key = tSumD > 0.0 ? CurrentPeriodSum() : PeriodSumKey{};
+  const bool bSame = key.nSum != 0 && key == m_deHoogSum;
+  m_deHoogSum = key;
+  return m_deHoog.InvertOnContour(F, tD, SumContourTime(tD, tSumD), bSame);
+}
+
 double CSolComplexLaplaceBase::InvertDeHoog2(double t) {
   return InvertDeHoog2(t, Transform());
 }

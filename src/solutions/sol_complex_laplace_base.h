@@ -32,6 +32,16 @@ public:
   // Each scheme also inverts a transform of the family's choosing, for a family with
   // more than one response to the same model (the value and its integral over time).
   double InvertDeHoog(double t, ComplexTransformRef F);
+  // de Hoog's one pass (no shift check) at tD for a value of a sum of periods, tSumD the
+  // sum's time (PeriodSumTime) in tD's units, 0 for a value on its own contour. On the
+  // contour of tSumD the samples the sum's values at this source took serve every period:
+  // a recovery's value costs one inversion instead of two. F is the value's one transform.
+  // (tSumD is best the same expression of PeriodSumTime as tD of the elapsed time: the
+  // period since the sum's start then has the same contour to the bit.)
+  double InvertDeHoogInSum(double tD, double tSumD);
+  double InvertDeHoogInSum(double tD, double tSumD, ComplexTransformRef F);
+  // The time whose contour that inversion takes.
+  static double SumContourTime(double tD, double tSumD) { return tSumD > 0.0 ? tSumD : tD; }
 
   // Fourier series (default 10 terms per block, alpha = 0, tolerance 1e-5).
   void SetInversionParameters(int nN, double dAlpha, double dTolerance) {
@@ -79,6 +89,7 @@ private:
   auto Transform();
 
   CDeHoogInversion m_deHoog;
+  PeriodSumKey m_deHoogSum;  // the sum and source whose samples m_deHoog keeps
   CFourierInversion m_fourier;
   CAdaptiveDeHoogInversion m_adaptive;
 };

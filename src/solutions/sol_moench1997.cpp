@@ -631,8 +631,10 @@ double CSolMoench1997::DimensionlessDrawdown(double t) {
   m_nSummedTerms = std::min(m_nTerms, SmoothWeights() || OutrightPiezometer() ? kTailSummedTerms
                                       : TailSummable()                       ? kWaveSummedTerms
                                                                              : kMaxSummedTerms);
+  const auto timeD = [&](double te) { return te * m_dTransmissivity / (rwp * rwp * m_dStorativity); };
+  m_dSumTimeD = timeD(PeriodSumTime(t));
   // The inversion's ripple before the response arrives is no drawdown.
-  return std::max(InvertTransform(ElapsedTime(t) * m_dTransmissivity / (rwp * rwp * m_dStorativity)), kTiny);
+  return std::max(InvertTransform(timeD(ElapsedTime(t))), kTiny);
 }
 
 double CSolMoench1997::InvertTransform(double tD) {
@@ -1336,7 +1338,7 @@ double CSolMathiasButler2006ThreeParam::InvertTransform(double tD) {
   // One pass on the deeper shift the check would confirm with: the same value on the
   // curve at half the transforms, each a sum of N complex modes.
   SetDeHoogShiftCheck(false);
-  return InvertDeHoog(m_dSigma * tD);
+  return InvertDeHoogInSum(m_dSigma * tD, m_dSigma * m_dSumTimeD);
 }
 
 // ---- Slug test ----------------------------------------------------------------------------

@@ -48,6 +48,7 @@ public:
   double m_dBeta = 0.1;         // beta at the evaluated distance
   double m_dStorageD = 0.0;     // W_D
   double m_dObsStorageD = 0.0;  // W_D'
+  double m_dSumTimeD = 0.0;     // PeriodSumTime of the value under way in t_D
   double m_dAlphaD = 1e30;      // alpha_D
   double m_dVerticalD = 0.0;    // beta_w = Kz/Kr (r_w'/b)^2
   int m_nTerms = 25;            // N

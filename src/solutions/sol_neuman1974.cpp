@@ -260,7 +260,7 @@ double CSolNeuman1974::InvertAt(double tD) {
   SetDeHoogParameters(kPointDeHoogM, 0.0, kColumnTolerance);
   SetDeHoogShiftCheck(false);
   SetDeHoogSettledFloor(kSettledDrawdown);
-  return std::max(ZeroBeforeArrival(InvertDeHoog(tD, F), tD, F), kTiny);
+  return std::max(ZeroBeforeArrival(InvertDeHoogInSum(tD, m_dSumTimeD, F), tD, F), kTiny);
 }
 
 double CSolNeuman1974::DimensionlessDrawdown(double t) {
@@ -273,7 +273,9 @@ double CSolNeuman1974::DimensionlessDrawdown(double t) {
   SetPenetration();
   m_nTerms = TermCount(m_dBeta);
   m_rayCentres.Clear();
-  return InvertAt(ElapsedTime(t) * m_dTransmissivity / (r * r * m_dStorativity));
+  const auto timeD = [&](double te) { return te * m_dTransmissivity / (r * r * m_dStorativity); };
+  m_dSumTimeD = timeD(PeriodSumTime(t));
+  return InvertAt(timeD(ElapsedTime(t)));
 }
 
 double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
@@ -283,6 +285,7 @@ double CSolNeuman1974::DrawdownAt(double tD, double sigma, double beta) {
   SetPenetration();
   m_nTerms = TermCount(beta);
   m_rayCentres.Clear();
+  m_dSumTimeD = 0.0;
   return InvertAt(tD);
 }
 
@@ -989,15 +992,18 @@ double CSolNeuman1974Inertial::InvertAt(double tD) {
   // of the transform and its inverse added in closed form. Below the band the fraction
   // follows the swing, and taking the poles out would leave the difference of two large
   // parts before the column has moved.
-  const double dBand = kColumnBandShare * 2.0 * kColumnDeHoogM * DeHoog().FixedContour(tD).dStep;
+  // The band is the contour's that the value takes, the sum's where the periods share it: the
+  // poles then go for every period alike, and the transform is one.
+  const double dBand =
+      kColumnBandShare * 2.0 * kColumnDeHoogM * DeHoog().FixedContour(SumContourTime(tD, m_dSumTimeD)).dStep;
   double v;
   if (FindColumnPole(dBand)) {
     m_bPoleTaken = true;
-    v = InvertDeHoog(tD);
+    v = InvertDeHoogInSum(tD, m_dSumTimeD);
     m_bPoleTaken = false;
     v += 2.0 * (m_residue * std::exp(m_pole * tD)).real();
   } else {
-    v = InvertDeHoog(tD);
+    v = InvertDeHoogInSum(tD, m_dSumTimeD);
   }
   return std::max(ZeroBeforeArrival(v, tD), kTiny);
 }

@@ -79,6 +79,7 @@ protected:
   T ScreenFactors(T eps, T sn, const CScreenEnds<T>& ends) const;
 
   int m_nTerms = 25;
+  double m_dSumTimeD = 0.0;  // PeriodSumTime of the value under way in t_D (0 for DrawdownAt's)
   int m_nInertial = 0;  // 1 selects the seven-parameter layout of the inertial variant
   // Filled by the transform as its series reaches further (mutable: no value depends on
   // what it held before).

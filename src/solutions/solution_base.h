@@ -276,6 +276,35 @@ public:
   void SetTimeSearch(double dLower, double dUpper, double dTolerance);
 
   double EvaluateAt(double t);
+
+  // The periods of one source that the document sums at one time: within the scope nothing
+  // changes but the period (its start and rates) and, for image wells, the source's
+  // position, so that a value may take work that another period's value did at the same
+  // time (the samples of one Laplace contour). Without a scope every value is its own.
+  class CPeriodSum {
+  public:
+    explicit CPeriodSum(CSolutionBase& sol) : m_sol(sol) { m_sol.m_nPeriodSum = ++m_sol.m_nPeriodSums; }
+    ~CPeriodSum() { m_sol.m_nPeriodSum = 0; }
+    CPeriodSum(const CPeriodSum&) = delete;
+    CPeriodSum& operator=(const CPeriodSum&) = delete;
+
+  private:
+    CSolutionBase& m_sol;
+  };
+  // What says that two values belong to one sum and one source position: equal keys, the
+  // sum's number not 0.
+  struct PeriodSumKey {
+    std::uint64_t nSum = 0;
+    double dSourceX = 0.0, dSourceY = 0.0;
+    bool operator==(const PeriodSumKey&) const = default;
+  };
+  PeriodSumKey CurrentPeriodSum() const { return {m_nPeriodSum, m_src.dX, m_src.dY}; }
+  // The sum's time t, whose Laplace contour the period's value may take where the period's
+  // elapsed time is at least kLeastPeriodShare of it (as for every period of a recovery
+  // from twice the stop's time on); 0 where it may not: no sum declared, or a time that
+  // is not one since the period's start.
+  double PeriodSumTime(double t) const;
+  static constexpr double kLeastPeriodShare = 0.5;
   // Why the evaluations since ClearNoValue have no value, empty while they all had one:
   // parameters the model cannot take, or a route that failed, say so here instead of
   // handing back a number that could pass for the model's.
@@ -447,6 +476,8 @@ public:
   SolutionWell m_obs;           // SetObservationWell
   SolutionWell m_src;           // SetPumpingWellEx
   int m_nSourceIndex = 0;       // 0 for the first source of an evaluation
+  std::uint64_t m_nPeriodSum = 0;   // the sum of periods under way (CPeriodSum), 0 for none
+  std::uint64_t m_nPeriodSums = 0;  // the sums declared so far
   double m_dHorizontalLength = 1.0;
   double m_dHorizontalDepth = 0.0;
   double m_dTransducerDepth = 0.0;  // test well, slug tests

@@ -88,6 +88,14 @@ double CSolutionBase::ElapsedTime(double t) const {
   return d;
 }
 
+double CSolutionBase::PeriodSumTime(double t) const {
+  if (m_nPeriodSum == 0 || m_bConstantHead || m_bAgarwalMode || !(t > 0.0) ||
+      ((m_nDefaultTransform >> 8) & 0xFF) == kTimeRecoveryRatio)
+    return 0.0;
+  const double r = (t - m_dPeriodStart) / t;
+  return r >= kLeastPeriodShare && r <= 1.0 ? t : 0.0;
+}
+
 double CSolutionBase::WellDistance() const {
   const double dx = m_obs.dX - m_src.dX;
   const double dy = m_obs.dY - m_src.dY;
