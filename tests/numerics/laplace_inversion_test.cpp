@@ -343,6 +343,50 @@ TEST(LaplaceInversion, WithoutTheConfirmingPassesOneSumStandsAtTheTolerance) {
   EXPECT_FALSE(fast.Converged());
 }
 
+// A recovery's drawdowns since the start and since the stop, at t and t - t_s, are one
+// transform: from t >= 2 t_s both come from the samples on the contour of t. Theis's
+// recovery, E1(1/(4 t)) - E1(1/(4 (t - t_s))), at t_s = 1e3 and t = 2e3 to 1e6 (the
+// residual from a fifth to 1e-4 of the drawdown), as the unconfined solutions invert it:
+// M = 8, tolerance 1e-5, one pass. The values at t take their bits from the plain pass;
+// the later period's samples are all there (no evaluation); the residual holds what two
+// contours of their own hold, about 1e-6 of the drawdown. Samples kept for another
+// transform, or on another contour, are taken again.
+TEST(DeHoogInversion, ThePeriodsOfARecoveryShareTheContourOfItsTime) {
+  const auto F = [](Complex p) { return reference::TheisTransform(p); };
+  constexpr double ts = 1e3;
+  for (double t : {2e3, 1e4, 1e5, 1e6}) {
+    CDeHoogInversion plain, shared;
+    for (CDeHoogInversion* d : {&plain, &shared}) {
+      d->SetParameters(8, 0.0, 1e-5);
+      d->SetShiftCheck(false);
+    }
+    const double sStart = shared.InvertOnContour(F, t, t, false);
+    EXPECT_EQ(sStart, plain.Invert(F, t)) << t;
+    const double sStop = shared.InvertOnContour(F, t - ts, t, true);
+    EXPECT_EQ(shared.EvaluationCount(), 0) << t;
+    const double dOwn = plain.Invert(F, t) - plain.Invert(F, t - ts);
+    const double dExact = TheisExact(t) - TheisExact(t - ts);
+    const double dScale = 1e-6 * TheisExact(t);
+    EXPECT_NEAR(sStart - sStop, dExact, dScale) << t;
+    EXPECT_NEAR(dOwn, dExact, dScale) << t;
+  }
+  CDeHoogInversion d;
+  d.SetParameters(8, 0.0, 1e-5);
+  d.SetShiftCheck(false);
+  (void)d.InvertOnContour(F, 1e4, 1e4, false);
+  // 1e3 (1 - e^(-t / 1e3)), to about 1e-6 of itself; Theis's samples would give some 10.
+  const auto G = [](Complex p) { return 1.0 / (p * (p + 1e-3)); };
+  EXPECT_NEAR(d.InvertOnContour(G, 9e3, 1e4, false), 1e3 * (1.0 - std::exp(-9.0)), 1e-2);
+  EXPECT_GT(d.EvaluationCount(), 0);
+  // The same transform, said to be so, on the contour of another time.
+  EXPECT_NEAR(d.InvertOnContour(G, 9e3, 2e4, true), 1e3 * (1.0 - std::exp(-9.0)), 1e-2);
+  EXPECT_GT(d.EvaluationCount(), 0);
+  // A plain inversion between leaves no samples to share.
+  (void)d.Invert(F, 1e4);
+  EXPECT_NEAR(d.InvertOnContour(G, 9e3, 1e4, true), 1e3 * (1.0 - std::exp(-9.0)), 1e-2);
+  EXPECT_GT(d.EvaluationCount(), 0);
+}
+
 // ---------------------------------------------------------- Fourier series
 
 TEST(FourierInversion, SumsAtLeast98TermsAndConverges) {
