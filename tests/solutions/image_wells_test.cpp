@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/aq_boundary.h"
+#include "solutions/sol_moench1997.h"
 #include "solutions/solution_base.h"
+#include "well_pair.h"
 
 using namespace veld;
 
@@ -277,5 +280,38 @@ TEST(ImageWells, NoImagesWhereTheyCannotMatter) {
     Place(sol, 30, 15, 75, 40);
     sol.Displacement(100.0);
     EXPECT_EQ(sol.m_sources.size(), 1u);
+  }
+}
+
+// In a recovery the periods of one sum take the samples of one Laplace contour, the first
+// period's, and each image well is a source of its own: the three-parameter model beside a
+// barrier 30 from the pumping well, the observation well 10 away, pumped until 1e3. Its time
+// is scaled by the well's radius, not the distance, so that the images' contours are the
+// well's. The sum that shares holds the drawdown that each period's own contour gives (1e-6
+// of the drawdown at the stop); the well's samples given to its image, 60 further off,
+// were off by the image's whole share.
+TEST(ImageWells, APeriodSumSharesNoSamplesBetweenTheImages) {
+  CAQBoundary barrier;
+  barrier.SetGeometry(-1e4, 30.0, 1e4, 30.0, kBoundaryNoFlow);
+  const CSolutionBase::BoundarySet set = {&barrier, nullptr, nullptr, nullptr};
+  const solution_tests::WellPair pair = solution_tests::SweepScreens(10.0, 0);
+  // T, S, Sy, beta, skin, r(w), r(c), a(c), a(k), b(u)
+  const std::vector<double> params = {0.0, 1.0, 1e-3, 0.1, 1e-2, 0.0, 0.1, 0.1, 2.0, 1.0, 1.0};
+  constexpr double tStop = 1e3;
+  for (double t : {2e3, 1e4, 1e5}) {
+    double s[2] = {0.0, 0.0}, sAtStop = 0.0;
+    for (int nShared = 0; nShared < 2; ++nShared) {
+      CSolMathiasButler2006ThreeParam sol;
+      sol.m_bImageWellsOn = true;
+      sol.SetBoundaries(set, 1e-8, 1000);
+      sAtStop = solution_tests::Evaluate(sol, params, pair, tStop);
+      std::optional<CSolutionBase::CPeriodSum> sum;
+      if (nShared) sum.emplace(sol);
+      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
+      s[nShared] = sol.EvaluateAt(t);
+      sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
+      s[nShared] += sol.EvaluateAt(t);
+    }
+    EXPECT_NEAR(s[1], s[0], 1e-6 * sAtStop) << t;
   }
 }
