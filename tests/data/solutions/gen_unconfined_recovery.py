@@ -31,8 +31,12 @@ The series run at the inversion's precision: the roots from unconfined_roots.roo
 polished by Newton steps in mpmath (gen_neuman1974_inertial.polish), K0 and K1 of
 gen_neuman1974_inertial.k01, until psi_n (r_D psi_n) passes the first term's by PSI_END (the
 terms beyond weigh below e^-PSI_END of the first).
-Each drawdown is inverted twice: by mpmath's Talbot (degree 26, 26 digits) and de Hoog (degree
-18, 24 digits), which must agree to AGREE of the drawdown; the table carries de Hoog's.
+Each drawdown is inverted twice by mpmath's de Hoog: degree 18 (24 digits) on the contour of
+t, and degree 20 (27 digits) on that of 2 t (the period 8 t instead of 4 t), which must agree
+to AGREE of the drawdown (where they do not, degree 28 on the contour of 2 t must: at one
+time of the piezometer between screens degree 20 was 2e-13 off, 28 within 5e-18 of degree 24
+on the contour of t); the table carries the first. (Talbot's contour reaches into
+Re p < 0, where the roots' fixed point fails to find every root.)
 (The inertial column's smooth rest is inverted so, the pole pair's part added in closed form.)
 
 Columns: kind, geometry (kind 0; else 0), beta, sigma, zD (kind 0 geometry 0; else 0),
@@ -58,9 +62,11 @@ from gen_mathias_butler_unsaturated import c_bessel  # noqa: E402
 
 DPS = 25
 PSI_END = 40
-TALBOT_DEGREE = 26
+SECOND_DEGREE = 20
+THIRD_DEGREE = 28
 DEHOOG_DEGREE = 18
 AGREE = mp.mpf("1e-13")
+CACHE = "/tmp/unconfined_recovery.cache"
 RATIOS = [1.5, 2.0, 3.0, 10.0, 100.0, 1000.0]  # t / t_stop
 
 # Screens of geometries 1 and 2 (b = 10): heights above the base in units of b.
@@ -127,11 +133,15 @@ def mathias_butler(beta, sigma, ac, ak):
 
 
 def invert_twice(F, t, closed=None):
-    """de Hoog's inverse at t, confirmed by Talbot's; closed(t) is added to both."""
+    """de Hoog's inverse at t, confirmed by a second de Hoog inverse on another contour (twice
+    the period, degree SECOND_DEGREE); closed(t) is added to both."""
     t = mp.mpf(t)
     with mp.workdps(DPS):
         d = mp.invertlaplace(F, t, method="dehoog", degree=DEHOOG_DEGREE)
-        a = mp.invertlaplace(F, t, method="talbot", degree=TALBOT_DEGREE)
+        a = mp.invertlaplace(F, t, method="dehoog", degree=SECOND_DEGREE, tmax=2 * t)
+        if abs(d - a) > AGREE * abs(d):
+            # The longer period's fraction converges the slower: deeper on the same contour.
+            a = mp.invertlaplace(F, t, method="dehoog", degree=THIRD_DEGREE, tmax=2 * t)
         if closed is not None:
             extra = closed(t)
             d, a = d + extra, a + extra
@@ -177,7 +187,11 @@ def drawdown(job):
     case = CASES[index]
     mp.mp.dps = DPS
     F, closed = case_transform(case)
-    return index, t, invert_twice(F, mp.mpf(t) * time_scale(case), closed)
+    try:
+        return index, t, invert_twice(F, mp.mpf(t) * time_scale(case), closed)
+    except (AssertionError, ArithmeticError) as e:
+        print("job", index, t, repr(e), file=sys.stderr, flush=True)
+        return index, t, None
 
 
 def row(case, tstop, t, s, s0):
@@ -229,10 +243,22 @@ def jobs():
 if __name__ == "__main__":
     selected = [int(a) for a in sys.argv[1:]]
     todo = [j for j in jobs() if not selected or j[0] in selected]
+    # Each drawdown is kept in CACHE as it comes (a run that stops loses none).
     values = {}
-    with Pool(int(os.environ.get("JOBS", "4"))) as pool:
+    if os.path.exists(CACHE):
+        with open(CACHE) as f:
+            for line in f:
+                i, t, v = line.split()
+                values[(int(i), float(t))] = mp.mpf(v)
+    todo = [j for j in todo if j not in values]
+    with Pool(int(os.environ.get("JOBS", "4"))) as pool, open(CACHE, "a") as cache:
         for i, t, v in pool.imap_unordered(drawdown, todo):
+            if v is None:
+                print("failed", i, t, file=sys.stderr, flush=True)
+                continue
             values[(i, t)] = v
+            cache.write("%d %r %s\n" % (i, t, mp.nstr(v, 30)))
+            cache.flush()
             print(i, t, mp.nstr(v, 20), flush=True, file=sys.stderr)
     rows = []
     for i, case in enumerate(CASES):
