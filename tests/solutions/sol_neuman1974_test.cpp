@@ -649,7 +649,7 @@ using namespace veld;
 using namespace veld::solution_tests;
 
 // Residual drawdowns s(t) - s(t - t_stop) of a recovery, from 1.5 to 1000 times the stop's
-// time (some per cent down to 1e-4 of the drawdowns they are the difference of), against
+// time (85 % down to 8e-6 of the drawdowns they are the difference of), against
 // tests/data/solutions/unconfined_recovery.csv (gen_unconfined_recovery.py: the series at
 // mpmath's precision, each drawdown inverted by de Hoog on two contours, which agree to 1e-13):
 // Neuman (1974) at piezometers and fully penetrating observation wells (r = b = 1, T = Sy = 1,

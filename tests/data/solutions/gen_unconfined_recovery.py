@@ -3,9 +3,10 @@
 tests/data/solutions/unconfined_recovery.csv (tests/solutions/sol_neuman1974_test.cpp and
 tests/solutions/sol_moench1997_test.cpp): a constant rate from t = 0 to t_stop, then none, so
 that the residual drawdown at t > t_stop is s(t) - s(t - t_stop), the drawdowns of the unit
-rate. Late in the recovery the residual is a small difference of two large drawdowns: each
-drawdown is taken here to some 1e-15 of itself, so that residuals down to 1e-4 of them are
-known to 1e-11 of themselves.
+rate. Late in the recovery the residual is a small difference of two large drawdowns (from 85 %
+down to 8e-6 of s(t) here): each drawdown is taken to within 1e-13 of itself (two inversions
+agree so far; the series to e^-40 of their first term), so that residuals down to 1e-5 of the
+drawdowns are known to 1e-8 of themselves.
 
 Models (all values dimensionless, s_D = 4 pi T s / Q, T = 1, Q = 1):
   kind 0, Neuman (1974): T = 1, Sy = 1, S = sigma, time t = t_s sigma (t_s = T t / (S r^2));
@@ -45,6 +46,7 @@ Columns: kind, geometry (kind 0; else 0), beta, sigma, zD (kind 0 geometry 0; el
   T t with T = 1, S = 1e-4, r = 10; kind 2: t with T = 1, S = sigma Sy, Sy = 0.1).
 Needs mpmath, numpy and scipy; runs in parallel (multiprocessing), a few minutes. From this folder:
     python3 gen_unconfined_recovery.py"""
+import hashlib
 import os
 import sys
 from multiprocessing import Pool
@@ -66,7 +68,6 @@ SECOND_DEGREE = 20
 THIRD_DEGREE = 28
 DEHOOG_DEGREE = 18
 AGREE = mp.mpf("1e-13")
-CACHE = "/tmp/unconfined_recovery.cache"
 RATIOS = [1.5, 2.0, 3.0, 10.0, 100.0, 1000.0]  # t / t_stop
 
 # Screens of geometries 1 and 2 (b = 10): heights above the base in units of b.
@@ -210,7 +211,8 @@ CASES = [
     dict(kind=0, geometry=0, beta=0.5, sigma=0.01, zD=-1.0, tstop=10.0),
     # A piezometer near the water table, large beta and sigma.
     dict(kind=0, geometry=0, beta=4.0, sigma=0.1, zD=0.9, tstop=1.0),
-    # Toward the limits: small beta, small sigma.
+    # Toward the limits: small beta (1e-3: at 1e-5 the series runs to some 4000 terms at mpmath's
+    # precision, some 45 minutes a drawdown), small sigma.
     dict(kind=0, geometry=0, beta=1e-3, sigma=1e-3, zD=0.5, tstop=1.0),
     dict(kind=0, geometry=0, beta=0.1, sigma=1e-5, zD=-1.0, tstop=1e-3),
     # Partially penetrating wells: an observation screen and a piezometer.
@@ -225,6 +227,11 @@ CASES = [
     dict(kind=2, beta=0.1, sigma=0.01, ac=5.0, ak=2.0, tstop=10.0),
     dict(kind=2, beta=0.5, sigma=1e-4, ac=2.0, ak=5.0, tstop=0.1),
 ]
+
+
+# Each drawdown is kept as it comes (a run that stops loses none), keyed on every setting.
+CACHE = "/tmp/unconfined_recovery_%s.cache" % hashlib.sha1(
+    repr((CASES, RATIOS, DPS, PSI_END, DEHOOG_DEGREE, SECOND_DEGREE, THIRD_DEGREE, AGREE)).encode()).hexdigest()[:12]
 
 
 def jobs():
@@ -243,7 +250,6 @@ def jobs():
 if __name__ == "__main__":
     selected = [int(a) for a in sys.argv[1:]]
     todo = [j for j in jobs() if not selected or j[0] in selected]
-    # Each drawdown is kept in CACHE as it comes (a run that stops loses none).
     values = {}
     if os.path.exists(CACHE):
         with open(CACHE) as f:
