@@ -653,7 +653,7 @@ using namespace veld::solution_tests;
 // tests/data/solutions/unconfined_recovery.csv (gen_unconfined_recovery.py: the series at
 // mpmath's precision, each drawdown inverted by de Hoog on two contours, which agree to 1e-13):
 // Neuman (1974) at piezometers and fully penetrating observation wells (r = b = 1, T = Sy = 1,
-// S = sigma; beta 1e-3 to 4, sigma 1e-5 to 0.1), between partially penetrating wells
+// S = sigma; beta 1e-4 to 4, sigma 1e-5 to 0.1), between partially penetrating wells
 // (PartiallyPenetratingPair, r = 10), and read in an observation well whose column swings
 // (alpha 1e-12) or is damped (1e-9). Each residual is taken on the periods' own contours and
 // within one sum (CPeriodSum), the stop's period first and last. From twice the stop's time on
@@ -715,8 +715,8 @@ TEST(Neuman1974, RecoveryResidualsOnSharedAndOwnContoursAgreeWithMpmath) {
       EXPECT_EQ(v[1], v[0]) << "t/t_stop " << t / tStop;
     }
   }
-  EXPECT_EQ(nRows, (std::array<int, 2>{54, 12}));
-  EXPECT_EQ(nShared, (std::array<int, 2>{45, 10}));
+  EXPECT_EQ(nRows, (std::array<int, 2>{57, 12}));
+  EXPECT_EQ(nShared, (std::array<int, 2>{48, 10}));
   EXPECT_LT(worst[0][1], 1e-5);  // measured 7.0e-6 (own contours 3.5e-6)
   EXPECT_LT(worst[1][1], 5e-6);  // measured 2.4e-6 (own contours 2.4e-6)
 }

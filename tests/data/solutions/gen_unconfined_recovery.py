@@ -211,9 +211,10 @@ CASES = [
     dict(kind=0, geometry=0, beta=0.5, sigma=0.01, zD=-1.0, tstop=10.0),
     # A piezometer near the water table, large beta and sigma.
     dict(kind=0, geometry=0, beta=4.0, sigma=0.1, zD=0.9, tstop=1.0),
-    # Toward the limits: small beta (1e-3: at 1e-5 the series runs to some 4000 terms at mpmath's
-    # precision, some 45 minutes a drawdown), small sigma.
+    # Toward the limits: small beta (1e-3, and 1e-4 at three times: at 1e-5 the series runs to some
+    # 4000 terms at mpmath's precision, about 45 minutes a drawdown), small sigma.
     dict(kind=0, geometry=0, beta=1e-3, sigma=1e-3, zD=0.5, tstop=1.0),
+    dict(kind=0, geometry=0, beta=1e-4, sigma=1e-3, zD=0.5, tstop=1.0, ratios=[2.0, 10.0, 1000.0]),
     dict(kind=0, geometry=0, beta=0.1, sigma=1e-5, zD=-1.0, tstop=1e-3),
     # Partially penetrating wells: an observation screen and a piezometer.
     dict(kind=0, geometry=1, beta=0.5, sigma=0.01, tstop=0.5),
@@ -229,9 +230,17 @@ CASES = [
 ]
 
 
-# Each drawdown is kept as it comes (a run that stops loses none), keyed on every setting.
-CACHE = "/tmp/unconfined_recovery_%s.cache" % hashlib.sha1(
-    repr((CASES, RATIOS, DPS, PSI_END, DEHOOG_DEGREE, SECOND_DEGREE, THIRD_DEGREE, AGREE)).encode()).hexdigest()[:12]
+# Each drawdown is kept as it comes (a run that stops loses none), keyed on its case and every setting.
+CACHE = "/tmp/unconfined_recovery.cache2"
+
+
+def cache_key(case):
+    settings = (case, DPS, PSI_END, DEHOOG_DEGREE, SECOND_DEGREE, THIRD_DEGREE, AGREE)
+    return hashlib.sha1(repr(settings).encode()).hexdigest()[:12]
+
+
+def ratios(case):
+    return case.get("ratios", RATIOS)
 
 
 def jobs():
@@ -239,7 +248,7 @@ def jobs():
     for i, case in enumerate(CASES):
         ts = case["tstop"]
         times = set()
-        for r in RATIOS:
+        for r in ratios(case):
             times.add(r * ts)
             times.add(r * ts - ts)
         out += [(i, t) for t in sorted(times)]
@@ -250,12 +259,14 @@ def jobs():
 if __name__ == "__main__":
     selected = [int(a) for a in sys.argv[1:]]
     todo = [j for j in jobs() if not selected or j[0] in selected]
+    keys = {cache_key(case): i for i, case in enumerate(CASES)}
     values = {}
     if os.path.exists(CACHE):
         with open(CACHE) as f:
             for line in f:
-                i, t, v = line.split()
-                values[(int(i), float(t))] = mp.mpf(v)
+                k, t, v = line.split()
+                if k in keys:
+                    values[(keys[k], float(t))] = mp.mpf(v)
     todo = [j for j in todo if j not in values]
     with Pool(int(os.environ.get("JOBS", "4"))) as pool, open(CACHE, "a") as cache:
         for i, t, v in pool.imap_unordered(drawdown, todo):
@@ -263,7 +274,7 @@ if __name__ == "__main__":
                 print("failed", i, t, file=sys.stderr, flush=True)
                 continue
             values[(i, t)] = v
-            cache.write("%d %r %s\n" % (i, t, mp.nstr(v, 30)))
+            cache.write("%s %r %s\n" % (cache_key(CASES[i]), t, mp.nstr(v, 30)))
             cache.flush()
             print(i, t, mp.nstr(v, 20), flush=True, file=sys.stderr)
     rows = []
@@ -271,7 +282,7 @@ if __name__ == "__main__":
         if selected and i not in selected:
             continue
         ts = case["tstop"]
-        for r in RATIOS:
+        for r in ratios(case):
             rows.append(row(case, ts, r * ts, values[(i, r * ts)], values[(i, r * ts - ts)]))
     columns = ["kind", "geometry", "beta", "sigma", "zD", "rw/r", "CD", "alpha", "ac", "ak", "tstop", "t",
                "sD(t)", "sD(t-tstop)", "residual"]
