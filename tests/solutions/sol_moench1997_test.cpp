@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <sstream>
@@ -26,6 +27,13 @@
 #include "slug_test_well.h"
 #include "solutions/sol_neuman1974.h"
 #include "well_pair.h"
+
+namespace veld::solution_tests {
+// sol_neuman1974_test.cpp: a recovery's residual, its two periods summed on their own contours or
+// on one they share.
+double RecoveryResidual(CSolComplexLaplaceBase& sol, const std::vector<double>& params, const WellPair& s,
+                        double tStop, double t, bool bShared, bool bStopFirst, std::array<int, 2>* pCounts);
+}  // namespace veld::solution_tests
 
 namespace sol_moench1997_test {  // its own names: batched with other test files (unity build)
 
@@ -894,6 +902,59 @@ TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
       EXPECT_NEAR(SD(near, p3, s, t), v1, 2e-3 * v1) << t << " a(k) " << dAk;
     }
   }
+}
+
+// Residual drawdowns s(t) - s(t - t_stop) of the three-parameter model (a(k) > a(c) and a(c) >
+// a(k) at S = 1e-3, a(k) > a(c) at S = 1e-5) at a piezometer half way up b = 10, 5 from a well
+// of radius 0.1 without casing storage, from 1.5 to 1000 times the stop's time, against
+// tests/data/solutions/unconfined_recovery.csv (gen_unconfined_recovery.py: the observation's
+// series at mpmath's precision, each drawdown inverted by de Hoog on two contours, which agree
+// to 1e-13). Each residual on the periods' own contours and within one sum (CPeriodSum), the
+// stop's period first and last (RecoveryResidual, with the Neuman (1974) tests): from twice the
+// stop's time on the periods share the contour of t, the second without a transform of its
+// own and the order keeping the bits; before, the sum changes no bit. Measured: own contours
+// 2.0e-5 of the residual, shared 2.0e-5 (at 1.5 times the stop's time, where nothing is shared;
+// beyond, the shared are a third of the own), the one-pass shift's error of de Hoog's tolerance
+// 1e-4.
+TEST(MathiasButler2006, ThreeParameterRecoveryResidualsOnSharedAndOwnContoursAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/unconfined_recovery.csv");
+  std::array<double, 2> worst{};  // [shared]
+  int nRows = 0, nShared = 0;
+  CSolMathiasButler2006ThreeParam sol;  // one solution for the whole table: no sample may outlive its sum
+  for (const auto& r : rows) {
+    if (r[0] != 2.0) continue;
+    const double beta = r[2], sigma = r[3], tStop = r[10], t = r[11], dRef = r[14];
+    const std::vector<double> params = {0.0, 1.0, 0.1 * sigma, 0.1, beta, 0.0, 0.1, 0.0, r[8], r[9], 0.0};
+    const bool bShares = t >= 2.0 * tStop;
+    nShared += bShares;
+    ++nRows;
+    std::array<std::array<double, 2>, 2> v{};  // [shared][stop first]
+    for (bool bShared : {false, true}) {
+      for (bool bStopFirst : {false, true}) {
+        std::array<int, 2> counts{};
+        const double d =
+            4.0 * kPi * RecoveryResidual(sol, params, ReferencePair(5.0, 0.1), tStop, t, bShared, bStopFirst, &counts);
+        v[bShared][bStopFirst] = d;
+        worst[bShared] = std::max(worst[bShared], std::abs(d / dRef - 1.0));
+        std::ostringstream what;
+        what << "a(c) " << r[8] << " a(k) " << r[9] << " S " << params[2] << " t/t_stop " << t / tStop
+             << (bShared ? " shared" : " own") << (bStopFirst ? ", stop first" : "");
+        EXPECT_NEAR(d, dRef, 6e-5 * std::abs(dRef)) << what.str();
+        EXPECT_GT(counts[0], 0) << what.str();
+        if (bShared && bShares) {
+          EXPECT_EQ(counts[1], 0) << what.str();
+        }
+      }
+    }
+    EXPECT_EQ(v[1][1], v[1][0]) << "t/t_stop " << t / tStop;
+    if (!bShares) {
+      EXPECT_EQ(v[1], v[0]) << "t/t_stop " << t / tStop;
+    }
+  }
+  EXPECT_EQ(nRows, 18);
+  EXPECT_EQ(nShared, 15);
+  EXPECT_LT(worst[0], 4e-5);  // measured 2.0e-5
+  EXPECT_LT(worst[1], 4e-5);  // measured 2.0e-5
 }
 
 namespace {

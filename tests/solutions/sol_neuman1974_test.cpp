@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -608,6 +611,114 @@ TEST(Neuman1974Inertial, WideCasingHoldsTheDrawdownAtTheFloorOfMpmathsBound) {
     }
   }
   EXPECT_EQ(nFloor, 2);
+}
+
+}  // namespace sol_neuman1974_test
+
+namespace veld::solution_tests {
+
+// The drawdown at t of a unit rate from 0 to tStop (s loaded by Evaluate with params), the two
+// rate periods summed as the document sums them: within one CPeriodSum where bShared, so that
+// from t = 2 tStop on both take the contour of t and the samples the first took; each on its
+// own contour otherwise. bStopFirst evaluates the stop's period first. pCounts: the transforms
+// each period's de Hoog pass took. (The Mathias-Butler tests take it too.)
+double RecoveryResidual(CSolComplexLaplaceBase& sol, const std::vector<double>& params, const WellPair& s,
+                        double tStop, double t, bool bShared, bool bStopFirst, std::array<int, 2>* pCounts) {
+  Evaluate(sol, params, s, t);
+  std::optional<CSolutionBase::CPeriodSum> sum;
+  if (bShared) sum.emplace(sol);
+  double v = 0.0;
+  std::array<int, 2> counts{};
+  for (int i = 0; i < 2; ++i) {
+    if ((i == 0) != bStopFirst)
+      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
+    else
+      sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
+    v += sol.EvaluateAt(t);
+    counts[static_cast<size_t>(i)] = sol.DeHoog().EvaluationCount();
+  }
+  if (pCounts) *pCounts = counts;
+  return v;
+}
+
+}  // namespace veld::solution_tests
+
+namespace sol_neuman1974_test {
+
+using namespace veld;
+using namespace veld::solution_tests;
+
+// Residual drawdowns s(t) - s(t - t_stop) of a recovery, from 1.5 to 1000 times the stop's
+// time (85 % down to 8e-6 of the drawdowns they are the difference of), against
+// tests/data/solutions/unconfined_recovery.csv (gen_unconfined_recovery.py: the series at
+// mpmath's precision, each drawdown inverted by de Hoog on two contours, which agree to 1e-13):
+// Neuman (1974) at piezometers and fully penetrating observation wells (r = b = 1, T = Sy = 1,
+// S = sigma; beta 1e-4 to 4, sigma 1e-5 to 0.1), between partially penetrating wells
+// (PartiallyPenetratingPair, r = 10), and read in an observation well whose column swings
+// (alpha 1e-12) or is damped (1e-9). Each residual is taken on the periods' own contours and
+// within one sum (CPeriodSum), the stop's period first and last. From twice the stop's time on
+// the periods then share the contour of t: the second takes no transform of its own, and the
+// order moves the residual by a rounding of the drawdown (the transform's K0 centres are the
+// first value's); before, the sum changes no bit. Either way within 7e-6 of the residual
+// (measured: own contours 3.5e-6, shared 7.0e-6, at the piezometer between screens at
+// beta = 0.02, 1000 times the stop's time; the column's 2.4e-6 both); the one-pass shift's
+// error, a tenth of de Hoog's tolerance, sets them. A period on a contour of the wrong time, or
+// on samples of another parameter vector, is off by far more.
+TEST(Neuman1974, RecoveryResidualsOnSharedAndOwnContoursAgreeWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/unconfined_recovery.csv");
+  constexpr std::array<double, 2> kTolerance = {2e-5, 1e-5};  // [inertial]
+  std::array<std::array<double, 2>, 2> worst{};              // [inertial][shared]
+  std::array<int, 2> nRows{}, nShared{};
+  CSolNeuman1974 point;  // one solution each for the whole table: no sample may outlive its sum
+  CSolNeuman1974Inertial column;
+  for (const auto& r : rows) {
+    const int nKind = static_cast<int>(r[0]), nGeometry = static_cast<int>(r[1]);
+    if (nKind > 1) continue;
+    const double beta = r[2], sigma = r[3], tStop = r[10], t = r[11], dRef = r[14];
+    std::vector<double> params;
+    WellPair s;
+    if (nKind == 0) {
+      params = {0.0, 1.0, sigma, 1.0, beta};
+      s = nGeometry == 0 ? UnitDistancePair(r[4]) : PartiallyPenetratingPair(10.0, nGeometry);
+    } else {
+      constexpr double S = 1e-4, dist = 10.0;  // as InertialDrawdown
+      const double rw = r[5] * dist, rc = rw * std::sqrt(2.0 * S * r[6]);
+      params = {0.0, 1.0, S, S / sigma, beta, rw, rc, r[7]};
+      s.xo = dist;
+    }
+    CSolComplexLaplaceBase& sol = nKind == 0 ? static_cast<CSolComplexLaplaceBase&>(point) : column;
+    const bool bShares = t >= 2.0 * tStop;
+    ++nRows[nKind];
+    nShared[nKind] += bShares;
+    std::array<std::array<double, 2>, 2> v{};  // [shared][stop first]
+    for (bool bShared : {false, true}) {
+      for (bool bStopFirst : {false, true}) {
+        std::array<int, 2> counts{};
+        const double d = 4.0 * kPi * RecoveryResidual(sol, params, s, tStop, t, bShared, bStopFirst, &counts);
+        v[bShared][bStopFirst] = d;
+        worst[nKind][bShared] = std::max(worst[nKind][bShared], std::abs(d / dRef - 1.0));
+        const auto what = [&] {
+          std::ostringstream o;
+          o << "kind " << nKind << " geometry " << nGeometry << " beta " << beta << " sigma " << sigma << " alpha "
+            << r[7] << " t/t_stop " << t / tStop << (bShared ? " shared" : " own") << (bStopFirst ? ", stop first" : "");
+          return o.str();
+        };
+        EXPECT_NEAR(d, dRef, kTolerance[nKind] * std::abs(dRef)) << what();
+        EXPECT_GT(counts[0], 0) << what();
+        if (bShared && bShares) {
+          EXPECT_EQ(counts[1], 0) << what();
+        }
+      }
+    }
+    EXPECT_NEAR(v[1][1], v[1][0], 1e-12 * std::abs(r[12])) << "t/t_stop " << t / tStop;  // measured 3e-14
+    if (!bShares) {
+      EXPECT_EQ(v[1], v[0]) << "t/t_stop " << t / tStop;
+    }
+  }
+  EXPECT_EQ(nRows, (std::array<int, 2>{57, 12}));
+  EXPECT_EQ(nShared, (std::array<int, 2>{48, 10}));
+  EXPECT_LT(worst[0][1], 1e-5);  // measured 7.0e-6 (own contours 3.5e-6)
+  EXPECT_LT(worst[1][1], 5e-6);  // measured 2.4e-6 (own contours 2.4e-6)
 }
 
 TEST(Neuman1974Trench, ShortTrenchIsTheWellAndLongTrenchAverages) {
