@@ -146,8 +146,17 @@ constexpr double kTrenchLevinReach = 20.0;
 // 3e-4 of the series' first, and its coefficient 0.008. The integral's panels keep to two
 // waves of the slowest (20 points follow e^(i x) over 4 pi to 1e-16), so the series' reach
 // times that turn within kTrenchSlowWaves; beyond, the outright sums take them.
+// Each panel's 20 means of K0 cost more than the outright sums' whole tail from some ten
+// waves on: on the trench's line, within kTrenchOutrightNear of the point, the outright sums
+// take the series from kTrenchSlowWavesNear on. There they held the sums over every root
+// (the range sweep's shallow piezometer, 0.5 below the water table: 205 inversions) to
+// 1.2e-13 of the transform, where the integral held 2e-13 (2.9 M instructions a value
+// instead of 7.9 M, T = 0.0134, beta = 6.3e-9, 215 from the well); at 1000 and beyond they
+// lost up to 2.5e-12 where the integral held 5.5e-14, and the integral keeps those.
 constexpr double kTrenchSlowTurn = 0.02;
 constexpr double kTrenchSlowWaves = 100.0;
+constexpr double kTrenchSlowWavesNear = 10.0;
+constexpr double kTrenchOutrightNear = 500.0;
 // A panel of the integral spans at most a factor kTrenchPanelRatio in eps, and its K0's
 // argument at the trench's nearest point grows across it by at most kTrenchPanelDecay. In the
 // logarithm of eps the integrand's singularities (where q vanishes, and at eps = +-i c) lie
@@ -1106,7 +1115,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
   const auto offLine = [&](double q) { return OffLineMeanK0(q, a, e, std::abs(dy)); };
   double dLine = 0.0;
   if ((bLine && (LineSeries(p, c, a, e, dLine) || LineOutright(p, c, a, e, dLine))) ||
-      (bOffLine && ModeSeries(p, c, offLine, dNear, std::hypot(std::max(-a, e), dy), dLine)))
+      (bOffLine && ModeSeries(p, c, offLine, dNear, std::hypot(std::max(-a, e), dy), false, dLine)))
     return 2.0 * dLine / (p * m_dScreenFraction);
   // The terms one by one as far as K0 has not fallen: on the line the outright sums refuse
   // only where that is short (or the screens give no modes); off it, where it is long and
@@ -1376,11 +1385,11 @@ bool CSolNeuman1974Trench::LineSeries(double p, double c, double a, double e, do
     if (!series) series.emplace(a, e, m_src.dWellRadius);
     return series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
   };
-  return ModeSeries(p, c, mean, NearestDistance(a, e, 0.0), std::max({-a, e, m_src.dWellRadius}), dValue);
+  return ModeSeries(p, c, mean, NearestDistance(a, e, 0.0), std::max({-a, e, m_src.dWellRadius}), true, dValue);
 }
 
 bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear,
-                                      double dFar, double& dValue) const {
+                                      double dFar, bool bOutright, double& dValue) const {
   TailMode modes[kMaxModes];
   int nModes = 0;
   ScreenModes(m_ratios, m_bSrcPartial, m_nObsKind, modes, nModes);
@@ -1405,7 +1414,7 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
   const double dFirst = std::max<double>(kTrenchTailStart, kTrenchLevinReach / dLeast);
   const double dReach = ReachCount(p, dNear);
   if (nModes == 0 || dFirst >= kTrenchOutrightTerms || dReach < std::max<double>(kTrenchGregoryTerms, 2.0 * dFirst) ||
-      dReach * dSlowest > kTrenchSlowWaves)
+      dReach * dSlowest > (bOutright && dNear <= kTrenchOutrightNear ? kTrenchSlowWavesNear : kTrenchSlowWaves))
     return false;
   const int nFirst = static_cast<int>(dFirst);
   const int nPower = m_nObsKind == 2 ? 0 : 1;

@@ -191,8 +191,9 @@ private:
   // The mean of K0(q max(hypot(s, h), r_w)) over a < s < e, the point h off the trench's line.
   double OffLineMeanK0(double q, double a, double e, double h) const;
   // LineSeries' sums for the mean of K0 that mean gives, dNear and dFar the trench's nearest
-  // and farthest distances.
-  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double dFar,
+  // and farthest distances; bOutright where the outright sums (LineOutright) take the slow
+  // modes these refuse.
+  bool ModeSeries(double p, double c, FunctionRef<double(double)> mean, double dNear, double dFar, bool bOutright,
                   double& dValue) const;
 
   // The transform above (LaplaceSolution keeps its value at Stehfest's first sample).

@@ -114,3 +114,36 @@ TEST(Neuman1974TrenchWaterTable, PiezometerOnTheTrenchAgreesWithEveryRootSums) {
 }
 
 }  // namespace sol_neuman1974_trench_water_table_test
+
+namespace sol_neuman1974_trench_water_table_test {
+
+// The range sweep's shallow piezometer (0.5 below the water table, the pumping well screened
+// through the aquifer) at Stehfest samples of its parameter vectors 0.2 to 215 from the well,
+// where the series' reach spans ten waves or more of its slow modes: the outright sums take them,
+// where Gregory's integral took two waves a panel. Against the sums over every root with the
+// phases taken exactly (gen_neuman1974_trench_shallow_piezometer.py). Measured 1.2e-13 (the
+// integral held 2e-13 there).
+TEST(Neuman1974TrenchWaterTable, ShallowPiezometerOutrightWithinTenWavesAgreesWithEveryRootSums) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman_trench_shallow_piezometer.csv");
+  ASSERT_EQ(rows.size(), 10u);
+  double worst = 0.0;
+  for (const auto& r : rows) {
+    const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
+    WellPair s = ScreenedPair(50.0, x, 0.0, 10.0, 2, 0.0, 50.0, 0.5);
+    s.nSrcPen = 0;
+    CSolNeuman1974Trench sol;
+    sol.m_dTrenchLength = 1.0;
+    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
+    const double v = sol.LaplaceSolution(p, 0), err = std::abs(v / r[5] - 1.0);
+    worst = std::max(worst, err);
+    EXPECT_LT(err, 3e-13) << "Kz/Kr " << dKzKr << " p " << p << " x " << x;
+    // The outright sums, not the line's integral, take the series.
+    const double c = p * Sy * s.b * s.b / dKzKr;
+    double dLine = 0.0;
+    EXPECT_FALSE(sol.LineSeries(p, c, x - 0.5, x + 0.5, dLine)) << "p " << p << " x " << x;
+    EXPECT_TRUE(sol.LineOutright(p, c, x - 0.5, x + 0.5, dLine)) << "p " << p << " x " << x;
+  }
+  RecordProperty("worst", std::to_string(worst));
+}
+
+}  // namespace sol_neuman1974_trench_water_table_test
