@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -300,17 +299,12 @@ TEST(ImageWells, APeriodSumSharesNoSamplesBetweenTheImages) {
   constexpr double tStop = 1e3;
   for (double t : {2e3, 1e4, 1e5}) {
     double s[2] = {0.0, 0.0}, sAtStop = 0.0;
-    for (int nShared = 0; nShared < 2; ++nShared) {
+    for (bool bShared : {false, true}) {
       CSolMathiasButler2006ThreeParam sol;
       sol.m_bImageWellsOn = true;
       sol.SetBoundaries(set, 1e-8, 1000);
       sAtStop = solution_tests::Evaluate(sol, params, pair, tStop);
-      std::optional<CSolutionBase::CPeriodSum> sum;
-      if (nShared) sum.emplace(sol);
-      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
-      s[nShared] = sol.EvaluateAt(t);
-      sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
-      s[nShared] += sol.EvaluateAt(t);
+      s[bShared] = solution_tests::RecoveryResidual(sol, params, pair, tStop, t, bShared, false, nullptr);
     }
     EXPECT_NEAR(s[1], s[0], 1e-6 * sAtStop) << t;
   }

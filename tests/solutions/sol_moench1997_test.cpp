@@ -28,13 +28,6 @@
 #include "solutions/sol_neuman1974.h"
 #include "well_pair.h"
 
-namespace veld::solution_tests {
-// sol_neuman1974_test.cpp: a recovery's residual, its two periods summed on their own contours or
-// on one they share.
-double RecoveryResidual(CSolComplexLaplaceBase& sol, const std::vector<double>& params, const WellPair& s,
-                        double tStop, double t, bool bShared, bool bStopFirst, std::array<int, 2>* pCounts);
-}  // namespace veld::solution_tests
-
 namespace sol_moench1997_test {  // its own names: batched with other test files (unity build)
 
 using namespace veld;
@@ -910,7 +903,7 @@ TEST(MathiasButler2006, ModelsAgreeWhereTheirUnsaturatedZonesAgree) {
 // tests/data/solutions/unconfined_recovery.csv (gen_unconfined_recovery.py: the observation's
 // series at mpmath's precision, each drawdown inverted by de Hoog on two contours, which agree
 // to 1e-13). Each residual on the periods' own contours and within one sum (CPeriodSum), the
-// stop's period first and last (RecoveryResidual, with the Neuman (1974) tests): from twice the
+// stop's period first and last (RecoveryResidual, well_pair.h): from twice the
 // stop's time on the periods share the contour of t, the second without a transform of its
 // own and the order keeping the bits; before, the sum changes no bit. Measured: own contours
 // 2.0e-5 of the residual, shared 2.0e-5 (at 1.5 times the stop's time, where nothing is shared;

@@ -613,40 +613,6 @@ TEST(Neuman1974Inertial, WideCasingHoldsTheDrawdownAtTheFloorOfMpmathsBound) {
   EXPECT_EQ(nFloor, 2);
 }
 
-}  // namespace sol_neuman1974_test
-
-namespace veld::solution_tests {
-
-// The drawdown at t of a unit rate from 0 to tStop (s loaded by Evaluate with params), the two
-// rate periods summed as the document sums them: within one CPeriodSum where bShared, so that
-// from t = 2 tStop on both take the contour of t and the samples the first took; each on its
-// own contour otherwise. bStopFirst evaluates the stop's period first. pCounts: the transforms
-// each period's de Hoog pass took. (The Mathias-Butler tests take it too.)
-double RecoveryResidual(CSolComplexLaplaceBase& sol, const std::vector<double>& params, const WellPair& s,
-                        double tStop, double t, bool bShared, bool bStopFirst, std::array<int, 2>* pCounts) {
-  Evaluate(sol, params, s, t);
-  std::optional<CSolutionBase::CPeriodSum> sum;
-  if (bShared) sum.emplace(sol);
-  double v = 0.0;
-  std::array<int, 2> counts{};
-  for (int i = 0; i < 2; ++i) {
-    if ((i == 0) != bStopFirst)
-      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
-    else
-      sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
-    v += sol.EvaluateAt(t);
-    counts[static_cast<size_t>(i)] = sol.DeHoog().EvaluationCount();
-  }
-  if (pCounts) *pCounts = counts;
-  return v;
-}
-
-}  // namespace veld::solution_tests
-
-namespace sol_neuman1974_test {
-
-using namespace veld;
-using namespace veld::solution_tests;
 
 // Residual drawdowns s(t) - s(t - t_stop) of a recovery, from 1.5 to 1000 times the stop's
 // time (85 % down to 8e-6 of the drawdowns they are the difference of), against

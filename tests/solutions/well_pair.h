@@ -1,10 +1,13 @@
 #pragma once
 // Independent references and the loading of one well pair, shared by the solution tests.
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
+#include "solutions/sol_complex_laplace_base.h"
 #include "solutions/solution_base.h"
 
 namespace veld::solution_tests {
@@ -134,6 +137,30 @@ inline double PumpedThenStopped(CSolutionBase& sol, const std::vector<double>& p
     sol.SetTimeReference(0.0, s.dRate, s.dRate, tStop, tStop);
     v += sol.EvaluateAt(t);
   }
+  return v;
+}
+
+// The drawdown at t of a unit rate from 0 to tStop (s loaded by Evaluate with params), the two
+// rate periods summed as the document sums them: within one CPeriodSum where bShared, so that
+// from t = 2 tStop on both take the contour of t and the samples the first took; each on its
+// own contour otherwise. bStopFirst evaluates the stop's period first. pCounts: the transforms
+// each period's de Hoog pass took.
+inline double RecoveryResidual(CSolComplexLaplaceBase& sol, const std::vector<double>& params, const WellPair& s,
+                        double tStop, double t, bool bShared, bool bStopFirst, std::array<int, 2>* pCounts) {
+  Evaluate(sol, params, s, t);
+  std::optional<CSolutionBase::CPeriodSum> sum;
+  if (bShared) sum.emplace(sol);
+  double v = 0.0;
+  std::array<int, 2> counts{};
+  for (int i = 0; i < 2; ++i) {
+    if ((i == 0) != bStopFirst)
+      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
+    else
+      sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
+    v += sol.EvaluateAt(t);
+    counts[static_cast<size_t>(i)] = sol.DeHoog().EvaluationCount();
+  }
+  if (pCounts) *pCounts = counts;
   return v;
 }
 
