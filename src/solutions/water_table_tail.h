@@ -29,6 +29,7 @@
 // conjugate.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -199,6 +200,18 @@ inline constexpr double kLaguerreKernelRate = 1.0;
 // beta = 1e-4 it missed 5e-7 of the rest (1e-11 of the transform). An 0.5 m piezometer seen 10 m and
 // more away at small beta (kappa 0.87) took 70 to 90 nodes a ray where the rule takes some 50.
 inline constexpr double kLaguerreSettled = 1.0;
+// e^(i side s_j) at the 30-point rule's nodes s_j, side 1 and -1: the wave's turn from the rest's start to
+// a node (see WaterTableTail), the same for every ray, where each node took a sine and cosine of its own.
+inline const Complex* LaguerreTurns(double side) {
+  static const auto turns = [] {
+    std::array<std::array<Complex, std::size(kGaussLaguerre30X)>, 2> t;
+    for (size_t j = 0; j < std::size(kGaussLaguerre30X); ++j)
+      for (int k = 0; k < 2; ++k) t[k][j] = Exp(Complex(0.0, k == 0 ? 1.0 : -1.0) * kGaussLaguerre30X[j]);
+    return t;
+  }();
+  return turns[side > 0.0 ? 0 : 1].data();
+}
+
 // Whether the rest of a ray from e0 on along dir is Gauss-Laguerre's in fall (x - x0), at psiP and the
 // wave's pole -side ic: its singularities' distances to that half-line and the kernel's rate at e0 (or,
 // beyond kLaguerreKernelRate's share, how far psi has settled there).
@@ -206,7 +219,9 @@ inline bool LaguerreServes(Complex e0, Complex dir, double fall, double side, Co
                            Complex psiP, double vertical, double distance) {
   const double dRoot = std::sqrt(vertical);
   const bool bSettled = !(distance * dRoot <= kLaguerreKernelRate * fall);
-  if (bSettled && !(distance * std::abs(Root(psiP + vertical * e0 * e0) - dRoot * e0) <= kLaguerreSettled))
+  // (By the squared modulus: the test comes at each panel's start where the rest is refused.)
+  if (bSettled && !(distance * distance * std::norm(Root(psiP + vertical * e0 * e0) - dRoot * e0) <=
+                    kLaguerreSettled * kLaguerreSettled))
     return false;
   const double dReach = kLaguerreReach / fall;
   for (const Complex z : {Complex(0.0), -side * ic, branch, -branch}) {
@@ -714,7 +729,7 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     // piezometer's 2000 in eps), some 70 nodes a ray where the rule takes 30 at most.
     const double dFall = rho * std::sin(dAngle);
     const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi;
-    const Complex dTurn = Complex(0.0, side);  // the wave's turn over a fall along the ray, cot(angle) = 1
+    const Complex* turns = LaguerreTurns(side);  // the wave's turn over a fall along the ray, cot(angle) = 1
     for (double x0 = 0.0; x0 < sEnd;) {
       if (bLaguerre && LaguerreServes(eJ + x0 * dir, dir, dFall, side, ic, branch, psiP, bw, g.distance)) {
         const Complex wave0 = Exp(Complex(0.0, dWave) * (eJ + x0 * dir));
@@ -726,7 +741,7 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
         for (size_t j = 0; j < nNodes; ++j) {
           const double sj = kGaussLaguerre30X[j];
           const Complex eps = eJ + (x0 + sj / dFall) * dir;
-          const Complex wave = wave0 * Exp(dTurn * sj);  // e^(s) times the wave at the node
+          const Complex wave = wave0 * turns[j];  // e^(s) times the wave at the node
           const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
           rest += kGaussLaguerre30W[j] * f;
           if (j >= 3 && j + 1 < nNodes &&
