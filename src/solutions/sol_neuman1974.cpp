@@ -870,11 +870,13 @@ T CSolNeuman1974::Transform(T p) const {
                                    .vertical = m_dBeta,
                                    .rays = rays,
                                    .lastTerm = nLast,
-                                   .longPanels = bContour};
+                                   .longPanels = bContour,
+                                   .seriesAtan = bContour};
     dSum += WaterTableTail<T>(g, Complex(p), Complex(c), Complex(eps), newKernel);
   }
   if (bModesBeyond) {
-    const WaterTableTailGeometry g{.vertical = m_dBeta, .rays = rays, .lastTerm = nLast, .longPanels = bContour};
+    const WaterTableTailGeometry g{
+        .vertical = m_dBeta, .rays = rays, .lastTerm = nLast, .longPanels = bContour, .seriesAtan = bContour};
     dSum += WaterTableTail<T>(g, CModesBeyond(modes, nModes, nPower, Complex(c)), Complex(p), Complex(c),
                               Complex(eps), newKernel);
   }

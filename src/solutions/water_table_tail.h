@@ -29,6 +29,7 @@
 // conjugate.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -186,16 +187,49 @@ private:
 // many of the wave's falls' lengths from it, and the kernel falls at most this share of the wave's rate.
 inline constexpr double kLaguerreReach = 5.0;
 inline constexpr double kLaguerreKernelRate = 1.0;
+// A kernel whose rate far out, distance sqrt(vertical), lies beyond that share but whose fall along the
+// ray is still no faster than the wave's (the ray at the wave's eighth of a turn, distance sqrt(vertical)
+// <= rho) takes the rule where psi has settled on sqrt(vertical) eps at the rest's start: the kernel's
+// exponent within this of distance sqrt(vertical) eps there, and closer beyond, as p / (2 sqrt(vertical)
+// eps). The integrand is then e^(a s) h(s), a = i - kappa (1 + i), kappa = distance sqrt(vertical) / rho
+// up to 1, h within e^(+-1) of a constant, analytic but at eps = 0 five or more fall lengths back: in
+// mpmath the rule held e^(a s - D s0 / (s + s0)) to 4e-17 for kappa 0.7 to 1, D up to 3 and s0 down to
+// 5 (1e-22 from s0 = 10), as it holds kappa's own e^(a s) in the first share (kappa up to 0.7) to 3e-17.
+// Where p outweighs vertical eps^2 there the kernel's rate still grows along the rest (psi about
+// sqrt(p) + vertical eps^2 / (2 sqrt p)), which the rule does not follow: at kappa = 1, p = 800 + 3000i,
+// beta = 1e-4 it missed 5e-7 of the rest (1e-11 of the transform). An 0.5 m piezometer seen 10 m and
+// more away at small beta (kappa 0.87) took 70 to 90 nodes a ray where the rule takes some 50.
+inline constexpr double kLaguerreSettled = 1.0;
+// e^(i side s_j) at the 30-point rule's nodes s_j, side 1 and -1: the wave's turn from the rest's start to
+// a node (see WaterTableTail), the same for every ray, where each node took a sine and cosine of its own.
+inline const Complex* LaguerreTurns(double side) {
+  static const auto turns = [] {
+    std::array<std::array<Complex, std::size(kGaussLaguerre30X)>, 2> t;
+    for (size_t j = 0; j < std::size(kGaussLaguerre30X); ++j)
+      for (int k = 0; k < 2; ++k) t[k][j] = Exp(Complex(0.0, k == 0 ? 1.0 : -1.0) * kGaussLaguerre30X[j]);
+    return t;
+  }();
+  return turns[side > 0.0 ? 0 : 1].data();
+}
+
 // Whether the rest of a ray from e0 on along dir is Gauss-Laguerre's in fall (x - x0), at psiP and the
-// wave's pole -side ic: its singularities' distances to that half-line and the kernel's rate at e0.
+// wave's pole -side ic: its singularities' distances to that half-line and the kernel's rate at e0 (or,
+// beyond kLaguerreKernelRate's share, how far psi has settled there).
 inline bool LaguerreServes(Complex e0, Complex dir, double fall, double side, Complex ic, Complex branch,
                            Complex psiP, double vertical, double distance) {
+  const double dRoot = std::sqrt(vertical);
+  const bool bSettled = !(distance * dRoot <= kLaguerreKernelRate * fall);
+  // (By the squared modulus: the test comes at each panel's start where the rest is refused.)
+  if (bSettled && !(distance * distance * std::norm(Root(psiP + vertical * e0 * e0) - dRoot * e0) <=
+                    kLaguerreSettled * kLaguerreSettled))
+    return false;
   const double dReach = kLaguerreReach / fall;
   for (const Complex z : {Complex(0.0), -side * ic, branch, -branch}) {
     const Complex d = (z - e0) * std::conj(dir);
     if (!((d.real() <= 0.0 ? std::abs(d) : std::abs(d.imag())) >= dReach)) return false;
   }
-  return distance * std::abs(vertical * Divide(e0, Root(psiP + vertical * e0 * e0))) <= kLaguerreKernelRate * fall;
+  return bSettled ||
+         distance * std::abs(vertical * Divide(e0, Root(psiP + vertical * e0 * e0))) <= kLaguerreKernelRate * fall;
 }
 
 // The rays beyond their first panel where p is small beside vertical eps^2 and the wave's pole
@@ -321,8 +355,7 @@ inline CWaterTableRays::Ray& CWaterTableRays::RayFor(const WaterTableTailGeometr
   r.bFirstLong = wLong > 2.0 * w;
   r.first = r.bFirstLong ? wLong : w;
   const double dFall = r.rho * std::sin(r.angle);
-  if (r.side != 0.0 && r.angle == 0.25 * kPi && g.distance * std::sqrt(g.vertical) <= kLaguerreKernelRate * dFall)
-    r.fall = dFall;
+  if (r.side != 0.0 && r.angle == 0.25 * kPi) r.fall = dFall;
   return r;
 }
 
@@ -686,7 +719,8 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     // the wave) the integrand is e^(i wave eps), falling at lambda = rho sin(angle) along it, times a
     // factor that changes on the scale of its distance to its singularities (0, the wave's pole, the
     // branch points). Once every one of them lies kLaguerreReach falls' lengths or more from the rest
-    // of the ray, and the kernel falls at most kLaguerreKernelRate of lambda, the rest of the ray is
+    // of the ray, and the kernel falls at most kLaguerreKernelRate of lambda (or has settled, see
+    // kLaguerreSettled), the rest of the ray is
     // the 30-point Gauss-Laguerre rule in lambda (x - x0): against mpmath it missed 2e-21 of the rest
     // at 6.8 lengths, 1.5e-18 at 5 (9e-17 at 4, 3e-15 at 3.2); it follows the wave's turn at the
     // eighth of a turn, e^(i s), times the kernel's fall e^(-kappa (1 + i) s) to 1e-28 for |kappa|
@@ -694,8 +728,8 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
     // small beta's nodes near 0 the panels spanned 20 of the wave's e-folds each (an 0.5 m
     // piezometer's 2000 in eps), some 70 nodes a ray where the rule takes 30 at most.
     const double dFall = rho * std::sin(dAngle);
-    const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi && dFar <= kLaguerreKernelRate * dFall;
-    const Complex dTurn = Complex(0.0, side);  // the wave's turn over a fall along the ray, cot(angle) = 1
+    const bool bLaguerre = g.longPanels && side != 0.0 && dAngle == 0.25 * kPi;
+    const Complex* turns = LaguerreTurns(side);  // the wave's turn over a fall along the ray, cot(angle) = 1
     for (double x0 = 0.0; x0 < sEnd;) {
       if (bLaguerre && LaguerreServes(eJ + x0 * dir, dir, dFall, side, ic, branch, psiP, bw, g.distance)) {
         const Complex wave0 = Exp(Complex(0.0, dWave) * (eJ + x0 * dir));
@@ -707,7 +741,7 @@ T WaterTableTail(const WaterTableTailGeometry& g, const Weight& weight, Complex 
         for (size_t j = 0; j < nNodes; ++j) {
           const double sj = kGaussLaguerre30X[j];
           const Complex eps = eJ + (x0 + sj / dFall) * dir;
-          const Complex wave = wave0 * Exp(dTurn * sj);  // e^(s) times the wave at the node
+          const Complex wave = wave0 * turns[j];  // e^(s) times the wave at the node
           const Complex f = weight.Ray(k, eps, wave) * kernel(Root(psiP + bw * eps * eps));
           rest += kGaussLaguerre30W[j] * f;
           if (j >= 3 && j + 1 < nNodes &&

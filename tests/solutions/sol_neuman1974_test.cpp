@@ -321,6 +321,24 @@ TEST(Neuman1974, LaguerreRestOfTheTailRaysAgreesWithMpmath) {
   }
 }
 
+// Where the kernel along the tail's rays falls faster than the wave's share the rule took at first but no
+// faster than the wave (kappa = sqrt(beta) / rho from 0.71 to 1): the rays' rest is Gauss-Laguerre's rule
+// where psi has settled on sqrt(beta) eps at its start, against mpmath's sums over every root
+// (gen_neuman1974_laguerre_settled.py): the range sweep's shallow piezometer at sigma = 3e-5, beta =
+// 6.65e-5 on its inversion's contour, within 3.7e-14 as the panels were, and at beta = 1e-4 p = 30 and
+// 30 + 300i, within 1.2e-14. Telling: at p = 800 + 3000i, where p outweighs beta eps^2 at the rest's start,
+// the rule taken all the same was 1e-11 off (the panels 8.7e-15).
+TEST(Neuman1974, SettledKernelsRestOfTheTailRaysAgreesWithMpmath) {
+  const auto rows = test::ReadReferenceTable("../solutions/neuman1974_laguerre_settled.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  for (const auto& r : rows) {
+    const std::complex<double> p(r[2], r[3]), want(r[4], r[5]);
+    const std::complex<double> v = PiezometerUnderTheWaterTable(r[0], r[1], p);
+    EXPECT_LT(std::abs(v - want), 5e-14 * std::abs(want))
+        << "sigma " << r[0] << " beta " << r[1] << " p " << p << ": " << std::abs(v - want) / std::abs(want);
+  }
+}
+
 // Where p's argument is near a right angle (Im p / Re p 10 to 30) at small sigma and beta, the tail's
 // rays are shared but the wave's pole -+ic (c = p / (sigma beta)) comes near the first stretch or a
 // shared panel, which this p's rules refuse: that stretch by this p's own kernel in panels its rules
