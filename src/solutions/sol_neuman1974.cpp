@@ -1161,16 +1161,20 @@ double CSolNeuman1974Trench::LineTransform(double p) {
     // (see LargestTermBeyond): added one by one, none of them would move the sum's bits, so
     // that it ends before the bound of all of them together falls below kTrenchNegligible of
     // the sum, and long before K0 has fallen by kTailPsiEnd e-folds, to the same sum. Asked
-    // every kTrenchBeyondEvery terms once K0 has fallen by kTrenchBeyondFrom e-folds.
-    double zFirst = 0.0;
+    // once K0 has fallen by kTrenchBeyondFrom e-folds, and again where q d has grown by
+    // three quarters of the log of the factor the bound still lay above: it falls as e^-(q d)
+    // and, more slowly, with its weight and sqrt(q d).
+    double zAsk = 0.0;
     for (int n = 1; n <= nTerms; ++n) {
       double eps, w, q;
       term(n, eps, w, q);
       dSum += w * (bLine ? lineMean(q) : offLine(q));
-      if (n == 1) zFirst = q * dNear;
-      if (n % kTrenchBeyondEvery == 0 && q * dNear >= zFirst + kTrenchBeyondFrom &&
-          LargestTermBeyond(eps, q, dNear) <= kTrenchBitNegligible * std::abs(dSum))
-        break;
+      if (n == 1) zAsk = q * dNear + kTrenchBeyondFrom;
+      if (q * dNear >= zAsk) {
+        const double dOver = LargestTermBeyond(eps, q, dNear) / (kTrenchBitNegligible * std::abs(dSum));
+        if (dOver <= 1.0) break;
+        zAsk = q * dNear + 0.75 * std::log(dOver);
+      }
     }
     return 2.0 * dSum / (p * m_dScreenFraction);
   }
