@@ -1164,6 +1164,10 @@ double CSolNeuman1974Trench::LineTransform(double p) {
     // once K0 has fallen by kTrenchBeyondFrom e-folds, and again where q d has grown by
     // three quarters of the log of the factor the bound still lay above: it falls as e^-(q d)
     // and, more slowly, with its weight and sqrt(q d).
+    // On the line the mean of K0 is below K0(q d)'s bound times dShare(q) (see LargestTermBeyond).
+    const double dWithin = std::max(std::min(e, m_src.dWellRadius) - std::max(a, -m_src.dWellRadius), 0.0);
+    const double dSides = a < 0.0 && e > 0.0 ? 2.0 : 1.0;
+    const auto dShare = [&](double q) { return bLine ? std::min((dWithin + dSides / q) / Lt, 1.0) : 1.0; };
     double zAsk = 0.0;
     for (int n = 1; n <= nTerms; ++n) {
       double eps, w, q;
@@ -1171,7 +1175,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
       dSum += w * (bLine ? lineMean(q) : offLine(q));
       if (n == 1) zAsk = q * dNear + kTrenchBeyondFrom;
       if (q * dNear >= zAsk) {
-        const double dOver = LargestTermBeyond(eps, q, dNear) / (kTrenchBitNegligible * std::abs(dSum));
+        const double dOver = LargestTermBeyond(eps, q, dNear, dShare(q)) / (kTrenchBitNegligible * std::abs(dSum));
         if (dOver <= 1.0) break;
         zAsk = q * dNear + 0.75 * std::log(dOver);
       }
@@ -1293,13 +1297,16 @@ double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const 
 // eps; the m-th root lies (m - n) pi - pi/2 or more beyond the n-th, q grows with eps at
 // least as fast as at eps, the kernel at every distance from d on falls at least as
 // e^(-(q' - q) d), and K0(z) < sqrt(pi / 2z) e^-z. (All of them together add at most
-// 1 / (1 - e^(-kappa pi d)) times that.)
-double CSolNeuman1974Trench::LargestTermBeyond(double eps, double q, double dNear) const {
+// 1 / (1 - e^(-kappa pi d)) times that.) On the trench's line, the trench of length L, the
+// mean of K0 is also below sqrt(pi / 2z) e^-z (w + m / q) / L, w its length within r_w of the
+// point and m its count of sides of the point: int_d^oo K0(q s) ds < sqrt(pi / 2z) e^-z / q.
+// dShare is the least of that factor and 1 (1 off the line), at q: at the q beyond, it is less.
+double CSolNeuman1974Trench::LargestTermBeyond(double eps, double q, double dNear, double dShare) const {
   const double dSource = m_bSrcPartial ? 2.0 : 1.0;
   const double dObs = m_nObsKind == 1 ? 2.0 / std::abs(m_ratios.dObsTopC - m_ratios.dObsBottomC) : 1.0;
   const double dWeight = dSource * dObs / ((0.5 * eps - 0.25) * (m_nObsKind == 2 ? 1.0 : eps));
   const double z = q * dNear, step = kPi * dNear * (m_dAnisotropy / (m_dThickness * m_dThickness)) * eps / q;
-  return dWeight * std::sqrt(kPi / (2.0 * z)) * std::exp(-z - 0.5 * step);
+  return dShare * dWeight * std::sqrt(kPi / (2.0 * z)) * std::exp(-z - 0.5 * step);
 }
 
 // K0(q hypot(s, h)) is analytic in s but at s = +-i h: a panel keeps its half length within
