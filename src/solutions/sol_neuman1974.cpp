@@ -1100,6 +1100,11 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int i) {
   return v;
 }
 
+// A double s takes s + y back to s where |y| < 2^-54 |s| (half the spacing of the doubles
+// below a power of two): a term below 2^-56 of the sum, a quarter of that to cover its own
+// rounding and more, leaves the sum's bits as they are.
+constexpr double kTrenchBitNegligible = 0x1p-56;
+
 double CSolNeuman1974Trench::LineTransform(double p) {
   const double b = m_dThickness;
   const double dStorage = m_dStorativity / m_dTransmissivity;
@@ -1154,18 +1159,28 @@ double CSolNeuman1974Trench::LineTransform(double p) {
       if (!series && bSeries && q <= qSeries) series.emplace(a, e, m_src.dWellRadius);
       return series && series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
     };
-    // The terms end where what those after them add at most is below kTrenchNegligible of
-    // their sum (see TermsBeyond), often well before K0 has fallen by kTailPsiEnd e-folds;
-    // asked every kTrenchBeyondEvery terms once K0 has fallen by kTrenchBeyondFrom e-folds.
-    double zFirst = 0.0;
+    // The terms end where each of those after them is below kTrenchBitNegligible of their sum
+    // (see LargestTermBeyond): added one by one, none of them would move the sum's bits, so
+    // that it ends before the bound of all of them together falls below kTrenchNegligible of
+    // the sum, and long before K0 has fallen by kTailPsiEnd e-folds, to the same sum. Asked
+    // once K0 has fallen by kTrenchBeyondFrom e-folds, and again where q d has grown by
+    // three quarters of the log of the factor the bound still lay above: it falls as e^-(q d)
+    // and, more slowly, with its weight and sqrt(q d).
+    // On the line the mean of K0 is below K0(q d)'s bound times dShare(q) (see LargestTermBeyond).
+    const double dWithin = std::max(std::min(e, m_src.dWellRadius) - std::max(a, -m_src.dWellRadius), 0.0);
+    const double dSides = a < 0.0 && e > 0.0 ? 2.0 : 1.0;
+    const auto dShare = [&](double q) { return bLine ? std::min((dWithin + dSides / q) / Lt, 1.0) : 1.0; };
+    double zAsk = 0.0;
     for (int n = 1; n <= nTerms; ++n) {
       double eps, w, q;
       term(n, eps, w, q);
       dSum += w * (bLine ? lineMean(q) : offLine(q));
-      if (n == 1) zFirst = q * dNear;
-      if (n % kTrenchBeyondEvery == 0 && q * dNear >= zFirst + kTrenchBeyondFrom &&
-          TermsBeyond(eps, q, dNear) <= kTrenchNegligible * std::abs(dSum))
-        break;
+      if (n == 1) zAsk = q * dNear + kTrenchBeyondFrom;
+      if (q * dNear >= zAsk) {
+        const double dOver = LargestTermBeyond(eps, q, dNear, dShare(q)) / (kTrenchBitNegligible * std::abs(dSum));
+        if (dOver <= 1.0) break;
+        zAsk = q * dNear + 0.75 * std::log(dOver);
+      }
     }
     return 2.0 * dSum / (p * m_dScreenFraction);
   }
@@ -1276,20 +1291,24 @@ double CSolNeuman1974Trench::TermWeight(double eps, double sn, double cs, const 
   return ScreenFactors(eps, sn, ends) / ScaledModeNorm(eps, sn, cs);
 }
 
-// The terms after the one at root eps > 1, q = q(eps), add at most
-//   F / ((eps/2 - 1/4) eps^nPower) K0(q d) e^(-kappa pi d / 2) / (1 - e^(-kappa pi d)),
+// Each term after the one at root eps > 1, q = q(eps), is at most
+//   F / ((eps/2 - 1/4) eps^nPower) K0(q d) e^(-kappa pi d / 2),
 // kappa = (Kz/Kr / b^2) eps / q, d the nearest distance: a weight is below
 // F / ((eps/2 - 1/4) eps^nPower), F the bound of the screens' sines (2 for a screen's
 // difference of two, over its length for the observation screen's mean), which falls with
 // eps; the m-th root lies (m - n) pi - pi/2 or more beyond the n-th, q grows with eps at
 // least as fast as at eps, the kernel at every distance from d on falls at least as
-// e^(-(q' - q) d), and K0(z) < sqrt(pi / 2z) e^-z.
-double CSolNeuman1974Trench::TermsBeyond(double eps, double q, double dNear) const {
+// e^(-(q' - q) d), and K0(z) < sqrt(pi / 2z) e^-z. (All of them together add at most
+// 1 / (1 - e^(-kappa pi d)) times that.) On the trench's line, the trench of length L, the
+// mean of K0 is also below sqrt(pi / 2z) e^-z (w + m / q) / L, w its length within r_w of the
+// point and m its count of sides of the point: int_d^oo K0(q s) ds < sqrt(pi / 2z) e^-z / q.
+// dShare is the least of that factor and 1 (1 off the line), at q: at the q beyond, it is less.
+double CSolNeuman1974Trench::LargestTermBeyond(double eps, double q, double dNear, double dShare) const {
   const double dSource = m_bSrcPartial ? 2.0 : 1.0;
   const double dObs = m_nObsKind == 1 ? 2.0 / std::abs(m_ratios.dObsTopC - m_ratios.dObsBottomC) : 1.0;
   const double dWeight = dSource * dObs / ((0.5 * eps - 0.25) * (m_nObsKind == 2 ? 1.0 : eps));
   const double z = q * dNear, step = kPi * dNear * (m_dAnisotropy / (m_dThickness * m_dThickness)) * eps / q;
-  return dWeight * std::sqrt(kPi / (2.0 * z)) * std::exp(-z - 0.5 * step) / -std::expm1(-step);
+  return dShare * dWeight * std::sqrt(kPi / (2.0 * z)) * std::exp(-z - 0.5 * step);
 }
 
 // K0(q hypot(s, h)) is analytic in s but at s = +-i h: a panel keeps its half length within

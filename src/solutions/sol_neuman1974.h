@@ -183,9 +183,9 @@ protected:
 private:
   // A term's screen factors over its norm at root eps, sn and cs its sine and cosine.
   double TermWeight(double eps, double sn, double cs, const CScreenEnds<double>& ends) const;
-  // A bound of what the terms after the one at root eps > 1 and q add to the series, dNear
-  // the trench's nearest distance.
-  double TermsBeyond(double eps, double q, double dNear) const;
+  // A bound of each of the terms after the one at root eps > 1 and q, dNear the trench's
+  // nearest distance, dShare a bound of the mean of K0 over that of K0 at dNear (see the source).
+  double LargestTermBeyond(double eps, double q, double dNear, double dShare) const;
   // The mean of K0(q max(|s|, r_w)) over a < s < e, from the tail integrals of K0.
   double LineMeanK0(double q, double a, double e) const;
   // The mean of K0(q max(hypot(s, h), r_w)) over a < s < e, the point h off the trench's line.
