@@ -225,16 +225,9 @@ double SDB(CSolTartakovskyNeuman2007B& sol, const WellPair& s, double rc, const 
 double ResidualOn(CSolTartakovskyNeuman2007B& sol, const WellPair& pair, double rc, const std::vector<double>& p,
                   double tStop, double t, std::array<int, 2>* pSamples = nullptr, bool bStopFirst = false) {
   SDB(sol, pair, rc, p, t);
-  double v = 0.0;
   std::array<int, 2> samples{};
-  for (int i = 0; i < 2; ++i) {
-    if ((i == 0) != bStopFirst)
-      sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
-    else
-      sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
-    v += sol.EvaluateAt(t);
-    samples[static_cast<size_t>(i)] = sol.GetContourSampleCount();
-  }
+  const double v = SumRecoveryPeriods(sol, tStop, t, bStopFirst,
+                                      [&](int i) { samples[static_cast<size_t>(i)] = sol.GetContourSampleCount(); });
   if (pSamples) *pSamples = samples;
   return 4.0 * kPi * v;
 }

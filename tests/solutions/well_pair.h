@@ -140,26 +140,34 @@ inline double PumpedThenStopped(CSolutionBase& sol, const std::vector<double>& p
   return v;
 }
 
-// The drawdown at t of a unit rate from 0 to tStop (s loaded by Evaluate with params), the two
-// rate periods summed as the document sums them: within one CPeriodSum where bShared, so that
-// from t = 2 tStop on both take the contour of t and the samples the first took; each on its
-// own contour otherwise. bStopFirst evaluates the stop's period first. pCounts: the transforms
-// each period's de Hoog pass took.
-inline double RecoveryResidual(CSolComplexLaplaceBase& sol, const std::vector<double>& params, const WellPair& s,
-                        double tStop, double t, bool bShared, bool bStopFirst, std::array<int, 2>* pCounts) {
-  Evaluate(sol, params, s, t);
-  std::optional<CSolutionBase::CPeriodSum> sum;
-  if (bShared) sum.emplace(sol);
+// The drawdown at t of a unit rate from 0 to tStop, its two rate periods summed as the
+// document sums them, the stop's period first where bStopFirst; after(i) runs once period i's
+// value is in (for what a test reads of the route it took).
+template <class After>
+double SumRecoveryPeriods(CSolutionBase& sol, double tStop, double t, bool bStopFirst, After after) {
   double v = 0.0;
-  std::array<int, 2> counts{};
   for (int i = 0; i < 2; ++i) {
     if ((i == 0) != bStopFirst)
       sol.SetTimeReference(1.0, 0.0, 1.0, 0.0, tStop);
     else
       sol.SetTimeReference(0.0, 1.0, 1.0, tStop, tStop);
     v += sol.EvaluateAt(t);
-    counts[static_cast<size_t>(i)] = sol.DeHoog().EvaluationCount();
+    after(i);
   }
+  return v;
+}
+
+// That drawdown of s loaded by Evaluate with params: within one CPeriodSum where bShared, so
+// that from t = 2 tStop on both periods take the contour of t and the samples the first took;
+// each on its own contour otherwise. pCounts: the transforms each period's de Hoog pass took.
+inline double RecoveryResidual(CSolComplexLaplaceBase& sol, const std::vector<double>& params, const WellPair& s,
+                               double tStop, double t, bool bShared, bool bStopFirst, std::array<int, 2>* pCounts) {
+  Evaluate(sol, params, s, t);
+  std::optional<CSolutionBase::CPeriodSum> sum;
+  if (bShared) sum.emplace(sol);
+  std::array<int, 2> counts{};
+  const double v = SumRecoveryPeriods(sol, tStop, t, bStopFirst,
+                                      [&](int i) { counts[static_cast<size_t>(i)] = sol.DeHoog().EvaluationCount(); });
   if (pCounts) *pCounts = counts;
   return v;
 }
