@@ -23,10 +23,9 @@ Run: python3 gen_neuman1974_laguerre_settled.py > neuman1974_laguerre_settled.cs
 import os
 import sys
 
-import mpmath as mp
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_neuman1974_below_water_table_screens as screens  # noqa: E402
+from gen_neuman1974_shared_rays_refused import print_rows  # noqa: E402
 
 P_SWEEP = 3.8604346707172288e-05
 TURN = 1.7556952600926007e-05
@@ -37,10 +36,4 @@ CASES = (
 )
 
 if __name__ == '__main__':
-    print('# sigma,beta,re_p,im_p,value_re,value_im  (gen_neuman1974_laguerre_settled.py, mpmath 30 digits)')
-    for sigma, beta, ps in CASES:
-        screens.SIGMA = mp.mpf(sigma)
-        for p in ps:
-            v = screens.transform(('0', '1'), (2, '1e-2', '1e-2'), beta, p)
-            print('%s,%s,%r,%r,%s,%s' % (sigma, beta, p.real, p.imag, mp.nstr(v.real, 17), mp.nstr(v.imag, 17)),
-                  flush=True)
+    print_rows('gen_neuman1974_laguerre_settled.py', CASES)

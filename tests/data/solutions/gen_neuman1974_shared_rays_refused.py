@@ -28,11 +28,16 @@ CASES = (
     ('1e-2', '1e-8', (8.19628e-10 + 2.45888e-08j,)),
 )
 
-if __name__ == '__main__':
-    print('# sigma,beta,re_p,im_p,value_re,value_im  (gen_neuman1974_shared_rays_refused.py, mpmath 30 digits)')
-    for sigma, beta, ps in CASES:
+def print_rows(name, cases):
+    """The table of the piezometer's transform at each case's sigma, beta and p, as the test reads it."""
+    print('# sigma,beta,re_p,im_p,value_re,value_im  (%s, mpmath 30 digits)' % name)
+    for sigma, beta, ps in cases:
         screens.SIGMA = mp.mpf(sigma)
         for p in ps:
             v = screens.transform(('0', '1'), (2, '1e-2', '1e-2'), beta, p)
             print('%s,%s,%r,%r,%s,%s' % (sigma, beta, p.real, p.imag, mp.nstr(v.real, 17), mp.nstr(v.imag, 17)),
                   flush=True)
+
+
+if __name__ == '__main__':
+    print_rows('gen_neuman1974_shared_rays_refused.py', CASES)
