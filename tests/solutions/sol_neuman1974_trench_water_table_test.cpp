@@ -28,6 +28,18 @@ constexpr double kMeanTolerance = 2e-11;
 // Measured 2.8e-12 at most.
 constexpr double kTransformTolerance = 1e-11;
 
+// A piezometer 0.5 below the water table of b = 50, x along a trench 1 long whose middle is at
+// the pumping well, the well screened over the top 10 or, bThrough, through the aquifer: loaded
+// in sol at T = 1, S, Sy and Kz/Kr (beta at x).
+WellPair LoadPiezometerOnTheTrench(CSolNeuman1974Trench& sol, double dKzKr, double S, double Sy, double x,
+                                   bool bThrough) {
+  WellPair s = ScreenedPair(50.0, x, 0.0, 10.0, 2, 0.0, 50.0, 0.5);
+  if (bThrough) s.nSrcPen = 0;
+  sol.m_dTrenchLength = 1.0;
+  Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
+  return s;
+}
+
 // The mean of K0(q max(|s|, r_w)) over a stretch off the point (9.5 to 10.5) and through it
 // (-0.3 to 5, and nearly at its middle, -4.99 to 5.01; r_w = 0.1), at |q| s from 1e-3 to
 // beyond 45 and up to 0.499 pi off the real axis: the power series near 0, K0's Taylor
@@ -101,21 +113,14 @@ TEST(Neuman1974TrenchWaterTable, PiezometerOnTheTrenchAgreesWithEveryRootSums) {
   double worst = 0.0;
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
-    WellPair s = ScreenedPair(50.0, x, 0.0, 10.0, 2, 0.0, 50.0, 0.5);
-    if (r[6] == 0.0) s.nSrcPen = 0;  // the source screened through the aquifer
     CSolNeuman1974Trench sol;
-    sol.m_dTrenchLength = 1.0;
-    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
+    LoadPiezometerOnTheTrench(sol, dKzKr, S, Sy, x, r[6] == 0.0);  // r[6] 0: the source screened through
     const double v = sol.LaplaceSolution(p, 0), err = std::abs(v / r[7] - 1.0);
     worst = std::max(worst, err);
     EXPECT_LT(err, kTransformTolerance) << "Kz/Kr " << dKzKr << " p " << p << " src " << r[6];
   }
   RecordProperty("worst", std::to_string(worst));
 }
-
-}  // namespace sol_neuman1974_trench_water_table_test
-
-namespace sol_neuman1974_trench_water_table_test {
 
 // The range sweep's shallow piezometer (0.5 below the water table, the pumping well screened
 // through the aquifer) at Stehfest samples of its parameter vectors 0.2 to 215 from the well,
@@ -129,11 +134,8 @@ TEST(Neuman1974TrenchWaterTable, ShallowPiezometerOutrightWithinTenWavesAgreesWi
   double worst = 0.0;
   for (const auto& r : rows) {
     const double dKzKr = r[0], S = r[1], Sy = r[2], p = r[3], x = r[4];
-    WellPair s = ScreenedPair(50.0, x, 0.0, 10.0, 2, 0.0, 50.0, 0.5);
-    s.nSrcPen = 0;
     CSolNeuman1974Trench sol;
-    sol.m_dTrenchLength = 1.0;
-    Evaluate(sol, {0.0, 1.0, S, Sy, dKzKr * (x / s.b) * (x / s.b)}, s, 1.0);
+    const WellPair s = LoadPiezometerOnTheTrench(sol, dKzKr, S, Sy, x, true);
     const double v = sol.LaplaceSolution(p, 0), err = std::abs(v / r[5] - 1.0);
     worst = std::max(worst, err);
     EXPECT_LT(err, 3e-13) << "Kz/Kr " << dKzKr << " p " << p << " x " << x;
