@@ -258,8 +258,9 @@ public:
   double InvertSamples(const Complex* pSamples, int nM, double dT);
 
   // One pass (as without the shift check) for a time dT on the contour of a later time
-  // dContourT >= dT, where the error of the shift, tol f(1.6 dContourT + dT), stays near the
-  // value's own from about dT >= dContourT / 2 on. Where bSameTransform, F is the transform
+  // dContourT >= dT, whose shift error, tol f(1.6 dContourT + dT), stays near that of dT's own
+  // contour, tol f(2.6 dT), from about dT >= dContourT / 2 on where f rises no faster than a
+  // power of time (at an arrival front both exceed the value). Where bSameTransform, F is the transform
   // of the samples the pass before kept: those on this contour serve again, and only the
   // samples a deeper fraction needs are taken. The samples are kept for the next pass.
   // Values at several times of one transform (the periods of a pumping test summed at one
