@@ -468,11 +468,10 @@ double CSolLaplaceBase::ConvolutionRecoveryTabulated(double dStopD) {
   // equal values, left below 0 by a few 1e-4 of their error).
   const auto early = [&]() { return 1.0 - m_convolution.IntegrateInLogs(dStopD, T); };
   const auto late = [&]() { return HeldRest(T) + m_convolution.IntegrateInLogs(0.0, dStopD); };
-  // Which is which is told in advance, where the recovery is short beside the
-  // test, by the discharge at the middle of the recovery times the step response.
+  // Which is which is told in advance by the discharge at the middle of the recovery
+  // times the step response.
   const double d = T - dStopD;
   const bool bEarlyFirst =
-      d < dStopD &&
       1.0 - TabulatedInvert(dStopD + d / 2.0, kInvertSecondary) * TabulatedInvert(d, kInvertHalfPStep) >= 0.5;
   double s = bEarlyFirst ? early() : late();
   // The other form where the first proves the wrong one, or failed.
