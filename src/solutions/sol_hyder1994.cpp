@@ -23,6 +23,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kLastTerm = 25000;
+// The rounding of the head's scale H0 (the head is given as H/H0).
+constexpr double kHeadRounding = std::numeric_limits<double>::epsilon();
 
 constexpr ParamRow kRows[] = {
     {kSlotTransmissivity, 57, kKindConductivity, 1e-20, 1e20, ParamMember(&CSolHyder1994::m_dKr)},  // Kr
@@ -427,9 +429,15 @@ double CSolHyder1994::InvertSeries(double tD, const Accuracy& acc) {
     // rounding, which moves with every block: judged against itself its change never settled,
     // and the series ran on for thousands of terms (Kr moved by 1e-12 of itself took such a
     // value from 40 us to 2 ms). A change within that rounding is none.
+    // Nor is a change within the rounding of H0 itself (the head is a fraction of it): where the
+    // head has vanished against the samples' scale, its changes are those of the remainder's
+    // own error, which the series does not outrun (an unconfined well at t = 1e-3 ran on to
+    // 7,649 terms, 6.4 M instructions a value, its values moving about 0 by 1e-17, where Kr
+    // moved by 1e-12 of itself ended at 99 terms).
     double dRounding = 0.0;
     for (size_t k = 0; k < nNodes; ++k) dRounding += (k == 0 ? 0.5 : 1.0) * Modulus(m_samples[k]);
-    const bool bWithinRounding = nFirst > 0 && std::fabs(dValue - dPrevious) <= dSampleScale * dRounding;
+    const bool bWithinRounding =
+        nFirst > 0 && std::fabs(dValue - dPrevious) <= std::max(dSampleScale * dRounding, kHeadRounding);
     dPrevious = dValue;
     // The first block never ends the series (the change from nothing is 1).
     m_nTermsTaken = std::max(m_nTermsTaken, nLast);
