@@ -209,6 +209,24 @@ TEST(KgsModel, StartTimesOptionsAndSweep) {
           }
 }
 
+TEST(KgsModel, AVanishedHeadEndsTheSeriesAtTheRoundingOfH0) {
+  // An unconfined test well so conductive that at t = 1e-3 the head has long vanished (tD =
+  // 8e13): the inverse moves about 0 by some 1e-17 from block to block with the remainder's own
+  // error, never settling against itself, and the series ran on for thousands of terms at some
+  // Kr and ended at 99 at Kr changed by 1e-12 of itself. At each such Kr it ends within a few
+  // blocks, the head within the rounding of H0.
+  for (int k = 0; k < 8; ++k) {
+    Model m(kCodeHyder1994Unconfined);
+    m.well.b = 50.0;
+    m.well.dTop = 5.0;
+    m.well.dBottom = 15.0;
+    m.Load(4.04031347e11 * (1.0 + 1e-12 * k), 2.63463065e-4, 6.29307642e-3);
+    const double h = m.sol.DimensionlessDrawdown(1e-3);
+    EXPECT_LE(std::fabs(h), 1e-15) << k;
+    EXPECT_LE(m.sol.TermsTaken(), 200) << k;
+  }
+}
+
 TEST(KgsModel, RecordShowsConductivityAndSpecificStorage) {
   solution_tests::CFakeHost host;
   host.m_values[kSlotTransmissivity] = 2e-3;
