@@ -493,9 +493,9 @@ public:
     const Complex dPrevious = m_dEstimate;
     Add(a);
     if (m_nTerms < 2) return false;
-    const double dChange = std::abs(m_dEstimate - dPrevious);
+    const double dChange = Modulus(m_dEstimate - dPrevious);
     const double dRounding = kLevinRoundings * std::numeric_limits<double>::epsilon() * dLargest;
-    const bool bSettled = dChange <= std::max(kLevinTolerance * dTol * std::abs(m_dEstimate + dBase), dRounding);
+    const bool bSettled = dChange <= std::max(kLevinTolerance * dTol * Modulus(m_dEstimate + dBase), dRounding);
     m_nSettled = bSettled ? m_nSettled + 1 : 0;
     return m_nSettled == 2;
   }
@@ -506,12 +506,20 @@ private:
     m_partial += a;
     const size_t k = m_nTerms++;
     const Complex v = Divide(Complex(1.0), a);
-    m_u[k] = m_partial * v;
+    m_u[k] = Times(m_partial, v);
     m_v[k] = v;
     if (k > 0) {
-      const double dk = static_cast<double>(k);
-      const double c = std::pow(dk / (dk + 1.0), dk - 2.0) / (dk + 1.0);
-      for (size_t i = 0; i < k; ++i) m_w[i] *= c * dk / (dk - static_cast<double>(i)) * (static_cast<double>(i) + 1.0);
+      // The factors common to the weights, (k / (k + 1))^(k - 2) / (k + 1), kept.
+      static const std::array<double, kMaxTerms> kCommon = [] {
+        std::array<double, kMaxTerms> c{};
+        for (size_t j = 1; j < c.size(); ++j) {
+          const double dj = static_cast<double>(j);
+          c[j] = std::pow(dj / (dj + 1.0), dj - 2.0) / (dj + 1.0);
+        }
+        return c;
+      }();
+      const double dk = static_cast<double>(k), c = kCommon[k] * dk;
+      for (size_t i = 0; i < k; ++i) m_w[i] *= c / (dk - static_cast<double>(i)) * (static_cast<double>(i) + 1.0);
     }
     m_w[k] = k % 2 == 0 ? 1.0 : -1.0;
     Complex N = 0.0, D = 0.0;
