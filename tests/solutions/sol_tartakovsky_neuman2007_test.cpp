@@ -657,6 +657,33 @@ TEST(TartakovskyNeuman2007B, RecoveryWhereTheUnsaturatedZoneDrainsSlowly) {
   }
 }
 
+TEST(TartakovskyNeuman2007B, RecoveryAtAShallowPiezometerNearAThinWell) {
+  // tests/data/solutions/tartakovsky_neuman2007_piezometer.csv
+  // (gen_tartakovsky_neuman2007_piezometer.py, mpmath): residual drawdowns at a piezometer 0.5
+  // below the water table 10 from a well (r_w = r_c = 0.1, b = 50; T = 1, S = 1e-6, Sy = 0.1,
+  // Kz/Kr = 0.05, k = 3e6), 9 and 19 times the pumping's time after the stop, the first at the
+  // arrival front (3e-12). At r_D = 100 the piezometer's kernel falls by about half from one J0
+  // interval to the next while the intervals' sums are some 1e7 times their total: the complex
+  // samples' Hankel sums end by Levin's transform of that tail. The residuals, from the samples
+  // of one contour, lie within 7e-7 of themselves at the front (the contour's own error there;
+  // Euler's sums left the same) and 8e-10 after it (Euler's 1.1e-9).
+  const auto rows = test::ReadReferenceTable("../solutions/tartakovsky_neuman2007_piezometer.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  WellPair pair;
+  pair.b = 50.0;
+  pair.dSrcBottom = pair.dObsBottom = pair.b;
+  pair.xo = 10.0;
+  pair.bPartialPenetration = true;
+  pair.nObsPen = 2;
+  pair.dObsDepth = 0.5;
+  for (const auto& r : rows) {
+    const double tStop = r[0], t = r[1], dRef = r[2];
+    std::array<int, 2> samples{};
+    EXPECT_NEAR(ResidualB(pair, {1e-6, 0.1, 0.05, 3e6}, tStop, t, &samples), dRef, 1e-6 * dRef) << t;
+    EXPECT_EQ(samples, (std::array<int, 2>{CSolTartakovskyNeuman2007B::kSharedContourSamples, 0})) << t;
+  }
+}
+
 TEST(TartakovskyNeuman2007B, KeptSamplesFollowEveryInput) {
   // The samples one period keeps serve the next only while every input of the transform
   // is the same: a solution that took one residual and then another with one input changed
