@@ -58,6 +58,8 @@ constexpr int kRootIterations = 100;
 // The rays' shared centres are emptied beyond this many, where transforms come without a
 // value's start.
 constexpr size_t kMaxRayCentres = 4096;
+// The pooled centres' step (see CK0Track): a centre wherever none in the pool reaches the node.
+constexpr double kPooledStep = HUGE_VAL;
 // The transforms share them where sigma p is below this multiple of beta_w eps^2 at the last
 // term (the rays run on to many times that eps, where beta_w eps^2 soon outweighs it; at 0.3
 // to 2.3 the pool saved two fifths of a value): where sigma p is millions of times beta_w
@@ -532,11 +534,16 @@ struct CKAlongSeries {
   // Along the rays where sigma p holds psi still: the kernel's interpolant (see CHeldKernel).
   const CHeldKernel* held = nullptr;
   // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
-  // reach; the observation point's from the pool where one is given.
+  // reach; the observation point's from the pool where one is given, there at any step. A pooled
+  // centre serves the other transforms' rays as well, which pass the same arguments r_D psi where
+  // beta_w eps^2 outweighs sigma p: where the nodes stepped by more than half a reach (a
+  // piezometer 2 km off at beta_w = 3.5e-16, its K0 at |r_D psi| from 1.1 to 30 along the rays)
+  // each took K0's continued fraction, a third of a value, where 42 centres now serve the 520
+  // nodes of the 15 transforms.
   static CKAlongSeries AlongRay(CK0CentrePool* pool = nullptr) {
     CKAlongSeries k;
     k.psiTrack = CK0Track(nullptr, true, 0.5);
-    k.observedTrack = CK0Track(pool, pool == nullptr, 0.5);
+    k.observedTrack = CK0Track(pool, pool == nullptr, pool ? kPooledStep : 0.5);
     return k;
   }
 };
