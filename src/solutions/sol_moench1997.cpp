@@ -1072,7 +1072,10 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
                                  .lastTerm = s.last,
                                  .longPanels = bContour,
                                  .radius = m_dRadiusD,
-                                 .seriesAtan = bContour};
+                                 // Stehfest's real samples too: their drawdowns came out the same
+                                 // to the last bit, where the library's atan was a fiftieth of a
+                                 // shallow piezometer's value on that route.
+                                 .seriesAtan = true};
   const auto Beyond = [&](const auto& weight) {
     if (Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))) return T{};
     // On de Hoog's contour alone: Stehfest's weights magnify the interpolant's rounding, and
