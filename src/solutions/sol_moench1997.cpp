@@ -13,6 +13,7 @@
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/k_quotient_series.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "numerics/tail_panel_rule.h"
@@ -391,13 +392,15 @@ T ShiftedK0(T G, T shift) {
 // late on a contour near 0: there the power series give K0 and psi K1 for one logarithm
 // (shared with r_D psi, log r_D apart) and one quotient for both kernels, a fraction of a
 // Taylor centre's or Cody's fractions' cost. K0 at r_D psi beyond their reach from K0At.
+// Without bWell (the observation kernel alone, along the rays) the well-face kernel is left
+// unset and K0 at psi untaken.
 template <class K0At>
-bool NearZeroKernels(double, double, double, bool, double&, double&, K0At) {
+bool NearZeroKernels(double, double, double, bool, bool, double&, double&, K0At) {
   return false;
 }
 template <class K0At>
-bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Complex& well, Complex& observed,
-                     K0At k0At) {
+bool NearZeroKernels(Complex psi, double rD, double logRD, bool bWell, bool bObserved, Complex& well,
+                     Complex& observed, K0At k0At) {
   if (!WithinKPowerSeries(psi)) return false;
   // psi's angle as atan(Im / Re) (psi is a principal root, Re psi > 0), at less than half
   // atan2's cost, a rounding apart.
@@ -405,9 +408,12 @@ bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Compl
   const Complex l =
       (n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi)) - std::numbers::ln2;
   Complex k0, psiK1;
-  ComplexK0AndQK1NearZero(psi, l, k0, psiK1);
+  if (bWell)
+    ComplexK0AndQK1NearZero(psi, l, k0, psiK1);
+  else
+    psiK1 = kseries::QK1(Times(psi, psi), l);
   const Complex inv = Inverse(psiK1);
-  well = k0 * inv;
+  if (bWell) well = k0 * inv;
   if (bObserved) {
     const Complex G = rD * psi;
     observed = (WithinKPowerSeries(G) ? ComplexK0NearZero(G, {l.real() + logRD, l.imag()}) : k0At(G)) * inv;
@@ -514,7 +520,8 @@ struct CKAlongSeries {
   [[gnu::noinline]] Complex RayKernel(Complex psi, double rD, double logRD) {
     if (held && held->Reaches(psi)) return (*held)(psi);
     Complex well, observed;
-    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [this](Complex G) { return Observed(G, 0.0); }))
+    if (NearZeroKernels(psi, rD, logRD, false, true, well, observed,
+                        [this](Complex G) { return Observed(G, 0.0); }))
       return observed;
     return ObservedKernel(psi, (*this)(psi), rD);
   }
@@ -522,7 +529,7 @@ struct CKAlongSeries {
   // point's (see NearZeroKernels).
   template <class T>
   void Kernels(T psi, double rD, double logRD, bool bObserved, T& well, T& observed) {
-    if (NearZeroKernels(psi, rD, logRD, bObserved, well, observed,
+    if (NearZeroKernels(psi, rD, logRD, true, bObserved, well, observed,
                         [this](Complex G) { return Observed(G, 0.0); }))
       return;
     const ScaledKPair<T> k = (*this)(psi);
@@ -906,7 +913,7 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     // 2.2 off the real axis, where the tail's mean is the summable one's on the contour;
     // the capped rule's, and the real series', stay as they were.
     bool bDone =
-        bPanels && NearZeroKernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel,
+        bPanels && NearZeroKernels(psi, m_dRadiusD, dLogRadius, true, bObservedHere, wellKernel, observedKernel,
                                      [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
     if constexpr (!std::is_same_v<T, double>) {
       if (!bDone && bPanels && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
