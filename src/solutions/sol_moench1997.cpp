@@ -913,8 +913,8 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     // 2.2 off the real axis, where the tail's mean is the summable one's on the contour;
     // the capped rule's, and the real series', stay as they were.
     bool bDone =
-        bPanels && NearZeroKernels(psi, m_dRadiusD, dLogRadius, true, bObservedHere, wellKernel, observedKernel,
-                                     [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
+        bPanels && NearZeroKernels(psi, m_dRadiusD, dLogRadius, true, bObservedHere, wellKernel,
+                                   observedKernel, [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
     if constexpr (!std::is_same_v<T, double>) {
       if (!bDone && bPanels && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
         wellKernel = Divide(ComplexK0OverK1(psi), psi);
