@@ -85,6 +85,22 @@ T K0(T z, T l) {
   return B - l * A;
 }
 
+// q K1(q) alone likewise (K0AndQK1's to the last bit): for a caller that divides K at another
+// argument by q K1 (an observation point's K0(r_D q) along a ray), where K0 at q was half the
+// series' cost for nothing.
+template <class T>
+T QK1(T z, T l) {
+  const CCoefficients& co = kCoefficients;
+  const T y = 0.25 * z;
+  const int K = Degree(std::norm(z));
+  T C = co.c[K], D = co.d[K];
+  for (int k = K - 1; k >= 0; --k) {
+    C = Times(C, y) + co.c[k];
+    D = Times(D, y) + co.d[k];
+  }
+  return 1.0 + y * (l * C - D);
+}
+
 // K0(q) / (q K1(q)) likewise: a series term knows q^2 and needs no root, and where q^2
 // underflows the limit -l - gamma still holds.
 template <class T>

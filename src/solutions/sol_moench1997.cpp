@@ -13,6 +13,7 @@
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/k_quotient_series.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "numerics/tail_panel_rule.h"
@@ -58,6 +59,8 @@ constexpr int kRootIterations = 100;
 // The rays' shared centres are emptied beyond this many, where transforms come without a
 // value's start.
 constexpr size_t kMaxRayCentres = 4096;
+// The pooled centres' step (see CK0Track): a centre wherever none in the pool reaches the node.
+constexpr double kPooledStep = HUGE_VAL;
 // The transforms share them where sigma p is below this multiple of beta_w eps^2 at the last
 // term (the rays run on to many times that eps, where beta_w eps^2 soon outweighs it; at 0.3
 // to 2.3 the pool saved two fifths of a value): where sigma p is millions of times beta_w
@@ -389,13 +392,15 @@ T ShiftedK0(T G, T shift) {
 // late on a contour near 0: there the power series give K0 and psi K1 for one logarithm
 // (shared with r_D psi, log r_D apart) and one quotient for both kernels, a fraction of a
 // Taylor centre's or Cody's fractions' cost. K0 at r_D psi beyond their reach from K0At.
+// Without bWell (the observation kernel alone, along the rays) the well-face kernel is left
+// unset and K0 at psi untaken.
 template <class K0At>
-bool NearZeroKernels(double, double, double, bool, double&, double&, K0At) {
+bool NearZeroKernels(double, double, double, bool, bool, double&, double&, K0At) {
   return false;
 }
 template <class K0At>
-bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Complex& well, Complex& observed,
-                     K0At k0At) {
+bool NearZeroKernels(Complex psi, double rD, double logRD, bool bWell, bool bObserved, Complex& well,
+                     Complex& observed, K0At k0At) {
   if (!WithinKPowerSeries(psi)) return false;
   // psi's angle as atan(Im / Re) (psi is a principal root, Re psi > 0), at less than half
   // atan2's cost, a rounding apart.
@@ -403,9 +408,12 @@ bool NearZeroKernels(Complex psi, double rD, double logRD, bool bObserved, Compl
   const Complex l =
       (n > 1e-300 ? Complex(0.5 * std::log(n), std::atan(psi.imag() / psi.real())) : Log(psi)) - std::numbers::ln2;
   Complex k0, psiK1;
-  ComplexK0AndQK1NearZero(psi, l, k0, psiK1);
+  if (bWell)
+    ComplexK0AndQK1NearZero(psi, l, k0, psiK1);
+  else
+    psiK1 = kseries::QK1(Times(psi, psi), l);
   const Complex inv = Inverse(psiK1);
-  well = k0 * inv;
+  if (bWell) well = k0 * inv;
   if (bObserved) {
     const Complex G = rD * psi;
     observed = (WithinKPowerSeries(G) ? ComplexK0NearZero(G, {l.real() + logRD, l.imag()}) : k0At(G)) * inv;
@@ -512,7 +520,8 @@ struct CKAlongSeries {
   [[gnu::noinline]] Complex RayKernel(Complex psi, double rD, double logRD) {
     if (held && held->Reaches(psi)) return (*held)(psi);
     Complex well, observed;
-    if (NearZeroKernels(psi, rD, logRD, true, well, observed, [this](Complex G) { return Observed(G, 0.0); }))
+    if (NearZeroKernels(psi, rD, logRD, false, true, well, observed,
+                        [this](Complex G) { return Observed(G, 0.0); }))
       return observed;
     return ObservedKernel(psi, (*this)(psi), rD);
   }
@@ -520,7 +529,7 @@ struct CKAlongSeries {
   // point's (see NearZeroKernels).
   template <class T>
   void Kernels(T psi, double rD, double logRD, bool bObserved, T& well, T& observed) {
-    if (NearZeroKernels(psi, rD, logRD, bObserved, well, observed,
+    if (NearZeroKernels(psi, rD, logRD, true, bObserved, well, observed,
                         [this](Complex G) { return Observed(G, 0.0); }))
       return;
     const ScaledKPair<T> k = (*this)(psi);
@@ -532,11 +541,16 @@ struct CKAlongSeries {
   // Along the rays where sigma p holds psi still: the kernel's interpolant (see CHeldKernel).
   const CHeldKernel* held = nullptr;
   // Along a ray (see RayKernel): a new centre only where the nodes step by less than half its
-  // reach; the observation point's from the pool where one is given.
+  // reach; the observation point's from the pool where one is given, there at any step. A pooled
+  // centre serves the other transforms' rays as well, which pass the same arguments r_D psi where
+  // beta_w eps^2 outweighs sigma p: where the nodes stepped by more than half a reach (a
+  // piezometer 2 km off at beta_w = 3.5e-16, its K0 at |r_D psi| from 1.1 to 30 along the rays)
+  // each took K0's continued fraction, a third of a value, where 42 centres now serve the 520
+  // nodes of the 15 transforms.
   static CKAlongSeries AlongRay(CK0CentrePool* pool = nullptr) {
     CKAlongSeries k;
     k.psiTrack = CK0Track(nullptr, true, 0.5);
-    k.observedTrack = CK0Track(pool, pool == nullptr, 0.5);
+    k.observedTrack = CK0Track(pool, pool == nullptr, pool ? kPooledStep : 0.5);
     return k;
   }
 };
@@ -899,8 +913,8 @@ CSolMoench1997::SeriesState<T> CSolMoench1997::WithTail(T p, const SeriesState<T
     // 2.2 off the real axis, where the tail's mean is the summable one's on the contour;
     // the capped rule's, and the real series', stay as they were.
     bool bDone =
-        bPanels && NearZeroKernels(psi, m_dRadiusD, dLogRadius, bObservedHere, wellKernel, observedKernel,
-                                     [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
+        bPanels && NearZeroKernels(psi, m_dRadiusD, dLogRadius, true, bObservedHere, wellKernel,
+                                   observedKernel, [](Complex G) { return ShiftedK0(G, Complex(0.0)); });
     if constexpr (!std::is_same_v<T, double>) {
       if (!bDone && bPanels && (!bObservedHere || !(real((m_dRadiusD - 1.0) * psi) <= dFar))) {
         wellKernel = Divide(ComplexK0OverK1(psi), psi);
@@ -1065,7 +1079,10 @@ T CSolMoench1997::BelowWaterTableTail(T p, const SeriesState<T>& s) const {
                                  .lastTerm = s.last,
                                  .longPanels = bContour,
                                  .radius = m_dRadiusD,
-                                 .seriesAtan = bContour};
+                                 // Stehfest's real samples too: their drawdowns came out the same
+                                 // to the last bit, where the library's atan was a fiftieth of a
+                                 // shallow piezometer's value on that route.
+                                 .seriesAtan = true};
   const auto Beyond = [&](const auto& weight) {
     if (Negligible(weight, psiP, eJ, Complex(s.c), s.observed, Complex(last.observedKernel))) return T{};
     // On de Hoog's contour alone: Stehfest's weights magnify the interpolant's rounding, and

@@ -24,6 +24,7 @@
 #include "estimation/levenberg_marquardt.h"
 #include "fake_host.h"
 #include "numerics/complex_bessel.h"
+#include "numerics/k_quotient_series.h"
 #include "slug_test_well.h"
 #include "solutions/sol_neuman1974.h"
 #include "well_pair.h"
@@ -1007,6 +1008,28 @@ TEST(Moench1997, SmallArgumentAtanAgreesWithMpmath) {
     EXPECT_LE(std::abs(SmallArgumentAtan(Complex(r.x, r.y)) - want), 5e-16 * std::abs(want))
         << "z (" << r.x << ", " << r.y << ")";
   }
+}
+
+// Along the rays the observation kernel divides K0(r_D psi) by psi K1 from its power series alone
+// (kseries::QK1): the value of the series that gives K0 beside it, to the last bit (the rays'
+// drawdowns keep theirs), and mpmath's z K1 over the points of the plane's table the series reach.
+TEST(Moench1997, RaysPsiK1AloneIsThePairedSeriesValue) {
+  int nReached = 0;
+  double dWorst = 0.0;
+  for (const auto& r : test::ReadReferenceTable("complex_bessel_k01.csv")) {
+    const Complex z(r[0], r[1]);
+    if (!WithinKPowerSeries(z)) continue;
+    ++nReached;
+    const Complex l = Log(z) - std::numbers::ln2;
+    Complex k0, zk1;
+    ComplexK0AndQK1NearZero(z, l, k0, zk1);
+    const Complex alone = kseries::QK1(Times(z, z), l);
+    EXPECT_EQ(alone, zk1) << "z (" << r[0] << ", " << r[1] << ")";
+    const Complex want = z * Complex(r[4], r[5]);
+    dWorst = std::max(dWorst, std::abs(alone - want) / std::abs(want));
+  }
+  EXPECT_GT(nReached, 200);
+  EXPECT_LE(dWorst, 2e-15);
 }
 
 // Where the Bessel ratio has no value (here K_(-11)/K_(-10) at w ~ 2e-64) the function
