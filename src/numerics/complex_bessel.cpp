@@ -470,7 +470,7 @@ Complex ComplexK0OverK1(Complex z) {
   return KFractionK0OverK1(z);
 }
 
-Complex ComplexK0OverQK1AtSquare(Complex z) {
+__attribute__((target_clones("avx2", "default"))) Complex ComplexK0OverQK1AtSquare(Complex z) {
   if (std::norm(z) <= kseries::kReach && !(z.real() <= 0.0 && z.imag() == 0.0))
     return kseries::K0OverQK1(z, 0.5 * Log(z) - std::numbers::ln2);
   const Complex q = Root(z);
