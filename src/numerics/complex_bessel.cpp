@@ -448,7 +448,7 @@ Complex ComplexK0NearZero(Complex q, Complex l) {
   return kseries::K0(Times(q, q), l);
 }
 
-Complex ComplexK0OverK1(Complex z) {
+__attribute__((target_clones("avx2", "default"))) Complex ComplexK0OverK1(Complex z) {
   if (!(z.real() > 0.0)) return {std::nan(""), std::nan("")};
   if (std::norm(z) >= kHankelReach * kHankelReach) return HankelK0OverK1(z);
   // Near 0 (most terms of a series with slow vertical flow) the power series, whose degree
