@@ -140,25 +140,20 @@ struct CLargeLanes {
   }
 };
 inline constexpr CLargeLanes kLargeLanes;
+// (complex_bessel.cpp)
+void LargeArgumentLanes(std::complex<double> w, std::complex<double> (&v)[4]);
 template <>
 inline void LargeArgumentPolynomials(std::complex<double> w, std::complex<double> (&v)[4]) {
   static_assert(std::size(kK0PP) + 1 == CLargeLanes::kSteps && std::size(kK0QQ) + 1 == CLargeLanes::kSteps &&
                 std::size(kK1PP) == CLargeLanes::kSteps && std::size(kK1QQ) + 2 == CLargeLanes::kSteps);
-  const double wr = w.real(), wi = w.imag();
-  Lanes re = kLargeLanes.v[0], im = {};
-  for (int i = 1; i < CLargeLanes::kSteps; ++i) {
-    const Lanes r = re * wr - im * wi + kLargeLanes.v[i];
-    im = re * wi + im * wr;
-    re = r;
-  }
-  for (int j = 0; j < 4; ++j) v[j] = {re[j], im[j]};
+  LargeArgumentLanes(w, v);
 }
 
 // K0 and K1 at once, for Re z >= kKXSmall and (plain mode) Re z <= kK0XMax: the
 // logarithm, the exponential and the square root both need are taken once. Elsewhere
-// each by itself. (Inlined, so that a caller compiled for wider lanes has them here too.)
+// each by itself.
 template <class T>
-[[gnu::always_inline]] inline void K01(T z, int nMode, T& k0, T& k1) {
+void K01(T z, int nMode, T& k0, T& k1) {
   const double x = std::real(z);
   if (std::norm(z) >= kKXSmall * kKXSmall && x <= 1.0) {
     const T dLog = Log(z);

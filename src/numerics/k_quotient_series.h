@@ -55,9 +55,9 @@ inline int Degree(double dSquareNorm) {
 }
 
 // The four sums' coefficients of y^k side by side ([k]: a, b, c, d), for the complex
-// argument's Horner steps in lanes: the same products and sums, rounded alike, as four
-// complex steps one after the other, at a third of their instructions (the four sums were
-// most of a small-argument term of a partial-penetration series).
+// argument's Horner steps in lanes (ComplexK0AndQK1): the same products and sums, rounded alike, as
+// four complex steps one after the other, at a third of their instructions (the four sums
+// were most of a small-argument term of a partial-penetration series).
 using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 struct CLaneCoefficients {
   Lanes v[kMaxDegree + 1];
@@ -67,6 +67,9 @@ struct CLaneCoefficients {
   }
 };
 inline constexpr CLaneCoefficients kLaneCoefficients;
+// K0AndQK1 at a complex argument by the lanes (complex_bessel.cpp).
+void ComplexK0AndQK1(std::complex<double> z, std::complex<double> l, std::complex<double>& k0,
+                     std::complex<double>& qk1);
 
 // K0(q) and q K1(q) apart, for Re q > 0 and |q|^4 <= kReach, from z = q^2 and l = ln(q / 2):
 // for a caller that divides more than K0 by q K1.
@@ -75,20 +78,7 @@ void K0AndQK1(T z, T l, T& k0, T& qk1);
 template <>
 inline void K0AndQK1(std::complex<double> z, std::complex<double> l, std::complex<double>& k0,
                      std::complex<double>& qk1) {
-  using T = std::complex<double>;
-  const T y = 0.25 * z;
-  const double yr = y.real(), yi = y.imag();
-  const int K = Degree(std::norm(z));
-  // Re and Im of A, B, C and D: Times(P, y) + coefficient, lane by lane.
-  Lanes re = kLaneCoefficients.v[K], im = {};
-  for (int k = K - 1; k >= 0; --k) {
-    const Lanes r = re * yr - im * yi + kLaneCoefficients.v[k];
-    im = re * yi + im * yr;
-    re = r;
-  }
-  const T A(re[0], im[0]), B(re[1], im[1]), C(re[2], im[2]), D(re[3], im[3]);
-  k0 = B - l * A;
-  qk1 = 1.0 + y * (l * C - D);
+  ComplexK0AndQK1(z, l, k0, qk1);
 }
 template <class T>
 void K0AndQK1(T z, T l, T& k0, T& qk1) {
