@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <complex>
+#include <iterator>
 
 #include "numerics/complex_arithmetic.h"
 #include "numerics/polynomial.h"
@@ -115,6 +116,39 @@ T K0OverK1Large(T w) {
   return Divide(Polynomial(kK0PP, w) * MonicPolynomial(kK1QQ, w), MonicPolynomial(kK0QQ, w) * Polynomial(kK1PP, w));
 }
 
+// The four polynomials of K0 and K1 beyond 1 at w = 1/z: numerator and denominator of
+// K0's fit, then of K1's.
+template <class T>
+void LargeArgumentPolynomials(T w, T (&v)[4]) {
+  v[0] = Polynomial(kK0PP, w);
+  v[1] = MonicPolynomial(kK0QQ, w);
+  v[2] = Polynomial(kK1PP, w);
+  v[3] = MonicPolynomial(kK1QQ, w);
+}
+// At a complex w, Horner's steps of the four side by side in lanes: the same products and
+// sums, rounded alike, at a third of the instructions. The shorter ones lead with zeros,
+// whose first step gives their leading coefficient exactly (Re w > 0 there: +0 in the
+// imaginary part, as a step from a real start has).
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+struct CLargeLanes {
+  static constexpr int kSteps = 11;
+  Lanes v[kSteps];
+  constexpr CLargeLanes() : v() {
+    for (int i = 0; i < kSteps; ++i)
+      v[i] = Lanes{i == 0 ? 0.0 : kK0PP[i - 1], i == 0 ? 1.0 : kK0QQ[i - 1], kK1PP[i],
+                   i == 0 ? 0.0 : (i == 1 ? 1.0 : kK1QQ[i - 2])};
+  }
+};
+inline constexpr CLargeLanes kLargeLanes;
+// (complex_bessel.cpp)
+void LargeArgumentLanes(std::complex<double> w, std::complex<double> (&v)[4]);
+template <>
+inline void LargeArgumentPolynomials(std::complex<double> w, std::complex<double> (&v)[4]) {
+  static_assert(std::size(kK0PP) + 1 == CLargeLanes::kSteps && std::size(kK0QQ) + 1 == CLargeLanes::kSteps &&
+                std::size(kK1PP) == CLargeLanes::kSteps && std::size(kK1QQ) + 2 == CLargeLanes::kSteps);
+  LargeArgumentLanes(w, v);
+}
+
 // K0 and K1 at once, for Re z >= kKXSmall and (plain mode) Re z <= kK0XMax: the
 // logarithm, the exponential and the square root both need are taken once. Elsewhere
 // each by itself.
@@ -137,8 +171,10 @@ void K01(T z, int nMode, T& k0, T& k1) {
     const T w = Inverse(z);
     T s = Inverse(Root(z));
     if (nMode != kBesselScaled) s *= Exp(-z);
-    k0 = Divide(Polynomial(kK0PP, w), MonicPolynomial(kK0QQ, w)) * s;
-    k1 = Divide(Polynomial(kK1PP, w), MonicPolynomial(kK1QQ, w)) * s;
+    T v[4];
+    LargeArgumentPolynomials(w, v);
+    k0 = Divide(v[0], v[1]) * s;
+    k1 = Divide(v[2], v[3]) * s;
     return;
   }
   k0 = K0(z, nMode);

@@ -436,6 +436,66 @@ void CK0CentrePool::Clear() {
   m_byModulus.clear();
 }
 
+// The lanes of the four sums of the series about 0 and of Cody's four polynomials beyond 1,
+// apart from their callers and compiled for AVX2 besides, where a lane step is one
+// instruction where it is two (the same products and sums either way, no fused ones:
+// neither target has them). Apart, with the logarithm the series needs: in their callers the
+// wider registers' prologue cost the routes without lanes (Hankel's quotient) more than the
+// lanes saved.
+namespace {
+[[gnu::always_inline]] inline void LaneK0AndQK1(Complex z, Complex l, Complex& k0, Complex& qk1) {
+  using namespace kseries;
+  const Complex y = 0.25 * z;
+  const double yr = y.real(), yi = y.imag();
+  const int K = Degree(std::norm(z));
+  // Re and Im of A, B, C and D: Times(P, y) + the coefficient, lane by lane.
+  Lanes re = kLaneCoefficients.v[K], im = {};
+  for (int k = K - 1; k >= 0; --k) {
+    const Lanes r = re * yr - im * yi + kLaneCoefficients.v[k];
+    im = re * yi + im * yr;
+    re = r;
+  }
+  const Complex A(re[0], im[0]), B(re[1], im[1]), C(re[2], im[2]), D(re[3], im[3]);
+  k0 = B - l * A;
+  qk1 = 1.0 + y * (l * C - D);
+}
+
+// K0(q) / (q K1(q)) from z = q^2 and l = ln(q / 2), as kseries::K0OverQK1.
+[[gnu::always_inline]] inline Complex LaneK0OverQK1(Complex z, Complex l) {
+  Complex k0, qk1;
+  LaneK0AndQK1(z, l, k0, qk1);
+  return Divide(k0, qk1);
+}
+
+// ComplexK0OverK1's and ComplexK0OverQK1AtSquare's routes near 0.
+__attribute__((target_clones("avx2", "default"))) Complex K0OverK1NearZero(Complex z, Complex zz) {
+  return z * LaneK0OverQK1(zz, Log(z) - std::numbers::ln2);
+}
+__attribute__((target_clones("avx2", "default"))) Complex K0OverQK1NearZeroAtSquare(Complex z) {
+  return LaneK0OverQK1(z, 0.5 * Log(z) - std::numbers::ln2);
+}
+}  // namespace
+
+namespace kseries {
+__attribute__((target_clones("avx2", "default"))) void ComplexK0AndQK1(Complex z, Complex l, Complex& k0,
+                                                                       Complex& qk1) {
+  LaneK0AndQK1(z, l, k0, qk1);
+}
+}  // namespace kseries
+
+namespace cody {
+__attribute__((target_clones("avx2", "default"))) void LargeArgumentLanes(Complex w, Complex (&v)[4]) {
+  const double wr = w.real(), wi = w.imag();
+  Lanes re = kLargeLanes.v[0], im = {};
+  for (int i = 1; i < CLargeLanes::kSteps; ++i) {
+    const Lanes r = re * wr - im * wi + kLargeLanes.v[i];
+    im = re * wi + im * wr;
+    re = r;
+  }
+  for (int j = 0; j < 4; ++j) v[j] = {re[j], im[j]};
+}
+}  // namespace cody
+
 bool WithinKPowerSeries(Complex q) {
   return q.real() > 0.0 && std::norm(Times(q, q)) <= kseries::kReach;
 }
@@ -453,8 +513,7 @@ Complex ComplexK0OverK1(Complex z) {
   if (std::norm(z) >= kHankelReach * kHankelReach) return HankelK0OverK1(z);
   // Near 0 (most terms of a series with slow vertical flow) the power series, whose degree
   // falls with |z|: one logarithm and one division where Cody's fits took five divisions.
-  if (const Complex zz = z * z; std::norm(zz) <= kseries::kReach)
-    return z * kseries::K0OverQK1(zz, Log(z) - std::numbers::ln2);
+  if (const Complex zz = z * z; std::norm(zz) <= kseries::kReach) return K0OverK1NearZero(z, zz);
   if (!K1Overflows(z) && WithinCodysReach(z)) {
     // Unscaled up to Re z = 1 and scaled beyond: neither form takes an exponential there,
     // which the quotient would cancel.
@@ -472,7 +531,7 @@ Complex ComplexK0OverK1(Complex z) {
 
 Complex ComplexK0OverQK1AtSquare(Complex z) {
   if (std::norm(z) <= kseries::kReach && !(z.real() <= 0.0 && z.imag() == 0.0))
-    return kseries::K0OverQK1(z, 0.5 * Log(z) - std::numbers::ln2);
+    return K0OverQK1NearZeroAtSquare(z);
   const Complex q = Root(z);
   return Divide(ComplexK0OverK1(q), q);
 }

@@ -12,6 +12,7 @@
 // numerical library.
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 #include "numerics/complex_arithmetic.h"
@@ -53,8 +54,32 @@ inline int Degree(double dSquareNorm) {
   return k;
 }
 
+// The four sums' coefficients of y^k side by side ([k]: a, b, c, d), for the complex
+// argument's Horner steps in lanes (ComplexK0AndQK1): the same products and sums, rounded alike, as
+// four complex steps one after the other, at a third of their instructions (the four sums
+// were most of a small-argument term of a partial-penetration series).
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+struct CLaneCoefficients {
+  Lanes v[kMaxDegree + 1];
+  constexpr CLaneCoefficients() : v() {
+    for (int k = 0; k <= kMaxDegree; ++k)
+      v[k] = Lanes{kCoefficients.a[k], kCoefficients.b[k], kCoefficients.c[k], kCoefficients.d[k]};
+  }
+};
+inline constexpr CLaneCoefficients kLaneCoefficients;
+// K0AndQK1 at a complex argument by the lanes (complex_bessel.cpp).
+void ComplexK0AndQK1(std::complex<double> z, std::complex<double> l, std::complex<double>& k0,
+                     std::complex<double>& qk1);
+
 // K0(q) and q K1(q) apart, for Re q > 0 and |q|^4 <= kReach, from z = q^2 and l = ln(q / 2):
 // for a caller that divides more than K0 by q K1.
+template <class T>
+void K0AndQK1(T z, T l, T& k0, T& qk1);
+template <>
+inline void K0AndQK1(std::complex<double> z, std::complex<double> l, std::complex<double>& k0,
+                     std::complex<double>& qk1) {
+  ComplexK0AndQK1(z, l, k0, qk1);
+}
 template <class T>
 void K0AndQK1(T z, T l, T& k0, T& qk1) {
   const CCoefficients& co = kCoefficients;

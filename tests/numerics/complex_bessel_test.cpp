@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "numerics/cody_k01.h"
 #include "numerics/complex_arithmetic.h"
+#include "numerics/k_quotient_series.h"
 #include "numerics/special_functions.h"
 #include "reference_table.h"
 
@@ -209,6 +211,29 @@ TEST(ComplexBessel, K0AndZK1NearZeroAgreeWithMpmath) {
   EXPECT_LE(k0.dError, 2e-15) << "K0 at " << k0.strWhere;
   EXPECT_LE(zk1.dError, 2e-15) << "z K1 at " << zk1.strWhere;
   EXPECT_LE(scaled.dError, 2e-15) << "K0 from the quarter's logarithm at " << scaled.strWhere;
+}
+
+// The complex routes of the series about 0 and of Cody's fits beyond 1 take their Horner
+// steps in lanes, four polynomials side by side (the shorter of Cody's led by zeros): on the
+// real axis every step must round as the real route's own, to the bit, or the lanes would
+// have changed the values the complex contours give.
+TEST(ComplexBessel, LanesRoundAsTheRealHornerStepsOnTheRealAxis) {
+  for (double x : {1e-9, 3e-5, 0.01, 0.2, 0.5, 0.77, 0.95, 1.05, 1.11}) {
+    const double z = x * x, l = std::log(x) - std::numbers::ln2;
+    double k0, qk1;
+    kseries::K0AndQK1(z, l, k0, qk1);
+    Complex ck0, cqk1;
+    kseries::K0AndQK1(Complex(z), Complex(l), ck0, cqk1);
+    EXPECT_EQ(ck0, Complex(k0)) << "K0 at q = " << x;
+    EXPECT_EQ(cqk1, Complex(qk1)) << "q K1 at q = " << x;
+  }
+  for (double w : {1e-6, 0.03, 0.25, 0.5, 0.9, 0.999}) {
+    double v[4];
+    Complex cv[4];
+    cody::LargeArgumentPolynomials(w, v);
+    cody::LargeArgumentPolynomials(Complex(w), cv);
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(cv[j], Complex(v[j])) << "polynomial " << j << " at w = " << w;
+  }
 }
 
 // Just off the imaginary axis (Re z = 1e-17 and 1e-20, below Cody's smallest argument, and
