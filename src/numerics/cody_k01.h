@@ -129,7 +129,6 @@ void LargeArgumentPolynomials(T w, T (&v)[4]) {
 // sums, rounded alike, at a third of the instructions. The shorter ones lead with zeros,
 // whose first step gives their leading coefficient exactly (Re w > 0 there: +0 in the
 // imaginary part, as a step from a real start has).
-using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 struct CLargeLanes {
   static constexpr int kSteps = 11;
   Lanes v[kSteps];

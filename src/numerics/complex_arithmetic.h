@@ -15,6 +15,11 @@ namespace veld {
 
 using Complex = std::complex<double>;
 
+// Four doubles side by side (a vector of the compiler's): the Horner steps of four
+// polynomials at one complex argument as one, the same products and sums in the same order,
+// so each lane rounds as the complex steps one after the other would.
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+
 // The sine and cosine of one angle in one call where the C library has it (the
 // compiler does not pair them while they may set errno).
 inline void SinCos(double x, double& s, double& c) {

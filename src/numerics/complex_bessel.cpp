@@ -442,6 +442,11 @@ void CK0CentrePool::Clear() {
 // neither target has them). Apart, with the logarithm the series needs: in their callers the
 // wider registers' prologue cost the routes without lanes (Hankel's quotient) more than the
 // lanes saved.
+#if defined(__x86_64__)
+#define VELD_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VELD_AVX2_CLONES
+#endif
 namespace {
 [[gnu::always_inline]] inline void LaneK0AndQK1(Complex z, Complex l, Complex& k0, Complex& qk1) {
   using namespace kseries;
@@ -468,23 +473,22 @@ namespace {
 }
 
 // ComplexK0OverK1's and ComplexK0OverQK1AtSquare's routes near 0.
-__attribute__((target_clones("avx2", "default"))) Complex K0OverK1NearZero(Complex z, Complex zz) {
+VELD_AVX2_CLONES Complex K0OverK1NearZero(Complex z, Complex zz) {
   return z * LaneK0OverQK1(zz, Log(z) - std::numbers::ln2);
 }
-__attribute__((target_clones("avx2", "default"))) Complex K0OverQK1NearZeroAtSquare(Complex z) {
+VELD_AVX2_CLONES Complex K0OverQK1NearZeroAtSquare(Complex z) {
   return LaneK0OverQK1(z, 0.5 * Log(z) - std::numbers::ln2);
 }
 }  // namespace
 
 namespace kseries {
-__attribute__((target_clones("avx2", "default"))) void ComplexK0AndQK1(Complex z, Complex l, Complex& k0,
-                                                                       Complex& qk1) {
+VELD_AVX2_CLONES void ComplexK0AndQK1(Complex z, Complex l, Complex& k0, Complex& qk1) {
   LaneK0AndQK1(z, l, k0, qk1);
 }
 }  // namespace kseries
 
 namespace cody {
-__attribute__((target_clones("avx2", "default"))) void LargeArgumentLanes(Complex w, Complex (&v)[4]) {
+VELD_AVX2_CLONES void LargeArgumentLanes(Complex w, Complex (&v)[4]) {
   const double wr = w.real(), wi = w.imag();
   Lanes re = kLargeLanes.v[0], im = {};
   for (int i = 1; i < CLargeLanes::kSteps; ++i) {

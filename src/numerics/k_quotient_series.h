@@ -58,7 +58,6 @@ inline int Degree(double dSquareNorm) {
 // argument's Horner steps in lanes (ComplexK0AndQK1): the same products and sums, rounded alike, as
 // four complex steps one after the other, at a third of their instructions (the four sums
 // were most of a small-argument term of a partial-penetration series).
-using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 struct CLaneCoefficients {
   Lanes v[kMaxDegree + 1];
   constexpr CLaneCoefficients() : v() {
