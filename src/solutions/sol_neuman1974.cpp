@@ -169,6 +169,13 @@ constexpr double kTrenchPanelDecay = 8.0;
 // The share of the series below which the rest of that integral is left out (see ModeSeries): a
 // hundredth of a rounding.
 constexpr double kTrenchNegligible = 1e-18;
+// A double s takes s + y back to s where |y| is below half the gap from s to its nearer neighbour
+// (2^-53 to 2^-52 of s): a term below three quarters of that, a quarter to cover the rounding of
+// its bound and more, leaves the sum's bits as they are.
+inline double UnmovedBy(double s) {
+  const double a = std::abs(s);
+  return 0.375 * std::min(a - std::nextafter(a, 0.0), std::nextafter(a, std::numeric_limits<double>::infinity()) - a);
+}
 // The terms one by one ask that bound every kTrenchBeyondEvery terms once K0 at the nearest
 // point has fallen by kTrenchBeyondFrom e-folds from the first term's: before, it holds them
 // on (the bound's own cost was 13 % of a short series').
@@ -1100,11 +1107,6 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int i) {
   return v;
 }
 
-// A double s takes s + y back to s where |y| < 2^-54 |s| (half the spacing of the doubles
-// below a power of two): a term below 2^-56 of the sum, a quarter of that to cover its own
-// rounding and more, leaves the sum's bits as they are.
-constexpr double kTrenchBitNegligible = 0x1p-56;
-
 double CSolNeuman1974Trench::LineTransform(double p) {
   const double b = m_dThickness;
   const double dStorage = m_dStorativity / m_dTransmissivity;
@@ -1159,7 +1161,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
       if (!series && bSeries && q <= qSeries) series.emplace(a, e, m_src.dWellRadius);
       return series && series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
     };
-    // The terms end where each of those after them is below kTrenchBitNegligible of their sum
+    // The terms end where each of those after them is below UnmovedBy(their sum)
     // (see LargestTermBeyond): added one by one, none of them would move the sum's bits, so
     // that it ends before the bound of all of them together falls below kTrenchNegligible of
     // the sum, and long before K0 has fallen by kTailPsiEnd e-folds, to the same sum. Asked
@@ -1177,7 +1179,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
       dSum += w * (bLine ? lineMean(q) : offLine(q));
       if (n == 1) zAsk = q * dNear + kTrenchBeyondFrom;
       if (q * dNear >= zAsk) {
-        const double dOver = LargestTermBeyond(eps, q, dNear, dShare(q)) / (kTrenchBitNegligible * std::abs(dSum));
+        const double dOver = LargestTermBeyond(eps, q, dNear, dShare(q)) / UnmovedBy(dSum);
         if (dOver <= 1.0) break;
         zAsk = q * dNear + 0.75 * std::log(dOver);
       }
@@ -1533,8 +1535,14 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
     mirror[i] = static_cast<int>(std::find(slowTurns, slowTurns + i, -slowTurns[i]) - slowTurns);
     if (mirror[i] == i) mirror[i] = -1;
   }
+  // It also ends where each panel beyond lies below UnmovedBy(dIntegral) (beyond times pi/2 bounds
+  // the integral of the integrand's modulus there, and so each panel's Gauss sum but for its
+  // rounding): added one by one they would leave the integral's bits as they are.
   for (double lo = eFirst; rootOf(lo) * dNear < dEnd;) {
-    if (beyond(lo) <= kTrenchNegligible * std::abs(dSum + v.real() + dIntegral * (2.0 / kPi))) break;
+    const double dBeyond = beyond(lo);
+    if (dBeyond <= kTrenchNegligible * std::abs(dSum + v.real() + dIntegral * (2.0 / kPi)) ||
+        dBeyond * (kPi / 2.0) < UnmovedBy(dIntegral))
+      break;
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
     const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;
