@@ -172,7 +172,7 @@ constexpr double kTrenchNegligible = 1e-18;
 // A double s takes s + y back to s where |y| is below half the gap from s to its nearer neighbour
 // (2^-53 to 2^-52 of s): a term below three quarters of that, a quarter to cover the rounding of
 // its bound and more, leaves the sum's bits as they are.
-inline double UnmovedBy(double s) {
+double UnmovedBy(double s) {
   const double a = std::abs(s);
   return 0.375 * std::min(a - std::nextafter(a, 0.0), std::nextafter(a, std::numeric_limits<double>::infinity()) - a);
 }
