@@ -4,7 +4,9 @@
 #include "solutions/sol_neuman1974.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -172,9 +174,14 @@ constexpr double kTrenchNegligible = 1e-18;
 // A double s takes s + y back to s where |y| is below half the gap from s to its nearer neighbour
 // (2^-53 to 2^-52 of s): a term below three quarters of that, a quarter to cover the rounding of
 // its bound and more, leaves the sum's bits as they are.
+// The gap is 2^-52 of s's power of two, half that below a power of two; 0 where s is 0, subnormal
+// or not finite, which no term is taken to leave alone.
 double UnmovedBy(double s) {
-  const double a = std::abs(s);
-  return 0.375 * std::min(a - std::nextafter(a, 0.0), std::nextafter(a, std::numeric_limits<double>::infinity()) - a);
+  constexpr uint64_t kExponent = 0x7ffULL << 52, kFraction = (1ULL << 52) - 1;
+  const uint64_t bits = std::bit_cast<uint64_t>(s);
+  if ((bits & kExponent) == kExponent) return 0.0;
+  const double dPower = std::bit_cast<double>(bits & kExponent);
+  return (bits & kFraction) == 0 ? 0x1.8p-55 * dPower : 0x1.8p-54 * dPower;
 }
 // The terms one by one ask that bound every kTrenchBeyondEvery terms once K0 at the nearest
 // point has fallen by kTrenchBeyondFrom e-folds from the first term's: before, it holds them
