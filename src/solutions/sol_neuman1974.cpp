@@ -1230,12 +1230,16 @@ bool ShortPiece(double a, double e) {
   return u <= x / 3.0 && u <= 1.0;
 }
 
-double IntegralK0Between(double q, double lo, double hi) {
+// pLower, where given, keeps the integral from 0 to q lo for the next call from the same lo (both
+// sides of a point on the trench): taken once, to the same bits.
+double IntegralK0Between(double q, double lo, double hi, std::optional<double>* pLower = nullptr) {
   const double a = q * lo, e = q * hi;
   if (ShortPiece(a, e)) return (hi - lo) * MeanK0(0.5 * (a + e), 0.5 * (e - a));
   if (a >= 1.0) return (IntegralK0Tail(a) - FarTail(a, e)) / q;
   const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
-  return (dUpper - IntegralK0(a)) / q;
+  if (!pLower) return (dUpper - IntegralK0(a)) / q;
+  if (!*pLower) *pLower = IntegralK0(a);
+  return (dUpper - **pLower) / q;
 }
 
 // The mean of K0 over the trench at the q of a band lo..hi narrow against q and against K0's decay along
@@ -1375,7 +1379,8 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // The trench reaches within the well's radius of the point.
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
-  const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };
+  std::optional<double> lower;
+  const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d, &lower); };
   double v;
   if (a >= 0.0)
     v = fromZero(e) - fromZero(a);
