@@ -1380,7 +1380,9 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
   std::optional<double> lower;
-  const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d, &lower); };
+  const auto fromZero = [&](double d) {
+    return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d, &lower);
+  };
   double v;
   if (a >= 0.0)
     v = fromZero(e) - fromZero(a);
