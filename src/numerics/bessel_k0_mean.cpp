@@ -47,13 +47,15 @@ double MeanK0(double x, double u) {
   const double s = std::min(x, 1.0), s2 = s * s, sx = s / x, v = (u / s) * (u / s);
   double before = 0.0, f = k0, next = -k1 * s;  // E_(j-1), E_j, E_(j+1)
   double dSum = k0, w = 1.0;
-  for (int k = 1; k < nTerms; ++k) {
-    for (int j = 2 * k - 2; j < 2 * k; ++j) {
-      const double f2 = s2 * f + (j * s2 * before - (j + 1) * next) * sx;
-      before = f;
-      f = next;
-      next = f2;
-    }
+  // The two steps of each term written out, j = 2k - 2 and 2k - 1 (exact in double): the
+  // inner loop's own counting was a third of the cost.
+  double j = 0.0;
+  for (int k = 1; k < nTerms; ++k, j += 2.0) {
+    const double g = s2 * f + (j * s2 * before - (j + 1.0) * next) * sx;
+    const double h = s2 * next + ((j + 1.0) * s2 * f - (j + 2.0) * g) * sx;
+    before = next;
+    f = g;
+    next = h;
     w *= v * kTermSteps[static_cast<size_t>(k)];
     dSum += w * f;
   }

@@ -4,7 +4,9 @@
 #include "solutions/sol_neuman1974.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -169,6 +171,18 @@ constexpr double kTrenchPanelDecay = 8.0;
 // The share of the series below which the rest of that integral is left out (see ModeSeries): a
 // hundredth of a rounding.
 constexpr double kTrenchNegligible = 1e-18;
+// A double s takes s + y back to s where |y| is below half the gap from s to its nearer neighbour
+// (2^-53 to 2^-52 of s): a term below three quarters of that, a quarter to cover the rounding of
+// its bound and more, leaves the sum's bits as they are.
+// The gap is 2^-52 of s's power of two, half that below a power of two; 0 where s is 0, subnormal
+// or not finite, which no term is taken to leave alone.
+double UnmovedBy(double s) {
+  constexpr uint64_t kExponent = 0x7ffULL << 52, kFraction = (1ULL << 52) - 1;
+  const uint64_t bits = std::bit_cast<uint64_t>(s);
+  if ((bits & kExponent) == kExponent) return 0.0;
+  const double dPower = std::bit_cast<double>(bits & kExponent);
+  return (bits & kFraction) == 0 ? 0x1.8p-55 * dPower : 0x1.8p-54 * dPower;
+}
 // The terms one by one ask that bound every kTrenchBeyondEvery terms once K0 at the nearest
 // point has fallen by kTrenchBeyondFrom e-folds from the first term's: before, it holds them
 // on (the bound's own cost was 13 % of a short series').
@@ -1100,11 +1114,6 @@ double CSolNeuman1974Trench::LaplaceSolution(double p, int i) {
   return v;
 }
 
-// A double s takes s + y back to s where |y| < 2^-54 |s| (half the spacing of the doubles
-// below a power of two): a term below 2^-56 of the sum, a quarter of that to cover its own
-// rounding and more, leaves the sum's bits as they are.
-constexpr double kTrenchBitNegligible = 0x1p-56;
-
 double CSolNeuman1974Trench::LineTransform(double p) {
   const double b = m_dThickness;
   const double dStorage = m_dStorativity / m_dTransmissivity;
@@ -1159,7 +1168,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
       if (!series && bSeries && q <= qSeries) series.emplace(a, e, m_src.dWellRadius);
       return series && series->Covers(q) ? (*series)(q) : LineMeanK0(q, a, e);
     };
-    // The terms end where each of those after them is below kTrenchBitNegligible of their sum
+    // The terms end where each of those after them is below UnmovedBy(their sum)
     // (see LargestTermBeyond): added one by one, none of them would move the sum's bits, so
     // that it ends before the bound of all of them together falls below kTrenchNegligible of
     // the sum, and long before K0 has fallen by kTailPsiEnd e-folds, to the same sum. Asked
@@ -1177,7 +1186,7 @@ double CSolNeuman1974Trench::LineTransform(double p) {
       dSum += w * (bLine ? lineMean(q) : offLine(q));
       if (n == 1) zAsk = q * dNear + kTrenchBeyondFrom;
       if (q * dNear >= zAsk) {
-        const double dOver = LargestTermBeyond(eps, q, dNear, dShare(q)) / (kTrenchBitNegligible * std::abs(dSum));
+        const double dOver = LargestTermBeyond(eps, q, dNear, dShare(q)) / UnmovedBy(dSum);
         if (dOver <= 1.0) break;
         zAsk = q * dNear + 0.75 * std::log(dOver);
       }
@@ -1221,12 +1230,16 @@ bool ShortPiece(double a, double e) {
   return u <= x / 3.0 && u <= 1.0;
 }
 
-double IntegralK0Between(double q, double lo, double hi) {
+// pLower, where given, keeps the integral from 0 to q lo for the next call from the same lo (both
+// sides of a point on the trench): taken once, to the same bits.
+double IntegralK0Between(double q, double lo, double hi, std::optional<double>* pLower = nullptr) {
   const double a = q * lo, e = q * hi;
   if (ShortPiece(a, e)) return (hi - lo) * MeanK0(0.5 * (a + e), 0.5 * (e - a));
   if (a >= 1.0) return (IntegralK0Tail(a) - FarTail(a, e)) / q;
   const double dUpper = e < 1.0 ? IntegralK0(e) : std::numbers::pi / 2.0 - IntegralK0Tail(e);
-  return (dUpper - IntegralK0(a)) / q;
+  if (!pLower) return (dUpper - IntegralK0(a)) / q;
+  if (!*pLower) *pLower = IntegralK0(a);
+  return (dUpper - **pLower) / q;
 }
 
 // The mean of K0 over the trench at the q of a band lo..hi narrow against q and against K0's decay along
@@ -1366,7 +1379,10 @@ double CSolNeuman1974Trench::LineMeanK0(double q, double a, double e) const {
   // The trench reaches within the well's radius of the point.
   const double K0w = BesselK0(std::min(q * rw, kMaxExpArg), kBesselPlain);
   // The integral of K0(q max(s, rw)) over 0 < s < d.
-  const auto fromZero = [&](double d) { return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d); };
+  std::optional<double> lower;
+  const auto fromZero = [&](double d) {
+    return d <= rw ? d * K0w : rw * K0w + IntegralK0Between(q, rw, d, &lower);
+  };
   double v;
   if (a >= 0.0)
     v = fromZero(e) - fromZero(a);
@@ -1533,8 +1549,14 @@ bool CSolNeuman1974Trench::ModeSeries(double p, double c, FunctionRef<double(dou
     mirror[i] = static_cast<int>(std::find(slowTurns, slowTurns + i, -slowTurns[i]) - slowTurns);
     if (mirror[i] == i) mirror[i] = -1;
   }
+  // It also ends where each panel beyond lies below UnmovedBy(dIntegral) (beyond times pi/2 bounds
+  // the integral of the integrand's modulus there, and so each panel's Gauss sum but for its
+  // rounding): added one by one they would leave the integral's bits as they are.
   for (double lo = eFirst; rootOf(lo) * dNear < dEnd;) {
-    if (beyond(lo) <= kTrenchNegligible * std::abs(dSum + v.real() + dIntegral * (2.0 / kPi))) break;
+    const double dBeyond = beyond(lo);
+    if (dBeyond <= kTrenchNegligible * std::abs(dSum + v.real() + dIntegral * (2.0 / kPi)) ||
+        dBeyond * (kPi / 2.0) < UnmovedBy(dIntegral))
+      break;
     // The eps where q has grown by kTrenchPanelDecay / dNear: at most (40 / that) + 1 such
     // panels before the cut. It stays at lo only where q dNear is beyond 1e15, K0 nought.
     const double qReach = rootOf(lo) + kTrenchPanelDecay / dNear;
