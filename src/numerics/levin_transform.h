@@ -10,6 +10,7 @@
 // turn n = 12 it held sum z^k / (n + k - 1/2)^2 to 2e-13 where Euler's missed 3e-7.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -53,5 +54,57 @@ Complex LevinT(const Complex* a, double n0) {
   }
   return Divide(num, den);
 }
+
+// The same transform of a series taken a term at a time, for a caller that asks after every
+// term whether the estimate has settled: with k + 1 terms the weights are
+//   w_j = (-1)^j C(k, j) ((j + 1) / (k + 1))^(k - 1),
+// each from its value at k - 1 by the factor k / (k - j) (j + 1) / (k + 1) (k / (k + 1))^(k - 2),
+// and w_k = (-1)^k: a term costs O(k), where LevinT of each k anew would cost O(k^2), and no
+// weights cancel where the terms alternate. At most kMaxTerms terms.
+template <std::size_t kMaxTerms>
+class LevinTSeries {
+public:
+  void Clear() {
+    m_nTerms = 0;
+    m_partial = m_estimate = 0.0;
+  }
+  bool Full() const { return m_nTerms == kMaxTerms; }
+  std::size_t Terms() const { return m_nTerms; }
+  Complex Estimate() const { return m_estimate; }
+  void Add(Complex a) {
+    m_partial += a;
+    const std::size_t k = m_nTerms++;
+    const Complex v = Divide(Complex(1.0), a);
+    m_u[k] = Times(m_partial, v);
+    m_v[k] = v;
+    if (k > 0) {
+      // The factors common to the weights, (k / (k + 1))^(k - 2) / (k + 1), kept.
+      static const std::array<double, kMaxTerms> kCommon = [] {
+        std::array<double, kMaxTerms> c{};
+        for (std::size_t j = 1; j < c.size(); ++j) {
+          const double dj = static_cast<double>(j);
+          c[j] = std::pow(dj / (dj + 1.0), dj - 2.0) / (dj + 1.0);
+        }
+        return c;
+      }();
+      const double dk = static_cast<double>(k), c = kCommon[k] * dk;
+      for (std::size_t i = 0; i < k; ++i)
+        m_w[i] *= c / (dk - static_cast<double>(i)) * (static_cast<double>(i) + 1.0);
+    }
+    m_w[k] = k % 2 == 0 ? 1.0 : -1.0;
+    Complex N = 0.0, D = 0.0;
+    for (std::size_t i = 0; i <= k; ++i) {
+      N += m_w[i] * m_u[i];
+      D += m_w[i] * m_v[i];
+    }
+    m_estimate = Divide(N, D);
+  }
+
+private:
+  std::array<Complex, kMaxTerms> m_u, m_v;  // s_j / a_j, 1 / a_j
+  std::array<double, kMaxTerms> m_w;
+  std::size_t m_nTerms = 0;
+  Complex m_partial = 0.0, m_estimate = 0.0;
+};
 
 }  // namespace veld

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "numerics/complex_arithmetic.h"
+#include "numerics/levin_transform.h"
 #include "numerics/quadrature_rules.h"
 #include "numerics/special_functions.h"
 #include "platform/numeric_guards.h"
@@ -466,75 +467,38 @@ struct ComplexAccelerator {
 // well's observation point's 3e7 times, they jitter by some of them), two changes in a row.
 constexpr double kLevinTolerance = 0.1;
 constexpr double kLevinRoundings = 8.0;
-// Levin's t transform of a tail a_0, a_1, ... (its sums s_n, each taken as S + a_n times a
-// polynomial in 1 / (n + 1) of degree k - 1, k + 1 the terms so far):
-//   L_k = sum_j w_j s_j / a_j / sum_j w_j / a_j,  w_j = (-1)^j C(k, j) ((j + 1) / (k + 1))^(k - 1).
-// The finite-diameter well's complex kernels fall geometrically over the J0 intervals far
-// out (a piezometer near the water table e^(-h x), about half an interval's sum at the next
-// at r_D = 100), alternating and turning in phase, where this sums the tail exactly and
-// Euler's transformation (van Wijngaarden's form on the real and imaginary parts) gains
-// only some 1/4 an interval: at the range sweep's costliest samples (the residual's shared
-// contour but its last node) a thin well's observation sums took 32 to 50 intervals to 1e-9,
-// here 19 to 36, and settle closer to the intervals' own sum (against their exact sum
-// 2e-14..3e-9 of it, Euler's 3e-11..8e-9). The weights from k - 1 to k are
-// w_j k / (k - j) (j + 1) / (k + 1) (k / (k + 1))^(k - 2), and w_k = (-1)^k: no
-// cancellation between them where the terms alternate.
+// Levin's t transform of the tail (LevinTSeries): the finite-diameter well's complex kernels
+// fall geometrically over the J0 intervals far out (a piezometer near the water table
+// e^(-h x), about half an interval's sum at the next at r_D = 100), alternating and turning
+// in phase, where it sums the tail exactly and Euler's transformation (van Wijngaarden's form
+// on the real and imaginary parts) gains only some 1/4 an interval: at the range sweep's
+// costliest samples (the residual's shared contour but its last node) a thin well's
+// observation sums took 32 to 50 intervals to 1e-9, here 19 to 36, and settle closer to the
+// intervals' own sum (against their exact sum 2e-14..3e-9 of it, Euler's 3e-11..8e-9).
 class LevinTail {
 public:
-  static constexpr size_t kMaxTerms = CSolTartakovskyNeuman2007B::kMaxIntervals;
   // Whether with a_j added (j = 1 starts a new tail) the estimate has settled (Estimate).
   bool Settles(Complex a, int j, Complex dBase, double dTol, double dLargest) {
     if (j <= 1) {
-      m_nTerms = 0;
+      m_series.Clear();
       m_nSettled = 0;
-      m_partial = 0.0;
     }
-    if (m_nTerms == kMaxTerms || a == Complex(0.0)) return false;
-    const Complex dPrevious = m_dEstimate;
-    Add(a);
-    if (m_nTerms < 2) return false;
-    const double dChange = Modulus(m_dEstimate - dPrevious);
+    if (m_series.Full() || a == Complex(0.0)) return false;
+    const Complex dPrevious = m_series.Estimate();
+    m_series.Add(a);
+    if (m_series.Terms() < 2) return false;
+    const double dChange = Modulus(m_series.Estimate() - dPrevious);
     const double dRounding = kLevinRoundings * std::numeric_limits<double>::epsilon() * dLargest;
-    const bool bSettled = dChange <= std::max(kLevinTolerance * dTol * Modulus(m_dEstimate + dBase), dRounding);
+    const bool bSettled =
+        dChange <= std::max(kLevinTolerance * dTol * Modulus(m_series.Estimate() + dBase), dRounding);
     m_nSettled = bSettled ? m_nSettled + 1 : 0;
     return m_nSettled == 2;
   }
-  Complex Estimate() const { return m_dEstimate; }
+  Complex Estimate() const { return m_series.Estimate(); }
 
 private:
-  void Add(Complex a) {
-    m_partial += a;
-    const size_t k = m_nTerms++;
-    const Complex v = Divide(Complex(1.0), a);
-    m_u[k] = Times(m_partial, v);
-    m_v[k] = v;
-    if (k > 0) {
-      // The factors common to the weights, (k / (k + 1))^(k - 2) / (k + 1), kept.
-      static const std::array<double, kMaxTerms> kCommon = [] {
-        std::array<double, kMaxTerms> c{};
-        for (size_t j = 1; j < c.size(); ++j) {
-          const double dj = static_cast<double>(j);
-          c[j] = std::pow(dj / (dj + 1.0), dj - 2.0) / (dj + 1.0);
-        }
-        return c;
-      }();
-      const double dk = static_cast<double>(k), c = kCommon[k] * dk;
-      for (size_t i = 0; i < k; ++i) m_w[i] *= c / (dk - static_cast<double>(i)) * (static_cast<double>(i) + 1.0);
-    }
-    m_w[k] = k % 2 == 0 ? 1.0 : -1.0;
-    Complex N = 0.0, D = 0.0;
-    for (size_t i = 0; i <= k; ++i) {
-      N += m_w[i] * m_u[i];
-      D += m_w[i] * m_v[i];
-    }
-    m_dEstimate = Divide(N, D);
-  }
-
-  std::array<Complex, kMaxTerms> m_u, m_v;  // s_j / a_j, 1 / a_j
-  std::array<double, kMaxTerms> m_w;
-  size_t m_nTerms = 0;
+  LevinTSeries<CSolTartakovskyNeuman2007B::kMaxIntervals> m_series;
   int m_nSettled = 0;  // changes in a row that would end the sum
-  Complex m_partial = 0.0, m_dEstimate = 0.0;
 };
 // With dNoise > 0 the sum also ends where the accelerated sum changes by at most dNoise of
 // the largest interval. With nGiveUp > 0 it ends unsettled after nGiveUp intervals where the
