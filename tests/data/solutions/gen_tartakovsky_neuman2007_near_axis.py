@@ -47,9 +47,10 @@ CASES = [(1e-4, 1.0, 1e-10, 10.0, 1000.0, [4641.59, 1e4]),
 ZEROS = []
 
 
-def hankel(p, beta, sigma, kD, rD):
-    """rD^-2-scaled Hankel integral of W as tn.hankel, the pieces split at the singularities."""
-    k = lambda y: y * mp.besselj(0, y) * tn.water_table(y * y / (rD * rD), p, beta, sigma, kD, -1)
+def hankel(p, beta, sigma, kD, rD, zD=-1):
+    """rD^-2-scaled Hankel integral of W as tn.hankel at depth zD below the water table (-1:
+    the whole thickness's, a fully penetrating well's), the pieces split at the singularities."""
+    k = lambda y: y * mp.besselj(0, y) * tn.water_table(y * y / (rD * rD), p, beta, sigma, kD, zD)
     marks = []
     for Ys in (-p, -p * kD / sigma - beta * kD * kD / 4):
         ys = rD * mp.sqrt(Ys)
@@ -79,19 +80,21 @@ def zero(n):
     return ZEROS[n]
 
 
-def well(ty, beta, sigma, kD, rD, alpha_y):
-    def s0(q, r):
+def well(ty, beta, sigma, kD, rD, alpha_y, zD=-1, nodes=NODES):
+    """The drawdown at rD, at depth zD below the water table (-1: the well's own screen) on
+    Talbot's contour of nodes nodes; ZEROS must hold the first root (zero(1))."""
+    def s0(q, r, z=-1):
         p = sigma * q
         sp = mp.sqrt(p)
         return 2 * mp.besselk(0, r * sp) / (q * sp * mp.besselk(1, sp)) + 2 / (beta * r * r) * hankel(
-            p, beta, sigma, kD, r) / q
+            p, beta, sigma, kD, r, z) / q
 
     def G(q):
         face = s0(q, 1)
-        obs = face if rD == 1 else s0(q, rD)
+        obs = face if rD == 1 and zD == -1 else s0(q, rD, zD)
         return obs / (1 + q * q * alpha_y * face / 2)
 
-    return mp.invertlaplace(G, ty, method="talbot", degree=NODES)
+    return mp.invertlaplace(G, ty, method="talbot", degree=nodes)
 
 
 def drawdown(key):

@@ -10,9 +10,9 @@ same at every depth, the well face's water table part is the whole thickness's (
 the piezometer's that of its depth zD below the water table. At r_D = 100 and zD = 0.01 the
 piezometer's kernel falls by about half from one J0 interval to the next while the intervals'
 sums are some 1e7 times their total: the Hankel integrals are taken at 20 digits by mpmath's
-tanh-sinh quadrature between the zeros of J0 (split at the real parts of the kernel's
-singularities near the axis, as gen_tartakovsky_neuman2007_near_axis.py), the first interval
-in decades, the interval sums extrapolated by nsum. Each drawdown is inverted on mpmath's
+tanh-sinh quadrature between the zeros of J0, split at the real parts of the kernel's
+singularities near the axis, the first interval in decades, the interval sums extrapolated by
+nsum (gen_tartakovsky_neuman2007_near_axis.py's, at the piezometer's depth). Each drawdown is inverted on mpmath's
 Talbot contour of 16 nodes (about 1e-10 of the drawdown).
 Physical units: T = 1, Q = 4 pi (s is s_D), S = 1e-6, Sy = 0.1, Kz/Kr = 0.05, k = 3e6,
 r_w = r_c = 0.1, b = 50, the piezometer 0.5 below the water table.
@@ -26,7 +26,7 @@ import mpmath as mp
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "numerics"))
-import gen_tartakovsky_neuman2007 as tn  # noqa: E402
+import gen_tartakovsky_neuman2007_near_axis as na  # noqa: E402
 from reference_tables import fmt, write  # noqa: E402
 
 DPS, NODES = 20, 16
@@ -35,63 +35,17 @@ S, SY, KZKR, K, RW, RC, B, R, DEPTH = 1e-6, 0.1, 0.05, 3e6, 0.1, 0.1, 50.0, 10.0
 # residual, some 4e-18, lies below the floor of 2.2e-16 the class keeps).
 CASES = [(2e-7, [2e-6, 4e-6])]
 
-ZEROS = []
-
-
-def zero(n):
-    while len(ZEROS) <= n:
-        ZEROS.append(mp.besseljzero(0, len(ZEROS)) if ZEROS else mp.mpf(0))
-    return ZEROS[n]
-
-
-def hankel(p, beta, sigma, kD, zD, rD):
-    """rD^-2-scaled Hankel integral of W as tn.hankel, the pieces split at the singularities."""
-    k = lambda y: y * mp.besselj(0, y) * tn.water_table(y * y / (rD * rD), p, beta, sigma, kD, zD)
-    marks = []
-    for Ys in (-p, -p * kD / sigma - beta * kD * kD / 4):
-        ys = rD * mp.sqrt(Ys)
-        if mp.re(ys) > 0:
-            c = mp.re(ys)
-            marks += [c] + [c * (1 + s * mp.mpf(2) ** -n) for n in range(1, 9) for s in (-1, 1)]
-    small = rD * mp.sqrt(min(abs(p), beta, beta * kD * kD, abs(p) * kD / sigma))
-
-    def piece(a, b):
-        pts = sorted(set([a, b] + [m for m in marks if a < m < b]))
-        return mp.quad(k, pts)
-
-    pts = [mp.mpf(0)]
-    c = small / 100
-    while c < zero(1):
-        pts.append(c)
-        c *= 10
-    pts.append(zero(1))
-    first = mp.fsum(piece(pts[i], pts[i + 1]) for i in range(len(pts) - 1))
-    term = lambda n: piece(zero(int(n)), zero(int(n) + 1))
-    return first + mp.nsum(term, [1, mp.inf])
-
 
 def drawdown(t):
     mp.mp.dps = DPS
-    del ZEROS[:]
+    del na.ZEROS[:]
+    na.zero(1)
     sigma = mp.mpf(S) / SY
     beta_w = mp.mpf(KZKR) * (mp.mpf(RW) / B) ** 2
-    kD = mp.mpf(K) * B
     rD = mp.mpf(R) / RW
-    zD = mp.mpf(DEPTH) / B
     alpha_y = mp.mpf(RC) ** 2 / (2 * SY * mp.mpf(RW) ** 2)
     ty = mp.mpf(t) / (SY * mp.mpf(RW) ** 2)
-
-    def s0(q, r, z):
-        p = sigma * q
-        sp = mp.sqrt(p)
-        return 2 * mp.besselk(0, r * sp) / (q * sp * mp.besselk(1, sp)) + 2 / (beta_w * r * r) * hankel(
-            p, beta_w, sigma, kD, z, r) / q
-
-    def G(q):
-        face = s0(q, 1, -1)
-        return s0(q, rD, zD) / (1 + q * q * alpha_y * face / 2)
-
-    return mp.invertlaplace(G, ty, method="talbot", degree=NODES)
+    return na.well(ty, beta_w, sigma, mp.mpf(K) * B, rD, alpha_y, mp.mpf(DEPTH) / B, NODES)
 
 
 def main():
